@@ -1,0 +1,70 @@
+#pragma once
+
+#include "SettingsStore.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+// Binds one settings key with a default value, for view models and for QML:
+//
+//   AppStorage { id: lang; key: "language_index"; kind: AppStorage.Int; defaultValue: 0 }
+//
+// `value` is the stored value converted to `kind`, or `defaultValue` when the key is
+// absent. An Int binding takes a stored double only when it is whole (otherwise the
+// default); a Double binding takes a stored integer exactly. Writing `value` stores it
+// with the binding's kind. valueChanged follows the store's change signal, whoever wrote.
+class AppStorage : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString key READ key WRITE setKey NOTIFY keyChanged)
+    Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
+    Q_PROPERTY(QVariant defaultValue READ defaultValue WRITE setDefaultValue NOTIFY defaultValueChanged)
+    Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged)
+    // true binds the suite shared with the widget instead of the standard store.
+    Q_PROPERTY(bool suite READ suite WRITE setSuite NOTIFY suiteChanged)
+public:
+    enum Kind { Bool = 1, Int = 2, Double = 3, String = 4 };
+    Q_ENUM(Kind)
+
+    explicit AppStorage(QObject *parent = nullptr);
+    AppStorage(const QString &key, Kind kind, const QVariant &defaultValue,
+               QObject *parent = nullptr, SettingsStore *store = nullptr);
+
+    QString key() const { return m_key; }
+    void setKey(const QString &key);
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind);
+    QVariant defaultValue() const { return m_default; }
+    void setDefaultValue(const QVariant &value);
+    bool suite() const { return m_suite; }
+    void setSuite(bool suite);
+
+    QVariant value() const;
+    void setValue(const QVariant &value);
+
+    bool toBool() const { return value().toBool(); }
+    qint64 toInt() const { return value().toLongLong(); }
+    double toDouble() const { return value().toDouble(); }
+    QString toString() const { return value().toString(); }
+
+signals:
+    void keyChanged();
+    void kindChanged();
+    void defaultValueChanged();
+    void suiteChanged();
+    void valueChanged();
+
+private:
+    SettingsStore *store() const;
+    void attach();
+
+    QString m_key;
+    Kind m_kind = String;
+    QVariant m_default;
+    bool m_suite = false;
+    QPointer<SettingsStore> m_explicitStore;
+    QMetaObject::Connection m_connection;
+};

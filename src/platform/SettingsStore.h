@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+class SettingsStoreBackend;
+
+// The key-value settings store. Every setting and all cross-screen state live here.
+//
+// Values are one of four kinds: Boolean, 64-bit integer, double or string. A key that
+// was never written (or was removed) reads as false / 0 / 0.0 / no string.
+// Reads convert between kinds:
+//   - intValue() of a stored double truncates toward zero (12.9 -> 12, -7.5 -> -7;
+//     NaN reads 0, values beyond the 64-bit range saturate);
+//   - doubleValue() of a stored integer is exact; of a Boolean 0.0 / 1.0;
+//   - boolValue() of a number is "not zero"; of a string "true"/"1"/"yes" (any case);
+//   - numeric reads of a string parse it as a number (0 when it does not parse);
+//   - stringValue() of a number gives its decimal text; of a Boolean "true"/"false".
+//
+// Every write is durable when the call returns (SQLite, WAL, synchronous=FULL).
+// Safe to call from any thread. valueChanged(key) is emitted only when the stored
+// value really changes (kind or value), always queued onto the store's thread (the
+// main thread), i.e. after the writing call has returned.
+class SettingsStore : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Kind { None = 0, Bool = 1, Int = 2, Double = 3, String = 4 };
+    Q_ENUM(Kind)
+
+    // Opens (or creates) the store file. A file that cannot be opened or is corrupt
+    // is moved aside to "<file>.corrupt-<timestamp>", one line is printed, and the
+    // store starts empty. An empty path gives a purely in-memory store.
+    explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
+    ~SettingsStore() override;
+
+    QString filePath() const;
+
+    void setBool(const QString &key, bool value);
+    void setInt(const QString &key, qint64 value);
+    void setDouble(const QString &key, double value);
+    void setString(const QString &key, const QString &value);
+    // Writes a QVariant of kind bool, int/longlong, double or string; anything
+    // else is written as its string form.
+    void setValue(const QString &key, const QVariant &value);
+    void remove(const QString &key);
+
+    bool boolValue(const QString &key) const;
+    qint64 intValue(const QString &key) const;
+    double doubleValue(const QString &key) const;
+    std::optional<QString> stringValue(const QString &key) const;
+    // The string, or the empty string when the key holds none.
+    QString string(const QString &key) const;
+
+    Kind kind(const QString &key) const;
+    bool contains(const QString &key) const;
+    // The stored value as a QVariant of its own kind (invalid when absent).
+    QVariant value(const QString &key) const;
+
+    // The process-wide standard store and the suite shared with the widget
+    // ("group.com.vantoreapp.tuvalek"). Installed once at start-up (or by a test);
+    // until then they are in-memory stores.
+    static SettingsStore *standard();
+    static SettingsStore *shared();
+    static void install(SettingsStore *standardStore, SettingsStore *sharedStore);
+    // Opens both stores in the application's data folder.
+    static void installDefault();
+
+signals:
+    void valueChanged(const QString &key);
+
+private:
+    std::unique_ptr<SettingsStoreBackend> d;
+};

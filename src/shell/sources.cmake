@@ -1,0 +1,2 @@
+list(APPEND TUVALEK_QML_FILES
+  shell/AppWindow.qml)

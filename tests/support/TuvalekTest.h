@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Clock.h"
+#include "SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Base fixture: every test gets a fresh, empty standard store and shared suite in a
+// temporary folder, and a clock fixed at 2026-03-10 12:00 UTC (a Tuesday) unless the
+// test moves it.
+class TuvalekTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_store = std::make_unique<SettingsStore>(m_dir.filePath("settings.sqlite"));
+        m_suite = std::make_unique<SettingsStore>(m_dir.filePath("group.com.vantoreapp.tuvalek.sqlite"));
+        SettingsStore::install(m_store.get(), m_suite.get());
+        m_clock = std::make_unique<FixedClock>(
+            QDateTime(QDate(2026, 3, 10), QTime(12, 0), QTimeZone("UTC")));
+        Clock::setInstance(m_clock.get());
+    }
+
+    void TearDown() override
+    {
+        processEvents();
+        Clock::setInstance(nullptr);
+        SettingsStore::install(nullptr, nullptr);
+        m_suite.reset();
+        m_store.reset();
+    }
+
+    SettingsStore &store() { return *m_store; }
+    SettingsStore &suite() { return *m_suite; }
+    FixedClock &clock() { return *m_clock; }
+    QString tempPath(const QString &name) const { return m_dir.filePath(name); }
+
+    // Delivers queued signals (the store's change signals are queued).
+    static void processEvents()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<SettingsStore> m_suite;
+    std::unique_ptr<FixedClock> m_clock;
+};

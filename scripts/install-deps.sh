@@ -13,7 +13,7 @@ PACKAGES=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
   qml6-module-qtqml-workerscript qml6-module-qtquick-shapes qml6-module-qtqml
   qml6-module-qtmultimedia qml6-module-qtpositioning qml6-module-qtsensors
-  qml6-module-qtcore qml6-module-qt-labs-settings
+  qml6-module-qtcore qml6-module-qt-labs-settings qml6-module-qtqml-models
   libicu-dev libsqlite3-dev libsqlitecpp-dev libical-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav

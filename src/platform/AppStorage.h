@@ -45,10 +45,11 @@ public:
     QVariant value() const;
     void setValue(const QVariant &value);
 
-    bool toBool() const { return value().toBool(); }
-    qint64 toInt() const { return value().toLongLong(); }
-    double toDouble() const { return value().toDouble(); }
-    QString toString() const { return value().toString(); }
+    // value() read with the store's conversions (an integer read truncates toward zero).
+    bool toBool() const;
+    qint64 toInt() const;
+    double toDouble() const;
+    QString toString() const;
 
 signals:
     void keyChanged();
@@ -66,5 +67,8 @@ private:
     QVariant m_default;
     bool m_suite = false;
     QPointer<SettingsStore> m_explicitStore;
+    bool m_hasExplicitStore = false;
+    // The store whose change signal m_connection follows.
+    QPointer<SettingsStore> m_attachedStore;
     QMetaObject::Connection m_connection;
 };

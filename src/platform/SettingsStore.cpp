@@ -1,0 +1,627 @@
+#include "SettingsStore.h"
+#include "SettingsStore_p.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStandardPaths>
+#include <QtDebug>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <mutex>
+#include <shared_mutex>
+
+namespace settings_detail {
+
+bool sameValue(const StoredValue &a, const StoredValue &b)
+{
+    if (a.index() != b.index())
+        return false;
+    if (const double *x = std::get_if<double>(&a)) {
+        const double y = std::get<double>(b);
+        if (std::isnan(*x) || std::isnan(y))
+            return std::isnan(*x) && std::isnan(y);
+        return *x == y && std::signbit(*x) == std::signbit(y);
+    }
+    return a == b;
+}
+
+qint64 truncateToInt(double d)
+{
+    // 2^63 is exactly representable; every double at or beyond it is out of range.
+    constexpr double limit = 9223372036854775808.0;
+    if (std::isnan(d))
+        return 0;
+    if (d >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (d < -limit)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(d); // the conversion truncates toward zero
+}
+
+std::optional<qint64> wholeInt(double d)
+{
+    constexpr double limit = 9223372036854775808.0;
+    if (!std::isfinite(d) || d != std::trunc(d) || d >= limit || d < -limit)
+        return std::nullopt;
+    return static_cast<qint64>(d);
+}
+
+namespace {
+
+std::optional<qint64> parseInt(const QString &s)
+{
+    bool ok = false;
+    const qint64 i = s.toLongLong(&ok, 10);
+    return ok ? std::optional<qint64>(i) : std::nullopt;
+}
+
+std::optional<double> parseDouble(const QString &s)
+{
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+} // namespace
+
+bool toBool(const StoredValue &v)
+{
+    switch (v.index()) {
+    case 1: return std::get<bool>(v);
+    case 2: return std::get<qint64>(v) != 0;
+    case 3: {
+        const double d = std::get<double>(v);
+        return !std::isnan(d) && d != 0.0;
+    }
+    case 4: {
+        const QString &s = std::get<QString>(v);
+        return s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+            || s == QLatin1String("1")
+            || s.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+    }
+    default: return false;
+    }
+}
+
+qint64 toInt(const StoredValue &v)
+{
+    switch (v.index()) {
+    case 1: return std::get<bool>(v) ? 1 : 0;
+    case 2: return std::get<qint64>(v);
+    case 3: return truncateToInt(std::get<double>(v));
+    case 4: {
+        const QString &s = std::get<QString>(v);
+        if (const auto i = parseInt(s))
+            return *i;
+        if (const auto d = parseDouble(s))
+            return truncateToInt(*d);
+        return 0;
+    }
+    default: return 0;
+    }
+}
+
+double toDouble(const StoredValue &v)
+{
+    switch (v.index()) {
+    case 1: return std::get<bool>(v) ? 1.0 : 0.0;
+    case 2: return static_cast<double>(std::get<qint64>(v));
+    case 3: return std::get<double>(v);
+    case 4: return parseDouble(std::get<QString>(v)).value_or(0.0);
+    default: return 0.0;
+    }
+}
+
+std::optional<QString> toString(const StoredValue &v)
+{
+    switch (v.index()) {
+    case 1: return std::get<bool>(v) ? QStringLiteral("true") : QStringLiteral("false");
+    case 2: return QString::number(std::get<qint64>(v));
+    case 3: return QString::number(std::get<double>(v), 'g', QLocale::FloatingPointShortest);
+    case 4: return std::get<QString>(v);
+    default: return std::nullopt;
+    }
+}
+
+std::optional<qint64> exactInt(const StoredValue &v)
+{
+    switch (v.index()) {
+    case 1: return std::get<bool>(v) ? 1 : 0;
+    case 2: return std::get<qint64>(v);
+    case 3: return wholeInt(std::get<double>(v));
+    case 4: {
+        const QString &s = std::get<QString>(v);
+        if (const auto i = parseInt(s))
+            return i;
+        if (const auto d = parseDouble(s))
+            return wholeInt(*d);
+        return std::nullopt;
+    }
+    default: return std::nullopt;
+    }
+}
+
+StoredValue fromVariant(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return qint64(value.toLongLong());
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
+        const qulonglong u = value.toULongLong();
+        if (u <= qulonglong(std::numeric_limits<qint64>::max()))
+            return qint64(u);
+        return QString::number(u);
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    default:
+        return value.toString();
+    }
+}
+
+QVariant toVariant(const StoredValue &v)
+{
+    switch (v.index()) {
+    case 1: return QVariant(std::get<bool>(v));
+    case 2: return QVariant(qlonglong(std::get<qint64>(v)));
+    case 3: return QVariant(std::get<double>(v));
+    case 4: return QVariant(std::get<QString>(v));
+    default: return QVariant();
+    }
+}
+
+} // namespace settings_detail
+
+using namespace settings_detail;
+
+// One SQLite file (one row per key with its kind), mirrored in memory. The file is
+// read once at open; afterwards every write goes to the file first (durable before
+// the call returns) and then to the mirror, which serves all reads.
+class SettingsStoreBackend
+{
+public:
+    SettingsStoreBackend(SettingsStore *q, const QString &path) : q(q), path(path) { open(); }
+
+    StoredValue read(const QString &key) const
+    {
+        std::shared_lock lock(cacheMutex);
+        const auto it = cache.constFind(key);
+        return it == cache.cend() ? StoredValue() : *it;
+    }
+
+    void write(const QString &key, const StoredValue &value)
+    {
+        std::lock_guard writing(writeMutex);
+        if (sameValue(read(key), value))
+            return;
+        persist(key, value);
+        {
+            std::unique_lock lock(cacheMutex);
+            if (value.index() == 0)
+                cache.remove(key);
+            else
+                cache.insert(key, value);
+        }
+        // Queued even on the store's own thread: observers run after the writer returns.
+        QMetaObject::invokeMethod(
+            q, [store = q, key] { emit store->valueChanged(key); }, Qt::QueuedConnection);
+    }
+
+    SettingsStore *const q;
+    const QString path;
+
+private:
+    enum class Outcome { Opened, Unusable, Unavailable };
+
+    void open();
+    Outcome openFile(QString *reason);
+    bool checkSchema();
+    void load();
+    void moveAside(const QString &reason);
+    void persist(const QString &key, const StoredValue &value);
+
+    std::unique_ptr<SQLite::Database> db;
+    std::unique_ptr<SQLite::Statement> upsert;
+    std::unique_ptr<SQLite::Statement> erase;
+
+    // writeMutex serialises writers (and the connection); cacheMutex guards the mirror
+    // only, so readers never wait for a write's fsync.
+    std::mutex writeMutex;
+    mutable std::shared_mutex cacheMutex;
+    QHash<QString, StoredValue> cache;
+};
+
+namespace {
+
+// Thrown for a database that is readable but is not a settings store.
+struct WrongSchema : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+void SettingsStoreBackend::open()
+{
+    if (path.isEmpty())
+        return;
+
+    QString reason;
+    switch (openFile(&reason)) {
+    case Outcome::Opened:
+        return;
+    case Outcome::Unavailable:
+        qWarning().noquote() << QStringLiteral(
+            "Settings store %1 cannot be opened (%2); settings will not be saved in this session.")
+            .arg(nativePath(path), reason);
+        return;
+    case Outcome::Unusable:
+        moveAside(reason);
+        return;
+    }
+}
+
+SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason)
+{
+    const bool hadContent = QFileInfo(path).size() > 0;
+    // A database in WAL mode always has its first page in the main file, so a log
+    // without one is damage. SQLite would delete that log on open: it is moved aside
+    // before SQLite sees it.
+    if (!hadContent && QFileInfo(path + QStringLiteral("-wal")).size() > 0) {
+        *reason = QStringLiteral("a write-ahead log without its database");
+        return Outcome::Unusable;
+    }
+
+    const auto close = [this] {
+        upsert.reset();
+        erase.reset();
+        db.reset();
+    };
+    try {
+        db = std::make_unique<SQLite::Database>(path.toStdString(),
+                                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // Until the file has passed the checks below, closing it must not checkpoint:
+        // a checkpoint would rewrite a damaged file and delete its log.
+        sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Another process (the widget, the notification companion) may hold the file briefly.
+        db->exec("PRAGMA busy_timeout = 5000");
+
+        // Read-only checks first, so a file that turns out not to be ours is left exactly
+        // as it was found. The store is small: a full structural check is cheap and
+        // catches damage before any setting is read from a broken page.
+        SQLite::Statement check(*db, "PRAGMA quick_check");
+        while (check.executeStep()) {
+            const std::string row = check.getColumn(0).getString();
+            if (row != "ok")
+                throw SQLite::Exception("damaged database: " + row, SQLITE_CORRUPT);
+        }
+        const bool needsTable = checkSchema();
+
+        if (sqlite3_db_readonly(db->getHandle(), "main") == 1)
+            throw SQLite::Exception("the file is read-only", SQLITE_READONLY);
+        const std::string mode = db->execAndGet("PRAGMA journal_mode = WAL").getString();
+        if (QString::fromStdString(mode).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            throw SQLite::Exception("the file does not accept a write-ahead log", SQLITE_CANTOPEN);
+        db->exec("PRAGMA synchronous = FULL");
+        if (needsTable)
+            db->exec("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, "
+                     "kind INTEGER NOT NULL, value)");
+        upsert = std::make_unique<SQLite::Statement>(
+            *db, "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+                 "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+        erase = std::make_unique<SQLite::Statement>(*db, "DELETE FROM settings WHERE key = ?1");
+        load();
+        sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        return Outcome::Opened;
+    } catch (const WrongSchema &e) {
+        *reason = QString::fromUtf8(e.what());
+        close();
+        return Outcome::Unusable;
+    } catch (const SQLite::Exception &e) {
+        *reason = QString::fromUtf8(e.what());
+        close();
+        const int code = e.getErrorCode() & 0xff;
+        // Busy or locked is someone else's transaction, not a broken file; an empty
+        // or absent file that fails is the folder's fault. Neither is moved aside.
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED || !hadContent)
+            return Outcome::Unavailable;
+        return Outcome::Unusable;
+    } catch (const std::exception &e) {
+        *reason = QString::fromUtf8(e.what());
+        close();
+        return hadContent ? Outcome::Unusable : Outcome::Unavailable;
+    }
+}
+
+// Returns whether the (empty) database still needs its table.
+bool SettingsStoreBackend::checkSchema()
+{
+    SQLite::Statement tables(*db, "SELECT name FROM sqlite_master WHERE type = 'table' "
+                                  "AND name NOT LIKE 'sqlite_%'");
+    bool hasSettings = false;
+    int others = 0;
+    while (tables.executeStep()) {
+        if (tables.getColumn(0).getString() == "settings")
+            hasSettings = true;
+        else
+            ++others;
+    }
+    if (!hasSettings) {
+        // A database of something else is not ours to add a table to.
+        if (others > 0)
+            throw WrongSchema("the database holds other tables and no settings");
+        return true;
+    }
+    SQLite::Statement columns(*db, "PRAGMA table_info(settings)");
+    bool key = false, kind = false, value = false;
+    while (columns.executeStep()) {
+        const std::string name = columns.getColumn(1).getString();
+        const int pk = columns.getColumn(5).getInt();
+        key = key || (name == "key" && pk == 1);
+        kind = kind || name == "kind";
+        value = value || name == "value";
+    }
+    if (!key || !kind || !value)
+        throw WrongSchema("the settings table has an unknown layout");
+    return false;
+}
+
+void SettingsStoreBackend::load()
+{
+    SQLite::Statement rows(*db, "SELECT key, kind, value FROM settings");
+    int skipped = 0;
+    QHash<QString, StoredValue> loaded;
+    while (rows.executeStep()) {
+        const SQLite::Column keyColumn = rows.getColumn(0);
+        const SQLite::Column valueColumn = rows.getColumn(2);
+        const int type = valueColumn.getType();
+        const QString key = QString::fromStdString(keyColumn.getString());
+        StoredValue value;
+        switch (rows.getColumn(1).getInt64()) {
+        case 1:
+            if (type == SQLITE_INTEGER)
+                value = valueColumn.getInt64() != 0;
+            break;
+        case 2:
+            if (type == SQLITE_INTEGER)
+                value = qint64(valueColumn.getInt64());
+            break;
+        case 3:
+            // SQLite keeps NaN as NULL.
+            if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+                value = valueColumn.getDouble();
+            else if (type == SQLITE_NULL)
+                value = std::numeric_limits<double>::quiet_NaN();
+            break;
+        case 4:
+            if (type == SQLITE_TEXT)
+                value = QString::fromStdString(valueColumn.getString());
+            break;
+        default:
+            break;
+        }
+        if (value.index() == 0)
+            ++skipped; // left in the file untouched; a later write of the key replaces it
+        else
+            loaded.insert(key, value);
+    }
+    if (skipped > 0)
+        qWarning().noquote() << QStringLiteral(
+            "Settings store %1: ignored %2 malformed entries; they read as absent.")
+            .arg(nativePath(path)).arg(skipped);
+    std::unique_lock lock(cacheMutex);
+    cache = std::move(loaded);
+}
+
+void SettingsStoreBackend::moveAside(const QString &reason)
+{
+    // The log and index belong to the broken file; they travel with it, under names
+    // that keep the three together, so it can be examined as it was.
+    const QStringList suffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString target = path + QStringLiteral(".corrupt-") + stamp;
+    const auto taken = [&suffixes](const QString &name) {
+        for (const QString &suffix : suffixes) {
+            if (QFileInfo::exists(name + suffix))
+                return true;
+        }
+        return false;
+    };
+    for (int n = 1; taken(target); ++n)
+        target = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
+
+    // Should the log stay behind after its file moved, the reopening below finds a log
+    // without a database and says so.
+    bool movedAny = false;
+    for (const QString &suffix : suffixes) {
+        if (!QFileInfo::exists(path + suffix))
+            continue;
+        if (QFile::rename(path + suffix, target + suffix))
+            movedAny = true;
+        else if (!movedAny)
+            break;
+    }
+    if (!movedAny) {
+        qWarning().noquote() << QStringLiteral(
+            "Settings store %1 is unusable (%2) and cannot be moved aside; it is left as it is "
+            "and settings will not be saved in this session.")
+            .arg(nativePath(path), reason);
+        return;
+    }
+
+    QString retryReason;
+    if (openFile(&retryReason) == Outcome::Opened) {
+        qWarning().noquote() << QStringLiteral(
+            "Settings store %1 is unusable (%2); moved it to %3 and started with empty settings.")
+            .arg(nativePath(path), reason, nativePath(target));
+    } else {
+        qWarning().noquote() << QStringLiteral(
+            "Settings store %1 is unusable (%2); moved it to %3, but a new store cannot be "
+            "created (%4); settings will not be saved in this session.")
+            .arg(nativePath(path), reason, nativePath(target), retryReason);
+    }
+}
+
+void SettingsStoreBackend::persist(const QString &key, const StoredValue &value)
+{
+    if (!db)
+        return;
+    try {
+        const std::string k = key.toStdString();
+        if (value.index() == 0) {
+            erase->bind(1, k);
+            erase->exec();
+            erase->reset();
+            erase->clearBindings();
+            return;
+        }
+        upsert->bind(1, k);
+        upsert->bind(2, int(value.index()));
+        switch (value.index()) {
+        case 1: upsert->bind(3, std::get<bool>(value) ? 1 : 0); break;
+        case 2: upsert->bind(3, static_cast<int64_t>(std::get<qint64>(value))); break;
+        case 3: upsert->bind(3, std::get<double>(value)); break;
+        case 4: upsert->bind(3, std::get<QString>(value).toStdString()); break;
+        }
+        upsert->exec();
+        upsert->reset();
+        upsert->clearBindings();
+    } catch (const std::exception &e) {
+        // The value stays in memory for this session; the line tells why it will not last.
+        qWarning().noquote() << QStringLiteral("Settings store %1: cannot save \"%2\" (%3).")
+                                    .arg(nativePath(path), key, QString::fromUtf8(e.what()));
+        try {
+            upsert->reset();
+            erase->reset();
+        } catch (const std::exception &) {
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------
+
+SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
+    : QObject(parent), d(std::make_unique<SettingsStoreBackend>(this, filePath))
+{
+}
+
+namespace {
+std::atomic<SettingsStore *> installedStandard{nullptr};
+std::atomic<SettingsStore *> installedShared{nullptr};
+
+// Until start-up installs the real stores, a process (or a test that installs none)
+// still gets working stores, kept only in memory.
+SettingsStore *memoryStore(bool suite)
+{
+    const auto make = [] {
+        auto *store = new SettingsStore(QString());
+        if (QCoreApplication *app = QCoreApplication::instance())
+            store->moveToThread(app->thread());
+        return store;
+    };
+    if (suite) {
+        static SettingsStore *const store = make();
+        return store;
+    }
+    static SettingsStore *const store = make();
+    return store;
+}
+} // namespace
+
+SettingsStore::~SettingsStore()
+{
+    // A destroyed store must never be handed out again.
+    SettingsStore *self = this;
+    installedStandard.compare_exchange_strong(self, nullptr);
+    self = this;
+    installedShared.compare_exchange_strong(self, nullptr);
+}
+
+QString SettingsStore::filePath() const { return d->path; }
+
+void SettingsStore::setBool(const QString &key, bool value) { d->write(key, value); }
+void SettingsStore::setInt(const QString &key, qint64 value) { d->write(key, value); }
+void SettingsStore::setDouble(const QString &key, double value) { d->write(key, value); }
+void SettingsStore::setString(const QString &key, const QString &value) { d->write(key, value); }
+void SettingsStore::setValue(const QString &key, const QVariant &value)
+{
+    d->write(key, fromVariant(value));
+}
+void SettingsStore::remove(const QString &key) { d->write(key, StoredValue()); }
+
+bool SettingsStore::boolValue(const QString &key) const { return toBool(d->read(key)); }
+qint64 SettingsStore::intValue(const QString &key) const { return toInt(d->read(key)); }
+double SettingsStore::doubleValue(const QString &key) const { return toDouble(d->read(key)); }
+std::optional<QString> SettingsStore::stringValue(const QString &key) const
+{
+    return toString(d->read(key));
+}
+QString SettingsStore::string(const QString &key) const
+{
+    return toString(d->read(key)).value_or(QString());
+}
+
+SettingsStore::Kind SettingsStore::kind(const QString &key) const { return kindOf(d->read(key)); }
+bool SettingsStore::contains(const QString &key) const { return d->read(key).index() != 0; }
+QVariant SettingsStore::value(const QString &key) const { return toVariant(d->read(key)); }
+
+SettingsStore *SettingsStore::standard()
+{
+    SettingsStore *store = installedStandard.load();
+    return store ? store : memoryStore(false);
+}
+
+SettingsStore *SettingsStore::shared()
+{
+    SettingsStore *store = installedShared.load();
+    return store ? store : memoryStore(true);
+}
+
+void SettingsStore::install(SettingsStore *standardStore, SettingsStore *sharedStore)
+{
+    installedStandard.store(standardStore);
+    installedShared.store(sharedStore);
+}
+
+void SettingsStore::installDefault()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const auto pathOf = [&folder](const QString &name) {
+        return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+    };
+    if (folder.isEmpty())
+        qWarning().noquote() << "No application data folder; settings will not be saved in this session.";
+    else
+        QDir().mkpath(folder); // a failure shows when the stores open
+    // Owned by the application; a store removes itself from the installed slots when destroyed.
+    QObject *owner = QCoreApplication::instance();
+    install(new SettingsStore(pathOf(QStringLiteral("settings.sqlite")), owner),
+            new SettingsStore(pathOf(QStringLiteral("group.com.vantoreapp.tuvalek.sqlite")), owner));
+}

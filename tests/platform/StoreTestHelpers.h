@@ -1,0 +1,96 @@
+#pragma once
+
+#include "SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <cmath>
+#include <functional>
+#include <mutex>
+
+// A value to put in a store, of any kind (None removes the key).
+struct Stored
+{
+    SettingsStore::Kind kind = SettingsStore::Kind::None;
+    bool b = false;
+    qint64 i = 0;
+    double d = 0.0;
+    QString s;
+
+    void writeTo(SettingsStore &store, const QString &key) const
+    {
+        switch (kind) {
+        case SettingsStore::Kind::None: store.remove(key); break;
+        case SettingsStore::Kind::Bool: store.setBool(key, b); break;
+        case SettingsStore::Kind::Int: store.setInt(key, i); break;
+        case SettingsStore::Kind::Double: store.setDouble(key, d); break;
+        case SettingsStore::Kind::String: store.setString(key, s); break;
+        }
+    }
+};
+
+inline Stored absent() { return {}; }
+inline Stored storedBool(bool v) { return {SettingsStore::Kind::Bool, v, 0, 0.0, {}}; }
+inline Stored storedInt(qint64 v) { return {SettingsStore::Kind::Int, false, v, 0.0, {}}; }
+inline Stored storedDouble(double v) { return {SettingsStore::Kind::Double, false, 0, v, {}}; }
+inline Stored storedString(const QString &v) { return {SettingsStore::Kind::String, false, 0, 0.0, v}; }
+
+// Doubles that read back identically: NaN matches NaN, and the sign of zero counts.
+inline bool sameDouble(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// Collects the lines the code under test prints through Qt's message handler.
+class CapturedMessages
+{
+public:
+    CapturedMessages() { previous = qInstallMessageHandler(&CapturedMessages::handle); }
+    ~CapturedMessages()
+    {
+        qInstallMessageHandler(previous);
+        std::lock_guard lock(mutex());
+        lines().clear();
+    }
+    QStringList take()
+    {
+        std::lock_guard lock(mutex());
+        QStringList all = lines();
+        lines().clear();
+        return all;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        std::lock_guard lock(mutex());
+        lines().append(message);
+    }
+    static QStringList &lines()
+    {
+        static QStringList all;
+        return all;
+    }
+    static std::mutex &mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    QtMessageHandler previous = nullptr;
+};
+
+// Processes events until `done` holds or a generous deadline passes; returns `done()`.
+inline bool processEventsUntil(const std::function<bool()> &done, int timeoutMs = 30000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return done();
+}

@@ -1,0 +1,667 @@
+#include "AppStorage.h"
+#include "SettingsStore.h"
+#include "StoreTestHelpers.h"
+#include "TuvalekTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <atomic>
+#include <cmath>
+#include <csignal>
+#include <limits>
+#include <optional>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr double nan_ = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf_ = std::numeric_limits<double>::infinity();
+constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
+constexpr qint64 int64Min = std::numeric_limits<qint64>::min();
+
+using Kind = SettingsStore::Kind;
+
+class SettingsStoreTest : public TuvalekTest
+{
+protected:
+    QString tempDir() const { return QFileInfo(tempPath("x")).absolutePath(); }
+};
+
+// ---------------------------------------------------------------------------------
+// Reads of every stored kind through every reader, and through the binding type.
+// The rules are the store's documented conversions.
+
+struct ConversionCase
+{
+    const char *name;
+    Stored stored;
+    bool asBool;
+    qint64 asInt;
+    double asDouble;
+    std::optional<QString> asString;
+    std::optional<qint64> asIntBinding; // none: the binding's default
+};
+
+const ConversionCase conversionCases[] = {
+    {"absent", absent(), false, 0, 0.0, std::nullopt, std::nullopt},
+    {"bool true", storedBool(true), true, 1, 1.0, "true", 1},
+    {"bool false", storedBool(false), false, 0, 0.0, "false", 0},
+    {"int 0", storedInt(0), false, 0, 0.0, "0", 0},
+    {"int -42", storedInt(-42), true, -42, -42.0, "-42", -42},
+    {"int max", storedInt(int64Max), true, int64Max, 9223372036854775807.0, "9223372036854775807",
+     int64Max},
+    {"int min", storedInt(int64Min), true, int64Min, -9223372036854775808.0,
+     "-9223372036854775808", int64Min},
+    {"double 12.9", storedDouble(12.9), true, 12, 12.9, "12.9", std::nullopt},
+    {"double -7.5", storedDouble(-7.5), true, -7, -7.5, "-7.5", std::nullopt},
+    {"double 0.5", storedDouble(0.5), true, 0, 0.5, "0.5", std::nullopt},
+    {"double 2.0", storedDouble(2.0), true, 2, 2.0, "2", 2},
+    {"double 2.5", storedDouble(2.5), true, 2, 2.5, "2.5", std::nullopt},
+    {"double -3.0", storedDouble(-3.0), true, -3, -3.0, "-3", -3},
+    {"double -0.0", storedDouble(-0.0), false, 0, -0.0, "0", 0},
+    {"double NaN", storedDouble(nan_), false, 0, nan_, "nan", std::nullopt},
+    {"double +inf", storedDouble(inf_), true, int64Max, inf_, "inf", std::nullopt},
+    {"double -inf", storedDouble(-inf_), true, int64Min, -inf_, "-inf", std::nullopt},
+    {"double 1e30", storedDouble(1e30), true, int64Max, 1e30, "1e+30", std::nullopt},
+    {"double -1e30", storedDouble(-1e30), true, int64Min, -1e30, "-1e+30", std::nullopt},
+    // 2^63 is whole but one beyond the largest integer.
+    {"double 2^63", storedDouble(9223372036854775808.0), true, int64Max, 9223372036854775808.0,
+     "9223372036854776000", std::nullopt},
+    {"double -2^63", storedDouble(-9223372036854775808.0), true, int64Min, -9223372036854775808.0,
+     "-9223372036854776000", int64Min},
+    {"string true", storedString("true"), true, 0, 0.0, "true", std::nullopt},
+    {"string YES", storedString("YES"), true, 0, 0.0, "YES", std::nullopt},
+    {"string 1", storedString("1"), true, 1, 1.0, "1", 1},
+    {"string no", storedString("no"), false, 0, 0.0, "no", std::nullopt},
+    {"string 42", storedString("42"), false, 42, 42.0, "42", 42},
+    {"string 3.0", storedString("3.0"), false, 3, 3.0, "3.0", 3},
+    {"string 12.9", storedString("12.9"), false, 12, 12.9, "12.9", std::nullopt},
+    {"string -7.5", storedString("-7.5"), false, -7, -7.5, "-7.5", std::nullopt},
+    {"string abc", storedString("abc"), false, 0, 0.0, "abc", std::nullopt},
+    {"string empty", storedString(""), false, 0, 0.0, "", std::nullopt},
+};
+
+TEST_F(SettingsStoreTest, ReadsConvertBetweenKinds)
+{
+    const QString key = QStringLiteral("times_adjustment_Fajr");
+    for (const ConversionCase &c : conversionCases) {
+        SCOPED_TRACE(c.name);
+        c.stored.writeTo(store(), key);
+
+        EXPECT_EQ(store().kind(key), c.stored.kind);
+        EXPECT_EQ(store().contains(key), c.stored.kind != Kind::None);
+        EXPECT_EQ(store().boolValue(key), c.asBool);
+        EXPECT_EQ(store().intValue(key), c.asInt);
+        EXPECT_PRED2(sameDouble, store().doubleValue(key), c.asDouble);
+        EXPECT_EQ(store().stringValue(key), c.asString);
+        EXPECT_EQ(store().string(key), c.asString.value_or(QString()));
+
+        AppStorage asInt(key, AppStorage::Int, 5, nullptr, &store());
+        EXPECT_EQ(asInt.value(), QVariant(c.asIntBinding.value_or(5)));
+        AppStorage asDouble(key, AppStorage::Double, 10.0, nullptr, &store());
+        if (c.stored.kind == Kind::None)
+            EXPECT_EQ(asDouble.value(), QVariant(10.0));
+        else
+            EXPECT_PRED2(sameDouble, asDouble.value().toDouble(), c.asDouble);
+        AppStorage asBool(key, AppStorage::Bool, true, nullptr, &store());
+        EXPECT_EQ(asBool.value(), QVariant(c.stored.kind == Kind::None ? true : c.asBool));
+        AppStorage asString(key, AppStorage::String, QStringLiteral("dflt"), nullptr, &store());
+        EXPECT_EQ(asString.value(), QVariant(c.asString.value_or(QStringLiteral("dflt"))));
+    }
+}
+
+TEST_F(SettingsStoreTest, ValueReturnsTheStoredKind)
+{
+    store().setBool("b", true);
+    store().setInt("i", 7);
+    store().setDouble("d", 7.5);
+    store().setString("s", "seven");
+    EXPECT_EQ(store().value("b").typeId(), QMetaType::Bool);
+    EXPECT_EQ(store().value("i").typeId(), QMetaType::LongLong);
+    EXPECT_EQ(store().value("d").typeId(), QMetaType::Double);
+    EXPECT_EQ(store().value("s").typeId(), QMetaType::QString);
+    EXPECT_FALSE(store().value("never").isValid());
+}
+
+TEST_F(SettingsStoreTest, SetValueKeepsTheVariantsKind)
+{
+    struct Case
+    {
+        const char *name;
+        QVariant written;
+        Kind kind;
+        QVariant read;
+    };
+    const Case cases[] = {
+        {"bool", QVariant(true), Kind::Bool, QVariant(true)},
+        {"int", QVariant(int(-3)), Kind::Int, QVariant(qlonglong(-3))},
+        {"uint", QVariant(uint(4000000000u)), Kind::Int, QVariant(qlonglong(4000000000LL))},
+        {"longlong", QVariant(qlonglong(int64Min)), Kind::Int, QVariant(qlonglong(int64Min))},
+        {"ulonglong in range", QVariant(qulonglong(12)), Kind::Int, QVariant(qlonglong(12))},
+        {"ulonglong beyond", QVariant(qulonglong(18446744073709551615ULL)), Kind::String,
+         QVariant(QStringLiteral("18446744073709551615"))},
+        {"double", QVariant(12.9), Kind::Double, QVariant(12.9)},
+        {"float", QVariant(1.5f), Kind::Double, QVariant(1.5)},
+        {"string", QVariant(QStringLiteral("ON")), Kind::String, QVariant(QStringLiteral("ON"))},
+        {"date as text", QVariant(QDate(2026, 3, 10)), Kind::String,
+         QVariant(QStringLiteral("2026-03-10"))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        store().setValue("v", c.written);
+        EXPECT_EQ(store().kind("v"), c.kind);
+        EXPECT_EQ(store().value("v"), c.read);
+        EXPECT_EQ(store().value("v").metaType(), c.read.metaType());
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Change signals.
+
+TEST_F(SettingsStoreTest, SignalsOnlyRealChangesAndOnlyAfterTheWriterReturns)
+{
+    struct Case
+    {
+        const char *name;
+        Stored first;
+        Stored second;
+        int expectedSignals; // for the second write
+    };
+    const Case cases[] = {
+        {"same int", storedInt(1), storedInt(1), 0},
+        {"other int", storedInt(1), storedInt(2), 1},
+        {"int to equal double", storedInt(1), storedDouble(1.0), 1},
+        {"bool true to int 1", storedBool(true), storedInt(1), 1},
+        {"same double", storedDouble(2.5), storedDouble(2.5), 0},
+        {"NaN again", storedDouble(nan_), storedDouble(nan_), 0},
+        {"zero to negative zero", storedDouble(0.0), storedDouble(-0.0), 1},
+        {"same string", storedString("ON"), storedString("ON"), 0},
+        {"string case", storedString("ON"), storedString("on"), 1},
+        {"empty string removed", storedString(""), absent(), 1},
+        {"absent removed", absent(), absent(), 0},
+        {"int 0 over absent", absent(), storedInt(0), 1},
+    };
+
+    int count = 0;
+    QStringList keys;
+    QObject::connect(&store(), &SettingsStore::valueChanged, [&](const QString &key) {
+        ++count;
+        keys << key;
+    });
+
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = QStringLiteral("key_%1").arg(n++);
+        c.first.writeTo(store(), key);
+        processEvents();
+        count = 0;
+        keys.clear();
+
+        c.second.writeTo(store(), key);
+        EXPECT_EQ(count, 0) << "delivered before the writer returned";
+        processEvents();
+        EXPECT_EQ(count, c.expectedSignals);
+        if (c.expectedSignals > 0) {
+            EXPECT_EQ(keys, QStringList{key});
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, ObserverReadsTheNewValue)
+{
+    qint64 seen = -1;
+    QObject::connect(&store(), &SettingsStore::valueChanged, [&](const QString &key) {
+        if (key == QLatin1String("permission_auto_refresh_home_value"))
+            seen = store().intValue(key);
+    });
+    store().setInt("permission_auto_refresh_home_value",
+                   store().intValue("permission_auto_refresh_home_value") + 1);
+    processEvents();
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_F(SettingsStoreTest, WritesFromOtherThreadsAreDeliveredOnTheMainThread)
+{
+    constexpr int keysPerWriter = 25;
+    constexpr int stdWriters = 4;
+    constexpr int qtWriters = 2;
+    constexpr int expected = keysPerWriter * (stdWriters + qtWriters);
+
+    QThread *mainThread = QCoreApplication::instance()->thread();
+    int delivered = 0;
+    int offMain = 0;
+    QHash<QString, int> perKey;
+    QObject::connect(&store(), &SettingsStore::valueChanged, [&](const QString &key) {
+        ++delivered;
+        if (QThread::currentThread() != mainThread)
+            ++offMain;
+        ++perKey[key];
+    });
+
+    const auto writeKeys = [this](int writer) {
+        for (int i = 0; i < keysPerWriter; ++i) {
+            const QString key = QStringLiteral("w%1_%2").arg(writer).arg(i);
+            store().setInt(key, writer * 1000 + i);
+            // Reads of other keys race with the writes on purpose.
+            (void)store().intValue(QStringLiteral("w%1_%2").arg((writer + 1) % 6).arg(i));
+        }
+    };
+
+    std::atomic<bool> readersRun{true};
+    std::thread reader([&] {
+        while (readersRun.load())
+            (void)store().string(QStringLiteral("w0_0"));
+    });
+
+    std::vector<std::thread> threads;
+    for (int w = 0; w < stdWriters; ++w)
+        threads.emplace_back(writeKeys, w);
+    std::vector<std::unique_ptr<QThread>> qthreads;
+    for (int w = stdWriters; w < stdWriters + qtWriters; ++w) {
+        qthreads.emplace_back(QThread::create(writeKeys, w));
+        qthreads.back()->start();
+    }
+    EXPECT_EQ(delivered, 0);
+    for (auto &t : threads)
+        t.join();
+    for (auto &t : qthreads)
+        t->wait();
+    readersRun = false;
+    reader.join();
+
+    EXPECT_TRUE(processEventsUntil([&] { return delivered >= expected; }));
+    EXPECT_EQ(delivered, expected);
+    EXPECT_EQ(offMain, 0);
+    EXPECT_EQ(perKey.size(), expected);
+    for (auto it = perKey.cbegin(); it != perKey.cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+    for (int w = 0; w < stdWriters + qtWriters; ++w)
+        EXPECT_EQ(store().intValue(QStringLiteral("w%1_%2").arg(w).arg(keysPerWriter - 1)),
+                  w * 1000 + keysPerWriter - 1);
+}
+
+TEST_F(SettingsStoreTest, PendingSignalsOfADestroyedStoreAreDropped)
+{
+    auto temporary = std::make_unique<SettingsStore>(tempPath("gone.sqlite"));
+    int count = 0;
+    QObject::connect(temporary.get(), &SettingsStore::valueChanged, [&] { ++count; });
+    temporary->setInt("k", 1);
+    temporary.reset();
+    processEvents();
+    EXPECT_EQ(count, 0);
+}
+
+// ---------------------------------------------------------------------------------
+// The file.
+
+TEST_F(SettingsStoreTest, ValuesSurviveReopening)
+{
+    struct Case
+    {
+        const char *key;
+        Stored value;
+    };
+    const Case cases[] = {
+        {"first_open", storedInt(1)},
+        {"int min", storedInt(int64Min)},
+        {"int max", storedInt(int64Max)},
+        {"network_device", storedBool(true)},
+        {"flag off", storedBool(false)},
+        {"utc_offset", storedDouble(5.75)},
+        {"tiny", storedDouble(5e-324)},
+        {"nan", storedDouble(nan_)},
+        {"+inf", storedDouble(inf_)},
+        {"-inf", storedDouble(-inf_)},
+        {"negative zero", storedDouble(-0.0)},
+        {"current_version_tuvalek", storedString("2.1.1")},
+        {"empty", storedString("")},
+        {"city_country", storedString(QString::fromUtf8("مكة المكرمة، السعودية"))},
+        {"emoji", storedString(QString::fromUtf8("🕌 İstanbul"))},
+        {"embedded nul", storedString(QString::fromUtf8("a\0b", 3))},
+        {"it's \"quoted\"; DROP TABLE settings;--", storedString("x')--")},
+        {"", storedString("empty key")},
+    };
+    const QString path = tempPath("reopen.sqlite");
+    {
+        SettingsStore first(path);
+        for (const Case &c : cases)
+            c.value.writeTo(first, QString::fromUtf8(c.key));
+        first.setInt("removed", 3);
+        first.remove("removed");
+        first.setInt("changed kind", 3);
+        first.setString("changed kind", "three");
+    }
+    CapturedMessages messages;
+    SettingsStore second(path);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString key = QString::fromUtf8(c.key);
+        ASSERT_EQ(second.kind(key), c.value.kind);
+        switch (c.value.kind) {
+        case Kind::Bool: EXPECT_EQ(second.boolValue(key), c.value.b); break;
+        case Kind::Int: EXPECT_EQ(second.intValue(key), c.value.i); break;
+        case Kind::Double: EXPECT_PRED2(sameDouble, second.doubleValue(key), c.value.d); break;
+        case Kind::String: EXPECT_EQ(second.stringValue(key), c.value.s); break;
+        case Kind::None: break;
+        }
+    }
+    EXPECT_FALSE(second.contains("removed"));
+    EXPECT_EQ(second.stringValue("changed kind"), QStringLiteral("three"));
+    EXPECT_TRUE(messages.take().isEmpty());
+}
+
+TEST_F(SettingsStoreTest, FileIsAWriteAheadLoggedDatabaseWithOneRowPerKey)
+{
+    const QString path = tempPath("layout.sqlite");
+    SettingsStore s(path);
+    s.setDouble("altitude", 12.5);
+    s.setDouble("altitude", 13.5);
+    s.setString("time_zone", "Asia/Riyadh");
+
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(db.execAndGet("PRAGMA journal_mode").getString(), "wal");
+    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM settings").getInt(), 2);
+    SQLite::Statement row(db, "SELECT kind, value FROM settings WHERE key = 'altitude'");
+    ASSERT_TRUE(row.executeStep());
+    EXPECT_EQ(row.getColumn(0).getInt(), int(Kind::Double));
+    EXPECT_EQ(row.getColumn(1).getDouble(), 13.5);
+}
+
+// A child process writes values and acknowledges each one through a pipe; it is killed
+// with SIGKILL at an arbitrary point of its next write. Every acknowledged value must be
+// in the file.
+TEST_F(SettingsStoreTest, AcknowledgedWritesSurviveAKill)
+{
+    constexpr int acknowledged = 120;
+    const QString path = tempPath("killed.sqlite");
+    const QByteArray nativePath = QFile::encodeName(path);
+
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        {
+            SettingsStore s(QFile::decodeName(nativePath));
+            for (int i = 0; i < 100000; ++i) {
+                if (i % 2 == 0)
+                    s.setInt(QStringLiteral("int_%1").arg(i), qint64(i) * 3 + 1);
+                else
+                    s.setString(QStringLiteral("str_%1").arg(i), QStringLiteral("value %1").arg(i));
+                const char ack = 'k';
+                if (write(pipeFds[1], &ack, 1) != 1)
+                    break;
+            }
+        }
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    int received = 0;
+    char ack;
+    while (received < acknowledged && read(pipeFds[0], &ack, 1) == 1)
+        ++received;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeFds[0]);
+    ASSERT_EQ(received, acknowledged) << "the writer died early";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    CapturedMessages messages;
+    SettingsStore reopened(path);
+    EXPECT_TRUE(messages.take().isEmpty());
+    for (int i = 0; i < received; ++i) {
+        if (i % 2 == 0)
+            EXPECT_EQ(reopened.intValue(QStringLiteral("int_%1").arg(i)), qint64(i) * 3 + 1) << i;
+        else
+            EXPECT_EQ(reopened.string(QStringLiteral("str_%1").arg(i)), QStringLiteral("value %1").arg(i))
+                << i;
+    }
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QStringList corruptCopies(const QString &dir, const QString &name)
+{
+    return QDir(dir).entryList({name + QStringLiteral(".corrupt-*")}, QDir::Files, QDir::Name);
+}
+
+// Builds each damaged file in `dir/name`.
+using Damage = std::function<void(const QString &path)>;
+
+void sqlite(const QString &path, const char *sql)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec(sql);
+}
+
+TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty)
+{
+    QByteArray noise(8192, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+
+    struct Case
+    {
+        const char *name;
+        Damage damage;
+        bool withLog; // a -wal beside the file travels with it
+    };
+    const Case cases[] = {
+        {"noise", [&](const QString &p) { writeAll(p, noise); }, false},
+        {"noise with log", [&](const QString &p) {
+             writeAll(p, noise);
+             writeAll(p + "-wal", noise.left(1000));
+         }, true},
+        {"text", [](const QString &p) { writeAll(p, "first_open=1\nlanguage_index=2\n"); }, false},
+        {"database header then noise",
+         [&](const QString &p) { writeAll(p, QByteArray("SQLite format 3", 16) + noise); }, false},
+        {"database of something else",
+         [](const QString &p) { sqlite(p, "CREATE TABLE cities(name TEXT); INSERT INTO cities VALUES('Mecca')"); },
+         false},
+        {"settings table of another layout",
+         [](const QString &p) { sqlite(p, "CREATE TABLE settings(name TEXT, data BLOB)"); }, false},
+        {"damaged pages", [&](const QString &p) {
+             {
+                 SettingsStore healthy(p);
+                 for (int i = 0; i < 200; ++i)
+                     healthy.setString(QStringLiteral("key_%1").arg(i), QString(100, QLatin1Char('x')));
+             }
+             QByteArray bytes = readAll(p);
+             ASSERT_GT(bytes.size(), 3 * 4096);
+             bytes.replace(4096, 4096, noise.left(4096));
+             writeAll(p, bytes);
+         }, false},
+    };
+
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("case%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        c.damage(path);
+        const QByteArray original = readAll(path);
+        const QByteArray originalLog = readAll(path + "-wal");
+
+        CapturedMessages messages;
+        {
+            SettingsStore s(path);
+            const QStringList lines = messages.take();
+            ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+            EXPECT_TRUE(lines.first().contains(QDir::toNativeSeparators(path)));
+            EXPECT_TRUE(lines.first().contains("moved it to"));
+
+            EXPECT_FALSE(s.contains("first_open"));
+            EXPECT_FALSE(s.contains("key_1"));
+            s.setInt("first_open", 1);
+        }
+
+        const QStringList moved = corruptCopies(dir, "settings.sqlite");
+        const QStringList movedMain = moved.filter(QRegularExpression(R"(\.corrupt-\d{8}-\d{6}$)"));
+        ASSERT_EQ(movedMain.size(), 1) << moved.join(' ').toStdString();
+        EXPECT_EQ(readAll(dir + "/" + movedMain.first()), original) << "the damaged file was altered";
+        if (c.withLog) {
+            EXPECT_EQ(readAll(dir + "/" + movedMain.first() + "-wal"), originalLog);
+        }
+
+        // The fresh file is a working store.
+        SettingsStore reopened(path);
+        EXPECT_EQ(reopened.intValue("first_open"), 1);
+        EXPECT_TRUE(messages.take().isEmpty());
+        EXPECT_EQ(corruptCopies(dir, "settings.sqlite").filter(
+                      QRegularExpression(R"(\.corrupt-\d{8}-\d{6}$)")).size(), 1);
+    }
+}
+
+TEST_F(SettingsStoreTest, SecondDamageInTheSameSecondKeepsBothCopies)
+{
+    const QString path = tempPath("twice.sqlite");
+    writeAll(path, "garbage one, long enough to be a file");
+    CapturedMessages messages;
+    { SettingsStore s(path); }
+    writeAll(path, "garbage two, long enough to be a file");
+    { SettingsStore s(path); }
+    QStringList contents;
+    for (const QString &name : corruptCopies(tempDir(), "twice.sqlite"))
+        contents << QString::fromLatin1(readAll(tempPath(name)));
+    contents.sort();
+    EXPECT_EQ(contents, (QStringList{"garbage one, long enough to be a file",
+                                     "garbage two, long enough to be a file"}));
+}
+
+TEST_F(SettingsStoreTest, MalformedRowsReadAsAbsentAndStayInTheFile)
+{
+    const QString path = tempPath("rows.sqlite");
+    { SettingsStore s(path); s.setInt("good", 4); }
+    sqlite(path, "INSERT INTO settings VALUES('unknown kind', 9, 1);"
+                 "INSERT INTO settings VALUES('int as text', 2, 'seven');"
+                 "INSERT INTO settings VALUES('string as blob', 4, x'00ff')");
+
+    CapturedMessages messages;
+    {
+        SettingsStore s(path);
+        EXPECT_EQ(messages.take().size(), 1);
+        EXPECT_EQ(s.intValue("good"), 4);
+        EXPECT_FALSE(s.contains("unknown kind"));
+        EXPECT_FALSE(s.contains("int as text"));
+        EXPECT_EQ(s.intValue("int as text"), 0);
+        s.setInt("int as text", 7);
+    }
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM settings").getInt(), 4);
+    EXPECT_EQ(db.execAndGet("SELECT value FROM settings WHERE key = 'int as text'").getInt(), 7);
+}
+
+TEST_F(SettingsStoreTest, StoreThatCannotBeCreatedRunsInMemory)
+{
+    // A regular file where the folder should be: nothing can be created below it.
+    writeAll(tempPath("blocker"), "a file, not a folder");
+    const QString path = tempPath("blocker/settings.sqlite");
+
+    CapturedMessages messages;
+    SettingsStore s(path);
+    const QStringList lines = messages.take();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().contains(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(s.filePath(), path);
+
+    int count = 0;
+    QObject::connect(&s, &SettingsStore::valueChanged, [&] { ++count; });
+    s.setString("language", "ar");
+    EXPECT_EQ(s.string("language"), "ar");
+    processEvents();
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(messages.take().isEmpty());
+    EXPECT_EQ(readAll(tempPath("blocker")), "a file, not a folder");
+}
+
+TEST_F(SettingsStoreTest, EmptyFileIsAFreshStore)
+{
+    const QString path = tempPath("empty.sqlite");
+    writeAll(path, "");
+    CapturedMessages messages;
+    {
+        SettingsStore s(path);
+        s.setBool("first_open_app", true);
+    }
+    SettingsStore reopened(path);
+    EXPECT_TRUE(reopened.boolValue("first_open_app"));
+    EXPECT_TRUE(messages.take().isEmpty());
+    EXPECT_TRUE(corruptCopies(tempDir(), "empty.sqlite").isEmpty());
+}
+
+// ---------------------------------------------------------------------------------
+// The process-wide stores.
+
+TEST_F(SettingsStoreTest, InstalledStoresAndTheirInMemoryStandIns)
+{
+    EXPECT_EQ(SettingsStore::standard(), &store());
+    EXPECT_EQ(SettingsStore::shared(), &suite());
+
+    SettingsStore::install(nullptr, nullptr);
+    SettingsStore *standIn = SettingsStore::standard();
+    SettingsStore *sharedStandIn = SettingsStore::shared();
+    ASSERT_NE(standIn, nullptr);
+    ASSERT_NE(sharedStandIn, nullptr);
+    EXPECT_NE(standIn, sharedStandIn);
+    EXPECT_EQ(SettingsStore::standard(), standIn);
+    EXPECT_TRUE(standIn->filePath().isEmpty());
+    EXPECT_EQ(standIn->thread(), QCoreApplication::instance()->thread());
+
+    {
+        SettingsStore temporary(tempPath("temporary.sqlite"));
+        SettingsStore::install(&temporary, &temporary);
+        EXPECT_EQ(SettingsStore::standard(), &temporary);
+    }
+    // A destroyed store is never handed out.
+    EXPECT_EQ(SettingsStore::standard(), standIn);
+    EXPECT_EQ(SettingsStore::shared(), sharedStandIn);
+}
+
+TEST_F(SettingsStoreTest, InstallDefaultOpensBothFilesInTheDataFolder)
+{
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(tempPath("data")));
+    SettingsStore::installDefault();
+    if (previous.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previous);
+
+    SettingsStore *standard = SettingsStore::standard();
+    SettingsStore *shared = SettingsStore::shared();
+    const QString folder = tempPath("data") + "/" + QCoreApplication::organizationName() + "/"
+                         + QCoreApplication::applicationName();
+    EXPECT_EQ(standard->filePath(), folder + "/settings.sqlite");
+    EXPECT_EQ(shared->filePath(), folder + "/group.com.vantoreapp.tuvalek.sqlite");
+    standard->setInt("first_open", 1);
+    shared->setString("widgets_city", "Mecca");
+    EXPECT_TRUE(QFileInfo::exists(folder + "/settings.sqlite"));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/group.com.vantoreapp.tuvalek.sqlite"));
+    delete standard;
+    delete shared;
+}
+
+} // namespace

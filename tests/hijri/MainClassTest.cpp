@@ -1,0 +1,112 @@
+#include "MainClass.h"
+
+#include "TuvalekTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Texts
+{
+    QString day, month, year;
+    bool operator==(const Texts &) const = default;
+};
+
+void PrintTo(const Texts &texts, std::ostream *out)
+{
+    *out << '"' << texts.day.toStdString() << "\" \"" << texts.month.toStdString() << "\" \""
+         << texts.year.toStdString() << '"';
+}
+
+class MainClassTest : public TuvalekTest
+{
+protected:
+    Texts storedTexts()
+    {
+        for (const char *key : {"day_hijri_number_prayer_list", "month_hijri_number_prayer_list",
+                                "year_hijri_number_list"})
+            EXPECT_EQ(store().kind(key), SettingsStore::Kind::String) << key;
+        return {store().string("day_hijri_number_prayer_list"),
+                store().string("month_hijri_number_prayer_list"),
+                store().string("year_hijri_number_list")};
+    }
+};
+
+// Today's Hijri date moved by the user's correction, in the "islamic" calendar
+// (ICU 72 / CLDR 42 month tables): Jumada II and Dhu al-Hijjah 1446 have 29 days.
+TEST_F(MainClassTest, StoresTodaysCorrectedHijriDate)
+{
+    struct Row
+    {
+        const char *what;
+        QDateTime now;
+        const char *zone;
+        std::optional<int> correction;
+        const char *day, *month, *year;
+    };
+    const QTimeZone utc("UTC");
+    const Row rows[] = {
+        {"two-digit day, one-digit month", {{2025, 3, 5}, {12, 0}, utc}, "UTC", std::nullopt, "05", "9", "1446"},
+        {"islamic, not civil", {{2024, 12, 31}, {12, 0}, utc}, "UTC", 0, "01", "7", "1446"},
+        {"+2 past a 29-day month", {{2024, 12, 30}, {12, 0}, utc}, "UTC", 2, "02", "7", "1446"},
+        {"-1 back into a 29-day month", {{2024, 12, 31}, {12, 0}, utc}, "UTC", -1, "29", "6", "1446"},
+        {"-2 from the 1st", {{2024, 12, 31}, {12, 0}, utc}, "UTC", -2, "28", "6", "1446"},
+        {"+1 into the new year", {{2025, 6, 25}, {12, 0}, utc}, "UTC", 1, "01", "1", "1447"},
+        {"-2 into the old year", {{2025, 6, 26}, {12, 0}, utc}, "UTC", -2, "28", "12", "1446"},
+        {"+2 late in the year", {{2025, 6, 24}, {12, 0}, utc}, "UTC", 2, "01", "1", "1447"},
+        {"device zone decides today", {{2024, 12, 30}, {22, 0}, utc}, "Asia/Riyadh", 0, "01", "7", "1446"},
+        {"device zone behind UTC", {{2024, 12, 31}, {2, 0}, utc}, "America/New_York", 0, "29", "6", "1446"},
+        // 00:30 in Jakarta, before the new moon at 18:21 UTC that ends Ramadan 1445
+        {"first hour of Shawwal", {{2024, 4, 8}, {17, 30}, utc}, "Asia/Jakarta", 0, "01", "10", "1445"},
+        {"first hour of Shawwal, -1", {{2024, 4, 8}, {17, 30}, utc}, "Asia/Jakarta", -1, "29", "9", "1445"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        clock().setTimeZone(QTimeZone(row.zone));
+        clock().setNow(row.now.toTimeZone(QTimeZone(row.zone)));
+        if (row.correction)
+            store().setInt("value_day_hijri", *row.correction);
+        else
+            store().remove("value_day_hijri");
+
+        MainClass::saveTodayHijriDate();
+
+        EXPECT_EQ(storedTexts(), (Texts{row.day, row.month, row.year}));
+    }
+}
+
+// A device in Arabic writes Arabic-Indic digits and, in Saudi Arabia, uses the
+// Umm al-Qura calendar (30 Jumada II on 2024-12-31); the stored texts do neither.
+TEST_F(MainClassTest, DeviceLocaleDoesNotChangeTheStoredTexts)
+{
+    clock().setNow(QDateTime(QDate(2024, 12, 31), QTime(12, 0), QTimeZone("UTC")));
+    store().setInt("value_day_hijri", 0);
+    for (const QLocale &locale : {QLocale(QLocale::Arabic), QLocale(QLocale::Arabic, QLocale::SaudiArabia),
+                                  QLocale(QLocale::Persian, QLocale::Iran)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        clock().setLocale(locale);
+        MainClass::saveTodayHijriDate();
+        EXPECT_EQ(storedTexts(), (Texts{"01", "7", "1446"}));
+    }
+}
+
+// Only the three texts are written, and each call replaces them.
+TEST_F(MainClassTest, RewritesOnlyTheThreeTexts)
+{
+    const QTimeZone utc("UTC");
+    store().setInt("value_day_hijri", 1);
+    store().setInt("int_month_today_hijri", 3);
+    clock().setNow(QDateTime(QDate(2025, 3, 28), QTime(12, 0), utc));  // 28 Ramadan 1446
+    MainClass mainClass;
+    mainClass.saveTodayHijriDate();
+    EXPECT_EQ(storedTexts(), (Texts{"29", "9", "1446"}));
+
+    clock().setNow(QDateTime(QDate(2025, 3, 29), QTime(12, 0), utc));
+    mainClass.saveTodayHijriDate();
+    EXPECT_EQ(storedTexts(), (Texts{"01", "10", "1446"}));
+
+    EXPECT_EQ(store().intValue("value_day_hijri"), 1);
+    EXPECT_EQ(store().intValue("int_month_today_hijri"), 3);
+}
+
+} // namespace

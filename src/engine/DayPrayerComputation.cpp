@@ -1,0 +1,200 @@
+#include "DayPrayerComputation.h"
+
+#include "AppStorage.h"
+#include "CitiesController.h"
+#include "Clock.h"
+#include "DecimalText.h"
+#include "NotificationTranslation.h"
+#include "PrayerCalculation.h"
+#include "ReminderRecord.h"
+#include "RemindersControlSound.h"
+#include "SettingsManager.h"
+#include "SettingsStore.h"
+
+#include <cstdio>
+
+namespace {
+
+void printLine(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// An integer setting as a bound property reads it: a fraction is no integer (default).
+qint64 boundInt(SettingsStore *store, const QString &key, qint64 defaultValue = 0)
+{
+    return AppStorage(key, AppStorage::Int, qlonglong(defaultValue), nullptr, store).value().toLongLong();
+}
+
+} // namespace
+
+DayPrayerComputation::DayPrayerComputation(SettingsStore *store, SettingsStore *suite,
+                                           const QString &citiesDatabasePath)
+    : m_store(store ? store : SettingsStore::standard())
+    , m_suite(suite ? suite : SettingsStore::shared())
+    , m_citiesDatabasePath(citiesDatabasePath)
+{
+}
+
+DayPrayerComputation::~DayPrayerComputation() = default;
+
+CitiesController &DayPrayerComputation::cities()
+{
+    if (!m_cities) {
+        m_cities = m_citiesDatabasePath.isEmpty() ? std::make_unique<CitiesController>()
+                                                  : std::make_unique<CitiesController>(m_citiesDatabasePath);
+    }
+    return *m_cities;
+}
+
+QString DayPrayerComputation::chooseMethod()
+{
+    const QString city = m_store->string(QStringLiteral("city_country"));
+    const QString country = m_store->string(QStringLiteral("code_country"));
+
+    QString placeMethod = cities().getCalcMethodUseCities(city, country);
+    if (placeMethod.isEmpty())
+        placeMethod = cities().getCalcMethodUseCountries(country);
+
+    QString method = placeMethod;
+    if (m_store->intValue(QStringLiteral("default_settings_on_off")) == 0) {
+        const qint64 index = m_store->intValue(QStringLiteral("prayer_times_calculation_method_value_Integer"));
+        const QString chosen = (index >= 0 && index < SettingsManager::kMethodCount)
+            ? SettingsManager::calculationMethodCode(int(index))
+            : QString();
+        if (!chosen.isEmpty())
+            method = chosen;
+    }
+    m_store->setString(QStringLiteral("method_calcul_used_db"), method);
+    return method;
+}
+
+void DayPrayerComputation::writeSharedSuite(const QString &method, bool todayIsRamadan)
+{
+    SettingsStore &s = *m_store;
+    SettingsStore &w = *m_suite;
+    const auto str = [&](const char *key) { return s.string(QLatin1String(key)); };
+    const auto dbl = [&](const char *key) { return s.doubleValue(QLatin1String(key)); };
+    const auto integer = [&](const char *key) { return boundInt(m_store, QLatin1String(key)); };
+
+    w.setString(QStringLiteral("widgets_kind_location"), str("location_automatically_manually"));
+    w.setString(QStringLiteral("widgets_code_country"), str("code_country"));
+    w.setString(QStringLiteral("widgets_city"), str("city_country"));
+    w.setDouble(QStringLiteral("widgets_latitude"), dbl("latitude"));
+    w.setDouble(QStringLiteral("widgets_longitude"), dbl("longitude"));
+    w.setDouble(QStringLiteral("widgets_utc_offset"), dbl("utc_offset"));
+    w.setDouble(QStringLiteral("widgets_altitude"), dbl("altitude"));
+    w.setInt(QStringLiteral("widgets_fajr_adjust"), integer("times_adjustment_Fajr"));
+    w.setInt(QStringLiteral("widgets_dhuhr_adjust"), integer("times_adjustment_Dhuhr"));
+    w.setInt(QStringLiteral("widgets_asr_adjust"), integer("times_adjustment_Asr"));
+    w.setInt(QStringLiteral("widgets_maghrib_adjust"), integer("times_adjustment_Maghrib"));
+    w.setInt(QStringLiteral("widgets_ishaa_adjust"), integer("times_adjustment_Ishaa"));
+    w.setString(QStringLiteral("widgets_calcul_method"), method);
+    w.setString(QStringLiteral("widgets_asr_method"), str("al_asr_juristic_method_value"));
+    w.setString(QStringLiteral("widgets_high_lats"), str("fajr_ishaa_time_adjustments_value"));
+    w.setString(QStringLiteral("widgets_time_format"), str("time_format_value"));
+    const std::optional<QString> offsetMode = s.stringValue(QStringLiteral("utc_Offset_auto"));
+    w.setString(QStringLiteral("widgets_utc_Offset_auto"), offsetMode.value_or(QStringLiteral("OFF")));
+    w.setBool(QStringLiteral("widgets_is_dst_offset"), s.boolValue(QStringLiteral("is_dst_offset")));
+    w.setInt(QStringLiteral("widgets_value_day_hijri"), integer("value_day_hijri"));
+    w.setBool(QStringLiteral("widgets_is_ramadan"), todayIsRamadan);
+}
+
+QList<AlarmEntry> DayPrayerComputation::reminderEntries(const QDate &day, const DayClockTimes &times,
+                                                        NotificationTranslation &texts, qint64 reminderCount)
+{
+    QList<AlarmEntry> entries;
+    if (reminderCount < 1)
+        return entries;
+    if (!day.isValid()) {
+        printLine(QStringLiteral("Invalid date, no reminder notifications"));
+        return entries;
+    }
+    if (reminderCount > kMaxReminderNumbers) {
+        printLine(QStringLiteral("increment_value_reminders %1 is out of range, reading the first %2")
+                      .arg(reminderCount)
+                      .arg(kMaxReminderNumbers));
+        reminderCount = kMaxReminderNumbers;
+    }
+
+    const QString location = m_store->string(QStringLiteral("city_country"));
+    RemindersControlSound reminderTimes(m_store);
+    QString *const bodies[6] = {&texts.messageFajrR, &texts.messageSunriseR, &texts.messageDhuhrR,
+                                &texts.messageAsrR, &texts.messageMaghribR, &texts.messageIshaaR};
+
+    for (int number = 0; number < int(reminderCount); ++number) {
+        const ReminderRecord record = ReminderRecord::read(number, m_store);
+        if (!record.isOn())
+            continue;
+
+        reminderTimes.reminderTimes(number, times);
+        texts.reminderNotificationTexts(location, record.amount, record.timeForm, record.beforeOrAfter,
+                                        NotificationTranslation::reminderPhrase(record.beforeOrAfter,
+                                                                                record.prayers[1]));
+        const QString title = record.name + QString::number(number);
+        for (int p = 0; p < 6; ++p) {
+            const std::optional<ReminderClockTime> &time = reminderTimes.times()[p];
+            if (!time)
+                continue;
+            const QDate date = day.addDays(time->dayOffset);
+            if (!date.isValid())
+                continue;
+            AlarmEntry entry;
+            entry.kind = QLatin1String(kReminderTokens[p]);
+            entry.title = title;
+            entry.body = *bodies[p];
+            entry.year = date.year();
+            entry.month = date.month();
+            entry.day = date.day();
+            entry.hour = time->hour;
+            entry.minute = time->minute;
+            entry.reminderNumber = number;
+            entries.append(entry);
+        }
+    }
+    return entries;
+}
+
+DayHandOver DayPrayerComputation::compute(int year, int month, int day, const QString &weekday,
+                                          qint64 reminderCount)
+{
+    const QString method = chooseMethod();
+
+    PrayerCalculationInput input = PrayerCalculation::storedInput(m_store);
+    input.methodCode = method;
+    const QDate date(year, month, day);
+    const PrayerDayTimes computed = PrayerCalculation::compute(input, date);
+
+    const Clock &clock = Clock::instance();
+    writeSharedSuite(method, PrayerCalculation::isRamadan(clock.now().toTimeZone(clock.timeZone()).date()));
+
+    DayClockTimes times;
+    const std::array<QString, 6> texts = computed.inOrder();
+    for (int p = 0; p < 6; ++p)
+        times[p] = clockTextParts(texts[p]);
+
+    NotificationTranslation translation;
+    DayHandOver out;
+    out.year = year;
+    out.month = month;
+    out.day = day;
+    out.weekday = weekday;
+    out.reminders = reminderEntries(date, times, translation, reminderCount);
+
+    translation.athanNotificationTexts(m_store->string(QStringLiteral("city_country")), year, month, day, times);
+    const std::array<std::array<const QString *, 3>, 6> athan = {{
+        {&translation.prayerFajr, &translation.msgFajr1, &translation.msgFajr2},
+        {&translation.prayerSunrise, &translation.msgSunrise1, &translation.msgSunrise2},
+        {&translation.prayerDhuhr, &translation.msgDhuhr1, &translation.msgDhuhr2},
+        {&translation.prayerAsr, &translation.msgAsr1, &translation.msgAsr2},
+        {&translation.prayerMaghrib, &translation.msgMaghrib1, &translation.msgMaghrib2},
+        {&translation.prayerIshaa, &translation.msgIshaa1, &translation.msgIshaa2},
+    }};
+    for (int p = 0; p < 6; ++p)
+        out.athans[p] = {*athan[p][0], *athan[p][1], *athan[p][2], times[p]};
+    out.maxAlarmTitle = translation.maxAlarmTitle;
+    out.msg1maxAlarm = translation.msg1maxAlarm;
+    out.msg2maxAlarm = translation.msg2maxAlarm;
+    return out;
+}

@@ -1,0 +1,42 @@
+#include "EffectiveOffset.h"
+
+#include "Clock.h"
+#include "SettingsStore.h"
+
+#include <QDebug>
+#include <QTimeZone>
+#include <algorithm>
+#include <cmath>
+
+double EffectiveOffset::compute(double utcOffsetHours, const QString &offsetMode, bool isDstOffset)
+{
+    if (!std::isfinite(utcOffsetHours)) {
+        qInfo().noquote() << "Invalid UTC offset, using 0";
+        utcOffsetHours = 0.0;
+    }
+    const bool manual = offsetMode != QLatin1String("ON");
+    const double hours = utcOffsetHours + ((manual && isDstOffset) ? 1.0 : 0.0);
+    return std::clamp(hours, kMinHours, kMaxHours);
+}
+
+double EffectiveOffset::ofStoredPlace(const SettingsStore *store)
+{
+    if (!store)
+        store = SettingsStore::standard();
+    return compute(store->doubleValue(QStringLiteral("utc_offset")),
+                   store->string(QStringLiteral("utc_Offset_auto")),
+                   store->boolValue(QStringLiteral("is_dst_offset")));
+}
+
+QDateTime EffectiveOffset::wallClockAt(const QDateTime &instant, double offsetHours)
+{
+    if (!std::isfinite(offsetHours))
+        offsetHours = 0.0;
+    const qint64 secs = std::llround(std::clamp(offsetHours, kMinHours, kMaxHours) * 3600.0);
+    return instant.toUTC().addSecs(secs);
+}
+
+QDateTime EffectiveOffset::placeNow(const SettingsStore *store)
+{
+    return wallClockAt(Clock::instance().now(), ofStoredPlace(store));
+}

@@ -1,0 +1,115 @@
+#include "PrayerCalculation.h"
+
+#include "HijriDates.h"
+#include "Clock.h"
+#include "EffectiveOffset.h"
+#include "SettingsStore.h"
+#include "tptl.h"
+
+#include <QDebug>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const SettingsStore &storeOrStandard(const SettingsStore *store)
+{
+    return store ? *store : *SettingsStore::standard();
+}
+
+QString fromStd(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+PrayerCalculationInput PrayerCalculation::storedInput(const SettingsStore *store)
+{
+    const SettingsStore &s = storeOrStandard(store);
+    PrayerCalculationInput in;
+    in.countryCode = s.string(QStringLiteral("code_country"));
+    in.cityName = s.string(QStringLiteral("city_country"));
+    in.latitude = s.doubleValue(QStringLiteral("latitude"));
+    in.longitude = s.doubleValue(QStringLiteral("longitude"));
+    in.altitude = s.doubleValue(QStringLiteral("altitude"));
+    in.utcOffset = EffectiveOffset::ofStoredPlace(&s);
+    in.isDstOffset = s.boolValue(QStringLiteral("is_dst_offset"));
+    static const char *const adjustmentKeys[6] = {
+        "times_adjustment_Fajr", "times_adjustment_Sunrise", "times_adjustment_Dhuhr",
+        "times_adjustment_Asr", "times_adjustment_Maghrib", "times_adjustment_Ishaa"};
+    for (int i = 0; i < 6; ++i)
+        in.adjustments[i] = toInt32(s.intValue(QLatin1String(adjustmentKeys[i])));
+    in.methodCode = s.string(QStringLiteral("method_calcul_used_db"));
+    in.asrMethod = s.string(QStringLiteral("al_asr_juristic_method_value"));
+    in.highLats = s.string(QStringLiteral("fajr_ishaa_time_adjustments_value"));
+    return in;
+}
+
+QString PrayerCalculation::storedTimeFormat(const SettingsStore *store)
+{
+    return storeOrStandard(store).string(QStringLiteral("time_format_value"));
+}
+
+PrayerDayTimes PrayerCalculation::compute(const PrayerCalculationInput &input, const QDate &date)
+{
+    QDate day = date;
+    if (!day.isValid()) {
+        qInfo().noquote() << "Invalid date for the prayer times, using today";
+        day = Clock::instance().now().date();
+    }
+
+    const tptl::TPTLDate tDate = tptl::TPTLDateHelper().getDate(
+        int32_t(day.year()), int32_t(day.month()), int32_t(day.day()));
+
+    const std::string asr = input.asrMethod.toUpper().toStdString();
+    const std::string highLats = input.highLats.toStdString();
+    std::optional<tptl::TPTLPrayerFormat> format;
+    if (input.timeFormat)
+        format = tptl::TPTLPrayerFormatCompanion::companion().fromStringMethod(
+            input.timeFormat->toStdString());
+
+    const std::string method = input.methodCode.toStdString();
+    const tptl::TPTLPrayerPreference pref(
+        input.adjustments[0], input.adjustments[1], input.adjustments[2],
+        input.adjustments[3], input.adjustments[4], input.adjustments[5],
+        input.isDstOffset, isRamadan(day), method,
+        tptl::TPTLAsrMethodCompanion::companion().fromStringMethod(asr),
+        tptl::TPTLHighLatsCompanion::companion().fromStringMethod(highLats),
+        format, tptl::TPTLBoolean(false));
+
+    const std::string country = input.countryCode.toStdString();
+    const std::string city = input.cityName.toLower().toStdString();
+    const tptl::TPTLPrayerTimes t = tptl::TPTLPrayerCalculator().getPrayerTimes(
+        tDate, country, city, input.latitude, input.longitude, toInt32(input.altitude),
+        input.utcOffset, pref);
+
+    return {fromStd(t.fajr), fromStd(t.shoruk), fromStd(t.dhuhr),
+            fromStd(t.asr), fromStd(t.maghrib), fromStd(t.ishaa)};
+}
+
+bool PrayerCalculation::isRamadan(const QDate &date)
+{
+    return DateExt::hijriMonthNumber(date) == 9;
+}
+
+int32_t PrayerCalculation::toInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double t = std::trunc(value);
+    if (t <= double(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    if (t >= double(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    return int32_t(t);
+}
+
+int32_t PrayerCalculation::toInt32(qint64 value)
+{
+    if (value < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    if (value > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    return int32_t(value);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class SettingsStore;
+
+// One day's six clock texts as the calculation library gives them: "HH:mm", 24-hour,
+// at the offset passed in (or "hh:mm" when a 12-hour output format was asked for).
+struct PrayerDayTimes
+{
+    QString fajr;
+    QString sunrise;
+    QString dhuhr;
+    QString asr;
+    QString maghrib;
+    QString ishaa;
+
+    // Fajr, Sunrise, Dhuhr, Asr, Maghrib, Ishaa.
+    std::array<QString, 6> inOrder() const { return {fajr, sunrise, dhuhr, asr, maghrib, ishaa}; }
+    friend bool operator==(const PrayerDayTimes &, const PrayerDayTimes &) = default;
+};
+
+// Everything the calculation library is given besides the day.
+struct PrayerCalculationInput
+{
+    QString countryCode;   // two letters, as stored
+    QString cityName;      // as stored; handed over lower-cased
+    double latitude = 0.0;
+    double longitude = 0.0;
+    double altitude = 0.0; // metres; handed over truncated to a 32-bit integer
+    double utcOffset = 0.0; // hours in force at the place, daylight saving included
+    bool isDstOffset = false;
+    // Minutes added to Fajr, Sunrise, Dhuhr, Asr, Maghrib, Ishaa.
+    std::array<int32_t, 6> adjustments{};
+    QString methodCode;    // e.g. "mwl"; empty computes with the library's default
+    QString asrMethod;     // as stored ("shafii", "hanafi"); handed over upper-cased
+    QString highLats;      // "angleNight", "midNight", "oneSevNight", "none"
+    // No format: 24-hour "HH:mm". Otherwise "TIME_24" or "TIME_12".
+    std::optional<QString> timeFormat;
+};
+
+// The one way the application calls the calculation library. Every computation of
+// prayer times (today's, the seven-day save, the prayer times screen, world cities,
+// calendar export) builds its input here and computes with compute(), so the library
+// is always given the same kind of values. Main thread only (the Hijri month lookup
+// shares one calendar).
+class PrayerCalculation
+{
+public:
+    // The stored place and calculation settings of the standard store (or the given one):
+    // "code_country", "city_country", "latitude", "longitude", "altitude", the effective
+    // UTC offset of the place, "is_dst_offset", the six "times_adjustment_" minutes read
+    // as integers (a stored 2.5 counts as 2), "al_asr_juristic_method_value",
+    // "fajr_ishaa_time_adjustments_value", and as method code "method_calcul_used_db"
+    // (the code the last seven-day save chose). No output format: callers that want one
+    // set timeFormat, e.g. to storedTimeFormat().
+    static PrayerCalculationInput storedInput(const SettingsStore *store = nullptr);
+
+    // The stored "time_format_value".
+    static QString storedTimeFormat(const SettingsStore *store = nullptr);
+
+    // The day's times for the input. The Ramadan flag is that of the day computed.
+    static PrayerDayTimes compute(const PrayerCalculationInput &input, const QDate &date);
+
+    // True when the day falls in Ramadan (Hijri month 9); false when the Hijri month
+    // cannot be formed.
+    static bool isRamadan(const QDate &date);
+
+    // Truncation toward zero into 32 bits: NaN gives 0, values beyond the range the
+    // nearest bound.
+    static int32_t toInt32(double value);
+    static int32_t toInt32(qint64 value);
+};

@@ -1,0 +1,134 @@
+#include "PrayerManagement.h"
+
+#include "Clock.h"
+#include "DecimalText.h"
+#include "EffectiveOffset.h"
+#include "SettingsStore.h"
+
+#include <limits>
+
+namespace {
+
+// One clock field of a library text (two digits); 0 when it does not read or lies
+// outside 0..limit, so a malformed text never yields a negative difference.
+int clockField(QStringView piece, int limit)
+{
+    for (QChar c : piece) {
+        if (c < u'0' || c > u'9')
+            return 0;
+    }
+    const std::optional<qint64> v = readDecimalInteger(piece);
+    return (v && *v >= 0 && *v <= limit) ? int(*v) : 0;
+}
+
+} // namespace
+
+PrayerManagement::PrayerManagement()
+    : m_instant(Clock::instance().now())
+{
+    m_now = EffectiveOffset::wallClockAt(m_instant, EffectiveOffset::ofStoredPlace());
+}
+
+QString PrayerManagement::computeTodayPrayerTimes()
+{
+    SettingsStore *store = SettingsStore::standard();
+
+    // The offset may have changed since construction; "now" and the times must use the same.
+    const PrayerCalculationInput input = PrayerCalculation::storedInput(store);
+    m_now = EffectiveOffset::wallClockAt(m_instant, input.utcOffset);
+
+    m_times = PrayerCalculation::compute(input, m_now.date());
+
+    store->setString(QStringLiteral("prayer_time_fajr"), m_times.fajr);
+    store->setString(QStringLiteral("prayer_time_sunrise"), m_times.sunrise);
+    store->setString(QStringLiteral("prayer_time_dhuhr"), m_times.dhuhr);
+    store->setString(QStringLiteral("prayer_time_asr"), m_times.asr);
+    store->setString(QStringLiteral("prayer_time_maghrib"), m_times.maghrib);
+    store->setString(QStringLiteral("prayer_time_ishaa"), m_times.ishaa);
+
+    const int nowMinutes = m_now.time().hour() * 60 + m_now.time().minute();
+    prayerName = choosePrayer(nowMinutes, m_times);
+    const std::array<QString, 6> texts = m_times.inOrder();
+    static const QString names[6] = {QStringLiteral("Fajr"), QStringLiteral("Sunrise"),
+                                      QStringLiteral("Dhuhr"), QStringLiteral("Asr"),
+                                      QStringLiteral("Maghrib"), QStringLiteral("Ishaa")};
+    for (int i = 0; i < 6; ++i) {
+        if (names[i] == prayerName)
+            prayerTime = texts[i];
+    }
+    return prayerName;
+}
+
+int PrayerManagement::updateRemainingTime()
+{
+    const QStringView text(prayerTime);
+    hourPrayerInteger = clockField(text.left(2), 23);
+    minutePrayerInteger = clockField(text.right(2), 59);
+
+    const Difference d = difference(m_now.time().hour(), m_now.time().minute(),
+                                    hourPrayerInteger, minutePrayerInteger);
+    remainingPrayerInMinute = d.minutes;
+    sign = d.sign;
+    return d.hours;
+}
+
+std::optional<int> PrayerManagement::minutesOfClockText(const QString &text)
+{
+    const QStringList pieces = text.split(u':', Qt::SkipEmptyParts);
+    if (pieces.size() != 2)
+        return std::nullopt;
+    const std::optional<qint64> hours = readDecimalInteger(pieces[0]);
+    const std::optional<qint64> minutes = readDecimalInteger(pieces[1]);
+    if (!hours || !minutes)
+        return std::nullopt;
+    constexpr qint64 lo = std::numeric_limits<int>::min();
+    constexpr qint64 hi = std::numeric_limits<int>::max();
+    if (*hours < lo / 60 || *hours > hi / 60 || *minutes < lo || *minutes > hi)
+        return std::nullopt;
+    const qint64 total = *hours * 60 + *minutes;
+    if (total < lo || total > hi)
+        return std::nullopt;
+    return int(total);
+}
+
+QString PrayerManagement::choosePrayer(int nowMinutes, const PrayerDayTimes &times)
+{
+    const qint64 n = nowMinutes;
+    auto limit = [](const QString &text) {
+        return qint64(minutesOfClockText(text).value_or(0)) + 40;
+    };
+    if (n <= limit(times.fajr))
+        return QStringLiteral("Fajr");
+    if (n <= limit(times.sunrise))
+        return QStringLiteral("Sunrise");
+    if (n <= limit(times.dhuhr))
+        return QStringLiteral("Dhuhr");
+    if (n <= limit(times.asr))
+        return QStringLiteral("Asr");
+    if (n <= limit(times.maghrib))
+        return QStringLiteral("Maghrib");
+    return QStringLiteral("Ishaa");
+}
+
+PrayerManagement::Difference PrayerManagement::difference(int h, int m, int H, int M)
+{
+    const QString ahead = QStringLiteral("-");
+    const QString begun = QStringLiteral("+");
+    if (h < H) {
+        if (m < M)
+            return {H - h, M - m, ahead};
+        if (m == M)
+            return {H - h, 0, ahead};
+        return {H - h - 1, M - m + 60, ahead};
+    }
+    if (h == H) {
+        if (m < M)
+            return {0, M - m, ahead};
+        if (m == M)
+            return {0, 0, begun};
+        return {0, m - M, begun};
+    }
+    if (m < M)
+        return {h - H - 1, m - M + 60, begun};
+    return {h - H, m - M, begun};
+}

@@ -1,0 +1,115 @@
+#include "SavePrayerTimes.h"
+
+#include "AppStorage.h"
+#include "Clock.h"
+#include "NotificationTranslation.h"
+#include "SavePrayer.h"
+#include "SettingsStore.h"
+
+#include <cstdio>
+
+namespace {
+
+qint64 boundInt(SettingsStore *store, const QString &key)
+{
+    return AppStorage(key, AppStorage::Int, 0, nullptr, store).value().toLongLong();
+}
+
+void printLine(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+SavePrayerTimes::SavePrayerTimes(SettingsStore *store, SettingsStore *suite, NotificationCenter *center,
+                                 const QString &citiesDatabasePath)
+    : m_store(store ? store : SettingsStore::standard())
+    , m_suite(suite)
+    , m_center(center)
+    , m_citiesDatabasePath(citiesDatabasePath)
+{
+}
+
+qint64 SavePrayerTimes::valueLast_day() const
+{
+    return boundInt(m_store, QStringLiteral("save_last_day"));
+}
+
+qint64 SavePrayerTimes::valueLast_month() const
+{
+    return boundInt(m_store, QStringLiteral("save_last_Month"));
+}
+
+int SavePrayerTimes::daysInMonth(int month, int year)
+{
+    const QDate first(year, month, 1);
+    return first.isValid() ? first.daysInMonth() : 31;
+}
+
+int SavePrayerTimes::nextSaveDay(int lastDay, int month, int year)
+{
+    return lastDay == daysInMonth(month, year) ? 1 : lastDay + 1;
+}
+
+std::optional<QString> SavePrayerTimes::englishWeekdayName(int day, int month, int year)
+{
+    return NotificationTranslation::weekdayName(year, month, day);
+}
+
+bool SavePrayerTimes::savedDaysHaveRunOut(const QDate &today, qint64 storedDay, qint64 storedMonth,
+                                          int horizonDays)
+{
+    if (!today.isValid() || storedMonth < 1 || storedMonth > 12 || storedDay < 1 || storedDay > 31)
+        return false;
+    bool namesADay = false;
+    for (int year = today.year() - 1; year <= today.year() + 1; ++year) {
+        const QDate candidate(year, int(storedMonth), int(storedDay));
+        if (!candidate.isValid())
+            continue;
+        namesADay = true;
+        const qint64 ahead = today.daysTo(candidate);
+        if (ahead > 0 && ahead <= horizonDays)
+            return false;
+    }
+    return namesADay;
+}
+
+void SavePrayerTimes::saveDays(const QDate &first, int days)
+{
+    const std::shared_ptr<SavePrayer> save = SavePrayer::create(m_store, m_suite, m_center, m_citiesDatabasePath);
+    QDate last;
+    for (int i = 1; i <= days; ++i) {
+        printLine(QStringLiteral("Index = ") + QString::number(i));
+        const QDate day = first.addDays(i - 1);
+        if (!day.isValid())
+            continue;
+        const QString weekday = englishWeekdayName(day.day(), day.month(), day.year()).value_or(QString());
+        save->computeAndSavePrayerTimes(day.year(), day.month(), day.day(), weekday);
+        last = day;
+    }
+    if (!last.isValid())
+        return;
+
+    const int storedDay = nextSaveDay(last.day(), last.month(), last.year());
+    const int storedMonth = storedDay == 1 ? (last.month() % 12) + 1 : last.month();
+    m_store->setInt(QStringLiteral("save_last_day"), storedDay);
+    m_store->setInt(QStringLiteral("save_last_Month"), storedMonth);
+    printLine(QStringLiteral("last ") + QString::number(storedDay));
+    m_store->setInt(QStringLiteral("save_alarm_state"), 0);
+}
+
+void SavePrayerTimes::savePrayerTimesForDays(int days)
+{
+    if (days < 1)
+        return;
+    const Clock &clock = Clock::instance();
+    const QDate today = clock.now().toTimeZone(clock.timeZone()).date();
+
+    if (boundInt(m_store, QStringLiteral("save_alarm_state")) >= 1)
+        saveDays(today, days);
+
+    if (savedDaysHaveRunOut(today, valueLast_day(), valueLast_month(), days))
+        saveDays(today, days);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+class NotificationCenter;
+class SettingsStore;
+
+// What the main view applies each time it appears: it removes every pending
+// notification, follows the device's 12/24-hour setting while the format is automatic,
+// resets the transient settings, writes the first-open defaults of every part of the
+// application while "first_open" is 0 ("first_open" = 1 is written last, so an
+// interrupted first run writes them all again), and always ends with the re-arm request
+// "save_alarm_state" = 1. Main thread only.
+class StartupSettings
+{
+public:
+    // The version stored as "current_version_tuvalek".
+    static constexpr char kVersion[] = "2.1.1";
+
+    struct WorldCity
+    {
+        int slot;
+        const char *name;
+        const char *countryCode;
+        double latitude;
+        double longitude;
+        int altitude;  // metres
+    };
+    // The world cities of a first open, in the order they are written.
+    static constexpr std::array<WorldCity, 3> kDefaultWorldCities = {{
+        {2, "Al Quds", "PS", 31.76904, 35.21633, 806},
+        {1, "Medina", "SA", 24.46861, 39.61417, 589},
+        {0, "Makkah", "SA", 21.42664, 39.82563, 333},
+    }};
+
+    // Runs the routine on the standard store and the given centre (the current one);
+    // the world cities' time zones come from the cities database at the given path (the
+    // shipped one). Returns the tab the main view selects: the stored "tag_view".
+    static int applyStartupSettings(NotificationCenter *center = nullptr,
+                                    const QString &citiesDatabasePath = QString());
+
+    // The first-open defaults alone, "first_open" = 1 last.
+    static void writeFirstOpenDefaults(SettingsStore &store, const QString &citiesDatabasePath = QString());
+};

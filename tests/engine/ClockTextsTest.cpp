@@ -1,0 +1,104 @@
+#include "CheckTimeFormatSettings.h"
+#include "TimeFormatManager.h"
+#include "TuvalekTest.h"
+
+namespace {
+
+const QString kSad = QStringLiteral(" \u0635");
+const QString kMeem = QStringLiteral(" \u0645");
+
+class ClockTextsTest : public TuvalekTest
+{
+protected:
+    // nullptr format leaves the suite without one.
+    void setSuite(const char *format, int language)
+    {
+        if (format)
+            suite().setString("widgets_time_format", format);
+        else
+            suite().remove("widgets_time_format");
+        suite().setInt("widgets_language_index", language);
+    }
+};
+
+TEST_F(ClockTextsTest, FormatTime)
+{
+    const struct
+    {
+        const char *format;
+        int language; // 1 Arabic
+        const char *time;
+        const char *marker;
+        QString expected;
+    } cases[] = {
+        // 24-hour: unchanged, marker ignored.
+        {"TIME_24", 1, "14:05", "PM", "14:05"},
+        {"TIME_24", 2, "00:15", "AM", "00:15"},
+        // Latin suffixes.
+        {"TIME_12", 2, "14:05", "PM", "2:05 PM"},
+        {"TIME_12", 2, "09:41", "AM", "9:41 AM"},
+        {"TIME_12", 3, "00:15", "am", "12:15 AM"},
+        {"TIME_12", 2, "12:30", "PM", "12:30 PM"},
+        {"TIME_12", 2, "23:59", "PM", "11:59 PM"},
+        {"TIME_12", 2, "11:59", "PM", "11:59 PM"},
+        {nullptr, 2, "18:20", "PM", "6:20 PM"},    // no format in the suite: 12-hour
+        {"", 0, "05:07", "AM", "5:07 AM"},
+        {"TIME_12", 2, "xx:15", "AM", "12:15 AM"}, // hour that is no number
+        {"TIME_12", 2, "25:10", "PM", "25:10 PM"}, // hour above 23
+        // Arabic suffixes; only the marker AM keeps the morning form, zeros and all.
+        {"TIME_12", 1, "00:15", "AM", "00:15" + kSad},
+        {"TIME_12", 1, "09:41", "AM", "09:41" + kSad},
+        {"TIME_12", 1, "14:05", "PM", "2:05" + kMeem},
+        {"TIME_12", 1, "11:59", "PM", "11:59" + kMeem},
+        {"TIME_12", 1, "12:00", "PM", "12:00" + kMeem},
+        {"TIME_12", 1, "xx:15", "PM", "12:15" + kMeem},
+        {"TIME_12", 1, "25:10", "PM", "25:10 "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.format ? c.format : "(none)") << " lang "
+                                        << c.language << " " << c.time << " " << c.marker);
+        setSuite(c.format, c.language);
+        EXPECT_EQ(CheckTimeFormatSettings::formatTime(QString::fromLatin1(c.time),
+                                                      QString::fromLatin1(c.marker)),
+                  c.expected);
+    }
+}
+
+TEST_F(ClockTextsTest, TwelveHourTime)
+{
+    const struct
+    {
+        int language;
+        int hour;
+        int minute;
+        QString expected;
+    } cases[] = {
+        {2, 0, 5, "12:05 AM"},
+        {1, 0, 5, "12:05" + kSad},
+        {2, 9, 0, "9:00 AM"},
+        {2, 10, 30, "10:30 AM"},
+        {2, 11, 59, "11:59 AM"},
+        {2, 12, 0, "12:00 PM"},
+        {2, 13, 30, "1:30 PM"},
+        {1, 13, 30, "1:30" + kMeem},
+        {5, 22, 9, "10:09 PM"},
+        {2, 23, 45, "11:45 PM"},
+        {2, 24, 5, "24:5"}, // no clock hour: plain text
+        {1, -1, 7, "-1:7"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "lang " << c.language << " " << c.hour << ":" << c.minute);
+        setSuite("TIME_12", c.language);
+        EXPECT_EQ(CheckTimeFormatSettings::twelveHourTime(c.hour, c.minute), c.expected);
+    }
+}
+
+TEST_F(ClockTextsTest, DeviceTwentyFourHourFollowsTheClock)
+{
+    clock().set24Hour(false);
+    EXPECT_FALSE(TimeFormatManager::isDevice24Hour());
+    clock().set24Hour(true);
+    EXPECT_TRUE(TimeFormatManager::isDevice24Hour());
+}
+
+} // namespace

@@ -1,0 +1,428 @@
+#include "CitiesController.h"
+
+#include "LanguageRecognizer.h"
+#include "SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QSet>
+#include <QTextBoundaryFinder>
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <limits>
+
+// Switches the one line printed per search result (on unless a logging rule turns
+// "tuvalek.cities.search.debug" off, as the benchmarks do); the line itself is plain.
+Q_LOGGING_CATEGORY(lcCitySearch, "tuvalek.cities.search")
+
+namespace {
+
+const QString kDetectedLanguageKey = QStringLiteral("key_detected_language");
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+QString textOf(const SQLite::Column &column)
+{
+    if (!column.isText())
+        return {};
+    const char *text = column.getText();
+    return QString::fromUtf8(text, column.getBytes());
+}
+
+// Integer columns: a NULL or a value of another type reads 0.
+int intOf(const SQLite::Column &column)
+{
+    if (!column.isInteger())
+        return 0;
+    const auto value = column.getInt64();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(value);
+}
+
+bool isNumber(const SQLite::Column &column)
+{
+    return column.isFloat() || column.isInteger();
+}
+
+// A LIKE pattern that matches `text` literally (with ESCAPE '\').
+QString likeLiteral(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            escaped += u'\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+qsizetype userPerceivedLength(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+// The first character upper-cased, the rest unchanged.
+QString capitalizedFirst(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    const qsizetype firstLength =
+        (text.at(0).isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate()) ? 2 : 1;
+    return text.left(firstLength).toUpper() + text.mid(firstLength);
+}
+
+void printFailure(const char *prefix, const std::exception &error)
+{
+    qWarning().noquote() << prefix + QString::fromUtf8(error.what());
+}
+
+SettingsStore *settings()
+{
+    return SettingsStore::standard();
+}
+
+} // namespace
+
+QString CitiesController::databasePath()
+{
+    static const QString path = [] {
+        const QString fileName = QStringLiteral("TuvalekDB.db");
+        if (QCoreApplication::instance()) {
+            const QDir installed(QCoreApplication::applicationDirPath()
+                                 + QStringLiteral("/../share/tuvalek/resources"));
+            if (installed.exists())
+                return QDir::cleanPath(installed.filePath(fileName));
+        }
+        return QDir(QStringLiteral(TUVALEK_RESOURCE_DIR)).filePath(fileName);
+    }();
+    return path;
+}
+
+CitiesController &CitiesController::sharedCitiesController()
+{
+    static CitiesController shared;
+    return shared;
+}
+
+CitiesController::CitiesController()
+{
+    open(databasePath());
+}
+
+CitiesController::CitiesController(const QString &path)
+{
+    open(path);
+}
+
+CitiesController::~CitiesController() = default;
+
+void CitiesController::open(const QString &path)
+{
+    // Many short-lived controllers open the same file: a broken file is reported once.
+    static QMutex reportedLock;
+    static QSet<QString> reported;
+    auto report = [&](const QString &why) {
+        QMutexLocker locker(&reportedLock);
+        if (reported.contains(path))
+            return;
+        reported.insert(path);
+        qWarning().noquote() << QStringLiteral("Cities database unavailable (%1): %2").arg(path, why);
+    };
+
+    if (!QFileInfo(path).isFile()) {
+        report(QStringLiteral("no such file"));
+        return;
+    }
+    try {
+        // One connection is only ever used by one thread, so SQLite need not lock it.
+        auto db = std::make_unique<SQLite::Database>(utf8(path),
+                                                     SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
+        // Reading the schema proves the file is a database with both tables.
+        SQLite::Statement tables(*db,
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+            "AND name IN ('cities', 'countries')");
+        if (!tables.executeStep() || tables.getColumn(0).getInt() != 2) {
+            report(QStringLiteral("the cities or countries table is missing"));
+            return;
+        }
+        // Searches read rows all over the file; mapping it avoids a read call per page.
+        db->exec("PRAGMA mmap_size = 268435456");
+        m_db = std::move(db);
+    } catch (const std::exception &error) {
+        report(QString::fromUtf8(error.what()));
+    }
+}
+
+QString CitiesController::getCountryCode(const QString &cityName, double latitude, double longitude)
+{
+    m_country_code.clear();
+    if (!m_db)
+        return m_country_code;
+    try {
+        SQLite::Statement query(*m_db,
+            "SELECT country_code FROM cities WHERE city_name LIKE ?1 ESCAPE '\\' "
+            "AND latitude = ?2 AND longitude = ?3 ORDER BY length(city_name), rowid");
+        query.bind(1, utf8(likeLiteral(cityName)));
+        query.bind(2, latitude);
+        query.bind(3, longitude);
+        while (query.executeStep())
+            m_country_code = textOf(query.getColumn(0));
+    } catch (const std::exception &error) {
+        printFailure("Failed to retrieve cities: ", error);
+        m_country_code.clear();
+    }
+    return m_country_code;
+}
+
+namespace {
+
+// Binds the box of the coordinate queries to parameters 1 to 4.
+void bindBox(SQLite::Statement &query, double latitude, double latitudeHalfWidth,
+             double longitude, double longitudeHalfWidth)
+{
+    query.bind(1, latitude - latitudeHalfWidth);
+    query.bind(2, latitude + latitudeHalfWidth);
+    query.bind(3, longitude - longitudeHalfWidth);
+    query.bind(4, longitude + longitudeHalfWidth);
+}
+
+} // namespace
+
+int CitiesController::getAltitude(double latitude, double latitudeHalfWidth,
+                                  double longitude, double longitudeHalfWidth)
+{
+    m_altitude = 0;
+    if (!m_db)
+        return m_altitude;
+    try {
+        SQLite::Statement query(*m_db,
+            "SELECT altitude FROM cities WHERE latitude BETWEEN ?1 AND ?2 "
+            "AND longitude BETWEEN ?3 AND ?4 "
+            "ORDER BY latitude, longitude, rowid");
+        bindBox(query, latitude, latitudeHalfWidth, longitude, longitudeHalfWidth);
+        while (query.executeStep())
+            m_altitude = intOf(query.getColumn(0));
+    } catch (const std::exception &error) {
+        printFailure("Failed to retrieve cities: ", error);
+        m_altitude = 0;
+    }
+    return m_altitude;
+}
+
+int CitiesController::getUtcOffset(double latitude, double latitudeHalfWidth,
+                                   double longitude, double longitudeHalfWidth)
+{
+    m_utc_offset = 0;
+    if (!m_db)
+        return m_utc_offset;
+    try {
+        SQLite::Statement query(*m_db,
+            "SELECT utc_offset FROM cities WHERE latitude BETWEEN ?1 AND ?2 "
+            "AND longitude BETWEEN ?3 AND ?4 "
+            "ORDER BY latitude, longitude, rowid");
+        bindBox(query, latitude, latitudeHalfWidth, longitude, longitudeHalfWidth);
+        while (query.executeStep())
+            m_utc_offset = intOf(query.getColumn(0));
+    } catch (const std::exception &error) {
+        printFailure("Failed to retrieve cities: ", error);
+        m_utc_offset = 0;
+    }
+    return m_utc_offset;
+}
+
+double CitiesController::getNearbyCity(double latitude, double latitudeHalfWidth,
+                                       double longitude, double longitudeHalfWidth)
+{
+    auto reset = [this] {
+        m_city_name.clear();
+        m_latitude = 0.0;
+        m_longitude = 0.0;
+        m_timezone.clear();
+    };
+    reset();
+    if (!m_db)
+        return m_latitude;
+    try {
+        SQLite::Statement query(*m_db,
+            "SELECT city_name, latitude, longitude, timezone FROM cities "
+            "WHERE latitude BETWEEN ?1 AND ?2 AND longitude BETWEEN ?3 AND ?4 "
+            "ORDER BY latitude, longitude, rowid");
+        bindBox(query, latitude, latitudeHalfWidth, longitude, longitudeHalfWidth);
+        while (query.executeStep()) {
+            m_city_name = textOf(query.getColumn(0));
+            m_latitude = query.getColumn(1).getDouble();
+            m_longitude = query.getColumn(2).getDouble();
+            m_timezone = textOf(query.getColumn(3));
+        }
+    } catch (const std::exception &error) {
+        printFailure("Failed to retrieve cities: ", error);
+        reset();
+    }
+    return m_latitude;
+}
+
+QList<Cities> CitiesController::searchCities(const QString &text)
+{
+    // The column comes from this fixed set, never from the typed text.
+    const QString language = LanguageRecognizer::dominantLanguage(text);
+    const char *column = "city_name";
+    if (language == u"ar")
+        column = "city_name_ar";
+    else if (language == u"fr")
+        column = "city_name_fr";
+    if (SettingsStore *store = settings())
+        store->setString(kDetectedLanguageKey, QString::fromLatin1(column));
+
+    // No query for the first keystrokes.
+    const qsizetype floor = text.contains(u' ') ? 7 : 4;
+    if (userPerceivedLength(text) < floor)
+        return {};
+
+    QList<Cities> cities;
+    if (!m_db)
+        return cities;
+    try {
+        const std::string sql = std::string("SELECT ") + column
+            + ", latitude, longitude, country_code FROM cities WHERE " + column
+            + " LIKE ?1 ESCAPE '\\' ORDER BY length(" + column + "), rowid";
+        SQLite::Statement query(*m_db, sql);
+        query.bind(1, utf8(likeLiteral(text) + u'%'));
+        while (query.executeStep()) {
+            const SQLite::Column latitude = query.getColumn(1);
+            const SQLite::Column longitude = query.getColumn(2);
+            if (!isNumber(latitude) || !isNumber(longitude))
+                continue;
+            Cities city;
+            city.city_name = textOf(query.getColumn(0));
+            city.latitude = latitude.getDouble();
+            city.longitude = longitude.getDouble();
+            city.country_code = textOf(query.getColumn(3));
+            if (lcCitySearch().isDebugEnabled()) {
+                qDebug().noquote() << QStringLiteral("city_name: %1 and %2")
+                                          .arg(city.city_name,
+                                               QString::number(city.latitude, 'g',
+                                                               QLocale::FloatingPointShortest));
+            }
+            cities.append(std::move(city));
+        }
+    } catch (const std::exception &error) {
+        printFailure("Failed to retrieve cities: ", error);
+        return {};
+    }
+    return cities;
+}
+
+QString CitiesController::getCountryName(const QString &countryCode)
+{
+    m_countryName.clear();
+    if (!m_db)
+        return m_countryName;
+    const QString detected = settings() ? settings()->string(kDetectedLanguageKey) : QString();
+    const char *column = "country_name";
+    if (detected == u"city_name_ar")
+        column = "country_name_ar";
+    else if (detected == u"city_name_fr")
+        column = "country_name_fr";
+    try {
+        const std::string sql = std::string("SELECT ") + column
+            + " FROM countries WHERE country_code LIKE ?1 ESCAPE '\\'";
+        SQLite::Statement query(*m_db, sql);
+        query.bind(1, utf8(likeLiteral(countryCode)));
+        while (query.executeStep())
+            m_countryName = textOf(query.getColumn(0));
+    } catch (const std::exception &error) {
+        printFailure("Failed to retrieve countries: ", error);
+        m_countryName.clear();
+    }
+    return m_countryName;
+}
+
+std::optional<QString> CitiesController::getTimeZone(const QString &countryCode)
+{
+    if (!m_db)
+        return std::nullopt;
+    try {
+        SQLite::Statement query(*m_db,
+            "SELECT timezone FROM cities WHERE country_code = ?1 ORDER BY rowid LIMIT 1");
+        query.bind(1, utf8(countryCode));
+        if (query.executeStep() && query.getColumn(0).isText())
+            return textOf(query.getColumn(0));
+    } catch (const std::exception &error) {
+        printFailure("Error: ", error);
+    }
+    return std::nullopt;
+}
+
+QString CitiesController::getCalcMethodUseCities(const QString &cityName, const QString &countryCode)
+{
+    m_calc_method.clear();
+    if (!m_db)
+        return m_calc_method;
+    try {
+        // The NOCASE comparison lets the name index find the candidates; the plain one
+        // keeps the match exact.
+        SQLite::Statement query(*m_db,
+            "SELECT calc_method FROM cities WHERE city_name = ?1 COLLATE NOCASE "
+            "AND city_name = ?1 AND country_code = ?2");
+        query.bind(1, utf8(capitalizedFirst(cityName)));
+        query.bind(2, utf8(countryCode));
+        while (query.executeStep()) {
+            // A row without a code of its own does not clear one found in another row.
+            if (query.getColumn(0).isText())
+                m_calc_method = textOf(query.getColumn(0));
+        }
+    } catch (const std::exception &error) {
+        printFailure("+++Query failed getCalcMethodUseCities : ", error);
+        m_calc_method.clear();
+    }
+    return m_calc_method;
+}
+
+QString CitiesController::getCountryCodeUseCountries(const QString &countryName)
+{
+    m_country_code.clear();
+    if (!m_db)
+        return m_country_code;
+    try {
+        SQLite::Statement query(*m_db,
+            "SELECT country_code FROM countries WHERE country_name LIKE ?1 ESCAPE '\\'");
+        query.bind(1, utf8(likeLiteral(countryName)));
+        while (query.executeStep())
+            m_country_code = textOf(query.getColumn(0));
+    } catch (const std::exception &error) {
+        printFailure("Failed to retrieve countries: ", error);
+        m_country_code.clear();
+    }
+    return m_country_code;
+}
+
+QString CitiesController::getCalcMethodUseCountries(const QString &countryCode)
+{
+    m_calc_method.clear();
+    if (!m_db)
+        return m_calc_method;
+    try {
+        SQLite::Statement query(*m_db,
+            "SELECT calc_method FROM countries WHERE country_code = ?1");
+        query.bind(1, utf8(countryCode));
+        while (query.executeStep())
+            m_calc_method = textOf(query.getColumn(0));
+    } catch (const std::exception &error) {
+        printFailure("Failed to retrieve countries: ", error);
+        m_calc_method.clear();
+    }
+    return m_calc_method;
+}

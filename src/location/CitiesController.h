@@ -1,0 +1,122 @@
+#pragma once
+
+#include "Cities.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace SQLite {
+class Database;
+}
+
+// The queries on the cities database that ships with the application (tables `cities`
+// and `countries`). The database is only read: the connection is opened read-only, and
+// every text that comes from outside is a bound parameter.
+//
+// Each query keeps what it read in the fields below (the last row read, for methods
+// that read several) and returns the field it answers with. A query that finds no row,
+// or cannot run, resets the fields it would have written to empty / 0 and answers with
+// that, so a result never carries over from an earlier call.
+//
+// When the database file is missing or unreadable, one line is printed and every
+// query answers with its empty result.
+//
+// Not thread-safe: every caller uses it from the main thread.
+class CitiesController
+{
+public:
+    // Opens the shipped database (databasePath()).
+    CitiesController();
+    // Opens the database at `path` (tests, benchmarks).
+    explicit CitiesController(const QString &path);
+    ~CitiesController();
+
+    CitiesController(const CitiesController &) = delete;
+    CitiesController &operator=(const CitiesController &) = delete;
+
+    // The shipped "TuvalekDB.db": in an installed tree, the "resources" folder under
+    // <executable>/../share/tuvalek/; otherwise the source tree's resources folder.
+    // Resolved once per process.
+    static QString databasePath();
+
+    // The instance kept for the life of the process, used by the location screen and the
+    // add-world-city screen. Every other user makes a short-lived controller of its own.
+    static CitiesController &sharedCitiesController();
+
+    bool isOpen() const { return m_db != nullptr; }
+
+    // Country code of the city with this whole name (ASCII letter case ignored) at
+    // exactly these coordinates.
+    QString getCountryCode(const QString &cityName, double latitude, double longitude);
+
+    // The box queries: rows with latitude in [latitude - latitudeHalfWidth,
+    // latitude + latitudeHalfWidth] and longitude likewise; the last row read (the
+    // northernmost) is kept. Half-widths of 0 match a city at exactly those coordinates.
+    int getAltitude(double latitude, double latitudeHalfWidth,
+                    double longitude, double longitudeHalfWidth);
+    int getUtcOffset(double latitude, double latitudeHalfWidth,
+                     double longitude, double longitudeHalfWidth);
+    // Keeps the row's city_name, latitude, longitude and timezone; returns latitude().
+    double getNearbyCity(double latitude, double latitudeHalfWidth,
+                         double longitude, double longitudeHalfWidth);
+
+    // Cities whose name begins with `text` (ASCII letter case ignored), shortest names
+    // first. The name column follows the language of the text (Arabic, French or the
+    // default names), and that column is stored under "key_detected_language" on every
+    // call. Texts shorter than 4 characters (7 when they hold a space) return nothing
+    // without a query.
+    QList<Cities> searchCities(const QString &text);
+
+    // Country name for a whole country code (letter case ignored), in the language
+    // column of the last city search ("key_detected_language").
+    QString getCountryName(const QString &countryCode);
+
+    // Time zone of the first city of the country; none when the country has no city.
+    std::optional<QString> getTimeZone(const QString &countryCode);
+
+    // The city's own calculation-method code (the name with its first letter upper-cased,
+    // in that country); empty when the city has none and the country's applies.
+    QString getCalcMethodUseCities(const QString &cityName, const QString &countryCode);
+
+    // Country code for a whole country name (ASCII letter case ignored).
+    QString getCountryCodeUseCountries(const QString &countryName);
+
+    // The country's default calculation-method code.
+    QString getCalcMethodUseCountries(const QString &countryCode);
+
+    // The kept results.
+    QString city_name() const { return m_city_name; }
+    QString city_name_ar() const { return m_city_name_ar; }
+    QString city_name_fr() const { return m_city_name_fr; }
+    double latitude() const { return m_latitude; }
+    double longitude() const { return m_longitude; }
+    QString country_code() const { return m_country_code; }
+    QString countryName() const { return m_countryName; }
+    int altitude() const { return m_altitude; }
+    QString timezone() const { return m_timezone; }
+    int utc_offset() const { return m_utc_offset; }
+    QString state_id() const { return m_state_id; }
+    int id() const { return m_id; }
+    QString calc_method() const { return m_calc_method; }
+
+private:
+    void open(const QString &path);
+
+    std::unique_ptr<SQLite::Database> m_db;
+
+    QString m_city_name;
+    QString m_city_name_ar;
+    QString m_city_name_fr;
+    double m_latitude = 0.0;
+    double m_longitude = 0.0;
+    QString m_country_code;
+    QString m_countryName;
+    int m_altitude = 0;
+    QString m_timezone;
+    int m_utc_offset = 0;
+    QString m_state_id;
+    int m_id = 0;
+    QString m_calc_method;
+};

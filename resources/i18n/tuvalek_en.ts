@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="ATHAN_AND_REMINDERS">
+        <source>ATHAN_AND_REMINDERS</source>
+        <translation>Athan &amp; Reminders</translation>
+    </message>
+    <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
+        <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
+        <translation>Automatic (based on phone settings)</translation>
+    </message>
+    <message id="Asr">
+        <source>Asr</source>
+        <translation>Asr</translation>
+    </message>
+    <message id="Dhuhr">
+        <source>Dhuhr</source>
+        <translation>Dhuhr</translation>
+    </message>
+    <message id="Fajr">
+        <source>Fajr</source>
+        <translation>Fajr</translation>
+    </message>
+    <message id="HIJRI_CALENDAR">
+        <source>HIJRI_CALENDAR</source>
+        <translation>Hijri Calendar</translation>
+    </message>
+    <message id="Ishaa">
+        <source>Ishaa</source>
+        <translation>Isha</translation>
+    </message>
+    <message id="Maghrib">
+        <source>Maghrib</source>
+        <translation>Maghrib</translation>
+    </message>
+    <message id="SETTINGS">
+        <source>SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="Sunrise">
+        <source>Sunrise</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message id="USE_12_HOUR_FORMAT_1_PM">
+        <source>USE_12_HOUR_FORMAT_1_PM</source>
+        <translation>Use 12-hour format (1:00 PM)</translation>
+    </message>
+    <message id="USE_24_HOUR_FORMAT_13_00">
+        <source>USE_24_HOUR_FORMAT_13_00</source>
+        <translation>Use 24-hour format (13:00)</translation>
+    </message>
+    <message id="WORLD_CITIES">
+        <source>WORLD_CITIES</source>
+        <translation>World Cities</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,44 @@
+#include "ButtonToggleViewModel.h"
+
+ButtonToggleViewModel::ButtonToggleViewModel(QObject *parent)
+    : QObject(parent), m_fillColor(QString::fromLatin1(kInitialFillColor))
+{
+    m_timer.setInterval(kTickMs);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &ButtonToggleViewModel::tick);
+}
+
+void ButtonToggleViewModel::setCircleColor(const QString &color)
+{
+    if (m_circleColor == color)
+        return;
+    m_circleColor = color;
+    emit circleColorChanged();
+}
+
+void ButtonToggleViewModel::setIsONorOFF(bool on)
+{
+    if (m_on == on)
+        return;
+    m_on = on;
+    emit isONorOFFChanged();
+}
+
+void ButtonToggleViewModel::setRunning(bool running)
+{
+    if (running == m_timer.isActive())
+        return;
+    if (running)
+        m_timer.start();
+    else
+        m_timer.stop();
+    emit runningChanged();
+}
+
+void ButtonToggleViewModel::tick()
+{
+    if (!m_on || m_fillColor == m_circleColor)
+        return;
+    m_fillColor = m_circleColor;
+    emit fillColorChanged();
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Tuvalek
+
+// A label: the text of a localisation key (a text with no entry shows as it is) in a
+// named font, size in points and hexadecimal colour, centred in the view. Its icon is a
+// transparent picture kept at zero size, so only the title shows.
+//
+//   LabelView { text: "Fajr"; font: "Roboto-Regular"; size: 20; foreground_Color: "#000000" }
+Item {
+    id: root
+
+    property string text
+    property string font
+    property real size: 17
+    property string foreground_Color
+    property alias horizontalAlignment: title.horizontalAlignment
+
+    // Whole pixels: layouts round widths down, and a fraction short of its width wraps the text.
+    implicitWidth: Math.ceil(icon.width + title.implicitWidth)
+    implicitHeight: Math.ceil(title.implicitHeight)
+
+    Row {
+        anchors.centerIn: parent
+        width: Math.min(root.width, root.implicitWidth)
+
+        Image {
+            id: icon
+            anchors.verticalCenter: parent.verticalCenter
+            width: 0
+            height: 0
+            source: "qrc:/images/fond_transparent.svg"
+        }
+        Text {
+            id: title
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - icon.width
+            text: qsTrId(root.text)
+            font: FontMap.font(root.font, root.size)
+            color: UIColor.initWithHex(root.foreground_Color, 1.0)
+            wrapMode: Text.WordWrap
+        }
+    }
+}

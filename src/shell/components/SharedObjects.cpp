@@ -1,0 +1,8 @@
+#include "SharedObjects.h"
+
+#include "DeviceLocationManager.h"
+
+DeviceLocationManager &sharedLocationManager()
+{
+    return processWide<DeviceLocationManager>();
+}

@@ -1,0 +1,181 @@
+// Renders each screen of shotTable() offscreen at 390 x 844 in the five languages, each
+// from fresh settings stores and a fixed clock, into PNG files:
+//
+//   tuvalek-shots <output folder> [screen name ...]
+//
+// Exits non-zero when a screen fails to load or render, or when QML printed any warning.
+
+#include "AppLanguage.h"
+#include "Clock.h"
+#include "DeviceSetting.h"
+#include "FontMap.h"
+#include "LanguageManager.h"
+#include "SettingsStore.h"
+#include "Shots.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(TuvalekPlugin)
+
+namespace {
+
+int g_qmlWarnings = 0;
+QtMessageHandler g_previousHandler = nullptr;
+
+bool isQmlMessage(const QMessageLogContext &context, const QString &message)
+{
+    const QString category = QString::fromLatin1(context.category ? context.category : "");
+    if (category == u"qml" || category == u"js" || category.startsWith(u"qt.qml")
+        || category.startsWith(u"qt.quick")) {
+        return true;
+    }
+    const QString file = QString::fromLatin1(context.file ? context.file : "");
+    return file.endsWith(u".qml") || message.contains(u".qml:");
+}
+
+void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && isQmlMessage(context, message))
+        ++g_qmlWarnings;
+    g_previousHandler(type, context, message);
+}
+
+QString wrapperSource(const Shot &shot)
+{
+    QString imports = QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport Tuvalek\n");
+    if (shot.module != u"Tuvalek")
+        imports += QStringLiteral("import %1\n").arg(shot.module);
+    // The window mirrors itself the way the application's window does.
+    return imports + QStringLiteral(R"(
+Window {
+    width: 390
+    height: 844
+    color: "#FFFFFF"
+    visible: true
+    Item {
+        anchors.fill: parent
+        LayoutMirroring.enabled: LanguageManager.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        %1 { anchors.fill: parent }
+    }
+}
+)").arg(shot.type);
+}
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool render(const Shot &shot, int languageIndex, const QString &outputFile)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &warnings) {
+        g_qmlWarnings += int(warnings.size());
+    });
+    LanguageManager::instance()->addEngine(&engine);
+
+    QQmlComponent component(&engine);
+    component.setData(wrapperSource(shot).toUtf8(),
+                      QUrl(QStringLiteral("qrc:/tuvalek-shots/%1.qml").arg(shot.name)));
+    std::unique_ptr<QObject> object(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(object.get());
+    if (!window) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(shot.name), qPrintable(component.errorString()));
+        return false;
+    }
+    window->show();
+    wait(shot.settleMs);
+    const QImage image = window->grabWindow();
+    if (image.isNull() || !image.save(outputFile)) {
+        std::fprintf(stderr, "%s: could not write %s\n", qPrintable(shot.name), qPrintable(outputFile));
+        return false;
+    }
+    std::printf("%s (language %d)\n", qPrintable(outputFile), languageIndex);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("TuvalekShots"));
+    QCoreApplication::setApplicationName(QStringLiteral("tuvalek-shots"));
+    g_previousHandler = qInstallMessageHandler(countingHandler);
+
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: tuvalek-shots <output folder> [screen name ...]\n");
+        return 2;
+    }
+    const QDir out(args.first());
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(out.path()));
+        return 2;
+    }
+    const QStringList only = args.mid(1);
+
+    if (!registerApplicationFonts())
+        return 1;
+    DeviceSetting::setIdiomOverride(DeviceSetting::Idiom::Phone);
+    FixedClock clock(shotMoment());
+    Clock::setInstance(&clock);
+
+    int failures = 0;
+    int drawn = 0;
+    for (const Shot &shot : shotTable()) {
+        if (!only.isEmpty() && !only.contains(shot.name))
+            continue;
+        for (int languageIndex = 1; languageIndex <= 5; ++languageIndex) {
+            QTemporaryDir dir;
+            auto standard = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.sqlite")));
+            auto suite = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("suite.sqlite")));
+            SettingsStore::install(standard.get(), suite.get());
+            clock.setNow(shotMoment());
+            standard->setInt(QStringLiteral("language_index"), languageIndex);
+            if (shot.setup)
+                shot.setup(*standard, *suite);
+
+            AppLanguage::setAppLanguageIndex(languageIndex);
+            LanguageManager::instance()->apply(languageIndex);
+            if (LanguageManager::instance()->translationFile().isEmpty()) {
+                std::fprintf(stderr, "no string table for language %d\n", languageIndex);
+                ++failures;
+            }
+
+            const QString file = out.filePath(QStringLiteral("%1_%2.png")
+                                                  .arg(shot.name, LanguageManager::localeCode(languageIndex)));
+            if (!render(shot, languageIndex, file))
+                ++failures;
+            ++drawn;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            SettingsStore::install(nullptr, nullptr);
+        }
+    }
+    Clock::setInstance(nullptr);
+
+    if (drawn == 0) {
+        std::fprintf(stderr, "no screen matched\n");
+        return 2;
+    }
+    if (g_qmlWarnings > 0)
+        std::fprintf(stderr, "%d QML warning(s) printed\n", g_qmlWarnings);
+    return failures > 0 || g_qmlWarnings > 0 ? 1 : 0;
+}

@@ -1,0 +1,53 @@
+#include "CalculationSettingsReset.h"
+
+#include "NotificationCenter.h"
+#include "SettingsStore.h"
+#include "StoredPlace.h"
+
+#include <QDebug>
+
+namespace {
+QString key(const char *name) { return QString::fromLatin1(name); }
+} // namespace
+
+CalculationSettingsReset::CalculationSettingsReset(SettingsStore *store)
+    : m_store(store ? store : SettingsStore::standard())
+{
+}
+
+void CalculationSettingsReset::resetCalculationSettings(bool placeFromAutomaticSave)
+{
+    m_store->setBool(key(PlaceKeys::permissionAlertSettingParameters), false);
+    m_store->setBool(key(PlaceKeys::alertSettingParameters), false);
+
+    // The first-open values of these settings; the method follows the place again.
+    m_store->setInt(QStringLiteral("default_settings_on_off"), 1);
+    m_store->setString(QStringLiteral("al_asr_juristic_method"), QStringLiteral("SHAFII_MALIKI_HANBALI"));
+    m_store->setString(QStringLiteral("al_asr_juristic_method_value"), QStringLiteral("shafii"));
+    m_store->setString(QStringLiteral("fajr_ishaa_time_adjustments"), QStringLiteral("ANGLE_BASED_METHOD"));
+    m_store->setString(QStringLiteral("fajr_ishaa_time_adjustments_value"), QStringLiteral("angleNight"));
+    m_store->setInt(QStringLiteral("enable_prayer_times_adjustment"), 0);
+    for (const char *prayer : {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"})
+        m_store->setInt(QStringLiteral("times_adjustment_") + QString::fromLatin1(prayer), 0);
+    m_store->setInt(QStringLiteral("value_day_hijri"), 0);
+
+    finishChange(placeFromAutomaticSave);
+}
+
+void CalculationSettingsReset::keepCalculationSettings(bool placeFromAutomaticSave)
+{
+    m_store->setBool(key(PlaceKeys::alertSettingParameters), false);
+    finishChange(placeFromAutomaticSave);
+}
+
+void CalculationSettingsReset::finishChange(bool placeFromAutomaticSave)
+{
+    StoredPlace place(m_store);
+    if (!placeFromAutomaticSave) {
+        NotificationCenter::current().removeAllPendingRequests();
+        qInfo().noquote() << "############### Delete All Old Alarms";
+    }
+    m_store->setInt(key(PlaceKeys::saveAlarmState), 1);
+    place.switchOnPersistentNotificationFirstTime();
+    place.raiseNewPlaceFlags();
+}

@@ -1,0 +1,118 @@
+#include "HomeFunctions.h"
+
+#include "Clock.h"
+#include "ListMethodCalculPrayer.h"
+#include "NotificationCenter.h"
+#include "SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QMutex openerMutex;
+HomeFunctions::SettingsOpener &installedOpener()
+{
+    static HomeFunctions::SettingsOpener opener;
+    return opener;
+}
+
+} // namespace
+
+HomeFunctions::HomeFunctions(SettingsStore *store)
+    : m_store(store ? store : SettingsStore::standard())
+{
+}
+
+void HomeFunctions::deleteAllOldAlarms()
+{
+    NotificationCenter::current().removeAllPendingRequests();
+    qInfo().noquote() << "############### Delete All Old Alarms";
+    const QString counter = QStringLiteral("permission_auto_refresh_home_value");
+    m_store->setInt(counter, m_store->intValue(counter) + 1);
+    m_store->setInt(QStringLiteral("save_alarm_state"), 1);
+}
+
+void HomeFunctions::setAppSettingsOpener(SettingsOpener opener)
+{
+    QMutexLocker lock(&openerMutex);
+    installedOpener() = std::move(opener);
+}
+
+void HomeFunctions::openAppSettings()
+{
+    SettingsOpener opener;
+    {
+        QMutexLocker lock(&openerMutex);
+        opener = installedOpener();
+    }
+    if (!opener)
+        return;
+    const bool opened = opener();
+    qInfo().noquote() << QStringLiteral("Settings opened: ") + QLatin1String(opened ? "true" : "false");
+}
+
+QString HomeFunctions::saveDefaultCalculationMethod()
+{
+    if (m_store->intValue(QStringLiteral("default_settings_on_off")) != 1)
+        return QStringLiteral("no save method");
+    ListMethodCalculPrayer methods;
+    const QString name = methods.defaultCalculationMethod(m_store->string(QStringLiteral("code_country")),
+                                                          m_store->string(QStringLiteral("city_country")));
+    m_store->setInt(QStringLiteral("prayer_times_calculation_method_value_Integer"), methods.indexM);
+    m_store->setString(QStringLiteral("prayer_times_calculation_method"), name);
+    return QStringLiteral("Save method");
+}
+
+QString HomeFunctions::prayerDisplayName(const QString &name) const
+{
+    // The weekday number, not its name in the device language: an Arabic or Turkish
+    // device has Fridays too.
+    if (name == QLatin1String("Dhuhr") && Clock::instance().now().date().dayOfWeek() == Qt::Friday)
+        return QStringLiteral("Jumu'ah");
+    return name;
+}
+
+void HomeFunctions::savePreviousLocation()
+{
+    m_store->setDouble(QStringLiteral("passe_latitude"), m_store->doubleValue(QStringLiteral("latitude")));
+    m_store->setDouble(QStringLiteral("passe_longitude"), m_store->doubleValue(QStringLiteral("longitude")));
+}
+
+double HomeFunctions::distanceKm(double latitude1, double longitude1, double latitude2, double longitude2)
+{
+    constexpr double pi = 3.141592653589793;
+    const double phi1 = latitude1 * pi / 180.0;
+    const double phi2 = latitude2 * pi / 180.0;
+    const double dPhi = (latitude2 - latitude1) * pi / 180.0;
+    const double dLambda = (longitude2 - longitude1) * pi / 180.0;
+    const double a = std::sin(dPhi / 2) * std::sin(dPhi / 2)
+        + std::cos(phi1) * std::cos(phi2) * std::sin(dLambda / 2) * std::sin(dLambda / 2);
+    // Rounding can push a just past 1 for antipodal points.
+    const double c = 2.0 * std::atan2(std::sqrt(a), std::sqrt(std::max(0.0, 1.0 - a)));
+    return 6371.0 * c;
+}
+
+bool HomeFunctions::checkLocationMoved(double latitude1, double longitude1, double latitude2,
+                                       double longitude2)
+{
+    if (m_store->boolValue(QStringLiteral("i_use_location")))
+        return false;
+    const double d = distanceKm(latitude1, longitude1, latitude2, longitude2);
+    // NaN coordinates give NaN, which is no move.
+    if (!(d >= kMoveThresholdKm))
+        return false;
+    // Written even if the calling screen has gone by then; only the store must live.
+    QPointer<SettingsStore> store(m_store);
+    QTimer::singleShot(kMoveDelayMs, QCoreApplication::instance(), [store] {
+        if (store)
+            store->setBool(QStringLiteral("is_time_calculation_progress"), true);
+    });
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class SettingsStore;
+
+// Small operations that many screens share. No state of its own: make one where needed.
+// Every operation runs on the main thread.
+class HomeFunctions
+{
+public:
+    explicit HomeFunctions(SettingsStore *store = nullptr);
+
+    // The re-arm request: removes every pending notification, raises
+    // "permission_auto_refresh_home_value" by one (the home screens recompute) and sets
+    // "save_alarm_state" = 1 (the next seven-day save re-arms).
+    void deleteAllOldAlarms();
+
+    // Shows the application's own settings page where location access is granted.
+    // Linux has no system page for that; the shell installs the opener at start-up.
+    // Prints "Settings opened: true" or "Settings opened: false".
+    void openAppSettings();
+    using SettingsOpener = std::function<bool()>;
+    static void setAppSettingsOpener(SettingsOpener opener);
+
+    // While "default_settings_on_off" is 1, stores the place's default calculation
+    // method (index and display name) and answers "Save method"; otherwise writes
+    // nothing and answers "no save method".
+    QString saveDefaultCalculationMethod();
+
+    // "Jumu'ah" for "Dhuhr" on a Friday of the device clock, whatever the device
+    // language; any other name, or any other day, unchanged.
+    QString prayerDisplayName(const QString &name) const;
+
+    // Keeps the stored coordinates as "passe_latitude" / "passe_longitude".
+    void savePreviousLocation();
+
+    // Great-circle distance in kilometres (haversine, Earth radius 6371 km).
+    static double distanceKm(double latitude1, double longitude1, double latitude2, double longitude2);
+    // While no place was set by the user ("i_use_location" false), a move of 15 km or
+    // more shows the recomputation cover ("is_time_calculation_progress" = true) three
+    // seconds later, even if the calling screen has gone. Answers whether it did.
+    bool checkLocationMoved(double latitude1, double longitude1, double latitude2, double longitude2);
+
+    static constexpr double kMoveThresholdKm = 15.0;
+    static constexpr int kMoveDelayMs = 3000;
+
+private:
+    SettingsStore *m_store;
+};

@@ -1,0 +1,117 @@
+#include "LocationDataManager.h"
+
+#include "Clock.h"
+
+#include <QLocale>
+#include <QPointer>
+#include <QTimeZone>
+#include <QDebug>
+
+LocationDataManager::LocationDataManager(QObject *parent,
+                                         std::unique_ptr<DeviceLocationManager> manager,
+                                         std::unique_ptr<ReverseGeocoder> geocoder)
+    : QObject(parent)
+    , m_locationManager(manager ? std::move(manager) : std::make_unique<DeviceLocationManager>())
+    , m_geocoder(geocoder ? std::move(geocoder) : ReverseGeocoder::create())
+{
+    // A child, so that it follows this object to another thread; still owned here.
+    m_locationManager->setParent(this);
+    connect(m_locationManager.get(), &DeviceLocationManager::authorizationChanged, this,
+            &LocationDataManager::checkLocationAuthorization);
+    connect(m_locationManager.get(), &DeviceLocationManager::failed, this,
+            [](const QString &description) { qInfo().noquote() << "error: " + description; });
+    // A fix stays in the location manager; readers take it from there.
+    QMetaObject::invokeMethod(this, &LocationDataManager::checkLocationAuthorization,
+                              Qt::QueuedConnection);
+}
+
+LocationDataManager::~LocationDataManager()
+{
+    m_locationManager.reset();
+}
+
+void LocationDataManager::publish(Authorization status)
+{
+    if (m_authorizationStatus == status)
+        return;
+    m_authorizationStatus = status;
+    emit authorizationStatusChanged();
+}
+
+void LocationDataManager::checkLocationAuthorization()
+{
+    switch (m_locationManager->authorizationStatus()) {
+    case Authorization::NotDetermined:
+        publish(Authorization::NotDetermined);
+        m_locationManager->requestWhenInUseAuthorization();
+        break;
+    case Authorization::Restricted:
+        publish(Authorization::Restricted);
+        break;
+    case Authorization::Denied:
+        publish(Authorization::Denied);
+        break;
+    case Authorization::AuthorizedAlways:
+        break;
+    case Authorization::AuthorizedWhenInUse:
+        publish(Authorization::AuthorizedWhenInUse);
+        m_locationManager->requestLocation();
+        break;
+    }
+}
+
+void LocationDataManager::placemarkCityCountry(double latitude, double longitude,
+                                               PlacemarkCompletion completion, QObject *context)
+{
+    QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+    m_geocoder->reverseGeocode(
+        latitude, longitude, this,
+        [completion = std::move(completion), guard, guarded](
+            const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
+            if (guarded && !guard)
+                return;
+            if (error) {
+                completion(std::nullopt, std::nullopt, error);
+                return;
+            }
+            // A partial placemark (a locality without a country) counts as no answer.
+            if (!placemarks.isEmpty() && placemarks.first().locality && placemarks.first().country) {
+                completion(placemarks.first().locality, placemarks.first().country, std::nullopt);
+                return;
+            }
+            completion(std::nullopt, std::nullopt, std::nullopt);
+        });
+}
+
+std::optional<double> LocationDataManager::utcOffsetHours(const QString &timeZoneId)
+{
+    if (timeZoneId.isEmpty())
+        return std::nullopt;
+    const QTimeZone zone(timeZoneId.toUtf8());
+    if (!zone.isValid())
+        return std::nullopt;
+    return zone.offsetFromUtc(Clock::instance().now()) / 3600.0;
+}
+
+int LocationDataManager::isDaylightSavingTime(const QString &timeZoneId)
+{
+    const QTimeZone zone = timeZoneId.isEmpty() ? QTimeZone() : QTimeZone(timeZoneId.toUtf8());
+    if (!zone.isValid()) {
+        qInfo().noquote() << "Invalid time zone identifier";
+        return 2;
+    }
+    return zone.isDaylightTime(Clock::instance().now()) ? 1 : 0;
+}
+
+std::optional<QString> LocationDataManager::currentTimeAtOffset(int hours)
+{
+    // QTimeZone covers offsets of up to 14 hours either way.
+    if (hours < -14 || hours > 14)
+        return std::nullopt;
+    const QTimeZone zone(hours * 3600);
+    if (!zone.isValid())
+        return std::nullopt;
+    // Latin digits whatever the device language: readers split this text at ':'.
+    return QLocale::c().toString(Clock::instance().now().toTimeZone(zone), QStringLiteral("HH:mm"));
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "DeviceLocationManager.h"
+#include "ReverseGeocoder.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Stands between the application and the device's location manager: follows the
+// location permission (asking for when-in-use access while nobody has answered, and
+// for one fix once it is granted), publishes the permission it saw, turns a coordinate
+// into a city and a country, and carries the time-zone functions.
+//
+// One lives for the whole process (sharedLocationDataManager()); callers that only need
+// the time-zone functions call the static ones.
+class LocationDataManager : public QObject
+{
+    Q_OBJECT
+    // -1 until the first permission check, else a DeviceLocationManager::Authorization.
+    Q_PROPERTY(int authorizationStatus READ authorizationStatusValue NOTIFY authorizationStatusChanged)
+public:
+    using Authorization = DeviceLocationManager::Authorization;
+    using PlacemarkCompletion = std::function<void(const std::optional<QString> &city,
+                                                   const std::optional<QString> &country,
+                                                   const std::optional<GeocodingError> &error)>;
+
+    // Makes its own location manager (from PositionSource::create()) unless one is
+    // given, and its geocoder from ReverseGeocoder::create() unless one is given.
+    // Nothing is requested here: the permission is checked once the event loop runs,
+    // as the device would report it to a new observer.
+    explicit LocationDataManager(QObject *parent = nullptr,
+                                 std::unique_ptr<DeviceLocationManager> manager = nullptr,
+                                 std::unique_ptr<ReverseGeocoder> geocoder = nullptr);
+    ~LocationDataManager() override;
+
+    DeviceLocationManager *locationManager() const { return m_locationManager.get(); }
+
+    // The permission as last published; none before the first check.
+    std::optional<Authorization> authorizationStatus() const { return m_authorizationStatus; }
+    int authorizationStatusValue() const
+    {
+        return m_authorizationStatus ? int(*m_authorizationStatus) : -1;
+    }
+
+    // Acts on the location manager's current permission:
+    //   not determined -> publish it, ask for when-in-use access;
+    //   restricted, denied -> publish it;
+    //   authorized always -> nothing (the published value stays);
+    //   authorized when in use -> publish it, ask for one fix.
+    void checkLocationAuthorization();
+
+    // Reverse-geocodes the coordinate and later, on the main thread, calls completion
+    // with (city, country, none) when the first placemark has both, (none, none, error)
+    // on an error, and (none, none, none) otherwise. Returns at once. With a context,
+    // the completion is dropped once the context is destroyed.
+    void placemarkCityCountry(double latitude, double longitude, PlacemarkCompletion completion,
+                              QObject *context = nullptr);
+
+    // --- Time-zone functions (they use no object state) -------------------------
+
+    // The zone's offset from UTC now, in hours, daylight saving included and
+    // fractions kept (5.75 for Kathmandu); none for an unknown identifier.
+    static std::optional<double> utcOffsetHours(const QString &timeZoneId);
+    // 1 while the zone is in daylight-saving time now, 0 when not; 2 and the line
+    // "Invalid time zone identifier" for an unknown identifier.
+    static int isDaylightSavingTime(const QString &timeZoneId);
+    // The current time at a whole-hour offset as "HH:mm" (24-hour, Latin digits); none
+    // where no zone has that offset.
+    static std::optional<QString> currentTimeAtOffset(int hours);
+
+signals:
+    void authorizationStatusChanged();
+
+private:
+    void publish(Authorization status);
+
+    std::unique_ptr<DeviceLocationManager> m_locationManager;
+    std::unique_ptr<ReverseGeocoder> m_geocoder;
+    std::optional<Authorization> m_authorizationStatus;
+};

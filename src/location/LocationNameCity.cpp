@@ -1,0 +1,105 @@
+#include "LocationNameCity.h"
+
+#include "LocationDataManager.h"
+#include "ReverseGeocoder.h"
+#include "SettingsStore.h"
+#include "SharedLocationObjects.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPointer>
+#include <memory>
+
+namespace {
+
+void log(const QString &line) { qInfo().noquote() << line; }
+
+// The answers may come after the caller has gone; they need only the store.
+void storeCity(const QPointer<SettingsStore> &store, const QString &city)
+{
+    if (store && !city.isEmpty())
+        store->setString(QStringLiteral("city_country"), city);
+}
+
+} // namespace
+
+LocationNameCity::LocationNameCity(LocationDataManager *locationData, SettingsStore *store)
+    : m_locationData(locationData ? locationData : &sharedLocationDataManager())
+    , m_store(store ? store : SettingsStore::standard())
+{
+}
+
+QString LocationNameCity::cityNameForLocation(const QString &cityName, double latitude, double longitude)
+{
+    auto name = std::make_shared<QString>(cityName);
+    if (latitude == 0.0)
+        return *name;
+    if (m_store->intValue(QStringLiteral("permission_auto_location")) != 0
+        || m_store->string(QStringLiteral("location_automatically_manually")) != QLatin1String("Automatically"))
+        return *name;
+
+    const QPointer<SettingsStore> store(m_store);
+    QObject *context = QCoreApplication::instance();
+
+    if (name->isEmpty()) {
+        ReverseGeocoder::create()->reverseGeocode(
+            latitude, longitude, context,
+            [name, store](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
+                if (error) {
+                    if (error->code == GeocodingError::kNetwork)
+                        log(QStringLiteral("Please check your internet connection."));
+                    else
+                        log(QStringLiteral("Failed to retrieve city information: ") + error->description);
+                    return;
+                }
+                if (placemarks.isEmpty()) {
+                    log(QStringLiteral("No placemark found."));
+                    return;
+                }
+                if (!placemarks.first().locality) {
+                    log(QStringLiteral("City information not available."));
+                    return;
+                }
+                *name = *placemarks.first().locality;
+                storeCity(store, *name);
+            });
+    }
+
+    if (name->isEmpty()) {
+        ReverseGeocoder::create()->reverseGeocode(
+            latitude, longitude, context,
+            [name, store](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
+                if (error) {
+                    log(QStringLiteral("Reverse geocoding failed with error: ") + error->description);
+                    return;
+                }
+                if (placemarks.isEmpty()) {
+                    log(QStringLiteral("No placemark found"));
+                    return;
+                }
+                *name = placemarks.first().locality.value_or(QString());
+                storeCity(store, *name);
+            });
+    }
+
+    if (name->isEmpty()) {
+        m_locationData->placemarkCityCountry(
+            latitude, longitude,
+            [name, store](const std::optional<QString> &city, const std::optional<QString> &country,
+                          const std::optional<GeocodingError> &error) {
+                if (error) {
+                    log(QStringLiteral("Error: ") + error->description);
+                    return;
+                }
+                if (city && country) {
+                    log(QStringLiteral("country :") + *country);
+                    *name = *city;
+                    storeCity(store, *name);
+                    return;
+                }
+                log(QStringLiteral("Unable to determine city and country."));
+            });
+    }
+
+    return *name;
+}

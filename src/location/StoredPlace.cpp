@@ -1,0 +1,233 @@
+#include "StoredPlace.h"
+
+#include "Cities.h"
+#include "CitiesController.h"
+#include "Clock.h"
+#include "DeviceLocationManager.h"
+#include "LocationDataManager.h"
+#include "NotificationCenter.h"
+#include "RecentLocationClass.h"
+#include "SettingsStore.h"
+
+#include <QDebug>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+QString key(const char *name) { return QString::fromLatin1(name); }
+
+void log(const QString &line) { qInfo().noquote() << line; }
+
+// The shortest text that reads back as the same double; a whole number keeps ".0".
+QString number(double value)
+{
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (std::isfinite(value) && !text.contains(u'.') && !text.contains(u'e'))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+} // namespace
+
+StoredPlace::StoredPlace(SettingsStore *store, const QString &citiesDatabasePath)
+    : m_store(store ? store : SettingsStore::standard())
+    , m_citiesDatabasePath(citiesDatabasePath)
+{
+}
+
+std::unique_ptr<CitiesController> StoredPlace::makeCities() const
+{
+    return m_citiesDatabasePath.isEmpty() ? std::make_unique<CitiesController>()
+                                          : std::make_unique<CitiesController>(m_citiesDatabasePath);
+}
+
+Place StoredPlace::current() const
+{
+    using namespace PlaceKeys;
+    Place place;
+    place.city = m_store->string(key(cityCountry));
+    place.countryCode = m_store->string(key(codeCountry));
+    place.latitude = m_store->doubleValue(key(PlaceKeys::latitude));
+    place.longitude = m_store->doubleValue(key(PlaceKeys::longitude));
+    place.altitude = m_store->doubleValue(key(PlaceKeys::altitude));
+    place.timeZone = m_store->string(key(PlaceKeys::timeZone));
+    place.utcOffset = m_store->doubleValue(key(PlaceKeys::utcOffset));
+    place.isDstOffset = m_store->boolValue(key(PlaceKeys::isDstOffset));
+    return place;
+}
+
+QString StoredPlace::substituteCountryName(const QString &countryName)
+{
+    QString name = countryName;
+    if (name.isEmpty() || name == u"Western Sahara" || name == u"Sahara occidental"
+        || name == QString::fromUtf8("\u0627\u0644\u0635\u062D\u0631\u0627\u0621 \u0627\u0644\u063A\u0631\u0628\u064A\u0629"))
+        name = QStringLiteral("Morocco");
+    if (name == u"Israel" || name == QString::fromUtf8("Isra\u00EBl"))
+        name = QStringLiteral("Palestine");
+    return name;
+}
+
+void StoredPlace::switchOnPersistentNotificationFirstTime()
+{
+    using namespace PlaceKeys;
+    if (m_store->intValue(key(fristOpenPersistentNotification)) != 0)
+        return;
+    m_store->setBool(key(persistentNotification), true);
+    m_store->setInt(key(persistentNotificationWithTime), 0);
+    m_store->setInt(key(fristOpenPersistentNotification), 1);
+}
+
+bool StoredPlace::raiseResetQuestionIfNeeded()
+{
+    using namespace PlaceKeys;
+    if (!m_store->boolValue(key(permissionAlertSettingParameters)))
+        return false;
+    m_store->setBool(key(alertSettingParameters), true);
+    return true;
+}
+
+void StoredPlace::raiseNewPlaceFlags()
+{
+    using namespace PlaceKeys;
+    m_store->setBool(key(permissionByLocation), true);
+    m_store->setBool(key(isTimeCalculationProgress), true);
+    m_store->setBool(key(iUseLocation), true);
+    m_store->setBool(key(isChangedDateHijriClicked), true);
+}
+
+PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
+                                               DeviceLocationManager &locationManager)
+{
+    using namespace PlaceKeys;
+    m_store->setBool(key(locationPermissionDenied), false);
+    m_store->setString(key(msgLocationRedNot), QStringLiteral("not"));
+
+    if (fix.fileReplacedPlace)
+        RecentLocationClass(m_store).fileCurrentPlace();
+
+    std::unique_ptr<CitiesController> cities = makeCities();
+
+    m_store->setDouble(key(PlaceKeys::latitude), fix.latitude);
+    m_store->setDouble(key(firstLatitude), fix.latitude);
+    m_store->setDouble(key(PlaceKeys::longitude), fix.longitude);
+    m_store->setDouble(key(firstLongitude), fix.longitude);
+    m_store->setString(key(cityCountry), fix.cityName);
+
+    // The database city near the fix serves only the country-code fallback and the log.
+    cities->getNearbyCity(fix.latitude, 0.02, fix.longitude, 0.02);
+    const QString nearbyName = cities->city_name();
+    const double nearbyLatitude = cities->latitude();
+    const double nearbyLongitude = cities->longitude();
+    const QString nearbyCode = cities->getCountryCode(nearbyName, nearbyLatitude, nearbyLongitude);
+    QString code = cities->getCountryCodeUseCountries(fix.countryName);
+    if (code.isEmpty())
+        code = nearbyCode;
+    m_store->setString(key(codeCountry), code);
+
+    const QString deviceZone = QString::fromUtf8(Clock::instance().timeZone().id());
+    m_store->setString(key(PlaceKeys::timeZone), deviceZone);
+    // A missing mode counts as hand-set here.
+    if (m_store->stringValue(key(utcOffsetAuto)).value_or(QStringLiteral("OFF")) == QLatin1String("ON"))
+        m_store->setBool(key(isDstOffset), LocationDataManager::isDaylightSavingTime(deviceZone) == 1);
+
+    locationManager.requestWhenInUseAuthorization();
+    locationManager.startUpdatingLocation();
+    double altitude = fix.altitude;
+    if (const std::optional<PositionFix> last = locationManager.location(); last && last->altitude)
+        altitude = *last->altitude;
+    m_store->setDouble(key(PlaceKeys::altitude), altitude);
+
+    log(QStringLiteral("############ Save data for Prayer ############"));
+    log(QStringLiteral("## Type         : [location automatically] "));
+    log(QStringLiteral("## Latitude     : ") + number(nearbyLatitude) + u' ');
+    log(QStringLiteral("## longitude    : ") + number(nearbyLongitude) + u' ');
+    log(QStringLiteral("## Altitude     : ") + number(altitude));
+    log(QStringLiteral("## Code country : ") + nearbyCode + u' ');
+    log(QStringLiteral("## City Name    : ") + nearbyName);
+    log(QStringLiteral("## Time Zone    : ") + deviceZone);
+
+    m_store->setString(key(imagePosition), QString::fromLatin1(PlaceValues::imageLocation));
+    m_store->setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindAutomatic));
+    m_store->setString(key(locationMode), QString::fromLatin1(PlaceValues::automatically));
+    log(QStringLiteral("############ End Save data for Prayer ############"));
+
+    if (raiseResetQuestionIfNeeded())
+        return PlaceChange::AwaitingResetAnswer;
+
+    // An automatic place leaves the pending notifications to the next save, which
+    // replaces them.
+    m_store->setInt(key(saveAlarmState), 1);
+    switchOnPersistentNotificationFirstTime();
+    raiseNewPlaceFlags();
+    m_store->setBool(key(permissionToGoManuallyLocation), false);
+    return PlaceChange::Finished;
+}
+
+PlaceChange StoredPlace::saveChosenCity(const Cities &city, bool fileReplacedPlace)
+{
+    using namespace PlaceKeys;
+    if (fileReplacedPlace)
+        RecentLocationClass(m_store).fileCurrentPlace();
+
+    m_store->setString(key(cityCountry), city.city_name);
+    m_store->setDouble(key(PlaceKeys::latitude), city.latitude);
+    m_store->setDouble(key(PlaceKeys::longitude), city.longitude);
+    m_store->setInt(key(firstLatitude), 0);
+    m_store->setInt(key(firstLongitude), 0);
+
+    std::unique_ptr<CitiesController> cities = makeCities();
+    m_store->setString(key(codeCountry), city.country_code);
+    // The row itself, at exactly its coordinates.
+    const int altitude = cities->getAltitude(city.latitude, 0, city.longitude, 0);
+    m_store->setInt(key(PlaceKeys::altitude), altitude);
+    const double latitudeDb = cities->getNearbyCity(city.latitude, 0, city.longitude, 0);
+    log(QStringLiteral("latitude_DB = ") + number(latitudeDb));
+    const QString zone = cities->timezone();
+    m_store->setString(key(PlaceKeys::timeZone), zone);
+
+    log(QStringLiteral("############ Save data for Parayer ############"));
+    log(QStringLiteral("## Type         : [location manually] "));
+    log(QStringLiteral("## Latitude     : ") + number(city.latitude) + u' ');
+    log(QStringLiteral("## longitude    : ") + number(city.longitude) + u' ');
+    log(QStringLiteral("## Altitude     : ") + QString::number(altitude));
+    log(QStringLiteral("## Code country : ")
+        + cities->getCountryCode(city.city_name, city.latitude, city.longitude) + u' ');
+    log(QStringLiteral("## City Name    : ") + city.city_name);
+    log(QStringLiteral("## Time Zone    : ") + zone);
+
+    double offset = 0.0;
+    if (m_store->stringValue(key(utcOffsetAuto)).value_or(QStringLiteral("OFF")) == QLatin1String("ON")) {
+        // The zone's offset now, summer time included; the database's whole hours when
+        // the zone is unknown.
+        if (const std::optional<double> hours = LocationDataManager::utcOffsetHours(zone)) {
+            offset = *hours;
+            m_store->setDouble(key(utcOffset), offset);
+        } else {
+            offset = cities->getUtcOffset(city.latitude, 0, city.longitude, 0);
+            m_store->setInt(key(utcOffset), qint64(offset));
+        }
+        m_store->setBool(key(isDstOffset), LocationDataManager::isDaylightSavingTime(zone) == 1);
+    } else {
+        offset = m_store->doubleValue(key(utcOffset));
+        m_store->setDouble(key(utcOffset), offset);
+    }
+    log(QStringLiteral("## UTC_Offset   : ") + number(offset));
+    log(QStringLiteral("############ End Save data for Parayer ############"));
+
+    m_store->setString(key(imagePosition), QString::fromLatin1(PlaceValues::imagePushPin));
+    m_store->setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindManual));
+    m_store->setString(key(locationMode), QString::fromLatin1(PlaceValues::manually));
+
+    if (raiseResetQuestionIfNeeded())
+        return PlaceChange::AwaitingResetAnswer;
+
+    NotificationCenter::current().removeAllPendingRequests();
+    log(QStringLiteral("############### Delete All Old Alarms"));
+    m_store->setInt(key(saveAlarmState), 1);
+    switchOnPersistentNotificationFirstTime();
+    raiseNewPlaceFlags();
+    m_store->setBool(key(permissionToGoManuallyLocation), false);
+    m_store->setBool(key(locationPermissionDenied), false);
+    return PlaceChange::Finished;
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class CitiesController;
+class DeviceLocationManager;
+class SettingsStore;
+struct Cities;
+
+// The keys of the stored place and of the flags that a new place raises.
+namespace PlaceKeys {
+inline constexpr char cityCountry[] = "city_country";
+inline constexpr char codeCountry[] = "code_country";
+inline constexpr char latitude[] = "latitude";
+inline constexpr char longitude[] = "longitude";
+inline constexpr char altitude[] = "altitude";
+inline constexpr char timeZone[] = "time_zone";
+inline constexpr char utcOffset[] = "utc_offset";
+inline constexpr char isDstOffset[] = "is_dst_offset";
+inline constexpr char utcOffsetAuto[] = "utc_Offset_auto";
+inline constexpr char locationMode[] = "location_automatically_manually";
+inline constexpr char kindLocation[] = "kind_location";
+inline constexpr char imagePosition[] = "image_position";
+inline constexpr char firstLatitude[] = "first_latitude";
+inline constexpr char firstLongitude[] = "first_longitude";
+inline constexpr char manualTimeZoneString[] = "manual_time_zone_string";
+inline constexpr char passeLatitude[] = "passe_latitude";
+inline constexpr char passeLongitude[] = "passe_longitude";
+
+inline constexpr char permissionByLocation[] = "permission_by_Location";
+inline constexpr char isTimeCalculationProgress[] = "is_time_calculation_progress";
+inline constexpr char iUseLocation[] = "i_use_location";
+inline constexpr char isChangedDateHijriClicked[] = "is_changed_date_hijri_clicked";
+inline constexpr char permissionToGoManuallyLocation[] = "permission_to_go_manually_location";
+inline constexpr char locationPermissionDenied[] = "location_permission_denied";
+inline constexpr char msgLocationRedNot[] = "msg_location_red_not";
+inline constexpr char permissionAutoLocation[] = "permission_auto_location";
+inline constexpr char saveAlarmState[] = "save_alarm_state";
+inline constexpr char permissionAlertSettingParameters[] = "permission_alert_setting_parameters";
+inline constexpr char alertSettingParameters[] = "alert_setting_parameters";
+inline constexpr char persistentNotification[] = "persistent_notification";
+inline constexpr char persistentNotificationWithTime[] = "persistent_notification_with_time";
+inline constexpr char fristOpenPersistentNotification[] = "frist_open_persistent_notification";
+} // namespace PlaceKeys
+
+namespace PlaceValues {
+inline constexpr char automatically[] = "Automatically";
+inline constexpr char manually[] = "Manually";
+inline constexpr char kindAutomatic[] = "Location Automatically";
+inline constexpr char kindManual[] = "Location Manually";
+inline constexpr char kindRecent[] = "Recent Locations";
+inline constexpr char imageLocation[] = "location";
+inline constexpr char imagePushPin[] = "baseline_push_pin";
+} // namespace PlaceValues
+
+// How a change of place ended.
+enum class PlaceChange {
+    // Everything is written and the re-arm is requested: the location screen closes.
+    Finished,
+    // The place is written, but the user had changed calculation settings by hand:
+    // "alert_setting_parameters" is true and the screen keeps showing until the reset
+    // question is answered (CalculationSettingsReset).
+    AwaitingResetAnswer,
+};
+
+// The place for which prayer times are computed, as the settings store keeps it.
+struct Place
+{
+    QString city;
+    QString countryCode;
+    double latitude = 0.0;
+    double longitude = 0.0;
+    double altitude = 0.0;
+    QString timeZone;
+    double utcOffset = 0.0;
+    bool isDstOffset = false;
+};
+
+// Reads and writes the stored place. The writers here are those of the location screen:
+// the automatic save, the choice of a city in the search; the restore of a recent place
+// is RecentLocationClass::restoreRecentLocation. Each writes the place first and then
+// either finishes the change or raises the reset question.
+class StoredPlace
+{
+public:
+    // The store is the given one or SettingsStore::standard(); the cities database the
+    // one at citiesDatabasePath, or the shipped one when it is empty.
+    explicit StoredPlace(SettingsStore *store = nullptr, const QString &citiesDatabasePath = QString());
+
+    Place current() const;
+
+    // What the automatic save is given by the location screen.
+    struct AutomaticFix
+    {
+        double latitude = 0.0;  // of the device fix; 0 and 0 without one
+        double longitude = 0.0;
+        double altitude = 0.0;  // kept when the location manager knows no altitude
+        QString cityName;       // from reverse geocoding, may be empty
+        QString countryName;    // from reverse geocoding, may be empty
+        // True for the first save from one showing of the screen: the place it replaces
+        // is filed as a recent place first.
+        bool fileReplacedPlace = false;
+    };
+
+    // The action of the locate-automatically button once access is granted. Writes the
+    // fix as the place with the device's time zone (not "utc_offset"), asks
+    // locationManager for access and fixes and takes its altitude.
+    PlaceChange saveAutomaticLocation(const AutomaticFix &fix, DeviceLocationManager &locationManager);
+
+    // The choice of a city in the search list. fileReplacedPlace as above (the first tap
+    // of one list).
+    PlaceChange saveChosenCity(const Cities &city, bool fileReplacedPlace);
+
+    // The country name that reverse geocoding gave, as the place keeps it: no name and
+    // the names of Western Sahara become "Morocco", the names of Israel "Palestine";
+    // exact texts, any other name unchanged.
+    static QString substituteCountryName(const QString &countryName);
+
+    // The first-time switch of the persistent notification: on while
+    // "frist_open_persistent_notification" is still 0, once.
+    void switchOnPersistentNotificationFirstTime();
+
+    // When the user has changed calculation settings by hand, raises the reset question
+    // and answers true; otherwise false.
+    bool raiseResetQuestionIfNeeded();
+
+    // The flags that make the screens recompute after a change of place.
+    void raiseNewPlaceFlags();
+
+private:
+    std::unique_ptr<CitiesController> makeCities() const;
+
+    SettingsStore *m_store;
+    QString m_citiesDatabasePath;
+};

@@ -1,0 +1,191 @@
+#include "PositionSource.h"
+
+#include <QDebug>
+#include <QGeoCoordinate>
+#include <QGeoPositionInfo>
+#include <QGeoPositionInfoSource>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+QMutex factoryMutex;
+PositionSource::Factory &installedFactory()
+{
+    static PositionSource::Factory factory;
+    return factory;
+}
+
+// geoclue answers within seconds when it has a fix; without a running service the
+// request would otherwise wait for the source's own, much longer, limit.
+constexpr int kSingleUpdateTimeoutMs = 30000;
+
+} // namespace
+
+std::unique_ptr<PositionSource> PositionSource::create(QObject *parent)
+{
+    Factory factory;
+    {
+        QMutexLocker lock(&factoryMutex);
+        factory = installedFactory();
+    }
+    if (factory)
+        return factory(parent);
+    return std::make_unique<QtPositionSource>(parent);
+}
+
+void PositionSource::setFactory(Factory factory)
+{
+    QMutexLocker lock(&factoryMutex);
+    installedFactory() = std::move(factory);
+}
+
+// --- QtPositionSource ------------------------------------------------------------
+
+QtPositionSource::QtPositionSource(QObject *parent)
+    : PositionSource(parent)
+{
+    qRegisterMetaType<PositionFix>();
+    m_source = QGeoPositionInfoSource::createDefaultSource(this);
+    if (!m_source) {
+        qInfo().noquote() << "No position source is available on this device.";
+        return;
+    }
+    connect(m_source, &QGeoPositionInfoSource::positionUpdated, this,
+            &QtPositionSource::onPositionUpdated);
+    connect(m_source, &QGeoPositionInfoSource::errorOccurred, this,
+            [this](QGeoPositionInfoSource::Error error) { onError(int(error)); });
+}
+
+QtPositionSource::~QtPositionSource() = default;
+
+void QtPositionSource::requestUpdate()
+{
+    if (!m_source) {
+        failLater(QStringLiteral("No position source is available."));
+        return;
+    }
+    m_source->requestUpdate(kSingleUpdateTimeoutMs);
+}
+
+void QtPositionSource::startUpdates()
+{
+    if (!m_source) {
+        failLater(QStringLiteral("No position source is available."));
+        return;
+    }
+    m_updating = true;
+    m_source->startUpdates();
+}
+
+void QtPositionSource::stopUpdates()
+{
+    m_updating = false;
+    if (m_source)
+        m_source->stopUpdates();
+}
+
+std::optional<PositionFix> QtPositionSource::lastKnownPosition() const
+{
+    if (m_last)
+        return m_last;
+    if (!m_source)
+        return std::nullopt;
+    const QGeoPositionInfo info = m_source->lastKnownPosition();
+    if (!info.isValid() || !info.coordinate().isValid())
+        return std::nullopt;
+    PositionFix fix;
+    fix.latitude = info.coordinate().latitude();
+    fix.longitude = info.coordinate().longitude();
+    if (!std::isnan(info.coordinate().altitude()))
+        fix.altitude = info.coordinate().altitude();
+    fix.timestamp = info.timestamp();
+    return fix;
+}
+
+void QtPositionSource::onPositionUpdated(const QGeoPositionInfo &info)
+{
+    if (!info.isValid() || !info.coordinate().isValid())
+        return;
+    PositionFix fix;
+    fix.latitude = info.coordinate().latitude();
+    fix.longitude = info.coordinate().longitude();
+    if (!std::isnan(info.coordinate().altitude()))
+        fix.altitude = info.coordinate().altitude();
+    fix.timestamp = info.timestamp();
+    m_last = fix;
+    emit positionUpdated(fix);
+}
+
+void QtPositionSource::onError(int error)
+{
+    QString description;
+    switch (QGeoPositionInfoSource::Error(error)) {
+    case QGeoPositionInfoSource::NoError:
+        return;
+    case QGeoPositionInfoSource::UpdateTimeoutError:
+        description = QStringLiteral("The device position could not be determined in time.");
+        break;
+    case QGeoPositionInfoSource::AccessError:
+        description = QStringLiteral("Access to the device position was refused.");
+        break;
+    case QGeoPositionInfoSource::ClosedError:
+        description = QStringLiteral("The position service was closed.");
+        break;
+    case QGeoPositionInfoSource::UnknownSourceError:
+        description = QStringLiteral("The position service reported an unknown error.");
+        break;
+    }
+    emit updateFailed(description);
+}
+
+void QtPositionSource::failLater(const QString &description)
+{
+    QTimer::singleShot(0, this, [this, description] { emit updateFailed(description); });
+}
+
+// --- FakePositionSource ----------------------------------------------------------
+
+FakePositionSource::FakePositionSource(QObject *parent)
+    : PositionSource(parent)
+{
+    qRegisterMetaType<PositionFix>();
+}
+
+void FakePositionSource::requestUpdate()
+{
+    ++m_requests;
+    if (m_autoAnswer) {
+        const PositionFix fix = *m_autoAnswer;
+        QTimer::singleShot(0, this, [this, fix] { deliver(fix); });
+    }
+}
+
+void FakePositionSource::startUpdates()
+{
+    ++m_starts;
+    m_updating = true;
+    if (m_autoAnswer) {
+        const PositionFix fix = *m_autoAnswer;
+        QTimer::singleShot(0, this, [this, fix] { deliver(fix); });
+    }
+}
+
+void FakePositionSource::stopUpdates()
+{
+    ++m_stops;
+    m_updating = false;
+}
+
+void FakePositionSource::deliver(const PositionFix &fix)
+{
+    m_last = fix;
+    emit positionUpdated(fix);
+}
+
+void FakePositionSource::fail(const QString &description)
+{
+    emit updateFailed(description);
+}

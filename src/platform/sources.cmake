@@ -1,0 +1,28 @@
+list(APPEND TUVALEK_SOURCES
+  platform/SettingsStore.h platform/SettingsStore_p.h platform/SettingsStore.cpp
+  platform/AppStorage.h platform/AppStorage.cpp
+  platform/Clock.h platform/Clock.cpp)
+
+# Device position, location permission and network reachability.
+list(APPEND TUVALEK_SOURCES
+  platform/PositionSource.h platform/PositionSource.cpp
+  platform/DeviceLocationManager.h platform/DeviceLocationManager.cpp
+  platform/NetworkMonitor.h platform/NetworkMonitor.cpp)
+
+# Fatal-signal reports.
+list(APPEND TUVALEK_SOURCES
+  platform/CrashReporter.h platform/CrashReporter.cpp)
+
+# Notifications, sounds and the widget centre.
+list(APPEND TUVALEK_SOURCES
+  platform/NotificationCenter.h platform/NotificationCenter.cpp
+  platform/FakeNotificationCenter.h platform/FakeNotificationCenter.cpp
+  platform/NotificationStore.h platform/NotificationStore.cpp
+  platform/LinuxNotificationCenter.h platform/LinuxNotificationCenter.cpp
+  platform/DesktopNotifier.h platform/DesktopNotifier.cpp
+  platform/ClockJumpWatcher.h platform/ClockJumpWatcher.cpp
+  platform/SoundLibrary.h platform/SoundLibrary.cpp
+  platform/AudioPlayer.h platform/AudioPlayer.cpp
+  platform/LinuxAudioPlayer.h platform/LinuxAudioPlayer.cpp
+  platform/FakeAudioPlayer.h platform/FakeAudioPlayer.cpp
+  platform/WidgetCenter.h platform/WidgetCenter.cpp)

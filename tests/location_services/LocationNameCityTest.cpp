@@ -1,0 +1,113 @@
+#include "LocationServicesFixture.h"
+
+#include "DeviceLocationManager.h"
+#include "LocationDataManager.h"
+#include "LocationNameCity.h"
+
+namespace {
+
+class LocationNameCityTest : public LocationServicesTest
+{
+protected:
+    void SetUp() override
+    {
+        LocationServicesTest::SetUp();
+        store().setString(u"location_automatically_manually"_qs, u"Automatically"_qs);
+        store().setInt(u"permission_auto_location"_qs, 0);
+        auto geocoder = std::make_unique<FakeReverseGeocoder>();
+        m_sharedGeocoder = geocoder.get();
+        m_data = std::make_unique<LocationDataManager>(
+            nullptr, std::make_unique<DeviceLocationManager>(nullptr, std::make_unique<FakePositionSource>()),
+            std::move(geocoder));
+        settle();
+    }
+    void TearDown() override
+    {
+        m_data.reset();
+        LocationServicesTest::TearDown();
+    }
+
+    LocationNameCity lookup() { return LocationNameCity(m_data.get(), &store()); }
+    FakeReverseGeocoder &sharedGeocoder() { return *m_sharedGeocoder; }
+    int allRequests() const { return geocoderRequests() + int(m_sharedGeocoder->requests().size()); }
+
+private:
+    FakeReverseGeocoder *m_sharedGeocoder = nullptr;
+    std::unique_ptr<LocationDataManager> m_data;
+};
+
+TEST_F(LocationNameCityTest, LooksUpOnlyForAnAutomaticPlaceWithoutAName)
+{
+    struct Case
+    {
+        const char *name;
+        const char *mode;
+        int permission;
+        QString city;
+        double latitude;
+    };
+    const QList<Case> cases = {
+        {"manual place", "Manually", 0, QString(), 48.85},
+        {"latitude 0", "Automatically", 0, QString(), 0.0},
+        {"lookups not allowed", "Automatically", 1, QString(), 48.85},
+        {"name known", "Automatically", 0, u"Paris"_qs, 48.85},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        store().setString(u"location_automatically_manually"_qs, QString::fromLatin1(c.mode));
+        store().setInt(u"permission_auto_location"_qs, c.permission);
+        EXPECT_EQ(lookup().cityNameForLocation(c.city, c.latitude, 2.35), c.city);
+        settle();
+        EXPECT_EQ(allRequests(), 0);
+        EXPECT_TRUE(lines().isEmpty());
+        EXPECT_FALSE(store().contains(u"city_country"_qs));
+    }
+}
+
+TEST_F(LocationNameCityTest, AnEmptyNameStartsThreeLookupsAndTheLocalityIsStored)
+{
+    setGeocoderAnswer({{placemark(u"Paris"_qs, u"France"_qs, u"FR"_qs)}, std::nullopt});
+    sharedGeocoder().setAnswer({{placemark(u"Paris"_qs, u"France"_qs, u"FR"_qs)}, std::nullopt});
+    EXPECT_EQ(lookup().cityNameForLocation(QString(), 48.85, 2.35), QString());
+    EXPECT_FALSE(store().contains(u"city_country"_qs));
+    settle();
+    EXPECT_EQ(allRequests(), 3);
+    EXPECT_EQ(store().string(u"city_country"_qs), u"Paris"_qs);
+    EXPECT_TRUE(lines().contains(u"country :France"_qs));
+}
+
+// Each lookup reports a failure in its own words and leaves the stored name alone.
+TEST_F(LocationNameCityTest, FailuresArePrintedAndNothingIsWritten)
+{
+    struct Case
+    {
+        const char *name;
+        FakeReverseGeocoder::Answer answer;
+        QStringList lines;
+    };
+    const QList<Case> cases = {
+        {"no network", {{}, GeocodingError{GeocodingError::kNetwork, u"The network is down."_qs}},
+         {u"Please check your internet connection."_qs, u"Reverse geocoding failed with error: The network is down."_qs,
+          u"Error: The network is down."_qs}},
+        {"other error", {{}, GeocodingError{GeocodingError::kLocationUnknown, u"Broken."_qs}},
+         {u"Failed to retrieve city information: Broken."_qs, u"Reverse geocoding failed with error: Broken."_qs,
+          u"Error: Broken."_qs}},
+        {"open sea", {{}, std::nullopt},
+         {u"No placemark found."_qs, u"No placemark found"_qs, u"Unable to determine city and country."_qs}},
+        {"no locality", {{placemark(std::nullopt, u"France"_qs)}, std::nullopt},
+         {u"City information not available."_qs, u"Unable to determine city and country."_qs}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        capturedLines().clear();
+        store().setString(u"city_country"_qs, u"kept"_qs);
+        setGeocoderAnswer(c.answer);
+        sharedGeocoder().setAnswer(c.answer);
+        lookup().cityNameForLocation(QString(), 48.85, 2.35);
+        settle();
+        EXPECT_EQ(lines(), c.lines);
+        EXPECT_EQ(store().string(u"city_country"_qs), u"kept"_qs);
+    }
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "FakeNotificationCenter.h"
+#include "NetworkMonitor.h"
+#include "NotificationCenter.h"
+#include "PositionSource.h"
+#include "ReverseGeocoder.h"
+#include "SettingsStore.h"
+#include "TuvalekTest.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <ostream>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <memory>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// Console lines printed through qInfo() while a test runs.
+inline QStringList &capturedLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+inline void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtInfoMsg)
+        capturedLines().append(message);
+}
+
+// Keys whose value changed, in the order they were written (the store signals every
+// real change, queued, in order). Signals of earlier writes still queued are delivered
+// first, so that they are not recorded.
+class KeyRecorder
+{
+public:
+    explicit KeyRecorder(SettingsStore &store)
+    {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        m_connection = QObject::connect(&store, &SettingsStore::valueChanged,
+                                        [this](const QString &key) { m_keys.append(key); });
+    }
+    ~KeyRecorder() { QObject::disconnect(m_connection); }
+    QStringList keys() const { return m_keys; }
+
+private:
+    QMetaObject::Connection m_connection;
+    QStringList m_keys;
+};
+
+// Every device service is a fake: the notification centre, the network monitor, the
+// position sources and the geocoders that the code under test makes. A tiny cities
+// database is made in the temporary folder.
+class LocationServicesTest : public TuvalekTest
+{
+protected:
+    void SetUp() override
+    {
+        TuvalekTest::SetUp();
+        capturedLines().clear();
+        m_previousHandler = qInstallMessageHandler(captureMessage);
+        NotificationCenter::setCurrent(&m_notifications);
+        NetworkMonitor::setInstance(&m_network);
+        PositionSource::setFactory(
+            [](QObject *parent) { return std::make_unique<FakePositionSource>(parent); });
+        auto answer = m_geocoderAnswer;
+        auto log = m_geocoderLog;
+        ReverseGeocoder::setFactory([answer, log] {
+            auto geocoder = std::make_unique<FakeReverseGeocoder>();
+            geocoder->setAnswer(*answer);
+            geocoder->setRequestLog(log);
+            return geocoder;
+        });
+        makeCitiesDatabase();
+    }
+
+    void TearDown() override
+    {
+        TuvalekTest::TearDown();
+        ReverseGeocoder::setFactory({});
+        NetworkMonitor::setInstance(nullptr);
+        NotificationCenter::setCurrent(nullptr);
+        qInstallMessageHandler(m_previousHandler);
+    }
+
+    // Paris with two neighbours, New York, Kathmandu, and a city whose zone no zone
+    // database knows.
+    void makeCitiesDatabase()
+    {
+        m_citiesPath = tempPath(QStringLiteral("cities.db"));
+        SQLite::Database db(m_citiesPath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(R"sql(
+            CREATE TABLE cities (city_name TEXT, city_name_ar TEXT, city_name_fr TEXT,
+                latitude REAL, longitude REAL, country_code TEXT, altitude INTEGER,
+                timezone TEXT, utc_offset INTEGER, calc_method TEXT);
+            CREATE TABLE countries (country_name TEXT, country_name_ar TEXT,
+                country_name_fr TEXT, country_code TEXT, calc_method TEXT);
+            CREATE INDEX cities_position ON cities (latitude, longitude);
+            INSERT INTO cities VALUES
+              ('Paris', 'باريس', 'Paris', 48.85341, 2.3488, 'FR', 42, 'Europe/Paris', 1, 'paris'),
+              ('Saint-Denis', 'سان دوني', 'Saint-Denis', 48.93564, 2.35387, 'FR', 34, 'Europe/Paris', 1, NULL),
+              ('Versailles', 'فرساي', 'Versailles', 48.80359, 2.13424, 'FR', 130, 'Europe/Paris', 1, NULL),
+              ('New York', 'نيويورك', 'New York', 40.71427, -74.00597, 'US', 10, 'America/New_York', -5, NULL),
+              ('Kathmandu', 'كاتماندو', 'Katmandou', 27.70169, 85.3206, 'NP', 1337, 'Asia/Kathmandu', 5, NULL),
+              ('Atlantis', 'Atlantis', 'Atlantis', 30.0, -40.0, 'ZZ', 7, 'Atlantic/Atlantis', 3, NULL);
+            INSERT INTO countries VALUES
+              ('France', 'فرنسا', 'France', 'FR', 'uoif'),
+              ('United States', 'الولايات المتحدة', 'États-Unis', 'US', 'isna'),
+              ('Nepal', 'نيبال', 'Népal', 'NP', 'makkah');
+        )sql");
+    }
+
+    QString citiesPath() const { return m_citiesPath; }
+    FakeNotificationCenter &notifications() { return m_notifications; }
+    FakeNetworkMonitor &network() { return m_network; }
+    // The answer of every geocoder the code under test makes through the factory.
+    void setGeocoderAnswer(const FakeReverseGeocoder::Answer &answer) { *m_geocoderAnswer = answer; }
+    int geocoderRequests() const { return int(m_geocoderLog->size()); }
+    QStringList lines() const { return capturedLines(); }
+
+    // Runs the queued work (answers, store signals) until nothing is left.
+    static void settle()
+    {
+        for (int i = 0; i < 10; ++i)
+            processEvents();
+    }
+
+private:
+    QtMessageHandler m_previousHandler = nullptr;
+    FakeNotificationCenter m_notifications;
+    FakeNetworkMonitor m_network{true};
+    std::shared_ptr<FakeReverseGeocoder::Answer> m_geocoderAnswer =
+        std::make_shared<FakeReverseGeocoder::Answer>();
+    std::shared_ptr<QList<FakeReverseGeocoder::Request>> m_geocoderLog =
+        std::make_shared<QList<FakeReverseGeocoder::Request>>();
+    QString m_citiesPath;
+};
+
+inline Placemark placemark(std::optional<QString> locality, std::optional<QString> country,
+                           std::optional<QString> code = std::nullopt)
+{
+    Placemark p;
+    p.locality = std::move(locality);
+    p.country = std::move(country);
+    p.isoCountryCode = std::move(code);
+    return p;
+}

@@ -1,0 +1,187 @@
+#include "LocationServicesFixture.h"
+
+#include "RecentLocationClass.h"
+#include "StoredPlace.h"
+
+namespace {
+
+class RecentLocationsTest : public LocationServicesTest
+{
+protected:
+    RecentLocationClass recent() { return RecentLocationClass(&store()); }
+
+    void putSlot(int n, const QString &city, const QString &code, double latitude)
+    {
+        putSlot(store(), n, city, code, latitude);
+    }
+    static void putSlot(SettingsStore &into, int n, const QString &city, const QString &code, double latitude)
+    {
+        const QString s = QString::number(n);
+        into.setString(u"city_country_recent_"_qs + s, city);
+        into.setString(u"code_country_recent_"_qs + s, code);
+        into.setDouble(u"latitude_recent_"_qs + s, latitude);
+        into.setDouble(u"longitude_recent_"_qs + s, 2.0);
+        into.setDouble(u"utc_offset_recent_"_qs + s, 1.0);
+        into.setDouble(u"altitude_recent_"_qs + s, 40.0);
+        into.setString(u"time_zone_recent_"_qs + s, u"Europe/Paris"_qs);
+        into.setBool(u"is_dst_offset_recent_"_qs + s, true);
+        if (into.intValue(u"index_recent_location"_qs) < n)
+            into.setInt(u"index_recent_location"_qs, n);
+    }
+};
+
+// The listed slots: newest first, one per place (city name and country code), the newest
+// copy of each, no empty slot, at most twenty.
+TEST_F(RecentLocationsTest, ListsEachPlaceOnceNewestFirst)
+{
+    struct Slot
+    {
+        int n;
+        const char *city;
+        const char *code;
+        double latitude;
+    };
+    struct Case
+    {
+        const char *name;
+        int index;
+        QList<Slot> filled;
+        QList<int> listed;
+    };
+    const QList<Case> cases = {
+        {"nothing filed yet", -1, {}, {}},
+        {"four places", 3, {{0, "Paris", "FR", 48.8}, {1, "Lyon", "FR", 45.7}, {2, "Rome", "IT", 41.9},
+                            {3, "Oslo", "NO", 59.9}}, {3, 2, 1, 0}},
+        {"the same place twice: the newest copy", 5,
+         {{2, "Paris", "FR", 48.8}, {3, "Lyon", "FR", 45.7}, {5, "Paris", "FR", 48.9}}, {5, 3}},
+        {"same name, other country", 1, {{0, "Paris", "FR", 48.8}, {1, "Paris", "US", 33.6}}, {1, 0}},
+        {"empty and never written slots", 4,
+         {{0, "", "", 0.0}, {1, "Lyon", "FR", 45.7}, {3, "Rome", "IT", 0.0}}, {1}},
+        {"a fix without a city name is still a place", 1, {{0, "", "FR", 48.8}, {1, "Lyon", "FR", 45.7}}, {1, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsStore fresh{QString()}; // in memory
+        for (const Slot &s : c.filled)
+            putSlot(fresh, s.n, QString::fromUtf8(s.city), QString::fromLatin1(s.code), s.latitude);
+        fresh.setInt(u"index_recent_location"_qs, c.index);
+        EXPECT_EQ(RecentLocationClass(&fresh).recentLocationSlots(), c.listed);
+    }
+}
+
+TEST_F(RecentLocationsTest, ListsTheTwentyNewestPlaces)
+{
+    for (int n = 0; n < 25; ++n)
+        putSlot(n, u"City "_qs + QString::number(n), u"FR"_qs, 40.0 + n * 0.1);
+    QList<int> expected;
+    for (int n = 24; n >= 5; --n)
+        expected.append(n);
+    EXPECT_EQ(recent().recentLocationSlots(), expected);
+
+    // Duplicates do not use up places: slot 24 repeats slot 23's place.
+    putSlot(24, u"City 23"_qs, u"FR"_qs, 42.3);
+    expected = {24};
+    for (int n = 22; n >= 4; --n)
+        expected.append(n);
+    EXPECT_EQ(recent().recentLocationSlots(), expected);
+}
+
+TEST_F(RecentLocationsTest, FilingCopiesThePlaceIntoANewSlot)
+{
+    store().setInt(u"index_recent_location"_qs, -1);
+    store().setString(u"city_country"_qs, u"Kathmandu"_qs);
+    store().setString(u"code_country"_qs, u"NP"_qs);
+    store().setDouble(u"latitude"_qs, 27.70169);
+    store().setDouble(u"longitude"_qs, 85.3206);
+    store().setDouble(u"utc_offset"_qs, 5.75);
+    store().setInt(u"altitude"_qs, 1337);
+    store().setString(u"time_zone"_qs, u"Asia/Kathmandu"_qs);
+    store().setBool(u"is_dst_offset"_qs, false);
+
+    recent().fileCurrentPlace();
+    recent().fileCurrentPlace();
+    EXPECT_EQ(store().intValue(u"index_recent_location"_qs), 1);
+    for (int n : {0, 1}) {
+        const std::optional<RecentPlace> slot = recent().slot(n);
+        ASSERT_TRUE(slot.has_value());
+        EXPECT_EQ(slot->city, u"Kathmandu"_qs);
+        EXPECT_EQ(slot->countryCode, u"NP"_qs);
+        EXPECT_EQ(slot->latitude, 27.70169);
+        EXPECT_EQ(slot->longitude, 85.3206);
+        EXPECT_EQ(slot->utcOffset, 5.75);
+        EXPECT_EQ(slot->altitude, 1337.0);
+        EXPECT_EQ(store().kind(u"altitude_recent_"_qs + QString::number(n)), SettingsStore::Kind::Double);
+        EXPECT_EQ(slot->timeZone, u"Asia/Kathmandu"_qs);
+        EXPECT_FALSE(slot->isDstOffset);
+    }
+    EXPECT_EQ(recent().recentLocationSlots(), QList<int>{1});
+
+    // An empty place is copied too, and never listed.
+    store().remove(u"latitude"_qs);
+    store().remove(u"city_country"_qs);
+    recent().fileCurrentPlace();
+    EXPECT_EQ(store().string(u"city_country_recent_2"_qs), QString());
+    EXPECT_EQ(store().kind(u"city_country_recent_2"_qs), SettingsStore::Kind::String);
+    EXPECT_EQ(recent().recentLocationSlots(), QList<int>{1});
+}
+
+TEST_F(RecentLocationsTest, DeletingForgetsExactlyThatSlot)
+{
+    putSlot(2, u"Paris"_qs, u"FR"_qs, 48.8);
+    putSlot(5, u"Paris"_qs, u"FR"_qs, 48.9);
+    putSlot(6, u"Lyon"_qs, u"FR"_qs, 45.7);
+    store().setString(u"city_country"_qs, u"Paris"_qs);
+    EXPECT_EQ(recent().recentLocationSlots(), (QList<int>{6, 5}));
+
+    recent().deleteRecentLocation(5);
+    for (const char *prefix : {"city_country_recent_", "code_country_recent_", "latitude_recent_",
+                               "longitude_recent_", "utc_offset_recent_", "altitude_recent_",
+                               "time_zone_recent_", "is_dst_offset_recent_"}) {
+        EXPECT_FALSE(store().contains(QString::fromLatin1(prefix) + u"5"_qs)) << prefix;
+        EXPECT_TRUE(store().contains(QString::fromLatin1(prefix) + u"2"_qs)) << prefix;
+    }
+    EXPECT_EQ(store().intValue(u"index_recent_location"_qs), 6);
+    EXPECT_EQ(store().string(u"city_country"_qs), u"Paris"_qs);
+    // The older copy of the same place comes back.
+    EXPECT_EQ(recent().recentLocationSlots(), (QList<int>{6, 2}));
+}
+
+TEST_F(RecentLocationsTest, RestoringMakesTheSlotThePlaceAndRearms)
+{
+    putSlot(3, u"Lyon"_qs, u"FR"_qs, 45.75);
+    KeyRecorder writes(store());
+    EXPECT_EQ(recent().restoreRecentLocation(3), PlaceChange::Finished);
+    settle();
+    const QStringList expected = {
+        u"city_country"_qs, u"code_country"_qs, u"latitude"_qs, u"longitude"_qs, u"utc_offset"_qs,
+        u"altitude"_qs, u"time_zone"_qs, u"is_dst_offset"_qs,
+        u"kind_location"_qs, u"image_position"_qs, u"location_automatically_manually"_qs,
+        u"first_latitude"_qs, u"first_longitude"_qs,
+        u"save_alarm_state"_qs,
+        u"permission_by_Location"_qs, u"is_time_calculation_progress"_qs, u"i_use_location"_qs,
+        u"is_changed_date_hijri_clicked"_qs, u"permission_to_go_manually_location"_qs,
+        u"location_permission_denied"_qs,
+    };
+    EXPECT_EQ(writes.keys(), expected);
+    EXPECT_EQ(store().string(u"city_country"_qs), u"Lyon"_qs);
+    EXPECT_EQ(store().doubleValue(u"latitude"_qs), 45.75);
+    EXPECT_EQ(store().string(u"kind_location"_qs), u"Recent Locations"_qs);
+    EXPECT_EQ(notifications().removeAllCount(), 1);
+    // The slot stays, no new slot is filed, the persistent notification is not touched.
+    EXPECT_EQ(store().intValue(u"index_recent_location"_qs), 3);
+    EXPECT_TRUE(recent().slot(3).has_value());
+    EXPECT_FALSE(store().contains(u"persistent_notification"_qs));
+}
+
+TEST_F(RecentLocationsTest, RestoringWithHandSetSettingsAsksFirst)
+{
+    putSlot(0, u"Lyon"_qs, u"FR"_qs, 45.75);
+    store().setBool(u"permission_alert_setting_parameters"_qs, true);
+    EXPECT_EQ(recent().restoreRecentLocation(0), PlaceChange::AwaitingResetAnswer);
+    EXPECT_TRUE(store().boolValue(u"alert_setting_parameters"_qs));
+    EXPECT_EQ(store().string(u"city_country"_qs), u"Lyon"_qs);
+    EXPECT_FALSE(store().contains(u"save_alarm_state"_qs));
+    EXPECT_EQ(notifications().removeAllCount(), 0);
+}
+
+} // namespace

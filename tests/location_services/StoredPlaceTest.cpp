@@ -1,0 +1,290 @@
+#include "LocationServicesFixture.h"
+
+#include "Cities.h"
+#include "DeviceLocationManager.h"
+#include "RecentLocationClass.h"
+#include "StoredPlace.h"
+
+namespace {
+
+class StoredPlaceTest : public LocationServicesTest
+{
+protected:
+    void SetUp() override
+    {
+        LocationServicesTest::SetUp();
+        // 1 July 2026 in Paris: summer time.
+        clock().setNow(QDateTime(QDate(2026, 7, 1), QTime(10, 0), QTimeZone("UTC")));
+        clock().setTimeZone(QTimeZone("Europe/Paris"));
+        auto source = std::make_unique<FakePositionSource>();
+        m_source = source.get();
+        m_manager = std::make_unique<DeviceLocationManager>(nullptr, std::move(source));
+    }
+    void TearDown() override
+    {
+        m_manager.reset();
+        LocationServicesTest::TearDown();
+    }
+
+    StoredPlace place() { return StoredPlace(&store(), citiesPath()); }
+    DeviceLocationManager &manager() { return *m_manager; }
+    FakePositionSource &source() { return *m_source; }
+
+    static QStringList withoutPermission(QStringList keys)
+    {
+        keys.removeAll(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey));
+        return keys;
+    }
+
+    static Cities row(const QString &name, double latitude, double longitude, const QString &code)
+    {
+        Cities city;
+        city.city_name = name;
+        city.latitude = latitude;
+        city.longitude = longitude;
+        city.country_code = code;
+        return city;
+    }
+
+    void storeOldPlace()
+    {
+        store().setString(u"city_country"_qs, u"Kathmandu"_qs);
+        store().setString(u"code_country"_qs, u"NP"_qs);
+        store().setDouble(u"latitude"_qs, 27.70169);
+        store().setDouble(u"longitude"_qs, 85.3206);
+        store().setDouble(u"utc_offset"_qs, 5.75);
+        store().setDouble(u"altitude"_qs, 1337);
+        store().setString(u"time_zone"_qs, u"Asia/Kathmandu"_qs);
+        store().setBool(u"is_dst_offset"_qs, false);
+        store().setInt(u"index_recent_location"_qs, -1);
+    }
+
+private:
+    FakePositionSource *m_source = nullptr;
+    std::unique_ptr<DeviceLocationManager> m_manager;
+};
+
+TEST_F(StoredPlaceTest, AutomaticSaveWritesThePlaceThenFinishes)
+{
+    store().setString(u"utc_Offset_auto"_qs, u"ON"_qs);
+    source().setLastKnownPosition(PositionFix{48.86, 2.34, 35.0, {}});
+    KeyRecorder writes(store());
+    const PlaceChange result = place().saveAutomaticLocation(
+        {48.86, 2.34, 0.0, u"Paris"_qs, u"France"_qs, false}, manager());
+    settle();
+    EXPECT_EQ(result, PlaceChange::Finished);
+    const QStringList expected = {
+        u"location_permission_denied"_qs, u"msg_location_red_not"_qs,
+        u"latitude"_qs, u"first_latitude"_qs, u"longitude"_qs, u"first_longitude"_qs,
+        u"city_country"_qs, u"code_country"_qs, u"time_zone"_qs, u"is_dst_offset"_qs, u"altitude"_qs,
+        u"image_position"_qs, u"kind_location"_qs, u"location_automatically_manually"_qs,
+        u"save_alarm_state"_qs,
+        u"persistent_notification"_qs, u"persistent_notification_with_time"_qs,
+        u"frist_open_persistent_notification"_qs,
+        u"permission_by_Location"_qs, u"is_time_calculation_progress"_qs, u"i_use_location"_qs,
+        u"is_changed_date_hijri_clicked"_qs, u"permission_to_go_manually_location"_qs,
+    };
+    EXPECT_EQ(withoutPermission(writes.keys()), expected);
+    EXPECT_EQ(store().string(u"code_country"_qs), u"FR"_qs);
+    EXPECT_EQ(store().string(u"time_zone"_qs), u"Europe/Paris"_qs);
+    EXPECT_TRUE(store().boolValue(u"is_dst_offset"_qs));
+    EXPECT_EQ(store().doubleValue(u"altitude"_qs), 35.0);
+    EXPECT_EQ(store().doubleValue(u"first_latitude"_qs), 48.86);
+    EXPECT_EQ(store().string(u"location_automatically_manually"_qs), u"Automatically"_qs);
+    EXPECT_EQ(store().string(u"image_position"_qs), u"location"_qs);
+    EXPECT_EQ(store().intValue(u"save_alarm_state"_qs), 1);
+    EXPECT_FALSE(store().contains(u"utc_offset"_qs));
+    // The pending notifications stay until the next seven-day save replaces them.
+    EXPECT_EQ(notifications().removeAllCount(), 0);
+    // Access was asked for and updates started on the location manager it was given.
+    EXPECT_EQ(manager().authorizationStatus(), DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+    EXPECT_EQ(source().startCount(), 1);
+    EXPECT_TRUE(lines().contains(u"## City Name    : Paris"_qs));
+}
+
+// The country's code comes from its name, else from the database city near the fix.
+TEST_F(StoredPlaceTest, AutomaticSaveCountryCode)
+{
+    struct Case
+    {
+        const char *name;
+        double latitude, longitude;
+        QString country;
+        QString code;
+    };
+    const QList<Case> cases = {
+        {"known country", 40.75, -73.99, u"United States"_qs, u"US"_qs},
+        {"unknown name near Paris", 48.85, 2.35, u"Narnia"_qs, u"FR"_qs},
+        {"no name near Paris", 48.85, 2.35, QString(), u"FR"_qs},
+        {"a quote in the name", 48.85, 2.35, u"Côte d'Ivoire"_qs, u"FR"_qs},
+        {"unknown name far from any city", 10.0, 10.0, u"Narnia"_qs, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        place().saveAutomaticLocation({c.latitude, c.longitude, 0.0, u"X"_qs, c.country, false}, manager());
+        EXPECT_EQ(store().string(u"code_country"_qs), c.code);
+    }
+}
+
+TEST_F(StoredPlaceTest, AutomaticSaveLeavesAHandSetOffsetAlone)
+{
+    for (const char *mode : std::initializer_list<const char *>{"OFF", nullptr}) {
+        SCOPED_TRACE(mode ? mode : "missing");
+        if (mode)
+            store().setString(u"utc_Offset_auto"_qs, QString::fromLatin1(mode));
+        else
+            store().remove(u"utc_Offset_auto"_qs);
+        store().setDouble(u"utc_offset"_qs, 4.5);
+        store().setBool(u"is_dst_offset"_qs, false);
+        place().saveAutomaticLocation({48.86, 2.34, 12.0, u"Paris"_qs, u"France"_qs, false}, manager());
+        EXPECT_EQ(store().doubleValue(u"utc_offset"_qs), 4.5);
+        EXPECT_FALSE(store().boolValue(u"is_dst_offset"_qs));
+        // No fix known: the altitude the screen had.
+        EXPECT_EQ(store().doubleValue(u"altitude"_qs), 12.0);
+    }
+}
+
+TEST_F(StoredPlaceTest, AutomaticSaveFilesTheReplacedPlaceFirst)
+{
+    storeOldPlace();
+    place().saveAutomaticLocation({48.86, 2.34, 0.0, u"Paris"_qs, u"France"_qs, true}, manager());
+    EXPECT_EQ(store().intValue(u"index_recent_location"_qs), 0);
+    const std::optional<RecentPlace> recent = RecentLocationClass(&store()).slot(0);
+    ASSERT_TRUE(recent.has_value());
+    EXPECT_EQ(recent->city, u"Kathmandu"_qs);
+    EXPECT_EQ(recent->utcOffset, 5.75);
+    EXPECT_EQ(store().string(u"city_country"_qs), u"Paris"_qs);
+}
+
+TEST_F(StoredPlaceTest, SettingsChangedByHandRaiseTheQuestionInsteadOfFinishing)
+{
+    store().setBool(u"permission_alert_setting_parameters"_qs, true);
+    EXPECT_EQ(place().saveAutomaticLocation({48.86, 2.34, 0.0, u"Paris"_qs, u"France"_qs, false}, manager()),
+              PlaceChange::AwaitingResetAnswer);
+    EXPECT_TRUE(store().boolValue(u"alert_setting_parameters"_qs));
+    EXPECT_EQ(store().string(u"kind_location"_qs), u"Location Automatically"_qs);
+    EXPECT_FALSE(store().contains(u"save_alarm_state"_qs));
+    EXPECT_FALSE(store().contains(u"permission_by_Location"_qs));
+
+    store().setBool(u"alert_setting_parameters"_qs, false);
+    EXPECT_EQ(place().saveChosenCity(row(u"Paris"_qs, 48.85341, 2.3488, u"FR"_qs), false),
+              PlaceChange::AwaitingResetAnswer);
+    EXPECT_TRUE(store().boolValue(u"alert_setting_parameters"_qs));
+    EXPECT_EQ(store().string(u"kind_location"_qs), u"Location Manually"_qs);
+    EXPECT_FALSE(store().contains(u"save_alarm_state"_qs));
+    EXPECT_EQ(notifications().removeAllCount(), 0);
+}
+
+TEST_F(StoredPlaceTest, ChosenCityWritesThePlaceThenRearms)
+{
+    store().setString(u"utc_Offset_auto"_qs, u"ON"_qs);
+    storeOldPlace();
+    KeyRecorder writes(store());
+    EXPECT_EQ(place().saveChosenCity(row(u"Paris"_qs, 48.85341, 2.3488, u"FR"_qs), true), PlaceChange::Finished);
+    settle();
+    const QStringList expected = {
+        u"index_recent_location"_qs,
+        u"city_country_recent_0"_qs, u"code_country_recent_0"_qs, u"latitude_recent_0"_qs,
+        u"longitude_recent_0"_qs, u"utc_offset_recent_0"_qs, u"altitude_recent_0"_qs,
+        u"time_zone_recent_0"_qs, u"is_dst_offset_recent_0"_qs,
+        u"city_country"_qs, u"latitude"_qs, u"longitude"_qs, u"first_latitude"_qs, u"first_longitude"_qs,
+        u"code_country"_qs, u"altitude"_qs, u"time_zone"_qs, u"utc_offset"_qs, u"is_dst_offset"_qs,
+        u"image_position"_qs, u"kind_location"_qs, u"location_automatically_manually"_qs,
+        u"save_alarm_state"_qs,
+        u"persistent_notification"_qs, u"persistent_notification_with_time"_qs,
+        u"frist_open_persistent_notification"_qs,
+        u"permission_by_Location"_qs, u"is_time_calculation_progress"_qs, u"i_use_location"_qs,
+        u"is_changed_date_hijri_clicked"_qs, u"permission_to_go_manually_location"_qs,
+        u"location_permission_denied"_qs,
+    };
+    EXPECT_EQ(writes.keys(), expected);
+    EXPECT_EQ(store().intValue(u"altitude"_qs), 42);
+    EXPECT_EQ(store().kind(u"altitude"_qs), SettingsStore::Kind::Int);
+    EXPECT_EQ(store().string(u"time_zone"_qs), u"Europe/Paris"_qs);
+    EXPECT_EQ(store().doubleValue(u"utc_offset"_qs), 2.0);
+    EXPECT_TRUE(store().boolValue(u"is_dst_offset"_qs));
+    EXPECT_EQ(store().string(u"image_position"_qs), u"baseline_push_pin"_qs);
+    EXPECT_EQ(store().string(u"location_automatically_manually"_qs), u"Manually"_qs);
+    EXPECT_EQ(store().intValue(u"first_latitude"_qs), 0);
+    EXPECT_EQ(notifications().removeAllCount(), 1);
+    EXPECT_TRUE(lines().contains(u"############### Delete All Old Alarms"_qs));
+    EXPECT_TRUE(lines().contains(u"## UTC_Offset   : 2.0"_qs));
+}
+
+TEST_F(StoredPlaceTest, ChosenCityOffsetByMode)
+{
+    struct Case
+    {
+        const char *name;
+        const char *mode;
+        Cities city;
+        double offset;
+        SettingsStore::Kind offsetKind;
+        bool dst;
+        bool invalidZoneLine;
+    };
+    const QList<Case> cases = {
+        {"zone known", "ON", row(u"Kathmandu"_qs, 27.70169, 85.3206, u"NP"_qs), 5.75, SettingsStore::Kind::Double,
+         false, false},
+        {"zone unknown: the database's whole hours", "ON", row(u"Atlantis"_qs, 30.0, -40.0, u"ZZ"_qs), 3.0,
+         SettingsStore::Kind::Int, false, true},
+        {"not a database row", "ON", row(u"Nowhere"_qs, 1.0, 1.0, u"ZZ"_qs), 0.0, SettingsStore::Kind::Int, false,
+         true},
+        {"hand-set offset kept", "OFF", row(u"Kathmandu"_qs, 27.70169, 85.3206, u"NP"_qs), -3.5,
+         SettingsStore::Kind::Double, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        capturedLines().clear();
+        store().setString(u"utc_Offset_auto"_qs, QString::fromLatin1(c.mode));
+        store().setDouble(u"utc_offset"_qs, -3.5);
+        store().setBool(u"is_dst_offset"_qs, true);
+        place().saveChosenCity(c.city, false);
+        EXPECT_EQ(store().doubleValue(u"utc_offset"_qs), c.offset);
+        EXPECT_EQ(store().kind(u"utc_offset"_qs), c.offsetKind);
+        EXPECT_EQ(store().boolValue(u"is_dst_offset"_qs), c.dst);
+        EXPECT_EQ(lines().contains(u"Invalid time zone identifier"_qs), c.invalidZoneLine);
+    }
+}
+
+TEST_F(StoredPlaceTest, CountryNamesThatAreReplaced)
+{
+    struct Case
+    {
+        const char *given;
+        const char *kept;
+    };
+    const QList<Case> cases = {
+        {"", "Morocco"},
+        {"Western Sahara", "Morocco"},
+        {"Sahara occidental", "Morocco"},
+        {"\u0627\u0644\u0635\u062D\u0631\u0627\u0621 \u0627\u0644\u063A\u0631\u0628\u064A\u0629", "Morocco"},
+        {"Israel", "Palestine"},
+        {"Isra\u00EBl", "Palestine"},
+        {"Morocco", "Morocco"},
+        {"Palestine", "Palestine"},
+        {"western sahara", "western sahara"},
+        {"France", "France"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(StoredPlace::substituteCountryName(QString::fromUtf8(c.given)), QString::fromUtf8(c.kept)) << c.given;
+}
+
+TEST_F(StoredPlaceTest, PersistentNotificationIsSwitchedOnOnlyTheFirstTime)
+{
+    StoredPlace p = place();
+    p.switchOnPersistentNotificationFirstTime();
+    EXPECT_TRUE(store().boolValue(u"persistent_notification"_qs));
+    EXPECT_EQ(store().intValue(u"persistent_notification_with_time"_qs), 0);
+    EXPECT_EQ(store().intValue(u"frist_open_persistent_notification"_qs), 1);
+
+    // The user turned it off later: no place writer turns it on again.
+    store().setBool(u"persistent_notification"_qs, false);
+    store().setInt(u"persistent_notification_with_time"_qs, 1);
+    p.switchOnPersistentNotificationFirstTime();
+    p.saveChosenCity(row(u"Paris"_qs, 48.85341, 2.3488, u"FR"_qs), false);
+    EXPECT_FALSE(store().boolValue(u"persistent_notification"_qs));
+    EXPECT_EQ(store().intValue(u"persistent_notification_with_time"_qs), 1);
+}
+
+} // namespace

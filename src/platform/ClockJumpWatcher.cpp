@@ -37,11 +37,11 @@ void ClockJumpWatcher::arm()
 {
 #ifdef Q_OS_LINUX
     // An absolute expiry far away; the point is the cancellation when the clock is set.
-    itimerspec spec{};
+    itimerspec expiry{};
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    spec.it_value.tv_sec = now.tv_sec + 365L * 24 * 3600;
-    if (::timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0) {
+    expiry.it_value.tv_sec = now.tv_sec + 365L * 24 * 3600;
+    if (::timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry, nullptr) != 0) {
         m_notifier->setEnabled(false);
     }
 #endif

@@ -1,0 +1,80 @@
+#include "DesktopNotifier.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QVariantMap>
+
+#include <cstdio>
+
+namespace {
+
+const QString Service = QStringLiteral("org.freedesktop.Notifications");
+const QString Path = QStringLiteral("/org/freedesktop/Notifications");
+const QString Interface = QStringLiteral("org.freedesktop.Notifications");
+constexpr int CapabilitiesTimeoutMsecs = 2000;
+
+void printLine(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+DBusDesktopNotifier::DBusDesktopNotifier(QObject *parent)
+    : DBusDesktopNotifier(QDBusConnection::sessionBus(), parent)
+{
+}
+
+DBusDesktopNotifier::DBusDesktopNotifier(const QDBusConnection &connection, QObject *parent)
+    : DesktopNotifier(parent)
+    , m_connection(connection)
+{
+}
+
+bool DBusDesktopNotifier::serverTakesMarkup()
+{
+    if (!m_markup) {
+        QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("GetCapabilities"));
+        const QDBusMessage reply = m_connection.call(call, QDBus::Block, CapabilitiesTimeoutMsecs);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return false;  // ask again next time: the server may not have started yet
+        m_markup = reply.arguments().constFirst().toStringList().contains(QStringLiteral("body-markup"));
+    }
+    return *m_markup;
+}
+
+void DBusDesktopNotifier::show(const QString &title, const QString &body)
+{
+    if (!m_connection.isConnected()) {
+        printLine(QStringLiteral("No D-Bus session bus; notification not shown: %1").arg(title));
+        return;
+    }
+
+    // Place names are free text: a server that reads markup must not read them as tags.
+    const QString shownBody = serverTakesMarkup() ? body.toHtmlEscaped() : body;
+    QVariantMap hints;
+    hints.insert(QStringLiteral("suppress-sound"), true);
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
+
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
+    call << QStringLiteral("Tuvalek")   // app_name
+         << uint(0)                     // replaces_id
+         << QString()                   // app_icon
+         << title << shownBody
+         << QStringList()               // actions
+         << hints
+         << int(-1);                    // expire_timeout: the server's default
+
+    ++m_pendingCalls;
+    auto *watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, title](QDBusPendingCallWatcher *w) {
+        const QDBusPendingReply<uint> reply = *w;
+        if (reply.isError())
+            printLine(QStringLiteral("Failed to show notification %1: %2").arg(title, reply.error().message()));
+        w->deleteLater();
+        if (--m_pendingCalls == 0)
+            emit idle();
+    });
+}

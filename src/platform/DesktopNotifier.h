@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// Shows a notification on the desktop, now. (Scheduling and permission belong to
+// NotificationCenter; this is only the last step of a delivery.)
+class DesktopNotifier : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DesktopNotifier(QObject *parent = nullptr) : QObject(parent) {}
+
+    // Returns at once; a failure is printed, never reported back.
+    virtual void show(const QString &title, const QString &body) = 0;
+    // Notifications handed over whose answer has not arrived yet.
+    virtual int pendingCalls() const { return 0; }
+
+signals:
+    // pendingCalls() came back to 0.
+    void idle();
+};
+
+// Through the freedesktop.org notification service (org.freedesktop.Notifications) on
+// the D-Bus session bus. The application plays the sound itself, so the server is
+// asked to stay silent.
+class DBusDesktopNotifier final : public DesktopNotifier
+{
+    Q_OBJECT
+public:
+    explicit DBusDesktopNotifier(QObject *parent = nullptr);
+    // For tests: a given connection instead of the session bus.
+    explicit DBusDesktopNotifier(const QDBusConnection &connection, QObject *parent = nullptr);
+
+    void show(const QString &title, const QString &body) override;
+    int pendingCalls() const override { return m_pendingCalls; }
+
+private:
+    bool serverTakesMarkup();
+
+    QDBusConnection m_connection;
+    std::optional<bool> m_markup;
+    int m_pendingCalls = 0;
+};
+
+// Records what would have been shown.
+class FakeDesktopNotifier final : public DesktopNotifier
+{
+    Q_OBJECT
+public:
+    struct Shown
+    {
+        QString title;
+        QString body;
+    };
+    using DesktopNotifier::DesktopNotifier;
+
+    void show(const QString &title, const QString &body) override { m_shown.append({title, body}); }
+    QList<Shown> shown() const { return m_shown; }
+    void clear() { m_shown.clear(); }
+
+private:
+    QList<Shown> m_shown;
+};

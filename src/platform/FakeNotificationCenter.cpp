@@ -1,0 +1,118 @@
+#include "FakeNotificationCenter.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+
+FakeNotificationCenter::FakeNotificationCenter(QObject *parent)
+    : NotificationCenter(parent)
+{
+}
+
+void FakeNotificationCenter::requestAuthorization(AuthorizationOptions options, AuthorizationCompletion completion)
+{
+    bool granted;
+    QString error;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_authorizationRequests.append(options);
+        granted = m_grant;
+        error = m_authorizationError;
+        m_status = granted ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied;
+    }
+    if (completion) {
+        QMetaObject::invokeMethod(
+            this, [completion, granted, error] { completion(granted, error); }, Qt::QueuedConnection);
+    }
+}
+
+AuthorizationStatus FakeNotificationCenter::authorizationStatus() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_status;
+}
+
+void FakeNotificationCenter::setUserDecision(bool allowed)
+{
+    QMutexLocker lock(&m_mutex);
+    m_grant = allowed;
+    m_status = allowed ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied;
+}
+
+void FakeNotificationCenter::add(const NotificationRequest &request, AddCompletion completion)
+{
+    QString error;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_added.append(request);
+        if (!m_addError.isEmpty()) {
+            error = m_addError;
+        } else if (request.repeats) {
+            error = QStringLiteral("Repeating notifications are not supported.");
+        } else if (!request.trigger.isValid()) {
+            error = QStringLiteral("Invalid trigger date.");
+        } else {
+            m_pending.removeIf([&](const NotificationRequest &r) { return r.identifier == request.identifier; });
+            m_pending.append(request);
+            std::stable_sort(m_pending.begin(), m_pending.end(), [](const auto &a, const auto &b) {
+                return a.trigger.minuteKey() < b.trigger.minuteKey();
+            });
+        }
+    }
+    if (completion) {
+        QMetaObject::invokeMethod(this, [completion, error] { completion(error); }, Qt::QueuedConnection);
+    }
+}
+
+void FakeNotificationCenter::removeAllPendingRequests()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_removeAllCount;
+    m_pending.clear();
+}
+
+QList<NotificationRequest> FakeNotificationCenter::pendingRequests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_pending;
+}
+
+void FakeNotificationCenter::setAuthorizationAnswer(bool granted, const QString &error)
+{
+    QMutexLocker lock(&m_mutex);
+    m_grant = granted;
+    m_authorizationError = error;
+}
+
+void FakeNotificationCenter::setAddError(const QString &error)
+{
+    QMutexLocker lock(&m_mutex);
+    m_addError = error;
+}
+
+QList<AuthorizationOptions> FakeNotificationCenter::authorizationRequests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_authorizationRequests;
+}
+
+QList<NotificationRequest> FakeNotificationCenter::addedRequests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_added;
+}
+
+int FakeNotificationCenter::removeAllCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_removeAllCount;
+}
+
+void FakeNotificationCenter::clearRecords()
+{
+    QMutexLocker lock(&m_mutex);
+    m_authorizationRequests.clear();
+    m_added.clear();
+    m_pending.clear();
+    m_removeAllCount = 0;
+}

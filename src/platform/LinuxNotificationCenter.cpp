@@ -1,0 +1,220 @@
+#include "LinuxNotificationCenter.h"
+
+#include "AudioPlayer.h"
+#include "Clock.h"
+#include "ClockJumpWatcher.h"
+#include "DesktopNotifier.h"
+#include "SoundLibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMetaObject>
+
+#include <cstdio>
+
+namespace {
+
+void printLine(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QDateTime localNow()
+{
+    const Clock &clock = Clock::instance();
+    return clock.now().toTimeZone(clock.timeZone());
+}
+
+// Timers may wake a little early; this keeps a wake on the right side of the minute.
+constexpr int WakeMarginMsecs = 20;
+
+} // namespace
+
+LinuxNotificationCenter::LinuxNotificationCenter(std::unique_ptr<NotificationStore> store,
+                                                 DesktopNotifier &notifier, AudioPlayer &player, Role role,
+                                                 QObject *parent)
+    : NotificationCenter(parent)
+    , m_store(std::move(store))
+    , m_notifier(notifier)
+    , m_player(player)
+    , m_role(role)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &LinuxNotificationCenter::wake);
+}
+
+LinuxNotificationCenter::~LinuxNotificationCenter()
+{
+    if (&NotificationCenter::current() == this)
+        NotificationCenter::setCurrent(nullptr);
+}
+
+void LinuxNotificationCenter::requestAuthorization(AuthorizationOptions options, AuthorizationCompletion completion)
+{
+    // Nothing to ask on this desktop: permission stands until the user refuses it in
+    // the application.
+    AuthorizationStatus status = m_store->authorization();
+    if (status == AuthorizationStatus::NotDetermined) {
+        m_store->setAuthorization(AuthorizationStatus::Authorized, options);
+        status = AuthorizationStatus::Authorized;
+    }
+    const bool granted = status == AuthorizationStatus::Authorized;
+    if (completion) {
+        QMetaObject::invokeMethod(
+            this, [completion, granted] { completion(granted, QString()); }, Qt::QueuedConnection);
+    }
+}
+
+AuthorizationStatus LinuxNotificationCenter::authorizationStatus() const
+{
+    return m_store->authorization();
+}
+
+void LinuxNotificationCenter::setUserDecision(bool allowed)
+{
+    m_store->setAuthorization(allowed ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied,
+                              AuthorizationOption::Alert | AuthorizationOption::Sound);
+}
+
+void LinuxNotificationCenter::add(const NotificationRequest &request, AddCompletion completion)
+{
+    const NotificationDateComponents now = NotificationDateComponents::fromDateTime(localNow());
+    QString error;
+    const NotificationStore::AddOutcome outcome = m_store->add(request, now, &error);
+    if (outcome == NotificationStore::AddOutcome::Armed && request.trigger.minuteKey() <= now.minuteKey()
+        && m_dispatching) {
+        QMetaObject::invokeMethod(this, &LinuxNotificationCenter::wake, Qt::QueuedConnection);
+    }
+    if (completion) {
+        QMetaObject::invokeMethod(this, [completion, error] { completion(error); }, Qt::QueuedConnection);
+    }
+}
+
+void LinuxNotificationCenter::removeAllPendingRequests()
+{
+    m_store->removeAllPending();
+}
+
+QList<NotificationRequest> LinuxNotificationCenter::pendingRequests() const
+{
+    return m_store->pending();
+}
+
+QString LinuxNotificationCenter::presenceLockPath(const QString &storeFilePath)
+{
+    return QFileInfo(storeFilePath).dir().filePath(QStringLiteral("tuvalek-app.lock"));
+}
+
+bool LinuxNotificationCenter::applicationIsDispatching() const
+{
+    if (!m_store->isPersistent())
+        return false;
+    QLockFile probe(presenceLockPath(m_store->filePath()));
+    probe.setStaleLockTime(0);  // only a dead owner makes it stale, not its age
+    if (probe.tryLock(0)) {
+        probe.unlock();
+        return false;
+    }
+    return probe.error() == QLockFile::LockFailedError;
+}
+
+int LinuxNotificationCenter::deliverDue()
+{
+    if (m_role == Role::Companion && applicationIsDispatching())
+        return 0;
+    const QDateTime now = localNow();
+    const NotificationStore::Claim claim =
+        m_store->claimDue(NotificationDateComponents::fromDateTime(now),
+                          NotificationDateComponents::fromDateTime(now.addSecs(-60LL * LateLimitMinutes)),
+                          now.toMSecsSinceEpoch());
+
+    for (const NotificationRequest &request : claim.missed)
+        printLine(QStringLiteral("Notification missed while the computer was off or asleep: %1").arg(request.title));
+    if (claim.due.isEmpty())
+        return 0;
+
+    const bool allowed = m_store->authorization() != AuthorizationStatus::Denied;
+    bool soundStarted = false;
+    for (const NotificationRequest &request : claim.due) {
+        if (allowed) {
+            m_notifier.show(request.title, request.body);
+            // One sound at a time: the first of the minute (the athan before its reminders).
+            if (!soundStarted && request.sound.kind() != NotificationSound::Kind::None) {
+                const QString name = request.sound.kind() == NotificationSound::Kind::Named
+                    ? request.sound.name()
+                    : SoundLibrary::defaultSoundName();
+                m_player.play(name);
+                soundStarted = true;
+            }
+        }
+        emit delivered(request);
+    }
+    return int(claim.due.size());
+}
+
+void LinuxNotificationCenter::startDispatching()
+{
+    if (m_dispatching)
+        return;
+    m_dispatching = true;
+    if (!m_jumps) {
+        m_jumps = new ClockJumpWatcher(this);
+        connect(m_jumps, &ClockJumpWatcher::clockChanged, this, [this] {
+            if (m_dispatching)
+                wake();
+        });
+    }
+    wake();
+}
+
+void LinuxNotificationCenter::stopDispatching()
+{
+    m_dispatching = false;
+    m_timer.stop();
+    m_presence.reset();
+}
+
+void LinuxNotificationCenter::holdPresence()
+{
+    if (m_role != Role::Application || !m_store->isPersistent() || m_presence)
+        return;
+    m_presence = std::make_unique<QLockFile>(presenceLockPath(m_store->filePath()));
+    m_presence->setStaleLockTime(0);
+    // Held by another copy of the application (which delivers too; the store keeps
+    // each request to one of us), or a companion probing it right now: try again at
+    // the next wake.
+    if (!m_presence->tryLock(0))
+        m_presence.reset();
+}
+
+void LinuxNotificationCenter::wake()
+{
+    if (!m_dispatching)
+        return;
+    holdPresence();
+    deliverDue();
+    scheduleNextWake();
+}
+
+void LinuxNotificationCenter::scheduleNextWake()
+{
+    const QDateTime now = localNow();
+    const QTime time = now.time();
+    const int intoMinute = time.second() * 1000 + time.msec();
+    m_timer.start(60000 - intoMinute + WakeMarginMsecs);
+}
+
+LinuxNotificationCenter *LinuxNotificationCenter::installDefault(AudioPlayer &player, QObject *parent)
+{
+    QObject *owner = parent ? parent : QCoreApplication::instance();
+    auto *notifier = new DBusDesktopNotifier(owner);
+    auto *center = new LinuxNotificationCenter(std::make_unique<NotificationStore>(NotificationStore::defaultFilePath()),
+                                               *notifier, player, Role::Application, owner);
+    NotificationCenter::setCurrent(center);
+    center->startDispatching();
+    return center;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "NotificationCenter.h"
+#include "NotificationStore.h"
+
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
+class AudioPlayer;
+class ClockJumpWatcher;
+class DesktopNotifier;
+class QLockFile;
+
+// The notification centre of the Linux desktop. Requests and the permission live in a
+// NotificationStore, so nothing armed is lost when the application closes or crashes;
+// the companion program (tuvalek-notifier) delivers from the same file while the
+// application is closed, and the store makes sure only one of them delivers a request.
+//
+// Delivery shows the notification through the DesktopNotifier and plays its sound
+// through the AudioPlayer. "Now" is Clock::instance(), in its time zone: a request
+// fires when the wall clock reaches its minute, whatever the time zone is by then.
+class LinuxNotificationCenter final : public NotificationCenter
+{
+    Q_OBJECT
+public:
+    // A request found more than this many minutes after its minute (the machine was
+    // off or asleep) is dropped rather than shown late.
+    static constexpr int LateLimitMinutes = 15;
+
+    // Who delivers. While an application centre is dispatching, companions leave
+    // delivery to it, so a notification's sound never plays in a second process beside
+    // the application's own athan. A companion takes over when the application stops
+    // or dies (the presence lock goes stale with its process).
+    enum class Role { Application, Companion };
+
+    // `notifier` and `player` are not owned and must outlive the centre.
+    LinuxNotificationCenter(std::unique_ptr<NotificationStore> store, DesktopNotifier &notifier,
+                            AudioPlayer &player, Role role = Role::Application, QObject *parent = nullptr);
+    ~LinuxNotificationCenter() override;
+
+    void requestAuthorization(AuthorizationOptions options, AuthorizationCompletion completion) override;
+    AuthorizationStatus authorizationStatus() const override;
+    void setUserDecision(bool allowed) override;
+    void add(const NotificationRequest &request, AddCompletion completion = {}) override;
+    void removeAllPendingRequests() override;
+    QList<NotificationRequest> pendingRequests() const override;
+
+    // Delivers every request whose minute has come and that no other process has
+    // delivered (a companion delivers nothing while the application dispatches).
+    // Returns how many were delivered.
+    int deliverDue();
+
+    // Wakes at every wall-clock minute (the earliest any request can be due, also for
+    // requests armed by another process) and at once after the system clock is set.
+    void startDispatching();
+    void stopDispatching();
+    bool isDispatching() const { return m_dispatching; }
+
+    NotificationStore &store() { return *m_store; }
+
+    // The lock an application centre holds while it dispatches, beside the store file.
+    static QString presenceLockPath(const QString &storeFilePath);
+    // True while a live application process holds the presence lock of this store.
+    bool applicationIsDispatching() const;
+
+    // The centre of the running application: the store in the data folder, the
+    // session bus and the given player; dispatching. Installed as current().
+    static LinuxNotificationCenter *installDefault(AudioPlayer &player, QObject *parent = nullptr);
+
+signals:
+    // After a request was shown (or, with notifications refused, dropped) by this process.
+    void delivered(const NotificationRequest &request);
+
+private:
+    void wake();
+    void scheduleNextWake();
+    void holdPresence();
+
+    std::unique_ptr<NotificationStore> m_store;
+    DesktopNotifier &m_notifier;
+    AudioPlayer &m_player;
+    const Role m_role;
+    QTimer m_timer;
+    ClockJumpWatcher *m_jumps = nullptr;
+    std::unique_ptr<QLockFile> m_presence;
+    std::atomic<bool> m_dispatching{false};
+};

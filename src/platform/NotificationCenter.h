@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFlags>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// The sound of a notification: none, the default notification sound, or a sound file
+// of the application's sound folder named by its plain file name with extension.
+class NotificationSound
+{
+public:
+    enum class Kind { None = 0, Default = 1, Named = 2 };
+
+    NotificationSound() = default;  // no sound
+    static NotificationSound none() { return {}; }
+    static NotificationSound defaultSound() { return NotificationSound(Kind::Default, {}); }
+    static NotificationSound named(const QString &fileName) { return NotificationSound(Kind::Named, fileName); }
+
+    Kind kind() const { return m_kind; }
+    QString name() const { return m_name; }  // empty unless Named
+
+    bool operator==(const NotificationSound &) const = default;
+
+private:
+    NotificationSound(Kind kind, const QString &name) : m_kind(kind), m_name(name) {}
+
+    Kind m_kind = Kind::None;
+    QString m_name;
+};
+
+// A calendar trigger: a Gregorian date and a wall-clock hour and minute, read in the
+// device's time zone at the time of delivery (no seconds, no zone of its own). After
+// a time-zone change the request still fires at the same wall-clock minute.
+struct NotificationDateComponents
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+
+    // A real Gregorian date, hour 0-23, minute 0-59.
+    bool isValid() const;
+    // yyyyMMddhhmm as one number; orders exactly like the wall clock.
+    qint64 minuteKey() const;
+    // The date and wall-clock minute of `dateTime` in its own time zone.
+    static NotificationDateComponents fromDateTime(const QDateTime &dateTime);
+
+    bool operator==(const NotificationDateComponents &) const = default;
+};
+
+// One local notification to deliver once at its trigger minute.
+struct NotificationRequest
+{
+    QString identifier;  // adding a request with the identifier of a pending one replaces it
+    QString title;
+    QString body;
+    NotificationSound sound;
+    NotificationDateComponents trigger;
+    bool repeats = false;  // only one-shot requests are supported; must be false
+
+    bool operator==(const NotificationRequest &) const = default;
+};
+
+enum class AuthorizationOption { Alert = 0x1, Sound = 0x2, Badge = 0x4 };
+Q_DECLARE_FLAGS(AuthorizationOptions, AuthorizationOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(AuthorizationOptions)
+
+enum class AuthorizationStatus { NotDetermined = 0, Denied = 1, Authorized = 2 };
+
+// The device's notification centre. Every completion is called exactly once, later,
+// on the thread the centre lives on (the main thread), never inside the call that
+// passed it.
+class NotificationCenter : public QObject
+{
+    Q_OBJECT
+public:
+    // `error` is empty when there is none.
+    using AuthorizationCompletion = std::function<void(bool granted, const QString &error)>;
+    using AddCompletion = std::function<void(const QString &error)>;
+
+    explicit NotificationCenter(QObject *parent = nullptr) : QObject(parent) {}
+
+    // Asks permission to notify with these options; the answer is the user's standing
+    // decision (on this desktop: granted unless refused in the application).
+    virtual void requestAuthorization(AuthorizationOptions options, AuthorizationCompletion completion) = 0;
+    virtual AuthorizationStatus authorizationStatus() const = 0;
+    // Records the user's own decision, made in the application's settings.
+    virtual void setUserDecision(bool allowed) = 0;
+
+    // Arms a request. A request whose minute is already over is accepted (no error)
+    // but never fires and is not pending; one for the current minute fires at once.
+    // An invalid trigger or a repeating request completes with an error.
+    virtual void add(const NotificationRequest &request, AddCompletion completion = {}) = 0;
+    virtual void removeAllPendingRequests() = 0;
+    // Requests that are armed and not delivered yet, by trigger time.
+    virtual QList<NotificationRequest> pendingRequests() const = 0;
+
+    // A new random identifier (upper-case UUID text), different on every call.
+    static QString newIdentifier();
+
+    // The centre chosen at start-up. Until one is installed: an in-memory fake that
+    // grants permission and delivers nothing.
+    static NotificationCenter &current();
+    // Takes no ownership; nullptr restores the in-memory fake.
+    static void setCurrent(NotificationCenter *center);
+};

@@ -1,0 +1,341 @@
+#include "NotificationStore.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int SchemaVersion = 1;
+constexpr int BusyTimeoutMsecs = 5000;
+constexpr qint64 KeepDeliveredMsecs = 7LL * 24 * 3600 * 1000;
+
+void printLine(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QString errorText(const std::exception &e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+bool isCorruption(const SQLite::Exception &e)
+{
+    const int code = e.getErrorCode() & 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+QString text(const SQLite::Column &column)
+{
+    return QString::fromUtf8(column.getText());
+}
+
+std::string utf8(const QString &value)
+{
+    return value.toUtf8().toStdString();
+}
+
+constexpr const char *RequestColumns =
+    "identifier, title, body, sound_kind, sound_name, year, month, day, hour, minute";
+
+NotificationRequest readRequest(SQLite::Statement &query, int first)
+{
+    NotificationRequest r;
+    r.identifier = text(query.getColumn(first + 0));
+    r.title = text(query.getColumn(first + 1));
+    r.body = text(query.getColumn(first + 2));
+    const int kind = query.getColumn(first + 3).getInt();
+    const QString name = text(query.getColumn(first + 4));
+    if (kind == int(NotificationSound::Kind::Named))
+        r.sound = NotificationSound::named(name);
+    else if (kind == int(NotificationSound::Kind::Default))
+        r.sound = NotificationSound::defaultSound();
+    r.trigger.year = query.getColumn(first + 5).getInt();
+    r.trigger.month = query.getColumn(first + 6).getInt();
+    r.trigger.day = query.getColumn(first + 7).getInt();
+    r.trigger.hour = query.getColumn(first + 8).getInt();
+    r.trigger.minute = query.getColumn(first + 9).getInt();
+    return r;
+}
+
+} // namespace
+
+NotificationStore::NotificationStore(const QString &filePath)
+    : m_filePath(filePath)
+{
+    if (filePath.isEmpty()) {
+        openInMemory();
+        return;
+    }
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    if (open(filePath))
+        return;
+    openInMemory();
+}
+
+NotificationStore::~NotificationStore() = default;
+
+QString NotificationStore::defaultFilePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("notifications.sqlite"));
+}
+
+bool NotificationStore::open(const QString &path)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            m_db = std::make_unique<SQLite::Database>(QFile::encodeName(path).toStdString(),
+                                                      SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                      BusyTimeoutMsecs);
+            createSchema();
+            m_persistent = true;
+            return true;
+        } catch (const SQLite::Exception &e) {
+            m_db.reset();
+            if (attempt == 0 && isCorruption(e)) {
+                const QString aside = QStringLiteral("%1.corrupt-%2")
+                                          .arg(path, QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")));
+                printLine(QStringLiteral("The notification store %1 is damaged (%2); moved it to %3.")
+                              .arg(path, errorText(e), aside));
+                QFile::rename(path, aside);
+                QFile::rename(path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
+                QFile::remove(path + QStringLiteral("-shm"));
+                continue;
+            }
+            printLine(QStringLiteral("Cannot open the notification store %1 (%2); notifications are kept in memory only.")
+                          .arg(path, errorText(e)));
+            return false;
+        }
+    }
+    return false;
+}
+
+void NotificationStore::openInMemory()
+{
+    m_persistent = false;
+    m_db = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    createSchema();
+}
+
+void NotificationStore::createSchema()
+{
+    m_db->exec("PRAGMA journal_mode=WAL");
+    m_db->exec("PRAGMA synchronous=FULL");
+    m_db->exec("PRAGMA foreign_keys=ON");
+    const int version = m_db->execAndGet("PRAGMA user_version").getInt();
+    if (version > SchemaVersion) {
+        // Written by a newer build: read and write what we know, touch nothing else.
+        return;
+    }
+    SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
+    m_db->exec(
+        "CREATE TABLE IF NOT EXISTS requests ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " identifier TEXT NOT NULL,"
+        " title TEXT NOT NULL,"
+        " body TEXT NOT NULL,"
+        " sound_kind INTEGER NOT NULL,"
+        " sound_name TEXT NOT NULL,"
+        " year INTEGER NOT NULL, month INTEGER NOT NULL, day INTEGER NOT NULL,"
+        " hour INTEGER NOT NULL, minute INTEGER NOT NULL,"
+        " minute_key INTEGER NOT NULL,"   // yyyyMMddhhmm, local wall clock
+        " added_at INTEGER NOT NULL,"     // ms since the epoch
+        " delivered_at INTEGER,"          // ms since the epoch; NULL while pending
+        " outcome TEXT)");                // 'delivered' or 'missed'
+    m_db->exec("CREATE INDEX IF NOT EXISTS requests_due ON requests(delivered_at, minute_key)");
+    m_db->exec("CREATE INDEX IF NOT EXISTS requests_identifier ON requests(identifier)");
+    m_db->exec(
+        "CREATE TABLE IF NOT EXISTS permission ("
+        " id INTEGER PRIMARY KEY CHECK (id = 1),"
+        " status INTEGER NOT NULL,"
+        " options INTEGER NOT NULL,"
+        " decided_at INTEGER NOT NULL)");
+    m_db->exec("PRAGMA user_version=" + std::to_string(SchemaVersion));
+    transaction.commit();
+}
+
+AuthorizationStatus NotificationStore::authorization() const
+{
+    QMutexLocker lock(&m_mutex);
+    try {
+        SQLite::Statement query(*m_db, "SELECT status FROM permission WHERE id = 1");
+        if (query.executeStep()) {
+            const int status = query.getColumn(0).getInt();
+            if (status == int(AuthorizationStatus::Denied))
+                return AuthorizationStatus::Denied;
+            if (status == int(AuthorizationStatus::Authorized))
+                return AuthorizationStatus::Authorized;
+        }
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("Cannot read the notification permission: %1").arg(errorText(e)));
+    }
+    return AuthorizationStatus::NotDetermined;
+}
+
+bool NotificationStore::setAuthorization(AuthorizationStatus status, AuthorizationOptions options)
+{
+    QMutexLocker lock(&m_mutex);
+    try {
+        SQLite::Statement query(*m_db,
+                                "INSERT INTO permission (id, status, options, decided_at) VALUES (1, ?, ?, ?)"
+                                " ON CONFLICT(id) DO UPDATE SET status = excluded.status,"
+                                " options = excluded.options, decided_at = excluded.decided_at");
+        query.bind(1, int(status));
+        query.bind(2, int(options.toInt()));
+        query.bind(3, static_cast<int64_t>(QDateTime::currentMSecsSinceEpoch()));
+        query.exec();
+        return true;
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("Cannot store the notification permission: %1").arg(errorText(e)));
+        return false;
+    }
+}
+
+NotificationStore::AddOutcome NotificationStore::add(const NotificationRequest &request,
+                                                     const NotificationDateComponents &now, QString *error)
+{
+    auto fail = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return AddOutcome::Failed;
+    };
+    if (request.repeats)
+        return fail(QStringLiteral("Repeating notifications are not supported."));
+    if (!request.trigger.isValid()) {
+        const auto &t = request.trigger;
+        return fail(QStringLiteral("Invalid trigger date %1-%2-%3 %4:%5.")
+                        .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute));
+    }
+    if (request.sound.kind() == NotificationSound::Kind::Named && request.sound.name().isEmpty())
+        return fail(QStringLiteral("A named notification sound needs a file name."));
+
+    const qint64 key = request.trigger.minuteKey();
+    if (key < now.minuteKey())
+        return AddOutcome::AlreadyPast;
+
+    QMutexLocker lock(&m_mutex);
+    try {
+        SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
+        if (key == now.minuteKey()) {
+            // A re-arm during the minute of a notification already shown must not show it twice.
+            SQLite::Statement shown(*m_db,
+                                    "SELECT 1 FROM requests WHERE delivered_at IS NOT NULL AND minute_key = ?"
+                                    " AND title = ? AND body = ? LIMIT 1");
+            shown.bind(1, static_cast<int64_t>(key));
+            shown.bind(2, utf8(request.title));
+            shown.bind(3, utf8(request.body));
+            if (shown.executeStep())
+                return AddOutcome::AlreadyPast;
+        }
+        SQLite::Statement replace(*m_db, "DELETE FROM requests WHERE identifier = ? AND delivered_at IS NULL");
+        replace.bind(1, utf8(request.identifier));
+        replace.exec();
+
+        SQLite::Statement insert(*m_db,
+                                 "INSERT INTO requests (identifier, title, body, sound_kind, sound_name,"
+                                 " year, month, day, hour, minute, minute_key, added_at)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        insert.bind(1, utf8(request.identifier));
+        insert.bind(2, utf8(request.title));
+        insert.bind(3, utf8(request.body));
+        insert.bind(4, int(request.sound.kind()));
+        insert.bind(5, utf8(request.sound.name()));
+        insert.bind(6, request.trigger.year);
+        insert.bind(7, request.trigger.month);
+        insert.bind(8, request.trigger.day);
+        insert.bind(9, request.trigger.hour);
+        insert.bind(10, request.trigger.minute);
+        insert.bind(11, static_cast<int64_t>(key));
+        insert.bind(12, static_cast<int64_t>(QDateTime::currentMSecsSinceEpoch()));
+        insert.exec();
+        transaction.commit();
+        return AddOutcome::Armed;
+    } catch (const std::exception &e) {
+        return fail(QStringLiteral("The notification store cannot be written: %1").arg(errorText(e)));
+    }
+}
+
+int NotificationStore::removeAllPending()
+{
+    QMutexLocker lock(&m_mutex);
+    try {
+        return m_db->exec("DELETE FROM requests WHERE delivered_at IS NULL");
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("Cannot remove the pending notifications: %1").arg(errorText(e)));
+        return -1;
+    }
+}
+
+QList<NotificationRequest> NotificationStore::pending() const
+{
+    QMutexLocker lock(&m_mutex);
+    QList<NotificationRequest> result;
+    try {
+        SQLite::Statement query(*m_db, std::string("SELECT ") + RequestColumns
+                                           + " FROM requests WHERE delivered_at IS NULL ORDER BY minute_key, id");
+        while (query.executeStep())
+            result.append(readRequest(query, 0));
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("Cannot read the pending notifications: %1").arg(errorText(e)));
+    }
+    return result;
+}
+
+NotificationStore::Claim NotificationStore::claimDue(const NotificationDateComponents &now,
+                                                     const NotificationDateComponents &oldestDeliverable,
+                                                     qint64 claimedAtMsecs)
+{
+    QMutexLocker lock(&m_mutex);
+    Claim claim;
+    try {
+        // IMMEDIATE takes the write lock before reading, so two processes cannot both
+        // see the same request as pending; the guarded UPDATE makes the claim explicit.
+        SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
+        SQLite::Statement due(*m_db, std::string("SELECT id, minute_key, ") + RequestColumns
+                                         + " FROM requests WHERE delivered_at IS NULL AND minute_key <= ?"
+                                           " ORDER BY minute_key, id");
+        due.bind(1, static_cast<int64_t>(now.minuteKey()));
+        struct Row
+        {
+            int64_t id;
+            bool missed;
+            NotificationRequest request;
+        };
+        QList<Row> rows;
+        while (due.executeStep()) {
+            rows.append({due.getColumn(0).getInt64(),
+                         due.getColumn(1).getInt64() < oldestDeliverable.minuteKey(),
+                         readRequest(due, 2)});
+        }
+
+        SQLite::Statement mark(*m_db,
+                               "UPDATE requests SET delivered_at = ?, outcome = ? WHERE id = ? AND delivered_at IS NULL");
+        for (const Row &row : rows) {
+            mark.reset();
+            mark.bind(1, static_cast<int64_t>(claimedAtMsecs));
+            mark.bind(2, row.missed ? "missed" : "delivered");
+            mark.bind(3, row.id);
+            if (mark.exec() == 1)
+                (row.missed ? claim.missed : claim.due).append(row.request);
+        }
+
+        SQLite::Statement prune(*m_db, "DELETE FROM requests WHERE delivered_at IS NOT NULL AND delivered_at < ?");
+        prune.bind(1, static_cast<int64_t>(claimedAtMsecs - KeepDeliveredMsecs));
+        prune.exec();
+        transaction.commit();
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("Cannot read the due notifications: %1").arg(errorText(e)));
+        return {};
+    }
+    return claim;
+}

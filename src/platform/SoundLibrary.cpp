@@ -1,0 +1,110 @@
+#include "SoundLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+void printLine(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+SoundLibrary::SoundLibrary(const QString &folder)
+    : m_folder(folder)
+{
+}
+
+QString SoundLibrary::bundleFolder()
+{
+    return QDir(QStringLiteral(TUVALEK_RESOURCE_DIR)).filePath(QStringLiteral("sounds"));
+}
+
+bool SoundLibrary::isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\')
+        && !name.contains(QStringLiteral("..")) && !name.contains(QChar(0));
+}
+
+SoundLibrary::Resolved SoundLibrary::resolve(const QString &name) const
+{
+    const QDir dir(m_folder);
+    if (isPlainFileName(name)) {
+        const QString path = dir.filePath(name);
+        if (QFileInfo(path).isFile())
+            return {name, QFileInfo(path).absoluteFilePath(), false};
+        printLine(QStringLiteral("Sound \"%1\" not found; playing the default sound.").arg(name));
+    } else if (!name.isEmpty()) {
+        printLine(QStringLiteral("\"%1\" is not a sound file name; playing the default sound.").arg(name));
+    }
+
+    const QString fallback = dir.filePath(defaultSoundName());
+    if (QFileInfo(fallback).isFile())
+        return {defaultSoundName(), QFileInfo(fallback).absoluteFilePath(), true};
+    printLine(QStringLiteral("The default sound \"%1\" is missing from %2.").arg(defaultSoundName(), m_folder));
+    return {defaultSoundName(), QString(), true};
+}
+
+QStringList SoundLibrary::m4aFiles() const
+{
+    std::error_code error;
+    const std::filesystem::path folder(QFile::encodeName(m_folder).toStdString());
+    std::filesystem::directory_iterator it(folder, error);
+    if (error) {
+        printLine(QStringLiteral("Error reading contents of directory: %1")
+                      .arg(QString::fromLocal8Bit(error.message().c_str())));
+        return {};
+    }
+
+    QStringList names;
+    for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (error) {
+            printLine(QStringLiteral("Error reading contents of directory: %1")
+                          .arg(QString::fromLocal8Bit(error.message().c_str())));
+            return {};
+        }
+        std::error_code typeError;
+        if (it->is_directory(typeError))
+            continue;
+        const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().native()));
+        const qsizetype dot = name.lastIndexOf(u'.');
+        if (dot > 0 && name.mid(dot + 1) == QLatin1String("m4a"))
+            names.append(name);
+    }
+
+    // Unicode scalar order of the canonical (NFC) form: byte order of UTF-8.
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.normalized(QString::NormalizationForm_C).toUtf8()
+             < b.normalized(QString::NormalizationForm_C).toUtf8();
+    });
+    return names;
+}
+
+QStringList SoundLibrary::athanSoundFiles() const
+{
+    QStringList result;
+    for (const QString &name : m4aFiles()) {
+        if (name.contains(u'_') && !name.contains(QLatin1String("vibration")))
+            result.append(name);
+    }
+    return result;
+}
+
+QStringList SoundLibrary::reminderSoundFiles() const
+{
+    QStringList result;
+    for (const QString &name : m4aFiles()) {
+        if (!name.contains(u'_') && !name.contains(QLatin1String("vibration")))
+            result.append(name);
+    }
+    return result;
+}

@@ -1,0 +1,362 @@
+#include "DesktopNotifier.h"
+#include "FakeAudioPlayer.h"
+#include "LinuxNotificationCenter.h"
+#include "SoundLibrary.h"
+#include "TuvalekTest.h"
+
+#include <QDBusConnection>
+#include <QLockFile>
+#include <QSet>
+#include <QThread>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+NotificationRequest request(const QString &title, const NotificationDateComponents &trigger,
+                            const NotificationSound &sound = NotificationSound::none())
+{
+    NotificationRequest r;
+    r.identifier = NotificationCenter::newIdentifier();
+    r.title = title;
+    r.body = QStringLiteral("Makkah | %1").arg(title);
+    r.sound = sound;
+    r.trigger = trigger;
+    return r;
+}
+
+QStringList titles(const QList<FakeDesktopNotifier::Shown> &shown)
+{
+    QStringList result;
+    for (const auto &s : shown)
+        result.append(s.title);
+    return result;
+}
+
+QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone("UTC"));
+}
+
+} // namespace
+
+class LinuxNotificationCenterTest : public TuvalekTest
+{
+protected:
+    std::unique_ptr<LinuxNotificationCenter> makeCenter(FakeDesktopNotifier &notifier, FakeAudioPlayer &player)
+    {
+        return std::make_unique<LinuxNotificationCenter>(
+            std::make_unique<NotificationStore>(tempPath(QStringLiteral("notifications.sqlite"))), notifier, player);
+    }
+
+    void SetUp() override
+    {
+        TuvalekTest::SetUp();
+        center = makeCenter(notifier, player);
+    }
+
+    void TearDown() override
+    {
+        center.reset();
+        TuvalekTest::TearDown();
+    }
+
+    // Adds and waits for the completion; returns its error.
+    QString add(const NotificationRequest &r)
+    {
+        std::optional<QString> answer;
+        center->add(r, [&](const QString &error) { answer = error; });
+        EXPECT_FALSE(answer.has_value()) << "completion must not run inside add()";
+        processEvents();
+        EXPECT_TRUE(answer.has_value());
+        return answer.value_or(QStringLiteral("no answer"));
+    }
+
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    std::unique_ptr<LinuxNotificationCenter> center;
+};
+
+TEST_F(LinuxNotificationCenterTest, RequestFiresOnceWhenTheClockReachesItsMinute)
+{
+    ASSERT_EQ(add(request(QStringLiteral("Dhuhr"), {2026, 3, 10, 12, 5})), QString());
+
+    struct Step
+    {
+        QDateTime now;
+        int delivered;
+    } steps[] = {
+        {utc(2026, 3, 10, 12, 4, 59), 0},
+        {utc(2026, 3, 10, 12, 5, 0), 1},
+        {utc(2026, 3, 10, 12, 5, 30), 0},
+        {utc(2026, 3, 10, 12, 6, 0), 0},
+        {utc(2026, 3, 11, 12, 5, 0), 0},
+    };
+    for (const Step &step : steps) {
+        clock().setNow(step.now);
+        EXPECT_EQ(center->deliverDue(), step.delivered) << step.now.toString(Qt::ISODate).toStdString();
+    }
+    ASSERT_EQ(notifier.shown().size(), 1);
+    EXPECT_EQ(notifier.shown().first().title, QStringLiteral("Dhuhr"));
+    EXPECT_EQ(notifier.shown().first().body, QStringLiteral("Makkah | Dhuhr"));
+    EXPECT_TRUE(center->pendingRequests().isEmpty());
+}
+
+TEST_F(LinuxNotificationCenterTest, PastMinuteNeverFiresCurrentMinuteFiresOnce)
+{
+    clock().setNow(utc(2026, 3, 10, 12, 0, 30));
+    EXPECT_EQ(add(request(QStringLiteral("past"), {2026, 3, 10, 11, 59})), QString());
+    EXPECT_EQ(add(request(QStringLiteral("this minute"), {2026, 3, 10, 12, 0})), QString());
+    EXPECT_EQ(center->pendingRequests().size(), 1);
+
+    EXPECT_EQ(center->deliverDue(), 1);
+    // Re-arming the same day during that minute does not show it again.
+    center->removeAllPendingRequests();
+    add(request(QStringLiteral("this minute"), {2026, 3, 10, 12, 0}));
+    clock().setNow(utc(2026, 3, 10, 12, 0, 50));
+    EXPECT_EQ(center->deliverDue(), 0);
+    clock().setNow(utc(2026, 3, 11, 0, 0));
+    EXPECT_EQ(center->deliverDue(), 0);
+    EXPECT_EQ(titles(notifier.shown()), QStringList{"this minute"});
+}
+
+TEST_F(LinuxNotificationCenterTest, RemovedRequestsNeverFire)
+{
+    add(request(QStringLiteral("Asr"), {2026, 3, 10, 15, 30}));
+    add(request(QStringLiteral("Maghrib"), {2026, 3, 10, 18, 10}));
+    center->removeAllPendingRequests();
+    EXPECT_TRUE(center->pendingRequests().isEmpty());
+    clock().setNow(utc(2026, 3, 10, 18, 10));
+    EXPECT_EQ(center->deliverDue(), 0);
+    EXPECT_TRUE(notifier.shown().isEmpty());
+}
+
+// Triggers are wall-clock minutes: after a time-zone change they fire when the local
+// clock shows their minute.
+TEST_F(LinuxNotificationCenterTest, FireTimesFollowTheLocalWallClock)
+{
+    struct Case
+    {
+        const char *zone;
+        NotificationDateComponents trigger;
+        QDateTime notYet;  // UTC; also when the request is armed
+        QDateTime due;     // UTC
+    } cases[] = {
+        // UTC+3 all year.
+        {"Asia/Riyadh", {2026, 3, 10, 14, 0}, utc(2026, 3, 10, 10, 59), utc(2026, 3, 10, 11, 0)},
+        // Daylight saving began on 8 March 2026: UTC-4.
+        {"America/New_York", {2026, 3, 10, 14, 0}, utc(2026, 3, 10, 17, 59), utc(2026, 3, 10, 18, 0)},
+        // 02:30 does not exist on 29 March 2026 in Berlin; the clock goes 01:59 -> 03:00.
+        {"Europe/Berlin", {2026, 3, 29, 2, 30}, utc(2026, 3, 29, 0, 59), utc(2026, 3, 29, 1, 0)},
+        // Daylight saving ends that night at 03:00 (UTC+13 -> UTC+12).
+        {"Pacific/Auckland", {2026, 4, 5, 9, 0}, utc(2026, 4, 4, 20, 59), utc(2026, 4, 4, 21, 0)},
+    };
+    for (const Case &c : cases) {
+        center->removeAllPendingRequests();
+        clock().setTimeZone(QTimeZone(c.zone));
+        clock().setNow(c.notYet);
+        ASSERT_EQ(add(request(QString::fromLatin1(c.zone), c.trigger)), QString()) << c.zone;
+        EXPECT_EQ(center->deliverDue(), 0) << c.zone;
+        clock().setNow(c.due);
+        EXPECT_EQ(center->deliverDue(), 1) << c.zone;
+        EXPECT_EQ(notifier.shown().last().title, QString::fromLatin1(c.zone));
+    }
+}
+
+TEST_F(LinuxNotificationCenterTest, TimeZoneChangeAfterArmingKeepsTheWallClockMinute)
+{
+    // Armed at 12:00 in UTC for 14:00; the user then travels to New York (UTC-4).
+    add(request(QStringLiteral("Asr"), {2026, 3, 10, 14, 0}));
+    clock().setTimeZone(QTimeZone("America/New_York"));
+    clock().setNow(utc(2026, 3, 10, 14, 0));  // 10:00 in New York
+    EXPECT_EQ(center->deliverDue(), 0);
+    clock().setNow(utc(2026, 3, 10, 18, 0));  // 14:00 in New York
+    EXPECT_EQ(center->deliverDue(), 1);
+}
+
+TEST_F(LinuxNotificationCenterTest, RequestsFoundTooLateAreDroppedNotShown)
+{
+    struct Case
+    {
+        int minutesLate;
+        bool shown;
+    } cases[] = {{0, true}, {1, true}, {LinuxNotificationCenter::LateLimitMinutes, true},
+                 {LinuxNotificationCenter::LateLimitMinutes + 1, false}, {24 * 60, false}};
+    for (const Case &c : cases) {
+        notifier.clear();
+        clock().setNow(utc(2026, 3, 10, 12, 0));
+        add(request(QStringLiteral("late %1").arg(c.minutesLate), {2026, 3, 10, 12, 0}));
+        clock().setNow(utc(2026, 3, 10, 12, 0).addSecs(60LL * c.minutesLate));
+        testing::internal::CaptureStdout();
+        center->deliverDue();
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(notifier.shown().size(), c.shown ? 1 : 0) << c.minutesLate;
+        EXPECT_EQ(printed.find("missed") != std::string::npos, !c.shown) << printed;
+        EXPECT_TRUE(center->pendingRequests().isEmpty());
+    }
+}
+
+TEST_F(LinuxNotificationCenterTest, SoundOfTheFirstDueRequestIsPlayed)
+{
+    struct Case
+    {
+        NotificationSound sound;
+        QStringList played;
+    } cases[] = {
+        {NotificationSound::none(), {}},
+        {NotificationSound::defaultSound(), {SoundLibrary::defaultSoundName()}},
+        {NotificationSound::named(QStringLiteral("vibration.m4a")), {QStringLiteral("vibration.m4a")}},
+        {NotificationSound::named(QStringLiteral("2_Athan Madinah.m4a")), {QStringLiteral("2_Athan Madinah.m4a")}},
+        {NotificationSound::named(QStringLiteral("No such athan.m4a")), {SoundLibrary::defaultSoundName()}},
+        {NotificationSound::named(QStringLiteral("../../etc/passwd")), {SoundLibrary::defaultSoundName()}},
+    };
+    int minute = 1;
+    for (const Case &c : cases) {
+        player.clear();
+        add(request(QStringLiteral("athan"), {2026, 3, 10, 12, minute}, c.sound));
+        // A reminder in the same minute is shown but does not cut the athan short.
+        add(request(QStringLiteral("reminder"), {2026, 3, 10, 12, minute},
+                    NotificationSound::named(QStringLiteral("12Birds.m4a"))));
+        clock().setNow(utc(2026, 3, 10, 12, minute));
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(center->deliverDue(), 2);
+        testing::internal::GetCapturedStdout();
+        const QStringList expected = c.sound.kind() == NotificationSound::Kind::None
+            ? QStringList{QStringLiteral("12Birds.m4a")}
+            : c.played;
+        EXPECT_EQ(player.played(), expected) << c.sound.name().toStdString();
+        ++minute;
+    }
+}
+
+TEST_F(LinuxNotificationCenterTest, AuthorizationIsGrantedUntilTheUserRefuses)
+{
+    EXPECT_EQ(center->authorizationStatus(), AuthorizationStatus::NotDetermined);
+
+    std::optional<bool> granted;
+    QString error = QStringLiteral("unset");
+    Qt::HANDLE thread = nullptr;
+    center->requestAuthorization(AuthorizationOption::Alert | AuthorizationOption::Sound | AuthorizationOption::Badge,
+                                 [&](bool g, const QString &e) {
+                                     granted = g;
+                                     error = e;
+                                     thread = QThread::currentThreadId();
+                                 });
+    EXPECT_FALSE(granted.has_value());
+    processEvents();
+    EXPECT_EQ(granted, std::optional<bool>(true));
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(thread, QThread::currentThreadId());
+    EXPECT_EQ(center->authorizationStatus(), AuthorizationStatus::Authorized);
+
+    center->setUserDecision(false);
+    // The companion reads the same file.
+    FakeDesktopNotifier otherNotifier;
+    FakeAudioPlayer otherPlayer;
+    auto companion = makeCenter(otherNotifier, otherPlayer);
+    EXPECT_EQ(companion->authorizationStatus(), AuthorizationStatus::Denied);
+    companion->requestAuthorization(AuthorizationOption::Alert, [&](bool g, const QString &) { granted = g; });
+    processEvents();
+    EXPECT_EQ(granted, std::optional<bool>(false));
+}
+
+TEST_F(LinuxNotificationCenterTest, RefusedNotificationsAreNotShownOrHeard)
+{
+    add(request(QStringLiteral("Fajr"), {2026, 3, 10, 12, 1}, NotificationSound::defaultSound()));
+    center->setUserDecision(false);
+    clock().setNow(utc(2026, 3, 10, 12, 1));
+    center->deliverDue();
+    EXPECT_TRUE(notifier.shown().isEmpty());
+    EXPECT_TRUE(player.played().isEmpty());
+    EXPECT_TRUE(center->pendingRequests().isEmpty());
+}
+
+TEST_F(LinuxNotificationCenterTest, InvalidRequestCompletesWithAnError)
+{
+    EXPECT_NE(add(request(QStringLiteral("bad"), {2026, 2, 30, 5, 0})), QString());
+    NotificationRequest repeating = request(QStringLiteral("repeat"), {2026, 3, 11, 5, 0});
+    repeating.repeats = true;
+    EXPECT_NE(add(repeating), QString());
+    EXPECT_TRUE(center->pendingRequests().isEmpty());
+}
+
+// The application and the companion both wake at the minute; one of them shows it.
+TEST_F(LinuxNotificationCenterTest, AppAndCompanionNeverBothDeliver)
+{
+    FakeDesktopNotifier companionNotifier;
+    FakeAudioPlayer companionPlayer;
+    auto companion = makeCenter(companionNotifier, companionPlayer);
+    for (int minute = 1; minute <= 5; ++minute)
+        add(request(QStringLiteral("m%1").arg(minute), {2026, 3, 10, 12, minute}));
+
+    for (int minute = 1; minute <= 5; ++minute) {
+        clock().setNow(utc(2026, 3, 10, 12, minute));
+        if (minute % 2) {
+            companion->deliverDue();
+            center->deliverDue();
+        } else {
+            center->deliverDue();
+            companion->deliverDue();
+        }
+    }
+    EXPECT_EQ(titles(companionNotifier.shown()), (QStringList{"m1", "m3", "m5"}));
+    EXPECT_EQ(titles(notifier.shown()), (QStringList{"m2", "m4"}));
+}
+
+// While the application dispatches, a companion delivers nothing, so an athan is
+// never heard from two processes at once.
+TEST_F(LinuxNotificationCenterTest, CompanionLeavesDeliveryToTheRunningApplication)
+{
+    const QString file = tempPath(QStringLiteral("notifications.sqlite"));
+    FakeDesktopNotifier companionNotifier;
+    FakeAudioPlayer companionPlayer;
+    LinuxNotificationCenter companion(std::make_unique<NotificationStore>(file), companionNotifier, companionPlayer,
+                                      LinuxNotificationCenter::Role::Companion);
+    add(request(QStringLiteral("Ishaa"), {2026, 3, 10, 12, 1}, NotificationSound::defaultSound()));
+    clock().setNow(utc(2026, 3, 10, 12, 1));
+    {
+        QLockFile presence(LinuxNotificationCenter::presenceLockPath(file));
+        ASSERT_TRUE(presence.tryLock(0));
+        EXPECT_TRUE(companion.applicationIsDispatching());
+        EXPECT_EQ(companion.deliverDue(), 0);
+        EXPECT_EQ(center->pendingRequests().size(), 1);
+    }
+    EXPECT_FALSE(companion.applicationIsDispatching());
+    EXPECT_EQ(companion.deliverDue(), 1);
+    EXPECT_EQ(titles(companionNotifier.shown()), QStringList{"Ishaa"});
+    EXPECT_EQ(companionPlayer.played(), QStringList{SoundLibrary::defaultSoundName()});
+}
+
+TEST_F(LinuxNotificationCenterTest, DispatchingApplicationHoldsThePresenceLock)
+{
+    FakeDesktopNotifier companionNotifier;
+    FakeAudioPlayer companionPlayer;
+    LinuxNotificationCenter companion(std::make_unique<NotificationStore>(tempPath(QStringLiteral("notifications.sqlite"))),
+                                      companionNotifier, companionPlayer, LinuxNotificationCenter::Role::Companion);
+    EXPECT_FALSE(companion.applicationIsDispatching());
+    center->startDispatching();
+    EXPECT_TRUE(companion.applicationIsDispatching());
+    center->stopDispatching();
+    EXPECT_FALSE(companion.applicationIsDispatching());
+}
+
+TEST_F(LinuxNotificationCenterTest, IdentifiersAreFreshUuids)
+{
+    QSet<QString> ids;
+    for (int i = 0; i < 100; ++i)
+        ids.insert(NotificationCenter::newIdentifier());
+    EXPECT_EQ(ids.size(), 100);
+    EXPECT_FALSE(QUuid::fromString(*ids.begin()).isNull());
+}
+
+TEST(DBusDesktopNotifierTest, WithoutASessionBusPrintsOneLineAndGoesOn)
+{
+    DBusDesktopNotifier notifier(QDBusConnection(QStringLiteral("tuvalek-no-such-connection")));
+    testing::internal::CaptureStdout();
+    notifier.show(QStringLiteral("Tuvalek(12:05)"), QStringLiteral("Makkah | Athan of Dhuhr"));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, "No D-Bus session bus; notification not shown: Tuvalek(12:05)\n");
+    EXPECT_EQ(notifier.pendingCalls(), 0);
+}

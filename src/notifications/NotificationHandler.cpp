@@ -1,0 +1,32 @@
+#include "NotificationHandler.h"
+
+#include "NotificationCenter.h"
+#include "SettingsStore.h"
+
+#include <QPointer>
+#include <cstdio>
+
+void NotificationHandler::requestAuthorization(NotificationCenter *center, SettingsStore *store)
+{
+    NotificationCenter &c = center ? *center : NotificationCenter::current();
+    // A store given by the caller may be gone by the time the answer arrives.
+    QPointer<SettingsStore> target = store;
+    const bool explicitStore = store != nullptr;
+    c.requestAuthorization(AuthorizationOption::Alert | AuthorizationOption::Sound | AuthorizationOption::Badge,
+                           [target, explicitStore](bool granted, const QString &error) {
+                               if (explicitStore && !target)
+                                   return;
+                               authorizationAnswered(granted, error, target.data());
+                           });
+}
+
+void NotificationHandler::authorizationAnswered(bool granted, const QString &error, SettingsStore *store)
+{
+    Q_UNUSED(error);
+    if (granted) {
+        std::printf("Authorized access!\n");
+        std::fflush(stdout);
+    }
+    SettingsStore &s = store ? *store : *SettingsStore::standard();
+    s.setBool(QStringLiteral("notification_permission_denied"), !granted);
+}

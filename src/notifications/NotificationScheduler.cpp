@@ -1,0 +1,203 @@
+#include "NotificationScheduler.h"
+
+#include "DayPrayerComputation.h"
+#include "ReminderRecord.h"
+#include "SavePrayer.h"
+#include "SettingsStore.h"
+#include "SoundLibrary.h"
+
+#include <cstdio>
+
+namespace NotificationScheduler {
+
+namespace {
+
+void printLine(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// The sound keys of the athans, Fajr .. Ishaa; Sunrise has none.
+constexpr std::array<const char *, 6> kAthanSoundKeys = {
+    "choose_athan_fajr", nullptr, "choose_athan_dhuhr",
+    "choose_athan_asr", "choose_athan_maghrib", "choose_athan_ishaa"};
+
+constexpr std::array<const char *, 6> kVolumeOffLines = {
+    "Volume OFF in Fajr prayer", "Volume OFF in Sunrise", "Volume OFF in Dhuhr prayer",
+    "Volume OFF in Asr prayer", "Volume OFF in Maghrib prayer", "Volume OFF in Ishaa prayer"};
+
+constexpr int kSunrise = 1;
+constexpr int kDhuhr = 2;
+
+// The title a reminder notification shows: the reminder's name, without the number the
+// entry's title ends in.
+QString reminderShownTitle(const AlarmEntry &entry)
+{
+    const QString number = QString::number(entry.reminderNumber);
+    if (entry.title.endsWith(number))
+        return entry.title.chopped(number.size());
+    return entry.title;
+}
+
+// Fills the content of an athan entry; counts it whatever its mode.
+void athanContent(const AlarmEntry &entry, int prayer, const DayHandOver &day, SavePrayer &save,
+                  NotificationRequest &request)
+{
+    ++save.count;
+    request.title = entry.title;
+    request.body = entry.body;
+
+    const SettingsStore &store = save.store();
+    QString mode = save.modeVolume(prayer);
+    QString sound = kAthanSoundKeys[prayer] ? store.string(QLatin1String(kAthanSoundKeys[prayer])) : QString();
+    // Jumu'ah has its own mode and athan on the settings sheet; Dhuhr's serve while
+    // they were never set.
+    if (prayer == kDhuhr && day.weekday == QLatin1String("Friday")) {
+        const QString jumuahMode = save.valueJumuahModeVolume();
+        const QString jumuahSound = store.string(QStringLiteral("choose_athan_jumuha"));
+        if (!jumuahMode.isEmpty())
+            mode = jumuahMode;
+        if (!jumuahSound.isEmpty())
+            sound = jumuahSound;
+    }
+    request.sound = soundForMode(mode, sound, prayer != kSunrise);
+    if (request.sound.kind() == NotificationSound::Kind::None)
+        printLine(QLatin1String(kVolumeOffLines[prayer]));
+}
+
+void noticeContent(const AlarmEntry &entry, SavePrayer &save, NotificationRequest &request)
+{
+    ++save.count;
+    printLine(QStringLiteral("Alart for Max Alarm"));
+    request.title = entry.title;
+    request.body = entry.body;
+    request.sound = NotificationSound::defaultSound();
+}
+
+// Fills the content of a reminder entry when the reminder still applies on that day;
+// returns whether it did.
+bool reminderContent(const AlarmEntry &entry, int prayer, const DayHandOver &day, SavePrayer &save,
+                     NotificationRequest &request)
+{
+    const int number = entry.reminderNumber;
+    if (prayer == 0)
+        printLine(QStringLiteral("this ::: reminders numbre = ") + QString::number(number));
+
+    const ReminderRecord record = ReminderRecord::read(number, &save.store());
+    if (record.name.isEmpty() || !record.isOn() || !record.appliesTo(prayer))
+        return false;
+    if (!record.repeatsOn(day.weekday))
+        return false;
+
+    ++save.count;
+    request.title = reminderShownTitle(entry);
+    request.body = entry.body;
+    request.sound = soundForMode(save.modeVolume(prayer), record.sound);
+    return true;
+}
+
+} // namespace
+
+std::optional<int> athanPrayerOfKind(const QString &kind)
+{
+    static const std::array<QStringList, 6> names = {
+        QStringList{QStringLiteral("Fajr"), QStringLiteral("الفجر"), QStringLiteral("Subuh"), QStringLiteral("Sabah")},
+        QStringList{QStringLiteral("Sunrise"), QStringLiteral("الشروق"), QStringLiteral("Lever du soleil"),
+                    QStringLiteral("Shorouq"), QStringLiteral("Syuruq"), QStringLiteral("Güneş")},
+        QStringList{QStringLiteral("Dhuhr"), QStringLiteral("Jumu'ah"), QStringLiteral("الظهر"),
+                    QStringLiteral("الجمعة"), QStringLiteral("Zuhur"), QStringLiteral("Jum'at"),
+                    QStringLiteral("Cuma"), QStringLiteral("Öğle")},
+        QStringList{QStringLiteral("Asr"), QStringLiteral("العصر"), QStringLiteral("Ashar"), QStringLiteral("İkindi")},
+        QStringList{QStringLiteral("Maghrib"), QStringLiteral("المغرب"), QStringLiteral("Magrib"),
+                    QStringLiteral("Akşam")},
+        QStringList{QStringLiteral("Ishaa"), QStringLiteral("العشاء"), QStringLiteral("Isya"), QStringLiteral("Yatsı")},
+    };
+    for (int p = 0; p < 6; ++p) {
+        if (names[p].contains(kind))
+            return p;
+    }
+    return std::nullopt;
+}
+
+bool isNoticeKind(const QString &kind)
+{
+    static const QStringList kinds = {QStringLiteral("Maximum Alarms"), QStringLiteral("الحد الأقصى لإشعارات"),
+                                      QStringLiteral("Alarmes maximales"), QStringLiteral("Alarm Maksimum"),
+                                      QStringLiteral("Maksimum Alarmlar")};
+    return kinds.contains(kind);
+}
+
+std::optional<int> reminderPrayerOfKind(const QString &kind)
+{
+    for (int p = 0; p < 6; ++p) {
+        if (kind == QLatin1String(kReminderTokens[p]))
+            return p;
+    }
+    return std::nullopt;
+}
+
+NotificationSound soundForMode(const QString &mode, const QString &chosenSound, bool onAllowed)
+{
+    if (mode == QLatin1String("ON") && onAllowed)
+        return NotificationSound::named(chosenSound);
+    if (mode == QLatin1String("VIBRATION"))
+        return NotificationSound::named(SoundLibrary::vibrationName());
+    return NotificationSound::none();
+}
+
+QList<AlarmEntry> dayEntries(const DayHandOver &day, int countAtStart)
+{
+    QList<AlarmEntry> entries;
+    entries.reserve(6 + day.reminders.size() + 1);
+    for (const AthanText &athan : day.athans) {
+        entries.append(AlarmEntry{athan.name, athan.title, athan.body, day.year, day.month, day.day,
+                        athan.time.hour, athan.time.minute, 0});
+    }
+    entries.append(day.reminders);
+    if (countAtStart >= kNoticeFirstCount && countAtStart <= kNoticeLastCount) {
+        entries.append(AlarmEntry{day.maxAlarmTitle, day.msg1maxAlarm, day.msg2maxAlarm, day.year, day.month, day.day,
+                        kNoticeHour, countAtStart, 0});
+    }
+    return entries;
+}
+
+void scheduleNotifications(bool granted, const QString &error, const DayHandOver &day, SavePrayer &save,
+                           NotificationCenter &center)
+{
+    Q_UNUSED(error);
+    if (!granted) {
+        printLine(QStringLiteral("User denied permission to display notifications."));
+        return;
+    }
+
+    for (const AlarmEntry &entry : dayEntries(day, save.count)) {
+        if (save.count >= kMaxEntriesPerSave)
+            continue;
+
+        NotificationRequest request;
+        bool filled = false;
+        if (const std::optional<int> prayer = athanPrayerOfKind(entry.kind)) {
+            athanContent(entry, *prayer, day, save, request);
+            filled = true;
+        } else if (isNoticeKind(entry.kind)) {
+            noticeContent(entry, save, request);
+            filled = true;
+        } else if (const std::optional<int> prayer = reminderPrayerOfKind(entry.kind)) {
+            filled = reminderContent(entry, *prayer, day, save, request);
+        }
+        if (!filled)
+            continue;
+
+        request.identifier = NotificationCenter::newIdentifier();
+        // The entry's date is Gregorian and its time the device's wall clock.
+        request.trigger = {entry.year, entry.month, entry.day, entry.hour, entry.minute};
+        request.repeats = false;
+        center.add(request, [](const QString &addError) {
+            if (!addError.isEmpty())
+                printLine(QStringLiteral("Failed to schedule alarm: ") + addError);
+        });
+    }
+}
+
+} // namespace NotificationScheduler

@@ -1,0 +1,65 @@
+#include "SavePrayer.h"
+
+#include "AppStorage.h"
+#include "NotificationCenter.h"
+#include "NotificationScheduler.h"
+#include "SettingsStore.h"
+
+std::shared_ptr<SavePrayer> SavePrayer::create(SettingsStore *store, SettingsStore *suite,
+                                               NotificationCenter *center, const QString &citiesDatabasePath)
+{
+    return std::shared_ptr<SavePrayer>(new SavePrayer(store, suite, center, citiesDatabasePath));
+}
+
+SavePrayer::SavePrayer(SettingsStore *store, SettingsStore *suite, NotificationCenter *center,
+                       const QString &citiesDatabasePath)
+    : m_store(store ? store : SettingsStore::standard())
+    , m_center(center ? center : &NotificationCenter::current())
+    , m_computation(m_store, suite, citiesDatabasePath)
+{
+}
+
+qint64 SavePrayer::increment_Value_Reminders() const
+{
+    return AppStorage(QStringLiteral("increment_value_reminders"), AppStorage::Int, 0, nullptr, m_store)
+        .value()
+        .toLongLong();
+}
+
+QString SavePrayer::valueFajrModeVolume() const { return m_store->string(QStringLiteral("fajr_mode_volume")); }
+QString SavePrayer::valueSunriseModeVolume() const { return m_store->string(QStringLiteral("sunrise_mode_volume")); }
+QString SavePrayer::valueDhuhrModeVolume() const { return m_store->string(QStringLiteral("dhuhr_mode_volume")); }
+QString SavePrayer::valueAsrModeVolume() const { return m_store->string(QStringLiteral("asr_mode_volume")); }
+QString SavePrayer::valueMaghribModeVolume() const { return m_store->string(QStringLiteral("maghrib_mode_volume")); }
+QString SavePrayer::valueIshaaModeVolume() const { return m_store->string(QStringLiteral("ishaa_mode_volume")); }
+QString SavePrayer::valueJumuahModeVolume() const { return m_store->string(QStringLiteral("jumuah_mode_volume")); }
+
+QString SavePrayer::modeVolume(int prayerIndex) const
+{
+    switch (prayerIndex) {
+    case 0: return valueFajrModeVolume();
+    case 1: return valueSunriseModeVolume();
+    case 2: return valueDhuhrModeVolume();
+    case 3: return valueAsrModeVolume();
+    case 4: return valueMaghribModeVolume();
+    case 5: return valueIshaaModeVolume();
+    default: return QString();
+    }
+}
+
+void SavePrayer::computeAndSavePrayerTimes(int year, int month, int day, const QString &weekday)
+{
+    const DayHandOver handOver = m_computation.compute(year, month, day, weekday, increment_Value_Reminders());
+    m_center->requestAuthorization(
+        AuthorizationOption::Alert | AuthorizationOption::Sound,
+        [self = shared_from_this(), handOver](bool granted, const QString &error) {
+            self->authorizationCompletion(granted, error, handOver);
+        });
+}
+
+void SavePrayer::authorizationCompletion(bool granted, const QString &error, const DayHandOver &day)
+{
+    NotificationScheduler::scheduleNotifications(granted, error, day, *this, *m_center);
+    if (!granted)
+        m_store->setInt(QStringLiteral("save_alarm_state"), 1);
+}

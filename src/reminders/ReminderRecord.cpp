@@ -1,0 +1,120 @@
+#include "ReminderRecord.h"
+
+#include "DecimalText.h"
+#include "SettingsStore.h"
+
+#include <cmath>
+
+QString ReminderKeys::key(const char *prefix, qint64 number)
+{
+    return QLatin1String(prefix) + QString::number(number);
+}
+
+qint64 readReminderInteger(const SettingsStore &store, const QString &key)
+{
+    switch (store.kind(key)) {
+    case SettingsStore::Kind::Int:
+    case SettingsStore::Kind::Bool:
+        return store.intValue(key);
+    case SettingsStore::Kind::Double: {
+        const double d = store.doubleValue(key);
+        // A fraction is no whole number; beyond the 64-bit range neither.
+        if (!std::isfinite(d) || d != std::trunc(d) || std::abs(d) >= 9.2e18)
+            return 0;
+        return qint64(d);
+    }
+    case SettingsStore::Kind::String:
+        return readDecimalInteger(store.string(key)).value_or(0);
+    case SettingsStore::Kind::None:
+        break;
+    }
+    return 0;
+}
+
+bool ReminderRecord::appliesTo(int prayerIndex) const
+{
+    return prayerIndex >= 0 && prayerIndex < 6
+        && prayers[prayerIndex] == QLatin1String(kReminderTokens[prayerIndex]);
+}
+
+bool ReminderRecord::repeatsOn(const QString &englishWeekday) const
+{
+    for (int i = 0; i < 7; ++i) {
+        if (englishWeekday == QLatin1String(kEnglishWeekdays[i]))
+            return repeatOn[i] == 1;
+    }
+    return false;
+}
+
+ReminderRecord ReminderRecord::read(int number, const SettingsStore *store)
+{
+    const SettingsStore &s = store ? *store : *SettingsStore::standard();
+    namespace K = ReminderKeys;
+    ReminderRecord r;
+    r.number = number;
+    r.name = s.string(K::key(K::name, number));
+    r.onOff = s.string(K::key(K::onOff, number));
+    r.amount = readReminderInteger(s, K::key(K::time, number));
+    r.timeForm = s.string(K::key(K::timeForm, number));
+    r.timeFormMinH = s.string(K::key(K::timeFormMinH, number));
+    r.beforeOrAfter = s.string(K::key(K::beforeOrAfter, number));
+    for (int i = 0; i < 6; ++i)
+        r.prayers[i] = s.string(K::key(K::prayer[i], number));
+    for (int i = 0; i < 7; ++i)
+        r.repeatOn[i] = readReminderInteger(s, K::key(K::repeatOn[i], number));
+    r.sound = s.string(K::key(K::sound, number));
+    return r;
+}
+
+RemindersManger::RemindersManger(const SettingsStore *store)
+    : m_store(store)
+{
+}
+
+const SettingsStore &RemindersManger::store() const
+{
+    return m_store ? *m_store : *SettingsStore::standard();
+}
+
+qint64 RemindersManger::readReminderInt(int number, const char *prefix) const
+{
+    return readReminderInteger(store(), ReminderKeys::key(prefix, number));
+}
+
+QString RemindersManger::readReminderString(int number, const char *prefix) const
+{
+    return store().string(ReminderKeys::key(prefix, number));
+}
+
+QString RemindersManger::reminderName(int number) const { return readReminderString(number, ReminderKeys::name); }
+qint64 RemindersManger::repeatOnMonday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[0]); }
+qint64 RemindersManger::repeatOnTuesday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[1]); }
+qint64 RemindersManger::repeatOnWednesday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[2]); }
+qint64 RemindersManger::repeatOnThursday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[3]); }
+qint64 RemindersManger::repeatOnFriday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[4]); }
+qint64 RemindersManger::repeatOnSaturday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[5]); }
+qint64 RemindersManger::repeatOnSunday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[6]); }
+QString RemindersManger::beforeOrAfter(int number) const { return readReminderString(number, ReminderKeys::beforeOrAfter); }
+QString RemindersManger::fajrValue(int number) const { return readReminderString(number, ReminderKeys::prayer[0]); }
+QString RemindersManger::sunriseValue(int number) const { return readReminderString(number, ReminderKeys::prayer[1]); }
+QString RemindersManger::dhuhrValue(int number) const { return readReminderString(number, ReminderKeys::prayer[2]); }
+QString RemindersManger::maghribValue(int number) const { return readReminderString(number, ReminderKeys::prayer[4]); }
+QString RemindersManger::ishaaValue(int number) const { return readReminderString(number, ReminderKeys::prayer[5]); }
+
+QString RemindersManger::timeText(int number) const
+{
+    const qint64 amount = readReminderInt(number, ReminderKeys::time);
+    const bool minutes = readReminderString(number, ReminderKeys::timeFormMinH) == QLatin1String("min");
+    if (minutes && amount > 59)
+        return hoursAndMinutesText(amount);
+    if (minutes)
+        return QString::number(amount) + QStringLiteral(" min");
+    return QString::number(amount) + QStringLiteral(" h");
+}
+
+QString RemindersManger::hoursAndMinutesText(qint64 minutes)
+{
+    const qint64 hours = minutes / 60;
+    const qint64 rest = minutes - 60 * hours;
+    return QString::number(hours) + QStringLiteral(" h : ") + QString::number(rest) + QStringLiteral(" min");
+}

@@ -1,0 +1,342 @@
+#include "DayPrayerComputation.h"
+#include "NotificationHandler.h"
+#include "NotificationScheduler.h"
+#include "SavePrayer.h"
+#include "SaveTestSupport.h"
+
+// The scheduler of one computed day: which requests it adds, with which sounds, and how
+// the count of one save stops it at 31.
+namespace {
+
+constexpr int kFridayDay = 13;   // 2026-03-13
+constexpr int kTuesdayDay = 10;  // 2026-03-10
+
+class SchedulerTest : public SaveTest
+{
+protected:
+    void SetUp() override
+    {
+        SaveTest::SetUp();
+        storeMakkah(store());
+    }
+
+    // A day as the per-day computation hands it over, with English texts.
+    DayHandOver day(int dayOfMonth, const QString &weekday, QList<AlarmEntry> reminders = {})
+    {
+        DayHandOver d;
+        d.year = 2026;
+        d.month = 3;
+        d.day = dayOfMonth;
+        d.weekday = weekday;
+        const char *names[6] = {"Fajr", "Sunrise", weekday == "Friday" ? "Jumu'ah" : "Dhuhr", "Asr", "Maghrib",
+                                "Ishaa"};
+        const HourMinute times[6] = {{5, 7}, {6, 25}, {12, 31}, {15, 52}, {18, 37}, {19, 55}};
+        for (int p = 0; p < 6; ++p) {
+            d.athans[p] = {names[p], QStringLiteral("Tuvalek(%1)").arg(p), QStringLiteral("Makkah | %1").arg(names[p]),
+                           times[p]};
+        }
+        d.reminders = reminders;
+        d.maxAlarmTitle = "Maximum Alarms";
+        d.msg1maxAlarm = "Alert";
+        d.msg2maxAlarm = "You must open the application; otherwise, the notifications will cease.";
+        return d;
+    }
+
+    static AlarmEntry reminderEntry(int number, int prayer, const char *name, int dayOfMonth = kTuesdayDay)
+    {
+        static const char *const kinds[6] = {"RemindersFajr", "RemindersSunrise", "RemindersDhuhr",
+                                              "RemindersAsr", "RemindersMaghrib", "RemindersIshaa"};
+        return {kinds[prayer], QString::fromUtf8(name) + QString::number(number), "reminder body", 2026, 3,
+                dayOfMonth, 9, 30 + prayer, number};
+    }
+
+    std::shared_ptr<SavePrayer> newSave() { return SavePrayer::create(nullptr, nullptr, &center()); }
+
+    QList<NotificationRequest> run(SavePrayer &save, const DayHandOver &d, bool granted = true)
+    {
+        const qsizetype before = center().addedRequests().size();
+        save.authorizationCompletion(granted, QString(), d);
+        return center().addedRequests().mid(before);
+    }
+};
+
+TEST_F(SchedulerTest, PlainSaveCountsToThirtyOneWithTheNoticeOnItsFifthDay)
+{
+    // Rows: runs of one save without reminders: the count at the start of each run,
+    // the requests it adds (six athans, the notice at 11:<count> once) and the count after.
+    const struct
+    {
+        int countBefore;
+        int added;
+        bool notice;
+        int countAfter;
+    } runs[] = {
+        {0, 6, false, 6}, {6, 6, false, 12}, {12, 6, false, 18}, {18, 6, false, 24},
+        {24, 7, true, 31}, {31, 0, false, 31}, {31, 0, false, 31},
+    };
+    auto save = newSave();
+    int total = 0;
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(save->count, runs[i].countBefore);
+        const QList<NotificationRequest> added = run(*save, day(10 + i, "Tuesday"));
+        EXPECT_EQ(added.size(), runs[i].added);
+        EXPECT_EQ(save->count, runs[i].countAfter);
+        if (runs[i].notice) {
+            const NotificationRequest &notice = added.last();
+            EXPECT_EQ(notice.title, "Alert");
+            EXPECT_EQ(notice.sound, NotificationSound::defaultSound());
+            EXPECT_EQ(notice.trigger, (NotificationDateComponents{2026, 3, 10 + i, 11, 24}));
+        }
+        total += int(added.size());
+    }
+    EXPECT_EQ(total, 31);
+
+    // Every request is one-shot with an identifier of its own.
+    QSet<QString> ids;
+    for (const NotificationRequest &r : center().addedRequests()) {
+        EXPECT_FALSE(r.repeats);
+        ids.insert(r.identifier);
+    }
+    EXPECT_EQ(ids.size(), 31);
+}
+
+TEST_F(SchedulerTest, NoticeMinuteByStartingCount)
+{
+    // Rows: the count at the start of a run and the notice it appends (none outside 21..28).
+    const struct
+    {
+        int start;
+        int noticeMinute;  // -1: no notice
+    } cases[] = {{0, -1}, {20, -1}, {21, 21}, {24, 24}, {28, 28}, {29, -1}, {30, -1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        const QList<AlarmEntry> entries = NotificationScheduler::dayEntries(day(kTuesdayDay, "Tuesday"), c.start);
+        if (c.noticeMinute < 0) {
+            EXPECT_EQ(entries.size(), 6);
+            continue;
+        }
+        ASSERT_EQ(entries.size(), 7);
+        EXPECT_EQ(entries.last().kind, "Maximum Alarms");
+        EXPECT_EQ(entries.last().hour, 11);
+        EXPECT_EQ(entries.last().minute, c.noticeMinute);
+
+        // The notice is the last entry and is added only while the count allows it.
+        auto save = newSave();
+        save->count = c.start;
+        const QList<NotificationRequest> added = run(*save, day(kTuesdayDay, "Tuesday"));
+        const bool noticeAdded = !added.isEmpty() && added.last().title == "Alert";
+        EXPECT_EQ(noticeAdded, c.start + 6 < 31);
+    }
+}
+
+TEST_F(SchedulerTest, RunStartingAtThirtyAddsOneRequest)
+{
+    auto save = newSave();
+    save->count = 30;
+    const QList<NotificationRequest> added = run(*save, day(kTuesdayDay, "Tuesday"));
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0].title, "Tuvalek(0)");
+    EXPECT_EQ(save->count, 31);
+    EXPECT_TRUE(run(*save, day(11, "Wednesday")).isEmpty());
+}
+
+TEST_F(SchedulerTest, RunStartingAtTwentyFourWithTwoReminders)
+{
+    storeReminder(store(), 1, {.name = "Quran", .prayers = {0}});
+    storeReminder(store(), 2, {.name = "Duha", .prayers = {1}});
+    auto save = newSave();
+    save->count = 24;
+    const QList<NotificationRequest> added =
+        run(*save, day(kTuesdayDay, "Tuesday", {reminderEntry(1, 0, "Quran"), reminderEntry(2, 1, "Duha")}));
+    // Six athans reach 30, the first reminder 31; the second reminder and the notice go.
+    ASSERT_EQ(added.size(), 7);
+    EXPECT_EQ(added.last().title, "Quran");
+    EXPECT_EQ(save->count, 31);
+}
+
+TEST_F(SchedulerTest, SoundOfEachMode)
+{
+    // Rows: the mode and sound settings of one prayer and the sound its athan gets.
+    const struct
+    {
+        int prayer;
+        const char *mode;
+        const char *sound;
+        NotificationSound expected;
+        const char *line;  // printed when there is no sound
+    } cases[] = {
+        {0, "ON", "2_Athan Madinah.m4a", NotificationSound::named("2_Athan Madinah.m4a"), nullptr},
+        {0, "VIBRATION", "2_Athan Madinah.m4a", NotificationSound::named("vibration.m4a"), nullptr},
+        {0, "OFF", "2_Athan Madinah.m4a", NotificationSound::none(), "Volume OFF in Fajr prayer"},
+        {0, "", "2_Athan Madinah.m4a", NotificationSound::none(), "Volume OFF in Fajr prayer"},
+        {1, "VIBRATION", "", NotificationSound::named("vibration.m4a"), nullptr},
+        {1, "ON", "", NotificationSound::none(), "Volume OFF in Sunrise"},
+        {1, "OFF", "", NotificationSound::none(), "Volume OFF in Sunrise"},
+        {2, "ON", "3_Athan Al-Aqsa.m4a", NotificationSound::named("3_Athan Al-Aqsa.m4a"), nullptr},
+        {3, "OFF", "1_Athan Makkah.m4a", NotificationSound::none(), "Volume OFF in Asr prayer"},
+        {4, "VIBRATION", "1_Athan Makkah.m4a", NotificationSound::named("vibration.m4a"), nullptr},
+        {5, "ON", "1_Athan Makkah.m4a", NotificationSound::named("1_Athan Makkah.m4a"), nullptr},
+    };
+    const char *modeKeys[6] = {"fajr_mode_volume", "sunrise_mode_volume", "dhuhr_mode_volume",
+                               "asr_mode_volume", "maghrib_mode_volume", "ishaa_mode_volume"};
+    const char *soundKeys[6] = {"choose_athan_fajr", nullptr, "choose_athan_dhuhr",
+                                "choose_athan_asr", "choose_athan_maghrib", "choose_athan_ishaa"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.prayer) + " " + c.mode);
+        store().setString(modeKeys[c.prayer], c.mode);
+        if (soundKeys[c.prayer])
+            store().setString(soundKeys[c.prayer], c.sound);
+        auto save = newSave();
+        testing::internal::CaptureStdout();
+        const QList<NotificationRequest> added = run(*save, day(kTuesdayDay, "Tuesday"));
+        const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(added.size(), 6);
+        EXPECT_EQ(added[c.prayer].sound, c.expected);
+        EXPECT_EQ(added[c.prayer].title, QStringLiteral("Tuvalek(%1)").arg(c.prayer));
+        if (c.line) {
+            EXPECT_NE(out.find(c.line), std::string::npos);
+        }
+        store().setString(modeKeys[c.prayer], c.prayer == 1 ? "VIBRATION" : "ON");
+    }
+}
+
+TEST_F(SchedulerTest, JumuahUsesItsOwnModeAndAthanFallingBackToDhuhrs)
+{
+    // Rows: the Jumu'ah and Dhuhr settings and the sound of the Friday Dhuhr request;
+    // on other days Dhuhr's own settings hold.
+    const struct
+    {
+        const char *jumuahMode;
+        const char *jumuahSound;
+        const char *dhuhrMode;
+        const char *dhuhrSound;
+        NotificationSound friday;
+    } cases[] = {
+        {"ON", "3_Athan Al-Aqsa.m4a", "ON", "1_Athan Makkah.m4a", NotificationSound::named("3_Athan Al-Aqsa.m4a")},
+        {"OFF", "3_Athan Al-Aqsa.m4a", "ON", "1_Athan Makkah.m4a", NotificationSound::none()},
+        {"VIBRATION", "", "ON", "1_Athan Makkah.m4a", NotificationSound::named("vibration.m4a")},
+        {"ON", "", "OFF", "2_Athan Madinah.m4a", NotificationSound::named("2_Athan Madinah.m4a")},
+        {"", "", "VIBRATION", "2_Athan Madinah.m4a", NotificationSound::named("vibration.m4a")},
+        {"", "3_Athan Al-Aqsa.m4a", "ON", "1_Athan Makkah.m4a", NotificationSound::named("3_Athan Al-Aqsa.m4a")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.jumuahMode) + "/" + c.jumuahSound);
+        store().setString("jumuah_mode_volume", c.jumuahMode);
+        store().setString("choose_athan_jumuha", c.jumuahSound);
+        store().setString("dhuhr_mode_volume", c.dhuhrMode);
+        store().setString("choose_athan_dhuhr", c.dhuhrSound);
+
+        auto save = newSave();
+        const QList<NotificationRequest> friday = run(*save, day(kFridayDay, "Friday"));
+        ASSERT_EQ(friday.size(), 6);
+        EXPECT_EQ(friday[2].sound, c.friday);
+
+        const QList<NotificationRequest> thursday = run(*save, day(12, "Thursday"));
+        ASSERT_EQ(thursday.size(), 6);
+        EXPECT_EQ(thursday[2].sound,
+                  NotificationScheduler::soundForMode(c.dhuhrMode, c.dhuhrSound));
+    }
+}
+
+TEST_F(SchedulerTest, ReminderRequestsFollowTheRecordTheWeekdayAndThePrayersMode)
+{
+    storeReminder(store(), 1, {.name = "Mondays", .prayers = {0}, .days = {0}});
+    storeReminder(store(), 3, {.name = "Quran", .prayers = {0, 4}, .sound = "11Soft bell.m4a"});
+    storeReminder(store(), 12, {.name = "Twelve", .prayers = {3}, .sound = "12Birds.m4a"});
+    storeReminder(store(), 4, {.name = "Off", .prayers = {0}, .on = false});
+    store().setString("fajr_mode_volume", "OFF");
+    store().setString("maghrib_mode_volume", "VIBRATION");
+
+    const QList<AlarmEntry> reminders = {
+        reminderEntry(1, 0, "Mondays"),   // Tuesday: not its day
+        reminderEntry(3, 0, "Quran"),     // Fajr OFF: silent
+        reminderEntry(3, 4, "Quran"),     // Maghrib VIBRATION
+        reminderEntry(12, 3, "Twelve"),   // Asr ON: its own sound; number from 10 on
+        reminderEntry(4, 0, "Off"),       // switched off since
+        reminderEntry(3, 2, "Quran"),     // Dhuhr not chosen
+        reminderEntry(9, 0, "Gone"),      // no such reminder
+    };
+    auto save = newSave();
+    testing::internal::CaptureStdout();
+    const QList<NotificationRequest> added = run(*save, day(kTuesdayDay, "Tuesday", reminders));
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(added.size(), 9);
+    EXPECT_EQ(save->count, 9);
+
+    EXPECT_EQ(added[6].title, "Quran");
+    EXPECT_EQ(added[6].body, "reminder body");
+    EXPECT_EQ(added[6].sound, NotificationSound::none());
+    EXPECT_EQ(added[6].trigger, (NotificationDateComponents{2026, 3, 10, 9, 30}));
+    EXPECT_EQ(added[7].title, "Quran");
+    EXPECT_EQ(added[7].sound, NotificationSound::named("vibration.m4a"));
+    EXPECT_EQ(added[8].title, "Twelve");
+    EXPECT_EQ(added[8].sound, NotificationSound::named("12Birds.m4a"));
+    EXPECT_NE(out.find("this ::: reminders numbre = 3"), std::string::npos);
+
+    // The Monday reminder on a Monday.
+    const QList<NotificationRequest> monday =
+        run(*save, day(16, "Monday", {reminderEntry(1, 0, "Mondays", 16)}));
+    ASSERT_EQ(monday.size(), 7);
+    EXPECT_EQ(monday.last().title, "Mondays");
+}
+
+TEST_F(SchedulerTest, RefusedPermissionAddsNothingAndLeavesTheRequestPending)
+{
+    store().setInt("save_alarm_state", 0);
+    auto save = newSave();
+    testing::internal::CaptureStdout();
+    const QList<NotificationRequest> added = run(*save, day(kTuesdayDay, "Tuesday"), false);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "User denied permission to display notifications.\n");
+    EXPECT_TRUE(added.isEmpty());
+    EXPECT_EQ(save->count, 0);
+    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+}
+
+TEST_F(SchedulerTest, FailedAddIsPrintedAndStillCounted)
+{
+    center().setAddError("disk full");
+    auto save = newSave();
+    run(*save, day(kTuesdayDay, "Tuesday"));
+    EXPECT_EQ(save->count, 6);
+    testing::internal::CaptureStdout();
+    processEvents();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Failed to schedule alarm: disk full"), std::string::npos);
+}
+
+TEST_F(SchedulerTest, ModeIsReadWhenTheAnswerArrives)
+{
+    setLocalNow(QDate(2026, 3, 10), QTime(0, 30), "Asia/Riyadh");
+    auto save = newSave();
+    save->computeAndSavePrayerTimes(2026, 3, 10, "Tuesday");
+    store().setString("fajr_mode_volume", "VIBRATION");
+    processEvents();
+    ASSERT_EQ(center().addedRequests().size(), 6);
+    EXPECT_EQ(center().addedRequests()[0].sound, NotificationSound::named("vibration.m4a"));
+    EXPECT_EQ(center().authorizationRequests(),
+              QList<AuthorizationOptions>{AuthorizationOption::Alert | AuthorizationOption::Sound});
+}
+
+TEST_F(SchedulerTest, PermissionAnswerOfTheNextPrayerScreenIsRecorded)
+{
+    // Rows: the answer, the line printed and the stored refusal flag.
+    const struct
+    {
+        bool granted;
+        const char *printed;
+        bool denied;
+    } cases[] = {{true, "Authorized access!\n", false}, {false, "", true}, {true, "Authorized access!\n", false}};
+    for (const auto &c : cases) {
+        center().setAuthorizationAnswer(c.granted);
+        NotificationHandler::requestAuthorization();
+        testing::internal::CaptureStdout();
+        processEvents();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_EQ(store().boolValue("notification_permission_denied"), c.denied);
+    }
+    EXPECT_EQ(center().authorizationRequests().last(),
+              AuthorizationOption::Alert | AuthorizationOption::Sound | AuthorizationOption::Badge);
+}
+
+} // namespace

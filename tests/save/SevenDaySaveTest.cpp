@@ -1,0 +1,292 @@
+#include "DayPrayerComputation.h"
+#include "PrayerCalculation.h"
+#include "SavePrayerTimes.h"
+#include "SaveTestSupport.h"
+
+#include <QLocale>
+#include <QSet>
+
+// The seven-day save: which days it computes, the next-save day it stores, when it runs
+// without a request, and what one computed day hands over.
+namespace {
+
+class SevenDaySaveTest : public SaveTest
+{
+protected:
+    void SetUp() override
+    {
+        SaveTest::SetUp();
+        storeMakkah(store());
+    }
+
+    // Runs a save and its permission answers; returns the days that were computed
+    // (one permission request each) and the dates of the requests added.
+    int save(int days = 7)
+    {
+        const int before = int(center().authorizationRequests().size());
+        SavePrayerTimes(nullptr, nullptr, &center()).savePrayerTimesForDays(days);
+        processEvents();
+        return int(center().authorizationRequests().size()) - before;
+    }
+
+    QSet<QDate> armedDates() const
+    {
+        QSet<QDate> dates;
+        for (const NotificationRequest &r : const_cast<SevenDaySaveTest *>(this)->center().addedRequests())
+            dates.insert(QDate(r.trigger.year, r.trigger.month, r.trigger.day));
+        return dates;
+    }
+};
+
+TEST_F(SevenDaySaveTest, RequestedSaveComputesSevenDaysAndStoresTheDayAfter)
+{
+    // Rows: the day of a requested save and the next-save day it stores
+    // (the day after its seventh day, across month and year ends).
+    const struct
+    {
+        QDate today;
+        int storedDay;
+        int storedMonth;
+    } cases[] = {
+        {QDate(2025, 12, 29), 5, 1},   // 29, 30, 31 Dec, 1-4 Jan of the next year
+        {QDate(2026, 3, 10), 17, 3},
+        {QDate(2026, 3, 25), 1, 4},    // 25-31 March
+        {QDate(2026, 3, 28), 4, 4},    // 28 March - 3 April
+        {QDate(2028, 2, 23), 1, 3},    // 23-29 February of a leap year
+        {QDate(2026, 2, 23), 2, 3},    // 23 February - 1 March
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        center().clearRecords();
+        setLocalNow(c.today, QTime(0, 5), "Asia/Riyadh");
+        store().setInt("save_alarm_state", 1);
+        EXPECT_EQ(save(), 7);
+        EXPECT_EQ(store().intValue("save_last_day"), c.storedDay);
+        EXPECT_EQ(store().intValue("save_last_Month"), c.storedMonth);
+        EXPECT_EQ(store().intValue("save_alarm_state"), 0);
+        // The first days are armed with their own dates (the count stops the fifth).
+        const QSet<QDate> dates = armedDates();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_TRUE(dates.contains(c.today.addDays(i))) << i;
+    }
+}
+
+TEST_F(SevenDaySaveTest, SaveWithoutRequestRunsOnceTheSavedDaysHaveRunOut)
+{
+    // Rows: the stored next-save day, today, and whether a save without request runs.
+    const struct
+    {
+        int storedDay;
+        int storedMonth;
+        QDate today;
+        bool runs;
+    } cases[] = {
+        {1, 4, QDate(2026, 3, 25), false},  // saved 25-31 March
+        {1, 4, QDate(2026, 3, 31), false},
+        {1, 4, QDate(2026, 4, 1), true},
+        {1, 4, QDate(2026, 4, 20), true},   // the month changed since
+        {17, 3, QDate(2026, 3, 16), false},
+        {17, 3, QDate(2026, 3, 17), true},
+        {17, 3, QDate(2026, 5, 2), true},
+        {5, 1, QDate(2025, 12, 30), false}, // saved 29 Dec - 4 Jan
+        {5, 1, QDate(2026, 1, 4), false},
+        {5, 1, QDate(2026, 1, 5), true},
+        {5, 1, QDate(2026, 2, 10), true},
+        {0, 0, QDate(2026, 3, 10), false},  // nothing saved yet
+        {1, 0, QDate(2026, 3, 10), false},
+        {31, 2, QDate(2026, 3, 10), false}, // names no day
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString() + " stored " + std::to_string(c.storedDay) + "/"
+                     + std::to_string(c.storedMonth));
+        center().clearRecords();
+        setLocalNow(c.today, QTime(9, 0), "Asia/Riyadh");
+        store().setInt("save_alarm_state", 0);
+        store().setInt("save_last_day", c.storedDay);
+        store().setInt("save_last_Month", c.storedMonth);
+        EXPECT_EQ(save(), c.runs ? 7 : 0);
+        if (c.runs) {
+            const QDate next = c.today.addDays(7);
+            EXPECT_EQ(store().intValue("save_last_day"), next.day());
+            EXPECT_EQ(store().intValue("save_last_Month"), next.month());
+        }
+    }
+}
+
+TEST_F(SevenDaySaveTest, SecondRunOnTheSameDayComputesNothing)
+{
+    setLocalNow(QDate(2026, 3, 25), QTime(8, 0), "Asia/Riyadh");
+    store().setInt("save_alarm_state", 1);
+    EXPECT_EQ(save(), 7);
+    EXPECT_EQ(save(), 0);
+    setLocalNow(QDate(2026, 4, 1), QTime(8, 0), "Asia/Riyadh");
+    EXPECT_EQ(save(), 7);
+    EXPECT_EQ(store().intValue("save_last_day"), 8);
+    EXPECT_EQ(store().intValue("save_last_Month"), 4);
+}
+
+TEST_F(SevenDaySaveTest, RefusedPermissionKeepsTheRequestPending)
+{
+    setLocalNow(QDate(2026, 3, 10), QTime(8, 0), "Asia/Riyadh");
+    center().setAuthorizationAnswer(false);
+    store().setInt("save_alarm_state", 1);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(save(), 7);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(center().addedRequests().isEmpty());
+    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+    EXPECT_NE(out.find("User denied permission to display notifications."), std::string::npos);
+
+    // Once allowed, the next save arms and the request is done.
+    center().setAuthorizationAnswer(true);
+    EXPECT_EQ(save(), 7);
+    EXPECT_EQ(center().addedRequests().size(), 31);
+    EXPECT_EQ(store().intValue("save_alarm_state"), 0);
+}
+
+TEST_F(SevenDaySaveTest, WeekdayAndDatesAreGregorianWhateverTheDeviceLocale)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    EXPECT_EQ(SavePrayerTimes::englishWeekdayName(13, 3, 2026), "Friday");
+    setLocalNow(QDate(2026, 3, 13), QTime(0, 1), "Asia/Riyadh");
+    store().setInt("save_alarm_state", 1);
+    EXPECT_EQ(save(), 7);
+    QLocale::setDefault(saved);
+    EXPECT_EQ(store().intValue("save_last_day"), 20);
+    EXPECT_EQ(store().intValue("save_last_Month"), 3);
+    // The Friday's Dhuhr request carries its Jumu'ah texts on the Gregorian date.
+    bool sawJumuah = false;
+    for (const NotificationRequest &r : center().addedRequests()) {
+        if (r.body == "Makkah | Athan of Jumu'ah") {
+            sawJumuah = true;
+            EXPECT_EQ(r.trigger.day, 13);
+            EXPECT_EQ(r.trigger.month, 3);
+        }
+    }
+    EXPECT_TRUE(sawJumuah);
+}
+
+TEST_F(SevenDaySaveTest, DaysInMonthAndNextSaveDay)
+{
+    EXPECT_EQ(SavePrayerTimes::daysInMonth(2, 2028), 29);
+    EXPECT_EQ(SavePrayerTimes::daysInMonth(2, 2026), 28);
+    EXPECT_EQ(SavePrayerTimes::daysInMonth(13, 2026), 31);
+    EXPECT_EQ(SavePrayerTimes::nextSaveDay(31, 3, 2026), 1);
+    EXPECT_EQ(SavePrayerTimes::nextSaveDay(30, 3, 2026), 31);
+    EXPECT_EQ(SavePrayerTimes::nextSaveDay(28, 2, 2026), 1);
+}
+
+class DayComputationTest : public SaveTest
+{
+protected:
+    void SetUp() override
+    {
+        SaveTest::SetUp();
+        storeMakkah(store());
+        setLocalNow(QDate(2026, 3, 10), QTime(9, 0), "Asia/Riyadh");
+    }
+};
+
+TEST_F(DayComputationTest, MethodFromThePlaceOrTheChosenIndex)
+{
+    DayPrayerComputation day;
+    // "default_settings_on_off" 1: the place's own method whatever the index says.
+    store().setInt("default_settings_on_off", 1);
+    store().setInt("prayer_times_calculation_method_value_Integer", 2);
+    const QString placeMethod = day.chooseMethod();
+    EXPECT_FALSE(placeMethod.isEmpty());
+    EXPECT_EQ(store().string("method_calcul_used_db"), placeMethod);
+
+    store().setInt("default_settings_on_off", 0);
+    EXPECT_EQ(day.chooseMethod(), "mwl");
+    store().setInt("prayer_times_calculation_method_value_Integer", 99);
+    EXPECT_EQ(day.chooseMethod(), placeMethod);
+
+    // A place the database does not know: no method, stored as it is.
+    store().setString("code_country", "ZZ");
+    store().setString("city_country", "Nowhere");
+    EXPECT_EQ(day.chooseMethod(), "");
+}
+
+TEST_F(DayComputationTest, SharedSuiteCopies)
+{
+    store().setDouble("times_adjustment_Fajr", 2.0);
+    store().setDouble("times_adjustment_Asr", 2.5);  // no whole number: copied as 0
+    store().setInt("value_day_hijri", -1);
+    store().setString("al_asr_juristic_method_value", "hanafi");
+    store().remove("utc_Offset_auto");
+    DayPrayerComputation day;
+    const DayHandOver out = day.compute(2026, 3, 10, "Tuesday", 1);
+    EXPECT_EQ(suite().string("widgets_city"), "Makkah");
+    EXPECT_EQ(suite().string("widgets_code_country"), "SA");
+    EXPECT_DOUBLE_EQ(suite().doubleValue("widgets_latitude"), 21.42664);
+    EXPECT_DOUBLE_EQ(suite().doubleValue("widgets_utc_offset"), 3.0);
+    EXPECT_EQ(suite().intValue("widgets_fajr_adjust"), 2);
+    EXPECT_EQ(suite().intValue("widgets_asr_adjust"), 0);
+    EXPECT_EQ(suite().string("widgets_asr_method"), "hanafi");
+    EXPECT_EQ(suite().string("widgets_high_lats"), "angleNight");
+    EXPECT_EQ(suite().string("widgets_time_format"), "TIME_24");
+    EXPECT_EQ(suite().string("widgets_utc_Offset_auto"), "OFF");
+    EXPECT_EQ(suite().intValue("widgets_value_day_hijri"), -1);
+    EXPECT_EQ(suite().string("widgets_calcul_method"), store().string("method_calcul_used_db"));
+    EXPECT_EQ(suite().kind("widgets_is_ramadan"), SettingsStore::Kind::Bool);
+    EXPECT_FALSE(suite().contains("widgets_language_index"));
+    EXPECT_EQ(out.athans[0].name, "Fajr");
+}
+
+TEST_F(DayComputationTest, RamadanFlagOfTheComputedDay)
+{
+    // 1 Ramadan 1447 falls about 18 February 2026; Makkah computes Isha as a fixed
+    // interval after Maghrib, longer in Ramadan. The day before Ramadan and the first
+    // days of Ramadan, computed on one and the same day, differ by that.
+    const QDate before(2026, 2, 10);
+    const QDate inRamadan(2026, 3, 1);
+    ASSERT_FALSE(PrayerCalculation::isRamadan(before));
+    ASSERT_TRUE(PrayerCalculation::isRamadan(inRamadan));
+    setLocalNow(before, QTime(9, 0), "Asia/Riyadh");
+    store().setInt("default_settings_on_off", 0);
+    store().setInt("prayer_times_calculation_method_value_Integer", 3);  // "makkah"
+
+    DayPrayerComputation day;
+    const auto ishaaAfterMaghrib = [&](const QDate &d) {
+        const DayHandOver out = day.compute(d.year(), d.month(), d.day(), "", 0);
+        return (out.athans[5].time.hour * 60 + out.athans[5].time.minute)
+            - (out.athans[4].time.hour * 60 + out.athans[4].time.minute);
+    };
+    EXPECT_EQ(ishaaAfterMaghrib(before), 90);
+    EXPECT_EQ(ishaaAfterMaghrib(inRamadan), 120);
+}
+
+TEST_F(DayComputationTest, ReminderEntriesOfSwitchedOnRemindersOnly)
+{
+    storeReminder(store(), 1, {.name = "Dhuhr only", .prayers = {2}, .amount = "15", .relation = "after"});
+    storeReminder(store(), 2, {.name = "Off", .prayers = {0, 1, 2, 3, 4, 5}, .on = false});
+    storeReminder(store(), 3, {.name = "Late", .prayers = {5}, .amount = "5", .unit = "h", .relation = "after"});
+    storeReminder(store(), 10, {.name = "Ten", .prayers = {0}, .amount = "0"});
+    store().setInt("increment_value_reminders", 11);
+
+    DayPrayerComputation day;
+    const DayHandOver out = day.compute(2026, 3, 10, "Tuesday", 11);
+    ASSERT_EQ(out.reminders.size(), 3);
+
+    const AlarmEntry &dhuhr = out.reminders[0];
+    EXPECT_EQ(dhuhr.kind, "RemindersDhuhr");
+    EXPECT_EQ(dhuhr.title, "Dhuhr only1");
+    EXPECT_EQ(dhuhr.reminderNumber, 1);
+    EXPECT_EQ(dhuhr.hour * 60 + dhuhr.minute, out.athans[2].time.hour * 60 + out.athans[2].time.minute + 15);
+    EXPECT_EQ(dhuhr.body, "Makkah | Reminder 15 minutes elapsed since Dhuhr");
+
+    // Five hours after Ishaa is past midnight: the next day.
+    const AlarmEntry &late = out.reminders[1];
+    EXPECT_EQ(late.kind, "RemindersIshaa");
+    EXPECT_EQ(QDate(late.year, late.month, late.day), QDate(2026, 3, 11));
+
+    const AlarmEntry &ten = out.reminders[2];
+    EXPECT_EQ(ten.title, "Ten10");
+    EXPECT_EQ(ten.reminderNumber, 10);
+    EXPECT_EQ(ten.hour, out.athans[0].time.hour);
+    EXPECT_EQ(ten.minute, out.athans[0].time.minute);
+}
+
+} // namespace

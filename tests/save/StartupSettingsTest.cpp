@@ -1,0 +1,143 @@
+#include "SaveTestSupport.h"
+#include "StartupSettings.h"
+
+#include <QStringList>
+
+// The routine the main view runs at each appearance, and the first-open defaults.
+namespace {
+
+class StartupSettingsTest : public SaveTest
+{
+protected:
+    // The keys whose stored value changed, in the order they were written.
+    QStringList applyAndRecord()
+    {
+        processEvents();
+        QStringList written;
+        const QMetaObject::Connection c = QObject::connect(
+            &store(), &SettingsStore::valueChanged, [&](const QString &key) { written.append(key); });
+        selectedTab = StartupSettings::applyStartupSettings(&center());
+        processEvents();
+        QObject::disconnect(c);
+        return written;
+    }
+
+    int selectedTab = -1;
+};
+
+// The first-open defaults in the order they are written, with their values; the world
+// cities' offsets are those of the shipped cities database's zones.
+const QStringList kFirstOpenOrder = {
+    "auto_mode", "permission_to_go_manually_location", "location_permission_denied",
+    "look_position", "look_customization", "choose_clock", "tab_num_bottom_clock",
+    "select_clock_image_background", "select_second_indicator_style",
+    "show_important_notice", "tag_view",
+    "location_automatically_manually", "index_recent_location",
+    "prayer_times_calculation_method_malasia",
+    "fajr_mode_volume", "image_volume_fajr", "dhuhr_mode_volume", "image_volume_dhuhr",
+    "asr_mode_volume", "image_volume_asr", "maghrib_mode_volume", "image_volume_maghrib",
+    "ishaa_mode_volume", "image_volume_ishaa", "jumuah_mode_volume", "image_volume_jumuah",
+    "sunrise_mode_volume", "image_volume_sunrise",
+    "choose_athan_fajr", "choose_athan_dhuhr", "choose_athan_asr", "choose_athan_maghrib",
+    "choose_athan_ishaa", "choose_athan_jumuha",
+    "image_position",
+    "increment_value_reminders", "default_settings_on_off",
+    "al_asr_juristic_method", "al_asr_juristic_method_value",
+    "fajr_ishaa_time_adjustments", "fajr_ishaa_time_adjustments_value",
+    "enable_prayer_times_adjustment", "times_adjustment_Fajr", "times_adjustment_Sunrise",
+    "times_adjustment_Dhuhr", "times_adjustment_Asr", "times_adjustment_Maghrib", "times_adjustment_Ishaa",
+    "value_day_hijri",
+    "utc_Offset_auto", "manual_time_zone_string",
+    "time_format", "athan_alarm_mode",
+    "first_permission_Export_After",
+    "all_change_order_cities_2", "city_world_2", "latitude_world_city_2", "longitude_world_city_2",
+    "code_country_world_city_2", "altitude_world_city_2", "utc_offset_world_city_2",
+    "all_change_order_cities_1", "city_world_1", "latitude_world_city_1", "longitude_world_city_1",
+    "code_country_world_city_1", "altitude_world_city_1", "utc_offset_world_city_1",
+    "all_change_order_cities_0", "city_world_0", "latitude_world_city_0", "longitude_world_city_0",
+    "code_country_world_city_0", "altitude_world_city_0", "utc_offset_world_city_0",
+    "index_city_world_recent", "increment_value_world_cities",
+    "first_open",
+};
+
+TEST_F(StartupSettingsTest, FirstOpenWritesTheDefaultsInOrderWithFirstOpenLast)
+{
+    const QStringList written = applyAndRecord();
+
+    // The defaults appear in this order, with nothing of theirs after "first_open" but
+    // the closing writes.
+    qsizetype at = -1;
+    for (const QString &key : kFirstOpenOrder) {
+        const qsizetype i = written.indexOf(key);
+        ASSERT_GE(i, 0) << key.toStdString();
+        EXPECT_GT(i, at) << key.toStdString();
+        at = i;
+    }
+    EXPECT_EQ(written.mid(written.indexOf("first_open") + 1),
+              (QStringList{"save_alarm_state", "click_analog_clock", "clicked_menu_bar"}));
+
+    // Rows: a sample of the values, with their kinds.
+    EXPECT_EQ(store().intValue("first_open"), 1);
+    EXPECT_EQ(store().kind("times_adjustment_Fajr"), SettingsStore::Kind::Int);
+    EXPECT_EQ(store().string("choose_clock"), "1_1");
+    EXPECT_EQ(store().string("select_second_indicator_style"), "orangeWithCirlce");
+    EXPECT_EQ(store().string("sunrise_mode_volume"), "VIBRATION");
+    EXPECT_EQ(store().string("image_volume_jumuah"), "volume_up_2");
+    EXPECT_EQ(store().string("choose_athan_jumuha"), "1_Athan Makkah.m4a");
+    EXPECT_EQ(store().string("manual_time_zone_string"), "UTC±00:00");
+    EXPECT_EQ(store().intValue("index_recent_location"), -1);
+    EXPECT_EQ(store().intValue("increment_value_world_cities"), 3);
+    EXPECT_EQ(store().string("city_world_2"), "Al Quds");
+    EXPECT_EQ(store().string("code_country_world_city_2"), "PS");
+    EXPECT_DOUBLE_EQ(store().doubleValue("latitude_world_city_0"), 21.42664);
+    EXPECT_EQ(store().kind("altitude_world_city_1"), SettingsStore::Kind::Int);
+    EXPECT_EQ(store().intValue("altitude_world_city_1"), 589);
+    EXPECT_DOUBLE_EQ(store().doubleValue("utc_offset_world_city_0"), 3.0);
+    EXPECT_DOUBLE_EQ(store().doubleValue("utc_offset_world_city_1"), 3.0);
+    const double quds = store().doubleValue("utc_offset_world_city_2");
+    EXPECT_TRUE(quds == 2.0 || quds == 3.0) << quds;
+
+    // Every appearance: pending requests removed, the re-arm request, the transient values.
+    EXPECT_EQ(center().removeAllCount(), 1);
+    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+    EXPECT_EQ(store().string("time_format_value"), "TIME_24");
+    EXPECT_EQ(store().string("time_format_value_msg"), "AUTOMATIC_BASED_ON_PHONE_SETTINGS");
+    EXPECT_EQ(store().kind("adjust_hijiri_display_prayer_list_opacity"), SettingsStore::Kind::Int);
+    EXPECT_EQ(store().intValue("adjust_hijiri_display_prayer_list_opacity"), 10);
+    EXPECT_EQ(store().string("current_version_tuvalek"), "2.1.1");
+    EXPECT_FALSE(store().string("month_hijri_number_prayer_list").isEmpty());
+    EXPECT_EQ(selectedTab, 0);
+}
+
+TEST_F(StartupSettingsTest, LaterAppearancesKeepTheUsersValues)
+{
+    applyAndRecord();
+    store().setString("fajr_mode_volume", "OFF");
+    store().setInt("tag_view", 3);
+    store().setInt("time_format", 2);
+    store().setString("time_format_value", "TIME_12");
+    store().setInt("save_alarm_state", 0);
+    store().setBool("is_time_calculation_progress", true);
+
+    const QStringList written = applyAndRecord();
+    for (const QString &key : kFirstOpenOrder)
+        EXPECT_FALSE(written.contains(key)) << key.toStdString();
+    EXPECT_EQ(store().string("fajr_mode_volume"), "OFF");
+    EXPECT_EQ(store().string("time_format_value"), "TIME_12");
+    EXPECT_EQ(selectedTab, 3);
+    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+    EXPECT_FALSE(store().boolValue("is_time_calculation_progress"));
+    EXPECT_EQ(center().removeAllCount(), 2);
+}
+
+TEST_F(StartupSettingsTest, AutomaticTimeFormatFollowsTheDevice)
+{
+    clock().set24Hour(false);
+    applyAndRecord();
+    EXPECT_EQ(store().string("time_format_value"), "TIME_12");
+    clock().set24Hour(true);
+    applyAndRecord();
+    EXPECT_EQ(store().string("time_format_value"), "TIME_24");
+}
+
+} // namespace

@@ -171,6 +171,8 @@ void scheduleNotifications(bool granted, const QString &error, const DayHandOver
         return;
     }
 
+    // The run's requests are armed together, in one durable write of the centre.
+    QList<NotificationRequest> requests;
     for (const AlarmEntry &entry : dayEntries(day, save.count)) {
         if (save.count >= kMaxEntriesPerSave)
             continue;
@@ -193,11 +195,16 @@ void scheduleNotifications(bool granted, const QString &error, const DayHandOver
         // The entry's date is Gregorian and its time the device's wall clock.
         request.trigger = {entry.year, entry.month, entry.day, entry.hour, entry.minute};
         request.repeats = false;
-        center.add(request, [](const QString &addError) {
+        requests.append(request);
+    }
+    if (requests.isEmpty())
+        return;
+    center.addBatch(requests, [](const QStringList &addErrors) {
+        for (const QString &addError : addErrors) {
             if (!addError.isEmpty())
                 printLine(QStringLiteral("Failed to schedule alarm: ") + addError);
-        });
-    }
+        }
+    });
 }
 
 } // namespace NotificationScheduler

@@ -40,7 +40,8 @@ NotificationSound soundForMode(const QString &mode, const QString &chosenSound, 
 // `countAtStart` calls for it.
 QList<AlarmEntry> dayEntries(const DayHandOver &day, int countAtStart);
 
-// One run, for one day. A refused permission prints one line and adds nothing.
+// One run, for one day; its requests go to the centre in one batch. A refused
+// permission prints one line and adds nothing.
 void scheduleNotifications(bool granted, const QString &error, const DayHandOver &day, SavePrayer &save,
                            NotificationCenter &center);
 

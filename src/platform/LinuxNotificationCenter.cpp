@@ -82,15 +82,27 @@ void LinuxNotificationCenter::setUserDecision(bool allowed)
 
 void LinuxNotificationCenter::add(const NotificationRequest &request, AddCompletion completion)
 {
+    BatchCompletion batchCompletion;
+    if (completion)
+        batchCompletion = [completion](const QStringList &errors) { completion(errors.value(0)); };
+    addBatch({request}, std::move(batchCompletion));
+}
+
+void LinuxNotificationCenter::addBatch(const QList<NotificationRequest> &requests, BatchCompletion completion)
+{
     const NotificationDateComponents now = NotificationDateComponents::fromDateTime(localNow());
-    QString error;
-    const NotificationStore::AddOutcome outcome = m_store->add(request, now, &error);
-    if (outcome == NotificationStore::AddOutcome::Armed && request.trigger.minuteKey() <= now.minuteKey()
-        && m_dispatching) {
-        QMetaObject::invokeMethod(this, &LinuxNotificationCenter::wake, Qt::QueuedConnection);
+    QStringList errors;
+    const QList<NotificationStore::AddOutcome> outcomes = m_store->addMany(requests, now, &errors);
+    bool dueNow = false;
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        dueNow = dueNow
+            || (outcomes.value(i) == NotificationStore::AddOutcome::Armed
+                && requests[i].trigger.minuteKey() <= now.minuteKey());
     }
+    if (dueNow && m_dispatching)
+        QMetaObject::invokeMethod(this, &LinuxNotificationCenter::wake, Qt::QueuedConnection);
     if (completion) {
-        QMetaObject::invokeMethod(this, [completion, error] { completion(error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [completion, errors] { completion(errors); }, Qt::QueuedConnection);
     }
 }
 

@@ -44,6 +44,8 @@ public:
     AuthorizationStatus authorizationStatus() const override;
     void setUserDecision(bool allowed) override;
     void add(const NotificationRequest &request, AddCompletion completion = {}) override;
+    // One durable write to the store for the whole batch.
+    void addBatch(const QList<NotificationRequest> &requests, BatchCompletion completion = {}) override;
     void removeAllPendingRequests() override;
     QList<NotificationRequest> pendingRequests() const override;
 

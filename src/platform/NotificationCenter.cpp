@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QMetaObject>
 #include <QUuid>
 
 #include <atomic>
+#include <memory>
 
 bool NotificationDateComponents::isValid() const
 {
@@ -23,6 +25,34 @@ NotificationDateComponents NotificationDateComponents::fromDateTime(const QDateT
     const QDate date = dateTime.date();
     const QTime time = dateTime.time();
     return {date.year(), date.month(), date.day(), time.hour(), time.minute()};
+}
+
+void NotificationCenter::addBatch(const QList<NotificationRequest> &requests, BatchCompletion completion)
+{
+    if (!completion) {
+        for (const NotificationRequest &request : requests)
+            add(request);
+        return;
+    }
+    if (requests.isEmpty()) {
+        QMetaObject::invokeMethod(this, [completion] { completion({}); }, Qt::QueuedConnection);
+        return;
+    }
+    // The completions of add() all run on this centre's thread, so the tally needs no lock.
+    struct Tally
+    {
+        QStringList errors;
+        qsizetype outstanding = 0;
+        BatchCompletion completion;
+    };
+    auto tally = std::make_shared<Tally>(Tally{QStringList(requests.size()), requests.size(), std::move(completion)});
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        add(requests[i], [tally, i](const QString &error) {
+            tally->errors[i] = error;
+            if (--tally->outstanding == 0)
+                tally->completion(tally->errors);
+        });
+    }
 }
 
 QString NotificationCenter::newIdentifier()

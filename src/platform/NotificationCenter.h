@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -82,6 +83,8 @@ public:
     // `error` is empty when there is none.
     using AuthorizationCompletion = std::function<void(bool granted, const QString &error)>;
     using AddCompletion = std::function<void(const QString &error)>;
+    // One error per request of the batch, in its order; empty when that one has none.
+    using BatchCompletion = std::function<void(const QStringList &errors)>;
 
     explicit NotificationCenter(QObject *parent = nullptr) : QObject(parent) {}
 
@@ -96,6 +99,10 @@ public:
     // but never fires and is not pending; one for the current minute fires at once.
     // An invalid trigger or a repeating request completes with an error.
     virtual void add(const NotificationRequest &request, AddCompletion completion = {}) = 0;
+    // Arms the requests as add() would one by one. A centre that keeps its requests in a
+    // file writes them at once: all of them are kept, or each one that would have been
+    // armed completes with an error. This implementation calls add() for each.
+    virtual void addBatch(const QList<NotificationRequest> &requests, BatchCompletion completion = {});
     virtual void removeAllPendingRequests() = 0;
     // Requests that are armed and not delivered yet, by trigger time.
     virtual QList<NotificationRequest> pendingRequests() const = 0;

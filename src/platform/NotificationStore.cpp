@@ -201,68 +201,111 @@ bool NotificationStore::setAuthorization(AuthorizationStatus status, Authorizati
     }
 }
 
+namespace {
+
+// Why a request can never be armed, or an empty text when it can.
+QString invalidReason(const NotificationRequest &request)
+{
+    if (request.repeats)
+        return QStringLiteral("Repeating notifications are not supported.");
+    if (!request.trigger.isValid()) {
+        const auto &t = request.trigger;
+        return QStringLiteral("Invalid trigger date %1-%2-%3 %4:%5.")
+            .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute);
+    }
+    if (request.sound.kind() == NotificationSound::Kind::Named && request.sound.name().isEmpty())
+        return QStringLiteral("A named notification sound needs a file name.");
+    return {};
+}
+
+} // namespace
+
 NotificationStore::AddOutcome NotificationStore::add(const NotificationRequest &request,
                                                      const NotificationDateComponents &now, QString *error)
 {
-    auto fail = [error](const QString &message) {
-        if (error)
-            *error = message;
-        return AddOutcome::Failed;
-    };
-    if (request.repeats)
-        return fail(QStringLiteral("Repeating notifications are not supported."));
-    if (!request.trigger.isValid()) {
-        const auto &t = request.trigger;
-        return fail(QStringLiteral("Invalid trigger date %1-%2-%3 %4:%5.")
-                        .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute));
+    QStringList errors;
+    const AddOutcome outcome = addMany({request}, now, &errors).value(0, AddOutcome::Failed);
+    if (error && outcome == AddOutcome::Failed)
+        *error = errors.value(0);
+    return outcome;
+}
+
+QList<NotificationStore::AddOutcome> NotificationStore::addMany(const QList<NotificationRequest> &requests,
+                                                                const NotificationDateComponents &now,
+                                                                QStringList *errors)
+{
+    QList<AddOutcome> outcomes(requests.size(), AddOutcome::Armed);
+    QStringList messages(requests.size());
+    QList<qsizetype> toWrite;
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        messages[i] = invalidReason(requests[i]);
+        if (!messages[i].isEmpty())
+            outcomes[i] = AddOutcome::Failed;
+        else if (requests[i].trigger.minuteKey() < now.minuteKey())
+            outcomes[i] = AddOutcome::AlreadyPast;
+        else
+            toWrite.append(i);
     }
-    if (request.sound.kind() == NotificationSound::Kind::Named && request.sound.name().isEmpty())
-        return fail(QStringLiteral("A named notification sound needs a file name."));
 
-    const qint64 key = request.trigger.minuteKey();
-    if (key < now.minuteKey())
-        return AddOutcome::AlreadyPast;
-
-    QMutexLocker lock(&m_mutex);
-    try {
-        SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
-        if (key == now.minuteKey()) {
-            // A re-arm during the minute of a notification already shown must not show it twice.
+    if (!toWrite.isEmpty()) {
+        QMutexLocker lock(&m_mutex);
+        try {
+            SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
             SQLite::Statement shown(*m_db,
                                     "SELECT 1 FROM requests WHERE delivered_at IS NOT NULL AND minute_key = ?"
                                     " AND title = ? AND body = ? LIMIT 1");
-            shown.bind(1, static_cast<int64_t>(key));
-            shown.bind(2, utf8(request.title));
-            shown.bind(3, utf8(request.body));
-            if (shown.executeStep())
-                return AddOutcome::AlreadyPast;
-        }
-        SQLite::Statement replace(*m_db, "DELETE FROM requests WHERE identifier = ? AND delivered_at IS NULL");
-        replace.bind(1, utf8(request.identifier));
-        replace.exec();
+            SQLite::Statement replace(*m_db, "DELETE FROM requests WHERE identifier = ? AND delivered_at IS NULL");
+            SQLite::Statement insert(*m_db,
+                                     "INSERT INTO requests (identifier, title, body, sound_kind, sound_name,"
+                                     " year, month, day, hour, minute, minute_key, added_at)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            const qint64 addedAt = QDateTime::currentMSecsSinceEpoch();
+            for (const qsizetype i : toWrite) {
+                const NotificationRequest &request = requests[i];
+                const qint64 key = request.trigger.minuteKey();
+                if (key == now.minuteKey()) {
+                    // A re-arm during the minute of a notification already shown must not show it twice.
+                    shown.reset();
+                    shown.bind(1, static_cast<int64_t>(key));
+                    shown.bind(2, utf8(request.title));
+                    shown.bind(3, utf8(request.body));
+                    if (shown.executeStep()) {
+                        outcomes[i] = AddOutcome::AlreadyPast;
+                        continue;
+                    }
+                }
+                replace.reset();
+                replace.bind(1, utf8(request.identifier));
+                replace.exec();
 
-        SQLite::Statement insert(*m_db,
-                                 "INSERT INTO requests (identifier, title, body, sound_kind, sound_name,"
-                                 " year, month, day, hour, minute, minute_key, added_at)"
-                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        insert.bind(1, utf8(request.identifier));
-        insert.bind(2, utf8(request.title));
-        insert.bind(3, utf8(request.body));
-        insert.bind(4, int(request.sound.kind()));
-        insert.bind(5, utf8(request.sound.name()));
-        insert.bind(6, request.trigger.year);
-        insert.bind(7, request.trigger.month);
-        insert.bind(8, request.trigger.day);
-        insert.bind(9, request.trigger.hour);
-        insert.bind(10, request.trigger.minute);
-        insert.bind(11, static_cast<int64_t>(key));
-        insert.bind(12, static_cast<int64_t>(QDateTime::currentMSecsSinceEpoch()));
-        insert.exec();
-        transaction.commit();
-        return AddOutcome::Armed;
-    } catch (const std::exception &e) {
-        return fail(QStringLiteral("The notification store cannot be written: %1").arg(errorText(e)));
+                insert.reset();
+                insert.bind(1, utf8(request.identifier));
+                insert.bind(2, utf8(request.title));
+                insert.bind(3, utf8(request.body));
+                insert.bind(4, int(request.sound.kind()));
+                insert.bind(5, utf8(request.sound.name()));
+                insert.bind(6, request.trigger.year);
+                insert.bind(7, request.trigger.month);
+                insert.bind(8, request.trigger.day);
+                insert.bind(9, request.trigger.hour);
+                insert.bind(10, request.trigger.minute);
+                insert.bind(11, static_cast<int64_t>(key));
+                insert.bind(12, static_cast<int64_t>(addedAt));
+                insert.exec();
+            }
+            transaction.commit();
+        } catch (const std::exception &e) {
+            // The transaction rolled back: nothing of this call is armed.
+            const QString message = QStringLiteral("The notification store cannot be written: %1").arg(errorText(e));
+            for (const qsizetype i : toWrite) {
+                outcomes[i] = AddOutcome::Failed;
+                messages[i] = message;
+            }
+        }
     }
+    if (errors)
+        *errors = messages;
+    return outcomes;
 }
 
 int NotificationStore::removeAllPending()

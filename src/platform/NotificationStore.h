@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -50,6 +51,12 @@ public:
     // with the same title and body was already delivered for that minute.
     AddOutcome add(const NotificationRequest &request, const NotificationDateComponents &now,
                    QString *error = nullptr);
+    // Adds the requests in order, as add() would one by one, in one durable write: when
+    // the file cannot be written, none of them is armed and each that would have been
+    // reports Failed. One outcome per request; `errors`, when given, gets one entry per
+    // request (empty unless Failed).
+    QList<AddOutcome> addMany(const QList<NotificationRequest> &requests, const NotificationDateComponents &now,
+                              QStringList *errors = nullptr);
     // Returns how many pending requests were removed; -1 when the file could not be written.
     int removeAllPending();
     // Armed, undelivered requests, by trigger minute, then in the order they were added.

@@ -1,5 +1,6 @@
 #include "DesktopNotifier.h"
 #include "FakeAudioPlayer.h"
+#include "FakeNotificationCenter.h"
 #include "LinuxNotificationCenter.h"
 #include "SoundLibrary.h"
 #include "TuvalekTest.h"
@@ -280,6 +281,73 @@ TEST_F(LinuxNotificationCenterTest, InvalidRequestCompletesWithAnError)
     repeating.repeats = true;
     EXPECT_NE(add(repeating), QString());
     EXPECT_TRUE(center->pendingRequests().isEmpty());
+}
+
+// Runs addBatch and the event loop; the completion must come once, later, on this thread.
+static QStringList addBatchAndWait(NotificationCenter &centre, const QList<NotificationRequest> &requests)
+{
+    int calls = 0;
+    QStringList answer;
+    Qt::HANDLE thread = nullptr;
+    centre.addBatch(requests, [&](const QStringList &errors) {
+        ++calls;
+        answer = errors;
+        thread = QThread::currentThreadId();
+    });
+    EXPECT_EQ(calls, 0) << "completion must not run inside addBatch()";
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(thread, QThread::currentThreadId());
+    return answer;
+}
+
+TEST_F(LinuxNotificationCenterTest, BatchCompletesOnceWithAnErrorPerFailedRequest)
+{
+    clock().setNow(utc(2026, 3, 10, 12, 0, 30));
+    center->startDispatching();
+    const QList<NotificationRequest> requests{
+        request(QStringLiteral("past"), {2026, 3, 10, 11, 59}),
+        request(QStringLiteral("later"), {2026, 3, 10, 15, 0}),
+        request(QStringLiteral("bad"), {2026, 2, 30, 5, 0}),
+        request(QStringLiteral("this minute"), {2026, 3, 10, 12, 0}),
+    };
+    const QStringList errors = addBatchAndWait(*center, requests);
+    ASSERT_EQ(errors.size(), requests.size());
+    EXPECT_EQ(errors[0], QString());
+    EXPECT_EQ(errors[1], QString());
+    EXPECT_NE(errors[2], QString());
+    EXPECT_EQ(errors[3], QString());
+    // The one due at once was delivered by the dispatching centre; the later one is kept.
+    EXPECT_EQ(titles(notifier.shown()), QStringList{"this minute"});
+    center->stopDispatching();
+    FakeDesktopNotifier otherNotifier;
+    FakeAudioPlayer otherPlayer;
+    EXPECT_EQ(makeCenter(otherNotifier, otherPlayer)->pendingRequests(), QList<NotificationRequest>{requests[1]});
+
+    EXPECT_EQ(addBatchAndWait(*center, {}), QStringList());
+}
+
+// A centre without its own batch gets one add() per request.
+TEST_F(LinuxNotificationCenterTest, DefaultBatchAddsEachRequest)
+{
+    FakeNotificationCenter fake;
+    const QList<NotificationRequest> requests{request(QStringLiteral("a"), {2026, 3, 10, 13, 0}),
+                                              request(QStringLiteral("bad"), {2026, 3, 10, 25, 0}),
+                                              request(QStringLiteral("c"), {2026, 3, 10, 14, 0})};
+    const QStringList errors = addBatchAndWait(fake, requests);
+    EXPECT_EQ(fake.addedRequests(), requests);
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_EQ(errors[0], QString());
+    EXPECT_NE(errors[1], QString());
+    EXPECT_EQ(errors[2], QString());
+    EXPECT_EQ(fake.pendingRequests(), (QList<NotificationRequest>{requests[0], requests[2]}));
+
+    fake.setAddError(QStringLiteral("disk full"));
+    EXPECT_EQ(addBatchAndWait(fake, {requests[0], requests[2]}), (QStringList{"disk full", "disk full"}));
+    EXPECT_EQ(addBatchAndWait(fake, {}), QStringList());
 }
 
 // The application and the companion both wake at the minute; one of them shows it.

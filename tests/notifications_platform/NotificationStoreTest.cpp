@@ -3,10 +3,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QRandomGenerator>
 #include <QSet>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <atomic>
+#include <chrono>
+#include <csignal>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +118,141 @@ TEST_F(NotificationStoreTest, TriggerMinuteDecidesWhetherARequestIsArmed)
     NotificationRequest repeating = request(QStringLiteral("r"), at(2026, 3, 11, 5, 0));
     repeating.repeats = true;
     EXPECT_EQ(store.add(repeating, Noon), NotificationStore::AddOutcome::Failed);
+}
+
+TEST_F(NotificationStoreTest, BatchGivesEachRequestItsOwnOutcomeAndKeepsTheArmedOnes)
+{
+    using Outcome = NotificationStore::AddOutcome;
+    NotificationStore store(file());
+    // Shown at noon already: re-arming it during that minute must not show it again.
+    store.add(request(QStringLiteral("shown"), Noon), Noon);
+    ASSERT_EQ(store.claimDue(Noon, LongAgo, 0).due.size(), 1);
+
+    NotificationRequest repeating = request(QStringLiteral("repeating"), at(2026, 3, 11, 5, 0));
+    repeating.repeats = true;
+    NotificationRequest moved = request(QStringLiteral("twice"), at(2026, 3, 10, 18, 0));
+    moved.body = QStringLiteral("moved");
+    const struct
+    {
+        NotificationRequest request;
+        Outcome expected;
+    } batch[] = {
+        {request(QStringLiteral("past"), at(2026, 3, 10, 11, 59)), Outcome::AlreadyPast},
+        {request(QStringLiteral("later"), at(2026, 3, 10, 15, 0)), Outcome::Armed},
+        {request(QStringLiteral("no such day"), at(2026, 2, 29, 5, 0)), Outcome::Failed},
+        {request(QStringLiteral("shown"), Noon), Outcome::AlreadyPast},
+        {request(QStringLiteral("this minute"), Noon), Outcome::Armed},
+        {repeating, Outcome::Failed},
+        {request(QStringLiteral("twice"), at(2026, 3, 10, 17, 0)), Outcome::Armed},
+        {moved, Outcome::Armed},  // same identifier later in the batch: replaces it
+    };
+    QList<NotificationRequest> requests;
+    for (const auto &c : batch)
+        requests.append(c.request);
+
+    QStringList errors;
+    const QList<Outcome> outcomes = store.addMany(requests, Noon, &errors);
+    ASSERT_EQ(outcomes.size(), requests.size());
+    ASSERT_EQ(errors.size(), requests.size());
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        EXPECT_EQ(outcomes[i], batch[i].expected) << requests[i].identifier.toStdString();
+        EXPECT_EQ(errors[i].isEmpty(), batch[i].expected != Outcome::Failed) << requests[i].identifier.toStdString();
+    }
+    const QList<NotificationRequest> armed{requests[4], requests[1], moved};
+    EXPECT_EQ(store.pending(), armed);
+    EXPECT_EQ(NotificationStore(file()).pending(), armed);
+}
+
+// One batch is one write: when any part of it cannot be stored, nothing of it is, and
+// what was armed before stays as it was.
+TEST_F(NotificationStoreTest, BatchThatCannotBeWrittenArmsNothing)
+{
+    using Outcome = NotificationStore::AddOutcome;
+    NotificationStore store(file());
+    const NotificationRequest kept = request(QStringLiteral("kept"), at(2026, 3, 10, 14, 0));
+    ASSERT_EQ(store.add(kept, Noon), Outcome::Armed);
+    {
+        // Stands for a write that fails halfway through the batch (disk full, I/O error).
+        SQLite::Database db(QFile::encodeName(file()).toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TRIGGER refuse BEFORE INSERT ON requests WHEN NEW.title = 'refused'"
+                " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    NotificationRequest refused = request(QStringLiteral("R"), at(2026, 3, 10, 16, 0));
+    refused.title = QStringLiteral("refused");
+    NotificationRequest replacement = kept;
+    replacement.body = QStringLiteral("replacement");
+    const QList<NotificationRequest> requests{request(QStringLiteral("A"), at(2026, 3, 10, 13, 0)),
+                                              replacement,
+                                              request(QStringLiteral("past"), at(2026, 3, 10, 11, 0)),
+                                              refused,
+                                              request(QStringLiteral("B"), at(2026, 3, 10, 17, 0))};
+    QStringList errors;
+    EXPECT_EQ(store.addMany(requests, Noon, &errors),
+              (QList<Outcome>{Outcome::Failed, Outcome::Failed, Outcome::AlreadyPast, Outcome::Failed, Outcome::Failed}));
+    ASSERT_EQ(errors.size(), requests.size());
+    EXPECT_TRUE(errors[2].isEmpty());
+    for (const int i : {0, 1, 3, 4})
+        EXPECT_TRUE(errors[i].contains(QStringLiteral("cannot be written"))) << errors[i].toStdString();
+
+    EXPECT_EQ(store.pending(), QList<NotificationRequest>{kept});
+    EXPECT_EQ(NotificationStore(file()).pending(), QList<NotificationRequest>{kept});
+    // The store is still usable afterwards.
+    EXPECT_EQ(store.addMany({requests[0], requests[4]}, Noon), (QList<Outcome>{Outcome::Armed, Outcome::Armed}));
+}
+
+// A child process arms batches of requests and acknowledges each one through a pipe;
+// it is killed with SIGKILL at an arbitrary point of a later batch. Every acknowledged
+// batch must be in the file whole, and no batch may be there in part.
+TEST_F(NotificationStoreTest, AcknowledgedBatchesSurviveAKillAndNoneIsHalfWritten)
+{
+    constexpr int BatchSize = 31;  // one save's worth
+    constexpr int Acknowledged = 20;
+    const QByteArray nativePath = QFile::encodeName(file());
+
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        {
+            NotificationStore store(QFile::decodeName(nativePath));
+            for (int b = 0; b < 100000; ++b) {
+                QList<NotificationRequest> batch;
+                for (int k = 0; k < BatchSize; ++k)
+                    batch.append(request(QStringLiteral("%1-%2").arg(b).arg(k), at(2026, 3, 11, k % 24, b % 60)));
+                for (const auto outcome : store.addMany(batch, Noon)) {
+                    if (outcome != NotificationStore::AddOutcome::Armed)
+                        _exit(1);
+                }
+                const char ack = 'k';
+                if (write(pipeFds[1], &ack, 1) != 1)
+                    break;
+            }
+        }
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    int received = 0;
+    char ack;
+    while (received < Acknowledged && read(pipeFds[0], &ack, 1) == 1)
+        ++received;
+    // Somewhere inside one of the next batches.
+    std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(200, 3000)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeFds[0]);
+    ASSERT_EQ(received, Acknowledged) << "the writer died early";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    QHash<int, int> perBatch;
+    for (const NotificationRequest &r : NotificationStore(file()).pending())
+        ++perBatch[r.identifier.section(QLatin1Char('-'), 0, 0).toInt()];
+    for (int b = 0; b < received; ++b)
+        EXPECT_EQ(perBatch.value(b), BatchSize) << "acknowledged batch " << b;
+    for (auto it = perBatch.cbegin(); it != perBatch.cend(); ++it)
+        EXPECT_EQ(it.value(), BatchSize) << "batch " << it.key() << " is in the file in part";
 }
 
 TEST_F(NotificationStoreTest, SameIdentifierReplacesThePendingRequest)

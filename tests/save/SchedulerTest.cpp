@@ -1,8 +1,14 @@
 #include "DayPrayerComputation.h"
+#include "DesktopNotifier.h"
+#include "FakeAudioPlayer.h"
+#include "LinuxNotificationCenter.h"
 #include "NotificationHandler.h"
 #include "NotificationScheduler.h"
 #include "SavePrayer.h"
 #include "SaveTestSupport.h"
+
+#include <QFile>
+#include <SQLiteCpp/SQLiteCpp.h>
 
 // The scheduler of one computed day: which requests it adds, with which sounds, and how
 // the count of one save stops it at 31.
@@ -293,6 +299,14 @@ TEST_F(SchedulerTest, RefusedPermissionAddsNothingAndLeavesTheRequestPending)
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
 }
 
+int occurrences(const std::string &text, const std::string &part)
+{
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
 TEST_F(SchedulerTest, FailedAddIsPrintedAndStillCounted)
 {
     center().setAddError("disk full");
@@ -302,7 +316,46 @@ TEST_F(SchedulerTest, FailedAddIsPrintedAndStillCounted)
     testing::internal::CaptureStdout();
     processEvents();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Failed to schedule alarm: disk full"), std::string::npos);
+    EXPECT_EQ(occurrences(out, "Failed to schedule alarm: disk full\n"), 6) << out;
+}
+
+// On the desktop's centre a run's requests are stored in one write: the past ones are
+// counted but not armed, and a run whose write fails arms none of its requests and
+// prints a line for each.
+TEST_F(SchedulerTest, RunOnTheDesktopCentreIsArmedWholeOrNotAtAll)
+{
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    const QString file = tempPath("notifications.sqlite");
+    LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(file), notifier, player);
+    setLocalNow(QDate(2026, 3, 10), QTime(13, 0), "Asia/Riyadh");
+
+    auto save = SavePrayer::create(nullptr, nullptr, &desktop);
+    testing::internal::CaptureStdout();
+    save->authorizationCompletion(true, QString(), day(kTuesdayDay, "Tuesday"));
+    processEvents();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(save->count, 6);
+    EXPECT_EQ(occurrences(out, "Failed to schedule alarm"), 0) << out;
+    // Fajr, Sunrise and Dhuhr are over at 13:00.
+    QStringList armed;
+    for (const NotificationRequest &r : desktop.pendingRequests())
+        armed.append(r.title);
+    EXPECT_EQ(armed, (QStringList{"Tuvalek(3)", "Tuvalek(4)", "Tuvalek(5)"}));
+
+    {
+        // Stands for a write that fails partway through the run.
+        SQLite::Database db(QFile::encodeName(file).toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TRIGGER refuse BEFORE INSERT ON requests WHEN NEW.title = 'Tuvalek(4)'"
+                " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    testing::internal::CaptureStdout();
+    save->authorizationCompletion(true, QString(), day(kTuesdayDay + 1, "Wednesday"));
+    processEvents();
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(save->count, 12);
+    EXPECT_EQ(occurrences(out, "Failed to schedule alarm: "), 6) << out;
+    EXPECT_EQ(NotificationStore(file).pending().size(), 3);
 }
 
 TEST_F(SchedulerTest, ModeIsReadWhenTheAnswerArrives)

@@ -127,9 +127,13 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
 
     const QString deviceZone = QString::fromUtf8(Clock::instance().timeZone().id());
     m_store->setString(key(PlaceKeys::timeZone), deviceZone);
-    // A missing mode counts as hand-set here.
-    if (m_store->stringValue(key(utcOffsetAuto)).value_or(QStringLiteral("OFF")) == QLatin1String("ON"))
+    // A missing mode counts as hand-set here. While the offset follows the place, the
+    // new place takes the offset in force in the device's zone; a hand-set one stays.
+    if (m_store->stringValue(key(utcOffsetAuto)).value_or(QStringLiteral("OFF")) == QLatin1String("ON")) {
         m_store->setBool(key(isDstOffset), LocationDataManager::isDaylightSavingTime(deviceZone) == 1);
+        if (const std::optional<double> hours = LocationDataManager::utcOffsetHours(deviceZone))
+            m_store->setDouble(key(utcOffset), *hours);
+    }
 
     locationManager.requestWhenInUseAuthorization();
     locationManager.startUpdatingLocation();

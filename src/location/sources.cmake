@@ -17,3 +17,25 @@ list(APPEND TUVALEK_SOURCES
   location/CalculationSettingsReset.h location/CalculationSettingsReset.cpp
   location/LocationNameCity.h location/LocationNameCity.cpp
   location/HomeFunctions.h location/HomeFunctions.cpp)
+
+# The location screen with its city search and recent places, the place line of the
+# prayer screens, and the time-zone settings with the list of hand-set offsets.
+list(APPEND TUVALEK_SOURCES
+  location/CitySearchModel.h location/CitySearchModel.cpp
+  location/RecentLocationsModel.h location/RecentLocationsModel.cpp
+  location/LocationManuallyAndAutomaticallyViewModel.h location/LocationManuallyAndAutomaticallyViewModel.cpp
+  location/SearchBarListCityViewModel.h location/SearchBarListCityViewModel.cpp
+  location/ButtonLocationManuallyAndAutomaticallyViewModel.h location/ButtonLocationManuallyAndAutomaticallyViewModel.cpp
+  location/TimeZoneDstSettingsViewModel.h location/TimeZoneDstSettingsViewModel.cpp
+  location/ChooseYourTimezoneViewModel.h location/ChooseYourTimezoneViewModel.cpp)
+list(APPEND TUVALEK_QML_FILES
+  location/LocationManuallyAndAutomaticallyView.qml
+  location/SearchBarListCity.qml
+  location/LocationSpinner.qml
+  location/ButtonLocationManuallyAndAutomatically.qml
+  location/TimeZoneDstSettings.qml
+  location/ChooseYourTimezone.qml
+  location/TimeZoneSection.qml
+  location/TimeZoneSwitchRow.qml
+  location/TimeZoneNavigationBar.qml
+  location/TimeZoneChevron.qml)

@@ -76,8 +76,8 @@ TEST_F(StoredPlaceTest, AutomaticSaveWritesThePlaceThenFinishes)
     const QStringList expected = {
         u"location_permission_denied"_qs, u"msg_location_red_not"_qs,
         u"latitude"_qs, u"first_latitude"_qs, u"longitude"_qs, u"first_longitude"_qs,
-        u"city_country"_qs, u"code_country"_qs, u"time_zone"_qs, u"is_dst_offset"_qs, u"altitude"_qs,
-        u"image_position"_qs, u"kind_location"_qs, u"location_automatically_manually"_qs,
+        u"city_country"_qs, u"code_country"_qs, u"time_zone"_qs, u"is_dst_offset"_qs, u"utc_offset"_qs,
+        u"altitude"_qs, u"image_position"_qs, u"kind_location"_qs, u"location_automatically_manually"_qs,
         u"save_alarm_state"_qs,
         u"persistent_notification"_qs, u"persistent_notification_with_time"_qs,
         u"frist_open_persistent_notification"_qs,
@@ -93,7 +93,8 @@ TEST_F(StoredPlaceTest, AutomaticSaveWritesThePlaceThenFinishes)
     EXPECT_EQ(store().string(u"location_automatically_manually"_qs), u"Automatically"_qs);
     EXPECT_EQ(store().string(u"image_position"_qs), u"location"_qs);
     EXPECT_EQ(store().intValue(u"save_alarm_state"_qs), 1);
-    EXPECT_FALSE(store().contains(u"utc_offset"_qs));
+    // The offset follows the device's zone, summer hour included.
+    EXPECT_EQ(store().doubleValue(u"utc_offset"_qs), 2.0);
     // The pending notifications stay until the next seven-day save replaces them.
     EXPECT_EQ(notifications().removeAllCount(), 0);
     // Access was asked for and updates started on the location manager it was given.

@@ -1,0 +1,91 @@
+#include "ButtonLocationManuallyAndAutomaticallyViewModel.h"
+
+#include "AppStorage.h"
+#include "SettingsStore.h"
+
+ButtonLocationManuallyAndAutomaticallyViewModel::ButtonLocationManuallyAndAutomaticallyViewModel(QObject *parent)
+    : QObject(parent)
+    , m_valueSaveImagePostion(new AppStorage(QStringLiteral("image_position"), AppStorage::String,
+                                             QStringLiteral("location"), this))
+{
+    connect(m_valueSaveImagePostion, &AppStorage::valueChanged, this,
+            &ButtonLocationManuallyAndAutomaticallyViewModel::inputsChanged);
+}
+
+void ButtonLocationManuallyAndAutomaticallyViewModel::setImagePostion(const QString &value)
+{
+    if (value == m_imagePostion)
+        return;
+    m_imagePostion = value;
+    emit inputsChanged();
+}
+
+void ButtonLocationManuallyAndAutomaticallyViewModel::setYourPositionCity(const QString &value)
+{
+    if (value == m_yourPositionCity)
+        return;
+    m_yourPositionCity = value;
+    emit inputsChanged();
+}
+
+void ButtonLocationManuallyAndAutomaticallyViewModel::setCheckMsgLocation(const QString &value)
+{
+    if (value == m_checkMsgLocation)
+        return;
+    m_checkMsgLocation = value;
+    emit inputsChanged();
+}
+
+ButtonLocationManuallyAndAutomaticallyViewModel::Label ButtonLocationManuallyAndAutomaticallyViewModel::label() const
+{
+    if (m_checkMsgLocation == u"red")
+        return NoNetwork;
+    if (m_checkMsgLocation == u"location_permission_denied")
+        return AccessDenied;
+    if (m_yourPositionCity.isEmpty())
+        return Locating;
+    return Place;
+}
+
+QString ButtonLocationManuallyAndAutomaticallyViewModel::markImage() const
+{
+    switch (label()) {
+    case NoNetwork:
+    case AccessDenied:
+        return QStringLiteral("pin_orange");
+    case Locating:
+        return {};
+    case Place:
+        break;
+    }
+    return m_imagePostion;
+}
+
+QString ButtonLocationManuallyAndAutomaticallyViewModel::note() const
+{
+    switch (label()) {
+    case NoNetwork:
+        return QStringLiteral("LAST_LOCATION_USED_ENABLE_NETWORKING");
+    case AccessDenied:
+        return QStringLiteral("LOCATION_DENIED");
+    case Locating:
+        return {};
+    case Place:
+        break;
+    }
+    return m_valueSaveImagePostion->toString() != u"location" ? QStringLiteral("LOCATION_CHOSEN_MANUALLY") : QString();
+}
+
+void ButtonLocationManuallyAndAutomaticallyViewModel::setClicked(bool clicked)
+{
+    if (clicked == m_isClicked)
+        return;
+    m_isClicked = clicked;
+    emit isClickedChanged();
+}
+
+void ButtonLocationManuallyAndAutomaticallyViewModel::open()
+{
+    SettingsStore::standard()->setBool(QStringLiteral("open_app_save_prayer_times"), false);
+    setClicked(true);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class AppStorage;
+
+// The place line at the top of the two prayer screens: a mark, the name of the stored
+// place and a note on how it was found or why it may be out of date. A tap opens the
+// location screen.
+class ButtonLocationManuallyAndAutomaticallyViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString imagePostion READ imagePostion WRITE setImagePostion NOTIFY inputsChanged)
+    Q_PROPERTY(QString yourPositionCity READ yourPositionCity WRITE setYourPositionCity NOTIFY inputsChanged)
+    Q_PROPERTY(QString checkMsgLocation READ checkMsgLocation WRITE setCheckMsgLocation NOTIFY inputsChanged)
+    Q_PROPERTY(Label label READ label NOTIFY inputsChanged)
+    // The image of the place mark.
+    Q_PROPERTY(QString markImage READ markImage NOTIFY inputsChanged)
+    // The localisation key of the note under the place; empty for none.
+    Q_PROPERTY(QString note READ note NOTIFY inputsChanged)
+    Q_PROPERTY(bool isClickedInLocationManuallyAndAutomatically READ isClicked WRITE setClicked NOTIFY isClickedChanged)
+public:
+    enum Label {
+        // The last place could not be refreshed without a network.
+        NoNetwork,
+        // Location access was refused.
+        AccessDenied,
+        // No place yet: a spinner and "LOCATE_AUTOMATICALLY".
+        Locating,
+        // The place, with a note when it was chosen by hand.
+        Place,
+    };
+    Q_ENUM(Label)
+
+    explicit ButtonLocationManuallyAndAutomaticallyViewModel(QObject *parent = nullptr);
+
+    QString imagePostion() const { return m_imagePostion; }
+    void setImagePostion(const QString &value);
+    QString yourPositionCity() const { return m_yourPositionCity; }
+    void setYourPositionCity(const QString &value);
+    QString checkMsgLocation() const { return m_checkMsgLocation; }
+    void setCheckMsgLocation(const QString &value);
+
+    Label label() const;
+    QString markImage() const;
+    QString note() const;
+
+    bool isClicked() const { return m_isClicked; }
+    void setClicked(bool clicked);
+
+    // The tap: the location screen comes up.
+    Q_INVOKABLE void open();
+
+signals:
+    void inputsChanged();
+    void isClickedChanged();
+
+private:
+    AppStorage *m_valueSaveImagePostion;
+    QString m_imagePostion;
+    QString m_yourPositionCity;
+    QString m_checkMsgLocation;
+    bool m_isClicked = false;
+};

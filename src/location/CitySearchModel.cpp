@@ -1,0 +1,108 @@
+#include "CitySearchModel.h"
+
+#include "CitiesController.h"
+
+#include <QHash>
+#include <QLocale>
+
+CitySearchModel::CitySearchModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int CitySearchModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant CitySearchModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
+        return {};
+    const Row &row = m_rows.at(index.row());
+    switch (role) {
+    case CityNameRole:
+        return row.city.city_name;
+    case CountryNameRole:
+        return row.countryName;
+    case LatitudeRole:
+        return row.city.latitude;
+    case LongitudeRole:
+        return row.city.longitude;
+    case CityLineRole:
+        return joinNames(row.city.city_name, row.countryName);
+    case LatitudeTextRole:
+        return shortestText(row.city.latitude);
+    case LongitudeTextRole:
+        return shortestText(row.city.longitude);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> CitySearchModel::roleNames() const
+{
+    return {
+        {CityNameRole, "cityName"},
+        {CountryNameRole, "countryName"},
+        {LatitudeRole, "latitude"},
+        {LongitudeRole, "longitude"},
+        {CityLineRole, "cityLine"},
+        {LatitudeTextRole, "latitudeText"},
+        {LongitudeTextRole, "longitudeText"},
+    };
+}
+
+void CitySearchModel::setCities(const QList<Cities> &cities, CitiesController &countries)
+{
+    QHash<QString, QString> countryNames;
+    QList<Row> rows;
+    rows.reserve(cities.size());
+    for (const Cities &city : cities) {
+        auto known = countryNames.constFind(city.country_code);
+        if (known == countryNames.constEnd())
+            known = countryNames.insert(city.country_code, countries.getCountryName(city.country_code));
+        rows.append({city, *known});
+    }
+    const bool countChanges = rows.size() != m_rows.size();
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    if (countChanges)
+        emit countChanged();
+}
+
+void CitySearchModel::clear()
+{
+    if (m_rows.isEmpty())
+        return;
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+    emit countChanged();
+}
+
+std::optional<Cities> CitySearchModel::cityAt(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return std::nullopt;
+    return m_rows.at(row).city;
+}
+
+QString CitySearchModel::shortestText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString CitySearchModel::joinNames(const QString &first, const QString &second)
+{
+    const auto arabic = [](const QString &text) {
+        for (const QChar c : text) {
+            if (c.script() == QChar::Script_Arabic && c.isLetter())
+                return true;
+        }
+        return false;
+    };
+    const QString separator = arabic(first) || arabic(second) ? QStringLiteral("، ") : QStringLiteral(", ");
+    return first + separator + second;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Cities.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class CitiesController;
+
+// The rows of the manual city search: each city with its country's name and its
+// coordinates, in the order the search gave them.
+class CitySearchModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the location screen")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role {
+        CityNameRole = Qt::UserRole + 1,
+        CountryNameRole,
+        LatitudeRole,
+        LongitudeRole,
+        // "Paris, France"
+        CityLineRole,
+        // The shortest decimal texts that read back to the same numbers: "48.85341".
+        LatitudeTextRole,
+        LongitudeTextRole,
+    };
+
+    explicit CitySearchModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return int(m_rows.size()); }
+
+    // Replaces the rows. Country names come from `countries` in the language column of
+    // the last search, one query per country however many of its cities are listed.
+    void setCities(const QList<Cities> &cities, CitiesController &countries);
+    void clear();
+
+    // The city of a row; none outside the list.
+    std::optional<Cities> cityAt(int row) const;
+
+    // The shortest decimal text of a number that reads back to the same double.
+    static QString shortestText(double value);
+    // "Paris, France"; names in Arabic script are joined with the Arabic comma.
+    static QString joinNames(const QString &first, const QString &second);
+
+signals:
+    void countChanged();
+
+private:
+    struct Row
+    {
+        Cities city;
+        QString countryName;
+    };
+    QList<Row> m_rows;
+};

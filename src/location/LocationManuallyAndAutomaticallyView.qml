@@ -1,0 +1,437 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tuvalek
+
+// The location screen, shown over the whole window: type a city and pick it from the
+// list under the field, locate automatically, or go back to a recent place. It closes
+// itself by emitting dismissRequested().
+//
+//   FullScreenCover {
+//       shown: vm.locationShown
+//       screen: Component { LocationManuallyAndAutomaticallyView {} }
+//       onDismissed: vm.locationShown = false
+//   }
+Item {
+    id: root
+
+    signal dismissRequested()
+
+    LayoutMirroring.enabled: AppLanguage.appLanguageIndex === 1
+    LayoutMirroring.childrenInherit: true
+
+    LocationManuallyAndAutomaticallyViewModel {
+        id: vm
+        onDismissRequested: root.dismissRequested()
+        onFocusReleaseRequested: field.focus = false
+    }
+
+    Component.onCompleted: vm.appear()
+
+    readonly property color textColor: UIColor.initWithHex(vm.textColor, 1.0)
+
+    Rectangle {
+        anchors.fill: parent
+        color: UIColor.initWithHex(vm.backgroundColor, 1.0)
+    }
+    Image {
+        anchors.fill: parent
+        visible: vm.backgroundImageSource !== ""
+        source: vm.backgroundImageSource
+        fillMode: Image.Stretch
+    }
+
+    Flickable {
+        id: content
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 24
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        Column {
+            id: column
+            width: content.width
+
+            // The close button.
+            Item {
+                width: parent.width
+                height: 10 + 24 + 30
+
+                Image {
+                    id: closeImage
+                    anchors { left: parent.left; leftMargin: 10; top: parent.top; topMargin: 10 }
+                    width: 24
+                    height: 24
+                    source: "qrc:/images/" + vm.imageClose + ".svg"
+                    sourceSize: Qt.size(48, 48)
+                    fillMode: Image.PreserveAspectFit
+                }
+                TapHandler { onTapped: vm.close() }
+            }
+
+            // The manual field and its underline.
+            TextField {
+                id: field
+                anchors { left: parent.left; right: parent.right; leftMargin: 17 }
+                leftPadding: 0
+                rightPadding: 8
+                font: FontMap.font("Roboto-Regular", 22)
+                color: root.textColor
+                placeholderText: qsTrId("LOCATION_MANUALLY")
+                placeholderTextColor: UIColor.initWithHex("#808080", 1.0)
+                background: null
+                inputMethodHints: Qt.ImhNoPredictiveText
+                text: vm.yourLocationManually
+                onTextEdited: vm.yourLocationManually = text
+                onAccepted: focus = false
+                onActiveFocusChanged: if (activeFocus) vm.fieldTapped()
+            }
+            Item { width: 1; height: 4 }
+            Rectangle {
+                id: underline
+                anchors { left: parent.left; leftMargin: 20 }
+                width: root.width * 0.9
+                height: vm.heightBorder
+                color: UIColor.initWithHex(vm.textFieldBorderColor, 1.0)
+            }
+            Item { width: 1; height: 20 }
+
+            LabelView {
+                anchors { left: parent.left; leftMargin: 5 }
+                width: Math.min(implicitWidth, column.width - 10)
+                opacity: vm.opacityText
+                text: "OR"
+                font: "Roboto-Regular"
+                size: 15
+                foreground_Color: vm.textColor
+            }
+            Item { width: 1; height: 20 }
+
+            // The automatic panel.
+            AbstractButton {
+                id: automaticButton
+                width: parent.width
+                height: automaticLabel.height + 8
+                enabled: !vm.buttonAutolocation
+                opacity: enabled || vm.automaticPanel === LocationManuallyAndAutomaticallyViewModel.NoNetwork ? 1 : 0.55
+                onClicked: vm.saveAutomaticLocation()
+                background: null
+                contentItem: Item {}
+
+                Loader {
+                    id: automaticLabel
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                    sourceComponent: {
+                        switch (vm.automaticPanel) {
+                        case LocationManuallyAndAutomaticallyViewModel.NoNetwork: return noNetworkLabel
+                        case LocationManuallyAndAutomaticallyViewModel.AccessDenied: return deniedLabel
+                        case LocationManuallyAndAutomaticallyViewModel.NotDetermined: return notDeterminedLabel
+                        case LocationManuallyAndAutomaticallyViewModel.WhenInUse: return whenInUseLabel
+                        default: return waitingLabel
+                        }
+                    }
+                }
+            }
+            Item { width: 1; height: 20 }
+            Rectangle {
+                width: parent.width
+                height: 0.5
+                color: "#8E8E93"
+            }
+            Item { width: 1; height: 20 }
+
+            LabelView {
+                anchors { left: parent.left; leftMargin: 10 }
+                width: Math.min(implicitWidth, column.width - 20)
+                opacity: vm.opacityText
+                text: "RECENT_LOCATIONS"
+                font: "Roboto-Regular"
+                size: 18
+                foreground_Color: vm.textColor
+            }
+            Item { width: 1; height: 15 }
+
+            Repeater {
+                model: vm.recentLocations
+
+                Item {
+                    id: recentRow
+                    required property int slot
+                    required property string placeText
+
+                    width: column.width
+                    height: Math.max(24, recentText.height) + 15
+
+                    Item {
+                        anchors { left: parent.left; right: deleteButton.left; top: parent.top; leftMargin: 20; rightMargin: 8 }
+                        height: Math.max(24, recentText.height)
+
+                        Image {
+                            id: scheduleImage
+                            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                            width: 24
+                            height: 24
+                            source: "qrc:/images/schedule.svg"
+                            sourceSize: Qt.size(48, 48)
+                        }
+                        LabelView {
+                            id: recentText
+                            anchors { left: scheduleImage.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
+                            width: Math.min(implicitWidth, parent.width - 30)
+                            opacity: vm.opacityText
+                            text: recentRow.placeText
+                            font: "Roboto-Regular"
+                            size: 17
+                            foreground_Color: vm.textColor
+                        }
+                        TapHandler { onTapped: vm.restoreRecentLocation(recentRow.slot) }
+                    }
+
+                    Item {
+                        id: deleteButton
+                        anchors { right: parent.right; rightMargin: 12; top: parent.top }
+                        width: 32
+                        height: Math.max(24, recentText.height)
+
+                        Image {
+                            anchors.centerIn: parent
+                            width: 24
+                            height: 24
+                            source: "qrc:/images/" + vm.imageClose + ".svg"
+                            sourceSize: Qt.size(48, 48)
+                        }
+                        TapHandler { onTapped: vm.deleteRecentLocation(recentRow.slot) }
+                    }
+                }
+            }
+        }
+    }
+
+    // The search list, over the content below the field while the field holds text.
+    Loader {
+        anchors {
+            top: parent.top
+            topMargin: Math.max(0, underline.y + underline.height + 6 - content.contentY)
+            bottom: parent.bottom
+            left: parent.left
+            right: parent.right
+        }
+        active: vm.searchShown
+        sourceComponent: SearchBarListCity {
+            citiesData: vm.cities
+            onDismissRequested: root.dismissRequested()
+        }
+    }
+
+    // The question asked when the user has changed calculation settings by hand.
+    Dialog {
+        id: resetAlert
+        anchors.centerIn: parent
+        width: Math.min(300, root.width - 60)
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        visible: vm.isAlertMSGSettings
+        padding: 20
+        topPadding: 18
+
+        background: Rectangle {
+            radius: 14
+            color: "#F2F2F2"
+        }
+        header: null
+        contentItem: Column {
+            spacing: 8
+            LayoutMirroring.enabled: AppLanguage.appLanguageIndex === 1
+            LayoutMirroring.childrenInherit: true
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTrId("ALERT")
+                font: FontMap.font("Roboto-Medium", 17)
+                color: "#000000"
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTrId("ALERT_MSG_SETTING_OFF")
+                font: FontMap.font("Roboto-Regular", 14)
+                color: "#000000"
+            }
+        }
+        footer: Column {
+            Rectangle { width: parent.width; height: 0.5; color: "#C6C6C8" }
+            Row {
+                width: parent.width
+                height: 46
+                LayoutMirroring.enabled: AppLanguage.appLanguageIndex === 1
+
+                Item {
+                    width: parent.width / 2
+                    height: parent.height
+                    Text {
+                        anchors.centerIn: parent
+                        text: qsTrId("RESET")
+                        font: FontMap.font("Roboto-Regular", 17)
+                        color: UIColor.initWithHex("#0A84FF", 1.0)
+                    }
+                    TapHandler { onTapped: vm.resetCalculationSettings() }
+                }
+                Rectangle { width: 0.5; height: parent.height; color: "#C6C6C8" }
+                Item {
+                    width: parent.width / 2 - 0.5
+                    height: parent.height
+                    Text {
+                        anchors.centerIn: parent
+                        text: qsTrId("CANCEL")
+                        font: FontMap.font("Roboto-Regular", 17)
+                        color: UIColor.initWithHex("#0A84FF", 1.0)
+                    }
+                    TapHandler { onTapped: vm.keepCalculationSettings() }
+                }
+            }
+        }
+    }
+
+    // The labels of the locate-automatically button.
+    Component {
+        id: noNetworkLabel
+        Item {
+            width: parent ? parent.width : 0
+            implicitHeight: Math.max(24, noNetworkText.height)
+            Image {
+                id: orangePin
+                anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                width: 24
+                height: 24
+                source: "qrc:/images/location_orange.svg"
+                sourceSize: Qt.size(48, 48)
+            }
+            LabelView {
+                id: noNetworkText
+                anchors { left: orangePin.right; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                width: Math.min(implicitWidth, parent.width - 54)
+                opacity: 0.6
+                text: "LAST_LOCATION_USED_ENABLE_NETWORKING"
+                font: "Roboto-Regular"
+                size: 15
+                foreground_Color: vm.textColor
+            }
+        }
+    }
+    Component {
+        id: deniedLabel
+        Item {
+            width: parent ? parent.width : 0
+            implicitHeight: deniedText.height
+            LabelView {
+                id: deniedText
+                anchors { left: parent.left; leftMargin: 10 }
+                width: Math.min(implicitWidth, parent.width - 20)
+                text: "LOCATION_DENIED"
+                font: "Roboto-Regular"
+                size: 13
+                foreground_Color: "#ffc526"
+            }
+        }
+    }
+    Component {
+        id: notDeterminedLabel
+        Column {
+            width: parent ? parent.width : 0
+            spacing: 4
+            Item {
+                width: parent.width
+                height: 24
+                LocationSpinner {
+                    id: notDeterminedSpinner
+                    anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                }
+                LabelView {
+                    anchors { left: notDeterminedSpinner.right; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                    width: Math.min(implicitWidth, parent.width - 54)
+                    text: "LOCATE_AUTOMATICALLY"
+                    font: "Roboto-Regular"
+                    size: 17
+                    foreground_Color: vm.textColor
+                }
+            }
+            Item {
+                width: parent.width
+                height: notDeterminedPlace.height
+                LabelView {
+                    id: notDeterminedPlace
+                    anchors { left: parent.left; leftMargin: 30 }
+                    width: Math.min(implicitWidth, parent.width - 40)
+                    opacity: vm.opacityText
+                    text: vm.placeText
+                    font: "Roboto-Regular"
+                    size: 15
+                    foreground_Color: vm.textColor
+                }
+            }
+        }
+    }
+    Component {
+        id: whenInUseLabel
+        Column {
+            width: parent ? parent.width : 0
+            spacing: 4
+            Item {
+                width: parent.width
+                height: 24
+                Item {
+                    id: whenInUseMark
+                    anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                    width: 24
+                    height: 24
+                    Image {
+                        anchors.fill: parent
+                        visible: vm.cityNameLocation !== ""
+                        source: "qrc:/images/location_blue.svg"
+                        sourceSize: Qt.size(48, 48)
+                    }
+                    LocationSpinner {
+                        anchors.centerIn: parent
+                        visible: vm.cityNameLocation === ""
+                        running: visible
+                    }
+                }
+                LabelView {
+                    anchors { left: whenInUseMark.right; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                    width: Math.min(implicitWidth, parent.width - 54)
+                    text: "LOCATE_AUTOMATICALLY"
+                    font: "Roboto-Regular"
+                    size: 17
+                    foreground_Color: vm.textColor
+                }
+            }
+            Item {
+                width: parent.width
+                height: whenInUsePlace.height
+                LabelView {
+                    id: whenInUsePlace
+                    anchors { left: parent.left; leftMargin: 54 }
+                    width: Math.min(implicitWidth, parent.width - 64)
+                    opacity: vm.opacityText
+                    text: vm.placeText
+                    font: "Roboto-Regular"
+                    size: vm.cityNameLocation === "" ? 18 : 15
+                    foreground_Color: vm.textColor
+                }
+            }
+        }
+    }
+    Component {
+        id: waitingLabel
+        Item {
+            width: parent ? parent.width : 0
+            implicitHeight: 24
+            LocationSpinner {
+                anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+            }
+        }
+    }
+}

@@ -1,0 +1,93 @@
+#include "RecentLocationsModel.h"
+
+#include "CitiesController.h"
+#include "CitySearchModel.h"
+#include "SettingsStore.h"
+
+RecentLocationsModel::RecentLocationsModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int RecentLocationsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant RecentLocationsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
+        return {};
+    const Row &row = m_rows.at(index.row());
+    switch (role) {
+    case SlotRole:
+        return row.slot;
+    case CityTextRole:
+        return row.city;
+    case CountryTextRole:
+        return row.country;
+    case PlaceTextRole:
+        if (row.city.isEmpty())
+            return row.country;
+        if (row.country.isEmpty())
+            return row.city;
+        return CitySearchModel::joinNames(row.city, row.country);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> RecentLocationsModel::roleNames() const
+{
+    return {
+        {SlotRole, "slot"},
+        {CityTextRole, "cityText"},
+        {CountryTextRole, "countryText"},
+        {PlaceTextRole, "placeText"},
+    };
+}
+
+void RecentLocationsModel::load(const QList<int> &slotList, SettingsStore &store, CitiesController &countries)
+{
+    QList<Row> rows;
+    rows.reserve(slotList.size());
+    for (int slot : slotList) {
+        const QString number = QString::number(slot);
+        Row row;
+        row.slot = slot;
+        row.city = store.string(QStringLiteral("city_country_recent_") + number);
+        const QString code = store.string(QStringLiteral("code_country_recent_") + number);
+        if (!code.isEmpty())
+            row.country = countries.getCountryName(code);
+        rows.append(row);
+    }
+    const bool countChanges = rows.size() != m_rows.size();
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    if (countChanges)
+        emit countChanged();
+}
+
+void RecentLocationsModel::removeSlot(int slot)
+{
+    bool removed = false;
+    for (int i = int(m_rows.size()) - 1; i >= 0; --i) {
+        if (m_rows.at(i).slot != slot)
+            continue;
+        beginRemoveRows(QModelIndex(), i, i);
+        m_rows.removeAt(i);
+        endRemoveRows();
+        removed = true;
+    }
+    if (removed)
+        emit countChanged();
+}
+
+QList<int> RecentLocationsModel::slotNumbers() const
+{
+    QList<int> numbers;
+    for (const Row &row : m_rows)
+        numbers.append(row.slot);
+    return numbers;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class CitiesController;
+class SettingsStore;
+
+// The recent places listed on the location screen, newest first: one row per slot that
+// RecentLocationClass lists, each with the texts of its line.
+class RecentLocationsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the location screen")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role {
+        SlotRole = Qt::UserRole + 1,
+        CityTextRole,
+        CountryTextRole,
+        // The line as shown: "Paris, France"; the country alone when the place had no
+        // city name, the city alone when its country is unknown.
+        PlaceTextRole,
+    };
+
+    explicit RecentLocationsModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return int(m_rows.size()); }
+
+    // Lists the given slots in this order, their texts read from the store and the
+    // country names from `countries`.
+    void load(const QList<int> &slotList, SettingsStore &store, CitiesController &countries);
+    // Takes the rows of a slot off the list.
+    void removeSlot(int slot);
+    QList<int> slotNumbers() const;
+
+signals:
+    void countChanged();
+
+private:
+    struct Row
+    {
+        int slot = 0;
+        QString city;
+        QString country;
+    };
+    QList<Row> m_rows;
+};

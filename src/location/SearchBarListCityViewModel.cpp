@@ -1,0 +1,71 @@
+#include "SearchBarListCityViewModel.h"
+
+#include "AppStorage.h"
+#include "CitySearchModel.h"
+#include "DarkModeManager.h"
+#include "SettingsStore.h"
+#include "StoredPlace.h"
+
+SearchBarListCityViewModel::SearchBarListCityViewModel(QObject *parent)
+    : QObject(parent)
+    , m_darkLight(new AppStorage(QStringLiteral("dark_light"), AppStorage::Int, 0, this))
+    , m_keyDetectedLanguage(new AppStorage(QStringLiteral("key_detected_language"), AppStorage::String, QString(), this))
+{
+    connect(m_keyDetectedLanguage, &AppStorage::valueChanged, this,
+            &SearchBarListCityViewModel::followDetectedLanguage);
+    followDetectedLanguage();
+}
+
+void SearchBarListCityViewModel::setCitiesData(CitySearchModel *model)
+{
+    if (m_citiesData == model)
+        return;
+    m_citiesData = model;
+    emit citiesDataChanged();
+}
+
+QString SearchBarListCityViewModel::coordinateLine(const QString &latitude, const QString &longitude) const
+{
+    const bool arabic = m_latitudeTra != u"Latitude";
+    // A left-to-right mark ahead of each number keeps "-95.5" from showing as "95.5-".
+    const QString mark = arabic ? QStringLiteral("\u200E") : QString();
+    const QString separator = arabic ? QStringLiteral("، ") : QStringLiteral(", ");
+    return m_latitudeTra + QStringLiteral(": ") + mark + latitude + separator + m_longitudeTra
+        + QStringLiteral(": ") + mark + longitude;
+}
+
+void SearchBarListCityViewModel::appear()
+{
+    DarkModeManager().updateScheduledDarkMode();
+    const bool dark = m_darkLight->toInt() == 1;
+    m_backgroundColor = dark ? QStringLiteral("#181818") : QStringLiteral("#FFFFFF");
+    m_textColor = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
+    emit colorsChanged();
+    followDetectedLanguage();
+}
+
+void SearchBarListCityViewModel::followDetectedLanguage()
+{
+    // The coordinate labels follow the script of the names listed.
+    const bool arabic = m_keyDetectedLanguage->toString() == u"city_name_ar";
+    const QString latitude = arabic ? QStringLiteral("خط العرض") : QStringLiteral("Latitude");
+    const QString longitude = arabic ? QStringLiteral("خط الطول") : QStringLiteral("Longitude");
+    if (latitude == m_latitudeTra && longitude == m_longitudeTra)
+        return;
+    m_latitudeTra = latitude;
+    m_longitudeTra = longitude;
+    emit coordinateLabelsChanged();
+}
+
+void SearchBarListCityViewModel::selectCity(int row)
+{
+    if (!m_citiesData)
+        return;
+    const std::optional<Cities> city = m_citiesData->cityAt(row);
+    if (!city)
+        return;
+    const bool fileReplacedPlace = m_indexRecentLocation == 0;
+    m_indexRecentLocation = 1;
+    if (StoredPlace(SettingsStore::standard()).saveChosenCity(*city, fileReplacedPlace) == PlaceChange::Finished)
+        emit dismissRequested();
+}

@@ -1,0 +1,254 @@
+#include "TimeZoneDstSettingsViewModel.h"
+
+#include "AppStorage.h"
+#include "CitiesController.h"
+#include "DarkModeManager.h"
+#include "EffectiveOffset.h"
+#include "HomeFunctions.h"
+#include "LocationDataManager.h"
+#include "ReverseGeocoder.h"
+#include "SettingsFrame.h"
+#include "SettingsStore.h"
+#include "TimeZoneManually.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QPointer>
+#include <cmath>
+
+namespace {
+
+const QString kUtcOffset = QStringLiteral("utc_offset");
+const QString kMode = QStringLiteral("utc_Offset_auto");
+const QString kFirstClickManual = QStringLiteral("frist_click_manual_time_zone");
+const QString kManualLabel = QStringLiteral("manual_time_zone_string");
+const QString kIsDst = QStringLiteral("is_dst_offset");
+
+const QString kDetected = QStringLiteral("TIMEZONE_IS_DETECTED_AUTOMATICALLY");
+const QString kSetManually = QStringLiteral("SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW");
+
+void log(const QString &line) { qInfo().noquote() << line; }
+
+// The QML address of a neighbouring screen of the module, or nothing while it is not
+// built into the application.
+QString modulePage(const char *path)
+{
+    const QString resource = QStringLiteral(":/qt/qml/Tuvalek/") + QLatin1String(path);
+    return QFile::exists(resource) ? QStringLiteral("qrc") + resource : QString();
+}
+
+} // namespace
+
+TimeZoneDstSettingsViewModel::TimeZoneDstSettingsViewModel(QObject *parent)
+    : QObject(parent)
+    , m_utcDouble(new AppStorage(kUtcOffset, AppStorage::Double, 0.0, this))
+    , m_utcOffsetAutoValue(new AppStorage(kMode, AppStorage::String, QString(), this))
+    , m_isDstOffset(new AppStorage(kIsDst, AppStorage::Bool, false, this))
+{
+    if (SettingsStore *s = store())
+        m_hijriCalendarValue = int(s->intValue(QStringLiteral("value_day_hijri")));
+    // Changes made here, by the time-zone list pushed on top, or by anyone else.
+    connect(m_utcDouble, &AppStorage::valueChanged, this, &TimeZoneDstSettingsViewModel::refreshFromStore);
+    connect(m_utcOffsetAutoValue, &AppStorage::valueChanged, this, &TimeZoneDstSettingsViewModel::refreshFromStore);
+    connect(m_isDstOffset, &AppStorage::valueChanged, this, &TimeZoneDstSettingsViewModel::refreshFromStore);
+}
+
+TimeZoneDstSettingsViewModel::~TimeZoneDstSettingsViewModel() = default;
+
+SettingsStore *TimeZoneDstSettingsViewModel::store() const
+{
+    return SettingsStore::standard();
+}
+
+QString TimeZoneDstSettingsViewModel::currentOffsetText(double hours)
+{
+    if (!std::isfinite(hours))
+        hours = 0.0;
+    const QString prefix = hours >= 0 ? QStringLiteral("UTC+") : QStringLiteral("UTC");
+    const bool whole = std::fmod(hours, 1.0) == 0.0;
+    return prefix + QString::asprintf(whole ? "%.0f" : "%.1f", hours);
+}
+
+QString TimeZoneDstSettingsViewModel::hijriCalendarPage() const { return modulePage("hijri/HijriCalendar.qml"); }
+QString TimeZoneDstSettingsViewModel::footerHijriView() const { return modulePage("hijri/FooterHijri.qml"); }
+QString TimeZoneDstSettingsViewModel::timeFormatPage() const { return modulePage("settings/TimeFormat.qml"); }
+
+void TimeZoneDstSettingsViewModel::appear()
+{
+    SettingsStore &s = *store();
+    DarkModeManager(&s).updateScheduledDarkMode();
+    const SettingsFrame::Palette palette =
+        SettingsFrame::palette(s.intValue(QStringLiteral("dark_light")), s.intValue(QStringLiteral("look_customization")));
+    m_textColor = palette.textColor;
+    m_subTitleColor = palette.subTitleColor;
+    m_backgroundColor = palette.backgroundColor;
+    m_backgroundColorCard = palette.backgroundColorCard;
+    emit colorsChanged();
+
+    // The offset in force: in manual mode the daylight-saving hour is on top of the
+    // stored offset, so both modes show what the prayer times are computed with.
+    m_currentTimeOffset = currentOffsetText(EffectiveOffset::ofStoredPlace(&s));
+    setSwitchesFromMode(s.string(kMode));
+    m_hijriCalendarValue = int(s.intValue(QStringLiteral("value_day_hijri")));
+    m_messageTime = s.string(QStringLiteral("time_format_value_msg"));
+
+    CitiesController cities;
+    m_city = s.string(QStringLiteral("city_country"));
+    m_timeZone = s.string(QStringLiteral("time_zone"));
+    m_countryName = cities.getCountryName(s.string(QStringLiteral("code_country")));
+
+    readDaylightSaving();
+    setDaylightSavingTimeOnOff(s.boolValue(kIsDst));
+    emit shownValuesChanged();
+}
+
+void TimeZoneDstSettingsViewModel::setSwitchesFromMode(const QString &mode)
+{
+    const bool automatic = mode == u"ON";
+    setSelectedAutomaticSettings(automatic);
+    setSelectedManualSettings(!automatic);
+}
+
+void TimeZoneDstSettingsViewModel::readDaylightSaving()
+{
+    m_daylightSavingTime = store()->boolValue(kIsDst) ? QStringLiteral("ON") : QStringLiteral("OFF");
+}
+
+// --- The switches ------------------------------------------------------------------------
+
+void TimeZoneDstSettingsViewModel::setSelectedAutomaticSettings(bool on)
+{
+    if (on == m_isSelectedAutomaticSettings)
+        return;
+    m_isSelectedAutomaticSettings = on;
+    emit switchesChanged();
+    automaticChanged(on);
+}
+
+void TimeZoneDstSettingsViewModel::setSelectedManualSettings(bool on)
+{
+    if (on == m_isSelectedManualSettings)
+        return;
+    m_isSelectedManualSettings = on;
+    emit switchesChanged();
+    manualChanged(on);
+}
+
+void TimeZoneDstSettingsViewModel::setDaylightSavingTimeOnOff(bool on)
+{
+    if (on == m_daylightSavingTimeOnOff)
+        return;
+    m_daylightSavingTimeOnOff = on;
+    emit switchesChanged();
+    daylightSavingChanged(on);
+}
+
+void TimeZoneDstSettingsViewModel::automaticChanged(bool on)
+{
+    SettingsStore &s = *store();
+    if (on) {
+        // Manual values were seeded since the last automatic offset: detect it again.
+        if (s.intValue(kFirstClickManual) == 1) {
+            detectOffset();
+            s.setInt(kFirstClickManual, 0);
+        }
+        setSelectedManualSettings(false);
+        m_valueUTCOffsetAuto = QStringLiteral("ON");
+        s.setString(kMode, QStringLiteral("ON"));
+        m_messageTimeZoneDetected = kDetected;
+    } else {
+        m_messageTimeZoneDetected = kSetManually;
+        s.setString(kMode, QStringLiteral("OFF"));
+        setSelectedAutomaticSettings(false);
+        setSelectedManualSettings(true);
+    }
+    readDaylightSaving();
+    emit shownValuesChanged();
+}
+
+void TimeZoneDstSettingsViewModel::manualChanged(bool on)
+{
+    SettingsStore &s = *store();
+    if (on) {
+        // The first switch to manual since the last automatic offset starts from the
+        // place's standard offset; the daylight-saving switch keeps its state, so the
+        // offset in force does not move.
+        if (s.intValue(kFirstClickManual) == 0) {
+            TimeZoneManually timeZoneManually(nullptr, &s);
+            const double offset = timeZoneManually.updateMsgTimeZoneManually();
+            s.setDouble(kUtcOffset, offset);
+            s.setString(kManualLabel, timeZoneManually.msgTimeZoneManually());
+            s.setInt(kFirstClickManual, 1);
+            HomeFunctions(&s).deleteAllOldAlarms();
+        }
+        setSelectedAutomaticSettings(false);
+        setSelectedManualSettings(true);
+        s.setString(kMode, QStringLiteral("OFF"));
+        m_valueUTCOffsetAuto = QStringLiteral("OFF");
+        m_messageTimeZoneDetected = kSetManually;
+    } else {
+        m_messageTimeZoneDetected = kDetected;
+        s.setString(kMode, QStringLiteral("ON"));
+        setSelectedAutomaticSettings(true);
+        setSelectedManualSettings(false);
+    }
+    readDaylightSaving();
+    emit shownValuesChanged();
+}
+
+void TimeZoneDstSettingsViewModel::daylightSavingChanged(bool on)
+{
+    SettingsStore &s = *store();
+    const bool before = s.boolValue(kIsDst);
+    s.setBool(kIsDst, on);
+    readDaylightSaving();
+    emit shownValuesChanged();
+    // In manual mode the switch moves every prayer time by an hour.
+    if (before != on)
+        HomeFunctions(&s).deleteAllOldAlarms();
+}
+
+void TimeZoneDstSettingsViewModel::detectOffset()
+{
+    SettingsStore *s = store();
+    const double latitude = s->doubleValue(QStringLiteral("latitude"));
+    const double longitude = s->doubleValue(QStringLiteral("longitude"));
+    // The answer is kept by the store rather than by this screen: the user may leave
+    // before it comes, and the offset and the re-arm request must still follow.
+    QPointer<SettingsStore> target(s);
+    ReverseGeocoder::create()->reverseGeocode(latitude, longitude, s,
+        [target](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
+        if (!target)
+            return;
+        // The user went back to a manual offset before the answer came: keep it.
+        if (target->string(kMode) != u"ON")
+            return;
+        if (error) {
+            log(QStringLiteral("Reverse geocoding error: ") + error->description);
+        } else if (placemarks.isEmpty()) {
+            log(QStringLiteral("Tuvalek No placemark found"));
+        } else {
+            const std::optional<double> offset = placemarks.first().timeZone
+                ? LocationDataManager::utcOffsetHours(*placemarks.first().timeZone)
+                : std::nullopt;
+            if (offset)
+                target->setDouble(kUtcOffset, *offset);
+            else
+                log(QStringLiteral("Tuvalek Time zone not found"));
+        }
+        // After the result is stored; also without one, since the offset in force no
+        // longer counts the manual daylight-saving hour.
+        HomeFunctions(target.data()).deleteAllOldAlarms();
+    });
+}
+
+void TimeZoneDstSettingsViewModel::refreshFromStore()
+{
+    SettingsStore &s = *store();
+    m_currentTimeOffset = currentOffsetText(EffectiveOffset::ofStoredPlace(&s));
+    setSwitchesFromMode(s.string(kMode));
+    m_hijriCalendarValue = int(s.intValue(QStringLiteral("value_day_hijri")));
+    m_messageTime = s.string(QStringLiteral("time_format_value_msg"));
+    readDaylightSaving();
+    emit shownValuesChanged();
+}

@@ -1,0 +1,591 @@
+#include "LocationScreensFixture.h"
+
+#include "ButtonLocationManuallyAndAutomaticallyViewModel.h"
+#include "CitySearchModel.h"
+#include "HomeFunctions.h"
+#include "LocationManuallyAndAutomaticallyViewModel.h"
+#include "RecentLocationClass.h"
+#include "RecentLocationsModel.h"
+#include "SearchBarListCityViewModel.h"
+
+#include <QSignalSpy>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The keys of the slot a replaced place is filed in.
+QStringList slotKeys(int n)
+{
+    QStringList keys;
+    for (const char *prefix : {"city_country_recent_", "code_country_recent_", "latitude_recent_",
+                               "longitude_recent_", "utc_offset_recent_", "altitude_recent_",
+                               "time_zone_recent_", "is_dst_offset_recent_"})
+        keys << QString::fromLatin1(prefix) + QString::number(n);
+    return keys;
+}
+
+// Finishing a change of place without the reset question: the request to recompute and
+// re-arm, the first-time switch of the persistent notification and the flags that make
+// the home screens recompute.
+const QStringList kFinish = {
+    u"save_alarm_state"_s,
+    u"persistent_notification"_s, u"persistent_notification_with_time"_s,
+    u"frist_open_persistent_notification"_s,
+    u"permission_by_Location"_s, u"is_time_calculation_progress"_s, u"i_use_location"_s,
+    u"is_changed_date_hijri_clicked"_s,
+};
+
+int rowOf(const QAbstractItemModel &model, const QString &cityName)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.data(model.index(row, 0), CitySearchModel::CityNameRole).toString() == cityName)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+class LocationScreenTest : public LocationScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        LocationScreensTest::SetUp();
+        // A summer day, the device in Paris' zone.
+        clock().setNow(QDateTime(QDate(2026, 7, 10), QTime(12, 0), QTimeZone("UTC")));
+        clock().setTimeZone(QTimeZone("Europe/Paris"));
+        // The first-open values of the place keys, and Makkah as the place to replace.
+        store().setString(u"utc_Offset_auto"_s, u"ON"_s);
+        store().setInt(u"index_recent_location"_s, -1);
+        store().setBool(u"location_permission_denied"_s, true);
+        store().setString(u"city_country"_s, u"Makkah"_s);
+        store().setString(u"code_country"_s, u"SA"_s);
+        store().setDouble(u"latitude"_s, 21.42664);
+        store().setDouble(u"longitude"_s, 39.82563);
+        store().setDouble(u"altitude"_s, 277);
+        store().setString(u"time_zone"_s, u"Asia/Riyadh"_s);
+        store().setDouble(u"utc_offset"_s, 3.0);
+        store().setBool(u"is_dst_offset"_s, false);
+        store().setBool(u"network_device"_s, true);
+    }
+
+    void expectMakkahFiledInSlot(int n) const
+    {
+        const QString s = QString::number(n);
+        SettingsStore &s0 = *SettingsStore::standard();
+        EXPECT_EQ(s0.string(u"city_country_recent_"_s + s), u"Makkah"_s);
+        EXPECT_EQ(s0.string(u"code_country_recent_"_s + s), u"SA"_s);
+        EXPECT_EQ(s0.doubleValue(u"utc_offset_recent_"_s + s), 3.0);
+        EXPECT_EQ(s0.string(u"time_zone_recent_"_s + s), u"Asia/Riyadh"_s);
+    }
+};
+
+// Each writer of a place runs once with the default calculation settings and once with
+// settings the user changed by hand ("permission_alert_setting_parameters").
+class PlaceWriterTest : public LocationScreenTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    bool settingsChangedByHand() const { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, PlaceWriterTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? std::string("ChangedByHand") : std::string("Default");
+                         });
+
+// The automatic save, with and without calculation settings changed by hand: the
+// replaced place is filed first, the place follows with the offset of the device's zone,
+// and the change is finished (screen closed) or waits for the reset question.
+TEST_P(PlaceWriterTest, AutomaticSaveWritesThePlaceThenFinishesOrAsks)
+{
+    const bool settingsChangedByHand = this->settingsChangedByHand();
+    store().setBool(u"permission_alert_setting_parameters"_s, settingsChangedByHand);
+    grantWithFix(48.85341, 2.3488);
+    answer({placemarkOf(u"Paris"_s, u"France"_s)});
+
+    LocationManuallyAndAutomaticallyViewModel vm;
+    QSignalSpy dismissed(&vm, &LocationManuallyAndAutomaticallyViewModel::dismissRequested);
+    vm.appear();
+    settle();
+    ASSERT_TRUE(vm.hasFix());
+    EXPECT_FALSE(vm.buttonAutolocation());
+    EXPECT_EQ(vm.placeText(), u"Paris, France"_s);
+
+    KeyLog writes(store());
+    vm.saveAutomaticLocation();
+    settle();
+
+    // "location_permission_denied" was already cleared when the screen appeared.
+    QStringList expected = {u"index_recent_location"_s};
+    expected << slotKeys(0) << u"msg_location_red_not"_s
+             << u"latitude"_s << u"first_latitude"_s << u"longitude"_s << u"first_longitude"_s
+             << u"city_country"_s << u"code_country"_s << u"time_zone"_s << u"is_dst_offset"_s
+             << u"utc_offset"_s << u"altitude"_s << u"image_position"_s << u"kind_location"_s
+             << u"location_automatically_manually"_s;
+    if (settingsChangedByHand)
+        expected << u"alert_setting_parameters"_s;
+    else
+        expected << kFinish << u"permission_to_go_manually_location"_s;
+    EXPECT_EQ(writes.keys(), expected);
+
+    expectMakkahFiledInSlot(0);
+    EXPECT_EQ(store().intValue(u"index_recent_location"_s), 0);
+    EXPECT_EQ(store().doubleValue(u"utc_offset"_s), 2.0);
+    EXPECT_TRUE(store().boolValue(u"is_dst_offset"_s));
+    EXPECT_EQ(store().string(u"time_zone"_s), u"Europe/Paris"_s);
+    EXPECT_EQ(store().string(u"code_country"_s), u"FR"_s);
+    EXPECT_EQ(store().doubleValue(u"latitude"_s), 48.85341);
+    EXPECT_EQ(store().doubleValue(u"altitude"_s), 35.0);
+    EXPECT_EQ(store().string(u"location_automatically_manually"_s), u"Automatically"_s);
+    EXPECT_EQ(dismissed.count(), settingsChangedByHand ? 0 : 1);
+    EXPECT_EQ(vm.isAlertMSGSettings(), settingsChangedByHand);
+    EXPECT_TRUE(vm.clickedLocation());
+    // The automatic save leaves the pending notifications to the next seven-day save.
+    EXPECT_EQ(notifications().removeAllCount(), 0);
+}
+
+TEST_F(LocationScreenTest, AutomaticSaveLeavesAHandSetOffset)
+{
+    store().setString(u"utc_Offset_auto"_s, u"OFF"_s);
+    grantWithFix(48.85341, 2.3488);
+    answer({placemarkOf(u"Paris"_s, u"France"_s)});
+    LocationManuallyAndAutomaticallyViewModel vm;
+    vm.appear();
+    settle();
+    vm.saveAutomaticLocation();
+    settle();
+    EXPECT_EQ(store().doubleValue(u"utc_offset"_s), 3.0);
+    EXPECT_FALSE(store().boolValue(u"is_dst_offset"_s));
+    EXPECT_EQ(store().string(u"time_zone"_s), u"Europe/Paris"_s);
+}
+
+// Without a device fix there is no place to save: the button stays disabled, a tap
+// writes nothing, and no geocoding is asked for; the fix enables it as soon as it comes.
+TEST_F(LocationScreenTest, AutomaticSaveWaitsForAFix)
+{
+    grantWithFix(0, 0);
+    source().setLastKnownPosition(std::nullopt);
+    answer({placemarkOf(u"Paris"_s, u"France"_s)});
+    LocationManuallyAndAutomaticallyViewModel vm;
+    QSignalSpy dismissed(&vm, &LocationManuallyAndAutomaticallyViewModel::dismissRequested);
+    vm.appear();
+    settle();
+    vm.tick();
+    settle();
+    EXPECT_EQ(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::WhenInUse);
+    EXPECT_FALSE(vm.hasFix());
+    EXPECT_TRUE(vm.buttonAutolocation());
+    EXPECT_EQ(geocodingRequests(), 0);
+    EXPECT_EQ(vm.placeText(), u"..."_s);
+
+    KeyLog writes(store());
+    vm.saveAutomaticLocation();
+    settle();
+    EXPECT_TRUE(writes.keys().isEmpty());
+    EXPECT_EQ(dismissed.count(), 0);
+    EXPECT_EQ(store().doubleValue(u"latitude"_s), 21.42664);
+
+    PositionFix fix;
+    fix.latitude = 48.85341;
+    fix.longitude = 2.3488;
+    source().deliver(fix);
+    settle();
+    EXPECT_TRUE(vm.hasFix());
+    EXPECT_FALSE(vm.buttonAutolocation());
+    EXPECT_EQ(vm.cityNameLocation(), u"Paris"_s);
+}
+
+// A geocoder that knows no country leaves the name empty, and the nearest city of the
+// database supplies the country code.
+TEST_F(LocationScreenTest, AnEmptyCountryIsTakenFromTheNearestCity)
+{
+    grantWithFix(48.85341, 2.3488);
+    answer({placemarkOf(u"Paris"_s, std::nullopt)});
+    LocationManuallyAndAutomaticallyViewModel vm;
+    vm.appear();
+    settle();
+    vm.tick();
+    settle();
+    vm.tick();
+    EXPECT_EQ(vm.cityNameLocation(), u"Paris"_s);
+    EXPECT_EQ(vm.countryNameLocation(), QString());
+    vm.saveAutomaticLocation();
+    settle();
+    EXPECT_EQ(store().string(u"code_country"_s), u"FR"_s);
+}
+
+TEST_F(LocationScreenTest, CountryNamesSubstitutedAsTheyAreKept)
+{
+    const struct { QString given; QString kept; } cases[] = {
+        {u""_s, u""_s},
+        {u"Western Sahara"_s, u"Morocco"_s},
+        {u"Sahara occidental"_s, u"Morocco"_s},
+        {u"الصحراء الغربية"_s, u"Morocco"_s},
+        {u"Israel"_s, u"Palestine"_s},
+        {u"Israël"_s, u"Palestine"_s},
+        {u"Morocco"_s, u"Morocco"_s},
+        {u"Palestine"_s, u"Palestine"_s},
+        {u"France"_s, u"France"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LocationManuallyAndAutomaticallyViewModel::substituteCountryName(c.given), c.kept) << c.given.toStdString();
+
+    // The screen applies them to the geocoder's answer.
+    grantWithFix(27.15, -13.2);
+    answer({placemarkOf(u"Laayoune"_s, u"Western Sahara"_s)});
+    LocationManuallyAndAutomaticallyViewModel vm;
+    vm.appear();
+    settle();
+    EXPECT_EQ(vm.countryNameLocation(), u"Morocco"_s);
+}
+
+TEST_F(LocationScreenTest, DeniedAccessOpensTheSettingsAndWritesNothing)
+{
+    int opened = 0;
+    HomeFunctions::setAppSettingsOpener([&opened] { ++opened; return true; });
+    store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                   int(DeviceLocationManager::Authorization::Denied));
+    LocationManuallyAndAutomaticallyViewModel vm;
+    QSignalSpy dismissed(&vm, &LocationManuallyAndAutomaticallyViewModel::dismissRequested);
+    vm.appear();
+    settle();
+    EXPECT_EQ(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::AccessDenied);
+    EXPECT_FALSE(vm.buttonAutolocation());
+
+    KeyLog writes(store());
+    vm.saveAutomaticLocation();
+    settle();
+    HomeFunctions::setAppSettingsOpener({});
+    EXPECT_TRUE(writes.keys().isEmpty());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(dismissed.count(), 1);
+}
+
+TEST_F(LocationScreenTest, NoNetworkDisablesTheAutomaticPanelUntilTheFlagTurns)
+{
+    store().setBool(u"network_device"_s, false);
+    network().setOnline(false);
+    grantWithFix(48.85341, 2.3488);
+    LocationManuallyAndAutomaticallyViewModel vm;
+    vm.appear();
+    settle();
+    EXPECT_EQ(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::NoNetwork);
+    EXPECT_TRUE(vm.buttonAutolocation());
+    EXPECT_EQ(geocodingRequests(), 0);
+
+    network().setOnline(true);
+    settle();
+    EXPECT_EQ(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::WhenInUse);
+    EXPECT_FALSE(vm.buttonAutolocation());
+}
+
+// The restore of a recent place, with and without calculation settings changed by hand.
+TEST_P(PlaceWriterTest, RecentRestoreWritesThePlaceThenFinishesOrAsks)
+{
+    const bool settingsChangedByHand = this->settingsChangedByHand();
+    // Makkah was filed in slot 0; New York is the place now.
+    RecentLocationClass(&store()).fileCurrentPlace();
+    store().setString(u"city_country"_s, u"New York City"_s);
+    store().setString(u"code_country"_s, u"US"_s);
+    store().setDouble(u"latitude"_s, 40.71427);
+    store().setDouble(u"longitude"_s, -74.00597);
+    store().setDouble(u"altitude"_s, 10);
+    store().setString(u"time_zone"_s, u"America/New_York"_s);
+    store().setDouble(u"utc_offset"_s, -4.0);
+    store().setBool(u"is_dst_offset"_s, true);
+    store().setBool(u"permission_alert_setting_parameters"_s, settingsChangedByHand);
+
+    LocationManuallyAndAutomaticallyViewModel vm;
+    QSignalSpy dismissed(&vm, &LocationManuallyAndAutomaticallyViewModel::dismissRequested);
+    vm.appear();
+    settle();
+    ASSERT_EQ(vm.recentLocations()->slotNumbers(), QList<int>{0});
+
+    KeyLog writes(store());
+    vm.restoreRecentLocation(0);
+    settle();
+    QStringList expected = {
+        u"city_country"_s, u"code_country"_s, u"latitude"_s, u"longitude"_s, u"utc_offset"_s,
+        u"altitude"_s, u"time_zone"_s, u"is_dst_offset"_s, u"kind_location"_s, u"image_position"_s,
+        u"location_automatically_manually"_s, u"first_latitude"_s, u"first_longitude"_s,
+    };
+    if (settingsChangedByHand) {
+        expected << u"alert_setting_parameters"_s;
+    } else {
+        expected << u"save_alarm_state"_s << u"permission_by_Location"_s << u"is_time_calculation_progress"_s
+                 << u"i_use_location"_s << u"is_changed_date_hijri_clicked"_s
+                 << u"permission_to_go_manually_location"_s << u"location_permission_denied"_s;
+    }
+    EXPECT_EQ(writes.keys(), expected);
+    EXPECT_EQ(store().string(u"city_country"_s), u"Makkah"_s);
+    EXPECT_EQ(store().doubleValue(u"utc_offset"_s), 3.0);
+    EXPECT_EQ(store().string(u"kind_location"_s), u"Recent Locations"_s);
+    EXPECT_EQ(store().intValue(u"index_recent_location"_s), 0);
+    EXPECT_EQ(notifications().removeAllCount(), settingsChangedByHand ? 0 : 1);
+    EXPECT_EQ(dismissed.count(), settingsChangedByHand ? 0 : 1);
+    EXPECT_FALSE(vm.clickedLocation());
+}
+
+// A city chosen in the search, with and without calculation settings changed by hand.
+TEST_P(PlaceWriterTest, CityChoiceWritesThePlaceThenFinishesOrAsks)
+{
+    const bool settingsChangedByHand = this->settingsChangedByHand();
+    store().setString(u"city_country"_s, u"Paris"_s);
+    store().setString(u"code_country"_s, u"FR"_s);
+    store().setDouble(u"latitude"_s, 48.85341);
+    store().setDouble(u"longitude"_s, 2.3488);
+    store().setDouble(u"altitude"_s, 42);
+    store().setString(u"time_zone"_s, u"Europe/Paris"_s);
+    store().setDouble(u"utc_offset"_s, 2.0);
+    store().setBool(u"is_dst_offset"_s, true);
+    store().setBool(u"permission_alert_setting_parameters"_s, settingsChangedByHand);
+
+    LocationManuallyAndAutomaticallyViewModel screen;
+    screen.setYourLocationManually(u"Makk"_s);
+    SearchBarListCityViewModel list;
+    list.setCitiesData(screen.cities());
+    list.appear();
+    QSignalSpy dismissed(&list, &SearchBarListCityViewModel::dismissRequested);
+    const int makkah = rowOf(*screen.cities(), u"Makkah"_s);
+    ASSERT_GE(makkah, 0);
+
+    KeyLog writes(store());
+    list.selectCity(makkah);
+    settle();
+    QStringList expected = {u"index_recent_location"_s};
+    expected << slotKeys(0) << u"city_country"_s << u"latitude"_s << u"longitude"_s
+             << u"first_latitude"_s << u"first_longitude"_s << u"code_country"_s << u"altitude"_s
+             << u"time_zone"_s << u"utc_offset"_s << u"is_dst_offset"_s
+             << u"image_position"_s << u"kind_location"_s << u"location_automatically_manually"_s;
+    if (settingsChangedByHand)
+        expected << u"alert_setting_parameters"_s;
+    else
+        expected << kFinish << u"permission_to_go_manually_location"_s << u"location_permission_denied"_s;
+    EXPECT_EQ(writes.keys(), expected);
+    EXPECT_EQ(store().string(u"city_country"_s), u"Makkah"_s);
+    EXPECT_EQ(store().string(u"time_zone"_s), u"Asia/Riyadh"_s);
+    EXPECT_EQ(store().doubleValue(u"utc_offset"_s), 3.0);
+    EXPECT_FALSE(store().boolValue(u"is_dst_offset"_s));
+    EXPECT_EQ(store().string(u"city_country_recent_0"_s), u"Paris"_s);
+    EXPECT_EQ(notifications().removeAllCount(), settingsChangedByHand ? 0 : 1);
+    EXPECT_EQ(dismissed.count(), settingsChangedByHand ? 0 : 1);
+
+    if (settingsChangedByHand) {
+        // The question kept the list open: a second tap files nothing more.
+        list.selectCity(makkah);
+        EXPECT_EQ(store().intValue(u"index_recent_location"_s), 0);
+    }
+}
+
+// Both answers of the reset question finish the change and close the screen; the
+// pending notifications go only when the place did not come from the automatic save.
+struct ResetCase
+{
+    bool automatic;
+    bool reset;
+};
+
+class ResetQuestionTest : public LocationScreenTest, public ::testing::WithParamInterface<ResetCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, ResetQuestionTest,
+                         ::testing::Values(ResetCase{true, true}, ResetCase{true, false},
+                                           ResetCase{false, true}, ResetCase{false, false}),
+                         [](const ::testing::TestParamInfo<ResetCase> &info) {
+                             return std::string(info.param.automatic ? "AutomaticSave" : "RecentRestore")
+                                 + (info.param.reset ? "Reset" : "Cancel");
+                         });
+
+TEST_P(ResetQuestionTest, AnswersFinishTheChange)
+{
+    const ResetCase c = GetParam();
+    RecentLocationClass(&store()).fileCurrentPlace();
+    store().setBool(u"permission_alert_setting_parameters"_s, true);
+    store().setDouble(u"times_adjustment_Fajr"_s, 2.5);
+    store().setString(u"al_asr_juristic_method_value"_s, u"hanafi"_s);
+    grantWithFix(48.85341, 2.3488);
+    answer({placemarkOf(u"Paris"_s, u"France"_s)});
+
+    LocationManuallyAndAutomaticallyViewModel vm;
+    QSignalSpy dismissed(&vm, &LocationManuallyAndAutomaticallyViewModel::dismissRequested);
+    vm.appear();
+    settle();
+    if (c.automatic)
+        vm.saveAutomaticLocation();
+    else
+        vm.restoreRecentLocation(0);
+    settle();
+    ASSERT_TRUE(vm.isAlertMSGSettings());
+    ASSERT_FALSE(store().contains(u"save_alarm_state"_s));
+
+    if (c.reset)
+        vm.resetCalculationSettings();
+    else
+        vm.keepCalculationSettings();
+    settle();
+    EXPECT_FALSE(vm.isAlertMSGSettings());
+    EXPECT_FALSE(vm.clickedLocation());
+    EXPECT_EQ(dismissed.count(), 1);
+    EXPECT_EQ(store().intValue(u"save_alarm_state"_s), 1);
+    EXPECT_TRUE(store().boolValue(u"permission_by_Location"_s));
+    EXPECT_TRUE(store().boolValue(u"is_changed_date_hijri_clicked"_s));
+    EXPECT_TRUE(store().boolValue(u"persistent_notification"_s));
+    EXPECT_EQ(notifications().removeAllCount(), c.automatic ? 0 : 1);
+    EXPECT_EQ(store().boolValue(u"permission_alert_setting_parameters"_s), !c.reset);
+    EXPECT_EQ(store().kind(u"times_adjustment_Fajr"_s),
+              c.reset ? SettingsStore::Kind::Int : SettingsStore::Kind::Double);
+    EXPECT_EQ(store().string(u"al_asr_juristic_method_value"_s), c.reset ? u"shafii"_s : u"hanafi"_s);
+}
+
+// The search runs from the fourth character (the seventh with a space) in the shipped
+// database, in the column of the script typed, with country names in the same language.
+TEST_F(LocationScreenTest, SearchFollowsTheLengthFloorAndTheLanguageTyped)
+{
+    LocationManuallyAndAutomaticallyViewModel vm;
+    const struct { QString text; bool found; } floor[] = {
+        {u"Par"_s, false}, {u"Pari"_s, true}, {u"New "_s, false}, {u"New Yo"_s, false}, {u"New Yor"_s, true},
+    };
+    for (const auto &c : floor) {
+        vm.setYourLocationManually(c.text);
+        EXPECT_EQ(vm.cities()->count() > 0, c.found) << c.text.toStdString();
+        EXPECT_TRUE(vm.searchShown());
+    }
+
+    vm.setYourLocationManually(u"باريس"_s);
+    EXPECT_EQ(store().string(u"key_detected_language"_s), u"city_name_ar"_s);
+    const int paris = rowOf(*vm.cities(), u"باريس"_s);
+    ASSERT_GE(paris, 0);
+    const QModelIndex parisRow = vm.cities()->index(paris, 0);
+    EXPECT_EQ(vm.cities()->data(parisRow, CitySearchModel::CountryNameRole).toString(), u"فرنسا"_s);
+
+    vm.setYourLocationManually(u"Genève"_s);
+    EXPECT_EQ(store().string(u"key_detected_language"_s), u"city_name_fr"_s);
+    const int geneva = rowOf(*vm.cities(), u"Genève"_s);
+    ASSERT_GE(geneva, 0);
+    const QModelIndex genevaRow = vm.cities()->index(geneva, 0);
+    EXPECT_EQ(vm.cities()->data(genevaRow, CitySearchModel::CityLineRole).toString(), u"Genève, Suisse"_s);
+    EXPECT_EQ(vm.cities()->data(genevaRow, CitySearchModel::LatitudeTextRole).toString(), u"46.20222"_s);
+
+    vm.setYourLocationManually(QString());
+    EXPECT_FALSE(vm.searchShown());
+    EXPECT_EQ(vm.cities()->count(), 0);
+}
+
+TEST_F(LocationScreenTest, TheCoordinateLabelsFollowTheScriptOfTheSearch)
+{
+    LocationManuallyAndAutomaticallyViewModel screen;
+    SearchBarListCityViewModel list;
+    list.setCitiesData(screen.cities());
+    screen.setYourLocationManually(u"باريس"_s);
+    settle();
+    EXPECT_EQ(list.latitudeTra(), u"خط العرض"_s);
+    screen.setYourLocationManually(u"Paris"_s);
+    settle();
+    EXPECT_EQ(list.latitudeTra(), u"Latitude"_s);
+    EXPECT_EQ(list.longitudeTra(), u"Longitude"_s);
+}
+
+TEST_F(LocationScreenTest, TheReturnKeyClosesTheKeyboardAndKeepsTheText)
+{
+    LocationManuallyAndAutomaticallyViewModel vm;
+    QSignalSpy released(&vm, &LocationManuallyAndAutomaticallyViewModel::focusReleaseRequested);
+    vm.setYourLocationManually(u"Pari"_s);
+    vm.setYourLocationManually(u"Pari\n"_s);
+    EXPECT_EQ(vm.yourLocationManually(), u"Pari"_s);
+    EXPECT_EQ(released.count(), 1);
+
+    vm.fieldTapped();
+    EXPECT_EQ(vm.textFieldBorderColor(), u"#2EB3E2"_s);
+    EXPECT_EQ(vm.heightBorder(), 3.0);
+}
+
+// Recent rows newest first, one per place; a delete removes its row and its eight keys
+// and nothing else.
+TEST_F(LocationScreenTest, RecentRowsNewestFirstAndDelete)
+{
+    RecentLocationClass recent(&store());
+    const struct { const char *city; const char *code; double latitude; } places[] = {
+        {"Makkah", "SA", 21.42664}, {"Paris", "FR", 48.85341}, {"Genève", "CH", 46.20222}, {"Paris", "FR", 48.85341},
+        {"", "US", 40.71427},
+    };
+    for (const auto &p : places) {
+        store().setString(u"city_country"_s, QString::fromUtf8(p.city));
+        store().setString(u"code_country"_s, QString::fromLatin1(p.code));
+        store().setDouble(u"latitude"_s, p.latitude);
+        recent.fileCurrentPlace();
+    }
+
+    LocationManuallyAndAutomaticallyViewModel vm;
+    vm.appear();
+    settle();
+    RecentLocationsModel &rows = *vm.recentLocations();
+    EXPECT_EQ(rows.slotNumbers(), (QList<int>{4, 3, 2, 0}));
+    const auto text = [&rows](int row) { return rows.data(rows.index(row, 0), RecentLocationsModel::PlaceTextRole).toString(); };
+    EXPECT_EQ(text(0), u"United States"_s);
+    EXPECT_EQ(text(1), u"Paris, France"_s);
+    EXPECT_EQ(text(2), u"Genève, Switzerland"_s);
+
+    vm.deleteRecentLocation(3);
+    EXPECT_EQ(rows.slotNumbers(), (QList<int>{4, 2, 0}));
+    for (const QString &key : slotKeys(3))
+        EXPECT_FALSE(store().contains(key)) << key.toStdString();
+    for (const QString &key : slotKeys(1))
+        EXPECT_TRUE(store().contains(key)) << key.toStdString();
+    EXPECT_EQ(store().intValue(u"index_recent_location"_s), 4);
+    EXPECT_EQ(store().string(u"city_country"_s), QString());
+}
+
+TEST_F(LocationScreenTest, TheCloseButtonWritesNothing)
+{
+    LocationManuallyAndAutomaticallyViewModel vm;
+    vm.appear();
+    settle();
+    QSignalSpy dismissed(&vm, &LocationManuallyAndAutomaticallyViewModel::dismissRequested);
+    KeyLog writes(store());
+    vm.close();
+    settle();
+    EXPECT_EQ(dismissed.count(), 1);
+    EXPECT_TRUE(writes.keys().isEmpty());
+}
+
+TEST_F(LocationScreenTest, ThePlaceLineShowsItsStateAndOpensTheScreen)
+{
+    using Vm = ButtonLocationManuallyAndAutomaticallyViewModel;
+    const struct
+    {
+        const char *imagePosition;
+        const char *city;
+        const char *message;
+        Vm::Label label;
+        const char *mark;
+        const char *note;
+    } cases[] = {
+        {"location", "", "red", Vm::NoNetwork, "pin_orange", "LAST_LOCATION_USED_ENABLE_NETWORKING"},
+        {"location", "Paris", "location_permission_denied", Vm::AccessDenied, "pin_orange", "LOCATION_DENIED"},
+        {"location", "", "not", Vm::Locating, "", ""},
+        {"baseline_push_pin", "Paris", "not", Vm::Place, "baseline_push_pin", "LOCATION_CHOSEN_MANUALLY"},
+        {"location", "Paris", "", Vm::Place, "location", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.imagePosition) + " / " + c.city + " / " + c.message);
+        store().setString(u"image_position"_s, QString::fromLatin1(c.imagePosition));
+        Vm vm;
+        vm.setImagePostion(QString::fromLatin1(c.imagePosition));
+        vm.setYourPositionCity(QString::fromLatin1(c.city));
+        vm.setCheckMsgLocation(QString::fromLatin1(c.message));
+        EXPECT_EQ(vm.label(), c.label);
+        EXPECT_EQ(vm.markImage(), QString::fromLatin1(c.mark));
+        EXPECT_EQ(vm.note(), QString::fromLatin1(c.note));
+    }
+
+    store().setBool(u"open_app_save_prayer_times"_s, true);
+    Vm vm;
+    vm.open();
+    EXPECT_TRUE(vm.isClicked());
+    EXPECT_FALSE(store().boolValue(u"open_app_save_prayer_times"_s));
+}

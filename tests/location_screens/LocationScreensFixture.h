@@ -1,0 +1,159 @@
+#pragma once
+
+#include "DeviceLocationManager.h"
+#include "FakeNotificationCenter.h"
+#include "LocationDataManager.h"
+#include "LocationManuallyAndAutomaticallyViewModel.h"
+#include "NetworkMonitor.h"
+#include "NotificationCenter.h"
+#include "PositionSource.h"
+#include "ReverseGeocoder.h"
+#include "SettingsStore.h"
+#include "TuvalekTest.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// Console lines printed through qInfo() while a test runs.
+inline QStringList &printedLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+inline void recordLine(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtInfoMsg)
+        printedLines().append(message);
+}
+
+// The keys whose values change, in the order they were written. Writes still queued
+// from before are delivered first so that they are not recorded.
+class KeyLog
+{
+public:
+    explicit KeyLog(SettingsStore &store)
+    {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        m_connection = QObject::connect(&store, &SettingsStore::valueChanged, [this](const QString &key) {
+            // The location permission is the platform layer's own bookkeeping.
+            if (key != QLatin1String(DeviceLocationManager::kAuthorizationKey))
+                m_keys.append(key);
+        });
+    }
+    ~KeyLog() { QObject::disconnect(m_connection); }
+    QStringList keys() const { return m_keys; }
+
+private:
+    QMetaObject::Connection m_connection;
+    QStringList m_keys;
+};
+
+inline Placemark placemarkOf(std::optional<QString> locality, std::optional<QString> country,
+                             std::optional<QString> timeZone = std::nullopt)
+{
+    Placemark p;
+    p.locality = std::move(locality);
+    p.country = std::move(country);
+    p.timeZone = std::move(timeZone);
+    return p;
+}
+
+// The location screens with every device service faked: notifications, network,
+// position (a source whose last fix the test sets) and reverse geocoding (every
+// geocoder answers what the test sets). The cities database is the shipped one.
+class LocationScreensTest : public TuvalekTest
+{
+protected:
+    void SetUp() override
+    {
+        TuvalekTest::SetUp();
+        printedLines().clear();
+        m_previousHandler = qInstallMessageHandler(recordLine);
+        NotificationCenter::setCurrent(&m_notifications);
+        NetworkMonitor::setInstance(&m_network);
+        auto answer = m_answer;
+        auto requests = m_requests;
+        ReverseGeocoder::setFactory([answer, requests] {
+            auto geocoder = std::make_unique<FakeReverseGeocoder>();
+            geocoder->setAnswer(*answer);
+            geocoder->setRequestLog(requests);
+            return geocoder;
+        });
+        PositionSource::setFactory([](QObject *parent) { return std::make_unique<FakePositionSource>(parent); });
+
+        auto source = std::make_unique<FakePositionSource>();
+        m_source = source.get();
+        auto geocoder = std::make_unique<FakeReverseGeocoder>();
+        m_placemarkGeocoder = geocoder.get();
+        m_placemarkGeocoder->setRequestLog(m_requests);
+        m_locationData = std::make_unique<LocationDataManager>(
+            nullptr, std::make_unique<DeviceLocationManager>(nullptr, std::move(source)), std::move(geocoder));
+        m_saveManager = std::make_unique<DeviceLocationManager>(nullptr, std::make_unique<FakePositionSource>());
+        LocationManuallyAndAutomaticallyViewModel::setLocationServices(m_locationData.get(), m_saveManager.get());
+    }
+
+    void TearDown() override
+    {
+        LocationManuallyAndAutomaticallyViewModel::setLocationServices(nullptr, nullptr);
+        m_locationData.reset();
+        m_saveManager.reset();
+        TuvalekTest::TearDown();
+        PositionSource::setFactory({});
+        ReverseGeocoder::setFactory({});
+        NetworkMonitor::setInstance(nullptr);
+        NotificationCenter::setCurrent(nullptr);
+        qInstallMessageHandler(m_previousHandler);
+    }
+
+    // Location access granted and the device's last fix at these coordinates.
+    void grantWithFix(double latitude, double longitude, std::optional<double> altitude = 35.0)
+    {
+        store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                       int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+        PositionFix fix;
+        fix.latitude = latitude;
+        fix.longitude = longitude;
+        fix.altitude = altitude;
+        m_source->setLastKnownPosition(fix);
+    }
+
+    // What every geocoder answers from now on.
+    void answer(const QList<Placemark> &placemarks, std::optional<GeocodingError> error = std::nullopt)
+    {
+        *m_answer = FakeReverseGeocoder::Answer{placemarks, error};
+        m_placemarkGeocoder->setAnswer(*m_answer);
+    }
+
+    int geocodingRequests() const { return int(m_requests->size()); }
+    FakeNotificationCenter &notifications() { return m_notifications; }
+    FakeNetworkMonitor &network() { return m_network; }
+    FakePositionSource &source() { return *m_source; }
+    QStringList lines() const { return printedLines(); }
+
+    static void settle()
+    {
+        for (int i = 0; i < 10; ++i)
+            processEvents();
+    }
+
+private:
+    QtMessageHandler m_previousHandler = nullptr;
+    FakeNotificationCenter m_notifications;
+    FakeNetworkMonitor m_network{true};
+    std::shared_ptr<FakeReverseGeocoder::Answer> m_answer = std::make_shared<FakeReverseGeocoder::Answer>();
+    std::shared_ptr<QList<FakeReverseGeocoder::Request>> m_requests =
+        std::make_shared<QList<FakeReverseGeocoder::Request>>();
+    FakePositionSource *m_source = nullptr;
+    FakeReverseGeocoder *m_placemarkGeocoder = nullptr;
+    std::unique_ptr<LocationDataManager> m_locationData;
+    std::unique_ptr<DeviceLocationManager> m_saveManager;
+};

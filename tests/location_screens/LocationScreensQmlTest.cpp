@@ -1,0 +1,148 @@
+#include "LocationScreensFixture.h"
+
+#include "ButtonLocationManuallyAndAutomaticallyViewModel.h"
+#include "ChooseYourTimezoneViewModel.h"
+#include "FontMap.h"
+#include "LanguageManager.h"
+#include "TimeZoneDstSettingsViewModel.h"
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The screens drawn for real (offscreen), the way the shell presents them.
+class LocationScreensQmlTest : public LocationScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        LocationScreensTest::SetUp();
+        ASSERT_TRUE(registerApplicationFonts());
+        LanguageManager::instance()->apply(2);
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(u"qrc:/qt/qml"_s);
+        QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &e : list)
+                m_warnings << e.toString();
+        });
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        m_engine.reset();
+        LocationScreensTest::TearDown();
+    }
+
+    QQuickWindow *show(const QByteArray &body)
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Tuvalek\n"
+                          "ApplicationWindow { width: 390; height: 844; visible: true\n" + body + "\n}",
+                          QUrl(u"qrc:/location-screens-tests/Window.qml"_s));
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        for (const QQmlError &e : component.errors())
+            m_warnings << e.toString();
+        return m_window.get();
+    }
+
+    static bool waitFor(const std::function<bool()> &condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 3000) {
+            processEvents();
+            // Screens that closed are deleted later.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (condition())
+                return true;
+            QThread::msleep(5);
+        }
+        return condition();
+    }
+
+    template <typename T>
+    T *find() const
+    {
+        return m_window ? m_window->findChild<T *>() : nullptr;
+    }
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QStringList m_warnings;
+};
+
+} // namespace
+
+// The place line opens the location screen over the whole window; the screen closes
+// itself and the line is ready to open it again.
+TEST_F(LocationScreensQmlTest, ThePlaceLinePresentsTheLocationScreen)
+{
+    store().setString(u"image_position"_s, u"baseline_push_pin"_s);
+    ASSERT_NE(show(R"(ButtonLocationManuallyAndAutomatically {
+        anchors.centerIn: parent
+        imagePostion: "baseline_push_pin"; yourPositionCity: "Paris"; checkMsgLocation: "not"
+        foregroundColor: "#000000"
+    })"), nullptr);
+    auto *line = find<ButtonLocationManuallyAndAutomaticallyViewModel>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->note(), u"LOCATION_CHOSEN_MANUALLY"_s);
+
+    line->open();
+    ASSERT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr; }));
+    find<LocationManuallyAndAutomaticallyViewModel>()->close();
+    ASSERT_TRUE(waitFor([&] { return !line->isClicked(); }));
+    EXPECT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() == nullptr; }));
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}
+
+// Pushed onto a navigation stack, the time-zone screen shows the stored mode and goes
+// back by popping itself; the list chooser stands on its own as well.
+TEST_F(LocationScreensQmlTest, TheTimeZoneScreensLoadAndGoBack)
+{
+    store().setString(u"utc_Offset_auto"_s, u"OFF"_s);
+    store().setInt(u"frist_click_manual_time_zone"_s, 1);
+    store().setDouble(u"utc_offset"_s, 3.0);
+    ASSERT_NE(show(R"(StackView {
+        objectName: "host"
+        anchors.fill: parent
+        initialItem: Item {}
+        Component { id: timeZone; TimeZoneDstSettings {} }
+        Component.onCompleted: push(timeZone)
+    })"), nullptr);
+    processEvents();
+    auto *host = m_window->findChild<QQuickItem *>(u"host"_s);
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitFor([&] { return find<TimeZoneDstSettingsViewModel>() != nullptr; }));
+    TimeZoneDstSettingsViewModel *vm = find<TimeZoneDstSettingsViewModel>();
+    EXPECT_TRUE(vm->isSelectedManualSettings());
+    EXPECT_EQ(vm->currentTimeOffset(), u"UTC+3"_s);
+    EXPECT_EQ(host->property("depth").toInt(), 2);
+
+    QQuickItem *screen = qvariant_cast<QQuickItem *>(host->property("currentItem"));
+    ASSERT_NE(screen, nullptr);
+    QMetaObject::invokeMethod(screen, "goBack");
+    EXPECT_TRUE(waitFor([&] { return host->property("depth").toInt() == 1; }));
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}
+
+TEST_F(LocationScreensQmlTest, TheListChooserTicksTheStoredOffset)
+{
+    store().setString(u"manual_time_zone_string"_s, u"UTC+05:30"_s);
+    ASSERT_NE(show("ChooseYourTimezone { anchors.fill: parent }"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find<ChooseYourTimezoneViewModel>() != nullptr; }));
+    ChooseYourTimezoneViewModel *vm = find<ChooseYourTimezoneViewModel>();
+    EXPECT_EQ(vm->isSelected(), u"UTC+05:30"_s);
+    EXPECT_EQ(vm->linesTimezone()->rowCount(), 38);
+    processEvents();
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}

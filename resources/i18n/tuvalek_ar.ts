@@ -55,5 +55,257 @@
         <source>WORLD_CITIES</source>
         <translation>مدن العالم</translation>
     </message>
+    <message id="ABOUT_TUVALEK">
+        <source>ABOUT_TUVALEK</source>
+        <translation>حول توفالك</translation>
+    </message>
+    <message id="AGREE_TERMS_CONDITIONS">
+        <source>AGREE_TERMS_CONDITIONS</source>
+        <translation>أوافق على الشروط والأحكام</translation>
+    </message>
+    <message id="APPS_ANDROID">
+        <source>APPS_ANDROID</source>
+        <translation>تطبيقاتنا على أندرويد</translation>
+    </message>
+    <message id="APPS_IPAD">
+        <source>APPS_IPAD</source>
+        <translation>تطبيقاتنا على آيفون وآيباد</translation>
+    </message>
+    <message id="APP_NAME">
+        <source>APP_NAME</source>
+        <translation>توفالك</translation>
+    </message>
+    <message id="APP_NAME_UP">
+        <source>APP_NAME_UP</source>
+        <translation>توفالك</translation>
+    </message>
+    <message id="ASK_READ">
+        <source>ASK_READ</source>
+        <translation>يُرجى قراءة شروط الاستخدام وسياسة الخصوصية قبل المتابعة.</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message id="COMPANY_NAME">
+        <source>COMPANY_NAME</source>
+        <translation>Vantore</translation>
+    </message>
+    <message id="CONTACT_US">
+        <source>CONTACT_US</source>
+        <translation>تواصل معنا</translation>
+    </message>
+    <message id="CURRENT_VERSION">
+        <source>CURRENT_VERSION</source>
+        <translation>الإصدار الحالي </translation>
+    </message>
+    <message id="DARK_MODE">
+        <source>DARK_MODE</source>
+        <translation>الوضع الداكن</translation>
+    </message>
+    <message id="EXPORT_APPLE_CALENDAR">
+        <source>EXPORT_APPLE_CALENDAR</source>
+        <translation>التصدير إلى التقويم</translation>
+    </message>
+    <message id="IMPORTANT_NOTICE">
+        <source>IMPORTANT_NOTICE</source>
+        <translation>تنبيه مهم</translation>
+    </message>
+    <message id="IMPORTANT_NOTICE_MSG">
+        <source>IMPORTANT_NOTICE_MSG</source>
+        <translation>تُحسب مواقيت الصلاة بناءً على موقعك وطريقة الحساب التي تختارها، وقد تختلف ببضع دقائق عن مواقيت مسجدك، لذا يُرجى مقارنتها بمصدر محلي موثوق.</translation>
+    </message>
+    <message id="INVITE_FRIENDS">
+        <source>INVITE_FRIENDS</source>
+        <translation>ادعُ أصدقاءك</translation>
+    </message>
+    <message id="LANGUAGE">
+        <source>LANGUAGE</source>
+        <translation>اللغة</translation>
+    </message>
+    <message id="LOCATION">
+        <source>LOCATION</source>
+        <translation>الموقع</translation>
+    </message>
+    <message id="LOOK_CUSTOMIZATION">
+        <source>LOOK_CUSTOMIZATION</source>
+        <translation>تخصيص المظهر</translation>
+    </message>
+    <message id="MENUBAR">
+        <source>MENUBAR</source>
+        <translation>القائمة</translation>
+    </message>
+    <message id="NEXT_PRAYER">
+        <source>NEXT_PRAYER</source>
+        <translation>الصلاة القادمة</translation>
+    </message>
+    <message id="OUR_WEBSITE">
+        <source>OUR_WEBSITE</source>
+        <translation>موقعنا الإلكتروني</translation>
+    </message>
+    <message id="PRAYER_TIMES">
+        <source>PRAYER_TIMES</source>
+        <translation>مواقيت الصلاة</translation>
+    </message>
+    <message id="PROCEED">
+        <source>PROCEED</source>
+        <translation>متابعة</translation>
+    </message>
+    <message id="QIBLA">
+        <source>QIBLA</source>
+        <translation>القبلة</translation>
+    </message>
+    <message id="RATE_APP">
+        <source>RATE_APP</source>
+        <translation>قيّم التطبيق</translation>
+    </message>
+    <message id="REMINDERS">
+        <source>REMINDERS</source>
+        <translation>التذكيرات</translation>
+    </message>
+    <message id="REPORT_ISSUE">
+        <source>REPORT_ISSUE</source>
+        <translation>الإبلاغ عن مشكلة</translation>
+    </message>
+    <message id="SEND_EMAIL">
+        <source>SEND_EMAIL</source>
+        <translation>أرسل لنا بريدًا إلكترونيًا</translation>
+    </message>
+    <message id="SUGGEST_FEATURE">
+        <source>SUGGEST_FEATURE</source>
+        <translation>اقترح ميزة جديدة</translation>
+    </message>
+    <message id="TERMS_PRIVACY">
+        <source>TERMS_PRIVACY</source>
+        <translation>شروط الاستخدام وسياسة الخصوصية</translation>
+    </message>
+    <message id="TERMS_USE_PRIVACY">
+        <source>TERMS_USE_PRIVACY</source>
+        <translation>شروط الاستخدام والخصوصية</translation>
+    </message>
+    <message id="VOLUME">
+        <source>VOLUME</source>
+        <translation>إعدادات الأذان</translation>
+    </message>
+    <message id="LOCATION_MANUALLY">
+        <source>LOCATION_MANUALLY</source>
+        <translation>اكتب اسم المدينة</translation>
+    </message>
+    <message id="OR">
+        <source>OR</source>
+        <translation>أو</translation>
+    </message>
+    <message id="LOCATE_AUTOMATICALLY">
+        <source>LOCATE_AUTOMATICALLY</source>
+        <translation>تحديد الموقع تلقائيًا</translation>
+    </message>
+    <message id="LOCATION_DENIED">
+        <source>LOCATION_DENIED</source>
+        <translation>تم رفض الوصول إلى موقعك. يمكنك السماح به من الإعدادات.</translation>
+    </message>
+    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
+        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
+        <translation>يُستخدم آخر موقع معروف. شغّل الاتصال بالشبكة لتحديثه.</translation>
+    </message>
+    <message id="RECENT_LOCATIONS">
+        <source>RECENT_LOCATIONS</source>
+        <translation>المواقع الأخيرة</translation>
+    </message>
+    <message id="ALERT">
+        <source>ALERT</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message id="ALERT_MSG_SETTING_OFF">
+        <source>ALERT_MSG_SETTING_OFF</source>
+        <translation>لقد غيّرت إعدادات الحساب. هل تريد إعادتها إلى الإعدادات الافتراضية للموقع الجديد؟</translation>
+    </message>
+    <message id="RESET">
+        <source>RESET</source>
+        <translation>إعادة الضبط</translation>
+    </message>
+    <message id="CANCEL">
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message id="LOCATION_CHOSEN_MANUALLY">
+        <source>LOCATION_CHOSEN_MANUALLY</source>
+        <translation>تم اختيار الموقع يدويًا</translation>
+    </message>
+    <message id="TIMEZONE_AND_DST_SETTINGS">
+        <source>TIMEZONE_AND_DST_SETTINGS</source>
+        <translation>المنطقة الزمنية والتوقيت الصيفي</translation>
+    </message>
+    <message id="TIMEZONE_SETTINGS">
+        <source>TIMEZONE_SETTINGS</source>
+        <translation>إعدادات المنطقة الزمنية</translation>
+    </message>
+    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
+        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
+        <translation>تُحدَّد المنطقة الزمنية تلقائيًا حسب موقعك.</translation>
+    </message>
+    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
+        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
+        <translation>اضبط فرق التوقيت عن UTC بنفسك باستخدام الخيارات أدناه.</translation>
+    </message>
+    <message id="AUTOMATIC">
+        <source>AUTOMATIC</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message id="MANUAL">
+        <source>MANUAL</source>
+        <translation>يدوي</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
+        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
+        <translation>اختر هنا فرق التوقيت عن UTC.</translation>
+    </message>
+    <message id="DAYLIGHT_SAVING_TIME">
+        <source>DAYLIGHT_SAVING_TIME</source>
+        <translation>التوقيت الصيفي</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
+        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
+        <translation>فعّله لإضافة ساعة واحدة خلال فترة التوقيت الصيفي.</translation>
+    </message>
+    <message id="COUNTRY">
+        <source>COUNTRY</source>
+        <translation>الدولة</translation>
+    </message>
+    <message id="CITY">
+        <source>CITY</source>
+        <translation>المدينة</translation>
+    </message>
+    <message id="TIMEZONE">
+        <source>TIMEZONE</source>
+        <translation>المنطقة الزمنية</translation>
+    </message>
+    <message id="UTC_OFFSET_AUTO">
+        <source>UTC_OFFSET_AUTO</source>
+        <translation>فرق UTC التلقائي</translation>
+    </message>
+    <message id="CURRENT_TIME_OFFSET">
+        <source>CURRENT_TIME_OFFSET</source>
+        <translation>فرق التوقيت الحالي</translation>
+    </message>
+    <message id="MSG_ADJUST">
+        <source>MSG_ADJUST</source>
+        <translation>عدّل التاريخ الهجري بيوم أو يومين.</translation>
+    </message>
+    <message id="TIME_FORMAT">
+        <source>TIME_FORMAT</source>
+        <translation>تنسيق الوقت</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
+        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
+        <translation>اختر نظام 12 أو 24 ساعة.</translation>
+    </message>
+    <message id="ON">
+        <source>ON</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>غير مفعّل</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,257 @@
         <source>WORLD_CITIES</source>
         <translation>World Cities</translation>
     </message>
+    <message id="ABOUT_TUVALEK">
+        <source>ABOUT_TUVALEK</source>
+        <translation>About Tuvalek</translation>
+    </message>
+    <message id="AGREE_TERMS_CONDITIONS">
+        <source>AGREE_TERMS_CONDITIONS</source>
+        <translation>I agree to the terms and conditions</translation>
+    </message>
+    <message id="APPS_ANDROID">
+        <source>APPS_ANDROID</source>
+        <translation>Our apps for Android</translation>
+    </message>
+    <message id="APPS_IPAD">
+        <source>APPS_IPAD</source>
+        <translation>Our apps for iPhone and iPad</translation>
+    </message>
+    <message id="APP_NAME">
+        <source>APP_NAME</source>
+        <translation>Tuvalek</translation>
+    </message>
+    <message id="APP_NAME_UP">
+        <source>APP_NAME_UP</source>
+        <translation>TUVALEK</translation>
+    </message>
+    <message id="ASK_READ">
+        <source>ASK_READ</source>
+        <translation>Please read our terms of use and privacy policy before you continue.</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="COMPANY_NAME">
+        <source>COMPANY_NAME</source>
+        <translation>Vantore</translation>
+    </message>
+    <message id="CONTACT_US">
+        <source>CONTACT_US</source>
+        <translation>Contact us</translation>
+    </message>
+    <message id="CURRENT_VERSION">
+        <source>CURRENT_VERSION</source>
+        <translation>Current version </translation>
+    </message>
+    <message id="DARK_MODE">
+        <source>DARK_MODE</source>
+        <translation>Dark mode</translation>
+    </message>
+    <message id="EXPORT_APPLE_CALENDAR">
+        <source>EXPORT_APPLE_CALENDAR</source>
+        <translation>Export to calendar</translation>
+    </message>
+    <message id="IMPORTANT_NOTICE">
+        <source>IMPORTANT_NOTICE</source>
+        <translation>Important notice</translation>
+    </message>
+    <message id="IMPORTANT_NOTICE_MSG">
+        <source>IMPORTANT_NOTICE_MSG</source>
+        <translation>Prayer times are calculated from your location and the calculation method you choose. They may differ by a few minutes from your local mosque; please check them against a trusted local source.</translation>
+    </message>
+    <message id="INVITE_FRIENDS">
+        <source>INVITE_FRIENDS</source>
+        <translation>Invite friends</translation>
+    </message>
+    <message id="LANGUAGE">
+        <source>LANGUAGE</source>
+        <translation>Language</translation>
+    </message>
+    <message id="LOCATION">
+        <source>LOCATION</source>
+        <translation>Location</translation>
+    </message>
+    <message id="LOOK_CUSTOMIZATION">
+        <source>LOOK_CUSTOMIZATION</source>
+        <translation>Customize look</translation>
+    </message>
+    <message id="MENUBAR">
+        <source>MENUBAR</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="NEXT_PRAYER">
+        <source>NEXT_PRAYER</source>
+        <translation>Next prayer</translation>
+    </message>
+    <message id="OUR_WEBSITE">
+        <source>OUR_WEBSITE</source>
+        <translation>Our website</translation>
+    </message>
+    <message id="PRAYER_TIMES">
+        <source>PRAYER_TIMES</source>
+        <translation>Prayer times</translation>
+    </message>
+    <message id="PROCEED">
+        <source>PROCEED</source>
+        <translation>Continue</translation>
+    </message>
+    <message id="QIBLA">
+        <source>QIBLA</source>
+        <translation>Qibla</translation>
+    </message>
+    <message id="RATE_APP">
+        <source>RATE_APP</source>
+        <translation>Rate the app</translation>
+    </message>
+    <message id="REMINDERS">
+        <source>REMINDERS</source>
+        <translation>Reminders</translation>
+    </message>
+    <message id="REPORT_ISSUE">
+        <source>REPORT_ISSUE</source>
+        <translation>Report an issue</translation>
+    </message>
+    <message id="SEND_EMAIL">
+        <source>SEND_EMAIL</source>
+        <translation>Send us an email</translation>
+    </message>
+    <message id="SUGGEST_FEATURE">
+        <source>SUGGEST_FEATURE</source>
+        <translation>Suggest a feature</translation>
+    </message>
+    <message id="TERMS_PRIVACY">
+        <source>TERMS_PRIVACY</source>
+        <translation>Terms of use and privacy policy</translation>
+    </message>
+    <message id="TERMS_USE_PRIVACY">
+        <source>TERMS_USE_PRIVACY</source>
+        <translation>Terms of use &amp; privacy</translation>
+    </message>
+    <message id="VOLUME">
+        <source>VOLUME</source>
+        <translation>Athan settings</translation>
+    </message>
+    <message id="LOCATION_MANUALLY">
+        <source>LOCATION_MANUALLY</source>
+        <translation>Enter a city name</translation>
+    </message>
+    <message id="OR">
+        <source>OR</source>
+        <translation>Or</translation>
+    </message>
+    <message id="LOCATE_AUTOMATICALLY">
+        <source>LOCATE_AUTOMATICALLY</source>
+        <translation>Locate automatically</translation>
+    </message>
+    <message id="LOCATION_DENIED">
+        <source>LOCATION_DENIED</source>
+        <translation>Location access was denied. You can allow it in the settings.</translation>
+    </message>
+    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
+        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
+        <translation>Using the last known location. Turn on the network to update it.</translation>
+    </message>
+    <message id="RECENT_LOCATIONS">
+        <source>RECENT_LOCATIONS</source>
+        <translation>Recent locations</translation>
+    </message>
+    <message id="ALERT">
+        <source>ALERT</source>
+        <translation>Alert</translation>
+    </message>
+    <message id="ALERT_MSG_SETTING_OFF">
+        <source>ALERT_MSG_SETTING_OFF</source>
+        <translation>You have changed the calculation settings. Reset them to the defaults of the new location?</translation>
+    </message>
+    <message id="RESET">
+        <source>RESET</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="CANCEL">
+        <source>CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="LOCATION_CHOSEN_MANUALLY">
+        <source>LOCATION_CHOSEN_MANUALLY</source>
+        <translation>Location chosen manually</translation>
+    </message>
+    <message id="TIMEZONE_AND_DST_SETTINGS">
+        <source>TIMEZONE_AND_DST_SETTINGS</source>
+        <translation>Time zone and DST</translation>
+    </message>
+    <message id="TIMEZONE_SETTINGS">
+        <source>TIMEZONE_SETTINGS</source>
+        <translation>Time zone settings</translation>
+    </message>
+    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
+        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
+        <translation>The time zone is detected automatically from your location.</translation>
+    </message>
+    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
+        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
+        <translation>Set the UTC offset yourself with the options below.</translation>
+    </message>
+    <message id="AUTOMATIC">
+        <source>AUTOMATIC</source>
+        <translation>Automatic</translation>
+    </message>
+    <message id="MANUAL">
+        <source>MANUAL</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
+        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
+        <translation>Choose your offset from UTC here.</translation>
+    </message>
+    <message id="DAYLIGHT_SAVING_TIME">
+        <source>DAYLIGHT_SAVING_TIME</source>
+        <translation>Daylight saving time</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
+        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
+        <translation>Turn on to add one hour while daylight saving time is in force.</translation>
+    </message>
+    <message id="COUNTRY">
+        <source>COUNTRY</source>
+        <translation>Country</translation>
+    </message>
+    <message id="CITY">
+        <source>CITY</source>
+        <translation>City</translation>
+    </message>
+    <message id="TIMEZONE">
+        <source>TIMEZONE</source>
+        <translation>Time zone</translation>
+    </message>
+    <message id="UTC_OFFSET_AUTO">
+        <source>UTC_OFFSET_AUTO</source>
+        <translation>Automatic UTC offset</translation>
+    </message>
+    <message id="CURRENT_TIME_OFFSET">
+        <source>CURRENT_TIME_OFFSET</source>
+        <translation>Current offset</translation>
+    </message>
+    <message id="MSG_ADJUST">
+        <source>MSG_ADJUST</source>
+        <translation>Adjust the Hijri date by a day or two.</translation>
+    </message>
+    <message id="TIME_FORMAT">
+        <source>TIME_FORMAT</source>
+        <translation>Time format</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
+        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
+        <translation>Choose a 12- or 24-hour clock.</translation>
+    </message>
+    <message id="ON">
+        <source>ON</source>
+        <translation>On</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Off</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,257 @@
         <source>WORLD_CITIES</source>
         <translation>Villes du monde</translation>
     </message>
+    <message id="ABOUT_TUVALEK">
+        <source>ABOUT_TUVALEK</source>
+        <translation>À propos de Tuvalek</translation>
+    </message>
+    <message id="AGREE_TERMS_CONDITIONS">
+        <source>AGREE_TERMS_CONDITIONS</source>
+        <translation>J'accepte les conditions d'utilisation</translation>
+    </message>
+    <message id="APPS_ANDROID">
+        <source>APPS_ANDROID</source>
+        <translation>Nos applications Android</translation>
+    </message>
+    <message id="APPS_IPAD">
+        <source>APPS_IPAD</source>
+        <translation>Nos applications pour iPhone et iPad</translation>
+    </message>
+    <message id="APP_NAME">
+        <source>APP_NAME</source>
+        <translation>Tuvalek</translation>
+    </message>
+    <message id="APP_NAME_UP">
+        <source>APP_NAME_UP</source>
+        <translation>TUVALEK</translation>
+    </message>
+    <message id="ASK_READ">
+        <source>ASK_READ</source>
+        <translation>Veuillez lire nos conditions d'utilisation et notre politique de confidentialité avant de continuer.</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="COMPANY_NAME">
+        <source>COMPANY_NAME</source>
+        <translation>Vantore</translation>
+    </message>
+    <message id="CONTACT_US">
+        <source>CONTACT_US</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message id="CURRENT_VERSION">
+        <source>CURRENT_VERSION</source>
+        <translation>Version actuelle </translation>
+    </message>
+    <message id="DARK_MODE">
+        <source>DARK_MODE</source>
+        <translation>Mode sombre</translation>
+    </message>
+    <message id="EXPORT_APPLE_CALENDAR">
+        <source>EXPORT_APPLE_CALENDAR</source>
+        <translation>Exporter vers le calendrier</translation>
+    </message>
+    <message id="IMPORTANT_NOTICE">
+        <source>IMPORTANT_NOTICE</source>
+        <translation>Avis important</translation>
+    </message>
+    <message id="IMPORTANT_NOTICE_MSG">
+        <source>IMPORTANT_NOTICE_MSG</source>
+        <translation>Les heures de prière sont calculées à partir de votre position et de la méthode de calcul choisie. Elles peuvent différer de quelques minutes de celles de votre mosquée : vérifiez-les auprès d'une source locale fiable.</translation>
+    </message>
+    <message id="INVITE_FRIENDS">
+        <source>INVITE_FRIENDS</source>
+        <translation>Inviter des amis</translation>
+    </message>
+    <message id="LANGUAGE">
+        <source>LANGUAGE</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="LOCATION">
+        <source>LOCATION</source>
+        <translation>Position</translation>
+    </message>
+    <message id="LOOK_CUSTOMIZATION">
+        <source>LOOK_CUSTOMIZATION</source>
+        <translation>Personnaliser l'apparence</translation>
+    </message>
+    <message id="MENUBAR">
+        <source>MENUBAR</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="NEXT_PRAYER">
+        <source>NEXT_PRAYER</source>
+        <translation>Prochaine prière</translation>
+    </message>
+    <message id="OUR_WEBSITE">
+        <source>OUR_WEBSITE</source>
+        <translation>Notre site web</translation>
+    </message>
+    <message id="PRAYER_TIMES">
+        <source>PRAYER_TIMES</source>
+        <translation>Heures de prière</translation>
+    </message>
+    <message id="PROCEED">
+        <source>PROCEED</source>
+        <translation>Continuer</translation>
+    </message>
+    <message id="QIBLA">
+        <source>QIBLA</source>
+        <translation>Qibla</translation>
+    </message>
+    <message id="RATE_APP">
+        <source>RATE_APP</source>
+        <translation>Noter l'application</translation>
+    </message>
+    <message id="REMINDERS">
+        <source>REMINDERS</source>
+        <translation>Rappels</translation>
+    </message>
+    <message id="REPORT_ISSUE">
+        <source>REPORT_ISSUE</source>
+        <translation>Signaler un problème</translation>
+    </message>
+    <message id="SEND_EMAIL">
+        <source>SEND_EMAIL</source>
+        <translation>Nous envoyer un e-mail</translation>
+    </message>
+    <message id="SUGGEST_FEATURE">
+        <source>SUGGEST_FEATURE</source>
+        <translation>Suggérer une fonctionnalité</translation>
+    </message>
+    <message id="TERMS_PRIVACY">
+        <source>TERMS_PRIVACY</source>
+        <translation>Conditions d'utilisation et politique de confidentialité</translation>
+    </message>
+    <message id="TERMS_USE_PRIVACY">
+        <source>TERMS_USE_PRIVACY</source>
+        <translation>Conditions d'utilisation et confidentialité</translation>
+    </message>
+    <message id="VOLUME">
+        <source>VOLUME</source>
+        <translation>Réglages de l'athan</translation>
+    </message>
+    <message id="LOCATION_MANUALLY">
+        <source>LOCATION_MANUALLY</source>
+        <translation>Saisissez le nom d’une ville</translation>
+    </message>
+    <message id="OR">
+        <source>OR</source>
+        <translation>Ou</translation>
+    </message>
+    <message id="LOCATE_AUTOMATICALLY">
+        <source>LOCATE_AUTOMATICALLY</source>
+        <translation>Me localiser automatiquement</translation>
+    </message>
+    <message id="LOCATION_DENIED">
+        <source>LOCATION_DENIED</source>
+        <translation>L’accès à votre position a été refusé. Vous pouvez l’autoriser dans les réglages.</translation>
+    </message>
+    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
+        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
+        <translation>Dernière position connue utilisée. Activez le réseau pour la mettre à jour.</translation>
+    </message>
+    <message id="RECENT_LOCATIONS">
+        <source>RECENT_LOCATIONS</source>
+        <translation>Lieux récents</translation>
+    </message>
+    <message id="ALERT">
+        <source>ALERT</source>
+        <translation>Attention</translation>
+    </message>
+    <message id="ALERT_MSG_SETTING_OFF">
+        <source>ALERT_MSG_SETTING_OFF</source>
+        <translation>Vous avez modifié les réglages de calcul. Voulez-vous revenir aux réglages par défaut du nouveau lieu ?</translation>
+    </message>
+    <message id="RESET">
+        <source>RESET</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message id="CANCEL">
+        <source>CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="LOCATION_CHOSEN_MANUALLY">
+        <source>LOCATION_CHOSEN_MANUALLY</source>
+        <translation>Lieu choisi manuellement</translation>
+    </message>
+    <message id="TIMEZONE_AND_DST_SETTINGS">
+        <source>TIMEZONE_AND_DST_SETTINGS</source>
+        <translation>Fuseau horaire et heure d’été</translation>
+    </message>
+    <message id="TIMEZONE_SETTINGS">
+        <source>TIMEZONE_SETTINGS</source>
+        <translation>Réglages du fuseau horaire</translation>
+    </message>
+    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
+        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
+        <translation>Le fuseau horaire est détecté automatiquement d’après votre position.</translation>
+    </message>
+    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
+        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
+        <translation>Réglez vous-même le décalage UTC avec les options ci-dessous.</translation>
+    </message>
+    <message id="AUTOMATIC">
+        <source>AUTOMATIC</source>
+        <translation>Automatique</translation>
+    </message>
+    <message id="MANUAL">
+        <source>MANUAL</source>
+        <translation>Manuel</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
+        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
+        <translation>Choisissez ici votre décalage par rapport à UTC.</translation>
+    </message>
+    <message id="DAYLIGHT_SAVING_TIME">
+        <source>DAYLIGHT_SAVING_TIME</source>
+        <translation>Heure d’été</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
+        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
+        <translation>Activez pour ajouter une heure pendant l’heure d’été.</translation>
+    </message>
+    <message id="COUNTRY">
+        <source>COUNTRY</source>
+        <translation>Pays</translation>
+    </message>
+    <message id="CITY">
+        <source>CITY</source>
+        <translation>Ville</translation>
+    </message>
+    <message id="TIMEZONE">
+        <source>TIMEZONE</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message id="UTC_OFFSET_AUTO">
+        <source>UTC_OFFSET_AUTO</source>
+        <translation>Décalage UTC automatique</translation>
+    </message>
+    <message id="CURRENT_TIME_OFFSET">
+        <source>CURRENT_TIME_OFFSET</source>
+        <translation>Décalage actuel</translation>
+    </message>
+    <message id="MSG_ADJUST">
+        <source>MSG_ADJUST</source>
+        <translation>Ajustez la date de l’hégire d’un ou deux jours.</translation>
+    </message>
+    <message id="TIME_FORMAT">
+        <source>TIME_FORMAT</source>
+        <translation>Format de l’heure</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
+        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
+        <translation>Choisissez l’affichage sur 12 ou 24 heures.</translation>
+    </message>
+    <message id="ON">
+        <source>ON</source>
+        <translation>Activé</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Désactivé</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,257 @@
         <source>WORLD_CITIES</source>
         <translation>Kota Dunia</translation>
     </message>
+    <message id="ABOUT_TUVALEK">
+        <source>ABOUT_TUVALEK</source>
+        <translation>Tentang Tuvalek</translation>
+    </message>
+    <message id="AGREE_TERMS_CONDITIONS">
+        <source>AGREE_TERMS_CONDITIONS</source>
+        <translation>Saya menyetujui syarat dan ketentuan</translation>
+    </message>
+    <message id="APPS_ANDROID">
+        <source>APPS_ANDROID</source>
+        <translation>Aplikasi kami untuk Android</translation>
+    </message>
+    <message id="APPS_IPAD">
+        <source>APPS_IPAD</source>
+        <translation>Aplikasi kami untuk iPhone dan iPad</translation>
+    </message>
+    <message id="APP_NAME">
+        <source>APP_NAME</source>
+        <translation>Tuvalek</translation>
+    </message>
+    <message id="APP_NAME_UP">
+        <source>APP_NAME_UP</source>
+        <translation>TUVALEK</translation>
+    </message>
+    <message id="ASK_READ">
+        <source>ASK_READ</source>
+        <translation>Harap baca ketentuan penggunaan dan kebijakan privasi kami sebelum melanjutkan.</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message id="COMPANY_NAME">
+        <source>COMPANY_NAME</source>
+        <translation>Vantore</translation>
+    </message>
+    <message id="CONTACT_US">
+        <source>CONTACT_US</source>
+        <translation>Hubungi kami</translation>
+    </message>
+    <message id="CURRENT_VERSION">
+        <source>CURRENT_VERSION</source>
+        <translation>Versi saat ini </translation>
+    </message>
+    <message id="DARK_MODE">
+        <source>DARK_MODE</source>
+        <translation>Mode gelap</translation>
+    </message>
+    <message id="EXPORT_APPLE_CALENDAR">
+        <source>EXPORT_APPLE_CALENDAR</source>
+        <translation>Ekspor ke kalender</translation>
+    </message>
+    <message id="IMPORTANT_NOTICE">
+        <source>IMPORTANT_NOTICE</source>
+        <translation>Pemberitahuan penting</translation>
+    </message>
+    <message id="IMPORTANT_NOTICE_MSG">
+        <source>IMPORTANT_NOTICE_MSG</source>
+        <translation>Jadwal salat dihitung berdasarkan lokasi Anda dan metode perhitungan yang Anda pilih. Waktunya bisa berbeda beberapa menit dari masjid setempat, jadi harap cocokkan dengan sumber lokal yang tepercaya.</translation>
+    </message>
+    <message id="INVITE_FRIENDS">
+        <source>INVITE_FRIENDS</source>
+        <translation>Undang teman</translation>
+    </message>
+    <message id="LANGUAGE">
+        <source>LANGUAGE</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message id="LOCATION">
+        <source>LOCATION</source>
+        <translation>Lokasi</translation>
+    </message>
+    <message id="LOOK_CUSTOMIZATION">
+        <source>LOOK_CUSTOMIZATION</source>
+        <translation>Sesuaikan tampilan</translation>
+    </message>
+    <message id="MENUBAR">
+        <source>MENUBAR</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="NEXT_PRAYER">
+        <source>NEXT_PRAYER</source>
+        <translation>Salat berikutnya</translation>
+    </message>
+    <message id="OUR_WEBSITE">
+        <source>OUR_WEBSITE</source>
+        <translation>Situs web kami</translation>
+    </message>
+    <message id="PRAYER_TIMES">
+        <source>PRAYER_TIMES</source>
+        <translation>Jadwal salat</translation>
+    </message>
+    <message id="PROCEED">
+        <source>PROCEED</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message id="QIBLA">
+        <source>QIBLA</source>
+        <translation>Kiblat</translation>
+    </message>
+    <message id="RATE_APP">
+        <source>RATE_APP</source>
+        <translation>Beri nilai aplikasi</translation>
+    </message>
+    <message id="REMINDERS">
+        <source>REMINDERS</source>
+        <translation>Pengingat</translation>
+    </message>
+    <message id="REPORT_ISSUE">
+        <source>REPORT_ISSUE</source>
+        <translation>Laporkan masalah</translation>
+    </message>
+    <message id="SEND_EMAIL">
+        <source>SEND_EMAIL</source>
+        <translation>Kirim email kepada kami</translation>
+    </message>
+    <message id="SUGGEST_FEATURE">
+        <source>SUGGEST_FEATURE</source>
+        <translation>Usulkan fitur</translation>
+    </message>
+    <message id="TERMS_PRIVACY">
+        <source>TERMS_PRIVACY</source>
+        <translation>Ketentuan penggunaan dan kebijakan privasi</translation>
+    </message>
+    <message id="TERMS_USE_PRIVACY">
+        <source>TERMS_USE_PRIVACY</source>
+        <translation>Ketentuan penggunaan &amp; privasi</translation>
+    </message>
+    <message id="VOLUME">
+        <source>VOLUME</source>
+        <translation>Pengaturan azan</translation>
+    </message>
+    <message id="LOCATION_MANUALLY">
+        <source>LOCATION_MANUALLY</source>
+        <translation>Ketik nama kota</translation>
+    </message>
+    <message id="OR">
+        <source>OR</source>
+        <translation>Atau</translation>
+    </message>
+    <message id="LOCATE_AUTOMATICALLY">
+        <source>LOCATE_AUTOMATICALLY</source>
+        <translation>Temukan lokasi otomatis</translation>
+    </message>
+    <message id="LOCATION_DENIED">
+        <source>LOCATION_DENIED</source>
+        <translation>Akses lokasi ditolak. Anda dapat mengizinkannya di pengaturan.</translation>
+    </message>
+    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
+        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
+        <translation>Menggunakan lokasi terakhir. Aktifkan jaringan untuk memperbaruinya.</translation>
+    </message>
+    <message id="RECENT_LOCATIONS">
+        <source>RECENT_LOCATIONS</source>
+        <translation>Lokasi terakhir</translation>
+    </message>
+    <message id="ALERT">
+        <source>ALERT</source>
+        <translation>Perhatian</translation>
+    </message>
+    <message id="ALERT_MSG_SETTING_OFF">
+        <source>ALERT_MSG_SETTING_OFF</source>
+        <translation>Anda telah mengubah pengaturan perhitungan. Kembalikan ke pengaturan bawaan untuk lokasi baru?</translation>
+    </message>
+    <message id="RESET">
+        <source>RESET</source>
+        <translation>Setel ulang</translation>
+    </message>
+    <message id="CANCEL">
+        <source>CANCEL</source>
+        <translation>Batal</translation>
+    </message>
+    <message id="LOCATION_CHOSEN_MANUALLY">
+        <source>LOCATION_CHOSEN_MANUALLY</source>
+        <translation>Lokasi dipilih secara manual</translation>
+    </message>
+    <message id="TIMEZONE_AND_DST_SETTINGS">
+        <source>TIMEZONE_AND_DST_SETTINGS</source>
+        <translation>Zona waktu dan DST</translation>
+    </message>
+    <message id="TIMEZONE_SETTINGS">
+        <source>TIMEZONE_SETTINGS</source>
+        <translation>Pengaturan zona waktu</translation>
+    </message>
+    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
+        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
+        <translation>Zona waktu dideteksi secara otomatis dari lokasi Anda.</translation>
+    </message>
+    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
+        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
+        <translation>Atur sendiri selisih UTC dengan pilihan di bawah.</translation>
+    </message>
+    <message id="AUTOMATIC">
+        <source>AUTOMATIC</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message id="MANUAL">
+        <source>MANUAL</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
+        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
+        <translation>Pilih selisih waktu Anda dari UTC di sini.</translation>
+    </message>
+    <message id="DAYLIGHT_SAVING_TIME">
+        <source>DAYLIGHT_SAVING_TIME</source>
+        <translation>Waktu musim panas</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
+        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
+        <translation>Aktifkan untuk menambah satu jam selama waktu musim panas berlaku.</translation>
+    </message>
+    <message id="COUNTRY">
+        <source>COUNTRY</source>
+        <translation>Negara</translation>
+    </message>
+    <message id="CITY">
+        <source>CITY</source>
+        <translation>Kota</translation>
+    </message>
+    <message id="TIMEZONE">
+        <source>TIMEZONE</source>
+        <translation>Zona waktu</translation>
+    </message>
+    <message id="UTC_OFFSET_AUTO">
+        <source>UTC_OFFSET_AUTO</source>
+        <translation>Selisih UTC otomatis</translation>
+    </message>
+    <message id="CURRENT_TIME_OFFSET">
+        <source>CURRENT_TIME_OFFSET</source>
+        <translation>Selisih saat ini</translation>
+    </message>
+    <message id="MSG_ADJUST">
+        <source>MSG_ADJUST</source>
+        <translation>Sesuaikan tanggal Hijriah satu atau dua hari.</translation>
+    </message>
+    <message id="TIME_FORMAT">
+        <source>TIME_FORMAT</source>
+        <translation>Format waktu</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
+        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
+        <translation>Pilih format 12 atau 24 jam.</translation>
+    </message>
+    <message id="ON">
+        <source>ON</source>
+        <translation>Aktif</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Nonaktif</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,257 @@
         <source>WORLD_CITIES</source>
         <translation>Dünya Şehirleri</translation>
     </message>
+    <message id="ABOUT_TUVALEK">
+        <source>ABOUT_TUVALEK</source>
+        <translation>Tuvalek hakkında</translation>
+    </message>
+    <message id="AGREE_TERMS_CONDITIONS">
+        <source>AGREE_TERMS_CONDITIONS</source>
+        <translation>Şartları ve koşulları kabul ediyorum</translation>
+    </message>
+    <message id="APPS_ANDROID">
+        <source>APPS_ANDROID</source>
+        <translation>Android uygulamalarımız</translation>
+    </message>
+    <message id="APPS_IPAD">
+        <source>APPS_IPAD</source>
+        <translation>iPhone ve iPad uygulamalarımız</translation>
+    </message>
+    <message id="APP_NAME">
+        <source>APP_NAME</source>
+        <translation>Tuvalek</translation>
+    </message>
+    <message id="APP_NAME_UP">
+        <source>APP_NAME_UP</source>
+        <translation>TUVALEK</translation>
+    </message>
+    <message id="ASK_READ">
+        <source>ASK_READ</source>
+        <translation>Devam etmeden önce lütfen kullanım koşullarımızı ve gizlilik politikamızı okuyun.</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="COMPANY_NAME">
+        <source>COMPANY_NAME</source>
+        <translation>Vantore</translation>
+    </message>
+    <message id="CONTACT_US">
+        <source>CONTACT_US</source>
+        <translation>Bize ulaşın</translation>
+    </message>
+    <message id="CURRENT_VERSION">
+        <source>CURRENT_VERSION</source>
+        <translation>Güncel sürüm </translation>
+    </message>
+    <message id="DARK_MODE">
+        <source>DARK_MODE</source>
+        <translation>Karanlık mod</translation>
+    </message>
+    <message id="EXPORT_APPLE_CALENDAR">
+        <source>EXPORT_APPLE_CALENDAR</source>
+        <translation>Takvime aktar</translation>
+    </message>
+    <message id="IMPORTANT_NOTICE">
+        <source>IMPORTANT_NOTICE</source>
+        <translation>Önemli bilgilendirme</translation>
+    </message>
+    <message id="IMPORTANT_NOTICE_MSG">
+        <source>IMPORTANT_NOTICE_MSG</source>
+        <translation>Namaz vakitleri konumunuza ve seçtiğiniz hesaplama yöntemine göre hesaplanır. Bölgenizdeki camiden birkaç dakika farklı olabilir; lütfen güvenilir bir yerel kaynakla karşılaştırın.</translation>
+    </message>
+    <message id="INVITE_FRIENDS">
+        <source>INVITE_FRIENDS</source>
+        <translation>Arkadaşlarınızı davet edin</translation>
+    </message>
+    <message id="LANGUAGE">
+        <source>LANGUAGE</source>
+        <translation>Dil</translation>
+    </message>
+    <message id="LOCATION">
+        <source>LOCATION</source>
+        <translation>Konum</translation>
+    </message>
+    <message id="LOOK_CUSTOMIZATION">
+        <source>LOOK_CUSTOMIZATION</source>
+        <translation>Görünümü özelleştir</translation>
+    </message>
+    <message id="MENUBAR">
+        <source>MENUBAR</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="NEXT_PRAYER">
+        <source>NEXT_PRAYER</source>
+        <translation>Sıradaki namaz</translation>
+    </message>
+    <message id="OUR_WEBSITE">
+        <source>OUR_WEBSITE</source>
+        <translation>Web sitemiz</translation>
+    </message>
+    <message id="PRAYER_TIMES">
+        <source>PRAYER_TIMES</source>
+        <translation>Namaz vakitleri</translation>
+    </message>
+    <message id="PROCEED">
+        <source>PROCEED</source>
+        <translation>Devam et</translation>
+    </message>
+    <message id="QIBLA">
+        <source>QIBLA</source>
+        <translation>Kıble</translation>
+    </message>
+    <message id="RATE_APP">
+        <source>RATE_APP</source>
+        <translation>Uygulamayı değerlendirin</translation>
+    </message>
+    <message id="REMINDERS">
+        <source>REMINDERS</source>
+        <translation>Hatırlatıcılar</translation>
+    </message>
+    <message id="REPORT_ISSUE">
+        <source>REPORT_ISSUE</source>
+        <translation>Sorun bildirin</translation>
+    </message>
+    <message id="SEND_EMAIL">
+        <source>SEND_EMAIL</source>
+        <translation>Bize e-posta gönderin</translation>
+    </message>
+    <message id="SUGGEST_FEATURE">
+        <source>SUGGEST_FEATURE</source>
+        <translation>Özellik önerin</translation>
+    </message>
+    <message id="TERMS_PRIVACY">
+        <source>TERMS_PRIVACY</source>
+        <translation>Kullanım koşulları ve gizlilik politikası</translation>
+    </message>
+    <message id="TERMS_USE_PRIVACY">
+        <source>TERMS_USE_PRIVACY</source>
+        <translation>Kullanım koşulları ve gizlilik</translation>
+    </message>
+    <message id="VOLUME">
+        <source>VOLUME</source>
+        <translation>Ezan ayarları</translation>
+    </message>
+    <message id="LOCATION_MANUALLY">
+        <source>LOCATION_MANUALLY</source>
+        <translation>Şehir adı yazın</translation>
+    </message>
+    <message id="OR">
+        <source>OR</source>
+        <translation>Veya</translation>
+    </message>
+    <message id="LOCATE_AUTOMATICALLY">
+        <source>LOCATE_AUTOMATICALLY</source>
+        <translation>Konumu otomatik bul</translation>
+    </message>
+    <message id="LOCATION_DENIED">
+        <source>LOCATION_DENIED</source>
+        <translation>Konum erişimi reddedildi. Ayarlardan izin verebilirsiniz.</translation>
+    </message>
+    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
+        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
+        <translation>Bilinen son konum kullanılıyor. Güncellemek için ağı açın.</translation>
+    </message>
+    <message id="RECENT_LOCATIONS">
+        <source>RECENT_LOCATIONS</source>
+        <translation>Son konumlar</translation>
+    </message>
+    <message id="ALERT">
+        <source>ALERT</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message id="ALERT_MSG_SETTING_OFF">
+        <source>ALERT_MSG_SETTING_OFF</source>
+        <translation>Hesaplama ayarlarını değiştirdiniz. Yeni konumun varsayılan ayarlarına dönülsün mü?</translation>
+    </message>
+    <message id="RESET">
+        <source>RESET</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message id="CANCEL">
+        <source>CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+    <message id="LOCATION_CHOSEN_MANUALLY">
+        <source>LOCATION_CHOSEN_MANUALLY</source>
+        <translation>Konum elle seçildi</translation>
+    </message>
+    <message id="TIMEZONE_AND_DST_SETTINGS">
+        <source>TIMEZONE_AND_DST_SETTINGS</source>
+        <translation>Saat dilimi ve yaz saati</translation>
+    </message>
+    <message id="TIMEZONE_SETTINGS">
+        <source>TIMEZONE_SETTINGS</source>
+        <translation>Saat dilimi ayarları</translation>
+    </message>
+    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
+        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
+        <translation>Saat dilimi konumunuza göre otomatik olarak belirlenir.</translation>
+    </message>
+    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
+        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
+        <translation>UTC farkını aşağıdaki seçeneklerle kendiniz ayarlayın.</translation>
+    </message>
+    <message id="AUTOMATIC">
+        <source>AUTOMATIC</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message id="MANUAL">
+        <source>MANUAL</source>
+        <translation>Manuel</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
+        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
+        <translation>UTC’ye göre saat farkınızı buradan seçin.</translation>
+    </message>
+    <message id="DAYLIGHT_SAVING_TIME">
+        <source>DAYLIGHT_SAVING_TIME</source>
+        <translation>Yaz saati</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
+        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
+        <translation>Yaz saati uygulanırken bir saat eklemek için açın.</translation>
+    </message>
+    <message id="COUNTRY">
+        <source>COUNTRY</source>
+        <translation>Ülke</translation>
+    </message>
+    <message id="CITY">
+        <source>CITY</source>
+        <translation>Şehir</translation>
+    </message>
+    <message id="TIMEZONE">
+        <source>TIMEZONE</source>
+        <translation>Saat dilimi</translation>
+    </message>
+    <message id="UTC_OFFSET_AUTO">
+        <source>UTC_OFFSET_AUTO</source>
+        <translation>Otomatik UTC farkı</translation>
+    </message>
+    <message id="CURRENT_TIME_OFFSET">
+        <source>CURRENT_TIME_OFFSET</source>
+        <translation>Geçerli saat farkı</translation>
+    </message>
+    <message id="MSG_ADJUST">
+        <source>MSG_ADJUST</source>
+        <translation>Hicri tarihi bir ya da iki gün düzeltin.</translation>
+    </message>
+    <message id="TIME_FORMAT">
+        <source>TIME_FORMAT</source>
+        <translation>Saat biçimi</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
+        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
+        <translation>12 ya da 24 saatlik biçimi seçin.</translation>
+    </message>
+    <message id="ON">
+        <source>ON</source>
+        <translation>Açık</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Kapalı</translation>
+    </message>
 </context>
 </TS>

@@ -26,3 +26,7 @@ list(APPEND TUVALEK_SOURCES
   platform/LinuxAudioPlayer.h platform/LinuxAudioPlayer.cpp
   platform/FakeAudioPlayer.h platform/FakeAudioPlayer.cpp
   platform/WidgetCenter.h platform/WidgetCenter.cpp)
+
+# Opening addresses in the system (mail, browser).
+list(APPEND TUVALEK_SOURCES
+  platform/UrlOpener.h platform/UrlOpener.cpp)

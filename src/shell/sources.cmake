@@ -1,2 +1,49 @@
+# The application's entry, the splash screen, the first-launch notice, the main view
+# with its tabs, the side menu and the small views the tab screens share.
+list(APPEND TUVALEK_SOURCES
+  shell/TuvalekApp.h shell/TuvalekApp.cpp
+  shell/AppDelegate.h shell/AppDelegate.cpp
+  shell/Links.h
+  shell/FirstLocationFix.h shell/FirstLocationFix.cpp
+  shell/FirstScreenViewModel.h shell/FirstScreenViewModel.cpp
+  shell/ImportantNoticeViewModel.h shell/ImportantNoticeViewModel.cpp
+  shell/MainViewViewModel.h shell/MainViewViewModel.cpp
+  shell/MenuHostViewModel.h shell/MenuHostViewModel.cpp
+  shell/MenuBarViewModel.h shell/MenuBarViewModel.cpp
+  shell/FeedbackMail.h shell/FeedbackMail.cpp
+  shell/DeviceDescription.h shell/DeviceDescription.cpp
+  shell/ToolbarBottomViewModel.h shell/ToolbarBottomViewModel.cpp)
+
 list(APPEND TUVALEK_QML_FILES
-  shell/AppWindow.qml)
+  shell/AppWindow.qml
+  shell/FirstScreen.qml
+  shell/MainView.qml
+  shell/MenuBar.qml
+  shell/ImportantNotice.qml
+  shell/ButtonMenu.qml
+  shell/ToolbarBottom.qml
+  shell/SymbolIcon.qml
+  shell/FullScreenCover.qml
+  shell/SheetPresentation.qml)
+
+# Stand-ins for the tab screens and the screens of the side menu that arrive later.
+# Each goes when its real screen lands (same type name, in its own folder).
+list(APPEND TUVALEK_SOURCES
+  shell/TabScreenPlaceholderViewModel.h shell/TabScreenPlaceholderViewModel.cpp)
+list(APPEND TUVALEK_QML_FILES
+  shell/placeholders/PlaceholderScreen.qml
+  shell/placeholders/TabScreenPlaceholder.qml
+  shell/placeholders/RemainingPrayerTimeView.qml
+  shell/placeholders/PrayerTimesView.qml
+  shell/placeholders/RemindersView.qml
+  shell/placeholders/WorldCitiesView.qml
+  shell/placeholders/QiblaView.qml
+  shell/placeholders/VolumeSettings.qml
+  shell/placeholders/DarkMode.qml
+  shell/placeholders/LookCustomization.qml
+  shell/placeholders/ExportGoogleCalendar.qml
+  shell/placeholders/AboutTuvalek.qml
+  shell/placeholders/InviteFriendsToTuvalek.qml
+  shell/placeholders/CurrentVersion.qml
+  shell/placeholders/OurAppsOnAndroid.qml
+  shell/placeholders/OurAppsOniPhoneAndiPad.qml)

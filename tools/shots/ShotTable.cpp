@@ -1,19 +1,224 @@
 #include "Shots.h"
 
+#include "DeviceLocationManager.h"
+#include "LocationDataManager.h"
+#include "LocationManuallyAndAutomaticallyViewModel.h"
+#include "PositionSource.h"
+#include "RecentLocationClass.h"
 #include "SettingsStore.h"
 
+#include <QGuiApplication>
 #include <QTimeZone>
+#include <QWindow>
+#include <QTimer>
 
 QDateTime shotMoment()
 {
     return QDateTime(QDate(2026, 3, 10), QTime(9, 41), QTimeZone("UTC"));
 }
 
+namespace {
+
+// A launch after the first: the language chosen, the first-open defaults written, the
+// notice accepted, a place stored.
+void ordinaryLaunch(SettingsStore &standard, int tag)
+{
+    standard.setBool(QStringLiteral("first_open_app"), true);
+    standard.setInt(QStringLiteral("first_open"), 1);
+    standard.setBool(QStringLiteral("show_important_notice"), false);
+    standard.setInt(QStringLiteral("tag_view"), tag);
+    standard.setString(QStringLiteral("city_country"), QStringLiteral("Makkah"));
+    standard.setString(QStringLiteral("image_position"), QStringLiteral("location"));
+    standard.setInt(QStringLiteral("look_customization"), 1);
+}
+
+Shot mainViewOnTab(int tag)
+{
+    return {QStringLiteral("main_tab%1").arg(tag), QStringLiteral("Tuvalek"), QStringLiteral("MainView"),
+            [tag](SettingsStore &standard, SettingsStore &) { ordinaryLaunch(standard, tag); }, 400};
+}
+
+// The location screens: the device stands in Paris with location access granted (or
+// refused), the place stored is Makkah.
+void locationScreen(SettingsStore &standard, DeviceLocationManager::Authorization access)
+{
+    static LocationDataManager *const device = [] {
+        auto source = std::make_unique<FakePositionSource>();
+        PositionFix fix;
+        fix.latitude = 48.85341;
+        fix.longitude = 2.3488;
+        fix.altitude = 35.0;
+        source->setLastKnownPosition(fix);
+        return new LocationDataManager(nullptr, std::make_unique<DeviceLocationManager>(nullptr, std::move(source)));
+    }();
+    static DeviceLocationManager *const saver =
+        new DeviceLocationManager(nullptr, std::make_unique<FakePositionSource>());
+    LocationManuallyAndAutomaticallyViewModel::setLocationServices(device, saver);
+    ordinaryLaunch(standard, 0);
+    standard.setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey), int(access));
+    standard.setBool(QStringLiteral("network_device"), true);
+    standard.setString(QStringLiteral("utc_Offset_auto"), QStringLiteral("ON"));
+    standard.setString(QStringLiteral("code_country"), QStringLiteral("SA"));
+    standard.setDouble(QStringLiteral("latitude"), 21.42664);
+    standard.setDouble(QStringLiteral("longitude"), 39.82563);
+    standard.setInt(QStringLiteral("index_recent_location"), -1);
+}
+
+// Earlier places, filed the way a change of place files them.
+void recentPlaces(SettingsStore &standard)
+{
+    const struct { const char *city; const char *code; double latitude; double longitude; } places[] = {
+        {"Istanbul", "TR", 41.01384, 28.94966}, {"Jakarta", "ID", -6.21462, 106.84513},
+        {"Casablanca", "MA", 33.58831, -7.61138}, {"Paris", "FR", 48.85341, 2.3488},
+    };
+    RecentLocationClass recent(&standard);
+    for (const auto &place : places) {
+        standard.setString(QStringLiteral("city_country"), QString::fromUtf8(place.city));
+        standard.setString(QStringLiteral("code_country"), QString::fromLatin1(place.code));
+        standard.setDouble(QStringLiteral("latitude"), place.latitude);
+        standard.setDouble(QStringLiteral("longitude"), place.longitude);
+        recent.fileCurrentPlace();
+    }
+    standard.setString(QStringLiteral("city_country"), QStringLiteral("Makkah"));
+    standard.setString(QStringLiteral("code_country"), QStringLiteral("SA"));
+    standard.setDouble(QStringLiteral("latitude"), 21.42664);
+    standard.setDouble(QStringLiteral("longitude"), 39.82563);
+}
+
+// Types into the location screen's field once it is on screen: Arabic letters in the
+// Arabic shot, Latin ones otherwise.
+void typeCity(SettingsStore &standard)
+{
+    const QString text = standard.intValue(QStringLiteral("language_index")) == 1 ? QStringLiteral("باريس")
+                                                                                  : QStringLiteral("Pari");
+    QTimer::singleShot(150, &standard, [text] {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (auto *screen = window->findChild<LocationManuallyAndAutomaticallyViewModel *>())
+                screen->setYourLocationManually(text);
+        }
+    });
+}
+
+// The time-zone screens for a place in Paris (winter at the shot's moment).
+void timeZonePlace(SettingsStore &standard, bool automatic)
+{
+    ordinaryLaunch(standard, 0);
+    standard.setString(QStringLiteral("city_country"), QStringLiteral("Paris"));
+    standard.setString(QStringLiteral("code_country"), QStringLiteral("FR"));
+    standard.setDouble(QStringLiteral("latitude"), 48.85341);
+    standard.setDouble(QStringLiteral("longitude"), 2.3488);
+    standard.setString(QStringLiteral("time_zone"), QStringLiteral("Europe/Paris"));
+    standard.setDouble(QStringLiteral("utc_offset"), 1.0);
+    standard.setBool(QStringLiteral("is_dst_offset"), !automatic);
+    standard.setString(QStringLiteral("utc_Offset_auto"), automatic ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    standard.setInt(QStringLiteral("frist_click_manual_time_zone"), automatic ? 0 : 1);
+    standard.setString(QStringLiteral("manual_time_zone_string"), QStringLiteral("UTC+01:00"));
+    standard.setString(QStringLiteral("time_format_value_msg"), QStringLiteral("USE_24_HOUR_FORMAT_13_00"));
+}
+
+} // namespace
+
 const std::vector<Shot> &shotTable()
 {
     static const std::vector<Shot> table{
         // The shared views side by side; 1.2 s lets the on/off rings take their colour.
         {"components", "TuvalekShots", "ComponentsGallery", nullptr, 1200},
+
+        // First launch: the bar after four ticks.
+        {"splash", "Tuvalek", "FirstScreen", nullptr, 450},
+        // The language chooser as the first launch shows it (no back button, no mark) and
+        // as the side menu shows it (the stored language marked).
+        {"language_first_launch", "Tuvalek", "LanguageSettings",
+         [](SettingsStore &standard, SettingsStore &) {
+             standard.setBool(QStringLiteral("show_language_settings"), true);
+         }},
+        {"language_from_menu", "Tuvalek", "LanguageSettings",
+         [](SettingsStore &standard, SettingsStore &) {
+             standard.setBool(QStringLiteral("first_open_app"), true);
+         }},
+        // The main view's first showing writes the first-open defaults, which put up the
+        // important notice over the next-prayer screen.
+        {"notice", "Tuvalek", "MainView",
+         [](SettingsStore &standard, SettingsStore &) {
+             standard.setBool(QStringLiteral("first_open_app"), true);
+         },
+         500},
+        mainViewOnTab(0),
+        mainViewOnTab(1),
+        mainViewOnTab(2),
+        mainViewOnTab(3),
+        mainViewOnTab(4),
+        // The side menu opened over the prayer-times tab, as its menu button opens it.
+        {"side_menu", "Tuvalek", "MainView",
+         [](SettingsStore &standard, SettingsStore &) {
+             ordinaryLaunch(standard, 1);
+             standard.setString(QStringLiteral("current_version_tuvalek"), QStringLiteral("2.1.1"));
+             QTimer::singleShot(200, &standard, [&standard] {
+                 standard.setBool(QStringLiteral("clicked_menu_bar"), true);
+             });
+         },
+         600},
+        {"side_menu_dark", "Tuvalek", "MainView",
+         [](SettingsStore &standard, SettingsStore &) {
+             ordinaryLaunch(standard, 4);
+             standard.setInt(QStringLiteral("dark_light"), 1);
+             standard.setInt(QStringLiteral("look_customization"), 3);
+             QTimer::singleShot(200, &standard, [&standard] {
+                 standard.setBool(QStringLiteral("clicked_menu_bar"), true);
+             });
+         },
+         600},
+        {"settings_menu", "Tuvalek", "ApplicationSettings", nullptr},
+        // The location screen: automatic with access granted, with access refused, the
+        // city search with its results, the recent places, and the reset question.
+        {"location_automatic", "Tuvalek", "LocationManuallyAndAutomaticallyView",
+         [](SettingsStore &standard, SettingsStore &) {
+             locationScreen(standard, DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+         },
+         500},
+        {"location_denied", "Tuvalek", "LocationManuallyAndAutomaticallyView",
+         [](SettingsStore &standard, SettingsStore &) {
+             locationScreen(standard, DeviceLocationManager::Authorization::Denied);
+             recentPlaces(standard);
+         },
+         500},
+        {"location_search", "Tuvalek", "LocationManuallyAndAutomaticallyView",
+         [](SettingsStore &standard, SettingsStore &) {
+             locationScreen(standard, DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+             recentPlaces(standard);
+             typeCity(standard);
+         },
+         600},
+        {"location_recent", "Tuvalek", "LocationManuallyAndAutomaticallyView",
+         [](SettingsStore &standard, SettingsStore &) {
+             locationScreen(standard, DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+             recentPlaces(standard);
+             standard.setInt(QStringLiteral("dark_light"), 1);
+         },
+         500},
+        {"location_reset_alert", "Tuvalek", "LocationManuallyAndAutomaticallyView",
+         [](SettingsStore &standard, SettingsStore &) {
+             locationScreen(standard, DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+             standard.setBool(QStringLiteral("alert_setting_parameters"), true);
+         },
+         500},
+        // The time zone and daylight-saving settings in both modes, and the list of
+        // hand-set offsets.
+        {"timezone_automatic", "Tuvalek", "TimeZoneDstSettings",
+         [](SettingsStore &standard, SettingsStore &) { timeZonePlace(standard, true); }},
+        {"timezone_manual", "Tuvalek", "TimeZoneDstSettings",
+         [](SettingsStore &standard, SettingsStore &) { timeZonePlace(standard, false); }},
+        {"timezone_manual_dark", "Tuvalek", "TimeZoneDstSettings",
+         [](SettingsStore &standard, SettingsStore &) {
+             timeZonePlace(standard, false);
+             standard.setInt(QStringLiteral("dark_light"), 1);
+             standard.setInt(QStringLiteral("look_customization"), 3);
+         }},
+        {"timezone_list", "Tuvalek", "ChooseYourTimezone",
+         [](SettingsStore &standard, SettingsStore &) {
+             timeZonePlace(standard, false);
+             standard.setString(QStringLiteral("manual_time_zone_string"), QStringLiteral("UTC+03:00"));
+         }},
     };
     return table;
 }

@@ -1,0 +1,198 @@
+// Start-up of the application, from process start to the first frame that shows the
+// main view, offscreen, with its peak memory. Each iteration starts this program again
+// as the application (a child process with a fresh data folder), so the figure holds
+// everything a launch pays: loading, the settings stores, fonts, the string table, the
+// device services, the QML engine, the splash screen, the start-up settings of the main
+// view and its first drawing.
+//
+//   startup_bench                     the benchmark (one row per kind of launch)
+//   startup_bench --launch <kind>     one launch, as the benchmark's child
+//
+// Kinds of launch, by the stored ("first_open_app", "first_open") pair:
+//   chosen    true, 0: the main view opens at the splash screen's first tick (0.1 s) and
+//             writes the first-open defaults;
+//   ordinary  true, 1: the splash screen runs its ten ticks (1 s by design) first.
+// Targets: under 500 ms to the main view's first frame when the splash screen does not
+// hold it back, under 150 MB peak.
+
+#include "MainViewViewModel.h"
+#include "SettingsStore.h"
+#include "TuvalekApp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
+
+Q_IMPORT_QML_PLUGIN(TuvalekPlugin)
+
+namespace {
+
+QString g_self;
+
+double peakRssMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// The child: the application itself, watched for the main view's first frame.
+int launch(int argc, char *argv[])
+{
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    TuvalekApp::LaunchOptions options;
+    options.onWindowLoaded = [&sinceMain](QQmlApplicationEngine &engine) {
+        auto *window = engine.rootObjects().isEmpty() ? nullptr
+                                                      : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        if (!window) {
+            std::printf("NO_WINDOW\n");
+            std::fflush(stdout);
+            QCoreApplication::exit(2);
+            return;
+        }
+        auto firstFrame = std::make_shared<qint64>(-1);
+        auto mainShown = std::make_shared<qint64>(-1);
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [=, &sinceMain] {
+            if (*firstFrame < 0)
+                *firstFrame = sinceMain.elapsed();
+            if (*mainShown < 0) {
+                for (MainViewViewModel *vm : window->findChildren<MainViewViewModel *>()) {
+                    if (vm->shown())
+                        *mainShown = sinceMain.elapsed();
+                }
+                // The frame that follows the main view's showing is the first to draw it.
+                if (*mainShown >= 0)
+                    window->update();
+                return;
+            }
+            std::printf("MAIN_VIEW_FRAME first_frame_ms=%lld main_shown_ms=%lld main_frame_ms=%lld peak_rss_mb=%.1f\n",
+                        static_cast<long long>(*firstFrame), static_cast<long long>(*mainShown),
+                        static_cast<long long>(sinceMain.elapsed()), peakRssMb());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+        // Nothing may hang a benchmark.
+        QTimer::singleShot(10000, window, [] { QCoreApplication::exit(3); });
+    };
+    return TuvalekApp::run(argc, argv, options);
+}
+
+struct Launch
+{
+    bool ok = false;
+    double totalMs = 0;  // process start to the main view's first frame
+    double firstFrameMs = 0;
+    double mainShownMs = 0;
+    double peakRssMb = 0;
+};
+
+// One launch of the application with a fresh data folder holding the given pair.
+Launch launchOnce(bool firstOpenApp, int firstOpen)
+{
+    Launch result;
+    QTemporaryDir home;
+    const QString dataDir = home.filePath(QStringLiteral("data/Tuvalek/tuvalek"));
+    QDir().mkpath(dataDir);
+    {
+        SettingsStore seed(QDir(dataDir).filePath(QStringLiteral("settings.sqlite")));
+        seed.setInt(QStringLiteral("language_index"), 2);
+        seed.setBool(QStringLiteral("first_open_app"), firstOpenApp);
+        seed.setInt(QStringLiteral("first_open"), firstOpen);
+        seed.setBool(QStringLiteral("show_important_notice"), false);
+        seed.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Automatically"));
+    }
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+
+    QElapsedTimer timer;
+    timer.start();
+    child.start(g_self, {QStringLiteral("--launch")});
+    QByteArray out;
+    while (child.state() != QProcess::NotRunning || child.bytesAvailable() > 0) {
+        child.waitForReadyRead(50);
+        out += child.readAllStandardOutput();
+        const int at = out.indexOf("MAIN_VIEW_FRAME");
+        if (at >= 0 && out.indexOf('\n', at) > at) {
+            result.totalMs = double(timer.nsecsElapsed()) / 1e6;
+            const QByteArray line = out.mid(at, out.indexOf('\n', at) - at);
+            long long first = 0, shown = 0, frame = 0;
+            double rss = 0;
+            if (std::sscanf(line.constData(),
+                            "MAIN_VIEW_FRAME first_frame_ms=%lld main_shown_ms=%lld main_frame_ms=%lld peak_rss_mb=%lf",
+                            &first, &shown, &frame, &rss) == 4) {
+                result.ok = true;
+                result.firstFrameMs = double(first);
+                result.mainShownMs = double(shown);
+                result.peakRssMb = rss;
+            }
+            break;
+        }
+        if (timer.elapsed() > 15000)
+            break;
+    }
+    child.waitForFinished(5000);
+    if (child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished(1000);
+    }
+    return result;
+}
+
+void BM_LaunchToMainViewFrame(benchmark::State &state)
+{
+    const bool ordinary = state.range(0) == 1;
+    double peak = 0, first = 0, shown = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const Launch launch = launchOnce(true, ordinary ? 1 : 0);
+        if (!launch.ok) {
+            state.SkipWithError("the application did not draw its main view");
+            return;
+        }
+        state.SetIterationTime(launch.totalMs / 1000.0);
+        peak = std::max(peak, launch.peakRssMb);
+        first += launch.firstFrameMs;
+        shown += launch.mainShownMs;
+        ++runs;
+    }
+    state.SetLabel(ordinary ? "ordinary launch (ten splash ticks)" : "language chosen, first showing");
+    state.counters["peak_rss_MB"] = peak;
+    state.counters["splash_frame_ms"] = runs ? first / runs : 0;
+    state.counters["main_shown_ms"] = runs ? shown / runs : 0;
+}
+BENCHMARK(BM_LaunchToMainViewFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 2 && std::strcmp(argv[1], "--launch") == 0)
+        return launch(1, argv);
+
+    QCoreApplication app(argc, argv);
+    g_self = QCoreApplication::applicationFilePath();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

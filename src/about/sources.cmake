@@ -1,0 +1,3 @@
+# The feedback mail composer.
+list(APPEND TUVALEK_SOURCES
+  about/EmailManager.h about/EmailManager.cpp)

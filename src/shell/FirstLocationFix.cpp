@@ -1,0 +1,129 @@
+#include "FirstLocationFix.h"
+
+#include "CitiesController.h"
+#include "DeviceLocationManager.h"
+#include "LocationDataManager.h"
+#include "SettingsStore.h"
+#include "SharedLocationObjects.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <memory>
+
+namespace {
+
+void printLine(const QString &line)
+{
+    qInfo().noquote() << line;
+}
+
+std::unique_ptr<CitiesController> openCities(const QString &path)
+{
+    return path.isEmpty() ? std::make_unique<CitiesController>() : std::make_unique<CitiesController>(path);
+}
+
+// The country's code and the time zone of the place, from the cities database. The
+// zone is that of the placemark, which the geocoder takes from the database city nearest
+// to the coordinate; the first city of the country answers only when it has none (a
+// country can span several zones, so its first city may be hours off).
+struct CountryAnswer
+{
+    QString code;
+    QString timeZone;
+    bool foundByName = false;
+};
+
+CountryAnswer lookUpCountry(const Placemark &placemark, double latitude, double longitude,
+                            const QString &citiesDatabasePath)
+{
+    const auto cities = openCities(citiesDatabasePath);
+    CountryAnswer answer;
+    const QString code = cities->getCountryCodeUseCountries(placemark.country.value_or(QString()));
+    if (code.isEmpty()) {
+        answer.code = cities->getCountryCode(placemark.locality.value_or(QString()), latitude, longitude);
+        return answer;
+    }
+    answer.code = code;
+    answer.foundByName = true;
+    const QString nearestZone = placemark.timeZone.value_or(QString());
+    answer.timeZone = !nearestZone.isEmpty() ? nearestZone : cities->getTimeZone(code).value_or(QString());
+    return answer;
+}
+
+} // namespace
+
+void FirstLocationFix::run(Store store, DeviceLocationManager *locationManager, const QString &citiesDatabasePath)
+{
+    SettingsStore *settings = SettingsStore::standard();
+    DeviceLocationManager *manager =
+        locationManager ? locationManager : sharedLocationDataManager().locationManager();
+    const std::optional<PositionFix> fix = manager->location();
+
+    double latitude = 0.0;
+    double longitude = 0.0;
+    if (fix) {
+        latitude = fix->latitude;
+        longitude = fix->longitude;
+        settings->setDouble(QStringLiteral("first_latitude"), latitude);
+        settings->setDouble(QStringLiteral("first_longitude"), longitude);
+    } else {
+        settings->remove(QStringLiteral("first_latitude"));
+        settings->remove(QStringLiteral("first_longitude"));
+    }
+
+    // The answer is stored whoever started the fix and whether or not that screen is
+    // still shown; `holder` is the context that keeps the answer coming. The geocoder
+    // itself may go at once.
+    auto *holder = new QObject(QCoreApplication::instance());
+    ReverseGeocoder::create()->reverseGeocode(
+        latitude, longitude, holder,
+        [store, latitude, longitude, citiesDatabasePath, holder](
+            const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
+            storePlacemark(store, placemarks, error, latitude, longitude, citiesDatabasePath);
+            holder->deleteLater();
+        });
+}
+
+void FirstLocationFix::storePlacemark(Store store, const QList<Placemark> &placemarks,
+                                      const std::optional<GeocodingError> &error, double latitude,
+                                      double longitude, const QString &citiesDatabasePath)
+{
+    SettingsStore *settings = SettingsStore::standard();
+    if (error) {
+        if (error->code == GeocodingError::kNetwork)
+            printLine(QStringLiteral("Please check your internet connection."));
+        else
+            printLine(QStringLiteral("Failed to retrieve city information: ") + error->description);
+        return;
+    }
+    if (placemarks.isEmpty()) {
+        printLine(QStringLiteral("No placemark found."));
+        return;
+    }
+
+    const Placemark &placemark = placemarks.first();
+    const bool hasLocality = placemark.locality.has_value();
+    const bool hasCountry = placemark.country.has_value();
+
+    if (store == Store::Splash) {
+        if (!hasCountry || !hasLocality)
+            return;
+        settings->setString(QStringLiteral("city_country"), *placemark.locality);
+        const CountryAnswer country = lookUpCountry(placemark, latitude, longitude, citiesDatabasePath);
+        settings->setString(QStringLiteral("code_country"), country.code);
+        settings->setString(QStringLiteral("time_zone"), country.timeZone);
+        return;
+    }
+
+    if (hasCountry && hasLocality) {
+        const CountryAnswer country = lookUpCountry(placemark, latitude, longitude, citiesDatabasePath);
+        settings->setString(QStringLiteral("code_country"), country.code);
+        settings->setString(QStringLiteral("time_zone"), country.timeZone);
+        if (country.foundByName)
+            printLine(QStringLiteral("@@code_country ") + country.code + QStringLiteral(" and ") + country.timeZone);
+    }
+    if (hasLocality)
+        settings->setString(QStringLiteral("city_country"), *placemark.locality);
+    else
+        printLine(QStringLiteral("City information not available."));
+}

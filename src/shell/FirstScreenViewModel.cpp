@@ -1,0 +1,104 @@
+#include "FirstScreenViewModel.h"
+
+#include "AppLanguage.h"
+#include "AppStorage.h"
+#include "DeviceSetting.h"
+#include "FirstLocationFix.h"
+#include "SettingsStore.h"
+
+#include <algorithm>
+
+FirstScreenViewModel::FirstScreenViewModel(QObject *parent)
+    : QObject(parent)
+    , m_valuefristOpenApp(new AppStorage(QStringLiteral("first_open"), AppStorage::Int, 0, this))
+{
+    m_timer.setInterval(kTickMs);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &FirstScreenViewModel::tick);
+}
+
+double FirstScreenViewModel::shownProgress() const
+{
+    return std::clamp(m_downloadAmount, 0.0, 100.0);
+}
+
+void FirstScreenViewModel::setGoToLanguageSettings(bool on)
+{
+    if (m_goToLanguageSettings == on)
+        return;
+    m_goToLanguageSettings = on;
+    emit goToLanguageSettingsChanged();
+}
+
+void FirstScreenViewModel::setGoToMain(bool on)
+{
+    if (m_goToMain == on)
+        return;
+    m_goToMain = on;
+    emit goToMainChanged();
+}
+
+void FirstScreenViewModel::setDownloadAmount(double value)
+{
+    if (m_downloadAmount == value)
+        return;
+    m_downloadAmount = value;
+    emit downloadAmountChanged();
+}
+
+void FirstScreenViewModel::appear()
+{
+    if (!m_onAppear) {
+        m_onAppear = true;
+        emit onAppearFirstScreenChanged();
+    }
+    const double spacing = DeviceSetting::deviceKind() == u"iPhone" ? -0.055 : -0.025;
+    if (m_spacingValue != spacing) {
+        m_spacingValue = spacing;
+        emit spacingValueChanged();
+    }
+    m_timer.start();
+}
+
+void FirstScreenViewModel::disappear()
+{
+    m_timer.stop();
+    if (m_onAppear) {
+        m_onAppear = false;
+        emit onAppearFirstScreenChanged();
+    }
+}
+
+void FirstScreenViewModel::tick()
+{
+    SettingsStore *store = SettingsStore::standard();
+    AppLanguage::setAppLanguageIndex(int(store->intValue(QStringLiteral("language_index"))));
+
+    const bool languageChosen = store->boolValue(QStringLiteral("first_open_app"));
+    const qint64 firstOpen = store->intValue(QStringLiteral("first_open"));
+
+    if (m_downloadAmount < 100.0) {
+        if (languageChosen && firstOpen == 0) {
+            setDownloadAmount(99.0);
+            setGoToMain(true);
+        } else if ((languageChosen && firstOpen == 1) || (!languageChosen && firstOpen == 0)) {
+            setDownloadAmount(m_downloadAmount + kStep);
+        }
+        return;
+    }
+    if (m_goToMain)
+        return;
+
+    if (!languageChosen) {
+        store->setBool(QStringLiteral("show_language_settings"), true);
+        setGoToLanguageSettings(true);
+        return;
+    }
+
+    setGoToLanguageSettings(store->boolValue(QStringLiteral("show_language_settings")));
+    if (store->stringValue(QStringLiteral("location_automatically_manually")) == QStringLiteral("Automatically"))
+        FirstLocationFix::run(FirstLocationFix::Store::Splash);
+    if (m_valuefristOpenApp->toInt() == 1)
+        store->setBool(QStringLiteral("open_app_save_prayer_times"), true);
+    setGoToMain(true);
+}

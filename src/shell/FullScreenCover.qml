@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+
+// Shows a screen over the whole window while `shown` is true. The screen is made when
+// the cover opens and destroyed when it closes. A screen closes itself by emitting
+// `dismissRequested()`; the cover then closes and emits `dismissed()`, where the owner
+// clears its flag.
+//
+//   FullScreenCover {
+//       shown: vm.goToLanguageSettings
+//       screen: Component { LanguageSettings {} }
+//       onDismissed: vm.goToLanguageSettings = false
+//   }
+Popup {
+    id: cover
+
+    property bool shown: false
+    property Component screen
+    signal dismissed()
+
+    parent: T.Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    padding: 0
+    modal: true
+    dim: false
+    closePolicy: Popup.NoAutoClose
+    enter: null
+    exit: null
+    background: null
+
+    onShownChanged: shown ? open() : close()
+    Component.onCompleted: if (shown) open()
+    onClosed: if (shown) dismissed()
+
+    contentItem: Loader {
+        id: loader
+        active: cover.visible
+        sourceComponent: cover.screen
+    }
+
+    Connections {
+        target: loader.item
+        ignoreUnknownSignals: true
+        function onDismissRequested() { cover.close() }
+    }
+}

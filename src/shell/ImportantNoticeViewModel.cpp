@@ -1,0 +1,71 @@
+#include "ImportantNoticeViewModel.h"
+
+#include "AppStorage.h"
+#include "DarkModeManager.h"
+#include "FirstLocationFix.h"
+#include "HomeFunctions.h"
+#include "Links.h"
+#include "SettingsStore.h"
+#include "UrlOpener.h"
+
+#include <QDebug>
+#include <QUrl>
+
+ImportantNoticeViewModel::ImportantNoticeViewModel(QObject *parent)
+    : QObject(parent)
+    , m_darkLight(new AppStorage(QStringLiteral("dark_light"), AppStorage::Int, 0, this))
+    , m_lookCustomization(new AppStorage(QStringLiteral("look_customization"), AppStorage::Int, 0, this))
+{
+}
+
+void ImportantNoticeViewModel::appear()
+{
+    SettingsStore::standard()->setBool(QStringLiteral("open_app_save_prayer_times"), false);
+    DarkModeManager().updateScheduledDarkMode();
+
+    const qint64 look = m_lookCustomization->toInt();
+    if (m_darkLight->toInt() == 1) {
+        m_backgroundColor = look == 2 || look == 3 ? QStringLiteral("#144454") : QStringLiteral("#181818");
+        m_textColor = QStringLiteral("#FFFFFF");
+    } else {
+        m_backgroundColor = look == 2 ? QStringLiteral("#ccdce7")
+                          : look == 3 ? QStringLiteral("#dfdbd2")
+                                      : QStringLiteral("#EFEFEF");
+        m_textColor = QStringLiteral("#000000");
+    }
+    m_color = m_isAgreed ? QStringLiteral("#2EB3E2") : m_textColor;
+    emit colorsChanged();
+}
+
+void ImportantNoticeViewModel::setIsAgreed(bool agreed)
+{
+    if (m_isAgreed == agreed)
+        return;
+    m_isAgreed = agreed;
+    // Any opacity of 1 or more draws the button fully opaque.
+    m_opacityButton = agreed ? 10.0 : 0.4;
+    m_disabledButton = !agreed;
+    m_color = agreed ? QStringLiteral("#2EB3E2") : m_textColor;
+    emit agreementChanged();
+    emit colorsChanged();
+}
+
+void ImportantNoticeViewModel::proceed()
+{
+    if (m_disabledButton)
+        return;
+    SettingsStore *store = SettingsStore::standard();
+    store->setBool(QStringLiteral("show_important_notice"), false);
+    store->setBool(QStringLiteral("open_app_save_prayer_times"), true);
+    FirstLocationFix::run(FirstLocationFix::Store::Notice);
+    qInfo().noquote() << "################### Delete ALARMS #######################";
+    // Removing the pending requests alone would leave nothing armed until some other
+    // screen asked: the re-arm request removes them and asks for the days to be armed.
+    HomeFunctions(store).deleteAllOldAlarms();
+    store->setBool(QStringLiteral("done_important_notice"), true);
+}
+
+void ImportantNoticeViewModel::openPrivacyPage()
+{
+    UrlOpener::current().open(QUrl(Links::privacyPage()));
+}

@@ -1,0 +1,173 @@
+#include "MenuBarViewModel.h"
+
+#include "AppLanguage.h"
+#include "AppStorage.h"
+#include "DarkModeManager.h"
+#include "DeviceDescription.h"
+#include "DeviceLocationManager.h"
+#include "FeedbackMail.h"
+#include "Links.h"
+#include "LocationDataManager.h"
+#include "SharedLocationObjects.h"
+#include "UrlOpener.h"
+
+#include <QUrl>
+
+MenuBarViewModel::MenuBarViewModel(QObject *parent)
+    : QObject(parent)
+    , m_cityCountry(new AppStorage(QStringLiteral("city_country"), AppStorage::String, QString(), this))
+    , m_darkLight(new AppStorage(QStringLiteral("dark_light"), AppStorage::Int, 0, this))
+    , m_valueSaveImagePosition(new AppStorage(QStringLiteral("image_position"), AppStorage::String, QStringLiteral("location"), this))
+    , m_currentVersion(new AppStorage(QStringLiteral("current_version_tuvalek"), AppStorage::String, QString(), this))
+    , m_lookCustomization(new AppStorage(QStringLiteral("look_customization"), AppStorage::Int, 0, this))
+    , m_clickAnalogClock(new AppStorage(QStringLiteral("click_analog_clock"), AppStorage::Bool, false, this))
+{
+    connect(m_cityCountry, &AppStorage::valueChanged, this, &MenuBarViewModel::cityCountryChanged);
+    connect(m_currentVersion, &AppStorage::valueChanged, this, &MenuBarViewModel::currentVersionChanged);
+    connect(m_darkLight, &AppStorage::valueChanged, this, &MenuBarViewModel::applyMenuColors);
+    connect(m_clickAnalogClock, &AppStorage::valueChanged, this, &MenuBarViewModel::followLookCustomizationFlag);
+}
+
+QString MenuBarViewModel::cityCountry() const
+{
+    return m_cityCountry->toString();
+}
+
+QString MenuBarViewModel::currentVersion() const
+{
+    return m_currentVersion->toString();
+}
+
+MenuBarViewModel::Colors MenuBarViewModel::colorsFor(qint64 darkLight, const QString &imagePosition,
+                                                     qint64 lookCustomization)
+{
+    const bool atLocation = imagePosition == u"location";
+    if (darkLight == 1) {
+        return {QStringLiteral("#FFFFFF"),
+                atLocation ? QStringLiteral("pin_white") : QStringLiteral("baseline_white"),
+                lookCustomization == 2 || lookCustomization == 3 ? QStringLiteral("#144454")
+                                                                 : QStringLiteral("#181818")};
+    }
+    QString background = QStringLiteral("#FFFFFF");
+    if (lookCustomization == 2)
+        background = QStringLiteral("#ccdce7");
+    else if (lookCustomization == 3)
+        background = QStringLiteral("#dfdbd2");
+    return {QStringLiteral("#000000"), atLocation ? QStringLiteral("pin") : QStringLiteral("baseline_black"),
+            background};
+}
+
+void MenuBarViewModel::applyColors()
+{
+    const Colors colors = colorsFor(m_darkLight->toInt(), m_valueSaveImagePosition->toString(), m_lookCustomization->toInt());
+    m_textColor = colors.textColor;
+    m_imagePosition = colors.imagePosition;
+    m_backgroundColor = colors.backgroundColor;
+    emit colorsChanged();
+}
+
+void MenuBarViewModel::appear()
+{
+    if (!m_onAppear) {
+        m_onAppear = true;
+        emit onAppearMenuScreenChanged();
+    }
+    // Whatever a screen left running, the menu stops; the compass has no heading
+    // updates of its own on this desktop.
+    sharedLocationDataManager().locationManager()->stopUpdatingLocation();
+    sharedLocationManager().stopUpdatingLocation();
+    SettingsStore::standard()->setBool(QStringLiteral("clicked_menu_bar"), true);
+    DarkModeManager().updateScheduledDarkMode();
+    applyColors();
+}
+
+void MenuBarViewModel::disappear()
+{
+    if (m_onAppear) {
+        m_onAppear = false;
+        emit onAppearMenuScreenChanged();
+    }
+}
+
+void MenuBarViewModel::applyMenuColors()
+{
+    if (!m_onAppear)
+        return;
+    DarkModeManager().updateScheduledDarkMode();
+    m_backgroundZStack = m_darkLight->toInt() == 1 ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
+    applyColors();
+}
+
+void MenuBarViewModel::closeMenu()
+{
+    SettingsStore::standard()->setBool(QStringLiteral("clicked_menu_bar"), false);
+}
+
+void MenuBarViewModel::present(Screen screen)
+{
+    if (m_presented == screen)
+        return;
+    m_presented = screen;
+    emit presentedChanged();
+}
+
+void MenuBarViewModel::dismissPresented()
+{
+    present(None);
+}
+
+void MenuBarViewModel::setLookCustomizationShown(bool shown)
+{
+    if (m_isClickedLookCustomization == shown)
+        return;
+    m_isClickedLookCustomization = shown;
+    emit isClickedLookCustomizationChanged();
+}
+
+void MenuBarViewModel::openLookCustomization()
+{
+    setLookCustomizationShown(true);
+    SettingsStore::standard()->setBool(QStringLiteral("click_analog_clock"), true);
+    SettingsStore::standard()->setBool(QStringLiteral("look_cus_dis_home"), true);
+}
+
+void MenuBarViewModel::followLookCustomizationFlag()
+{
+    setLookCustomizationShown(m_clickAnalogClock->toBool());
+}
+
+void MenuBarViewModel::sendContactEmail()
+{
+    const FeedbackMail mail = FeedbackMail::compose(FeedbackMail::Kind::Contact, currentVersion(),
+                                                    AppLanguage::appLanguageIndex(), DeviceDescription::current());
+    m_emailManager.sendEmail(Links::supportEmail(), mail.subject, mail.body);
+}
+
+void MenuBarViewModel::sendIssueEmail()
+{
+    const FeedbackMail mail = FeedbackMail::compose(FeedbackMail::Kind::ReportIssue, currentVersion(),
+                                                    AppLanguage::appLanguageIndex(), DeviceDescription::current());
+    m_emailManager.sendEmail(Links::supportEmail(), mail.subject, mail.body);
+}
+
+void MenuBarViewModel::sendFeatureEmail()
+{
+    const FeedbackMail mail = FeedbackMail::compose(FeedbackMail::Kind::SuggestFeature, currentVersion(),
+                                                    AppLanguage::appLanguageIndex(), DeviceDescription::current());
+    m_emailManager.sendEmail(Links::supportEmail(), mail.subject, mail.body);
+}
+
+void MenuBarViewModel::openAppStorePage()
+{
+    UrlOpener::current().open(QUrl(Links::appStorePage()));
+}
+
+void MenuBarViewModel::openPrivacyPage()
+{
+    UrlOpener::current().open(QUrl(Links::privacyPage()));
+}
+
+void MenuBarViewModel::openWebsite()
+{
+    UrlOpener::current().open(QUrl(Links::website()));
+}

@@ -1,0 +1,25 @@
+#include "MenuHostViewModel.h"
+
+#include "AppStorage.h"
+
+MenuHostViewModel::MenuHostViewModel(QObject *parent)
+    : QObject(parent)
+    , m_clickedMenuBar(new AppStorage(QStringLiteral("clicked_menu_bar"), AppStorage::Bool, false, this))
+{
+    connect(m_clickedMenuBar, &AppStorage::valueChanged, this,
+            [this] { setMenuOpen(m_clickedMenuBar->toBool()); });
+}
+
+void MenuHostViewModel::setMenuOpen(bool open)
+{
+    if (m_menuOpen == open)
+        return;
+    m_menuOpen = open;
+    emit menuOpenChanged();
+}
+
+void MenuHostViewModel::openMenu()
+{
+    setMenuOpen(true);
+    m_clickedMenuBar->setValue(true);
+}

@@ -1,0 +1,16 @@
+#include "ToolbarBottomViewModel.h"
+
+#include "SettingsStore.h"
+
+void ToolbarBottomViewModel::highlightCurrentList()
+{
+    // An opacity above 1 draws the icon fully opaque.
+    if (SettingsStore::standard()->string(QStringLiteral("state_change_order")) == u"reminders") {
+        m_colorInReminders = QLatin1String(kHighlightColor);
+        m_opacityInReminders = 10.0;
+    } else {
+        m_colorInWorldCities = QLatin1String(kHighlightColor);
+        m_opacityInWorldCities = 10.0;
+    }
+    emit highlightChanged();
+}

@@ -1,0 +1,88 @@
+#include "TuvalekApp.h"
+
+#include "AppDelegate.h"
+#include "AppStorage.h"
+#include "AudioPlayer.h"
+#include "FontMap.h"
+#include "LanguageManager.h"
+#include "LinuxAudioPlayer.h"
+#include "LinuxNotificationCenter.h"
+#include "SettingsStore.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QUrl>
+#include <memory>
+
+TuvalekApp::TuvalekApp(QObject *parent)
+    : QObject(parent)
+    , m_languageIndex(new AppStorage(QStringLiteral("language_index"), AppStorage::Int, 0, this))
+{
+    m_branch = contentBranchFor(m_languageIndex->toInt());
+    connect(m_languageIndex, &AppStorage::valueChanged, this, &TuvalekApp::followLanguage);
+}
+
+int TuvalekApp::languageIndex() const
+{
+    return int(m_languageIndex->toInt());
+}
+
+int TuvalekApp::contentBranchFor(qint64 languageIndex)
+{
+    return languageIndex >= 1 && languageIndex <= 5 ? int(languageIndex) : 0;
+}
+
+void TuvalekApp::followLanguage()
+{
+    const int branch = contentBranchFor(m_languageIndex->toInt());
+    if (branch == m_branch)
+        return;
+    m_branch = branch;
+    ++m_generation;
+    emit rootContentReplaced();
+}
+
+int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
+{
+    if (options.installDeviceServices)
+        LinuxAudioPlayer::selectGStreamerBackend();
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tuvalek"));
+    QCoreApplication::setApplicationName(QStringLiteral("tuvalek"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TUVALEK_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tuvalek"));
+
+    if (options.installDefaultStores)
+        SettingsStore::installDefault();
+
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+
+    registerApplicationFonts();
+    LanguageManager::instance()->followStoredLanguage();
+
+    // The centre and its notifier belong to `services`, which goes before the player.
+    std::unique_ptr<LinuxAudioPlayer> player;
+    QObject services;
+    if (options.installDeviceServices) {
+        player = std::make_unique<LinuxAudioPlayer>();
+        AudioPlayer::setCurrent(player.get());
+        LinuxNotificationCenter::installDefault(*player, &services);
+    }
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    LanguageManager::instance()->addEngine(&engine);
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tuvalek/shell/AppWindow.qml")));
+    if (options.onWindowLoaded)
+        options.onWindowLoaded(engine);
+
+    const int code = app.exec();
+    if (options.installDeviceServices) {
+        NotificationCenter::setCurrent(nullptr);
+        AudioPlayer::setCurrent(nullptr);
+    }
+    return code;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+class AppStorage;
+class QQmlApplicationEngine;
+
+// The application: its single window's content is the splash screen (FirstScreen) in
+// the language of the "language_index" setting: 1 Arabic right to left, 2 English,
+// 3 French, 4 Indonesian, 5 Turkish; any other value keeps the system's locale and
+// direction (LanguageManager applies them).
+//
+// Each of the six outcomes (1 to 5, and every other value) is its own content: when a
+// change of the setting moves to another outcome, rootContentReplaced() asks the window
+// to drop its content (the splash screen with everything it presented) and make a new
+// splash screen, whose start-up flow then runs again in the new language.
+class TuvalekApp : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int languageIndex READ languageIndex NOTIFY rootContentReplaced)
+    Q_PROPERTY(int contentBranch READ contentBranch NOTIFY rootContentReplaced)
+    Q_PROPERTY(int contentGeneration READ contentGeneration NOTIFY rootContentReplaced)
+public:
+    explicit TuvalekApp(QObject *parent = nullptr);
+
+    int languageIndex() const;
+    // 1 to 5 for a chosen language, 0 for every other value.
+    int contentBranch() const { return m_branch; }
+    // How many times the content was replaced since this object was made.
+    int contentGeneration() const { return m_generation; }
+
+    static int contentBranchFor(qint64 languageIndex);
+
+    // What the program's entry may change for a measurement run; the application
+    // itself always runs with the defaults.
+    struct LaunchOptions
+    {
+        // Opens the settings stores in the data folder; false when the caller
+        // installed its own.
+        bool installDefaultStores = true;
+        // Installs the desktop's notification centre and sound player.
+        bool installDeviceServices = true;
+        // Called once the window is loaded, before the event loop runs.
+        std::function<void(QQmlApplicationEngine &)> onWindowLoaded;
+    };
+
+    // The program's entry: the application object, the launch handler, fonts,
+    // language, device services and the window; returns the event loop's exit code.
+    static int run(int argc, char *argv[], const LaunchOptions &options);
+    static int run(int argc, char *argv[]) { return run(argc, argv, LaunchOptions()); }
+
+signals:
+    void rootContentReplaced();
+
+private:
+    void followLanguage();
+
+    AppStorage *m_languageIndex = nullptr;
+    int m_branch = 0;
+    int m_generation = 0;
+};

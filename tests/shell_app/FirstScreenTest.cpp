@@ -1,0 +1,166 @@
+#include "FirstScreenViewModel.h"
+#include "ShellAppFixture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+class FirstScreenTest : public ShellAppTest
+{
+protected:
+    void ticks(FirstScreenViewModel &vm, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            vm.tick();
+    }
+    // Place keys are written only when the place is automatic; a manual one keeps the
+    // first fix from running.
+    void manualPlace() { store().setString("location_automatically_manually", "Manually"); }
+};
+
+// The three roads a launch can take, chosen by ("first_open_app", "first_open"), and a
+// pair the application never writes. Each row: the state after `ticks` ticks.
+TEST_F(FirstScreenTest, StoredPairChoosesTheRoad)
+{
+    struct Row
+    {
+        const char *name;
+        bool firstOpenApp;
+        int firstOpen;
+        int ticks;
+        double bar;
+        bool main;
+        bool languageChooser;
+        bool saveFlagWritten;
+    };
+    const Row rows[] = {
+        {"first launch, bar filling", false, 0, 9, 108, false, false, false},
+        {"first launch, tenth tick", false, 0, 10, 108, false, true, false},
+        {"language chosen, defaults not written", true, 0, 1, 99, true, false, false},
+        {"ordinary launch, bar filling", true, 1, 9, 108, false, false, false},
+        {"ordinary launch, tenth tick", true, 1, 10, 108, true, false, true},
+        {"pair never written", false, 1, 10, 0, false, false, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        store().remove("show_language_settings");
+        store().remove("open_app_save_prayer_times");
+        store().setBool("first_open_app", row.firstOpenApp);
+        store().setInt("first_open", row.firstOpen);
+        manualPlace();
+
+        FirstScreenViewModel vm;
+        ticks(vm, row.ticks);
+
+        EXPECT_DOUBLE_EQ(vm.downloadAmount(), row.bar);
+        EXPECT_EQ(vm.goToMain(), row.main);
+        EXPECT_EQ(vm.goToLanguageSettings(), row.languageChooser);
+        EXPECT_EQ(store().boolValue("show_language_settings"), row.languageChooser);
+        EXPECT_EQ(store().contains("open_app_save_prayer_times"), row.saveFlagWritten);
+        EXPECT_LE(vm.shownProgress(), 100.0);
+    }
+}
+
+TEST_F(FirstScreenTest, FirstLaunchOpensTheMainViewOneTickAfterTheLanguageIsChosen)
+{
+    FirstScreenViewModel vm;
+    ticks(vm, 10);
+    ASSERT_TRUE(vm.goToLanguageSettings());
+
+    // What the chooser writes on a tap.
+    store().setInt("language_index", 5);
+    store().setBool("show_language_settings", false);
+    store().setBool("first_open_app", true);
+    vm.tick();
+
+    EXPECT_TRUE(vm.goToMain());
+    EXPECT_FALSE(vm.goToLanguageSettings());
+    EXPECT_EQ(AppLanguage::appLanguageIndex(), 5);
+    // "first_open" is still 0 in this launch, and there is no first fix.
+    EXPECT_FALSE(store().contains("open_app_save_prayer_times"));
+    EXPECT_FALSE(store().contains("first_latitude"));
+
+    // Later ticks only refresh the language index.
+    store().setInt("language_index", 3);
+    ticks(vm, 3);
+    EXPECT_TRUE(vm.goToMain());
+    EXPECT_EQ(AppLanguage::appLanguageIndex(), 3);
+}
+
+TEST_F(FirstScreenTest, LanguageIndexFollowsTheSettingFromTheFirstTick)
+{
+    store().setInt("language_index", 1);
+    FirstScreenViewModel vm;
+    EXPECT_EQ(AppLanguage::appLanguageIndex(), 0);
+    vm.tick();
+    EXPECT_EQ(AppLanguage::appLanguageIndex(), 1);
+}
+
+TEST_F(FirstScreenTest, TicksRunOnlyWhileTheScreenIsShown)
+{
+    FirstScreenViewModel vm;
+    EXPECT_FALSE(vm.isTicking());
+    vm.appear();
+    EXPECT_TRUE(vm.onAppearFirstScreen());
+    EXPECT_TRUE(vm.isTicking());
+    EXPECT_DOUBLE_EQ(vm.spacingValue(), -0.055);  // the offscreen screen is no tablet
+    ASSERT_TRUE(waitFor([&] { return vm.downloadAmount() >= 24; }));
+    vm.disappear();
+    EXPECT_FALSE(vm.isTicking());
+    EXPECT_FALSE(vm.onAppearFirstScreen());
+}
+
+// Ordinary launch with an automatic place: the last known position is kept and its
+// place stored. Near Los Angeles the time zone is that of the nearest database city,
+// not of the first United States row of the database (which lies on the east coast).
+TEST_F(FirstScreenTest, OrdinaryLaunchStoresTheFirstFixWithTheNearestCitysTimeZone)
+{
+    sharedPosition().setLastKnownPosition(PositionFix{34.0522, -118.2437, 89.0, clock().now()});
+    store().setBool("first_open_app", true);
+    store().setInt("first_open", 1);
+    store().setString("location_automatically_manually", "Automatically");
+
+    FirstScreenViewModel vm;
+    ticks(vm, 10);
+    ASSERT_TRUE(vm.goToMain());
+    EXPECT_TRUE(store().boolValue("open_app_save_prayer_times"));
+    EXPECT_DOUBLE_EQ(store().doubleValue("first_latitude"), 34.0522);
+    EXPECT_DOUBLE_EQ(store().doubleValue("first_longitude"), -118.2437);
+
+    ASSERT_TRUE(waitFor([&] { return store().contains("time_zone"); }));
+    EXPECT_EQ(store().string("city_country"), "Los Angeles");
+    EXPECT_EQ(store().string("code_country"), "US");
+    EXPECT_EQ(store().string("time_zone"), "America/Los_Angeles");
+}
+
+TEST_F(FirstScreenTest, WithoutAKnownPositionTheFirstFixForgetsTheOldOne)
+{
+    sharedPosition().setLastKnownPosition(std::nullopt);
+    auto fake = std::make_shared<QList<FakeReverseGeocoder::Request>>();
+    ReverseGeocoder::setFactory([fake] {
+        auto geocoder = std::make_unique<FakeReverseGeocoder>();
+        geocoder->setRequestLog(fake);
+        geocoder->setAnswer({{}, GeocodingError{GeocodingError::kNetwork, "offline"}});
+        return geocoder;
+    });
+    store().setDouble("first_latitude", 48.85);
+    store().setDouble("first_longitude", 2.35);
+    store().setString("city_country", "Paris");
+    store().setBool("first_open_app", true);
+    store().setInt("first_open", 1);
+    store().setString("location_automatically_manually", "Automatically");
+
+    FirstScreenViewModel vm;
+    ticks(vm, 10);
+
+    EXPECT_FALSE(store().contains("first_latitude"));
+    EXPECT_FALSE(store().contains("first_longitude"));
+    ASSERT_TRUE(waitFor([&] { return printed().contains("Please check your internet connection."); }));
+    ASSERT_EQ(fake->size(), 1);
+    EXPECT_EQ(fake->first().latitude, 0.0);
+    EXPECT_EQ(fake->first().longitude, 0.0);
+    // A failed answer leaves the stored place as it was.
+    EXPECT_EQ(store().string("city_country"), "Paris");
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "AppLanguage.h"
+#include "DeviceDescription.h"
+#include "DeviceLocationManager.h"
+#include "FakeNotificationCenter.h"
+#include "LocationDataManager.h"
+#include "PositionSource.h"
+#include "ReverseGeocoder.h"
+#include "SharedLocationObjects.h"
+#include "TuvalekTest.h"
+#include "UrlOpener.h"
+
+#include <QStringList>
+#include <QThread>
+#include <memory>
+
+// The shell's tests run against fakes: a notification centre that records, an address
+// opener that records, a device description that never changes, and a position source
+// the test sets (the shared location manager is made from it on first use). Reverse
+// geocoding uses the shipped cities database unless a test installs a fake. Every line
+// the code prints is kept in printed().
+class ShellAppTest : public TuvalekTest
+{
+protected:
+    void SetUp() override
+    {
+        TuvalekTest::SetUp();
+        PositionSource::setFactory([](QObject *parent) { return std::make_unique<FakePositionSource>(parent); });
+        ReverseGeocoder::setFactory({});
+        NotificationCenter::setCurrent(&m_center);
+        UrlOpener::setCurrent(&m_opener);
+        DeviceDescription::setOverride(DeviceDescription{QStringLiteral("Debian GNU/Linux 12 (bookworm)"),
+                                                         QStringLiteral("ThinkPad X1"), QStringLiteral("fr")});
+        AppLanguage::setAppLanguageIndex(0);
+        s_printed = &m_printed;
+        m_previousHandler = qInstallMessageHandler(&ShellAppTest::capture);
+    }
+
+    void TearDown() override
+    {
+        processEvents();
+        qInstallMessageHandler(m_previousHandler);
+        s_printed = nullptr;
+        AppLanguage::setAppLanguageIndex(0);
+        DeviceDescription::setOverride(std::nullopt);
+        UrlOpener::setCurrent(nullptr);
+        NotificationCenter::setCurrent(nullptr);
+        ReverseGeocoder::setFactory({});
+        TuvalekTest::TearDown();
+    }
+
+    FakeNotificationCenter &center() { return m_center; }
+    FakeUrlOpener &opener() { return m_opener; }
+    const QStringList &printed() const { return m_printed; }
+
+    // The position source behind the shared location manager, and access granted.
+    FakePositionSource &sharedPosition()
+    {
+        DeviceLocationManager *manager = sharedLocationDataManager().locationManager();
+        manager->setUserAuthorization(DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+        return *static_cast<FakePositionSource *>(manager->positionSource());
+    }
+
+    // Runs the event loop until `done` holds or about two seconds have passed.
+    template <typename Predicate>
+    static bool waitFor(Predicate done)
+    {
+        for (int i = 0; i < 200 && !done(); ++i) {
+            processEvents();
+            if (!done())
+                QThread::msleep(10);
+        }
+        return done();
+    }
+
+private:
+    static void capture(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (s_printed)
+            s_printed->append(message);
+    }
+
+    FakeNotificationCenter m_center;
+    FakeUrlOpener m_opener;
+    QStringList m_printed;
+    QtMessageHandler m_previousHandler = nullptr;
+    static inline QStringList *s_printed = nullptr;
+};

@@ -1,0 +1,235 @@
+#include "FontMap.h"
+#include "LanguageManager.h"
+#include "MainViewViewModel.h"
+#include "ShellAppFixture.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
+
+namespace {
+
+// The start-up flow drawn for real (offscreen): the splash screen in a window, as the
+// application's window holds it.
+class ShellQmlFlowTest : public ShellAppTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellAppTest::SetUp();
+        ASSERT_TRUE(registerApplicationFonts());
+        LanguageManager::instance()->apply(2);
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &e : list)
+                m_warnings << e.toString();
+        });
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        m_engine.reset();
+        ShellAppTest::TearDown();
+    }
+
+    QQuickWindow *showSplash()
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData(R"(
+import QtQuick
+import Tuvalek
+Window {
+    width: 390; height: 844; visible: true
+    FirstScreen { anchors.fill: parent }
+}
+)", QUrl(QStringLiteral("qrc:/shell-app-tests/Window.qml")));
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        for (const QQmlError &e : component.errors())
+            m_warnings << e.toString();
+        return m_window.get();
+    }
+
+    QList<MainViewViewModel *> mainViews() const
+    {
+        return m_window ? m_window->findChildren<MainViewViewModel *>() : QList<MainViewViewModel *>();
+    }
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QStringList m_warnings;
+};
+
+TEST_F(ShellQmlFlowTest, OneMainViewForTheLifeOfTheWindow)
+{
+    store().setBool("first_open_app", true);
+    store().setInt("first_open", 1);
+    store().setString("location_automatically_manually", "Manually");
+    ASSERT_NE(showSplash(), nullptr);
+
+    ASSERT_TRUE(waitFor([&] { return mainViews().size() == 1 && mainViews().first()->shown(); }));
+    MainViewViewModel *mainView = mainViews().first();
+    EXPECT_EQ(mainView->appearances(), 1);
+
+    // Returning from a list-editing screen on the world-cities tab.
+    store().setInt("tag_view", 3);
+    MainViewPresenter::instance()->presentMainView();
+    processEvents();
+    EXPECT_EQ(mainViews().size(), 1);
+    EXPECT_EQ(mainView->appearances(), 2);
+    EXPECT_EQ(mainView->selectedTab(), 3);
+
+    // The world-cities tab comes on screen (it names its list as it does).
+    ASSERT_TRUE(waitFor([&] { return store().string("state_change_order") == "worldCities"; }));
+    EXPECT_EQ(store().intValue("tag_view"), 0);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+TEST_F(ShellQmlFlowTest, FirstLaunchShowsTheLanguageChooserThenTheNotice)
+{
+    ASSERT_NE(showSplash(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return store().boolValue("show_language_settings"); }));
+    EXPECT_TRUE(mainViews().isEmpty());
+
+    // What a tap on "English" writes.
+    store().setInt("language_index", 2);
+    store().setBool("show_language_settings", false);
+    store().setBool("first_open_app", true);
+    ASSERT_TRUE(waitFor([&] { return mainViews().size() == 1 && mainViews().first()->shown(); }));
+    processEvents();
+    EXPECT_TRUE(mainViews().first()->nextPrayerAlone());
+    EXPECT_EQ(store().intValue("first_open"), 1);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+} // namespace
+
+#include "FirstScreenViewModel.h"
+#include "LanguageSettingsViewModel.h"
+#include "MenuBarViewModel.h"
+
+namespace {
+
+class AppWindowTest : public ShellQmlFlowTest
+{
+protected:
+    QQuickWindow *showAppWindow()
+    {
+        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tuvalek/shell/AppWindow.qml")));
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        for (const QQmlError &e : component.errors())
+            m_warnings << e.toString();
+        return m_window.get();
+    }
+    // Objects of type T held by the drawn items (the screens' view models), wherever
+    // the items came from (covers, loaders, repeaters).
+    template <typename T>
+    QList<T *> findAll() const
+    {
+        QList<T *> found;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (T *object : item->findChildren<T *>(Qt::FindDirectChildrenOnly))
+                found.append(object);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(m_window->contentItem());
+        return found;
+    }
+    template <typename T>
+    T *find() const
+    {
+        const QList<T *> all = findAll<T>();
+        return all.isEmpty() ? nullptr : all.first();
+    }
+    void grab(const QString &name)
+    {
+        if (!qEnvironmentVariableIsEmpty("SHELL_GRAB"))
+            m_window->grabWindow().save(QStringLiteral("/tmp/grab_%1.png").arg(name));
+    }
+};
+
+// A language chosen from the side menu replaces the window's content: the menu and the
+// main view go, a new splash screen starts from an empty bar in the new language and
+// opens a new main view, laid out right to left for Arabic.
+TEST_F(AppWindowTest, LanguageChosenFromTheMenuStartsTheContentAgain)
+{
+    store().setInt("language_index", 2);
+    LanguageManager::instance()->followStoredLanguage();
+    store().setBool("first_open_app", true);
+    store().setInt("first_open", 1);
+    store().setString("location_automatically_manually", "Manually");
+    store().setString("city_country", "Makkah");
+    ASSERT_NE(showAppWindow(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
+    QPointer<MainViewViewModel> firstMainView = find<MainViewViewModel>();
+
+    store().setBool("clicked_menu_bar", true);
+    ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
+    waitFor([] { return false; });
+    grab("1_menu");
+    find<MenuBarViewModel>()->present(MenuBarViewModel::Language);
+    ASSERT_TRUE(waitFor([&] { return find<LanguageSettingsViewModel>() != nullptr; }));
+    waitFor([] { return false; });
+    grab("2_language");
+    find<LanguageSettingsViewModel>()->choose(1);
+
+    ASSERT_TRUE(waitFor([&] { return firstMainView.isNull(); }));
+    FirstScreenViewModel *splash = find<FirstScreenViewModel>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_LT(splash->downloadAmount(), 100.0);
+    EXPECT_TRUE(LanguageManager::instance()->rightToLeft());
+    ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
+    EXPECT_EQ(findAll<MainViewViewModel>().size(), 1);
+    EXPECT_EQ(AppLanguage::appLanguageIndex(), 1);
+    EXPECT_EQ(findAll<MenuBarViewModel>().size(), 0);
+    waitFor([] { return false; });
+    grab("3_main_ar");
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+    LanguageManager::instance()->apply(2);
+}
+
+// The look editor opened from the menu is drawn inside it while the main view hides
+// its tab bar; leaving the editor shows the menu again and gives the tabs back.
+TEST_F(AppWindowTest, LookEditorOpenedFromTheMenuKeepsTheMenu)
+{
+    store().setInt("language_index", 4);
+    LanguageManager::instance()->followStoredLanguage();
+    store().setBool("first_open_app", true);
+    store().setInt("first_open", 1);
+    store().setString("location_automatically_manually", "Manually");
+    ASSERT_NE(showAppWindow(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
+    MainViewViewModel *mainView = find<MainViewViewModel>();
+
+    store().setBool("clicked_menu_bar", true);
+    ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
+    MenuBarViewModel *menu = find<MenuBarViewModel>();
+    menu->present(MenuBarViewModel::About);
+    waitFor([] { return false; });
+    grab("4_about_sheet");
+    menu->dismissPresented();
+
+    menu->openLookCustomization();
+    processEvents();
+    EXPECT_FALSE(mainView->tabBarVisible());
+    waitFor([] { return false; });
+    grab("5_look_editor");
+    ASSERT_EQ(find<MenuBarViewModel>(), menu);
+    EXPECT_TRUE(menu->isClickedLookCustomization());
+
+    // The editor's way out.
+    store().setBool("click_analog_clock", false);
+    store().setBool("look_cus_dis_home", false);
+    processEvents();
+    EXPECT_FALSE(menu->isClickedLookCustomization());
+    EXPECT_TRUE(mainView->tabBarVisible());
+    EXPECT_EQ(find<MenuBarViewModel>(), menu);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+    LanguageManager::instance()->apply(2);
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstring>
@@ -73,9 +74,10 @@ void writeReport(int sig, char *pathOut, size_t pathSize)
     formatNumber(number, sizeof number, static_cast<unsigned long long>(::getpid()));
     std::strncat(path, number, sizeof path - std::strlen(path) - 1);
     std::strncat(path, ".txt", sizeof path - std::strlen(path) - 1);
-    if (pathOut) {
-        pathOut[0] = '\0';
-        std::strncat(pathOut, path, pathSize - 1);
+    if (pathOut && pathSize > 0) {
+        const size_t n = std::min(std::strlen(path), pathSize - 1);
+        std::memcpy(pathOut, path, n);
+        pathOut[n] = '\0';
     }
 
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -134,10 +136,8 @@ CrashReporter::Config CrashReporter::readConfig(const QString &path)
     return config;
 }
 
-bool CrashReporter::install(const QString &reportDir, const Config &config)
+bool CrashReporter::prepareReportDir(const QString &reportDir)
 {
-    if (!config.enabled || g_installed.exchange(true))
-        return false;
     QDir dir(reportDir);
     if (!dir.mkpath(QStringLiteral("."))) {
         fprintf(stderr, "Crash reports disabled: cannot create %s\n", qPrintable(reportDir));
@@ -150,6 +150,16 @@ bool CrashReporter::install(const QString &reportDir, const Config &config)
     }
     std::memcpy(g_reportDir, native.constData(), static_cast<size_t>(native.size()));
     g_reportDir[native.size()] = '\0';
+    return true;
+}
+
+bool CrashReporter::install(const QString &reportDir, const Config &config)
+{
+    if (!config.enabled || g_installed.exchange(true))
+        return false;
+    if (!prepareReportDir(reportDir))
+        return false;
+    QDir dir(reportDir);
 
     // Keep only the newest reports.
     const QFileInfoList reports = dir.entryInfoList({QStringLiteral("crash-*.txt")}, QDir::Files, QDir::Time);
@@ -165,8 +175,10 @@ bool CrashReporter::install(const QString &reportDir, const Config &config)
     return true;
 }
 
-QString CrashReporter::writeReportForTest(int signal)
+QString CrashReporter::writeReportForTest(const QString &reportDir, int signal)
 {
+    if (!prepareReportDir(reportDir))
+        return {};
     char path[1200];
     writeReport(signal, path, sizeof path);
     return QString::fromLocal8Bit(path);

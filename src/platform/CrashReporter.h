@@ -25,6 +25,10 @@ public:
     // Safe to call once per process; later calls only change nothing.
     static bool install(const QString &reportDir, const Config &config);
 
-    // Writes a report for `signal` now, as the handler would (for tests).
-    static QString writeReportForTest(int signal);
+    // Writes a report for `signal` into `reportDir` now, as the handler would, and
+    // returns its path (for tests).
+    static QString writeReportForTest(const QString &reportDir, int signal);
+
+private:
+    static bool prepareReportDir(const QString &reportDir);
 };

@@ -307,5 +307,13 @@
         <source>OFF</source>
         <translation>غير مفعّل</translation>
     </message>
+    <message id="PRAYER_TIMES_CALCULATION">
+        <source>PRAYER_TIMES_CALCULATION</source>
+        <translation>حساب مواقيت الصلاة</translation>
+    </message>
+    <message id="DATE_AND_TIME_SETTINGS">
+        <source>DATE_AND_TIME_SETTINGS</source>
+        <translation>التاريخ والوقت</translation>
+    </message>
 </context>
 </TS>

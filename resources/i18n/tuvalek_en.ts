@@ -307,5 +307,13 @@
         <source>OFF</source>
         <translation>Off</translation>
     </message>
+    <message id="PRAYER_TIMES_CALCULATION">
+        <source>PRAYER_TIMES_CALCULATION</source>
+        <translation>Prayer times calculation</translation>
+    </message>
+    <message id="DATE_AND_TIME_SETTINGS">
+        <source>DATE_AND_TIME_SETTINGS</source>
+        <translation>Date and time</translation>
+    </message>
 </context>
 </TS>

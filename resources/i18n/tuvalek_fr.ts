@@ -307,5 +307,13 @@
         <source>OFF</source>
         <translation>Désactivé</translation>
     </message>
+    <message id="PRAYER_TIMES_CALCULATION">
+        <source>PRAYER_TIMES_CALCULATION</source>
+        <translation>Calcul des heures de prière</translation>
+    </message>
+    <message id="DATE_AND_TIME_SETTINGS">
+        <source>DATE_AND_TIME_SETTINGS</source>
+        <translation>Date et heure</translation>
+    </message>
 </context>
 </TS>

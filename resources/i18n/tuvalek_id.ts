@@ -307,5 +307,13 @@
         <source>OFF</source>
         <translation>Nonaktif</translation>
     </message>
+    <message id="PRAYER_TIMES_CALCULATION">
+        <source>PRAYER_TIMES_CALCULATION</source>
+        <translation>Perhitungan waktu salat</translation>
+    </message>
+    <message id="DATE_AND_TIME_SETTINGS">
+        <source>DATE_AND_TIME_SETTINGS</source>
+        <translation>Tanggal dan waktu</translation>
+    </message>
 </context>
 </TS>

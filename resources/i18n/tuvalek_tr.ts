@@ -307,5 +307,13 @@
         <source>OFF</source>
         <translation>Kapalı</translation>
     </message>
+    <message id="PRAYER_TIMES_CALCULATION">
+        <source>PRAYER_TIMES_CALCULATION</source>
+        <translation>Namaz vakti hesaplama</translation>
+    </message>
+    <message id="DATE_AND_TIME_SETTINGS">
+        <source>DATE_AND_TIME_SETTINGS</source>
+        <translation>Tarih ve saat</translation>
+    </message>
 </context>
 </TS>

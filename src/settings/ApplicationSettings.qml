@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Controls
 import Tuvalek
 
-// The settings menu, shown over the whole window from the side menu: its bar with the
-// way back to the menu and the title. Its entries (calculation, date and time, athan and
-// reminders) arrive with their screens.
+// The settings menu, shown over the whole window from the side menu: the way back to the
+// menu, the title and one card with the three settings entries. Each entry pushes its
+// screen onto the menu's own navigation; the date-and-time entry opens the time-zone
+// screen. The calculation and athan entries stay dimmed until their screens exist.
 SettingsScreenFrame {
     id: root
 
@@ -13,21 +15,88 @@ SettingsScreenFrame {
 
     Component.onCompleted: frame.appear()
 
-    Item {
-        id: bar
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 8 }
-        height: 44
+    StackView {
+        id: navigation
+        objectName: "settingsNavigation"
+        anchors.fill: parent
+        initialItem: menuPage
+        // The palette runs again each time the menu shows after a pushed screen is popped.
+        onDepthChanged: if (depth === 1) frame.appear()
+    }
 
-        SettingsMenuBack {
-            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-            onTapped: root.dismissRequested()
-        }
-        TextView {
-            anchors.centerIn: parent
-            text: "SETTINGS"
-            font: "Rubik-Medium"
-            size: 17
-            foregroundColor: frame.textColor
+    Component {
+        id: menuPage
+
+        Item {
+            Item {
+                id: bar
+                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 8 }
+                height: 44
+
+                SettingsMenuBack {
+                    anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                    onTapped: root.dismissRequested()
+                }
+                TextView {
+                    anchors.centerIn: parent
+                    text: "SETTINGS"
+                    font: "Rubik-Medium"
+                    size: 17
+                    foregroundColor: frame.textColor
+                }
+            }
+
+            Rectangle {
+                id: card
+                anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: 16; topMargin: 24 }
+                height: entries.implicitHeight
+                radius: 10
+                color: UIColor.initWithHex(frame.backgroundColorCard, 1.0)
+
+                Column {
+                    id: entries
+                    anchors { left: parent.left; right: parent.right }
+
+                    Repeater {
+                        model: [
+                            { key: "PRAYER_TIMES_CALCULATION", screen: "" },
+                            { key: "DATE_AND_TIME_SETTINGS", screen: "qrc:/qt/qml/Tuvalek/location/TimeZoneDstSettings.qml" },
+                            { key: "ATHAN_AND_REMINDERS", screen: "" }
+                        ]
+
+                        delegate: Item {
+                            required property var modelData
+                            required property int index
+                            width: entries.width
+                            height: 50
+                            opacity: modelData.screen !== "" ? 1.0 : 0.4
+
+                            TextView {
+                                anchors { left: parent.left; leftMargin: 16; right: chevron.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                                text: modelData.key
+                                font: "Roboto-Regular"
+                                size: 16
+                                foregroundColor: frame.textColor
+                                horizontalAlignment: Text.AlignLeft
+                            }
+                            TimeZoneChevron {
+                                id: chevron
+                                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                            }
+                            Rectangle {
+                                visible: index > 0
+                                anchors { left: parent.left; leftMargin: 16; right: parent.right; top: parent.top }
+                                height: 1
+                                color: frame.textColor === "#FFFFFF" ? "#3A3A3C" : "#D8D8DC"
+                            }
+                            TapHandler {
+                                enabled: modelData.screen !== ""
+                                onTapped: navigation.push(modelData.screen)
+                            }
+                        }
+                    }
+                }
+            }
         }
     }
 }

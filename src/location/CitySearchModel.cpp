@@ -5,19 +5,9 @@
 #include <QHash>
 #include <QLocale>
 
-CitySearchModel::CitySearchModel(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
-
-int CitySearchModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
 QVariant CitySearchModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
+    if (!hasRow(index))
         return {};
     const Row &row = m_rows.at(index.row());
     switch (role) {
@@ -64,22 +54,13 @@ void CitySearchModel::setCities(const QList<Cities> &cities, CitiesController &c
             known = countryNames.insert(city.country_code, countries.getCountryName(city.country_code));
         rows.append({city, *known});
     }
-    const bool countChanges = rows.size() != m_rows.size();
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    if (countChanges)
-        emit countChanged();
+    replaceRows(m_rows, std::move(rows));
 }
 
 void CitySearchModel::clear()
 {
-    if (m_rows.isEmpty())
-        return;
-    beginResetModel();
-    m_rows.clear();
-    endResetModel();
-    emit countChanged();
+    if (!m_rows.isEmpty())
+        replaceRows(m_rows, {});
 }
 
 std::optional<Cities> CitySearchModel::cityAt(int row) const

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Cities.h"
+#include "CountedListModel.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -11,12 +11,11 @@ class CitiesController;
 
 // The rows of the manual city search: each city with its country's name and its
 // coordinates, in the order the search gave them.
-class CitySearchModel : public QAbstractListModel
+class CitySearchModel : public CountedListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the location screen")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
         CityNameRole = Qt::UserRole + 1,
@@ -30,13 +29,11 @@ public:
         LongitudeTextRole,
     };
 
-    explicit CitySearchModel(QObject *parent = nullptr);
+    using CountedListModel::CountedListModel;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int count() const override { return int(m_rows.size()); }
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-    int count() const { return int(m_rows.size()); }
 
     // Replaces the rows. Country names come from `countries` in the language column of
     // the last search, one query per country however many of its cities are listed.
@@ -50,9 +47,6 @@ public:
     static QString shortestText(double value);
     // "Paris, France"; names in Arabic script are joined with the Arabic comma.
     static QString joinNames(const QString &first, const QString &second);
-
-signals:
-    void countChanged();
 
 private:
     struct Row

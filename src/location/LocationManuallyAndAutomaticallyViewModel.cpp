@@ -378,18 +378,10 @@ void LocationManuallyAndAutomaticallyViewModel::tick()
 
         ReverseGeocoder::create()->reverseGeocode(latitude, longitude, this,
             [this](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
-            if (error) {
-                if (error->code == GeocodingError::kNetwork)
-                    log(QStringLiteral("Please check your internet connection."));
-                else
-                    log(QStringLiteral("Failed to retrieve city information: ") + error->description);
+            const std::optional<Placemark> nearest = nearestPlacemarkOrPrintWhy(placemarks, error);
+            if (!nearest)
                 return;
-            }
-            if (placemarks.isEmpty()) {
-                log(QStringLiteral("No placemark found."));
-                return;
-            }
-            const Placemark &first = placemarks.first();
+            const Placemark &first = *nearest;
             QString city = m_cityNameLocation;
             QString country = m_countryNameLocation;
             if (first.locality)

@@ -45,22 +45,14 @@ QString LocationNameCity::cityNameForLocation(const QString &cityName, double la
         ReverseGeocoder::create()->reverseGeocode(
             latitude, longitude, context,
             [name, store](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
-                if (error) {
-                    if (error->code == GeocodingError::kNetwork)
-                        log(QStringLiteral("Please check your internet connection."));
-                    else
-                        log(QStringLiteral("Failed to retrieve city information: ") + error->description);
+                const std::optional<Placemark> nearest = nearestPlacemarkOrPrintWhy(placemarks, error);
+                if (!nearest)
                     return;
-                }
-                if (placemarks.isEmpty()) {
-                    log(QStringLiteral("No placemark found."));
-                    return;
-                }
-                if (!placemarks.first().locality) {
+                if (!nearest->locality) {
                     log(QStringLiteral("City information not available."));
                     return;
                 }
-                *name = *placemarks.first().locality;
+                *name = *nearest->locality;
                 storeCity(store, *name);
             });
     }

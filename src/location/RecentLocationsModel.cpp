@@ -4,19 +4,9 @@
 #include "CitySearchModel.h"
 #include "SettingsStore.h"
 
-RecentLocationsModel::RecentLocationsModel(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
-
-int RecentLocationsModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
 QVariant RecentLocationsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
+    if (!hasRow(index))
         return {};
     const Row &row = m_rows.at(index.row());
     switch (role) {
@@ -61,12 +51,7 @@ void RecentLocationsModel::load(const QList<int> &slotList, SettingsStore &store
             row.country = countries.getCountryName(code);
         rows.append(row);
     }
-    const bool countChanges = rows.size() != m_rows.size();
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    if (countChanges)
-        emit countChanged();
+    replaceRows(m_rows, std::move(rows));
 }
 
 void RecentLocationsModel::removeSlot(int slot)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "CountedListModel.h"
+
 #include <QList>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -10,12 +11,11 @@ class SettingsStore;
 
 // The recent places listed on the location screen, newest first: one row per slot that
 // RecentLocationClass lists, each with the texts of its line.
-class RecentLocationsModel : public QAbstractListModel
+class RecentLocationsModel : public CountedListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the location screen")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
         SlotRole = Qt::UserRole + 1,
@@ -26,13 +26,11 @@ public:
         PlaceTextRole,
     };
 
-    explicit RecentLocationsModel(QObject *parent = nullptr);
+    using CountedListModel::CountedListModel;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int count() const override { return int(m_rows.size()); }
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-    int count() const { return int(m_rows.size()); }
 
     // Lists the given slots in this order, their texts read from the store and the
     // country names from `countries`.
@@ -40,9 +38,6 @@ public:
     // Takes the rows of a slot off the list.
     void removeSlot(int slot);
     QList<int> slotNumbers() const;
-
-signals:
-    void countChanged();
 
 private:
     struct Row

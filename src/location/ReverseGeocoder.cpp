@@ -2,6 +2,7 @@
 
 #include "CitiesController.h"
 
+#include <QDebug>
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
@@ -83,6 +84,23 @@ void ReverseGeocoder::setFactory(Factory factory)
 }
 
 // --- CitiesReverseGeocoder -------------------------------------------------------
+
+std::optional<Placemark> nearestPlacemarkOrPrintWhy(const QList<Placemark> &placemarks,
+                                                    const std::optional<GeocodingError> &error)
+{
+    if (error) {
+        if (error->code == GeocodingError::kNetwork)
+            qInfo().noquote() << QStringLiteral("Please check your internet connection.");
+        else
+            qInfo().noquote() << QStringLiteral("Failed to retrieve city information: ") + error->description;
+        return std::nullopt;
+    }
+    if (placemarks.isEmpty()) {
+        qInfo().noquote() << QStringLiteral("No placemark found.");
+        return std::nullopt;
+    }
+    return placemarks.first();
+}
 
 CitiesReverseGeocoder::CitiesReverseGeocoder(const QString &databasePath)
     : m_databasePath(databasePath)

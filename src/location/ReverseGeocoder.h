@@ -52,6 +52,13 @@ public:
     static void setFactory(Factory factory);
 };
 
+// The nearest placemark of an answer. Without one it prints why and gives none:
+// "Please check your internet connection." for a network error, "Failed to retrieve
+// city information: <description>" for any other error, "No placemark found." for an
+// empty answer.
+std::optional<Placemark> nearestPlacemarkOrPrintWhy(const QList<Placemark> &placemarks,
+                                                    const std::optional<GeocodingError> &error);
+
 // Reverse geocoding from the cities database that ships with the application: the
 // nearest city within kMaxDistanceKm gives the locality, the country's name and code
 // and the time zone. Works offline, so it never reports a network error.

@@ -157,16 +157,18 @@ FakePositionSource::FakePositionSource(QObject *parent)
 void FakePositionSource::requestUpdate()
 {
     ++m_requests;
-    if (m_autoAnswer) {
-        const PositionFix fix = *m_autoAnswer;
-        QTimer::singleShot(0, this, [this, fix] { deliver(fix); });
-    }
+    answerLater();
 }
 
 void FakePositionSource::startUpdates()
 {
     ++m_starts;
     m_updating = true;
+    answerLater();
+}
+
+void FakePositionSource::answerLater()
+{
     if (m_autoAnswer) {
         const PositionFix fix = *m_autoAnswer;
         QTimer::singleShot(0, this, [this, fix] { deliver(fix); });

@@ -112,6 +112,9 @@ public:
     int stopCount() const { return m_stops; }
 
 private:
+    // Delivers the automatic answer, if one is set, once control is back in the event loop.
+    void answerLater();
+
     std::optional<PositionFix> m_last;
     std::optional<PositionFix> m_autoAnswer;
     bool m_updating = false;

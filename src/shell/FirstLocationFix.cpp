@@ -89,19 +89,11 @@ void FirstLocationFix::storePlacemark(Store store, const QList<Placemark> &place
                                       double longitude, const QString &citiesDatabasePath)
 {
     SettingsStore *settings = SettingsStore::standard();
-    if (error) {
-        if (error->code == GeocodingError::kNetwork)
-            printLine(QStringLiteral("Please check your internet connection."));
-        else
-            printLine(QStringLiteral("Failed to retrieve city information: ") + error->description);
+    const std::optional<Placemark> nearest = nearestPlacemarkOrPrintWhy(placemarks, error);
+    if (!nearest)
         return;
-    }
-    if (placemarks.isEmpty()) {
-        printLine(QStringLiteral("No placemark found."));
-        return;
-    }
 
-    const Placemark &placemark = placemarks.first();
+    const Placemark &placemark = *nearest;
     const bool hasLocality = placemark.locality.has_value();
     const bool hasCountry = placemark.country.has_value();
 

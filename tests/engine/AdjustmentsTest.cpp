@@ -1,38 +1,12 @@
 #include "AdjustParayerTimesClass.h"
 #include "PrayerCalculation.h"
+#include "PrintedLines.h"
 #include "TuvalekTest.h"
 
 #include <QStringList>
 #include <cmath>
 
 namespace {
-
-// Collects the lines the code prints while it lives.
-class PrintedLines
-{
-public:
-    PrintedLines()
-    {
-        s_lines = &m_lines;
-        m_previous = qInstallMessageHandler(&PrintedLines::handler);
-    }
-    ~PrintedLines()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
-    const QStringList &lines() const { return m_lines; }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        if (s_lines)
-            s_lines->append(message);
-    }
-    static inline QStringList *s_lines = nullptr;
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 class AdjustmentsTest : public TuvalekTest
 {

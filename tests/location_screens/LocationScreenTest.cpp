@@ -115,7 +115,7 @@ TEST_P(PlaceWriterTest, AutomaticSaveWritesThePlaceThenFinishesOrAsks)
     EXPECT_FALSE(vm.buttonAutolocation());
     EXPECT_EQ(vm.placeText(), u"Paris, France"_s);
 
-    KeyLog writes(store());
+    KeyRecorder writes(store(), kPlatformKeys);
     vm.saveAutomaticLocation();
     settle();
 
@@ -182,7 +182,7 @@ TEST_F(LocationScreenTest, AutomaticSaveWaitsForAFix)
     EXPECT_EQ(geocodingRequests(), 0);
     EXPECT_EQ(vm.placeText(), u"..."_s);
 
-    KeyLog writes(store());
+    KeyRecorder writes(store(), kPlatformKeys);
     vm.saveAutomaticLocation();
     settle();
     EXPECT_TRUE(writes.keys().isEmpty());
@@ -256,7 +256,7 @@ TEST_F(LocationScreenTest, DeniedAccessOpensTheSettingsAndWritesNothing)
     EXPECT_EQ(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::AccessDenied);
     EXPECT_FALSE(vm.buttonAutolocation());
 
-    KeyLog writes(store());
+    KeyRecorder writes(store(), kPlatformKeys);
     vm.saveAutomaticLocation();
     settle();
     HomeFunctions::setAppSettingsOpener({});
@@ -305,7 +305,7 @@ TEST_P(PlaceWriterTest, RecentRestoreWritesThePlaceThenFinishesOrAsks)
     settle();
     ASSERT_EQ(vm.recentLocations()->slotNumbers(), QList<int>{0});
 
-    KeyLog writes(store());
+    KeyRecorder writes(store(), kPlatformKeys);
     vm.restoreRecentLocation(0);
     settle();
     QStringList expected = {
@@ -353,7 +353,7 @@ TEST_P(PlaceWriterTest, CityChoiceWritesThePlaceThenFinishesOrAsks)
     const int makkah = rowOf(*screen.cities(), u"Makkah"_s);
     ASSERT_GE(makkah, 0);
 
-    KeyLog writes(store());
+    KeyRecorder writes(store(), kPlatformKeys);
     list.selectCity(makkah);
     settle();
     QStringList expected = {u"index_recent_location"_s};
@@ -546,7 +546,7 @@ TEST_F(LocationScreenTest, TheCloseButtonWritesNothing)
     vm.appear();
     settle();
     QSignalSpy dismissed(&vm, &LocationManuallyAndAutomaticallyViewModel::dismissRequested);
-    KeyLog writes(store());
+    KeyRecorder writes(store(), kPlatformKeys);
     vm.close();
     settle();
     EXPECT_EQ(dismissed.count(), 1);

@@ -2,60 +2,24 @@
 
 #include "DeviceLocationManager.h"
 #include "FakeNotificationCenter.h"
+#include "KeyRecorder.h"
 #include "LocationDataManager.h"
 #include "LocationManuallyAndAutomaticallyViewModel.h"
 #include "NetworkMonitor.h"
 #include "NotificationCenter.h"
 #include "PositionSource.h"
+#include "PrintedLines.h"
 #include "ReverseGeocoder.h"
 #include "SettingsStore.h"
 #include "TuvalekTest.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <memory>
-#include <ostream>
+#include <optional>
 
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-// Console lines printed through qInfo() while a test runs.
-inline QStringList &printedLines()
-{
-    static QStringList lines;
-    return lines;
-}
-
-inline void recordLine(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtInfoMsg)
-        printedLines().append(message);
-}
-
-// The keys whose values change, in the order they were written. Writes still queued
-// from before are delivered first so that they are not recorded.
-class KeyLog
-{
-public:
-    explicit KeyLog(SettingsStore &store)
-    {
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::processEvents();
-        m_connection = QObject::connect(&store, &SettingsStore::valueChanged, [this](const QString &key) {
-            // The location permission is the platform layer's own bookkeeping.
-            if (key != QLatin1String(DeviceLocationManager::kAuthorizationKey))
-                m_keys.append(key);
-        });
-    }
-    ~KeyLog() { QObject::disconnect(m_connection); }
-    QStringList keys() const { return m_keys; }
-
-private:
-    QMetaObject::Connection m_connection;
-    QStringList m_keys;
-};
+// The location permission is the platform layer's own bookkeeping, not a write of the
+// screens: a KeyRecorder of the screens' writes leaves it out.
+inline const QStringList kPlatformKeys = {QString::fromLatin1(DeviceLocationManager::kAuthorizationKey)};
 
 inline Placemark placemarkOf(std::optional<QString> locality, std::optional<QString> country,
                              std::optional<QString> timeZone = std::nullopt)
@@ -76,8 +40,7 @@ protected:
     void SetUp() override
     {
         TuvalekTest::SetUp();
-        printedLines().clear();
-        m_previousHandler = qInstallMessageHandler(recordLine);
+        m_printed.emplace(QtInfoMsg);
         NotificationCenter::setCurrent(&m_notifications);
         NetworkMonitor::setInstance(&m_network);
         auto answer = m_answer;
@@ -111,7 +74,7 @@ protected:
         ReverseGeocoder::setFactory({});
         NetworkMonitor::setInstance(nullptr);
         NotificationCenter::setCurrent(nullptr);
-        qInstallMessageHandler(m_previousHandler);
+        m_printed.reset();
     }
 
     // Location access granted and the device's last fix at these coordinates.
@@ -137,7 +100,8 @@ protected:
     FakeNotificationCenter &notifications() { return m_notifications; }
     FakeNetworkMonitor &network() { return m_network; }
     FakePositionSource &source() { return *m_source; }
-    QStringList lines() const { return printedLines(); }
+    // What qInfo() printed since the test began.
+    QStringList lines() const { return m_printed->lines(); }
 
     static void settle()
     {
@@ -146,7 +110,7 @@ protected:
     }
 
 private:
-    QtMessageHandler m_previousHandler = nullptr;
+    std::optional<PrintedLines> m_printed;
     FakeNotificationCenter m_notifications;
     FakeNetworkMonitor m_network{true};
     std::shared_ptr<FakeReverseGeocoder::Answer> m_answer = std::make_shared<FakeReverseGeocoder::Answer>();

@@ -127,7 +127,7 @@ TEST_F(TimeZoneScreensTest, ChoosingALabelStoresTheManualOffset)
     const int plusOne = int(rows.labels().indexOf(u"UTC+01:00"_s));
     EXPECT_TRUE(rows.data(rows.index(plusOne, 0), TimeZoneListModel::CheckedRole).toBool());
 
-    KeyLog writes(store());
+    KeyRecorder writes(store(), kPlatformKeys);
     vm.selectTimezone(u"UTC-03:30"_s);
     settle();
     EXPECT_EQ(writes.keys(), (QStringList{u"manual_time_zone_string"_s, u"utc_offset"_s,
@@ -209,7 +209,7 @@ TEST_F(TimeZoneScreensTest, SwitchingToAutomaticDetectsThenReArms)
     settle();
     ASSERT_TRUE(vm.isSelectedManualSettings());
 
-    KeyLog writes(store());
+    KeyRecorder writes(store(), kPlatformKeys);
     vm.setSelectedAutomaticSettings(true);
     settle();
     EXPECT_EQ(writes.keys(), (QStringList{u"frist_click_manual_time_zone"_s, u"utc_Offset_auto"_s, u"utc_offset"_s,
@@ -262,7 +262,7 @@ TEST_F(TimeZoneScreensTest, TheDaylightSavingSwitchReArms)
     const qint64 counter = refreshCounter();
     EXPECT_EQ(vm.daylightSavingTime(), u"OFF"_s);
 
-    KeyLog writes(store());
+    KeyRecorder writes(store(), kPlatformKeys);
     vm.setDaylightSavingTimeOnOff(true);
     settle();
     EXPECT_EQ(writes.keys(), (QStringList{u"is_dst_offset"_s, u"permission_auto_refresh_home_value"_s,
@@ -272,7 +272,7 @@ TEST_F(TimeZoneScreensTest, TheDaylightSavingSwitchReArms)
     EXPECT_EQ(refreshCounter(), counter + 1);
 
     // Shown again: the switch takes the stored value, nothing is written.
-    KeyLog again(store());
+    KeyRecorder again(store(), kPlatformKeys);
     vm.appear();
     settle();
     EXPECT_TRUE(again.keys().isEmpty());
@@ -284,7 +284,7 @@ TEST_F(TimeZoneScreensTest, AppearingInAutomaticModeChangesNothing)
 {
     storePlace(u"Paris"_s, u"FR"_s, 48.85341, 2.3488, u"Europe/Paris"_s, 2.0, true);
     store().setString(u"utc_Offset_auto"_s, u"ON"_s);
-    KeyLog writes(store());
+    KeyRecorder writes(store(), kPlatformKeys);
     TimeZoneDstSettingsViewModel vm;
     vm.appear();
     settle();

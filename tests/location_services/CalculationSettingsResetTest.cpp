@@ -45,7 +45,7 @@ TEST_F(CalculationSettingsResetTest, EachAnswerFinishesTheChange)
         SettingsStore fresh{QString()}; // in memory
         prepare(fresh);
         notifications().clearRecords();
-        capturedLines().clear();
+        clearLines();
         CalculationSettingsReset answers(&fresh);
         if (c.reset)
             answers.resetCalculationSettings(c.fromAutomaticSave);

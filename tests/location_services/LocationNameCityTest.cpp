@@ -99,7 +99,7 @@ TEST_F(LocationNameCityTest, FailuresArePrintedAndNothingIsWritten)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        capturedLines().clear();
+        clearLines();
         store().setString(u"city_country"_qs, u"kept"_qs);
         setGeocoderAnswer(c.answer);
         sharedGeocoder().setAnswer(c.answer);

@@ -1,58 +1,19 @@
 #pragma once
 
 #include "FakeNotificationCenter.h"
+#include "KeyRecorder.h"
 #include "NetworkMonitor.h"
 #include "NotificationCenter.h"
 #include "PositionSource.h"
+#include "PrintedLines.h"
 #include "ReverseGeocoder.h"
 #include "SettingsStore.h"
 #include "TuvalekTest.h"
 
-#include <QCoreApplication>
 #include <QStringList>
-#include <ostream>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <memory>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-// Console lines printed through qInfo() while a test runs.
-inline QStringList &capturedLines()
-{
-    static QStringList lines;
-    return lines;
-}
-
-inline void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtInfoMsg)
-        capturedLines().append(message);
-}
-
-// Keys whose value changed, in the order they were written (the store signals every
-// real change, queued, in order). Signals of earlier writes still queued are delivered
-// first, so that they are not recorded.
-class KeyRecorder
-{
-public:
-    explicit KeyRecorder(SettingsStore &store)
-    {
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::processEvents();
-        m_connection = QObject::connect(&store, &SettingsStore::valueChanged,
-                                        [this](const QString &key) { m_keys.append(key); });
-    }
-    ~KeyRecorder() { QObject::disconnect(m_connection); }
-    QStringList keys() const { return m_keys; }
-
-private:
-    QMetaObject::Connection m_connection;
-    QStringList m_keys;
-};
+#include <optional>
 
 // Every device service is a fake: the notification centre, the network monitor, the
 // position sources and the geocoders that the code under test makes. A tiny cities
@@ -63,8 +24,7 @@ protected:
     void SetUp() override
     {
         TuvalekTest::SetUp();
-        capturedLines().clear();
-        m_previousHandler = qInstallMessageHandler(captureMessage);
+        m_printed.emplace(QtInfoMsg);
         NotificationCenter::setCurrent(&m_notifications);
         NetworkMonitor::setInstance(&m_network);
         PositionSource::setFactory(
@@ -86,7 +46,7 @@ protected:
         ReverseGeocoder::setFactory({});
         NetworkMonitor::setInstance(nullptr);
         NotificationCenter::setCurrent(nullptr);
-        qInstallMessageHandler(m_previousHandler);
+        m_printed.reset();
     }
 
     // Paris with two neighbours, New York, Kathmandu, and a city whose zone no zone
@@ -122,7 +82,9 @@ protected:
     // The answer of every geocoder the code under test makes through the factory.
     void setGeocoderAnswer(const FakeReverseGeocoder::Answer &answer) { *m_geocoderAnswer = answer; }
     int geocoderRequests() const { return int(m_geocoderLog->size()); }
-    QStringList lines() const { return capturedLines(); }
+    // What qInfo() printed since the test began.
+    QStringList lines() const { return m_printed->lines(); }
+    void clearLines() { m_printed->clear(); }
 
     // Runs the queued work (answers, store signals) until nothing is left.
     static void settle()
@@ -132,7 +94,7 @@ protected:
     }
 
 private:
-    QtMessageHandler m_previousHandler = nullptr;
+    std::optional<PrintedLines> m_printed;
     FakeNotificationCenter m_notifications;
     FakeNetworkMonitor m_network{true};
     std::shared_ptr<FakeReverseGeocoder::Answer> m_geocoderAnswer =

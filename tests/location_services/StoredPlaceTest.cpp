@@ -236,7 +236,7 @@ TEST_F(StoredPlaceTest, ChosenCityOffsetByMode)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        capturedLines().clear();
+        clearLines();
         store().setString(u"utc_Offset_auto"_qs, QString::fromLatin1(c.mode));
         store().setDouble(u"utc_offset"_qs, -3.5);
         store().setBool(u"is_dst_offset"_qs, true);

@@ -39,7 +39,7 @@ TEST_F(TimeZoneTest, OffsetAndSummerTimeOfAZoneNow)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " month " + std::to_string(c.month));
         at(2026, c.month, 15, 12, 0);
-        capturedLines().clear();
+        clearLines();
         EXPECT_EQ(LocationDataManager::utcOffsetHours(QString::fromLatin1(c.zone)), c.offset);
         EXPECT_EQ(LocationDataManager::isDaylightSavingTime(QString::fromLatin1(c.zone)), c.dst);
         EXPECT_EQ(lines().contains(u"Invalid time zone identifier"_qs), c.dst == 2);

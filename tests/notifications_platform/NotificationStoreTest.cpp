@@ -1,3 +1,4 @@
+#include "KilledWriter.h"
 #include "NotificationStore.h"
 #include "TuvalekTest.h"
 
@@ -11,8 +12,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -209,42 +208,26 @@ TEST_F(NotificationStoreTest, AcknowledgedBatchesSurviveAKillAndNoneIsHalfWritte
     constexpr int Acknowledged = 20;
     const QByteArray nativePath = QFile::encodeName(file());
 
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        {
-            NotificationStore store(QFile::decodeName(nativePath));
-            for (int b = 0; b < 100000; ++b) {
-                QList<NotificationRequest> batch;
-                for (int k = 0; k < BatchSize; ++k)
-                    batch.append(request(QStringLiteral("%1-%2").arg(b).arg(k), at(2026, 3, 11, k % 24, b % 60)));
-                for (const auto outcome : store.addMany(batch, Noon)) {
-                    if (outcome != NotificationStore::AddOutcome::Armed)
-                        _exit(1);
-                }
-                const char ack = 'k';
-                if (write(pipeFds[1], &ack, 1) != 1)
-                    break;
+    const auto writeBatches = [&](const Acknowledge &acknowledge) {
+        NotificationStore store(QFile::decodeName(nativePath));
+        for (int b = 0; b < 100000; ++b) {
+            QList<NotificationRequest> batch;
+            for (int k = 0; k < BatchSize; ++k)
+                batch.append(request(QStringLiteral("%1-%2").arg(b).arg(k), at(2026, 3, 11, k % 24, b % 60)));
+            for (const auto outcome : store.addMany(batch, Noon)) {
+                if (outcome != NotificationStore::AddOutcome::Armed)
+                    _exit(1);
             }
+            if (!acknowledge())
+                break;
         }
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    int received = 0;
-    char ack;
-    while (received < Acknowledged && read(pipeFds[0], &ack, 1) == 1)
-        ++received;
-    // Somewhere inside one of the next batches.
-    std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(200, 3000)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(pipeFds[0]);
+    };
+    // Killed somewhere inside one of the next batches.
+    const KilledWriter writer = killWriterAfter(
+        Acknowledged, writeBatches, std::chrono::microseconds(QRandomGenerator::global()->bounded(200, 3000)));
+    const int received = writer.acknowledged;
     ASSERT_EQ(received, Acknowledged) << "the writer died early";
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_TRUE(writer.diedOfTheKill());
 
     QHash<int, int> perBatch;
     for (const NotificationRequest &r : NotificationStore(file()).pending())

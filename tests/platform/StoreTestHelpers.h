@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrintedLines.h"
 #include "SettingsStore.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QtGlobal>
 #include <cmath>
 #include <functional>
-#include <mutex>
 
 // A value to put in a store, of any kind (None removes the key).
 struct Stored
@@ -45,44 +45,6 @@ inline bool sameDouble(double a, double b)
         return std::isnan(a) && std::isnan(b);
     return a == b && std::signbit(a) == std::signbit(b);
 }
-
-// Collects the lines the code under test prints through Qt's message handler.
-class CapturedMessages
-{
-public:
-    CapturedMessages() { previous = qInstallMessageHandler(&CapturedMessages::handle); }
-    ~CapturedMessages()
-    {
-        qInstallMessageHandler(previous);
-        std::lock_guard lock(mutex());
-        lines().clear();
-    }
-    QStringList take()
-    {
-        std::lock_guard lock(mutex());
-        QStringList all = lines();
-        lines().clear();
-        return all;
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        std::lock_guard lock(mutex());
-        lines().append(message);
-    }
-    static QStringList &lines()
-    {
-        static QStringList all;
-        return all;
-    }
-    static std::mutex &mutex()
-    {
-        static std::mutex m;
-        return m;
-    }
-    QtMessageHandler previous = nullptr;
-};
 
 // Processes events until `done` holds or a generous deadline passes; returns `done()`.
 inline bool processEventsUntil(const std::function<bool()> &done, int timeoutMs = 30000)

@@ -1,4 +1,5 @@
 #include "AppStorage.h"
+#include "KilledWriter.h"
 #include "SettingsStore.h"
 #include "StoreTestHelpers.h"
 #include "TuvalekTest.h"
@@ -12,12 +13,9 @@
 
 #include <atomic>
 #include <cmath>
-#include <csignal>
 #include <limits>
 #include <optional>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -340,7 +338,7 @@ TEST_F(SettingsStoreTest, ValuesSurviveReopening)
         first.setInt("changed kind", 3);
         first.setString("changed kind", "three");
     }
-    CapturedMessages messages;
+    PrintedLines messages;
     SettingsStore second(path);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
@@ -385,39 +383,22 @@ TEST_F(SettingsStoreTest, AcknowledgedWritesSurviveAKill)
     const QString path = tempPath("killed.sqlite");
     const QByteArray nativePath = QFile::encodeName(path);
 
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        {
-            SettingsStore s(QFile::decodeName(nativePath));
-            for (int i = 0; i < 100000; ++i) {
-                if (i % 2 == 0)
-                    s.setInt(QStringLiteral("int_%1").arg(i), qint64(i) * 3 + 1);
-                else
-                    s.setString(QStringLiteral("str_%1").arg(i), QStringLiteral("value %1").arg(i));
-                const char ack = 'k';
-                if (write(pipeFds[1], &ack, 1) != 1)
-                    break;
-            }
+    const KilledWriter writer = killWriterAfter(acknowledged, [&](const Acknowledge &acknowledge) {
+        SettingsStore s(QFile::decodeName(nativePath));
+        for (int i = 0; i < 100000; ++i) {
+            if (i % 2 == 0)
+                s.setInt(QStringLiteral("int_%1").arg(i), qint64(i) * 3 + 1);
+            else
+                s.setString(QStringLiteral("str_%1").arg(i), QStringLiteral("value %1").arg(i));
+            if (!acknowledge())
+                break;
         }
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    int received = 0;
-    char ack;
-    while (received < acknowledged && read(pipeFds[0], &ack, 1) == 1)
-        ++received;
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(pipeFds[0]);
+    });
+    const int received = writer.acknowledged;
     ASSERT_EQ(received, acknowledged) << "the writer died early";
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_TRUE(writer.diedOfTheKill());
 
-    CapturedMessages messages;
+    PrintedLines messages;
     SettingsStore reopened(path);
     EXPECT_TRUE(messages.take().isEmpty());
     for (int i = 0; i < received; ++i) {
@@ -505,7 +486,7 @@ TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty)
         const QByteArray original = readAll(path);
         const QByteArray originalLog = readAll(path + "-wal");
 
-        CapturedMessages messages;
+        PrintedLines messages;
         {
             SettingsStore s(path);
             const QStringList lines = messages.take();
@@ -539,7 +520,7 @@ TEST_F(SettingsStoreTest, SecondDamageInTheSameSecondKeepsBothCopies)
 {
     const QString path = tempPath("twice.sqlite");
     writeAll(path, "garbage one, long enough to be a file");
-    CapturedMessages messages;
+    PrintedLines messages;
     { SettingsStore s(path); }
     writeAll(path, "garbage two, long enough to be a file");
     { SettingsStore s(path); }
@@ -559,7 +540,7 @@ TEST_F(SettingsStoreTest, MalformedRowsReadAsAbsentAndStayInTheFile)
                  "INSERT INTO settings VALUES('int as text', 2, 'seven');"
                  "INSERT INTO settings VALUES('string as blob', 4, x'00ff')");
 
-    CapturedMessages messages;
+    PrintedLines messages;
     {
         SettingsStore s(path);
         EXPECT_EQ(messages.take().size(), 1);
@@ -580,7 +561,7 @@ TEST_F(SettingsStoreTest, StoreThatCannotBeCreatedRunsInMemory)
     writeAll(tempPath("blocker"), "a file, not a folder");
     const QString path = tempPath("blocker/settings.sqlite");
 
-    CapturedMessages messages;
+    PrintedLines messages;
     SettingsStore s(path);
     const QStringList lines = messages.take();
     ASSERT_EQ(lines.size(), 1);
@@ -601,7 +582,7 @@ TEST_F(SettingsStoreTest, EmptyFileIsAFreshStore)
 {
     const QString path = tempPath("empty.sqlite");
     writeAll(path, "");
-    CapturedMessages messages;
+    PrintedLines messages;
     {
         SettingsStore s(path);
         s.setBool("first_open_app", true);

@@ -7,6 +7,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Base fixture: every test gets a fresh, empty standard store and shared suite in a
 // temporary folder, and a clock fixed at 2026-03-10 12:00 UTC (a Tuesday) unless the

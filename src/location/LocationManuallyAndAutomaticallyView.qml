@@ -231,6 +231,10 @@ Item {
         modal: true
         closePolicy: Popup.NoAutoClose
         visible: vm.isAlertMSGSettings
+        // While it asks, the screen under it takes no tap.
+        onAboutToShow: PresentationStack.shown(resetAlert)
+        onClosed: PresentationStack.hidden(resetAlert)
+        Component.onDestruction: PresentationStack.hidden(resetAlert)
         padding: 20
         topPadding: 18
 

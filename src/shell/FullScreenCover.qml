@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Tuvalek
 
 // Shows a screen over the whole window while `shown` is true. The screen is made when
 // the cover opens and destroyed when it closes. A screen closes itself by emitting
@@ -34,11 +35,19 @@ Popup {
 
     onShownChanged: shown ? open() : close()
     Component.onCompleted: if (shown) open()
-    onClosed: if (shown) dismissed()
+    onAboutToShow: PresentationStack.shown(cover)
+    onClosed: {
+        PresentationStack.hidden(cover)
+        if (shown)
+            dismissed()
+    }
+    Component.onDestruction: PresentationStack.hidden(cover)
 
     contentItem: Loader {
         id: loader
         active: cover.visible
+        // Only the newest screen shown takes input (see PresentationStack).
+        enabled: PresentationStack.top === cover
         sourceComponent: cover.screen
     }
 

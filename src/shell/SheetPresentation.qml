@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Tuvalek
 
 // Shows a screen as a sheet rising from the bottom of the window while `shown` is true;
 // the window stays visible, dimmed, above it. A tap on the dimmed part or Escape closes
@@ -38,7 +39,13 @@ Popup {
 
     onShownChanged: shown ? open() : close()
     Component.onCompleted: if (shown) open()
-    onClosed: if (shown) dismissed()
+    onAboutToShow: PresentationStack.shown(sheet)
+    onClosed: {
+        PresentationStack.hidden(sheet)
+        if (shown)
+            dismissed()
+    }
+    Component.onDestruction: PresentationStack.hidden(sheet)
 
     background: Rectangle {
         radius: 12
@@ -49,6 +56,8 @@ Popup {
 
     contentItem: Item {
         clip: true
+        // Only the newest screen shown takes input (see PresentationStack).
+        enabled: PresentationStack.top === sheet
         Loader {
             id: loader
             anchors.fill: parent

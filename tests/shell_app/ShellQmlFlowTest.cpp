@@ -233,3 +233,84 @@ TEST_F(AppWindowTest, LookEditorOpenedFromTheMenuKeepsTheMenu)
 }
 
 } // namespace
+
+#include "ImportantNoticeViewModel.h"
+#include "LocationManuallyAndAutomaticallyViewModel.h"
+
+#include <QTest>
+
+namespace {
+
+// The first drawn item, depth first, whose property `name` holds `value`, or none.
+QQuickItem *itemWith(QQuickItem *root, const char *name, const QVariant &value)
+{
+    if (root->isVisible() && root->property(name) == value)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = itemWith(child, name, value))
+            return found;
+    }
+    return nullptr;
+}
+
+// A tap on a screen that the side menu presents reaches that screen only: the menu row
+// that lies under the same point stays untouched, also when the tap closes the screen.
+TEST_F(AppWindowTest, TapsOnAPresentedScreenNeverReachTheMenuBeneath)
+{
+    store().setInt("language_index", 2);
+    LanguageManager::instance()->followStoredLanguage();
+    store().setBool("first_open_app", true);
+    store().setInt("first_open", 1);
+    store().setString("location_automatically_manually", "Manually");
+    ASSERT_NE(showAppWindow(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
+    store().setBool("clicked_menu_bar", true);
+    ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
+    MenuBarViewModel *menu = find<MenuBarViewModel>();
+    waitFor([] { return false; });
+    QQuickItem *languageRow = itemWith(m_window->contentItem(), "text", QStringLiteral("LANGUAGE"));
+    ASSERT_NE(languageRow, nullptr);
+    const QPoint onTheRow = languageRow->mapToScene(QPointF(languageRow->width() / 2, languageRow->height() / 2)).toPoint();
+
+    // The location screen over the menu, with the search's first city under that point.
+    menu->present(MenuBarViewModel::Location);
+    ASSERT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr; }));
+    find<LocationManuallyAndAutomaticallyViewModel>()->setYourLocationManually(QStringLiteral("Paris"));
+    waitFor([] { return false; });
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, onTheRow);
+    processEvents();
+
+    EXPECT_EQ(store().string("city_country"), "Paris");
+    EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// The side menu opened over the first-launch notice takes every tap on it: a menu row
+// over the notice's button opens its mail and leaves the notice where it is.
+TEST_F(AppWindowTest, TapsOnTheMenuNeverReachTheNoticeBeneath)
+{
+    store().setInt("language_index", 2);
+    LanguageManager::instance()->followStoredLanguage();
+    store().setBool("first_open_app", true);
+    ASSERT_NE(showAppWindow(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find<ImportantNoticeViewModel>() != nullptr; }));
+    store().setBool("clicked_menu_bar", true);
+    ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
+    waitFor([] { return false; });
+    find<ImportantNoticeViewModel>()->setIsAgreed(true);
+    processEvents();
+    QQuickItem *proceed = itemWith(m_window->contentItem(), "text", QStringLiteral("PROCEED"));
+    ASSERT_NE(proceed, nullptr);
+    // The button's leading part, clear of the menu's scroll bar.
+    const QPointF onTheButton = proceed->mapToScene(QPointF(4, proceed->height() / 2));
+    ASSERT_LT(onTheButton.x(), m_window->width() * 0.8 - 20) << "the button must lie under the menu's panel";
+
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, onTheButton.toPoint());
+    processEvents();
+    EXPECT_TRUE(store().boolValue("show_important_notice"));
+    EXPECT_FALSE(store().boolValue("done_important_notice"));
+    EXPECT_EQ(opener().openedUrls().size(), 1);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+} // namespace

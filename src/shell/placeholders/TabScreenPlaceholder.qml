@@ -28,8 +28,11 @@ Item {
         color: UIColor.initWithHex(frame.backgroundColor, 1.0)
     }
 
+    // While the side menu is open it alone takes taps: Qt Quick would still hand a tap on
+    // a menu row to the tap handler under it (the notice's button, say).
     Item {
         id: menuButton
+        enabled: !host.menuOpen
         anchors { left: parent.left; leftMargin: 15; top: parent.top; topMargin: 25 }
         width: 44
         height: 32
@@ -67,6 +70,7 @@ Item {
 
     Loader {
         id: notice
+        enabled: !host.menuOpen
         anchors.centerIn: parent
         width: Math.min(350, parent.width)
         height: Math.min(430, parent.height)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
+#include "platform/Setting.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,6 +33,13 @@ public:
     explicit AppStorage(QObject *parent = nullptr);
     AppStorage(const QString &key, Kind kind, const QVariant &defaultValue,
                QObject *parent = nullptr, SettingsStore *store = nullptr);
+    // Binds a declared key with its declared type and default.
+    template<typename T>
+    explicit AppStorage(const Setting<T> &setting, QObject *parent = nullptr,
+                        SettingsStore *store = nullptr)
+        : AppStorage(setting.key, kindOf<T>(), QVariant::fromValue(setting.def), parent, store)
+    {
+    }
 
     QString key() const { return m_key; }
     void setKey(const QString &key);
@@ -59,6 +67,19 @@ signals:
     void valueChanged();
 
 private:
+    template<typename T>
+    static constexpr Kind kindOf()
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            return Bool;
+        else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, qint64>)
+            return Int;
+        else if constexpr (std::is_same_v<T, double>)
+            return Double;
+        else
+            return String;
+    }
+
     SettingsStore *store() const;
     void attach();
 

@@ -1,6 +1,7 @@
 list(APPEND TUVALEK_SOURCES
   platform/SettingsStore.h platform/SettingsStore_p.h platform/SettingsStore.cpp
   platform/AppStorage.h platform/AppStorage.cpp
+  platform/Setting.h platform/Setting.cpp
   platform/Clock.h platform/Clock.cpp)
 
 # Device position, location permission and network reachability.

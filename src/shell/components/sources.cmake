@@ -2,6 +2,7 @@
 # the application language, fonts and the process-wide objects.
 list(APPEND TUVALEK_SOURCES
   shell/components/UIColor.h shell/components/UIColor.cpp
+  shell/components/Theme.h shell/components/Theme.cpp
   shell/components/DeviceSetting.h shell/components/DeviceSetting.cpp
   shell/components/AppLanguage.h shell/components/AppLanguage.cpp
   shell/components/LanguageManager.h shell/components/LanguageManager.cpp

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/SettingsStore.h"
+
+#include <QString>
+#include <QStringList>
+#include <type_traits>
+
+// One settings key, declared once with its type and its default.
+//
+//   inline const Setting<int> DarkLight{"dark_light", 0};
+//   int mode = DarkLight.read();            // the default when the key is absent
+//   DarkLight.write(1);
+//
+// Keys of numbered families ("reminder_name_" + N) are declared as a SettingFamily
+// and give the Setting of slot N with at(N).
+//
+// Every declaration registers its key text, so a test can check that each key
+// spelled in the sources is declared somewhere (see declaredSettingKeys()).
+namespace settings_registry {
+// Registers a key text (or a family prefix ending in "_") once per declaration.
+bool registerKey(const char *key, bool family);
+} // namespace settings_registry
+
+// Every declared key text and family prefix, in no particular order.
+QStringList declaredSettingKeys();
+QStringList declaredSettingFamilies();
+
+template<typename T>
+struct Setting
+{
+    static_assert(std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, qint64>
+                      || std::is_same_v<T, double> || std::is_same_v<T, QString>,
+                  "a setting is a Boolean, an integer, a double or a string");
+
+    Setting(const char *k, T d) : key(QString::fromLatin1(k)), def(std::move(d))
+    {
+        settings_registry::registerKey(k, false);
+    }
+    // A slot of a family: not registered again.
+    Setting(QString k, T d, int) : key(std::move(k)), def(std::move(d)) {}
+
+    QString key;
+    T def;
+
+    bool exists(SettingsStore *store = SettingsStore::standard()) const
+    {
+        return store && store->contains(key);
+    }
+
+    // The stored value with the store's conversions, or the default when absent.
+    T read(SettingsStore *store = SettingsStore::standard()) const
+    {
+        if (!exists(store))
+            return def;
+        if constexpr (std::is_same_v<T, bool>)
+            return store->boolValue(key);
+        else if constexpr (std::is_same_v<T, int>)
+            return static_cast<int>(store->intValue(key));
+        else if constexpr (std::is_same_v<T, qint64>)
+            return store->intValue(key);
+        else if constexpr (std::is_same_v<T, double>)
+            return store->doubleValue(key);
+        else
+            return store->string(key);
+    }
+
+    void write(const T &value, SettingsStore *store = SettingsStore::standard()) const
+    {
+        if (!store)
+            return;
+        if constexpr (std::is_same_v<T, bool>)
+            store->setBool(key, value);
+        else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, qint64>)
+            store->setInt(key, value);
+        else if constexpr (std::is_same_v<T, double>)
+            store->setDouble(key, value);
+        else
+            store->setString(key, value);
+    }
+
+    void remove(SettingsStore *store = SettingsStore::standard()) const
+    {
+        if (store)
+            store->remove(key);
+    }
+};
+
+// A numbered family of keys: prefix + slot number ("city_world_" + 3).
+template<typename T>
+struct SettingFamily
+{
+    SettingFamily(const char *p, T d) : prefix(QString::fromLatin1(p)), def(std::move(d))
+    {
+        settings_registry::registerKey(p, true);
+    }
+
+    QString prefix;
+    T def;
+
+    Setting<T> at(int slot) const { return Setting<T>(prefix + QString::number(slot), def, 0); }
+    Setting<T> at(const QString &suffix) const { return Setting<T>(prefix + suffix, def, 0); }
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class AppStorage;
+
+// The one theme: named colour roles and the look's pictures, following "dark_light"
+// (1 dark) and "look_customization" (2 and 3 are the pictured looks) as they change.
+// Screens take every colour from here:
+//
+//   Rectangle { color: Theme.backgroundColor }
+//   Text { color: Theme.textColor }
+//
+// refresh() brings the scheduled dark mode up to date first; a screen calls it when it
+// is shown.
+class Theme : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool dark READ dark NOTIFY changed)
+    Q_PROPERTY(int look READ look NOTIFY changed)
+    Q_PROPERTY(QString textColor READ textColor NOTIFY changed)
+    Q_PROPERTY(QString subTitleColor READ subTitleColor NOTIFY changed)
+    Q_PROPERTY(QString backgroundColor READ backgroundColor NOTIFY changed)
+    Q_PROPERTY(QString cardColor READ cardColor NOTIFY changed)
+    Q_PROPERTY(QString plainBackgroundColor READ plainBackgroundColor NOTIFY changed)
+    Q_PROPERTY(QString backgroundImage READ backgroundImage NOTIFY changed)
+    Q_PROPERTY(QString separatorColor READ separatorColor NOTIFY changed)
+    Q_PROPERTY(QString accentColor READ accentColor CONSTANT)
+    Q_PROPERTY(QString closeImage READ closeImage NOTIFY changed)
+    Q_PROPERTY(QString backImage READ backImage NOTIFY changed)
+public:
+    explicit Theme(QObject *parent = nullptr);
+
+    bool dark() const;
+    int look() const;
+    QString textColor() const;
+    QString subTitleColor() const;
+    // Settings-like screens: grey in the plain look, tinted in looks 2 and 3.
+    QString backgroundColor() const;
+    QString cardColor() const;
+    // Home-like screens: white or near-black under the look's picture.
+    QString plainBackgroundColor() const;
+    // The look's background picture ("home_fragment_2", "home_fragment_dark_3", ...),
+    // empty for the plain look.
+    QString backgroundImage() const;
+    QString separatorColor() const;
+    static QString accentColor() { return QStringLiteral("#2EB3E2"); }
+    QString closeImage() const;
+    QString backImage() const;
+
+    Q_INVOKABLE void refresh();
+
+signals:
+    void changed();
+
+private:
+    AppStorage *m_darkLight;
+    AppStorage *m_look;
+};

@@ -43,9 +43,11 @@ QString Theme::plainBackgroundColor() const { return dark() ? QStringLiteral("#1
 
 QString Theme::backgroundImage() const
 {
+    // Look 2 is drawn with the pictures numbered 3, and look 3 with those numbered 2.
     if (look() == 1)
         return {};
-    return (dark() ? QStringLiteral("home_fragment_dark_") : QStringLiteral("home_fragment_")) + QString::number(look());
+    return (dark() ? QStringLiteral("home_fragment_dark_") : QStringLiteral("home_fragment_"))
+        + (look() == 2 ? QStringLiteral("3") : QStringLiteral("2"));
 }
 
 QString Theme::separatorColor() const { return dark() ? QStringLiteral("#38383A") : QStringLiteral("#C6C6C8"); }

@@ -44,8 +44,8 @@ public:
     QString cardColor() const;
     // Home-like screens: white or near-black under the look's picture.
     QString plainBackgroundColor() const;
-    // The look's background picture ("home_fragment_2", "home_fragment_dark_3", ...),
-    // empty for the plain look.
+    // The look's background picture: look 2 "home_fragment_3" / "home_fragment_dark_3",
+    // look 3 "home_fragment_2" / "home_fragment_dark_2"; empty for the plain look.
     QString backgroundImage() const;
     QString separatorColor() const;
     static QString accentColor() { return QStringLiteral("#2EB3E2"); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Cities.h"
-#include "CountedListModel.h"
+#include "shell/components/CountedListModel.h"
 
 #include <QList>
 #include <QString>

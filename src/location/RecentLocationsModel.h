@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CountedListModel.h"
+#include "shell/components/CountedListModel.h"
 
 #include <QList>
 #include <QString>

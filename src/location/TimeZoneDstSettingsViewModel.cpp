@@ -9,6 +9,7 @@
 #include "ReverseGeocoder.h"
 #include "SettingsFrame.h"
 #include "SettingsStore.h"
+#include "shell/components/Routes.h"
 #include "TimeZoneManually.h"
 
 #include <QDebug>
@@ -28,14 +29,6 @@ const QString kDetected = QStringLiteral("TIMEZONE_IS_DETECTED_AUTOMATICALLY");
 const QString kSetManually = QStringLiteral("SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW");
 
 void log(const QString &line) { qInfo().noquote() << line; }
-
-// The QML address of a neighbouring screen of the module, or nothing while it is not
-// built into the application.
-QString modulePage(const char *path)
-{
-    const QString resource = QStringLiteral(":/qt/qml/Tuvalek/") + QLatin1String(path);
-    return QFile::exists(resource) ? QStringLiteral("qrc") + resource : QString();
-}
 
 } // namespace
 
@@ -69,9 +62,9 @@ QString TimeZoneDstSettingsViewModel::currentOffsetText(double hours)
     return prefix + QString::asprintf(whole ? "%.0f" : "%.1f", hours);
 }
 
-QString TimeZoneDstSettingsViewModel::hijriCalendarPage() const { return modulePage("hijri/HijriCalendar.qml"); }
-QString TimeZoneDstSettingsViewModel::footerHijriView() const { return modulePage("hijri/FooterHijri.qml"); }
-QString TimeZoneDstSettingsViewModel::timeFormatPage() const { return modulePage("settings/TimeFormat.qml"); }
+QString TimeZoneDstSettingsViewModel::hijriCalendarPage() const { return Routes::pageUrl(QStringLiteral("hijriCalendar")); }
+QString TimeZoneDstSettingsViewModel::footerHijriView() const { return Routes::pageUrl(QStringLiteral("footerHijri")); }
+QString TimeZoneDstSettingsViewModel::timeFormatPage() const { return Routes::pageUrl(QStringLiteral("timeFormat")); }
 
 void TimeZoneDstSettingsViewModel::appear()
 {

@@ -21,7 +21,6 @@ list(APPEND TUVALEK_SOURCES
 # The location screen with its city search and recent places, the place line of the
 # prayer screens, and the time-zone settings with the list of hand-set offsets.
 list(APPEND TUVALEK_SOURCES
-  location/CountedListModel.h
   location/CitySearchModel.h location/CitySearchModel.cpp
   location/RecentLocationsModel.h location/RecentLocationsModel.cpp
   location/LocationManuallyAndAutomaticallyViewModel.h location/LocationManuallyAndAutomaticallyViewModel.cpp

@@ -59,9 +59,9 @@ SettingsScreenFrame {
 
                     Repeater {
                         model: [
-                            { key: "PRAYER_TIMES_CALCULATION", screen: "" },
-                            { key: "DATE_AND_TIME_SETTINGS", screen: "qrc:/qt/qml/Tuvalek/location/TimeZoneDstSettings.qml" },
-                            { key: "ATHAN_AND_REMINDERS", screen: "" }
+                            { key: "PRAYER_TIMES_CALCULATION", screen: Routes.url("prayerTimesCalculation") },
+                            { key: "DATE_AND_TIME_SETTINGS", screen: Routes.url("dateAndTime") },
+                            { key: "ATHAN_AND_REMINDERS", screen: Routes.url("athanAndReminders") }
                         ]
 
                         delegate: Item {

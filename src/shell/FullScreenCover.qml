@@ -18,6 +18,8 @@ Popup {
 
     property bool shown: false
     property Component screen
+    // Or the screen's address (Routes.url("name")) when no component is given.
+    property url source
     signal dismissed()
 
     parent: T.Overlay.overlay
@@ -49,6 +51,7 @@ Popup {
         // Only the newest screen shown takes input (see PresentationStack).
         enabled: PresentationStack.top === cover
         sourceComponent: cover.screen
+        source: cover.screen ? "" : cover.source
     }
 
     Connections {

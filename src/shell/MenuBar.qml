@@ -239,63 +239,63 @@ Item {
         Loader {
             anchors.fill: parent
             active: vm.isClickedLookCustomization
-            sourceComponent: Component { LookCustomization {} }
+            source: Routes.url("lookCustomization")
         }
     }
 
     FullScreenCover {
         shown: vm.presented === MenuBarViewModel.Location
-        screen: Component { LocationManuallyAndAutomaticallyView {} }
+        source: Routes.url("location")
         onDismissed: vm.dismissPresented()
     }
     FullScreenCover {
         shown: vm.presented === MenuBarViewModel.Language
-        screen: Component { LanguageSettings {} }
+        source: Routes.url("language")
         onDismissed: vm.dismissPresented()
     }
     FullScreenCover {
         shown: vm.presented === MenuBarViewModel.Settings
-        screen: Component { ApplicationSettings {} }
+        source: Routes.url("settings")
         onDismissed: vm.dismissPresented()
     }
     SheetPresentation {
         shown: vm.presented === MenuBarViewModel.Volume
-        screen: Component { VolumeSettings {} }
+        source: Routes.url("volume")
         onDismissed: vm.dismissPresented()
     }
     SheetPresentation {
         shown: vm.presented === MenuBarViewModel.DarkMode
-        screen: Component { DarkMode {} }
+        source: Routes.url("darkMode")
         onDismissed: vm.dismissPresented()
     }
     SheetPresentation {
         shown: vm.presented === MenuBarViewModel.ExportCalendar
-        screen: Component { ExportGoogleCalendar {} }
+        source: Routes.url("exportCalendar")
         onDismissed: vm.dismissPresented()
     }
     SheetPresentation {
         shown: vm.presented === MenuBarViewModel.About
-        screen: Component { AboutTuvalek {} }
+        source: Routes.url("about")
         onDismissed: vm.dismissPresented()
     }
     SheetPresentation {
         shown: vm.presented === MenuBarViewModel.InviteFriends
-        screen: Component { InviteFriendsToTuvalek {} }
+        source: Routes.url("inviteFriends")
         onDismissed: vm.dismissPresented()
     }
     SheetPresentation {
         shown: vm.presented === MenuBarViewModel.CurrentVersion
-        screen: Component { CurrentVersion {} }
+        source: Routes.url("currentVersion")
         onDismissed: vm.dismissPresented()
     }
     SheetPresentation {
         shown: vm.presented === MenuBarViewModel.AppsAndroid
-        screen: Component { OurAppsOnAndroid {} }
+        source: Routes.url("appsAndroid")
         onDismissed: vm.dismissPresented()
     }
     SheetPresentation {
         shown: vm.presented === MenuBarViewModel.AppsIPad
-        screen: Component { OurAppsOniPhoneAndiPad {} }
+        source: Routes.url("appsIPad")
         onDismissed: vm.dismissPresented()
     }
 }

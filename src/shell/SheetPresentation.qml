@@ -17,6 +17,8 @@ Popup {
 
     property bool shown: false
     property Component screen
+    // Or the screen's address (Routes.url("name")) when no component is given.
+    property url source
     signal dismissed()
 
     parent: T.Overlay.overlay
@@ -63,6 +65,7 @@ Popup {
             anchors.fill: parent
             active: sheet.visible
             sourceComponent: sheet.screen
+            source: sheet.screen ? "" : sheet.source
         }
     }
 

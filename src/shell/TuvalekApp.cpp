@@ -8,6 +8,7 @@
 #include "LinuxAudioPlayer.h"
 #include "LinuxNotificationCenter.h"
 #include "SettingsStore.h"
+#include "coordinators/HomeRefreshService.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -70,6 +71,12 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
         LinuxNotificationCenter::installDefault(*player, &services);
     }
 
+    // Today's times and the coming days' notifications are kept up to date from here on,
+    // whichever screen shows.
+    HomeRefreshService home;
+    HomeRefreshService::setInstance(&home);
+    home.start();
+
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     LanguageManager::instance()->addEngine(&engine);
@@ -80,6 +87,7 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
         options.onWindowLoaded(engine);
 
     const int code = app.exec();
+    home.stop();
     if (options.installDeviceServices) {
         NotificationCenter::setCurrent(nullptr);
         AudioPlayer::setCurrent(nullptr);

@@ -1,0 +1,135 @@
+#include "coordinators/HomeRefreshService.h"
+
+#include "engine/PrayerManagement.h"
+#include "engine/SavePrayerTimes.h"
+#include "platform/AppStorage.h"
+#include "platform/SettingsStore.h"
+#include "platform/WidgetCenter.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+
+namespace {
+
+QPointer<HomeRefreshService> installed;
+
+// No place was ever stored (no fix and no city chosen yet): times computed for latitude
+// and longitude 0 would arm athans at the wrong minutes, so nothing is computed and the
+// re-arm request waits for the place.
+bool placeIsStored()
+{
+    const SettingsStore *store = SettingsStore::standard();
+    return store->contains(QStringLiteral("latitude")) && store->contains(QStringLiteral("longitude"));
+}
+
+} // namespace
+
+HomeRefreshService::HomeRefreshService(QObject *parent)
+    : QObject(parent)
+    , m_refreshCounter(new AppStorage(QStringLiteral("permission_auto_refresh_home_value"), AppStorage::Int, 0, this))
+    , m_placeChanged(new AppStorage(QStringLiteral("permission_by_Location"), AppStorage::Bool, false, this))
+{
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(kSaveDelayMs);
+    connect(&m_saveTimer, &QTimer::timeout, this, &HomeRefreshService::saveWeek);
+    m_refreshTimer.setInterval(kRefreshIntervalMs);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &HomeRefreshService::refresh);
+    connect(m_refreshCounter, &AppStorage::valueChanged, this, [this] {
+        if (m_running)
+            refresh();
+    });
+    connect(m_placeChanged, &AppStorage::valueChanged, this, [this] {
+        if (m_running)
+            placeChanged();
+    });
+}
+
+HomeRefreshService::~HomeRefreshService()
+{
+    if (installed == this)
+        installed = nullptr;
+}
+
+HomeRefreshService *HomeRefreshService::instance()
+{
+    return installed.data();
+}
+
+void HomeRefreshService::setInstance(HomeRefreshService *service)
+{
+    installed = service;
+}
+
+HomeRefreshService *HomeRefreshService::create(QQmlEngine *qmlEngine, QJSEngine *)
+{
+    if (HomeRefreshService *service = instance()) {
+        QQmlEngine::setObjectOwnership(service, QQmlEngine::CppOwnership);
+        return service;
+    }
+    return new HomeRefreshService(qmlEngine);
+}
+
+void HomeRefreshService::start()
+{
+    if (!m_running) {
+        m_running = true;
+        emit runningChanged();
+    }
+    placeChanged();
+    refresh();
+    m_refreshTimer.start();
+}
+
+void HomeRefreshService::stop()
+{
+    m_saveTimer.stop();
+    m_refreshTimer.stop();
+    if (m_running) {
+        m_running = false;
+        emit runningChanged();
+    }
+}
+
+void HomeRefreshService::requestRefresh()
+{
+    placeChanged();
+    refresh();
+}
+
+void HomeRefreshService::placeChanged()
+{
+    if (!m_placeChanged->toBool())
+        return;
+    // The counter's change signal is queued: the refresh it asks for follows.
+    m_refreshCounter->setValue(m_refreshCounter->toInt() + 1);
+    SettingsStore::standard()->setBool(QStringLiteral("permission_by_Location"), false);
+}
+
+void HomeRefreshService::refresh()
+{
+    if (!placeIsStored())
+        return;
+    PrayerManagement().computeTodayPrayerTimes();
+    m_saveTimer.start();
+    emit refreshed();
+}
+
+void HomeRefreshService::flushPendingSave()
+{
+    if (m_saveTimer.isActive())
+        saveWeek();
+}
+
+void HomeRefreshService::saveWeek()
+{
+    m_saveTimer.stop();
+    if (!placeIsStored())
+        return;
+    SavePrayerTimes().savePrayerTimesForDays(7);
+    WidgetCenter &widgets = WidgetCenter::current();
+    widgets.reloadAllTimelines();
+    widgets.reloadTimelines(WidgetCenter::widgetKind());
+    // Today's times take their method from the one the save has just stored for the place.
+    PrayerManagement().computeTodayPrayerTimes();
+    emit weekSaved();
+}

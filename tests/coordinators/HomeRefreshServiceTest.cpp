@@ -1,0 +1,190 @@
+#include "coordinators/HomeRefreshService.h"
+#include "platform/FakeNotificationCenter.h"
+#include "platform/WidgetCenter.h"
+
+#include "TuvalekTest.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QThread>
+
+// The home refresh service is what keeps today's times stored and the coming days'
+// notifications armed, whichever screen is showing.
+namespace {
+
+class HomeRefreshServiceTest : public TuvalekTest
+{
+protected:
+    void SetUp() override
+    {
+        TuvalekTest::SetUp();
+        NotificationCenter::setCurrent(&m_center);
+        WidgetCenter::setCurrent(&m_widgets);
+    }
+    void TearDown() override
+    {
+        processEvents();
+        WidgetCenter::setCurrent(nullptr);
+        NotificationCenter::setCurrent(nullptr);
+        TuvalekTest::TearDown();
+    }
+
+    FakeNotificationCenter &center() { return m_center; }
+
+    void storePlace(const char *city, const char *code, double latitude, double longitude, double offset,
+                    const char *zone)
+    {
+        store().setString("city_country", city);
+        store().setString("code_country", code);
+        store().setDouble("latitude", latitude);
+        store().setDouble("longitude", longitude);
+        store().setDouble("altitude", 0.0);
+        store().setDouble("utc_offset", offset);
+        store().setString("time_zone", zone);
+        store().setString("utc_Offset_auto", "ON");
+    }
+
+    // Runs the delayed step, keeping its printed lines out of the test's output.
+    void saveWeek(HomeRefreshService &service)
+    {
+        testing::internal::CaptureStdout();
+        service.saveWeek();
+        processEvents();
+        testing::internal::GetCapturedStdout();
+    }
+
+    // Runs the event loop until `done` holds or about two seconds have passed.
+    template <typename Predicate>
+    static bool waitFor(Predicate done)
+    {
+        for (int i = 0; i < 200 && !done(); ++i) {
+            processEvents();
+            if (!done())
+                QThread::msleep(10);
+        }
+        return done();
+    }
+
+    FakeNotificationCenter m_center;
+    FakeWidgetCenter m_widgets;
+};
+
+TEST_F(HomeRefreshServiceTest, StartStoresTodaysTimesAndArmsTheComingDays)
+{
+    storePlace("Paris", "FR", 48.85341, 2.3488, 1.0, "Europe/Paris");
+    store().setInt("save_alarm_state", 1);
+
+    HomeRefreshService service;
+    QSignalSpy refreshed(&service, &HomeRefreshService::refreshed);
+    QSignalSpy saved(&service, &HomeRefreshService::weekSaved);
+    service.start();
+    EXPECT_TRUE(service.isRunning());
+    EXPECT_EQ(refreshed.count(), 1);
+    const QRegularExpression clockText(QStringLiteral("^\\d\\d:\\d\\d$"));
+    for (const char *key : {"prayer_time_fajr", "prayer_time_sunrise", "prayer_time_dhuhr", "prayer_time_asr",
+                            "prayer_time_maghrib", "prayer_time_ishaa"})
+        EXPECT_TRUE(clockText.match(store().string(key)).hasMatch()) << key << " " << store().string(key).toStdString();
+    // Paris on 10 March 2026: solar noon falls near 13:01 at UTC+1.
+    EXPECT_TRUE(store().string("prayer_time_dhuhr").startsWith("13:0")) << store().string("prayer_time_dhuhr").toStdString();
+    ASSERT_TRUE(service.isSaveScheduled());
+    EXPECT_EQ(saved.count(), 0);
+
+    testing::internal::CaptureStdout();
+    service.flushPendingSave();
+    processEvents();
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(service.isSaveScheduled());
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(store().intValue("save_alarm_state"), 0);
+    const QList<NotificationRequest> armed = center().pendingRequests();
+    ASSERT_EQ(armed.size(), 31);
+    EXPECT_TRUE(armed.first().body.startsWith("Paris")) << armed.first().body.toStdString();
+    EXPECT_EQ(armed.first().trigger.year, 2026);
+    EXPECT_EQ(armed.first().trigger.month, 3);
+    EXPECT_EQ(armed.first().trigger.day, 10);
+    // Today's stored Fajr is the one just armed for today, computed with the place's method.
+    const NotificationDateComponents fajr = armed.first().trigger;
+    EXPECT_EQ(store().string("prayer_time_fajr").toStdString(),
+              QStringLiteral("%1:%2")
+                  .arg(fajr.hour, 2, 10, QLatin1Char('0'))
+                  .arg(fajr.minute, 2, 10, QLatin1Char('0'))
+                  .toStdString());
+    EXPECT_EQ(m_widgets.reloadAllCount(), 1);
+    EXPECT_EQ(m_widgets.reloadedKinds(), QStringList{WidgetCenter::widgetKind()});
+
+    // Nothing asked for and the saved days still ahead: a later save arms nothing more.
+    center().clearRecords();
+    saveWeek(service);
+    EXPECT_TRUE(center().addedRequests().isEmpty());
+    service.stop();
+    EXPECT_FALSE(service.isRunning());
+}
+
+// Before any place is stored, athans computed for latitude and longitude 0 would ring at
+// the wrong minutes: nothing is armed and the re-arm request waits for the place.
+TEST_F(HomeRefreshServiceTest, NothingIsArmedBeforeAPlaceIsStored)
+{
+    store().setInt("save_alarm_state", 1);
+    HomeRefreshService service;
+    QSignalSpy refreshed(&service, &HomeRefreshService::refreshed);
+    service.start();
+    service.requestRefresh();
+    EXPECT_FALSE(service.isSaveScheduled());
+    saveWeek(service);
+    EXPECT_EQ(refreshed.count(), 0);
+    EXPECT_FALSE(store().contains("prayer_time_fajr"));
+    EXPECT_TRUE(center().addedRequests().isEmpty());
+    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+
+    // A city chosen on the location screen.
+    storePlace("Paris", "FR", 48.85341, 2.3488, 1.0, "Europe/Paris");
+    store().setBool("permission_by_Location", true);
+    ASSERT_TRUE(waitFor([&] { return service.isSaveScheduled(); }));
+    saveWeek(service);
+    EXPECT_EQ(center().pendingRequests().size(), 31);
+}
+
+// A change of place and a re-arm request both reach the service through the settings it
+// watches, whichever screen wrote them.
+TEST_F(HomeRefreshServiceTest, PlaceChangeAndRearmRequestRefresh)
+{
+    storePlace("Makkah", "SA", 21.42664, 39.82563, 3.0, "Asia/Riyadh");
+    HomeRefreshService service;
+    service.start();
+    saveWeek(service);
+    const QString makkahFajr = store().string("prayer_time_fajr");
+    ASSERT_FALSE(service.isSaveScheduled());
+
+    storePlace("Paris", "FR", 48.85341, 2.3488, 1.0, "Europe/Paris");
+    store().setBool("permission_by_Location", true);
+    ASSERT_TRUE(waitFor([&] { return service.isSaveScheduled(); }));
+    EXPECT_FALSE(store().boolValue("permission_by_Location"));
+    EXPECT_EQ(store().intValue("permission_auto_refresh_home_value"), 1);
+    EXPECT_NE(store().string("prayer_time_fajr"), makkahFajr);
+
+    saveWeek(service);
+    ASSERT_FALSE(service.isSaveScheduled());
+    store().setInt("permission_auto_refresh_home_value", 5);
+    EXPECT_TRUE(waitFor([&] { return service.isSaveScheduled(); }));
+
+    // Stopped, it follows the settings no more.
+    saveWeek(service);
+    service.stop();
+    store().setInt("permission_auto_refresh_home_value", 6);
+    processEvents();
+    EXPECT_FALSE(service.isSaveScheduled());
+}
+
+TEST_F(HomeRefreshServiceTest, InstalledInstanceIsTheSharedOne)
+{
+    EXPECT_EQ(HomeRefreshService::instance(), nullptr);
+    {
+        HomeRefreshService service;
+        HomeRefreshService::setInstance(&service);
+        EXPECT_EQ(HomeRefreshService::instance(), &service);
+    }
+    // Gone with its object: no dangling instance.
+    EXPECT_EQ(HomeRefreshService::instance(), nullptr);
+}
+
+} // namespace

@@ -4,7 +4,7 @@
 // each group is among the most frequent prefixes of its column, so it reads the most
 // rows ("Sain" matches about 2,200 cities, "Saint-" about 1,800).
 
-#include "CitiesController.h"
+#include "location/CitiesController.h"
 
 #include <QCoreApplication>
 #include <QDir>

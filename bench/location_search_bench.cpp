@@ -3,8 +3,8 @@
 // A keystroke must fit in one frame (16 ms); "San " falls under the length floor, the
 // others are among the most frequent prefixes of their column.
 
-#include "LocationManuallyAndAutomaticallyViewModel.h"
-#include "SettingsStore.h"
+#include "location/LocationManuallyAndAutomaticallyViewModel.h"
+#include "platform/SettingsStore.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Prayer-times library: cost of one computed day (target: under 0.5 us on one core).
 // Each iteration computes every day of 2026 for ten cities; "per_day" is the time of one.
 
-#include "tptl.h"
+#include "prayer_calc/tptl.h"
 
 #include <benchmark/benchmark.h>
 

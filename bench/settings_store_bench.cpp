@@ -1,7 +1,7 @@
 // Settings store: cached reads and durable writes, on a store in a temporary folder
 // (TMPDIR chooses the disk; durable writes cost one fsync each).
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -3,15 +3,15 @@
 // centre. The stores live in a temporary folder (TMPDIR chooses the disk; every durable
 // write costs one fsync there). Target: under 10 ms per save.
 
-#include "Clock.h"
-#include "DesktopNotifier.h"
-#include "FakeAudioPlayer.h"
-#include "FakeNotificationCenter.h"
-#include "LinuxNotificationCenter.h"
-#include "NotificationStore.h"
-#include "SavePrayerTimes.h"
-#include "SettingsStore.h"
-#include "StartupSettings.h"
+#include "platform/Clock.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/FakeAudioPlayer.h"
+#include "platform/FakeNotificationCenter.h"
+#include "platform/LinuxNotificationCenter.h"
+#include "platform/NotificationStore.h"
+#include "engine/SavePrayerTimes.h"
+#include "platform/SettingsStore.h"
+#include "engine/StartupSettings.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

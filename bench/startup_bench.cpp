@@ -15,9 +15,9 @@
 // Targets: under 500 ms to the main view's first frame when the splash screen does not
 // hold it back, under 150 MB peak.
 
-#include "MainViewViewModel.h"
-#include "SettingsStore.h"
-#include "TuvalekApp.h"
+#include "shell/MainViewViewModel.h"
+#include "platform/SettingsStore.h"
+#include "shell/TuvalekApp.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "EmailManager.h"
+#include "about/EmailManager.h"
 
-#include "UrlOpener.h"
+#include "platform/UrlOpener.h"
 
 #include <QDebug>
 #include <QUrl>

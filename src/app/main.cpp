@@ -1,4 +1,4 @@
-#include "TuvalekApp.h"
+#include "shell/TuvalekApp.h"
 
 #include <QtQml/QQmlExtensionPlugin>
 

@@ -1,6 +1,6 @@
-#include "AdjustParayerTimesClass.h"
+#include "engine/AdjustParayerTimesClass.h"
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QDebug>
 #include <cmath>

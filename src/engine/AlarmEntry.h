@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DecimalText.h"
+#include "engine/DecimalText.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "CheckTimeFormatSettings.h"
+#include "engine/CheckTimeFormatSettings.h"
 
-#include "DecimalText.h"
-#include "SettingsStore.h"
+#include "engine/DecimalText.h"
+#include "platform/SettingsStore.h"
 
 #include <optional>
 

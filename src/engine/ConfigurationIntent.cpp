@@ -1,4 +1,4 @@
-#include "ConfigurationIntent.h"
+#include "engine/ConfigurationIntent.h"
 
 std::optional<ConfigurationIntentResponseCode> configurationIntentResponseCode(qint64 raw)
 {

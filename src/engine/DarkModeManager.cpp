@@ -1,8 +1,8 @@
-#include "DarkModeManager.h"
+#include "engine/DarkModeManager.h"
 
-#include "EffectiveOffset.h"
-#include "PrayerManagement.h"
-#include "SettingsStore.h"
+#include "engine/EffectiveOffset.h"
+#include "engine/PrayerManagement.h"
+#include "platform/SettingsStore.h"
 
 #include <cstdio>
 

@@ -1,15 +1,15 @@
-#include "DayPrayerComputation.h"
+#include "engine/DayPrayerComputation.h"
 
-#include "AppStorage.h"
-#include "CitiesController.h"
-#include "Clock.h"
-#include "DecimalText.h"
-#include "NotificationTranslation.h"
-#include "PrayerCalculation.h"
-#include "ReminderRecord.h"
-#include "RemindersControlSound.h"
-#include "SettingsManager.h"
-#include "SettingsStore.h"
+#include "platform/AppStorage.h"
+#include "location/CitiesController.h"
+#include "platform/Clock.h"
+#include "engine/DecimalText.h"
+#include "notifications/NotificationTranslation.h"
+#include "engine/PrayerCalculation.h"
+#include "reminders/ReminderRecord.h"
+#include "reminders/RemindersControlSound.h"
+#include "engine/SettingsManager.h"
+#include "platform/SettingsStore.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "EffectiveOffset.h"
+#include "engine/EffectiveOffset.h"
 
-#include "Clock.h"
-#include "SettingsStore.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
 
 #include <QDebug>
 #include <QTimeZone>

@@ -1,7 +1,7 @@
-#include "ListMethodCalculPrayer.h"
+#include "engine/ListMethodCalculPrayer.h"
 
-#include "SettingsManager.h"
-#include "SettingsStore.h"
+#include "engine/SettingsManager.h"
+#include "platform/SettingsStore.h"
 
 #include <QStringList>
 #include <array>

@@ -1,10 +1,10 @@
-#include "PrayerCalculation.h"
+#include "engine/PrayerCalculation.h"
 
-#include "HijriDates.h"
-#include "Clock.h"
-#include "EffectiveOffset.h"
-#include "SettingsStore.h"
-#include "tptl.h"
+#include "hijri/HijriDates.h"
+#include "platform/Clock.h"
+#include "engine/EffectiveOffset.h"
+#include "platform/SettingsStore.h"
+#include "prayer_calc/tptl.h"
 
 #include <QDebug>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "PrayerManagement.h"
+#include "engine/PrayerManagement.h"
 
-#include "Clock.h"
-#include "DecimalText.h"
-#include "EffectiveOffset.h"
-#include "SettingsStore.h"
+#include "platform/Clock.h"
+#include "engine/DecimalText.h"
+#include "engine/EffectiveOffset.h"
+#include "platform/SettingsStore.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrayerCalculation.h"
+#include "engine/PrayerCalculation.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "SavePrayerTimes.h"
+#include "engine/SavePrayerTimes.h"
 
-#include "AppStorage.h"
-#include "Clock.h"
-#include "NotificationTranslation.h"
-#include "SavePrayer.h"
-#include "SettingsStore.h"
+#include "platform/AppStorage.h"
+#include "platform/Clock.h"
+#include "notifications/NotificationTranslation.h"
+#include "notifications/SavePrayer.h"
+#include "platform/SettingsStore.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "SettingsManager.h"
+#include "engine/SettingsManager.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
-#include "StartupSettings.h"
+#include "engine/StartupSettings.h"
 
-#include "AppStorage.h"
-#include "CitiesController.h"
-#include "LocationDataManager.h"
-#include "MainClass.h"
-#include "NotificationCenter.h"
-#include "SettingsStore.h"
-#include "TimeFormatManager.h"
+#include "platform/AppStorage.h"
+#include "location/CitiesController.h"
+#include "location/LocationDataManager.h"
+#include "hijri/MainClass.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SettingsStore.h"
+#include "engine/TimeFormatManager.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "TimeFormatManager.h"
+#include "engine/TimeFormatManager.h"
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 bool TimeFormatManager::isDevice24Hour()
 {

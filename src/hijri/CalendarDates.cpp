@@ -1,6 +1,6 @@
-#include "CalendarDates.h"
+#include "hijri/CalendarDates.h"
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 #include <unicode/calendar.h>
 #include <unicode/dtfmtsym.h>

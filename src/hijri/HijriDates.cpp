@@ -1,7 +1,7 @@
-#include "HijriDates.h"
+#include "hijri/HijriDates.h"
 
-#include "Clock.h"
-#include "SettingsStore.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
 
 #include <QDebug>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalendarDates.h"
+#include "hijri/CalendarDates.h"
 
 #include <QDate>
 #include <QDateTime>

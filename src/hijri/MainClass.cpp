@@ -1,9 +1,9 @@
-#include "MainClass.h"
+#include "hijri/MainClass.h"
 
-#include "CalendarDates.h"
-#include "Clock.h"
-#include "HijriDates.h"
-#include "SettingsStore.h"
+#include "hijri/CalendarDates.h"
+#include "platform/Clock.h"
+#include "hijri/HijriDates.h"
+#include "platform/SettingsStore.h"
 
 void MainClass::saveTodayHijriDate()
 {

@@ -1,7 +1,7 @@
-#include "ButtonLocationManuallyAndAutomaticallyViewModel.h"
+#include "location/ButtonLocationManuallyAndAutomaticallyViewModel.h"
 
-#include "AppStorage.h"
-#include "SettingsStore.h"
+#include "platform/AppStorage.h"
+#include "platform/SettingsStore.h"
 
 ButtonLocationManuallyAndAutomaticallyViewModel::ButtonLocationManuallyAndAutomaticallyViewModel(QObject *parent)
     : QObject(parent)

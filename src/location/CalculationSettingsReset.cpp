@@ -1,8 +1,8 @@
-#include "CalculationSettingsReset.h"
+#include "location/CalculationSettingsReset.h"
 
-#include "NotificationCenter.h"
-#include "SettingsStore.h"
-#include "StoredPlace.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SettingsStore.h"
+#include "location/StoredPlace.h"
 
 #include <QDebug>
 

@@ -1,10 +1,10 @@
-#include "ChooseYourTimezoneViewModel.h"
+#include "location/ChooseYourTimezoneViewModel.h"
 
-#include "CitiesController.h"
-#include "DarkModeManager.h"
-#include "HomeFunctions.h"
-#include "SettingsFrame.h"
-#include "SettingsStore.h"
+#include "location/CitiesController.h"
+#include "engine/DarkModeManager.h"
+#include "location/HomeFunctions.h"
+#include "settings/SettingsFrame.h"
+#include "platform/SettingsStore.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "CitiesController.h"
+#include "location/CitiesController.h"
 
-#include "LanguageRecognizer.h"
-#include "SettingsStore.h"
+#include "location/LanguageRecognizer.h"
+#include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Cities.h"
+#include "location/Cities.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "CitySearchModel.h"
+#include "location/CitySearchModel.h"
 
-#include "CitiesController.h"
+#include "location/CitiesController.h"
 
 #include <QHash>
 #include <QLocale>

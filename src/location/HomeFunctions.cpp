@@ -1,9 +1,9 @@
-#include "HomeFunctions.h"
+#include "location/HomeFunctions.h"
 
-#include "Clock.h"
-#include "ListMethodCalculPrayer.h"
-#include "NotificationCenter.h"
-#include "SettingsStore.h"
+#include "platform/Clock.h"
+#include "engine/ListMethodCalculPrayer.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDebug>

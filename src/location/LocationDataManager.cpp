@@ -1,6 +1,6 @@
-#include "LocationDataManager.h"
+#include "location/LocationDataManager.h"
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 #include <QLocale>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceLocationManager.h"
-#include "ReverseGeocoder.h"
+#include "platform/DeviceLocationManager.h"
+#include "location/ReverseGeocoder.h"
 
 #include <QObject>
 #include <QString>

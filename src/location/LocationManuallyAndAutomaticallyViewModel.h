@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CitySearchModel.h"
-#include "RecentLocationsModel.h"
+#include "location/CitySearchModel.h"
+#include "location/RecentLocationsModel.h"
 
 #include <QObject>
 #include <QPointer>

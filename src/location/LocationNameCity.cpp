@@ -1,9 +1,9 @@
-#include "LocationNameCity.h"
+#include "location/LocationNameCity.h"
 
-#include "LocationDataManager.h"
-#include "ReverseGeocoder.h"
-#include "SettingsStore.h"
-#include "SharedLocationObjects.h"
+#include "location/LocationDataManager.h"
+#include "location/ReverseGeocoder.h"
+#include "platform/SettingsStore.h"
+#include "location/SharedLocationObjects.h"
 
 #include <QCoreApplication>
 #include <QDebug>

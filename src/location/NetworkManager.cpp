@@ -1,7 +1,7 @@
-#include "NetworkManager.h"
+#include "location/NetworkManager.h"
 
-#include "NetworkMonitor.h"
-#include "SettingsStore.h"
+#include "platform/NetworkMonitor.h"
+#include "platform/SettingsStore.h"
 
 #include <QDebug>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
-#include "RecentLocationClass.h"
+#include "location/RecentLocationClass.h"
 
-#include "NotificationCenter.h"
-#include "SettingsStore.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SettingsStore.h"
 
 #include <QDebug>
 #include <QPair>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoredPlace.h"
+#include "location/StoredPlace.h"
 
 #include <QList>
 #include <QString>

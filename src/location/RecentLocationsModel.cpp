@@ -1,8 +1,8 @@
-#include "RecentLocationsModel.h"
+#include "location/RecentLocationsModel.h"
 
-#include "CitiesController.h"
-#include "CitySearchModel.h"
-#include "SettingsStore.h"
+#include "location/CitiesController.h"
+#include "location/CitySearchModel.h"
+#include "platform/SettingsStore.h"
 
 QVariant RecentLocationsModel::data(const QModelIndex &index, int role) const
 {

@@ -1,6 +1,6 @@
-#include "ReverseGeocoder.h"
+#include "location/ReverseGeocoder.h"
 
-#include "CitiesController.h"
+#include "location/CitiesController.h"
 
 #include <QDebug>
 #include <QMetaObject>

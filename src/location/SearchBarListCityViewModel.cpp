@@ -1,10 +1,10 @@
-#include "SearchBarListCityViewModel.h"
+#include "location/SearchBarListCityViewModel.h"
 
-#include "AppStorage.h"
-#include "CitySearchModel.h"
-#include "DarkModeManager.h"
-#include "SettingsStore.h"
-#include "StoredPlace.h"
+#include "platform/AppStorage.h"
+#include "location/CitySearchModel.h"
+#include "engine/DarkModeManager.h"
+#include "platform/SettingsStore.h"
+#include "location/StoredPlace.h"
 
 SearchBarListCityViewModel::SearchBarListCityViewModel(QObject *parent)
     : QObject(parent)

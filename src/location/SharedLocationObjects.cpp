@@ -1,6 +1,6 @@
-#include "SharedLocationObjects.h"
+#include "location/SharedLocationObjects.h"
 
-#include "LocationDataManager.h"
+#include "location/LocationDataManager.h"
 
 #include <QCoreApplication>
 #include <QThread>

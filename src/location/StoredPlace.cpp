@@ -1,13 +1,13 @@
-#include "StoredPlace.h"
+#include "location/StoredPlace.h"
 
-#include "Cities.h"
-#include "CitiesController.h"
-#include "Clock.h"
-#include "DeviceLocationManager.h"
-#include "LocationDataManager.h"
-#include "NotificationCenter.h"
-#include "RecentLocationClass.h"
-#include "SettingsStore.h"
+#include "location/Cities.h"
+#include "location/CitiesController.h"
+#include "platform/Clock.h"
+#include "platform/DeviceLocationManager.h"
+#include "location/LocationDataManager.h"
+#include "platform/NotificationCenter.h"
+#include "location/RecentLocationClass.h"
+#include "platform/SettingsStore.h"
 
 #include <QDebug>
 #include <QLocale>

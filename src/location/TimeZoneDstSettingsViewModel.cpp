@@ -1,16 +1,16 @@
-#include "TimeZoneDstSettingsViewModel.h"
+#include "location/TimeZoneDstSettingsViewModel.h"
 
-#include "AppStorage.h"
-#include "CitiesController.h"
-#include "DarkModeManager.h"
-#include "EffectiveOffset.h"
-#include "HomeFunctions.h"
-#include "LocationDataManager.h"
-#include "ReverseGeocoder.h"
-#include "SettingsFrame.h"
-#include "SettingsStore.h"
+#include "platform/AppStorage.h"
+#include "location/CitiesController.h"
+#include "engine/DarkModeManager.h"
+#include "engine/EffectiveOffset.h"
+#include "location/HomeFunctions.h"
+#include "location/LocationDataManager.h"
+#include "location/ReverseGeocoder.h"
+#include "settings/SettingsFrame.h"
+#include "platform/SettingsStore.h"
 #include "shell/components/Routes.h"
-#include "TimeZoneManually.h"
+#include "location/TimeZoneManually.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "TimeZoneManually.h"
+#include "location/TimeZoneManually.h"
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "NotificationHandler.h"
+#include "notifications/NotificationHandler.h"
 
-#include "NotificationCenter.h"
-#include "SettingsStore.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SettingsStore.h"
 
 #include <QPointer>
 #include <cstdio>

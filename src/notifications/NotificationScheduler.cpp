@@ -1,10 +1,10 @@
-#include "NotificationScheduler.h"
+#include "notifications/NotificationScheduler.h"
 
-#include "DayPrayerComputation.h"
-#include "ReminderRecord.h"
-#include "SavePrayer.h"
-#include "SettingsStore.h"
-#include "SoundLibrary.h"
+#include "engine/DayPrayerComputation.h"
+#include "reminders/ReminderRecord.h"
+#include "notifications/SavePrayer.h"
+#include "platform/SettingsStore.h"
+#include "platform/SoundLibrary.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AlarmEntry.h"
-#include "NotificationCenter.h"
+#include "engine/AlarmEntry.h"
+#include "platform/NotificationCenter.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "NotificationTranslation.h"
+#include "notifications/NotificationTranslation.h"
 
-#include "AppLanguage.h"
-#include "CheckTimeFormatSettings.h"
-#include "SettingsStore.h"
+#include "shell/components/AppLanguage.h"
+#include "engine/CheckTimeFormatSettings.h"
+#include "platform/SettingsStore.h"
 
 #include <QDate>
 #include <cstdio>

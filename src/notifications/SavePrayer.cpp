@@ -1,9 +1,9 @@
-#include "SavePrayer.h"
+#include "notifications/SavePrayer.h"
 
-#include "AppStorage.h"
-#include "NotificationCenter.h"
-#include "NotificationScheduler.h"
-#include "SettingsStore.h"
+#include "platform/AppStorage.h"
+#include "platform/NotificationCenter.h"
+#include "notifications/NotificationScheduler.h"
+#include "platform/SettingsStore.h"
 
 std::shared_ptr<SavePrayer> SavePrayer::create(SettingsStore *store, SettingsStore *suite,
                                                NotificationCenter *center, const QString &citiesDatabasePath)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DayPrayerComputation.h"
+#include "engine/DayPrayerComputation.h"
 
 #include <QString>
 #include <memory>

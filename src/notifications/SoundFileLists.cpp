@@ -1,6 +1,6 @@
-#include "SoundFileLists.h"
+#include "notifications/SoundFileLists.h"
 
-#include "SoundLibrary.h"
+#include "platform/SoundLibrary.h"
 
 QStringList athanSoundFiles()
 {

@@ -6,11 +6,11 @@
 //   tuvalek-notifier --data-dir DIR   use DIR/notifications.sqlite instead of the
 //                                     application's data folder
 
-#include "Clock.h"
-#include "DesktopNotifier.h"
-#include "LinuxAudioPlayer.h"
-#include "LinuxNotificationCenter.h"
-#include "NotificationStore.h"
+#include "platform/Clock.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/LinuxAudioPlayer.h"
+#include "platform/LinuxNotificationCenter.h"
+#include "platform/NotificationStore.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "AppStorage.h"
-#include "SettingsStore_p.h"
+#include "platform/AppStorage.h"
+#include "platform/SettingsStore_p.h"
 
 using namespace settings_detail;
 

@@ -1,6 +1,6 @@
-#include "AudioPlayer.h"
+#include "platform/AudioPlayer.h"
 
-#include "FakeAudioPlayer.h"
+#include "platform/FakeAudioPlayer.h"
 
 #include <atomic>
 

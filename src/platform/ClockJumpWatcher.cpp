@@ -1,4 +1,4 @@
-#include "ClockJumpWatcher.h"
+#include "platform/ClockJumpWatcher.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "DesktopNotifier.h"
+#include "platform/DesktopNotifier.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -1,6 +1,6 @@
-#include "DeviceLocationManager.h"
+#include "platform/DeviceLocationManager.h"
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QList>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PositionSource.h"
+#include "platform/PositionSource.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "FakeAudioPlayer.h"
+#include "platform/FakeAudioPlayer.h"
 
 FakeAudioPlayer::FakeAudioPlayer(QObject *parent)
     : FakeAudioPlayer(SoundLibrary(), parent)

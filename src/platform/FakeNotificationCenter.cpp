@@ -1,4 +1,4 @@
-#include "FakeNotificationCenter.h"
+#include "platform/FakeNotificationCenter.h"
 
 #include <QMetaObject>
 

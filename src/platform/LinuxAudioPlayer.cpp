@@ -1,4 +1,4 @@
-#include "LinuxAudioPlayer.h"
+#include "platform/LinuxAudioPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

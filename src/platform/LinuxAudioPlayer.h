@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AudioPlayer.h"
-#include "SoundLibrary.h"
+#include "platform/AudioPlayer.h"
+#include "platform/SoundLibrary.h"
 
 class QAudioOutput;
 class QMediaPlayer;

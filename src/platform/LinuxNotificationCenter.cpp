@@ -1,10 +1,10 @@
-#include "LinuxNotificationCenter.h"
+#include "platform/LinuxNotificationCenter.h"
 
-#include "AudioPlayer.h"
-#include "Clock.h"
-#include "ClockJumpWatcher.h"
-#include "DesktopNotifier.h"
-#include "SoundLibrary.h"
+#include "platform/AudioPlayer.h"
+#include "platform/Clock.h"
+#include "platform/ClockJumpWatcher.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/SoundLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NotificationCenter.h"
-#include "NotificationStore.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationStore.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "NetworkMonitor.h"
+#include "platform/NetworkMonitor.h"
 
 #include <QCoreApplication>
 #include <QMutex>

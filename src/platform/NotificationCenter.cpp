@@ -1,6 +1,6 @@
-#include "NotificationCenter.h"
+#include "platform/NotificationCenter.h"
 
-#include "FakeNotificationCenter.h"
+#include "platform/FakeNotificationCenter.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "NotificationStore.h"
+#include "platform/NotificationStore.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>

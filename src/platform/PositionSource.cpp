@@ -1,4 +1,4 @@
-#include "PositionSource.h"
+#include "platform/PositionSource.h"
 
 #include <QDebug>
 #include <QGeoCoordinate>

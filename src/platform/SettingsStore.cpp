@@ -1,5 +1,5 @@
-#include "SettingsStore.h"
-#include "SettingsStore_p.h"
+#include "platform/SettingsStore.h"
+#include "platform/SettingsStore_p.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -3,7 +3,7 @@
 // Internal to the settings store and its binding type: one stored value and the
 // conversions between kinds. Not for use by features.
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "WidgetCenter.h"
+#include "platform/WidgetCenter.h"
 
 #include <atomic>
 

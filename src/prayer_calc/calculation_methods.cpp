@@ -1,6 +1,6 @@
-#include "calculation_methods.h"
+#include "prayer_calc/calculation_methods.h"
 
-#include "tptl.h"
+#include "prayer_calc/tptl.h"
 
 #include <algorithm>
 #include <array>

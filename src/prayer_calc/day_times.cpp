@@ -1,4 +1,4 @@
-#include "day_times.h"
+#include "prayer_calc/day_times.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 // The astronomy of one day, before rounding and the user's adjustments.
 
-#include "calculation_methods.h"
-#include "tptl.h"
+#include "prayer_calc/calculation_methods.h"
+#include "prayer_calc/tptl.h"
 
 #include <cstdint>
 

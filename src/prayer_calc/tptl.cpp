@@ -1,7 +1,7 @@
-#include "tptl.h"
+#include "prayer_calc/tptl.h"
 
-#include "calculation_methods.h"
-#include "day_times.h"
+#include "prayer_calc/calculation_methods.h"
+#include "prayer_calc/day_times.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "ReminderRecord.h"
+#include "reminders/ReminderRecord.h"
 
-#include "DecimalText.h"
-#include "SettingsStore.h"
+#include "engine/DecimalText.h"
+#include "platform/SettingsStore.h"
 
 #include <cmath>
 

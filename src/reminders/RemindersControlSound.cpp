@@ -1,7 +1,7 @@
-#include "RemindersControlSound.h"
+#include "reminders/RemindersControlSound.h"
 
-#include "ReminderRecord.h"
-#include "SettingsStore.h"
+#include "reminders/ReminderRecord.h"
+#include "platform/SettingsStore.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AlarmEntry.h"
+#include "engine/AlarmEntry.h"
 
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
-#include "LanguageSettingsViewModel.h"
+#include "settings/LanguageSettingsViewModel.h"
 
-#include "AppStorage.h"
-#include "SettingsStore.h"
+#include "platform/AppStorage.h"
+#include "platform/SettingsStore.h"
 
 #include <QVariantMap>
 

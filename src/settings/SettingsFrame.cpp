@@ -1,7 +1,7 @@
-#include "SettingsFrame.h"
+#include "settings/SettingsFrame.h"
 
-#include "AppStorage.h"
-#include "DarkModeManager.h"
+#include "platform/AppStorage.h"
+#include "engine/DarkModeManager.h"
 
 SettingsFrame::Palette SettingsFrame::initialPalette(Variant variant)
 {

@@ -1,7 +1,7 @@
-#include "AppDelegate.h"
+#include "shell/AppDelegate.h"
 
-#include "CitiesController.h"
-#include "CrashReporter.h"
+#include "location/CitiesController.h"
+#include "platform/CrashReporter.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "DeviceDescription.h"
+#include "shell/DeviceDescription.h"
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "FeedbackMail.h"
+#include "shell/FeedbackMail.h"
 
-#include "DeviceDescription.h"
+#include "shell/DeviceDescription.h"
 
 QString FeedbackMail::languageName(int appLanguageIndex)
 {

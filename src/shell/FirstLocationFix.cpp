@@ -1,10 +1,10 @@
-#include "FirstLocationFix.h"
+#include "shell/FirstLocationFix.h"
 
-#include "CitiesController.h"
-#include "DeviceLocationManager.h"
-#include "LocationDataManager.h"
-#include "SettingsStore.h"
-#include "SharedLocationObjects.h"
+#include "location/CitiesController.h"
+#include "platform/DeviceLocationManager.h"
+#include "location/LocationDataManager.h"
+#include "platform/SettingsStore.h"
+#include "location/SharedLocationObjects.h"
 
 #include <QCoreApplication>
 #include <QDebug>

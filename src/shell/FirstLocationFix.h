@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReverseGeocoder.h"
+#include "location/ReverseGeocoder.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "FirstScreenViewModel.h"
+#include "shell/FirstScreenViewModel.h"
 
-#include "AppLanguage.h"
-#include "AppStorage.h"
-#include "DeviceSetting.h"
-#include "FirstLocationFix.h"
-#include "SettingsStore.h"
+#include "shell/components/AppLanguage.h"
+#include "platform/AppStorage.h"
+#include "shell/components/DeviceSetting.h"
+#include "shell/FirstLocationFix.h"
+#include "platform/SettingsStore.h"
 
 #include <algorithm>
 

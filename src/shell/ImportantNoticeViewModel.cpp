@@ -1,12 +1,12 @@
-#include "ImportantNoticeViewModel.h"
+#include "shell/ImportantNoticeViewModel.h"
 
-#include "AppStorage.h"
-#include "DarkModeManager.h"
-#include "FirstLocationFix.h"
-#include "HomeFunctions.h"
-#include "Links.h"
-#include "SettingsStore.h"
-#include "UrlOpener.h"
+#include "platform/AppStorage.h"
+#include "engine/DarkModeManager.h"
+#include "shell/FirstLocationFix.h"
+#include "location/HomeFunctions.h"
+#include "shell/Links.h"
+#include "platform/SettingsStore.h"
+#include "platform/UrlOpener.h"
 
 #include <QDebug>
 #include <QUrl>

@@ -1,7 +1,7 @@
-#include "MainViewViewModel.h"
+#include "shell/MainViewViewModel.h"
 
-#include "AppStorage.h"
-#include "StartupSettings.h"
+#include "platform/AppStorage.h"
+#include "engine/StartupSettings.h"
 
 #include <QJSEngine>
 

@@ -1,15 +1,15 @@
-#include "MenuBarViewModel.h"
+#include "shell/MenuBarViewModel.h"
 
-#include "AppLanguage.h"
-#include "AppStorage.h"
-#include "DarkModeManager.h"
-#include "DeviceDescription.h"
-#include "DeviceLocationManager.h"
-#include "FeedbackMail.h"
-#include "Links.h"
-#include "LocationDataManager.h"
-#include "SharedLocationObjects.h"
-#include "UrlOpener.h"
+#include "shell/components/AppLanguage.h"
+#include "platform/AppStorage.h"
+#include "engine/DarkModeManager.h"
+#include "shell/DeviceDescription.h"
+#include "platform/DeviceLocationManager.h"
+#include "shell/FeedbackMail.h"
+#include "shell/Links.h"
+#include "location/LocationDataManager.h"
+#include "location/SharedLocationObjects.h"
+#include "platform/UrlOpener.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EmailManager.h"
+#include "about/EmailManager.h"
 
 #include <QObject>
 #include <QString>

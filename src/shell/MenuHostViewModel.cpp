@@ -1,6 +1,6 @@
-#include "MenuHostViewModel.h"
+#include "shell/MenuHostViewModel.h"
 
-#include "AppStorage.h"
+#include "platform/AppStorage.h"
 
 MenuHostViewModel::MenuHostViewModel(QObject *parent)
     : QObject(parent)

@@ -1,4 +1,4 @@
-#include "PresentationStack.h"
+#include "shell/PresentationStack.h"
 
 #include <QJSEngine>
 

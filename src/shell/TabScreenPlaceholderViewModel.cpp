@@ -1,4 +1,4 @@
-#include "TabScreenPlaceholderViewModel.h"
+#include "shell/TabScreenPlaceholderViewModel.h"
 
 #include "coordinators/HomeRefreshService.h"
 #include "platform/SettingsStore.h"

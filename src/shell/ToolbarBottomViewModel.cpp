@@ -1,6 +1,6 @@
-#include "ToolbarBottomViewModel.h"
+#include "shell/ToolbarBottomViewModel.h"
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 void ToolbarBottomViewModel::highlightCurrentList()
 {

@@ -1,13 +1,13 @@
-#include "TuvalekApp.h"
+#include "shell/TuvalekApp.h"
 
-#include "AppDelegate.h"
-#include "AppStorage.h"
-#include "AudioPlayer.h"
-#include "FontMap.h"
-#include "LanguageManager.h"
-#include "LinuxAudioPlayer.h"
-#include "LinuxNotificationCenter.h"
-#include "SettingsStore.h"
+#include "shell/AppDelegate.h"
+#include "platform/AppStorage.h"
+#include "platform/AudioPlayer.h"
+#include "shell/components/FontMap.h"
+#include "shell/components/LanguageManager.h"
+#include "platform/LinuxAudioPlayer.h"
+#include "platform/LinuxNotificationCenter.h"
+#include "platform/SettingsStore.h"
 #include "coordinators/HomeRefreshService.h"
 
 #include <QGuiApplication>

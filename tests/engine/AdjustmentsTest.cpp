@@ -1,5 +1,5 @@
-#include "AdjustParayerTimesClass.h"
-#include "PrayerCalculation.h"
+#include "engine/AdjustParayerTimesClass.h"
+#include "engine/PrayerCalculation.h"
 #include "PrintedLines.h"
 #include "TuvalekTest.h"
 

@@ -1,5 +1,5 @@
-#include "CheckTimeFormatSettings.h"
-#include "TimeFormatManager.h"
+#include "engine/CheckTimeFormatSettings.h"
+#include "engine/TimeFormatManager.h"
 #include "TuvalekTest.h"
 
 namespace {

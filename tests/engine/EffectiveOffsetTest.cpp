@@ -1,4 +1,4 @@
-#include "EffectiveOffset.h"
+#include "engine/EffectiveOffset.h"
 #include "TuvalekTest.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "ListMethodCalculPrayer.h"
-#include "SettingsManager.h"
+#include "engine/ListMethodCalculPrayer.h"
+#include "engine/SettingsManager.h"
 #include "TuvalekTest.h"
 
 namespace {

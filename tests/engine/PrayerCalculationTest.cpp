@@ -1,6 +1,6 @@
 #include "EngineTestPlaces.h"
-#include "HijriDates.h"
-#include "PrayerCalculation.h"
+#include "hijri/HijriDates.h"
+#include "engine/PrayerCalculation.h"
 #include "TuvalekTest.h"
 
 #include <cmath>

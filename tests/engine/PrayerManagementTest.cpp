@@ -1,6 +1,6 @@
 #include "EngineTestPlaces.h"
-#include "PrayerCalculation.h"
-#include "PrayerManagement.h"
+#include "engine/PrayerCalculation.h"
+#include "engine/PrayerManagement.h"
 #include "TuvalekTest.h"
 
 namespace {

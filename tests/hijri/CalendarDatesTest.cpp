@@ -1,4 +1,4 @@
-#include "CalendarDates.h"
+#include "hijri/CalendarDates.h"
 
 #include "TuvalekTest.h"
 

@@ -1,4 +1,4 @@
-#include "HijriDates.h"
+#include "hijri/HijriDates.h"
 
 #include "TuvalekTest.h"
 

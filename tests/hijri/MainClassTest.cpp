@@ -1,4 +1,4 @@
-#include "MainClass.h"
+#include "hijri/MainClass.h"
 
 #include "TuvalekTest.h"
 

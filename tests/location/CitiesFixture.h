@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CitiesController.h"
+#include "location/CitiesController.h"
 #include "TuvalekTest.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "LanguageRecognizer.h"
+#include "location/LanguageRecognizer.h"
 
 #include <QList>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "CitiesController.h"
+#include "location/CitiesController.h"
 #include "TuvalekTest.h"
 
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "LocationScreensFixture.h"
 
-#include "ButtonLocationManuallyAndAutomaticallyViewModel.h"
-#include "CitySearchModel.h"
-#include "HomeFunctions.h"
-#include "LocationManuallyAndAutomaticallyViewModel.h"
-#include "RecentLocationClass.h"
-#include "RecentLocationsModel.h"
-#include "SearchBarListCityViewModel.h"
+#include "location/ButtonLocationManuallyAndAutomaticallyViewModel.h"
+#include "location/CitySearchModel.h"
+#include "location/HomeFunctions.h"
+#include "location/LocationManuallyAndAutomaticallyViewModel.h"
+#include "location/RecentLocationClass.h"
+#include "location/RecentLocationsModel.h"
+#include "location/SearchBarListCityViewModel.h"
 
 #include <QSignalSpy>
 #include <QTimeZone>

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "DeviceLocationManager.h"
-#include "FakeNotificationCenter.h"
+#include "platform/DeviceLocationManager.h"
+#include "platform/FakeNotificationCenter.h"
 #include "KeyRecorder.h"
-#include "LocationDataManager.h"
-#include "LocationManuallyAndAutomaticallyViewModel.h"
-#include "NetworkMonitor.h"
-#include "NotificationCenter.h"
-#include "PositionSource.h"
+#include "location/LocationDataManager.h"
+#include "location/LocationManuallyAndAutomaticallyViewModel.h"
+#include "platform/NetworkMonitor.h"
+#include "platform/NotificationCenter.h"
+#include "platform/PositionSource.h"
 #include "PrintedLines.h"
-#include "ReverseGeocoder.h"
-#include "SettingsStore.h"
+#include "location/ReverseGeocoder.h"
+#include "platform/SettingsStore.h"
 #include "TuvalekTest.h"
 
 #include <QStringList>

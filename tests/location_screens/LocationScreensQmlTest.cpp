@@ -1,10 +1,10 @@
 #include "LocationScreensFixture.h"
 
-#include "ButtonLocationManuallyAndAutomaticallyViewModel.h"
-#include "ChooseYourTimezoneViewModel.h"
-#include "FontMap.h"
-#include "LanguageManager.h"
-#include "TimeZoneDstSettingsViewModel.h"
+#include "location/ButtonLocationManuallyAndAutomaticallyViewModel.h"
+#include "location/ChooseYourTimezoneViewModel.h"
+#include "shell/components/FontMap.h"
+#include "shell/components/LanguageManager.h"
+#include "location/TimeZoneDstSettingsViewModel.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>

@@ -1,10 +1,10 @@
 #include "LocationScreensFixture.h"
 
-#include "ChooseYourTimezoneViewModel.h"
-#include "EffectiveOffset.h"
-#include "PrayerCalculation.h"
-#include "TimeZoneDstSettingsViewModel.h"
-#include "TimeZoneManually.h"
+#include "location/ChooseYourTimezoneViewModel.h"
+#include "engine/EffectiveOffset.h"
+#include "engine/PrayerCalculation.h"
+#include "location/TimeZoneDstSettingsViewModel.h"
+#include "location/TimeZoneManually.h"
 
 #include <QFile>
 #include <QTimeZone>

@@ -1,6 +1,6 @@
 #include "LocationServicesFixture.h"
 
-#include "CalculationSettingsReset.h"
+#include "location/CalculationSettingsReset.h"
 
 namespace {
 

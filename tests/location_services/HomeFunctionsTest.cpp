@@ -1,6 +1,6 @@
 #include "LocationServicesFixture.h"
 
-#include "HomeFunctions.h"
+#include "location/HomeFunctions.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "LocationServicesFixture.h"
 
-#include "DeviceLocationManager.h"
-#include "LocationDataManager.h"
-#include "SharedLocationObjects.h"
+#include "platform/DeviceLocationManager.h"
+#include "location/LocationDataManager.h"
+#include "location/SharedLocationObjects.h"
 
 #include <QList>
 

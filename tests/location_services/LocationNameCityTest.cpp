@@ -1,8 +1,8 @@
 #include "LocationServicesFixture.h"
 
-#include "DeviceLocationManager.h"
-#include "LocationDataManager.h"
-#include "LocationNameCity.h"
+#include "platform/DeviceLocationManager.h"
+#include "location/LocationDataManager.h"
+#include "location/LocationNameCity.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "FakeNotificationCenter.h"
+#include "platform/FakeNotificationCenter.h"
 #include "KeyRecorder.h"
-#include "NetworkMonitor.h"
-#include "NotificationCenter.h"
-#include "PositionSource.h"
+#include "platform/NetworkMonitor.h"
+#include "platform/NotificationCenter.h"
+#include "platform/PositionSource.h"
 #include "PrintedLines.h"
-#include "ReverseGeocoder.h"
-#include "SettingsStore.h"
+#include "location/ReverseGeocoder.h"
+#include "platform/SettingsStore.h"
 #include "TuvalekTest.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "LocationServicesFixture.h"
 
-#include "NetworkManager.h"
-#include "NetworkMonitor.h"
+#include "location/NetworkManager.h"
+#include "platform/NetworkMonitor.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "LocationServicesFixture.h"
 
-#include "RecentLocationClass.h"
-#include "StoredPlace.h"
+#include "location/RecentLocationClass.h"
+#include "location/StoredPlace.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "LocationServicesFixture.h"
 
-#include "HomeFunctions.h"
-#include "ReverseGeocoder.h"
+#include "location/HomeFunctions.h"
+#include "location/ReverseGeocoder.h"
 
 #include <QRandomGenerator>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "LocationServicesFixture.h"
 
-#include "Cities.h"
-#include "DeviceLocationManager.h"
-#include "RecentLocationClass.h"
-#include "StoredPlace.h"
+#include "location/Cities.h"
+#include "platform/DeviceLocationManager.h"
+#include "location/RecentLocationClass.h"
+#include "location/StoredPlace.h"
 
 namespace {
 

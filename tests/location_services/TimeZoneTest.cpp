@@ -1,7 +1,7 @@
 #include "LocationServicesFixture.h"
 
-#include "LocationDataManager.h"
-#include "TimeZoneManually.h"
+#include "location/LocationDataManager.h"
+#include "location/TimeZoneManually.h"
 
 #include <cmath>
 #include <limits>

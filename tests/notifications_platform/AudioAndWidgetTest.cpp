@@ -1,8 +1,8 @@
-#include "FakeAudioPlayer.h"
-#include "LinuxAudioPlayer.h"
-#include "SoundLibrary.h"
+#include "platform/FakeAudioPlayer.h"
+#include "platform/LinuxAudioPlayer.h"
+#include "platform/SoundLibrary.h"
 #include "TuvalekTest.h"
-#include "WidgetCenter.h"
+#include "platform/WidgetCenter.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

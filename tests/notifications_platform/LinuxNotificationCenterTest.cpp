@@ -1,8 +1,8 @@
-#include "DesktopNotifier.h"
-#include "FakeAudioPlayer.h"
-#include "FakeNotificationCenter.h"
-#include "LinuxNotificationCenter.h"
-#include "SoundLibrary.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/FakeAudioPlayer.h"
+#include "platform/FakeNotificationCenter.h"
+#include "platform/LinuxNotificationCenter.h"
+#include "platform/SoundLibrary.h"
 #include "TuvalekTest.h"
 
 #include <QDBusConnection>

@@ -1,5 +1,5 @@
 #include "KilledWriter.h"
-#include "NotificationStore.h"
+#include "platform/NotificationStore.h"
 #include "TuvalekTest.h"
 
 #include <QDir>

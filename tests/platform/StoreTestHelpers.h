@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PrintedLines.h"
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,5 +1,5 @@
-#include "AppStorage.h"
-#include "SettingsStore.h"
+#include "platform/AppStorage.h"
+#include "platform/SettingsStore.h"
 #include "StoreTestHelpers.h"
 #include "TuvalekTest.h"
 

@@ -1,6 +1,6 @@
-#include "AppStorage.h"
+#include "platform/AppStorage.h"
 #include "KilledWriter.h"
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 #include "StoreTestHelpers.h"
 #include "TuvalekTest.h"
 

@@ -2,7 +2,7 @@
 // against an independent solution of the NOAA Solar Calculator's equations.
 
 #include "calc_helpers.h"
-#include "day_times.h"
+#include "prayer_calc/day_times.h"
 #include "noaa_reference.h"
 
 #include <gtest/gtest.h>

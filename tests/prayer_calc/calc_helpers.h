@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tptl.h"
+#include "prayer_calc/tptl.h"
 
 #include <array>
 #include <cstdint>

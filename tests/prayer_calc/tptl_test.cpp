@@ -1,6 +1,6 @@
 #include "calc_helpers.h"
-#include "calculation_methods.h"
-#include "day_times.h"
+#include "prayer_calc/calculation_methods.h"
+#include "prayer_calc/day_times.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ConfigurationIntent.h"
-#include "DarkModeManager.h"
+#include "engine/ConfigurationIntent.h"
+#include "engine/DarkModeManager.h"
 #include "SaveTestSupport.h"
 
 #include <QBuffer>

@@ -1,12 +1,12 @@
-#include "AlarmEntry.h"
-#include "DesktopNotifier.h"
-#include "FakeAudioPlayer.h"
-#include "LinuxNotificationCenter.h"
-#include "NotificationStore.h"
-#include "PrayerCalculation.h"
-#include "SavePrayerTimes.h"
+#include "engine/AlarmEntry.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/FakeAudioPlayer.h"
+#include "platform/LinuxNotificationCenter.h"
+#include "platform/NotificationStore.h"
+#include "engine/PrayerCalculation.h"
+#include "engine/SavePrayerTimes.h"
 #include "SaveTestSupport.h"
-#include "StartupSettings.h"
+#include "engine/StartupSettings.h"
 
 // From a fresh store to a delivered athan: the start-up settings, one seven-day save on
 // the desktop's notification centre (persisted requests, a fake desktop and player),

@@ -1,7 +1,7 @@
-#include "NotificationScheduler.h"
-#include "NotificationTranslation.h"
+#include "notifications/NotificationScheduler.h"
+#include "notifications/NotificationTranslation.h"
 #include "SaveTestSupport.h"
-#include "SoundFileLists.h"
+#include "notifications/SoundFileLists.h"
 
 #include <QLocale>
 

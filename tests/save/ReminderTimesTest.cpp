@@ -1,5 +1,5 @@
-#include "ReminderRecord.h"
-#include "RemindersControlSound.h"
+#include "reminders/ReminderRecord.h"
+#include "reminders/RemindersControlSound.h"
 #include "SaveTestSupport.h"
 
 // A reminder's clock time at its prayer: minutes or hours before or after the athan,

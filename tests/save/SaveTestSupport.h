@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppLanguage.h"
-#include "FakeNotificationCenter.h"
-#include "SettingsStore.h"
+#include "shell/components/AppLanguage.h"
+#include "platform/FakeNotificationCenter.h"
+#include "platform/SettingsStore.h"
 #include "TuvalekTest.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
-#include "DayPrayerComputation.h"
-#include "DesktopNotifier.h"
-#include "FakeAudioPlayer.h"
-#include "LinuxNotificationCenter.h"
-#include "NotificationHandler.h"
-#include "NotificationScheduler.h"
-#include "SavePrayer.h"
+#include "engine/DayPrayerComputation.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/FakeAudioPlayer.h"
+#include "platform/LinuxNotificationCenter.h"
+#include "notifications/NotificationHandler.h"
+#include "notifications/NotificationScheduler.h"
+#include "notifications/SavePrayer.h"
 #include "SaveTestSupport.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "DayPrayerComputation.h"
-#include "PrayerCalculation.h"
-#include "SavePrayerTimes.h"
+#include "engine/DayPrayerComputation.h"
+#include "engine/PrayerCalculation.h"
+#include "engine/SavePrayerTimes.h"
 #include "SaveTestSupport.h"
 
 #include <QLocale>

@@ -1,5 +1,5 @@
 #include "SaveTestSupport.h"
-#include "StartupSettings.h"
+#include "engine/StartupSettings.h"
 
 #include <QStringList>
 

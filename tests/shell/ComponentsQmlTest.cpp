@@ -1,11 +1,11 @@
-#include "AppLanguage.h"
-#include "DeviceSetting.h"
-#include "FontMap.h"
-#include "LanguageManager.h"
-#include "SharedObjects.h"
+#include "shell/components/AppLanguage.h"
+#include "shell/components/DeviceSetting.h"
+#include "shell/components/FontMap.h"
+#include "shell/components/LanguageManager.h"
+#include "shell/components/SharedObjects.h"
 #include "TuvalekTest.h"
 
-#include "DeviceLocationManager.h"
+#include "platform/DeviceLocationManager.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

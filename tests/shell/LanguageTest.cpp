@@ -1,5 +1,5 @@
-#include "AppLanguage.h"
-#include "LanguageManager.h"
+#include "shell/components/AppLanguage.h"
+#include "shell/components/LanguageManager.h"
 #include "TuvalekTest.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "ButtonToggleViewModel.h"
-#include "ShowingIconPlayerComViewModel.h"
+#include "shell/components/ButtonToggleViewModel.h"
+#include "shell/components/ShowingIconPlayerComViewModel.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

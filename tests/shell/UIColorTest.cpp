@@ -1,4 +1,4 @@
-#include "UIColor.h"
+#include "shell/components/UIColor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "DeviceDescription.h"
-#include "EmailManager.h"
-#include "FeedbackMail.h"
-#include "Links.h"
-#include "MenuBarViewModel.h"
+#include "shell/DeviceDescription.h"
+#include "about/EmailManager.h"
+#include "shell/FeedbackMail.h"
+#include "shell/Links.h"
+#include "shell/MenuBarViewModel.h"
 #include "ShellAppFixture.h"
 
 #include <QUrlQuery>

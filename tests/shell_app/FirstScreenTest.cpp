@@ -1,4 +1,4 @@
-#include "FirstScreenViewModel.h"
+#include "shell/FirstScreenViewModel.h"
 #include "ShellAppFixture.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "FirstLocationFix.h"
-#include "ImportantNoticeViewModel.h"
+#include "shell/FirstLocationFix.h"
+#include "shell/ImportantNoticeViewModel.h"
 #include "ShellAppFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "LanguageManager.h"
-#include "LanguageSettingsViewModel.h"
-#include "SettingsFrame.h"
+#include "shell/components/LanguageManager.h"
+#include "settings/LanguageSettingsViewModel.h"
+#include "settings/SettingsFrame.h"
 #include "ShellAppFixture.h"
-#include "TuvalekApp.h"
+#include "shell/TuvalekApp.h"
 
 #include <QSignalSpy>
 

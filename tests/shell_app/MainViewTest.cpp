@@ -1,6 +1,6 @@
-#include "MainViewViewModel.h"
+#include "shell/MainViewViewModel.h"
 #include "ShellAppFixture.h"
-#include "ToolbarBottomViewModel.h"
+#include "shell/ToolbarBottomViewModel.h"
 
 namespace {
 

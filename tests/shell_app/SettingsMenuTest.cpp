@@ -1,7 +1,7 @@
-#include "FontMap.h"
-#include "LanguageManager.h"
+#include "shell/components/FontMap.h"
+#include "shell/components/LanguageManager.h"
 #include "ShellAppFixture.h"
-#include "TimeZoneDstSettingsViewModel.h"
+#include "location/TimeZoneDstSettingsViewModel.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

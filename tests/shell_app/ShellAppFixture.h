@@ -1,15 +1,15 @@
 #pragma once
 
-#include "AppLanguage.h"
-#include "DeviceDescription.h"
-#include "DeviceLocationManager.h"
-#include "FakeNotificationCenter.h"
-#include "LocationDataManager.h"
-#include "PositionSource.h"
-#include "ReverseGeocoder.h"
-#include "SharedLocationObjects.h"
+#include "shell/components/AppLanguage.h"
+#include "shell/DeviceDescription.h"
+#include "platform/DeviceLocationManager.h"
+#include "platform/FakeNotificationCenter.h"
+#include "location/LocationDataManager.h"
+#include "platform/PositionSource.h"
+#include "location/ReverseGeocoder.h"
+#include "location/SharedLocationObjects.h"
 #include "TuvalekTest.h"
-#include "UrlOpener.h"
+#include "platform/UrlOpener.h"
 
 #include <QStringList>
 #include <QThread>

@@ -1,6 +1,6 @@
-#include "FontMap.h"
-#include "LanguageManager.h"
-#include "MainViewViewModel.h"
+#include "shell/components/FontMap.h"
+#include "shell/components/LanguageManager.h"
+#include "shell/MainViewViewModel.h"
 #include "ShellAppFixture.h"
 
 #include <QQmlComponent>
@@ -107,9 +107,9 @@ TEST_F(ShellQmlFlowTest, FirstLaunchShowsTheLanguageChooserThenTheNotice)
 
 } // namespace
 
-#include "FirstScreenViewModel.h"
-#include "LanguageSettingsViewModel.h"
-#include "MenuBarViewModel.h"
+#include "shell/FirstScreenViewModel.h"
+#include "settings/LanguageSettingsViewModel.h"
+#include "shell/MenuBarViewModel.h"
 
 namespace {
 
@@ -234,8 +234,8 @@ TEST_F(AppWindowTest, LookEditorOpenedFromTheMenuKeepsTheMenu)
 
 } // namespace
 
-#include "ImportantNoticeViewModel.h"
-#include "LocationManuallyAndAutomaticallyViewModel.h"
+#include "shell/ImportantNoticeViewModel.h"
+#include "location/LocationManuallyAndAutomaticallyViewModel.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "DeviceLocationManager.h"
-#include "LanguageSettingsViewModel.h"
-#include "MainViewViewModel.h"
-#include "MenuBarViewModel.h"
-#include "MenuHostViewModel.h"
+#include "platform/DeviceLocationManager.h"
+#include "settings/LanguageSettingsViewModel.h"
+#include "shell/MainViewViewModel.h"
+#include "shell/MenuBarViewModel.h"
+#include "shell/MenuHostViewModel.h"
 #include "ShellAppFixture.h"
 
 namespace {

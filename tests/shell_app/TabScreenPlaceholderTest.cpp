@@ -1,5 +1,5 @@
 #include "ShellAppFixture.h"
-#include "TabScreenPlaceholderViewModel.h"
+#include "shell/TabScreenPlaceholderViewModel.h"
 #include "coordinators/HomeRefreshService.h"
 #include "platform/WidgetCenter.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clock.h"
-#include "SettingsStore.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

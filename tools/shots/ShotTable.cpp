@@ -1,11 +1,11 @@
 #include "Shots.h"
 
-#include "DeviceLocationManager.h"
-#include "LocationDataManager.h"
-#include "LocationManuallyAndAutomaticallyViewModel.h"
-#include "PositionSource.h"
-#include "RecentLocationClass.h"
-#include "SettingsStore.h"
+#include "platform/DeviceLocationManager.h"
+#include "location/LocationDataManager.h"
+#include "location/LocationManuallyAndAutomaticallyViewModel.h"
+#include "platform/PositionSource.h"
+#include "location/RecentLocationClass.h"
+#include "platform/SettingsStore.h"
 
 #include <QGuiApplication>
 #include <QTimeZone>

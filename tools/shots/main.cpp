@@ -5,12 +5,12 @@
 //
 // Exits non-zero when a screen fails to load or render, or when QML printed any warning.
 
-#include "AppLanguage.h"
-#include "Clock.h"
-#include "DeviceSetting.h"
-#include "FontMap.h"
-#include "LanguageManager.h"
-#include "SettingsStore.h"
+#include "shell/components/AppLanguage.h"
+#include "platform/Clock.h"
+#include "shell/components/DeviceSetting.h"
+#include "shell/components/FontMap.h"
+#include "shell/components/LanguageManager.h"
+#include "platform/SettingsStore.h"
 #include "Shots.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "AppLanguage.h"
+#include "shell/components/AppLanguage.h"
 
 #include <QJSEngine>
 

@@ -1,4 +1,4 @@
-#include "ButtonToggleViewModel.h"
+#include "shell/components/ButtonToggleViewModel.h"
 
 ButtonToggleViewModel::ButtonToggleViewModel(QObject *parent)
     : QObject(parent), m_fillColor(QString::fromLatin1(kInitialFillColor))

@@ -1,4 +1,4 @@
-#include "DeviceSetting.h"
+#include "shell/components/DeviceSetting.h"
 
 #include <QGuiApplication>
 #include <QInputDevice>

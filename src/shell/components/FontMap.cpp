@@ -1,4 +1,4 @@
-#include "FontMap.h"
+#include "shell/components/FontMap.h"
 
 #include <QDebug>
 #include <QDir>

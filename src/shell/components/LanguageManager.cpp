@@ -1,6 +1,6 @@
-#include "LanguageManager.h"
+#include "shell/components/LanguageManager.h"
 
-#include "AppStorage.h"
+#include "platform/AppStorage.h"
 
 #include <QCoreApplication>
 #include <QDebug>

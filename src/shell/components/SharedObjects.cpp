@@ -1,6 +1,6 @@
-#include "SharedObjects.h"
+#include "shell/components/SharedObjects.h"
 
-#include "DeviceLocationManager.h"
+#include "platform/DeviceLocationManager.h"
 
 DeviceLocationManager &sharedLocationManager()
 {

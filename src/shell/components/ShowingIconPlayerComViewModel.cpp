@@ -1,4 +1,4 @@
-#include "ShowingIconPlayerComViewModel.h"
+#include "shell/components/ShowingIconPlayerComViewModel.h"
 
 namespace {
 QString frame(int number)

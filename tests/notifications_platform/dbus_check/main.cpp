@@ -10,7 +10,7 @@
 // the resident mode (delivery at start, one copy at a time). Exit 0 passed, 1 failed,
 // 77 skipped (no dbus-run-session).
 
-#include "NotificationStore.h"
+#include "platform/NotificationStore.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

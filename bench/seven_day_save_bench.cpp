@@ -9,9 +9,9 @@
 #include "platform/FakeNotificationCenter.h"
 #include "platform/LinuxNotificationCenter.h"
 #include "platform/NotificationStore.h"
-#include "engine/SavePrayerTimes.h"
+#include "coordinators/SavePrayerTimes.h"
 #include "platform/SettingsStore.h"
-#include "engine/StartupSettings.h"
+#include "coordinators/StartupSettings.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

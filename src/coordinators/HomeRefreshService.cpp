@@ -1,7 +1,7 @@
 #include "coordinators/HomeRefreshService.h"
 
 #include "engine/PrayerManagement.h"
-#include "engine/SavePrayerTimes.h"
+#include "coordinators/SavePrayerTimes.h"
 #include "platform/AppStorage.h"
 #include "platform/SettingsStore.h"
 #include "platform/WidgetCenter.h"

@@ -1,4 +1,5 @@
-list(APPEND TUVALEK_SOURCES
+# The prayer-time engine: computation only (no screens, no features).
+list(APPEND TUVALEK_ENGINE_SOURCES
   engine/AdjustParayerTimesClass.h engine/AdjustParayerTimesClass.cpp
   engine/CheckTimeFormatSettings.h engine/CheckTimeFormatSettings.cpp
   engine/DecimalText.h
@@ -9,12 +10,9 @@ list(APPEND TUVALEK_SOURCES
   engine/SettingsManager.h engine/SettingsManager.cpp
   engine/TimeFormatManager.h engine/TimeFormatManager.cpp)
 
-# Start-up settings, the seven-day save with its per-day computation, the scheduled
-# dark mode and the widget's configuration intent.
-list(APPEND TUVALEK_SOURCES
+# The alarm entries of a day, the scheduled dark mode and the widget's configuration
+# intent.
+list(APPEND TUVALEK_ENGINE_SOURCES
   engine/AlarmEntry.h
-  engine/StartupSettings.h engine/StartupSettings.cpp
-  engine/SavePrayerTimes.h engine/SavePrayerTimes.cpp
-  engine/DayPrayerComputation.h engine/DayPrayerComputation.cpp
   engine/DarkModeManager.h engine/DarkModeManager.cpp
   engine/ConfigurationIntent.h engine/ConfigurationIntent.cpp)

@@ -1,21 +1,21 @@
-list(APPEND TUVALEK_SOURCES
+# Device services, each behind an interface with a real and a fake implementation.
+list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/SettingsStore.h platform/SettingsStore_p.h platform/SettingsStore.cpp
-  platform/AppStorage.h platform/AppStorage.cpp
   platform/Setting.h platform/Setting.cpp
   platform/Clock.h platform/Clock.cpp)
 
 # Device position, location permission and network reachability.
-list(APPEND TUVALEK_SOURCES
+list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/PositionSource.h platform/PositionSource.cpp
   platform/DeviceLocationManager.h platform/DeviceLocationManager.cpp
   platform/NetworkMonitor.h platform/NetworkMonitor.cpp)
 
 # Fatal-signal reports.
-list(APPEND TUVALEK_SOURCES
+list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/CrashReporter.h platform/CrashReporter.cpp)
 
 # Notifications, sounds and the widget centre.
-list(APPEND TUVALEK_SOURCES
+list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/NotificationCenter.h platform/NotificationCenter.cpp
   platform/FakeNotificationCenter.h platform/FakeNotificationCenter.cpp
   platform/NotificationStore.h platform/NotificationStore.cpp
@@ -29,5 +29,10 @@ list(APPEND TUVALEK_SOURCES
   platform/WidgetCenter.h platform/WidgetCenter.cpp)
 
 # Opening addresses in the system (mail, browser).
-list(APPEND TUVALEK_SOURCES
+list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/UrlOpener.h platform/UrlOpener.cpp)
+
+# The QML binding of one setting is a QML type, so it is built into the QML module's
+# library; nothing below the features uses it.
+list(APPEND TUVALEK_SOURCES
+  platform/AppStorage.h platform/AppStorage.cpp)

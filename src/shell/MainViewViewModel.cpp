@@ -1,7 +1,7 @@
 #include "shell/MainViewViewModel.h"
 
 #include "platform/AppStorage.h"
-#include "engine/StartupSettings.h"
+#include "coordinators/StartupSettings.h"
 
 #include <QJSEngine>
 

@@ -4,9 +4,9 @@
 #include "platform/LinuxNotificationCenter.h"
 #include "platform/NotificationStore.h"
 #include "engine/PrayerCalculation.h"
-#include "engine/SavePrayerTimes.h"
+#include "coordinators/SavePrayerTimes.h"
 #include "SaveTestSupport.h"
-#include "engine/StartupSettings.h"
+#include "coordinators/StartupSettings.h"
 
 // From a fresh store to a delivered athan: the start-up settings, one seven-day save on
 // the desktop's notification centre (persisted requests, a fake desktop and player),

@@ -1,4 +1,4 @@
-#include "notifications/NotificationScheduler.h"
+#include "coordinators/NotificationScheduler.h"
 #include "notifications/NotificationTranslation.h"
 #include "SaveTestSupport.h"
 #include "notifications/SoundFileLists.h"

@@ -1,10 +1,10 @@
-#include "engine/DayPrayerComputation.h"
+#include "coordinators/DayPrayerComputation.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/LinuxNotificationCenter.h"
 #include "notifications/NotificationHandler.h"
-#include "notifications/NotificationScheduler.h"
-#include "notifications/SavePrayer.h"
+#include "coordinators/NotificationScheduler.h"
+#include "coordinators/SavePrayer.h"
 #include "SaveTestSupport.h"
 
 #include <QFile>

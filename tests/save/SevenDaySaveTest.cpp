@@ -1,6 +1,6 @@
-#include "engine/DayPrayerComputation.h"
+#include "coordinators/DayPrayerComputation.h"
 #include "engine/PrayerCalculation.h"
-#include "engine/SavePrayerTimes.h"
+#include "coordinators/SavePrayerTimes.h"
 #include "SaveTestSupport.h"
 
 #include <QLocale>

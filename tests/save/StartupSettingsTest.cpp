@@ -1,5 +1,5 @@
 #include "SaveTestSupport.h"
-#include "engine/StartupSettings.h"
+#include "coordinators/StartupSettings.h"
 
 #include <QStringList>
 

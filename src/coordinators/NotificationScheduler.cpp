@@ -1,8 +1,8 @@
-#include "notifications/NotificationScheduler.h"
+#include "coordinators/NotificationScheduler.h"
 
-#include "engine/DayPrayerComputation.h"
+#include "coordinators/DayPrayerComputation.h"
 #include "reminders/ReminderRecord.h"
-#include "notifications/SavePrayer.h"
+#include "coordinators/SavePrayer.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundLibrary.h"
 

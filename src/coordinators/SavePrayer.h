@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DayPrayerComputation.h"
+#include "coordinators/DayPrayerComputation.h"
 
 #include <QString>
 #include <memory>

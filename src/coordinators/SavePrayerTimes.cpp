@@ -1,9 +1,9 @@
-#include "engine/SavePrayerTimes.h"
+#include "coordinators/SavePrayerTimes.h"
 
 #include "platform/AppStorage.h"
 #include "platform/Clock.h"
 #include "notifications/NotificationTranslation.h"
-#include "notifications/SavePrayer.h"
+#include "coordinators/SavePrayer.h"
 #include "platform/SettingsStore.h"
 
 #include <cstdio>

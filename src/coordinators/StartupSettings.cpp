@@ -1,4 +1,4 @@
-#include "engine/StartupSettings.h"
+#include "coordinators/StartupSettings.h"
 
 #include "platform/AppStorage.h"
 #include "location/CitiesController.h"

@@ -1,8 +1,8 @@
-#include "notifications/SavePrayer.h"
+#include "coordinators/SavePrayer.h"
 
 #include "platform/AppStorage.h"
 #include "platform/NotificationCenter.h"
-#include "notifications/NotificationScheduler.h"
+#include "coordinators/NotificationScheduler.h"
 #include "platform/SettingsStore.h"
 
 std::shared_ptr<SavePrayer> SavePrayer::create(SettingsStore *store, SettingsStore *suite,

@@ -1,4 +1,4 @@
-#include "engine/DayPrayerComputation.h"
+#include "coordinators/DayPrayerComputation.h"
 
 #include "platform/AppStorage.h"
 #include "location/CitiesController.h"

@@ -1,4 +1,5 @@
 #include "coordinators/DayPrayerComputation.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
 #include "location/CitiesController.h"
@@ -50,23 +51,23 @@ CitiesController &DayPrayerComputation::cities()
 
 QString DayPrayerComputation::chooseMethod()
 {
-    const QString city = m_store->string(QStringLiteral("city_country"));
-    const QString country = m_store->string(QStringLiteral("code_country"));
+    const QString city = m_store->string(Keys::CityCountry.key);
+    const QString country = m_store->string(Keys::CodeCountry.key);
 
     QString placeMethod = cities().getCalcMethodUseCities(city, country);
     if (placeMethod.isEmpty())
         placeMethod = cities().getCalcMethodUseCountries(country);
 
     QString method = placeMethod;
-    if (m_store->intValue(QStringLiteral("default_settings_on_off")) == 0) {
-        const qint64 index = m_store->intValue(QStringLiteral("prayer_times_calculation_method_value_Integer"));
+    if (m_store->intValue(Keys::DefaultSettingsOnOff.key) == 0) {
+        const qint64 index = m_store->intValue(Keys::PrayerTimesCalculationMethodValueInteger.key);
         const QString chosen = (index >= 0 && index < SettingsManager::kMethodCount)
             ? SettingsManager::calculationMethodCode(int(index))
             : QString();
         if (!chosen.isEmpty())
             method = chosen;
     }
-    m_store->setString(QStringLiteral("method_calcul_used_db"), method);
+    m_store->setString(Keys::MethodCalculUsedDb.key, method);
     return method;
 }
 
@@ -78,27 +79,27 @@ void DayPrayerComputation::writeSharedSuite(const QString &method, bool todayIsR
     const auto dbl = [&](const char *key) { return s.doubleValue(QLatin1String(key)); };
     const auto integer = [&](const char *key) { return boundInt(m_store, QLatin1String(key)); };
 
-    w.setString(QStringLiteral("widgets_kind_location"), str("location_automatically_manually"));
-    w.setString(QStringLiteral("widgets_code_country"), str("code_country"));
-    w.setString(QStringLiteral("widgets_city"), str("city_country"));
-    w.setDouble(QStringLiteral("widgets_latitude"), dbl("latitude"));
-    w.setDouble(QStringLiteral("widgets_longitude"), dbl("longitude"));
-    w.setDouble(QStringLiteral("widgets_utc_offset"), dbl("utc_offset"));
-    w.setDouble(QStringLiteral("widgets_altitude"), dbl("altitude"));
-    w.setInt(QStringLiteral("widgets_fajr_adjust"), integer("times_adjustment_Fajr"));
-    w.setInt(QStringLiteral("widgets_dhuhr_adjust"), integer("times_adjustment_Dhuhr"));
-    w.setInt(QStringLiteral("widgets_asr_adjust"), integer("times_adjustment_Asr"));
-    w.setInt(QStringLiteral("widgets_maghrib_adjust"), integer("times_adjustment_Maghrib"));
-    w.setInt(QStringLiteral("widgets_ishaa_adjust"), integer("times_adjustment_Ishaa"));
-    w.setString(QStringLiteral("widgets_calcul_method"), method);
-    w.setString(QStringLiteral("widgets_asr_method"), str("al_asr_juristic_method_value"));
-    w.setString(QStringLiteral("widgets_high_lats"), str("fajr_ishaa_time_adjustments_value"));
-    w.setString(QStringLiteral("widgets_time_format"), str("time_format_value"));
-    const std::optional<QString> offsetMode = s.stringValue(QStringLiteral("utc_Offset_auto"));
-    w.setString(QStringLiteral("widgets_utc_Offset_auto"), offsetMode.value_or(QStringLiteral("OFF")));
-    w.setBool(QStringLiteral("widgets_is_dst_offset"), s.boolValue(QStringLiteral("is_dst_offset")));
-    w.setInt(QStringLiteral("widgets_value_day_hijri"), integer("value_day_hijri"));
-    w.setBool(QStringLiteral("widgets_is_ramadan"), todayIsRamadan);
+    w.setString(Keys::WidgetsKindLocation.key, str("location_automatically_manually"));
+    w.setString(Keys::WidgetsCodeCountry.key, str("code_country"));
+    w.setString(Keys::WidgetsCity.key, str("city_country"));
+    w.setDouble(Keys::WidgetsLatitude.key, dbl("latitude"));
+    w.setDouble(Keys::WidgetsLongitude.key, dbl("longitude"));
+    w.setDouble(Keys::WidgetsUtcOffset.key, dbl("utc_offset"));
+    w.setDouble(Keys::WidgetsAltitude.key, dbl("altitude"));
+    w.setInt(Keys::WidgetsFajrAdjust.key, integer("times_adjustment_Fajr"));
+    w.setInt(Keys::WidgetsDhuhrAdjust.key, integer("times_adjustment_Dhuhr"));
+    w.setInt(Keys::WidgetsAsrAdjust.key, integer("times_adjustment_Asr"));
+    w.setInt(Keys::WidgetsMaghribAdjust.key, integer("times_adjustment_Maghrib"));
+    w.setInt(Keys::WidgetsIshaaAdjust.key, integer("times_adjustment_Ishaa"));
+    w.setString(Keys::WidgetsCalculMethod.key, method);
+    w.setString(Keys::WidgetsAsrMethod.key, str("al_asr_juristic_method_value"));
+    w.setString(Keys::WidgetsHighLats.key, str("fajr_ishaa_time_adjustments_value"));
+    w.setString(Keys::WidgetsTimeFormat.key, str("time_format_value"));
+    const std::optional<QString> offsetMode = s.stringValue(Keys::UtcOffsetAuto.key);
+    w.setString(Keys::WidgetsUtcOffsetAuto.key, offsetMode.value_or(QStringLiteral("OFF")));
+    w.setBool(Keys::WidgetsIsDstOffset.key, s.boolValue(Keys::IsDstOffset.key));
+    w.setInt(Keys::WidgetsValueDayHijri.key, integer("value_day_hijri"));
+    w.setBool(Keys::WidgetsIsRamadan.key, todayIsRamadan);
 }
 
 QList<AlarmEntry> DayPrayerComputation::reminderEntries(const QDate &day, const DayClockTimes &times,
@@ -118,7 +119,7 @@ QList<AlarmEntry> DayPrayerComputation::reminderEntries(const QDate &day, const 
         reminderCount = kMaxReminderNumbers;
     }
 
-    const QString location = m_store->string(QStringLiteral("city_country"));
+    const QString location = m_store->string(Keys::CityCountry.key);
     RemindersControlSound reminderTimes(m_store);
     QString *const bodies[6] = {&texts.messageFajrR, &texts.messageSunriseR, &texts.messageDhuhrR,
                                 &texts.messageAsrR, &texts.messageMaghribR, &texts.messageIshaaR};
@@ -182,7 +183,7 @@ DayHandOver DayPrayerComputation::compute(int year, int month, int day, const QS
     out.weekday = weekday;
     out.reminders = reminderEntries(date, times, translation, reminderCount);
 
-    translation.athanNotificationTexts(m_store->string(QStringLiteral("city_country")), year, month, day, times);
+    translation.athanNotificationTexts(m_store->string(Keys::CityCountry.key), year, month, day, times);
     const std::array<std::array<const QString *, 3>, 6> athan = {{
         {&translation.prayerFajr, &translation.msgFajr1, &translation.msgFajr2},
         {&translation.prayerSunrise, &translation.msgSunrise1, &translation.msgSunrise2},

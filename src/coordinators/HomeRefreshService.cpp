@@ -1,4 +1,5 @@
 #include "coordinators/HomeRefreshService.h"
+#include "platform/SettingsKeys.h"
 
 #include "engine/PrayerManagement.h"
 #include "coordinators/SavePrayerTimes.h"
@@ -19,15 +20,15 @@ QPointer<HomeRefreshService> installed;
 bool placeIsStored()
 {
     const SettingsStore *store = SettingsStore::standard();
-    return store->contains(QStringLiteral("latitude")) && store->contains(QStringLiteral("longitude"));
+    return store->contains(Keys::Latitude.key) && store->contains(Keys::Longitude.key);
 }
 
 } // namespace
 
 HomeRefreshService::HomeRefreshService(QObject *parent)
     : QObject(parent)
-    , m_refreshCounter(new AppStorage(QStringLiteral("permission_auto_refresh_home_value"), AppStorage::Int, 0, this))
-    , m_placeChanged(new AppStorage(QStringLiteral("permission_by_Location"), AppStorage::Bool, false, this))
+    , m_refreshCounter(new AppStorage(Keys::PermissionAutoRefreshHomeValue, this))
+    , m_placeChanged(new AppStorage(Keys::PermissionByLocation, this))
 {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(kSaveDelayMs);
@@ -102,7 +103,7 @@ void HomeRefreshService::placeChanged()
         return;
     // The counter's change signal is queued: the refresh it asks for follows.
     m_refreshCounter->setValue(m_refreshCounter->toInt() + 1);
-    SettingsStore::standard()->setBool(QStringLiteral("permission_by_Location"), false);
+    SettingsStore::standard()->setBool(Keys::PermissionByLocation.key, false);
 }
 
 void HomeRefreshService::refresh()

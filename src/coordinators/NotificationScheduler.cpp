@@ -1,4 +1,5 @@
 #include "coordinators/NotificationScheduler.h"
+#include "platform/SettingsKeys.h"
 
 #include "coordinators/DayPrayerComputation.h"
 #include "reminders/ReminderRecord.h"
@@ -55,7 +56,7 @@ void athanContent(const AlarmEntry &entry, int prayer, const DayHandOver &day, S
     // they were never set.
     if (prayer == kDhuhr && day.weekday == QLatin1String("Friday")) {
         const QString jumuahMode = save.valueJumuahModeVolume();
-        const QString jumuahSound = store.string(QStringLiteral("choose_athan_jumuha"));
+        const QString jumuahSound = store.string(Keys::ChooseAthanJumuha.key);
         if (!jumuahMode.isEmpty())
             mode = jumuahMode;
         if (!jumuahSound.isEmpty())

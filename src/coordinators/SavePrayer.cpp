@@ -1,4 +1,5 @@
 #include "coordinators/SavePrayer.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
 #include "platform/NotificationCenter.h"
@@ -21,18 +22,18 @@ SavePrayer::SavePrayer(SettingsStore *store, SettingsStore *suite, NotificationC
 
 qint64 SavePrayer::increment_Value_Reminders() const
 {
-    return AppStorage(QStringLiteral("increment_value_reminders"), AppStorage::Int, 0, nullptr, m_store)
+    return AppStorage(Keys::IncrementValueReminders.key, AppStorage::Int, 0, nullptr, m_store)
         .value()
         .toLongLong();
 }
 
-QString SavePrayer::valueFajrModeVolume() const { return m_store->string(QStringLiteral("fajr_mode_volume")); }
-QString SavePrayer::valueSunriseModeVolume() const { return m_store->string(QStringLiteral("sunrise_mode_volume")); }
-QString SavePrayer::valueDhuhrModeVolume() const { return m_store->string(QStringLiteral("dhuhr_mode_volume")); }
-QString SavePrayer::valueAsrModeVolume() const { return m_store->string(QStringLiteral("asr_mode_volume")); }
-QString SavePrayer::valueMaghribModeVolume() const { return m_store->string(QStringLiteral("maghrib_mode_volume")); }
-QString SavePrayer::valueIshaaModeVolume() const { return m_store->string(QStringLiteral("ishaa_mode_volume")); }
-QString SavePrayer::valueJumuahModeVolume() const { return m_store->string(QStringLiteral("jumuah_mode_volume")); }
+QString SavePrayer::valueFajrModeVolume() const { return m_store->string(Keys::FajrModeVolume.key); }
+QString SavePrayer::valueSunriseModeVolume() const { return m_store->string(Keys::SunriseModeVolume.key); }
+QString SavePrayer::valueDhuhrModeVolume() const { return m_store->string(Keys::DhuhrModeVolume.key); }
+QString SavePrayer::valueAsrModeVolume() const { return m_store->string(Keys::AsrModeVolume.key); }
+QString SavePrayer::valueMaghribModeVolume() const { return m_store->string(Keys::MaghribModeVolume.key); }
+QString SavePrayer::valueIshaaModeVolume() const { return m_store->string(Keys::IshaaModeVolume.key); }
+QString SavePrayer::valueJumuahModeVolume() const { return m_store->string(Keys::JumuahModeVolume.key); }
 
 QString SavePrayer::modeVolume(int prayerIndex) const
 {
@@ -61,5 +62,5 @@ void SavePrayer::authorizationCompletion(bool granted, const QString &error, con
 {
     NotificationScheduler::scheduleNotifications(granted, error, day, *this, *m_center);
     if (!granted)
-        m_store->setInt(QStringLiteral("save_alarm_state"), 1);
+        m_store->setInt(Keys::SaveAlarmState.key, 1);
 }

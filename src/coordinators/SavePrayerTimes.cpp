@@ -1,4 +1,5 @@
 #include "coordinators/SavePrayerTimes.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
 #include "platform/Clock.h"
@@ -34,12 +35,12 @@ SavePrayerTimes::SavePrayerTimes(SettingsStore *store, SettingsStore *suite, Not
 
 qint64 SavePrayerTimes::valueLast_day() const
 {
-    return boundInt(m_store, QStringLiteral("save_last_day"));
+    return boundInt(m_store, Keys::SaveLastDay.key);
 }
 
 qint64 SavePrayerTimes::valueLast_month() const
 {
-    return boundInt(m_store, QStringLiteral("save_last_Month"));
+    return boundInt(m_store, Keys::SaveLastMonth.key);
 }
 
 int SavePrayerTimes::daysInMonth(int month, int year)
@@ -94,10 +95,10 @@ void SavePrayerTimes::saveDays(const QDate &first, int days)
 
     const int storedDay = nextSaveDay(last.day(), last.month(), last.year());
     const int storedMonth = storedDay == 1 ? (last.month() % 12) + 1 : last.month();
-    m_store->setInt(QStringLiteral("save_last_day"), storedDay);
-    m_store->setInt(QStringLiteral("save_last_Month"), storedMonth);
+    m_store->setInt(Keys::SaveLastDay.key, storedDay);
+    m_store->setInt(Keys::SaveLastMonth.key, storedMonth);
     printLine(QStringLiteral("last ") + QString::number(storedDay));
-    m_store->setInt(QStringLiteral("save_alarm_state"), 0);
+    m_store->setInt(Keys::SaveAlarmState.key, 0);
 }
 
 void SavePrayerTimes::savePrayerTimesForDays(int days)
@@ -107,7 +108,7 @@ void SavePrayerTimes::savePrayerTimesForDays(int days)
     const Clock &clock = Clock::instance();
     const QDate today = clock.now().toTimeZone(clock.timeZone()).date();
 
-    if (boundInt(m_store, QStringLiteral("save_alarm_state")) >= 1)
+    if (boundInt(m_store, Keys::SaveAlarmState.key) >= 1)
         saveDays(today, days);
 
     if (savedDaysHaveRunOut(today, valueLast_day(), valueLast_month(), days))

@@ -1,4 +1,5 @@
 #include "engine/AdjustParayerTimesClass.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/SettingsStore.h"
 
@@ -21,7 +22,7 @@ QString AdjustParayerTimesClass::adjustmentKey(const QString &prayerName)
                                       QStringLiteral("Maghrib"), QStringLiteral("Ishaa")};
     if (!names.contains(prayerName, Qt::CaseSensitive))
         return QString();
-    return QStringLiteral("times_adjustment_") + prayerName;
+    return Keys::TimesAdjustment.prefix + prayerName;
 }
 
 void AdjustParayerTimesClass::saveAdjustment(const QString &prayerName, double minutes)

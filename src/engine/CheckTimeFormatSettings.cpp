@@ -1,4 +1,5 @@
 #include "engine/CheckTimeFormatSettings.h"
+#include "platform/SettingsKeys.h"
 
 #include "engine/DecimalText.h"
 #include "platform/SettingsStore.h"
@@ -22,8 +23,8 @@ SuiteSettings readSuite()
 {
     SuiteSettings s;
     if (const SettingsStore *suite = SettingsStore::shared()) {
-        s.format = suite->string(QStringLiteral("widgets_time_format"));
-        s.language = suite->intValue(QStringLiteral("widgets_language_index"));
+        s.format = suite->string(Keys::WidgetsTimeFormat.key);
+        s.language = suite->intValue(Keys::WidgetsLanguageIndex.key);
     }
     return s;
 }

@@ -1,4 +1,5 @@
 #include "engine/DarkModeManager.h"
+#include "platform/SettingsKeys.h"
 
 #include "engine/EffectiveOffset.h"
 #include "engine/PrayerManagement.h"
@@ -24,16 +25,16 @@ bool DarkModeManager::isDarkPeriod(int now, int start, int end)
 void DarkModeManager::updateScheduledDarkMode()
 {
     SettingsStore &s = *m_store;
-    if (!s.boolValue(QStringLiteral("show_ui_dark_mode")))
+    if (!s.boolValue(Keys::ShowUiDarkMode.key))
         return;
 
-    const bool onNow = s.boolValue(QStringLiteral("is_turn_on_now_dark_mode"));
-    const bool scheduled = s.boolValue(QStringLiteral("is_turn_on_scheduled"));
-    const bool maghribToFajr = s.boolValue(QStringLiteral("choose_maghrib_to_fajr"));
-    const bool ishaaToFajr = s.boolValue(QStringLiteral("choose_ishaa_to_fajr"));
+    const bool onNow = s.boolValue(Keys::IsTurnOnNowDarkMode.key);
+    const bool scheduled = s.boolValue(Keys::IsTurnOnScheduled.key);
+    const bool maghribToFajr = s.boolValue(Keys::ChooseMaghribToFajr.key);
+    const bool ishaaToFajr = s.boolValue(Keys::ChooseIshaaToFajr.key);
 
     if (onNow) {
-        s.setInt(QStringLiteral("dark_light"), 1);
+        s.setInt(Keys::DarkLight.key, 1);
     } else if (scheduled) {
         const QDateTime placeNow = EffectiveOffset::placeNow(&s);
         const int now = placeNow.time().hour() * 60 + placeNow.time().minute();
@@ -58,9 +59,9 @@ void DarkModeManager::updateScheduledDarkMode()
         }
         // Without both times (nothing computed yet, a damaged value) the look stays.
         if (start && end)
-            s.setInt(QStringLiteral("dark_light"), isDarkPeriod(now, *start, *end) ? 1 : 0);
-    } else if (!s.boolValue(QStringLiteral("auto_mode"))) {
-        s.setInt(QStringLiteral("dark_light"), 0);
+            s.setInt(Keys::DarkLight.key, isDarkPeriod(now, *start, *end) ? 1 : 0);
+    } else if (!s.boolValue(Keys::AutoMode.key)) {
+        s.setInt(Keys::DarkLight.key, 0);
     }
-    s.setBool(QStringLiteral("show_ui_dark_mode"), false);
+    s.setBool(Keys::ShowUiDarkMode.key, false);
 }

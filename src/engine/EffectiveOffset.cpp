@@ -1,4 +1,5 @@
 #include "engine/EffectiveOffset.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
@@ -23,9 +24,9 @@ double EffectiveOffset::ofStoredPlace(const SettingsStore *store)
 {
     if (!store)
         store = SettingsStore::standard();
-    return compute(store->doubleValue(QStringLiteral("utc_offset")),
-                   store->string(QStringLiteral("utc_Offset_auto")),
-                   store->boolValue(QStringLiteral("is_dst_offset")));
+    return compute(store->doubleValue(Keys::UtcOffset.key),
+                   store->string(Keys::UtcOffsetAuto.key),
+                   store->boolValue(Keys::IsDstOffset.key));
 }
 
 QDateTime EffectiveOffset::wallClockAt(const QDateTime &instant, double offsetHours)

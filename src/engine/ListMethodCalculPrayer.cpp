@@ -1,4 +1,5 @@
 #include "engine/ListMethodCalculPrayer.h"
+#include "platform/SettingsKeys.h"
 
 #include "engine/SettingsManager.h"
 #include "platform/SettingsStore.h"
@@ -150,7 +151,7 @@ QString ListMethodCalculPrayer::defaultCalculationMethod(const QString &countryC
         return choose(27);
     if (countryIs("MY")) {
         const bool second = SettingsStore::standard()->boolValue(
-            QStringLiteral("prayer_times_calculation_method_malasia"));
+            Keys::PrayerTimesCalculationMethodMalasia.key);
         return choose(second ? 47 : 28);
     }
     if (countryIs("MV"))

@@ -1,4 +1,5 @@
 #include "engine/PrayerCalculation.h"
+#include "platform/SettingsKeys.h"
 
 #include "hijri/HijriDates.h"
 #include "platform/Clock.h"
@@ -28,27 +29,27 @@ PrayerCalculationInput PrayerCalculation::storedInput(const SettingsStore *store
 {
     const SettingsStore &s = storeOrStandard(store);
     PrayerCalculationInput in;
-    in.countryCode = s.string(QStringLiteral("code_country"));
-    in.cityName = s.string(QStringLiteral("city_country"));
-    in.latitude = s.doubleValue(QStringLiteral("latitude"));
-    in.longitude = s.doubleValue(QStringLiteral("longitude"));
-    in.altitude = s.doubleValue(QStringLiteral("altitude"));
+    in.countryCode = s.string(Keys::CodeCountry.key);
+    in.cityName = s.string(Keys::CityCountry.key);
+    in.latitude = s.doubleValue(Keys::Latitude.key);
+    in.longitude = s.doubleValue(Keys::Longitude.key);
+    in.altitude = s.doubleValue(Keys::Altitude.key);
     in.utcOffset = EffectiveOffset::ofStoredPlace(&s);
-    in.isDstOffset = s.boolValue(QStringLiteral("is_dst_offset"));
+    in.isDstOffset = s.boolValue(Keys::IsDstOffset.key);
     static const char *const adjustmentKeys[6] = {
         "times_adjustment_Fajr", "times_adjustment_Sunrise", "times_adjustment_Dhuhr",
         "times_adjustment_Asr", "times_adjustment_Maghrib", "times_adjustment_Ishaa"};
     for (int i = 0; i < 6; ++i)
         in.adjustments[i] = toInt32(s.intValue(QLatin1String(adjustmentKeys[i])));
-    in.methodCode = s.string(QStringLiteral("method_calcul_used_db"));
-    in.asrMethod = s.string(QStringLiteral("al_asr_juristic_method_value"));
-    in.highLats = s.string(QStringLiteral("fajr_ishaa_time_adjustments_value"));
+    in.methodCode = s.string(Keys::MethodCalculUsedDb.key);
+    in.asrMethod = s.string(Keys::AlAsrJuristicMethodValue.key);
+    in.highLats = s.string(Keys::FajrIshaaTimeAdjustmentsValue.key);
     return in;
 }
 
 QString PrayerCalculation::storedTimeFormat(const SettingsStore *store)
 {
-    return storeOrStandard(store).string(QStringLiteral("time_format_value"));
+    return storeOrStandard(store).string(Keys::TimeFormatValue.key);
 }
 
 PrayerDayTimes PrayerCalculation::compute(const PrayerCalculationInput &input, const QDate &date)

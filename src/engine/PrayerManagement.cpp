@@ -1,4 +1,5 @@
 #include "engine/PrayerManagement.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/Clock.h"
 #include "engine/DecimalText.h"
@@ -39,12 +40,12 @@ QString PrayerManagement::computeTodayPrayerTimes()
 
     m_times = PrayerCalculation::compute(input, m_now.date());
 
-    store->setString(QStringLiteral("prayer_time_fajr"), m_times.fajr);
-    store->setString(QStringLiteral("prayer_time_sunrise"), m_times.sunrise);
-    store->setString(QStringLiteral("prayer_time_dhuhr"), m_times.dhuhr);
-    store->setString(QStringLiteral("prayer_time_asr"), m_times.asr);
-    store->setString(QStringLiteral("prayer_time_maghrib"), m_times.maghrib);
-    store->setString(QStringLiteral("prayer_time_ishaa"), m_times.ishaa);
+    store->setString(Keys::PrayerTimeFajr.key, m_times.fajr);
+    store->setString(Keys::PrayerTimeSunrise.key, m_times.sunrise);
+    store->setString(Keys::PrayerTimeDhuhr.key, m_times.dhuhr);
+    store->setString(Keys::PrayerTimeAsr.key, m_times.asr);
+    store->setString(Keys::PrayerTimeMaghrib.key, m_times.maghrib);
+    store->setString(Keys::PrayerTimeIshaa.key, m_times.ishaa);
 
     const int nowMinutes = m_now.time().hour() * 60 + m_now.time().minute();
     prayerName = choosePrayer(nowMinutes, m_times);

@@ -1,4 +1,5 @@
 #include "hijri/HijriDates.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
@@ -11,8 +12,8 @@
 namespace {
 
 const QString kHijriCalendar = QStringLiteral("islamic");
-const QString kValueDayHijri = QStringLiteral("value_day_hijri");
-const QString kIntMonthTodayHijri = QStringLiteral("int_month_today_hijri");
+const QString kValueDayHijri = Keys::ValueDayHijri.key;
+const QString kIntMonthTodayHijri = Keys::IntMonthTodayHijri.key;
 
 std::atomic<int> g_lastHijriMonthNumber{0};
 

@@ -1,4 +1,5 @@
 #include "hijri/MainClass.h"
+#include "platform/SettingsKeys.h"
 
 #include "hijri/CalendarDates.h"
 #include "platform/Clock.h"
@@ -12,14 +13,14 @@ void MainClass::saveTodayHijriDate()
         return;
     const QDateTime now = Clock::instance().now();
     const DateCalendar islamic(QStringLiteral("islamic"), DateCalendar::deviceTimeZone());
-    const qint64 correction = store->intValue(QStringLiteral("value_day_hijri"));
+    const qint64 correction = store->intValue(Keys::ValueDayHijri.key);
     const QDateTime corrected = islamic.addDays(now, correction).value_or(now);
 
     // Each text has its own formatter; readers expect exactly these patterns.
     const QString day = makeIslamicDateFormatter(QStringLiteral("dd")).format(corrected);
     const QString month = makeIslamicDateFormatter(QStringLiteral("M")).format(corrected);
     const QString year = makeIslamicDateFormatter(QStringLiteral("yyyy")).format(corrected);
-    store->setString(QStringLiteral("day_hijri_number_prayer_list"), day);
-    store->setString(QStringLiteral("month_hijri_number_prayer_list"), month);
-    store->setString(QStringLiteral("year_hijri_number_list"), year);
+    store->setString(Keys::DayHijriNumberPrayerList.key, day);
+    store->setString(Keys::MonthHijriNumberPrayerList.key, month);
+    store->setString(Keys::YearHijriNumberList.key, year);
 }

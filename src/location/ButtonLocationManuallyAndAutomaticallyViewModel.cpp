@@ -1,11 +1,12 @@
 #include "location/ButtonLocationManuallyAndAutomaticallyViewModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
 #include "platform/SettingsStore.h"
 
 ButtonLocationManuallyAndAutomaticallyViewModel::ButtonLocationManuallyAndAutomaticallyViewModel(QObject *parent)
     : QObject(parent)
-    , m_valueSaveImagePostion(new AppStorage(QStringLiteral("image_position"), AppStorage::String,
+    , m_valueSaveImagePostion(new AppStorage(Keys::ImagePosition.key, AppStorage::String,
                                              QStringLiteral("location"), this))
 {
     connect(m_valueSaveImagePostion, &AppStorage::valueChanged, this,
@@ -86,6 +87,6 @@ void ButtonLocationManuallyAndAutomaticallyViewModel::setClicked(bool clicked)
 
 void ButtonLocationManuallyAndAutomaticallyViewModel::open()
 {
-    SettingsStore::standard()->setBool(QStringLiteral("open_app_save_prayer_times"), false);
+    SettingsStore::standard()->setBool(Keys::OpenAppSavePrayerTimes.key, false);
     setClicked(true);
 }

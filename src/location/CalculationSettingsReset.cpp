@@ -1,4 +1,5 @@
 #include "location/CalculationSettingsReset.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
@@ -21,15 +22,15 @@ void CalculationSettingsReset::resetCalculationSettings(bool placeFromAutomaticS
     m_store->setBool(key(PlaceKeys::alertSettingParameters), false);
 
     // The first-open values of these settings; the method follows the place again.
-    m_store->setInt(QStringLiteral("default_settings_on_off"), 1);
-    m_store->setString(QStringLiteral("al_asr_juristic_method"), QStringLiteral("SHAFII_MALIKI_HANBALI"));
-    m_store->setString(QStringLiteral("al_asr_juristic_method_value"), QStringLiteral("shafii"));
-    m_store->setString(QStringLiteral("fajr_ishaa_time_adjustments"), QStringLiteral("ANGLE_BASED_METHOD"));
-    m_store->setString(QStringLiteral("fajr_ishaa_time_adjustments_value"), QStringLiteral("angleNight"));
-    m_store->setInt(QStringLiteral("enable_prayer_times_adjustment"), 0);
+    m_store->setInt(Keys::DefaultSettingsOnOff.key, 1);
+    m_store->setString(Keys::AlAsrJuristicMethod.key, QStringLiteral("SHAFII_MALIKI_HANBALI"));
+    m_store->setString(Keys::AlAsrJuristicMethodValue.key, QStringLiteral("shafii"));
+    m_store->setString(Keys::FajrIshaaTimeAdjustments.key, QStringLiteral("ANGLE_BASED_METHOD"));
+    m_store->setString(Keys::FajrIshaaTimeAdjustmentsValue.key, QStringLiteral("angleNight"));
+    m_store->setInt(Keys::EnablePrayerTimesAdjustment.key, 0);
     for (const char *prayer : {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"})
-        m_store->setInt(QStringLiteral("times_adjustment_") + QString::fromLatin1(prayer), 0);
-    m_store->setInt(QStringLiteral("value_day_hijri"), 0);
+        m_store->setInt(Keys::TimesAdjustment.prefix + QString::fromLatin1(prayer), 0);
+    m_store->setInt(Keys::ValueDayHijri.key, 0);
 
     finishChange(placeFromAutomaticSave);
 }

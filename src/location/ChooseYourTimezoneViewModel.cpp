@@ -1,4 +1,5 @@
 #include "location/ChooseYourTimezoneViewModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "location/CitiesController.h"
 #include "engine/DarkModeManager.h"
@@ -147,9 +148,9 @@ void ChooseYourTimezoneViewModel::appear()
 {
     SettingsStore &s = *SettingsStore::standard();
     DarkModeManager(&s).updateScheduledDarkMode();
-    setSelected(s.string(QStringLiteral("manual_time_zone_string")));
+    setSelected(s.string(Keys::ManualTimeZoneString.key));
     const SettingsFrame::Palette palette =
-        SettingsFrame::palette(s.intValue(QStringLiteral("dark_light")), s.intValue(QStringLiteral("look_customization")));
+        SettingsFrame::palette(Keys::DarkLight.read(&s), Keys::LookCustomization.read(&s));
     m_textColor = palette.textColor;
     m_backgroundColor = palette.backgroundColor;
     m_backgroundColorCard = palette.backgroundColorCard;
@@ -167,9 +168,9 @@ void ChooseYourTimezoneViewModel::selectTimezone(const QString &label)
 {
     SettingsStore &s = *SettingsStore::standard();
     setSelected(label);
-    s.setString(QStringLiteral("manual_time_zone_string"), label);
+    s.setString(Keys::ManualTimeZoneString.key, label);
     m_timezoneDouble = offsetOfLabel(label);
-    s.setDouble(QStringLiteral("utc_offset"), m_timezoneDouble);
+    s.setDouble(Keys::UtcOffset.key, m_timezoneDouble);
     emit isSelectedChanged();
     HomeFunctions(&s).deleteAllOldAlarms();
 }

@@ -1,4 +1,5 @@
 #include "location/CitiesController.h"
+#include "platform/SettingsKeys.h"
 
 #include "location/LanguageRecognizer.h"
 #include "platform/SettingsStore.h"
@@ -21,7 +22,7 @@ Q_LOGGING_CATEGORY(lcCitySearch, "tuvalek.cities.search")
 
 namespace {
 
-const QString kDetectedLanguageKey = QStringLiteral("key_detected_language");
+const QString kDetectedLanguageKey = Keys::KeyDetectedLanguage.key;
 
 std::string utf8(const QString &text)
 {

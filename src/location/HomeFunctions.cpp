@@ -1,4 +1,5 @@
 #include "location/HomeFunctions.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/Clock.h"
 #include "engine/ListMethodCalculPrayer.h"
@@ -34,9 +35,9 @@ void HomeFunctions::deleteAllOldAlarms()
 {
     NotificationCenter::current().removeAllPendingRequests();
     qInfo().noquote() << "############### Delete All Old Alarms";
-    const QString counter = QStringLiteral("permission_auto_refresh_home_value");
+    const QString counter = Keys::PermissionAutoRefreshHomeValue.key;
     m_store->setInt(counter, m_store->intValue(counter) + 1);
-    m_store->setInt(QStringLiteral("save_alarm_state"), 1);
+    m_store->setInt(Keys::SaveAlarmState.key, 1);
 }
 
 void HomeFunctions::setAppSettingsOpener(SettingsOpener opener)
@@ -60,13 +61,13 @@ void HomeFunctions::openAppSettings()
 
 QString HomeFunctions::saveDefaultCalculationMethod()
 {
-    if (m_store->intValue(QStringLiteral("default_settings_on_off")) != 1)
+    if (m_store->intValue(Keys::DefaultSettingsOnOff.key) != 1)
         return QStringLiteral("no save method");
     ListMethodCalculPrayer methods;
-    const QString name = methods.defaultCalculationMethod(m_store->string(QStringLiteral("code_country")),
-                                                          m_store->string(QStringLiteral("city_country")));
-    m_store->setInt(QStringLiteral("prayer_times_calculation_method_value_Integer"), methods.indexM);
-    m_store->setString(QStringLiteral("prayer_times_calculation_method"), name);
+    const QString name = methods.defaultCalculationMethod(m_store->string(Keys::CodeCountry.key),
+                                                          m_store->string(Keys::CityCountry.key));
+    m_store->setInt(Keys::PrayerTimesCalculationMethodValueInteger.key, methods.indexM);
+    m_store->setString(Keys::PrayerTimesCalculationMethod.key, name);
     return QStringLiteral("Save method");
 }
 
@@ -81,8 +82,8 @@ QString HomeFunctions::prayerDisplayName(const QString &name) const
 
 void HomeFunctions::savePreviousLocation()
 {
-    m_store->setDouble(QStringLiteral("passe_latitude"), m_store->doubleValue(QStringLiteral("latitude")));
-    m_store->setDouble(QStringLiteral("passe_longitude"), m_store->doubleValue(QStringLiteral("longitude")));
+    m_store->setDouble(Keys::PasseLatitude.key, m_store->doubleValue(Keys::Latitude.key));
+    m_store->setDouble(Keys::PasseLongitude.key, m_store->doubleValue(Keys::Longitude.key));
 }
 
 double HomeFunctions::distanceKm(double latitude1, double longitude1, double latitude2, double longitude2)
@@ -102,7 +103,7 @@ double HomeFunctions::distanceKm(double latitude1, double longitude1, double lat
 bool HomeFunctions::checkLocationMoved(double latitude1, double longitude1, double latitude2,
                                        double longitude2)
 {
-    if (m_store->boolValue(QStringLiteral("i_use_location")))
+    if (m_store->boolValue(Keys::IUseLocation.key))
         return false;
     const double d = distanceKm(latitude1, longitude1, latitude2, longitude2);
     // NaN coordinates give NaN, which is no move.
@@ -112,7 +113,7 @@ bool HomeFunctions::checkLocationMoved(double latitude1, double longitude1, doub
     QPointer<SettingsStore> store(m_store);
     QTimer::singleShot(kMoveDelayMs, QCoreApplication::instance(), [store] {
         if (store)
-            store->setBool(QStringLiteral("is_time_calculation_progress"), true);
+            store->setBool(Keys::IsTimeCalculationProgress.key, true);
     });
     return true;
 }

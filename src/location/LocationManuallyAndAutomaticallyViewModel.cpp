@@ -1,4 +1,5 @@
 #include "location/LocationManuallyAndAutomaticallyViewModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
 #include "location/CalculationSettingsReset.h"
@@ -38,8 +39,8 @@ void LocationManuallyAndAutomaticallyViewModel::setLocationServices(LocationData
 
 LocationManuallyAndAutomaticallyViewModel::LocationManuallyAndAutomaticallyViewModel(QObject *parent)
     : QObject(parent)
-    , m_darkLight(new AppStorage(QStringLiteral("dark_light"), AppStorage::Int, 0, this))
-    , m_lookCustomization(new AppStorage(QStringLiteral("look_customization"), AppStorage::Int, 0, this))
+    , m_darkLight(new AppStorage(Keys::DarkLight, this))
+    , m_lookCustomization(new AppStorage(Keys::LookCustomization, this))
     , m_networkDevice(new AppStorage(QString::fromLatin1(NetworkManager::kNetworkKey), AppStorage::Bool, false, this))
     , m_alertSettingParameters(new AppStorage(QString::fromLatin1(PlaceKeys::alertSettingParameters),
                                               AppStorage::Bool, false, this))
@@ -147,7 +148,7 @@ void LocationManuallyAndAutomaticallyViewModel::appear()
 {
     SettingsStore &s = *store();
     // Country names come from the default column until the next city search.
-    s.setString(QStringLiteral("key_detected_language"), QStringLiteral("city_name"));
+    s.setString(Keys::KeyDetectedLanguage.key, QStringLiteral("city_name"));
     loadRecentLocations();
 
     NetworkManager().startMonitoring();

@@ -1,4 +1,5 @@
 #include "location/LocationNameCity.h"
+#include "platform/SettingsKeys.h"
 
 #include "location/LocationDataManager.h"
 #include "location/ReverseGeocoder.h"
@@ -18,7 +19,7 @@ void log(const QString &line) { qInfo().noquote() << line; }
 void storeCity(const QPointer<SettingsStore> &store, const QString &city)
 {
     if (store && !city.isEmpty())
-        store->setString(QStringLiteral("city_country"), city);
+        store->setString(Keys::CityCountry.key, city);
 }
 
 } // namespace
@@ -34,8 +35,8 @@ QString LocationNameCity::cityNameForLocation(const QString &cityName, double la
     auto name = std::make_shared<QString>(cityName);
     if (latitude == 0.0)
         return *name;
-    if (m_store->intValue(QStringLiteral("permission_auto_location")) != 0
-        || m_store->string(QStringLiteral("location_automatically_manually")) != QLatin1String("Automatically"))
+    if (m_store->intValue(Keys::PermissionAutoLocation.key) != 0
+        || m_store->string(Keys::LocationAutomaticallyManually.key) != QLatin1String("Automatically"))
         return *name;
 
     const QPointer<SettingsStore> store(m_store);

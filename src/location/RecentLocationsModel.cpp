@@ -1,4 +1,5 @@
 #include "location/RecentLocationsModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "location/CitiesController.h"
 #include "location/CitySearchModel.h"
@@ -45,8 +46,8 @@ void RecentLocationsModel::load(const QList<int> &slotList, SettingsStore &store
         const QString number = QString::number(slot);
         Row row;
         row.slot = slot;
-        row.city = store.string(QStringLiteral("city_country_recent_") + number);
-        const QString code = store.string(QStringLiteral("code_country_recent_") + number);
+        row.city = store.string(Keys::CityCountryRecent.prefix + number);
+        const QString code = store.string(Keys::CodeCountryRecent.prefix + number);
         if (!code.isEmpty())
             row.country = countries.getCountryName(code);
         rows.append(row);

@@ -1,4 +1,5 @@
 #include "location/SearchBarListCityViewModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
 #include "location/CitySearchModel.h"
@@ -8,8 +9,8 @@
 
 SearchBarListCityViewModel::SearchBarListCityViewModel(QObject *parent)
     : QObject(parent)
-    , m_darkLight(new AppStorage(QStringLiteral("dark_light"), AppStorage::Int, 0, this))
-    , m_keyDetectedLanguage(new AppStorage(QStringLiteral("key_detected_language"), AppStorage::String, QString(), this))
+    , m_darkLight(new AppStorage(Keys::DarkLight, this))
+    , m_keyDetectedLanguage(new AppStorage(Keys::KeyDetectedLanguage, this))
 {
     connect(m_keyDetectedLanguage, &AppStorage::valueChanged, this,
             &SearchBarListCityViewModel::followDetectedLanguage);

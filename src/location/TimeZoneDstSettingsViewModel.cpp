@@ -1,4 +1,5 @@
 #include "location/TimeZoneDstSettingsViewModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
 #include "location/CitiesController.h"
@@ -19,11 +20,11 @@
 
 namespace {
 
-const QString kUtcOffset = QStringLiteral("utc_offset");
-const QString kMode = QStringLiteral("utc_Offset_auto");
-const QString kFirstClickManual = QStringLiteral("frist_click_manual_time_zone");
-const QString kManualLabel = QStringLiteral("manual_time_zone_string");
-const QString kIsDst = QStringLiteral("is_dst_offset");
+const QString kUtcOffset = Keys::UtcOffset.key;
+const QString kMode = Keys::UtcOffsetAuto.key;
+const QString kFirstClickManual = Keys::FristClickManualTimeZone.key;
+const QString kManualLabel = Keys::ManualTimeZoneString.key;
+const QString kIsDst = Keys::IsDstOffset.key;
 
 const QString kDetected = QStringLiteral("TIMEZONE_IS_DETECTED_AUTOMATICALLY");
 const QString kSetManually = QStringLiteral("SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW");
@@ -39,7 +40,7 @@ TimeZoneDstSettingsViewModel::TimeZoneDstSettingsViewModel(QObject *parent)
     , m_isDstOffset(new AppStorage(kIsDst, AppStorage::Bool, false, this))
 {
     if (SettingsStore *s = store())
-        m_hijriCalendarValue = int(s->intValue(QStringLiteral("value_day_hijri")));
+        m_hijriCalendarValue = int(s->intValue(Keys::ValueDayHijri.key));
     // Changes made here, by the time-zone list pushed on top, or by anyone else.
     connect(m_utcDouble, &AppStorage::valueChanged, this, &TimeZoneDstSettingsViewModel::refreshFromStore);
     connect(m_utcOffsetAutoValue, &AppStorage::valueChanged, this, &TimeZoneDstSettingsViewModel::refreshFromStore);
@@ -71,7 +72,7 @@ void TimeZoneDstSettingsViewModel::appear()
     SettingsStore &s = *store();
     DarkModeManager(&s).updateScheduledDarkMode();
     const SettingsFrame::Palette palette =
-        SettingsFrame::palette(s.intValue(QStringLiteral("dark_light")), s.intValue(QStringLiteral("look_customization")));
+        SettingsFrame::palette(Keys::DarkLight.read(&s), Keys::LookCustomization.read(&s));
     m_textColor = palette.textColor;
     m_subTitleColor = palette.subTitleColor;
     m_backgroundColor = palette.backgroundColor;
@@ -82,13 +83,13 @@ void TimeZoneDstSettingsViewModel::appear()
     // stored offset, so both modes show what the prayer times are computed with.
     m_currentTimeOffset = currentOffsetText(EffectiveOffset::ofStoredPlace(&s));
     setSwitchesFromMode(s.string(kMode));
-    m_hijriCalendarValue = int(s.intValue(QStringLiteral("value_day_hijri")));
-    m_messageTime = s.string(QStringLiteral("time_format_value_msg"));
+    m_hijriCalendarValue = int(s.intValue(Keys::ValueDayHijri.key));
+    m_messageTime = s.string(Keys::TimeFormatValueMsg.key);
 
     CitiesController cities;
-    m_city = s.string(QStringLiteral("city_country"));
-    m_timeZone = s.string(QStringLiteral("time_zone"));
-    m_countryName = cities.getCountryName(s.string(QStringLiteral("code_country")));
+    m_city = s.string(Keys::CityCountry.key);
+    m_timeZone = s.string(Keys::TimeZone.key);
+    m_countryName = cities.getCountryName(s.string(Keys::CodeCountry.key));
 
     readDaylightSaving();
     setDaylightSavingTimeOnOff(s.boolValue(kIsDst));
@@ -204,8 +205,8 @@ void TimeZoneDstSettingsViewModel::daylightSavingChanged(bool on)
 void TimeZoneDstSettingsViewModel::detectOffset()
 {
     SettingsStore *s = store();
-    const double latitude = s->doubleValue(QStringLiteral("latitude"));
-    const double longitude = s->doubleValue(QStringLiteral("longitude"));
+    const double latitude = s->doubleValue(Keys::Latitude.key);
+    const double longitude = s->doubleValue(Keys::Longitude.key);
     // The answer is kept by the store rather than by this screen: the user may leave
     // before it comes, and the offset and the re-arm request must still follow.
     QPointer<SettingsStore> target(s);
@@ -240,8 +241,8 @@ void TimeZoneDstSettingsViewModel::refreshFromStore()
     SettingsStore &s = *store();
     m_currentTimeOffset = currentOffsetText(EffectiveOffset::ofStoredPlace(&s));
     setSwitchesFromMode(s.string(kMode));
-    m_hijriCalendarValue = int(s.intValue(QStringLiteral("value_day_hijri")));
-    m_messageTime = s.string(QStringLiteral("time_format_value_msg"));
+    m_hijriCalendarValue = int(s.intValue(Keys::ValueDayHijri.key));
+    m_messageTime = s.string(Keys::TimeFormatValueMsg.key);
     readDaylightSaving();
     emit shownValuesChanged();
 }

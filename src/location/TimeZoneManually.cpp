@@ -1,4 +1,5 @@
 #include "location/TimeZoneManually.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/SettingsStore.h"
 
@@ -30,10 +31,10 @@ double TimeZoneManually::updateMsgTimeZoneManually()
 {
     double offset = 0.0;
     if (SettingsStore *s = store()) {
-        offset = s->doubleValue(QStringLiteral("utc_offset"));
+        offset = s->doubleValue(Keys::UtcOffset.key);
         // The stored offset of a place in summer time carries the extra hour; the hand-set
         // offset starts from the standard one, east or west of Greenwich alike.
-        if (s->boolValue(QStringLiteral("is_dst_offset")))
+        if (s->boolValue(Keys::IsDstOffset.key))
             offset -= 1.0;
     }
     if (!std::isfinite(offset))

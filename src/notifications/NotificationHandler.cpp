@@ -1,4 +1,5 @@
 #include "notifications/NotificationHandler.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
@@ -28,5 +29,5 @@ void NotificationHandler::authorizationAnswered(bool granted, const QString &err
         std::fflush(stdout);
     }
     SettingsStore &s = store ? *store : *SettingsStore::standard();
-    s.setBool(QStringLiteral("notification_permission_denied"), !granted);
+    s.setBool(Keys::NotificationPermissionDenied.key, !granted);
 }

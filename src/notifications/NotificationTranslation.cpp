@@ -1,4 +1,5 @@
 #include "notifications/NotificationTranslation.h"
+#include "platform/SettingsKeys.h"
 
 #include "shell/components/AppLanguage.h"
 #include "engine/CheckTimeFormatSettings.h"
@@ -157,7 +158,7 @@ std::optional<QString> NotificationTranslation::weekdayName(int year, int month,
 
 QString NotificationTranslation::notificationTimeText(int hour, int minute)
 {
-    if (SettingsStore::standard()->string(QStringLiteral("time_format_value")) == QLatin1String("TIME_24"))
+    if (SettingsStore::standard()->string(Keys::TimeFormatValue.key) == QLatin1String("TIME_24"))
         return QString::number(hour) + u':' + QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
     return CheckTimeFormatSettings::twelveHourTime(hour, minute);
 }

@@ -1,4 +1,5 @@
 #include "settings/LanguageSettingsViewModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
 #include "platform/SettingsStore.h"
@@ -15,7 +16,7 @@ const std::array<LanguageSettingsViewModel::Row, 5> LanguageSettingsViewModel::k
 
 LanguageSettingsViewModel::LanguageSettingsViewModel(QObject *parent)
     : QObject(parent)
-    , m_showLanguageSettings(new AppStorage(QStringLiteral("show_language_settings"), AppStorage::Bool, false, this))
+    , m_showLanguageSettings(new AppStorage(Keys::ShowLanguageSettings, this))
 {
     connect(m_showLanguageSettings, &AppStorage::valueChanged, this,
             &LanguageSettingsViewModel::showLanguageSettingsChanged);
@@ -47,7 +48,7 @@ void LanguageSettingsViewModel::appear()
 {
     if (showLanguageSettings())
         return;
-    const qint64 stored = SettingsStore::standard()->intValue(QStringLiteral("language_index"));
+    const qint64 stored = SettingsStore::standard()->intValue(Keys::LanguageIndex.key);
     // Anything but a known language is shown as English.
     setSelectedIndex(stored == 1 || stored == 3 || stored == 4 || stored == 5 ? int(stored) : 2);
 }
@@ -57,12 +58,12 @@ void LanguageSettingsViewModel::choose(int index)
     if (index < 1 || index > 5)
         return;
     SettingsStore *store = SettingsStore::standard();
-    store->setInt(QStringLiteral("language_index"), index);
+    store->setInt(Keys::LanguageIndex.key, index);
     if (SettingsStore *suite = SettingsStore::shared())
-        suite->setInt(QStringLiteral("widgets_language_index"), index);
+        suite->setInt(Keys::WidgetsLanguageIndex.key, index);
     setSelectedIndex(index);
-    store->setBool(QStringLiteral("clicked_menu_bar"), false);
-    store->setBool(QStringLiteral("show_language_settings"), false);
-    store->setBool(QStringLiteral("first_open_app"), true);
+    store->setBool(Keys::ClickedMenuBar.key, false);
+    store->setBool(Keys::ShowLanguageSettings.key, false);
+    store->setBool(Keys::FirstOpenApp.key, true);
     emit dismissRequested();
 }

@@ -1,4 +1,5 @@
 #include "settings/SettingsFrame.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
 #include "engine/DarkModeManager.h"
@@ -32,8 +33,8 @@ SettingsFrame::Palette SettingsFrame::palette(qint64 darkLight, qint64 lookCusto
 
 SettingsFrame::SettingsFrame(QObject *parent)
     : QObject(parent)
-    , m_darkLight(new AppStorage(QStringLiteral("dark_light"), AppStorage::Int, 0, this))
-    , m_lookCustomization(new AppStorage(QStringLiteral("look_customization"), AppStorage::Int, 0, this))
+    , m_darkLight(new AppStorage(Keys::DarkLight, this))
+    , m_lookCustomization(new AppStorage(Keys::LookCustomization, this))
     , m_palette(initialPalette())
 {
 }

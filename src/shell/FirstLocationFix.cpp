@@ -1,4 +1,5 @@
 #include "shell/FirstLocationFix.h"
+#include "platform/SettingsKeys.h"
 
 #include "location/CitiesController.h"
 #include "platform/DeviceLocationManager.h"
@@ -64,11 +65,11 @@ void FirstLocationFix::run(Store store, DeviceLocationManager *locationManager, 
     if (fix) {
         latitude = fix->latitude;
         longitude = fix->longitude;
-        settings->setDouble(QStringLiteral("first_latitude"), latitude);
-        settings->setDouble(QStringLiteral("first_longitude"), longitude);
+        settings->setDouble(Keys::FirstLatitude.key, latitude);
+        settings->setDouble(Keys::FirstLongitude.key, longitude);
     } else {
-        settings->remove(QStringLiteral("first_latitude"));
-        settings->remove(QStringLiteral("first_longitude"));
+        settings->remove(Keys::FirstLatitude.key);
+        settings->remove(Keys::FirstLongitude.key);
     }
 
     // The answer is stored whoever started the fix and whether or not that screen is
@@ -100,22 +101,22 @@ void FirstLocationFix::storePlacemark(Store store, const QList<Placemark> &place
     if (store == Store::Splash) {
         if (!hasCountry || !hasLocality)
             return;
-        settings->setString(QStringLiteral("city_country"), *placemark.locality);
+        settings->setString(Keys::CityCountry.key, *placemark.locality);
         const CountryAnswer country = lookUpCountry(placemark, latitude, longitude, citiesDatabasePath);
-        settings->setString(QStringLiteral("code_country"), country.code);
-        settings->setString(QStringLiteral("time_zone"), country.timeZone);
+        settings->setString(Keys::CodeCountry.key, country.code);
+        settings->setString(Keys::TimeZone.key, country.timeZone);
         return;
     }
 
     if (hasCountry && hasLocality) {
         const CountryAnswer country = lookUpCountry(placemark, latitude, longitude, citiesDatabasePath);
-        settings->setString(QStringLiteral("code_country"), country.code);
-        settings->setString(QStringLiteral("time_zone"), country.timeZone);
+        settings->setString(Keys::CodeCountry.key, country.code);
+        settings->setString(Keys::TimeZone.key, country.timeZone);
         if (country.foundByName)
             printLine(QStringLiteral("@@code_country ") + country.code + QStringLiteral(" and ") + country.timeZone);
     }
     if (hasLocality)
-        settings->setString(QStringLiteral("city_country"), *placemark.locality);
+        settings->setString(Keys::CityCountry.key, *placemark.locality);
     else
         printLine(QStringLiteral("City information not available."));
 }

@@ -1,4 +1,5 @@
 #include "shell/FirstScreenViewModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "shell/components/AppLanguage.h"
 #include "platform/AppStorage.h"
@@ -10,7 +11,7 @@
 
 FirstScreenViewModel::FirstScreenViewModel(QObject *parent)
     : QObject(parent)
-    , m_valuefristOpenApp(new AppStorage(QStringLiteral("first_open"), AppStorage::Int, 0, this))
+    , m_valuefristOpenApp(new AppStorage(Keys::FirstOpen, this))
 {
     m_timer.setInterval(kTickMs);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -72,10 +73,10 @@ void FirstScreenViewModel::disappear()
 void FirstScreenViewModel::tick()
 {
     SettingsStore *store = SettingsStore::standard();
-    AppLanguage::setAppLanguageIndex(int(store->intValue(QStringLiteral("language_index"))));
+    AppLanguage::setAppLanguageIndex(int(store->intValue(Keys::LanguageIndex.key)));
 
-    const bool languageChosen = store->boolValue(QStringLiteral("first_open_app"));
-    const qint64 firstOpen = store->intValue(QStringLiteral("first_open"));
+    const bool languageChosen = store->boolValue(Keys::FirstOpenApp.key);
+    const qint64 firstOpen = store->intValue(Keys::FirstOpen.key);
 
     if (m_downloadAmount < 100.0) {
         if (languageChosen && firstOpen == 0) {
@@ -90,15 +91,15 @@ void FirstScreenViewModel::tick()
         return;
 
     if (!languageChosen) {
-        store->setBool(QStringLiteral("show_language_settings"), true);
+        store->setBool(Keys::ShowLanguageSettings.key, true);
         setGoToLanguageSettings(true);
         return;
     }
 
-    setGoToLanguageSettings(store->boolValue(QStringLiteral("show_language_settings")));
-    if (store->stringValue(QStringLiteral("location_automatically_manually")) == QStringLiteral("Automatically"))
+    setGoToLanguageSettings(store->boolValue(Keys::ShowLanguageSettings.key));
+    if (store->stringValue(Keys::LocationAutomaticallyManually.key) == QStringLiteral("Automatically"))
         FirstLocationFix::run(FirstLocationFix::Store::Splash);
     if (m_valuefristOpenApp->toInt() == 1)
-        store->setBool(QStringLiteral("open_app_save_prayer_times"), true);
+        store->setBool(Keys::OpenAppSavePrayerTimes.key, true);
     setGoToMain(true);
 }

@@ -1,4 +1,5 @@
 #include "shell/ImportantNoticeViewModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
 #include "engine/DarkModeManager.h"
@@ -13,14 +14,14 @@
 
 ImportantNoticeViewModel::ImportantNoticeViewModel(QObject *parent)
     : QObject(parent)
-    , m_darkLight(new AppStorage(QStringLiteral("dark_light"), AppStorage::Int, 0, this))
-    , m_lookCustomization(new AppStorage(QStringLiteral("look_customization"), AppStorage::Int, 0, this))
+    , m_darkLight(new AppStorage(Keys::DarkLight, this))
+    , m_lookCustomization(new AppStorage(Keys::LookCustomization, this))
 {
 }
 
 void ImportantNoticeViewModel::appear()
 {
-    SettingsStore::standard()->setBool(QStringLiteral("open_app_save_prayer_times"), false);
+    SettingsStore::standard()->setBool(Keys::OpenAppSavePrayerTimes.key, false);
     DarkModeManager().updateScheduledDarkMode();
 
     const qint64 look = m_lookCustomization->toInt();
@@ -55,14 +56,14 @@ void ImportantNoticeViewModel::proceed()
     if (m_disabledButton)
         return;
     SettingsStore *store = SettingsStore::standard();
-    store->setBool(QStringLiteral("show_important_notice"), false);
-    store->setBool(QStringLiteral("open_app_save_prayer_times"), true);
+    store->setBool(Keys::ShowImportantNotice.key, false);
+    store->setBool(Keys::OpenAppSavePrayerTimes.key, true);
     FirstLocationFix::run(FirstLocationFix::Store::Notice);
     qInfo().noquote() << "################### Delete ALARMS #######################";
     // Removing the pending requests alone would leave nothing armed until some other
     // screen asked: the re-arm request removes them and asks for the days to be armed.
     HomeFunctions(store).deleteAllOldAlarms();
-    store->setBool(QStringLiteral("done_important_notice"), true);
+    store->setBool(Keys::DoneImportantNotice.key, true);
 }
 
 void ImportantNoticeViewModel::openPrivacyPage()

@@ -1,4 +1,5 @@
 #include "shell/MainViewViewModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
 #include "coordinators/StartupSettings.h"
@@ -50,8 +51,8 @@ void MainViewTabsModel::setTags(const QList<int> &tags)
 
 MainViewViewModel::MainViewViewModel(QObject *parent)
     : QObject(parent)
-    , m_importantNotice(new AppStorage(QStringLiteral("show_important_notice"), AppStorage::Bool, false, this))
-    , m_isInLookCus(new AppStorage(QStringLiteral("look_cus_dis_home"), AppStorage::Bool, false, this))
+    , m_importantNotice(new AppStorage(Keys::ShowImportantNotice, this))
+    , m_isInLookCus(new AppStorage(Keys::LookCusDisHome, this))
 {
     for (size_t i = 0; i < kTabs.size(); ++i) {
         m_hidden[i] = new AppStorage(QString::fromLatin1(kTabs[i].hideKey), AppStorage::Bool, false, this);

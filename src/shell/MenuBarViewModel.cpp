@@ -1,4 +1,5 @@
 #include "shell/MenuBarViewModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "shell/components/AppLanguage.h"
 #include "platform/AppStorage.h"
@@ -15,12 +16,12 @@
 
 MenuBarViewModel::MenuBarViewModel(QObject *parent)
     : QObject(parent)
-    , m_cityCountry(new AppStorage(QStringLiteral("city_country"), AppStorage::String, QString(), this))
-    , m_darkLight(new AppStorage(QStringLiteral("dark_light"), AppStorage::Int, 0, this))
-    , m_valueSaveImagePosition(new AppStorage(QStringLiteral("image_position"), AppStorage::String, QStringLiteral("location"), this))
-    , m_currentVersion(new AppStorage(QStringLiteral("current_version_tuvalek"), AppStorage::String, QString(), this))
-    , m_lookCustomization(new AppStorage(QStringLiteral("look_customization"), AppStorage::Int, 0, this))
-    , m_clickAnalogClock(new AppStorage(QStringLiteral("click_analog_clock"), AppStorage::Bool, false, this))
+    , m_cityCountry(new AppStorage(Keys::CityCountry, this))
+    , m_darkLight(new AppStorage(Keys::DarkLight, this))
+    , m_valueSaveImagePosition(new AppStorage(Keys::ImagePosition.key, AppStorage::String, QStringLiteral("location"), this))
+    , m_currentVersion(new AppStorage(Keys::CurrentVersionTuvalek, this))
+    , m_lookCustomization(new AppStorage(Keys::LookCustomization, this))
+    , m_clickAnalogClock(new AppStorage(Keys::ClickAnalogClock, this))
 {
     connect(m_cityCountry, &AppStorage::valueChanged, this, &MenuBarViewModel::cityCountryChanged);
     connect(m_currentVersion, &AppStorage::valueChanged, this, &MenuBarViewModel::currentVersionChanged);
@@ -76,7 +77,7 @@ void MenuBarViewModel::appear()
     // updates of its own on this desktop.
     sharedLocationDataManager().locationManager()->stopUpdatingLocation();
     sharedLocationManager().stopUpdatingLocation();
-    SettingsStore::standard()->setBool(QStringLiteral("clicked_menu_bar"), true);
+    SettingsStore::standard()->setBool(Keys::ClickedMenuBar.key, true);
     DarkModeManager().updateScheduledDarkMode();
     applyColors();
 }
@@ -100,7 +101,7 @@ void MenuBarViewModel::applyMenuColors()
 
 void MenuBarViewModel::closeMenu()
 {
-    SettingsStore::standard()->setBool(QStringLiteral("clicked_menu_bar"), false);
+    SettingsStore::standard()->setBool(Keys::ClickedMenuBar.key, false);
 }
 
 void MenuBarViewModel::present(Screen screen)
@@ -127,8 +128,8 @@ void MenuBarViewModel::setLookCustomizationShown(bool shown)
 void MenuBarViewModel::openLookCustomization()
 {
     setLookCustomizationShown(true);
-    SettingsStore::standard()->setBool(QStringLiteral("click_analog_clock"), true);
-    SettingsStore::standard()->setBool(QStringLiteral("look_cus_dis_home"), true);
+    SettingsStore::standard()->setBool(Keys::ClickAnalogClock.key, true);
+    SettingsStore::standard()->setBool(Keys::LookCusDisHome.key, true);
 }
 
 void MenuBarViewModel::followLookCustomizationFlag()

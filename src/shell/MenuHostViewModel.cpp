@@ -1,10 +1,11 @@
 #include "shell/MenuHostViewModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
 
 MenuHostViewModel::MenuHostViewModel(QObject *parent)
     : QObject(parent)
-    , m_clickedMenuBar(new AppStorage(QStringLiteral("clicked_menu_bar"), AppStorage::Bool, false, this))
+    , m_clickedMenuBar(new AppStorage(Keys::ClickedMenuBar, this))
 {
     connect(m_clickedMenuBar, &AppStorage::valueChanged, this,
             [this] { setMenuOpen(m_clickedMenuBar->toBool()); });

@@ -1,4 +1,5 @@
 #include "shell/TabScreenPlaceholderViewModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "coordinators/HomeRefreshService.h"
 #include "platform/SettingsStore.h"
@@ -19,13 +20,13 @@ void TabScreenPlaceholderViewModel::setTag(int tag)
 void TabScreenPlaceholderViewModel::appear()
 {
     SettingsStore *store = SettingsStore::standard();
-    store->setInt(QStringLiteral("tag_view"), 0);
+    store->setInt(Keys::TagView.key, 0);
     if (m_tag == 2)
-        store->setString(QStringLiteral("state_change_order"), QStringLiteral("reminders"));
+        store->setString(Keys::StateChangeOrder.key, QStringLiteral("reminders"));
     else if (m_tag == 3)
-        store->setString(QStringLiteral("state_change_order"), QStringLiteral("worldCities"));
+        store->setString(Keys::StateChangeOrder.key, QStringLiteral("worldCities"));
     if (m_tag == 0) {
-        const bool notice = store->boolValue(QStringLiteral("show_important_notice"));
+        const bool notice = store->boolValue(Keys::ShowImportantNotice.key);
         if (notice != m_showImportantNotice) {
             m_showImportantNotice = notice;
             emit showImportantNoticeChanged();
@@ -38,12 +39,12 @@ void TabScreenPlaceholderViewModel::appear()
 void TabScreenPlaceholderViewModel::menuOpened()
 {
     if (m_tag == 0)
-        SettingsStore::standard()->setBool(QStringLiteral("open_app_save_prayer_times"), false);
+        SettingsStore::standard()->setBool(Keys::OpenAppSavePrayerTimes.key, false);
 }
 
 void TabScreenPlaceholderViewModel::leaveLookCustomization()
 {
     SettingsStore *store = SettingsStore::standard();
-    store->setBool(QStringLiteral("click_analog_clock"), false);
-    store->setBool(QStringLiteral("look_cus_dis_home"), false);
+    store->setBool(Keys::ClickAnalogClock.key, false);
+    store->setBool(Keys::LookCusDisHome.key, false);
 }

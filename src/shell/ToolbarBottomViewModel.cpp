@@ -1,11 +1,12 @@
 #include "shell/ToolbarBottomViewModel.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/SettingsStore.h"
 
 void ToolbarBottomViewModel::highlightCurrentList()
 {
     // An opacity above 1 draws the icon fully opaque.
-    if (SettingsStore::standard()->string(QStringLiteral("state_change_order")) == u"reminders") {
+    if (SettingsStore::standard()->string(Keys::StateChangeOrder.key) == u"reminders") {
         m_colorInReminders = QLatin1String(kHighlightColor);
         m_opacityInReminders = 10.0;
     } else {

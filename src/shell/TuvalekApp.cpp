@@ -1,4 +1,5 @@
 #include "shell/TuvalekApp.h"
+#include "platform/SettingsKeys.h"
 
 #include "shell/AppDelegate.h"
 #include "platform/AppStorage.h"
@@ -17,7 +18,7 @@
 
 TuvalekApp::TuvalekApp(QObject *parent)
     : QObject(parent)
-    , m_languageIndex(new AppStorage(QStringLiteral("language_index"), AppStorage::Int, 0, this))
+    , m_languageIndex(new AppStorage(Keys::LanguageIndex, this))
 {
     m_branch = contentBranchFor(m_languageIndex->toInt());
     connect(m_languageIndex, &AppStorage::valueChanged, this, &TuvalekApp::followLanguage);

@@ -1,4 +1,5 @@
 #include "shell/components/LanguageManager.h"
+#include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
 
@@ -58,7 +59,7 @@ void LanguageManager::followStoredLanguage()
 {
     // Made anew on each call, so it listens to the store installed now.
     delete m_stored;
-    m_stored = new AppStorage(QStringLiteral("language_index"), AppStorage::Int, 0, this);
+    m_stored = new AppStorage(Keys::LanguageIndex, this);
     connect(m_stored, &AppStorage::valueChanged, this, [this] { apply(int(m_stored->toInt())); });
     apply(int(m_stored->toInt()));
 }

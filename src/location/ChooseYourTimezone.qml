@@ -105,7 +105,7 @@ Item {
                 height: 17
                 visible: row.checked
                 symbol: "checkmark"
-                color: UIColor.initWithHex("#2EB3E2", 1.0)
+                color: UIColor.initWithHex(Theme.accentColor, 1.0)
             }
 
             TapHandler { onTapped: vm.selectTimezone(row.label) }

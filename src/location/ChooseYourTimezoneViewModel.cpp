@@ -4,7 +4,7 @@
 #include "location/CitiesController.h"
 #include "engine/DarkModeManager.h"
 #include "location/HomeFunctions.h"
-#include "settings/SettingsFrame.h"
+#include "shell/components/Theme.h"
 #include "platform/SettingsStore.h"
 
 #include <QDebug>
@@ -149,11 +149,10 @@ void ChooseYourTimezoneViewModel::appear()
     SettingsStore &s = *SettingsStore::standard();
     DarkModeManager(&s).updateScheduledDarkMode();
     setSelected(s.string(Keys::ManualTimeZoneString.key));
-    const SettingsFrame::Palette palette =
-        SettingsFrame::palette(Keys::DarkLight.read(&s), Keys::LookCustomization.read(&s));
+    const Theme::Palette palette = Theme::palette(Keys::DarkLight.read(&s), Keys::LookCustomization.read(&s));
     m_textColor = palette.textColor;
     m_backgroundColor = palette.backgroundColor;
-    m_backgroundColorCard = palette.backgroundColorCard;
+    m_backgroundColorCard = palette.cardColor;
     emit colorsChanged();
 }
 

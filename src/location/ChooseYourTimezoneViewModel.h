@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/components/Theme.h"
 #include <QAbstractListModel>
 #include <QObject>
 #include <QString>
@@ -90,7 +91,7 @@ private:
     TimeZoneListModel m_lines;
     QString m_isSelected;
     double m_timezoneDouble = 0.0;
-    QString m_backgroundColor = QStringLiteral("#EFEFEF");
-    QString m_backgroundColorCard = QStringLiteral("#FFFFFF");
-    QString m_textColor = QStringLiteral("#000000");
+    QString m_backgroundColor = Theme::palette(0, 1).backgroundColor;
+    QString m_backgroundColorCard = Theme::palette(0, 1).cardColor;
+    QString m_textColor = Theme::palette(0, 1).textColor;
 };

@@ -1,5 +1,6 @@
 #include "location/LocationManuallyAndAutomaticallyViewModel.h"
 #include "platform/SettingsKeys.h"
+#include "shell/components/Theme.h"
 
 #include "platform/AppStorage.h"
 #include "location/CalculationSettingsReset.h"
@@ -107,7 +108,7 @@ void LocationManuallyAndAutomaticallyViewModel::fieldTapped()
 {
     if (m_heightBorder == 3.0)
         return;
-    m_textFieldBorderColor = QStringLiteral("#2EB3E2");
+    m_textFieldBorderColor = Theme::accentColor();
     m_heightBorder = 3.0;
     emit fieldChanged();
 }
@@ -116,17 +117,16 @@ void LocationManuallyAndAutomaticallyViewModel::fieldTapped()
 
 void LocationManuallyAndAutomaticallyViewModel::applyColors()
 {
-    const bool dark = m_darkLight->toInt() == 1;
     m_theme = m_lookCustomization->toInt();
-    m_textColor = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
-    m_imageClose = dark ? QStringLiteral("close_white") : QStringLiteral("close");
-    if (m_theme == 2)
-        m_backgroundImage = dark ? QStringLiteral("home_fragment_dark_3") : QStringLiteral("home_fragment_3");
-    else if (m_theme == 3)
-        m_backgroundImage = dark ? QStringLiteral("home_fragment_dark_2") : QStringLiteral("home_fragment_2");
+    const Theme::Palette theme = Theme::palette(m_darkLight->toInt(), m_theme);
+    m_textColor = theme.textColor;
+    m_imageClose = theme.closeImage;
+    // This screen shows each pictured look with the other look's picture.
+    if (m_theme == 2 || m_theme == 3)
+        m_backgroundImage = Theme::lookImage(theme.dark, m_theme == 2 ? 3 : 2);
     // The plain colour also lies under the pictures of the other looks, so that the
     // screen never shows through to the one below it.
-    m_backgroundColor = dark ? QStringLiteral("#181818") : QStringLiteral("#FFFFFF");
+    m_backgroundColor = theme.plainBackgroundColor;
     emit colorsChanged();
 }
 

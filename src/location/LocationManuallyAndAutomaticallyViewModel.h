@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/components/Theme.h"
 #include "location/CitySearchModel.h"
 #include "location/RecentLocationsModel.h"
 
@@ -187,8 +188,8 @@ private:
     QString m_textFieldBorderColor = QStringLiteral("#808080");
     double m_heightBorder = 1.0;
 
-    QString m_textColor = QStringLiteral("#000000");
-    QString m_backgroundColor = QStringLiteral("#FFFFFF");
+    QString m_textColor = Theme::palette(0, 1).textColor;
+    QString m_backgroundColor = Theme::palette(0, 1).plainBackgroundColor;
     QString m_backgroundImage;
     QString m_imageClose = QStringLiteral("close");
     qint64 m_theme = 0;

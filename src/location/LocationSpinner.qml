@@ -8,5 +8,5 @@ BusyIndicator {
     implicitHeight: 22
     padding: 0
     running: visible
-    palette.dark: UIColor.initWithHex("#2EB3E2", 1.0)
+    palette.dark: UIColor.initWithHex(Theme.accentColor, 1.0)
 }

@@ -1,5 +1,6 @@
 #include "location/SearchBarListCityViewModel.h"
 #include "platform/SettingsKeys.h"
+#include "shell/components/Theme.h"
 
 #include "platform/AppStorage.h"
 #include "location/CitySearchModel.h"
@@ -38,9 +39,9 @@ QString SearchBarListCityViewModel::coordinateLine(const QString &latitude, cons
 void SearchBarListCityViewModel::appear()
 {
     DarkModeManager().updateScheduledDarkMode();
-    const bool dark = m_darkLight->toInt() == 1;
-    m_backgroundColor = dark ? QStringLiteral("#181818") : QStringLiteral("#FFFFFF");
-    m_textColor = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
+    const Theme::Palette theme = Theme::palette(m_darkLight->toInt(), 1);
+    m_backgroundColor = theme.plainBackgroundColor;
+    m_textColor = theme.textColor;
     emit colorsChanged();
     followDetectedLanguage();
 }

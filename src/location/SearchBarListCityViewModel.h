@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/components/Theme.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -52,8 +53,8 @@ private:
     AppStorage *m_darkLight;
     AppStorage *m_keyDetectedLanguage;
     QPointer<CitySearchModel> m_citiesData;
-    QString m_backgroundColor = QStringLiteral("#FFFFFF");
-    QString m_textColor = QStringLiteral("#000000");
+    QString m_backgroundColor = Theme::palette(0, 1).plainBackgroundColor;
+    QString m_textColor = Theme::palette(0, 1).textColor;
     QString m_latitudeTra = QStringLiteral("Latitude");
     QString m_longitudeTra = QStringLiteral("Longitude");
     // 0 until this list has filed the replaced place among the recent places.

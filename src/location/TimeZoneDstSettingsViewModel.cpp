@@ -8,7 +8,7 @@
 #include "location/HomeFunctions.h"
 #include "location/LocationDataManager.h"
 #include "location/ReverseGeocoder.h"
-#include "settings/SettingsFrame.h"
+#include "shell/components/Theme.h"
 #include "platform/SettingsStore.h"
 #include "shell/components/Routes.h"
 #include "location/TimeZoneManually.h"
@@ -71,12 +71,11 @@ void TimeZoneDstSettingsViewModel::appear()
 {
     SettingsStore &s = *store();
     DarkModeManager(&s).updateScheduledDarkMode();
-    const SettingsFrame::Palette palette =
-        SettingsFrame::palette(Keys::DarkLight.read(&s), Keys::LookCustomization.read(&s));
+    const Theme::Palette palette = Theme::palette(Keys::DarkLight.read(&s), Keys::LookCustomization.read(&s));
     m_textColor = palette.textColor;
     m_subTitleColor = palette.subTitleColor;
     m_backgroundColor = palette.backgroundColor;
-    m_backgroundColorCard = palette.backgroundColorCard;
+    m_backgroundColorCard = palette.cardColor;
     emit colorsChanged();
 
     // The offset in force: in manual mode the daylight-saving hour is on top of the

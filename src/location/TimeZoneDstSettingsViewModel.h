@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/components/Theme.h"
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -104,8 +105,8 @@ private:
     QString m_currentTimeOffset;
     QString m_daylightSavingTime;
     int m_hijriCalendarValue = 0;
-    QString m_backgroundColor = QStringLiteral("#EFEFEF");
-    QString m_backgroundColorCard = QStringLiteral("#FFFFFF");
-    QString m_textColor = QStringLiteral("#000000");
-    QString m_subTitleColor = QStringLiteral("#808080");
+    QString m_backgroundColor = Theme::palette(0, 1).backgroundColor;
+    QString m_backgroundColorCard = Theme::palette(0, 1).cardColor;
+    QString m_textColor = Theme::palette(0, 1).textColor;
+    QString m_subTitleColor = Theme::palette(0, 1).subTitleColor;
 };

@@ -33,7 +33,7 @@ Item {
         height: 17
         visible: root.chosen
         symbol: "checkmark"
-        color: UIColor.initWithHex("#2EB3E2", 1.0)
+        color: UIColor.initWithHex(Theme.accentColor, 1.0)
     }
 
     TapHandler { onTapped: root.tapped() }

@@ -3,32 +3,21 @@
 
 #include "platform/AppStorage.h"
 #include "engine/DarkModeManager.h"
+#include "shell/components/Theme.h"
 
 SettingsFrame::Palette SettingsFrame::initialPalette(Variant variant)
 {
-    return {variant == Sheet ? QStringLiteral("#FFFFFF") : QStringLiteral("#EFEFEF"), QStringLiteral("#FFFFFF"),
-            QStringLiteral("#000000"), QStringLiteral("#808080")};
+    Palette p = palette(0, 1, variant);
+    if (variant == Sheet)
+        p.backgroundColor = Theme::palette(0, 1).plainBackgroundColor;
+    return p;
 }
 
 SettingsFrame::Palette SettingsFrame::palette(qint64 darkLight, qint64 lookCustomization, Variant variant)
 {
-    Palette p;
-    const bool dark = darkLight == 1;
-    const bool tinted = lookCustomization == 2 || lookCustomization == 3;
-    p.textColor = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
-    p.subTitleColor = dark ? QStringLiteral("#CECECE") : QStringLiteral("#808080");
-    if (dark) {
-        p.backgroundColor = tinted ? QStringLiteral("#144454")
-                          : variant == Language ? QStringLiteral("#181818")
-                                                : QStringLiteral("#494747");
-        p.backgroundColorCard = tinted ? QStringLiteral("#265262") : QStringLiteral("#363636");
-    } else {
-        p.backgroundColor = lookCustomization == 2 ? QStringLiteral("#ccdce7")
-                          : lookCustomization == 3 ? QStringLiteral("#dfdbd2")
-                                                   : QStringLiteral("#EFEFEF");
-        p.backgroundColorCard = QStringLiteral("#FFFFFF");
-    }
-    return p;
+    const Theme::Palette theme = Theme::palette(darkLight, lookCustomization);
+    return {variant == Language ? theme.deepBackgroundColor : theme.backgroundColor, theme.cardColor,
+            theme.textColor, theme.subTitleColor};
 }
 
 SettingsFrame::SettingsFrame(QObject *parent)

@@ -77,7 +77,7 @@ Item {
                 anchors { left: parent.left; leftMargin: 10; right: parent.right }
                 text: qsTrId("TERMS_PRIVACY")
                 font: FontMap.font("Roboto-Medium", 14)
-                color: UIColor.initWithHex("#2EB3E2", 1.0)
+                color: UIColor.initWithHex(Theme.accentColor, 1.0)
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft
                 TapHandler { onTapped: vm.openPrivacyPage() }

@@ -1,5 +1,6 @@
 #include "shell/ImportantNoticeViewModel.h"
 #include "platform/SettingsKeys.h"
+#include "shell/components/Theme.h"
 
 #include "platform/AppStorage.h"
 #include "engine/DarkModeManager.h"
@@ -24,17 +25,10 @@ void ImportantNoticeViewModel::appear()
     SettingsStore::standard()->setBool(Keys::OpenAppSavePrayerTimes.key, false);
     DarkModeManager().updateScheduledDarkMode();
 
-    const qint64 look = m_lookCustomization->toInt();
-    if (m_darkLight->toInt() == 1) {
-        m_backgroundColor = look == 2 || look == 3 ? QStringLiteral("#144454") : QStringLiteral("#181818");
-        m_textColor = QStringLiteral("#FFFFFF");
-    } else {
-        m_backgroundColor = look == 2 ? QStringLiteral("#ccdce7")
-                          : look == 3 ? QStringLiteral("#dfdbd2")
-                                      : QStringLiteral("#EFEFEF");
-        m_textColor = QStringLiteral("#000000");
-    }
-    m_color = m_isAgreed ? QStringLiteral("#2EB3E2") : m_textColor;
+    const Theme::Palette theme = Theme::palette(m_darkLight->toInt(), m_lookCustomization->toInt());
+    m_backgroundColor = theme.deepBackgroundColor;
+    m_textColor = theme.textColor;
+    m_color = m_isAgreed ? Theme::accentColor() : m_textColor;
     emit colorsChanged();
 }
 
@@ -46,7 +40,7 @@ void ImportantNoticeViewModel::setIsAgreed(bool agreed)
     // Any opacity of 1 or more draws the button fully opaque.
     m_opacityButton = agreed ? 10.0 : 0.4;
     m_disabledButton = !agreed;
-    m_color = agreed ? QStringLiteral("#2EB3E2") : m_textColor;
+    m_color = agreed ? Theme::accentColor() : m_textColor;
     emit agreementChanged();
     emit colorsChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/components/Theme.h"
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -42,8 +43,8 @@ signals:
 private:
     AppStorage *m_darkLight;
     AppStorage *m_lookCustomization;
-    QString m_backgroundColor = QStringLiteral("#EFEFEF");
-    QString m_textColor = QStringLiteral("#000000");
+    QString m_backgroundColor = Theme::palette(0, 1).deepBackgroundColor;
+    QString m_textColor = Theme::palette(0, 1).textColor;
     QString m_color;
     double m_opacityButton = 0.4;
     bool m_isAgreed = false;

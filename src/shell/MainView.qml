@@ -91,7 +91,7 @@ Item {
                                 width: 26
                                 height: 26
                                 symbol: parent.icon
-                                color: parent.tag === vm.selectedTab ? UIColor.initWithHex("#2EB3E2", 1.0) : "#8E8E93"
+                                color: parent.tag === vm.selectedTab ? UIColor.initWithHex(Theme.accentColor, 1.0) : "#8E8E93"
                             }
                             TapHandler { onTapped: vm.selectedTab = parent.tag }
                         }

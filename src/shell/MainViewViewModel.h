@@ -70,8 +70,7 @@ public:
         {3, "WorldCitiesView", "network", "is_disabled_prayer_world_cities"},
         {4, "QiblaView", "safari", "is_disabled_prayer_world_qibla"},
     }};
-    // The colour of the selected tab's picture; the tab bar is black.
-    static constexpr char kAccentColor[] = "#2EB3E2";
+    // The tab bar is black; the selected tab's picture takes the theme's accent colour.
     static constexpr char kTabBarColor[] = "#000000";
 
     explicit MainViewViewModel(QObject *parent = nullptr);

@@ -164,7 +164,7 @@ Item {
                             text: "APP_NAME"
                             font: "Roboto-Medium"
                             size: 19
-                            foreground_Color: "#2EB3E2"
+                            foreground_Color: Theme.accentColor
                         }
                     }
                     Divider {}

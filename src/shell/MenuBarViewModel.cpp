@@ -1,5 +1,6 @@
 #include "shell/MenuBarViewModel.h"
 #include "platform/SettingsKeys.h"
+#include "shell/components/Theme.h"
 
 #include "shell/components/AppLanguage.h"
 #include "platform/AppStorage.h"
@@ -43,19 +44,10 @@ MenuBarViewModel::Colors MenuBarViewModel::colorsFor(qint64 darkLight, const QSt
                                                      qint64 lookCustomization)
 {
     const bool atLocation = imagePosition == u"location";
-    if (darkLight == 1) {
-        return {QStringLiteral("#FFFFFF"),
-                atLocation ? QStringLiteral("pin_white") : QStringLiteral("baseline_white"),
-                lookCustomization == 2 || lookCustomization == 3 ? QStringLiteral("#144454")
-                                                                 : QStringLiteral("#181818")};
-    }
-    QString background = QStringLiteral("#FFFFFF");
-    if (lookCustomization == 2)
-        background = QStringLiteral("#ccdce7");
-    else if (lookCustomization == 3)
-        background = QStringLiteral("#dfdbd2");
-    return {QStringLiteral("#000000"), atLocation ? QStringLiteral("pin") : QStringLiteral("baseline_black"),
-            background};
+    const Theme::Palette theme = Theme::palette(darkLight, lookCustomization);
+    const QString image = theme.dark ? (atLocation ? QStringLiteral("pin_white") : QStringLiteral("baseline_white"))
+                                     : (atLocation ? QStringLiteral("pin") : QStringLiteral("baseline_black"));
+    return {theme.textColor, image, theme.menuBackgroundColor};
 }
 
 void MenuBarViewModel::applyColors()
@@ -95,7 +87,7 @@ void MenuBarViewModel::applyMenuColors()
     if (!m_onAppear)
         return;
     DarkModeManager().updateScheduledDarkMode();
-    m_backgroundZStack = m_darkLight->toInt() == 1 ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
+    m_backgroundZStack = Theme::palette(m_darkLight->toInt(), m_lookCustomization->toInt()).scrimColor;
     applyColors();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/components/Theme.h"
 #include "about/EmailManager.h"
 
 #include <QObject>
@@ -108,9 +109,9 @@ private:
     EmailManager m_emailManager;
 
     bool m_onAppear = false;
-    QString m_textColor = QStringLiteral("#000000");
+    QString m_textColor = Theme::palette(0, 1).textColor;
     QString m_imagePosition = QStringLiteral("pin");
-    QString m_backgroundColor = QStringLiteral("#FFFFFF");
+    QString m_backgroundColor = Theme::palette(0, 1).menuBackgroundColor;
     QString m_backgroundZStack;
     bool m_isClickedLookCustomization = false;
     Screen m_presented = None;

@@ -16,8 +16,6 @@ class ToolbarBottomViewModel : public QObject
     Q_PROPERTY(QString colorInWorldCities READ colorInWorldCities NOTIFY highlightChanged)
     Q_PROPERTY(double opacityInWorldCities READ opacityInWorldCities NOTIFY highlightChanged)
 public:
-    static constexpr char kHighlightColor[] = "#2EB3E2";
-
     explicit ToolbarBottomViewModel(QObject *parent = nullptr) : QObject(parent) {}
 
     QString colorInReminders() const { return m_colorInReminders; }

@@ -32,7 +32,36 @@ class Theme : public QObject
     Q_PROPERTY(QString accentColor READ accentColor CONSTANT)
     Q_PROPERTY(QString closeImage READ closeImage NOTIFY changed)
     Q_PROPERTY(QString backImage READ backImage NOTIFY changed)
+    Q_PROPERTY(QString deepBackgroundColor READ deepBackgroundColor NOTIFY changed)
+    Q_PROPERTY(QString menuBackgroundColor READ menuBackgroundColor NOTIFY changed)
+    Q_PROPERTY(QString scrimColor READ scrimColor NOTIFY changed)
 public:
+    // Every role for one pair of settings, for view models that take their colours when
+    // their screen is shown rather than following them.
+    struct Palette
+    {
+        bool dark = false;
+        int look = 1;
+        QString textColor;
+        QString subTitleColor;
+        QString backgroundColor;
+        QString cardColor;
+        QString plainBackgroundColor;
+        QString deepBackgroundColor;
+        QString menuBackgroundColor;
+        QString scrimColor;
+        QString separatorColor;
+        QString closeImage;
+    };
+    // darkLight 1 is dark; lookCustomization 2 and 3 are the pictured looks, any other
+    // value the plain one.
+    static Palette palette(qint64 darkLight, qint64 lookCustomization);
+    // The stored settings' palette.
+    static Palette current();
+    // A look's background picture ("home_fragment_2", "home_fragment_dark_3"), empty for
+    // the plain look.
+    static QString lookImage(bool dark, int look);
+
     explicit Theme(QObject *parent = nullptr);
 
     bool dark() const;
@@ -48,6 +77,13 @@ public:
     // look 3 "home_fragment_2" / "home_fragment_dark_2"; empty for the plain look.
     QString backgroundImage() const;
     QString separatorColor() const;
+    // Backgrounds darker than backgroundColor in the plain dark look (the first-launch
+    // notice, the language chooser).
+    QString deepBackgroundColor() const;
+    // The side menu's panel.
+    QString menuBackgroundColor() const;
+    // What dims the screen under the side menu (shown with low opacity).
+    QString scrimColor() const;
     static QString accentColor() { return QStringLiteral("#2EB3E2"); }
     QString closeImage() const;
     QString backImage() const;

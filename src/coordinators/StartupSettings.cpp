@@ -136,7 +136,7 @@ int StartupSettings::applyStartupSettings(NotificationCenter *center, const QStr
     if (timeFormat == 0) {
         s.setString(Keys::TimeFormatValue.key,
                     TimeFormatManager::isDevice24Hour() ? QStringLiteral("TIME_24") : QStringLiteral("TIME_12"));
-        s.setString(Keys::TimeFormatValueMsg.key, QStringLiteral("AUTOMATIC_BASED_ON_PHONE_SETTINGS"));
+        s.setString(Keys::TimeFormatValueMsg.key, QStringLiteral(QT_TRID_NOOP("AUTOMATIC_BASED_ON_PHONE_SETTINGS")));
     }
 
     for (const Setting<bool> *tab : {&Keys::IsDisabledHome, &Keys::IsDisabledPrayerList, &Keys::IsDisabledPrayerReminders,

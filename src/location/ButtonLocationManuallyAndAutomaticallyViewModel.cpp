@@ -66,15 +66,15 @@ QString ButtonLocationManuallyAndAutomaticallyViewModel::note() const
 {
     switch (label()) {
     case NoNetwork:
-        return QStringLiteral("LAST_LOCATION_USED_ENABLE_NETWORKING");
+        return QStringLiteral(QT_TRID_NOOP("LAST_LOCATION_USED_ENABLE_NETWORKING"));
     case AccessDenied:
-        return QStringLiteral("LOCATION_DENIED");
+        return QStringLiteral(QT_TRID_NOOP("LOCATION_DENIED"));
     case Locating:
         return {};
     case Place:
         break;
     }
-    return m_valueSaveImagePostion->toString() != u"location" ? QStringLiteral("LOCATION_CHOSEN_MANUALLY") : QString();
+    return m_valueSaveImagePostion->toString() != u"location" ? QStringLiteral(QT_TRID_NOOP("LOCATION_CHOSEN_MANUALLY")) : QString();
 }
 
 void ButtonLocationManuallyAndAutomaticallyViewModel::setClicked(bool clicked)

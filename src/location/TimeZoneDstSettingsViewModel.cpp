@@ -26,8 +26,8 @@ const QString kFirstClickManual = Keys::FristClickManualTimeZone.key;
 const QString kManualLabel = Keys::ManualTimeZoneString.key;
 const QString kIsDst = Keys::IsDstOffset.key;
 
-const QString kDetected = QStringLiteral("TIMEZONE_IS_DETECTED_AUTOMATICALLY");
-const QString kSetManually = QStringLiteral("SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW");
+const QString kDetected = QStringLiteral(QT_TRID_NOOP("TIMEZONE_IS_DETECTED_AUTOMATICALLY"));
+const QString kSetManually = QStringLiteral(QT_TRID_NOOP("SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW"));
 
 void log(const QString &line) { qInfo().noquote() << line; }
 

@@ -97,7 +97,7 @@ private:
     bool m_isSelectedAutomaticSettings = false;
     bool m_isSelectedManualSettings = false;
     bool m_daylightSavingTimeOnOff = false;
-    QString m_messageTimeZoneDetected = QStringLiteral("TIMEZONE_IS_DETECTED_AUTOMATICALLY");
+    QString m_messageTimeZoneDetected = QStringLiteral(QT_TRID_NOOP("TIMEZONE_IS_DETECTED_AUTOMATICALLY"));
     QString m_messageTime;
     QString m_countryName;
     QString m_city;

@@ -59,9 +59,9 @@ SettingsScreenFrame {
 
                     Repeater {
                         model: [
-                            { key: "PRAYER_TIMES_CALCULATION", screen: Routes.url("prayerTimesCalculation") },
-                            { key: "DATE_AND_TIME_SETTINGS", screen: Routes.url("dateAndTime") },
-                            { key: "ATHAN_AND_REMINDERS", screen: Routes.url("athanAndReminders") }
+                            { key: QT_TRID_NOOP("PRAYER_TIMES_CALCULATION"), screen: Routes.url("prayerTimesCalculation") },
+                            { key: QT_TRID_NOOP("DATE_AND_TIME_SETTINGS"), screen: Routes.url("dateAndTime") },
+                            { key: QT_TRID_NOOP("ATHAN_AND_REMINDERS"), screen: Routes.url("athanAndReminders") }
                         ]
 
                         delegate: Item {

@@ -161,7 +161,7 @@ Item {
                         LabelView {
                             id: appName
                             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                            text: "APP_NAME"
+                            text: QT_TRID_NOOP("APP_NAME")
                             font: "Roboto-Medium"
                             size: 19
                             foreground_Color: Theme.accentColor
@@ -178,31 +178,31 @@ Item {
                     }
                     Divider {}
 
-                    IconRow { title: "LANGUAGE"; icon: "internet"; onTapped: vm.present(MenuBarViewModel.Language) }
-                    IconRow { title: "VOLUME"; icon: "volume"; onTapped: vm.present(MenuBarViewModel.Volume) }
-                    IconRow { title: "SETTINGS"; icon: "settings"; onTapped: vm.present(MenuBarViewModel.Settings) }
-                    IconRow { title: "LOOK_CUSTOMIZATION"; icon: "roller_paint"; onTapped: vm.openLookCustomization() }
-                    IconRow { title: "DARK_MODE"; icon: "dark_mode"; onTapped: vm.present(MenuBarViewModel.DarkMode) }
+                    IconRow { title: QT_TRID_NOOP("LANGUAGE"); icon: "internet"; onTapped: vm.present(MenuBarViewModel.Language) }
+                    IconRow { title: QT_TRID_NOOP("VOLUME"); icon: "volume"; onTapped: vm.present(MenuBarViewModel.Volume) }
+                    IconRow { title: QT_TRID_NOOP("SETTINGS"); icon: "settings"; onTapped: vm.present(MenuBarViewModel.Settings) }
+                    IconRow { title: QT_TRID_NOOP("LOOK_CUSTOMIZATION"); icon: "roller_paint"; onTapped: vm.openLookCustomization() }
+                    IconRow { title: QT_TRID_NOOP("DARK_MODE"); icon: "dark_mode"; onTapped: vm.present(MenuBarViewModel.DarkMode) }
                     Divider { inset: 10 }
                     IconRow {
-                        title: "EXPORT_APPLE_CALENDAR"
+                        title: QT_TRID_NOOP("EXPORT_APPLE_CALENDAR")
                         icon: "calendar_1"
                         leadingInset: 20
                         onTapped: vm.present(MenuBarViewModel.ExportCalendar)
                     }
                     Divider { bottomInset: 10 }
 
-                    Heading { title: "CONTACT_US" }
-                    TextRow { title: "SEND_EMAIL"; onTapped: vm.sendContactEmail() }
-                    TextRow { title: "REPORT_ISSUE"; onTapped: vm.sendIssueEmail() }
-                    TextRow { title: "SUGGEST_FEATURE"; bottomInset: 35; onTapped: vm.sendFeatureEmail() }
+                    Heading { title: QT_TRID_NOOP("CONTACT_US") }
+                    TextRow { title: QT_TRID_NOOP("SEND_EMAIL"); onTapped: vm.sendContactEmail() }
+                    TextRow { title: QT_TRID_NOOP("REPORT_ISSUE"); onTapped: vm.sendIssueEmail() }
+                    TextRow { title: QT_TRID_NOOP("SUGGEST_FEATURE"); bottomInset: 35; onTapped: vm.sendFeatureEmail() }
                     Divider {}
 
-                    Heading { title: "APP_NAME_UP" }
-                    TextRow { title: "ABOUT_TUVALEK"; onTapped: vm.present(MenuBarViewModel.About) }
-                    TextRow { title: "RATE_APP"; onTapped: vm.openAppStorePage() }
-                    TextRow { title: "INVITE_FRIENDS"; onTapped: vm.present(MenuBarViewModel.InviteFriends) }
-                    TextRow { title: "TERMS_USE_PRIVACY"; onTapped: vm.openPrivacyPage() }
+                    Heading { title: QT_TRID_NOOP("APP_NAME_UP") }
+                    TextRow { title: QT_TRID_NOOP("ABOUT_TUVALEK"); onTapped: vm.present(MenuBarViewModel.About) }
+                    TextRow { title: QT_TRID_NOOP("RATE_APP"); onTapped: vm.openAppStorePage() }
+                    TextRow { title: QT_TRID_NOOP("INVITE_FRIENDS"); onTapped: vm.present(MenuBarViewModel.InviteFriends) }
+                    TextRow { title: QT_TRID_NOOP("TERMS_USE_PRIVACY"); onTapped: vm.openPrivacyPage() }
                     Item {
                         id: versionRow
                         width: menu.panelWidth
@@ -212,7 +212,7 @@ Item {
                             anchors { left: parent.left; leftMargin: 10; top: parent.top }
                             spacing: -2
                             LabelView {
-                                text: "CURRENT_VERSION"
+                                text: QT_TRID_NOOP("CURRENT_VERSION")
                                 font: "Roboto-Medium"
                                 size: 14
                                 foreground_Color: vm.textColor
@@ -228,10 +228,10 @@ Item {
                     }
                     Divider { bottomInset: 15 }
 
-                    Heading { title: "COMPANY_NAME"; topInset: 0; bottomInset: 15 }
-                    TextRow { title: "OUR_WEBSITE"; onTapped: vm.openWebsite() }
-                    TextRow { title: "APPS_ANDROID"; onTapped: vm.present(MenuBarViewModel.AppsAndroid) }
-                    TextRow { title: "APPS_IPAD"; bottomInset: 40; onTapped: vm.present(MenuBarViewModel.AppsIPad) }
+                    Heading { title: QT_TRID_NOOP("COMPANY_NAME"); topInset: 0; bottomInset: 15 }
+                    TextRow { title: QT_TRID_NOOP("OUR_WEBSITE"); onTapped: vm.openWebsite() }
+                    TextRow { title: QT_TRID_NOOP("APPS_ANDROID"); onTapped: vm.present(MenuBarViewModel.AppsAndroid) }
+                    TextRow { title: QT_TRID_NOOP("APPS_IPAD"); bottomInset: 40; onTapped: vm.present(MenuBarViewModel.AppsIPad) }
                 }
             }
         }

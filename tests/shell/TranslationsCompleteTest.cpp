@@ -1,0 +1,87 @@
+#include "TuvalekTest.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+// Every text id the sources use (qsTrId in QML, qtTrId in C++, QT_TRID_NOOP where an id
+// is kept in a table or a setting) has a translation in each of the five languages, so
+// no screen ever shows a bare id.
+namespace {
+
+const char *const kLanguages[] = {"ar", "en", "fr", "id", "tr"};
+
+// id -> where it is first used
+QHash<QString, QString> idsInSources()
+{
+    static const QRegularExpression call(
+        QStringLiteral(R"re(\b(?:qsTrId|qtTrId|QT_TRID_NOOP)\s*\(\s*"([^"\\]+)")re"));
+    static const QRegularExpression comment(QStringLiteral("//[^\\n]*"));
+    QHash<QString, QString> ids;
+    QDirIterator it(QStringLiteral(TUVALEK_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll()).replace(comment, QString());
+        for (auto m = call.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            if (!ids.contains(match.captured(1))) {
+                const int line = int(text.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1;
+                ids.insert(match.captured(1), path.mid(qsizetype(sizeof(TUVALEK_SOURCE_DIR))) + u':' + QString::number(line));
+            }
+        }
+    }
+    return ids;
+}
+
+// The ids of a .ts file that carry a finished, non-empty translation.
+QSet<QString> translatedIds(const QString &path)
+{
+    QSet<QString> ids;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ids;
+    QXmlStreamReader xml(&file);
+    QString id;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"message") {
+            id = xml.attributes().value(QStringLiteral("id")).toString();
+        } else if (xml.name() == u"translation" && !id.isEmpty()) {
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (type.isEmpty() && !text.trimmed().isEmpty())
+                ids.insert(id);
+        }
+    }
+    return ids;
+}
+
+TEST(TranslationsComplete, EveryIdInTheSourcesIsTranslatedInEveryLanguage)
+{
+    const QHash<QString, QString> ids = idsInSources();
+    ASSERT_GT(ids.size(), 20) << "no ids found under " TUVALEK_SOURCE_DIR;
+    for (const char *language : kLanguages) {
+        const QString ts = QStringLiteral(TUVALEK_RESOURCE_DIR "/i18n/tuvalek_%1.ts").arg(QLatin1String(language));
+        const QSet<QString> translated = translatedIds(ts);
+        ASSERT_FALSE(translated.isEmpty()) << ts.toStdString();
+        QStringList missing;
+        for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+            if (!translated.contains(it.key()))
+                missing << QStringLiteral("%1 (%2)").arg(it.key(), it.value());
+        }
+        missing.sort();
+        EXPECT_TRUE(missing.isEmpty()) << "not translated in tuvalek_" << language << ".ts:\n"
+                                       << missing.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+} // namespace

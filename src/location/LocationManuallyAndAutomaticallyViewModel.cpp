@@ -121,9 +121,8 @@ void LocationManuallyAndAutomaticallyViewModel::applyColors()
     const Theme::Palette theme = Theme::palette(m_darkLight->toInt(), m_theme);
     m_textColor = theme.textColor;
     m_imageClose = theme.closeImage;
-    // This screen shows each pictured look with the other look's picture.
     if (m_theme == 2 || m_theme == 3)
-        m_backgroundImage = Theme::lookImage(theme.dark, m_theme == 2 ? 3 : 2);
+        m_backgroundImage = Theme::lookImage(theme.dark, int(m_theme));
     // The plain colour also lies under the pictures of the other looks, so that the
     // screen never shows through to the one below it.
     m_backgroundColor = theme.plainBackgroundColor;

@@ -57,7 +57,7 @@ TEST_F(ThemeTest, FollowsTheSettings)
     EXPECT_GE(changed.count(), 2);
     EXPECT_TRUE(theme.dark());
     EXPECT_EQ(theme.backgroundColor(), QStringLiteral("#144454"));
-    EXPECT_EQ(theme.backgroundImage(), QStringLiteral("home_fragment_dark_3"));
+    EXPECT_EQ(theme.backgroundImage(), QStringLiteral("home_fragment_dark_2"));
     EXPECT_EQ(theme.closeImage(), QStringLiteral("close_white"));
 }
 

@@ -3,3 +3,19 @@ list(APPEND TUVALEK_SOURCES
   notifications/NotificationTranslation.h notifications/NotificationTranslation.cpp
   notifications/SoundFileLists.h notifications/SoundFileLists.cpp
   notifications/NotificationHandler.h notifications/NotificationHandler.cpp)
+
+# The per-prayer athan settings sheet, its mode rows, the sound line and the athan sound
+# picker, and the prompt seven-day save after their changes.
+list(APPEND TUVALEK_SOURCES
+  notifications/AthanKeys.h
+  notifications/WeekSaveScheduler.h notifications/WeekSaveScheduler.cpp
+  notifications/VolumeComponnentViewModel.h notifications/VolumeComponnentViewModel.cpp
+  notifications/VolumeSettingsModel.h notifications/VolumeSettingsModel.cpp
+  notifications/LabelSoundONViewModel.h notifications/LabelSoundONViewModel.cpp
+  notifications/ChooseAthanViewModel.h notifications/ChooseAthanViewModel.cpp)
+
+list(APPEND TUVALEK_QML_FILES
+  notifications/VolumeSettings.qml
+  notifications/VolumeComponnent.qml
+  notifications/LabelSoundON.qml
+  notifications/ChooseAthan.qml)

@@ -35,11 +35,9 @@ list(APPEND TUVALEK_QML_FILES
   shell/placeholders/PlaceholderScreen.qml
   shell/placeholders/TabScreenPlaceholder.qml
   shell/placeholders/RemainingPrayerTimeView.qml
-  shell/placeholders/PrayerTimesView.qml
   shell/placeholders/RemindersView.qml
   shell/placeholders/WorldCitiesView.qml
   shell/placeholders/QiblaView.qml
-  shell/placeholders/VolumeSettings.qml
   shell/placeholders/DarkMode.qml
   shell/placeholders/LookCustomization.qml
   shell/placeholders/ExportGoogleCalendar.qml

@@ -1,0 +1,210 @@
+import QtQuick
+import QtQuick.Layouts
+import Tuvalek
+
+// The prayer times tab: the place, the date of the shown day with the day arrows, and
+// the six prayers of that day. A tap on the list opens the athan settings.
+Item {
+    id: root
+
+    // Wired by the Hijri calendar: the calendar icon and the date text ask for these.
+    signal calendarSheetRequested()
+    signal hijriAdjustPanelRequested()
+    signal hijriAdjustPanelClosed()
+
+    LayoutMirroring.enabled: AppLanguage.appLanguageIndex === 1
+    LayoutMirroring.childrenInherit: true
+
+    PrayerTimesViewModel {
+        id: vm
+        onCalendarSheetRequested: root.calendarSheetRequested()
+        onHijriAdjustPanelRequested: root.hijriAdjustPanelRequested()
+        onHijriAdjustPanelClosed: root.hijriAdjustPanelClosed()
+    }
+    MenuHostViewModel { id: host }
+
+    function appear() {
+        Theme.refresh()
+        vm.appear()
+    }
+    Component.onCompleted: if (visible) appear()
+    onVisibleChanged: visible ? appear() : vm.disappear()
+    Component.onDestruction: vm.disappear()
+
+    Rectangle {
+        anchors.fill: parent
+        color: UIColor.initWithHex(Theme.plainBackgroundColor, 1.0)
+    }
+    Image {
+        anchors.fill: parent
+        visible: Theme.look !== 1 && Theme.backgroundImage !== ""
+        source: visible ? "qrc:/images/" + Theme.backgroundImage + ".svg" : ""
+        fillMode: Image.Stretch
+    }
+
+    // A tap outside the controls closes the Hijri correction panel.
+    TapHandler { onTapped: vm.closeHijriAdjustPanel() }
+
+    Item {
+        id: content
+        anchors.fill: parent
+        enabled: vm.contentEnabled && !host.menuOpen
+        opacity: vm.contentOpacity
+
+        ColumnLayout {
+            anchors { fill: parent; topMargin: 80; bottomMargin: 10 }
+            spacing: 0
+
+            ButtonLocationManuallyAndAutomatically {
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                imagePostion: vm.imagePosition
+                yourPositionCity: vm.placeText
+                checkMsgLocation: vm.checkMsgLocation
+                font: "Rubik-Medium"
+                size: 28
+                foregroundColor: Theme.textColor
+            }
+
+            Item { Layout.fillHeight: true; Layout.maximumHeight: 40; Layout.minimumHeight: 16 }
+
+            // The date row.
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.bottomMargin: 20
+                spacing: 0
+
+                Item {
+                    Layout.leftMargin: vm.isClickedInArrow ? 10 : 17
+                    Layout.preferredWidth: vm.isClickedInArrow ? back.implicitWidth : 24
+                    Layout.preferredHeight: 28
+                    Layout.alignment: Qt.AlignVCenter
+
+                    Image {
+                        anchors.centerIn: parent
+                        visible: !vm.isClickedInArrow
+                        width: 24
+                        height: 24
+                        sourceSize: Qt.size(48, 48)
+                        source: "qrc:/images/calendar_2.svg"
+                    }
+                    StopArrowPrayerTimes {
+                        id: back
+                        anchors.centerIn: parent
+                        visible: vm.isClickedInArrow
+                    }
+                    TapHandler {
+                        onTapped: vm.isClickedInArrow ? vm.showToday() : vm.openCalendarSheet()
+                    }
+                }
+
+                ThisDayPrayerTimesComp {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 10
+                    todayDateC: vm.todayDate
+                    dayHijriC: vm.dayHijri
+                    dayHijriMonthC: vm.hijriMonthName
+                    yearHijriC: vm.yearHijri
+                    dayGC: vm.dayG
+                    monthGNameC: vm.monthGName
+                    yearGC: vm.yearG
+                    textColorC: Theme.textColor
+                    TapHandler { onTapped: vm.openHijriAdjustPanel() }
+                }
+
+                ArrowPrayerTimesComp {
+                    Layout.rightMargin: 40
+                    Layout.alignment: Qt.AlignVCenter
+                    languageIndexC: AppLanguage.appLanguageIndex
+                    isClickedInArrowC: vm.isClickedInArrow
+                    opacityIconC: vm.opacityIcon
+                    // A larger target than the 24-point picture.
+                    TapHandler { margin: 10; onTapped: vm.showPreviousDay() }
+                }
+                ArrowRightBlueComp {
+                    Layout.rightMargin: 15
+                    Layout.alignment: Qt.AlignVCenter
+                    languageIndexC: AppLanguage.appLanguageIndex
+                    TapHandler { margin: 10; onTapped: vm.showNextDay() }
+                }
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 0.5
+                Layout.bottomMargin: 10
+                color: "#8E8E93"
+            }
+
+            // The prayers of the shown day.
+            Item {
+                id: list
+                Layout.fillWidth: true
+                Layout.preferredHeight: rows.implicitHeight + 15
+                Layout.leftMargin: 3
+                Layout.rightMargin: 10
+
+                Column {
+                    id: rows
+                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 10 }
+                    spacing: 20
+
+                    Repeater {
+                        model: vm.rows
+                        PrayerListRow {
+                            required property int index
+                            required property bool maghrib
+                            required name
+                            required time
+                            required rowFont
+                            required rowOpacity
+                            required timeLeft
+                            required icon
+                            width: rows.width
+                            sign: vm.sign
+                            elapsedText: vm.remainingTimeText
+                            textColor: Theme.textColor
+                            blockColor: maghrib || !vm.countdownUrgent ? Theme.textColor : vm.urgentColor
+                            trailingPadding: index === 5 ? 7 : 10
+                        }
+                    }
+                }
+                TapHandler {
+                    onTapped: {
+                        vm.closeHijriAdjustPanel()
+                        vm.openAthanSettings()
+                    }
+                }
+            }
+
+            Item { Layout.fillHeight: true }
+        }
+    }
+
+    // The side-menu button.
+    Item {
+        enabled: vm.contentEnabled && !host.menuOpen
+        opacity: vm.contentOpacity
+        anchors { left: parent.left; leftMargin: 15; top: parent.top; topMargin: 25 }
+        width: 44
+        height: 32
+        ButtonMenu {
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            fillColor: Theme.textColor
+        }
+        TapHandler { onTapped: host.openMenu() }
+    }
+
+    SheetPresentation {
+        shown: vm.isClickedInPrayerTimes
+        screen: Component { VolumeSettings {} }
+        onDismissed: vm.athanSettingsClosed()
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: host.menuOpen
+        sourceComponent: Component { MenuBar {} }
+    }
+}

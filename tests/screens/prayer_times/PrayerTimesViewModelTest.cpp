@@ -1,0 +1,454 @@
+#include "EngineTestPlaces.h"
+#include "TuvalekTest.h"
+
+#include "engine/PrayerCalculation.h"
+#include "engine/PrayerManagement.h"
+#include "hijri/HijriDates.h"
+#include "notifications/WeekSaveScheduler.h"
+#include "platform/FakeNotificationCenter.h"
+#include "platform/WidgetCenter.h"
+#include "screens/prayer_times/PrayerTimesViewModel.h"
+
+#include <memory>
+
+namespace {
+
+// Makkah keeps UTC+3 all year: a place time is the UTC instant three hours earlier.
+QDateTime makkahTime(const QDate &date, int hour, int minute, int second = 0)
+{
+    return QDateTime(date, QTime(hour, minute, second), QTimeZone("UTC")).addSecs(-3 * 3600);
+}
+
+int clockMinutesOf(const QString &text)
+{
+    return PrayerManagement::minutesOfClockText(text).value_or(-1);
+}
+
+class PrayerTimesViewModelTest : public TuvalekTest
+{
+protected:
+    void SetUp() override
+    {
+        TuvalekTest::SetUp();
+        NotificationCenter::setCurrent(&m_center);
+        WidgetCenter::setCurrent(&m_widgets);
+        kMakkah.store(store());
+        setNow(QDate(2026, 3, 10), 9, 0);
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        WeekSaveScheduler::instance().cancel();
+        NotificationCenter::setCurrent(nullptr);
+        WidgetCenter::setCurrent(nullptr);
+        TuvalekTest::TearDown();
+    }
+
+    void setNow(const QDate &date, int hour, int minute, int second = 0)
+    {
+        clock().setNow(makkahTime(date, hour, minute, second));
+    }
+    PrayerTimesViewModel &view()
+    {
+        if (!m_view)
+            m_view = std::make_unique<PrayerTimesViewModel>();
+        return *m_view;
+    }
+    // The marked rows (opacity 10).
+    QList<int> markedRows()
+    {
+        QList<int> marked;
+        for (int i = 0; i < 6; ++i) {
+            if (view().rows()->row(i).opacity > 1.0)
+                marked << i;
+        }
+        return marked;
+    }
+    PrayerDayTimes timesOf(const QDate &date)
+    {
+        return PrayerCalculation::compute(PrayerCalculation::storedInput(), date);
+    }
+    void armOneRequest()
+    {
+        NotificationRequest request;
+        request.identifier = NotificationCenter::newIdentifier();
+        request.title = QStringLiteral("Fajr");
+        request.trigger = {2026, 12, 1, 5, 0};
+        m_center.add(request);
+        processEvents();
+    }
+
+    FakeNotificationCenter m_center;
+    FakeWidgetCenter m_widgets;
+    std::unique_ptr<PrayerTimesViewModel> m_view;
+};
+
+TEST_F(PrayerTimesViewModelTest, AppearingShowsTheDayAtOnceWithoutAnyCounterRaise)
+{
+    view().appear();
+    const PrayerDayTimes times = timesOf(QDate(2026, 3, 10));
+    EXPECT_EQ(view().rows()->row(0).time, times.fajr);
+    EXPECT_EQ(view().rows()->row(5).time, times.ishaa);
+    EXPECT_EQ(markedRows().size(), 1);
+    EXPECT_TRUE(view().isTicking());
+    EXPECT_EQ(view().placeText(), QStringLiteral("Makkah"));
+    EXPECT_EQ(store().intValue(QStringLiteral("tag_view")), 0);
+    view().disappear();
+    EXPECT_FALSE(view().isTicking());
+}
+
+TEST_F(PrayerTimesViewModelTest, NoPlaceStoredLeavesTheRowsEmpty)
+{
+    store().remove(QStringLiteral("latitude"));
+    store().remove(QStringLiteral("longitude"));
+    view().appear();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(view().rows()->row(i).time.isEmpty());
+        EXPECT_EQ(view().rows()->row(i).opacity, 0.0);
+    }
+    EXPECT_FALSE(store().contains(QStringLiteral("prayer_time_fajr")));
+}
+
+TEST_F(PrayerTimesViewModelTest, TimeLeftOrSinceTodaysPrayer)
+{
+    const QDate day(2026, 3, 10);
+    const PrayerDayTimes t = timesOf(day);
+    struct Case
+    {
+        const char *what;
+        int nowMinutes;   // place clock
+        int markedRow;
+        QString sign;
+        QString expected; // remaining text; minutes when the sign is "+"
+        int minutes;
+    };
+    const int asr = clockMinutesOf(t.asr);
+    const int dhuhr = clockMinutesOf(t.dhuhr);
+    const int ishaa = clockMinutesOf(t.ishaa);
+    const int dhuhrLater = dhuhr + 25;
+    const bool sameHour = dhuhrLater / 60 == dhuhr / 60;
+    const Case cases[] = {
+        {"20 minutes before Asr", asr - 20, 3, "-", "0:20", 0},
+        {"25 minutes after Dhuhr", dhuhrLater, 2, "+", sameHour ? "25" : "0:25", 25},
+        {"75 minutes after Ishaa", ishaa + 75, 5, "+", "75", 75},
+        {"two hours before Asr", asr - 125, 3, "-", "2:5", 0},
+    };
+    for (const Case &c : cases) {
+        setNow(day, c.nowMinutes / 60, c.nowMinutes % 60);
+        PrayerTimesViewModel model;
+        model.calculateDayPrayerTimes();
+        EXPECT_EQ(model.sign(), c.sign) << c.what;
+        EXPECT_EQ(model.remainingPrayerString(), c.expected) << c.what;
+        if (c.sign == QLatin1String("+")) {
+            EXPECT_EQ(model.minutes(), c.minutes) << c.what;
+        }
+        const PrayerRowsModel::Row &row = model.rows()->row(c.markedRow);
+        EXPECT_EQ(row.opacity, 10.0) << c.what;
+        EXPECT_EQ(row.font, QStringLiteral("Roboto-Medium")) << c.what;
+        EXPECT_EQ(row.timeLeft, model.remainingPrayerString()) << c.what;
+        for (int i = 0; i < 6; ++i) {
+            if (i == c.markedRow)
+                continue;
+            EXPECT_EQ(model.rows()->row(i).opacity, 0.6) << c.what;
+            EXPECT_EQ(model.rows()->row(i).font, QStringLiteral("Roboto-Light")) << c.what;
+            EXPECT_TRUE(model.rows()->row(i).timeLeft.isEmpty()) << c.what;
+        }
+    }
+}
+
+TEST_F(PrayerTimesViewModelTest, CountdownColourAndElapsedText)
+{
+    struct Urgent { const char *text; const char *sign; bool urgent; };
+    const Urgent urgent[] = {
+        {"0:30", "-", true}, {"0:31", "-", false}, {"1:05", "-", false}, {"39", "+", true},
+        {"40", "+", false}, {"0:39", "+", true}, {"75", "+", false}, {"x", "-", false}, {"0:5", "", false},
+    };
+    for (const Urgent &u : urgent) {
+        EXPECT_EQ(PrayerTimesViewModel::isCountdownUrgent(QString::fromLatin1(u.text), QString::fromLatin1(u.sign)),
+                  u.urgent) << u.text << u.sign;
+    }
+    struct Elapsed { int minutes; int seconds; const char *text; };
+    const Elapsed elapsed[] = {{75, 5, "01:15:05"}, {1500, 0, "25:00:00"}, {0, 59, "00:00:59"}, {1, 0, "00:01:00"}};
+    for (const Elapsed &e : elapsed)
+        EXPECT_EQ(PrayerTimesViewModel::elapsedText(e.minutes, e.seconds), QString::fromLatin1(e.text));
+}
+
+TEST_F(PrayerTimesViewModelTest, TickFollowsThePlaceClockAndRecomputesEachNewMinute)
+{
+    const QDate day(2026, 3, 10);
+    const int dhuhr = clockMinutesOf(timesOf(day).dhuhr);
+    setNow(day, (dhuhr + 3) / 60, (dhuhr + 3) % 60, 10);
+    view().appear();
+    EXPECT_EQ(view().sign(), QStringLiteral("+"));
+    EXPECT_EQ(view().remainingTimeText(), QStringLiteral("00:03:10"));
+    const int computations = view().computations();
+
+    clock().advanceSecs(5);
+    view().tick();
+    EXPECT_EQ(view().remainingTimeText(), QStringLiteral("00:03:15"));
+    EXPECT_EQ(view().computations(), computations);
+
+    clock().advanceSecs(50);
+    view().tick();
+    EXPECT_EQ(view().computations(), computations + 1);
+    EXPECT_EQ(view().remainingTimeText(), QStringLiteral("00:04:05"));
+}
+
+TEST_F(PrayerTimesViewModelTest, ShownDayUsesTheStoredMethodAdjustmentsAndItsOwnDay)
+{
+    store().setInt(QStringLiteral("times_adjustment_Fajr"), 5);
+    view().appear();
+    view().showNextDay();
+    processEvents();
+    const QDate tomorrow(2026, 3, 11);
+    EXPECT_EQ(view().shownDate(), tomorrow);
+    const PrayerDayTimes expected = timesOf(tomorrow);
+    EXPECT_EQ(view().rows()->row(0).time, expected.fajr);
+    EXPECT_EQ(view().rows()->row(3).time, expected.asr);
+    store().setInt(QStringLiteral("times_adjustment_Fajr"), 0);
+    EXPECT_EQ(clockMinutesOf(expected.fajr) - clockMinutesOf(timesOf(tomorrow).fajr), 5);
+
+    // A paged day marks no row and counts nothing down.
+    EXPECT_TRUE(markedRows().isEmpty());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(view().rows()->row(i).font, QStringLiteral("Roboto-Light"));
+        EXPECT_TRUE(view().rows()->row(i).timeLeft.isEmpty());
+    }
+}
+
+TEST_F(PrayerTimesViewModelTest, RamadanAndFridayAreThoseOfTheShownDay)
+{
+    struct Case { QDate today; int steps; bool ramadan; const char *noon; };
+    const Case cases[] = {
+        {QDate(2026, 3, 10), 0, true, "Dhuhr"},     // 21 Ramadan 1447, a Tuesday
+        {QDate(2026, 3, 10), 3, true, "Jumu'ah"},   // Friday 13 March
+        {QDate(2026, 3, 10), 4, true, "Dhuhr"},     // Saturday
+        {QDate(2026, 4, 9), 1, false, "Jumu'ah"},   // Friday 10 April, Shawwal
+        {QDate(2026, 4, 10), 0, false, "Jumu'ah"},
+    };
+    for (const Case &c : cases) {
+        setNow(c.today, 9, 0);
+        PrayerTimesViewModel model;
+        model.appear();
+        for (int i = 0; i < c.steps; ++i) {
+            model.showNextDay();
+            processEvents();
+        }
+        EXPECT_EQ(model.isRamadan(), c.ramadan) << c.today.toString(Qt::ISODate).toStdString() << "+" << c.steps;
+        EXPECT_EQ(model.dhuhrOrJumuah(), QString::fromUtf8(c.noon)) << c.today.toString(Qt::ISODate).toStdString() << "+" << c.steps;
+    }
+}
+
+TEST_F(PrayerTimesViewModelTest, FridayLabelGoesAfterMidnight)
+{
+    setNow(QDate(2026, 3, 13), 23, 59, 30);
+    view().appear();
+    EXPECT_EQ(view().dhuhrOrJumuah(), QStringLiteral("Jumu'ah"));
+    clock().advanceSecs(60);
+    view().tick();
+    EXPECT_EQ(view().shownDate(), QDate(2026, 3, 14));
+    EXPECT_EQ(view().dhuhrOrJumuah(), QStringLiteral("Dhuhr"));
+    EXPECT_EQ(view().dayG(), QStringLiteral("14"));
+}
+
+TEST_F(PrayerTimesViewModelTest, DaySteppingAcrossMonthAndYearEndsAndBack)
+{
+    struct Case { QDate today; QString day; QString month; QString year; };
+    const Case cases[] = {
+        {QDate(2026, 1, 31), "1", "2", "2026"},
+        {QDate(2026, 12, 31), "1", "1", "2027"},
+        {QDate(2028, 2, 28), "29", "2", "2028"},
+    };
+    for (const Case &c : cases) {
+        setNow(c.today, 10, 0);
+        PrayerTimesViewModel model;
+        model.appear();
+        model.showNextDay();
+        processEvents();
+        EXPECT_EQ(model.dayG(), c.day);
+        EXPECT_EQ(model.monthG(), c.month);
+        EXPECT_EQ(model.yearG(), c.year);
+        EXPECT_EQ(model.selectedTab(), 1);
+        EXPECT_TRUE(model.isClickedInArrow());
+
+        model.showPreviousDay();
+        processEvents();
+        EXPECT_EQ(model.shownDate(), c.today);
+        EXPECT_EQ(model.selectedTab(), 0);
+        EXPECT_FALSE(model.isClickedInArrow());
+        EXPECT_EQ(model.dayG(), QString::number(c.today.day()));
+
+        // At today the previous-day arrow moves nothing and raises nothing.
+        const qint64 counter = store().intValue(QStringLiteral("permission_auto_refresh_home_value"));
+        model.showPreviousDay();
+        processEvents();
+        EXPECT_EQ(model.shownDate(), c.today);
+        EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), counter);
+    }
+}
+
+TEST_F(PrayerTimesViewModelTest, ThreeStepsForwardOneBackThenToday)
+{
+    view().appear();
+    for (int i = 0; i < 3; ++i)
+        view().showNextDay();
+    view().showPreviousDay();
+    processEvents();
+    EXPECT_EQ(view().shownDate(), QDate(2026, 3, 12));
+    EXPECT_EQ(view().selectedTab(), 2);
+    view().showToday();
+    processEvents();
+    EXPECT_EQ(view().shownDate(), QDate(2026, 3, 10));
+    EXPECT_EQ(view().selectedTab(), 0);
+    EXPECT_FALSE(view().isClickedInArrow());
+    EXPECT_EQ(markedRows().size(), 1);
+}
+
+TEST_F(PrayerTimesViewModelTest, APagedDayThatBecomesTodayShowsTodayAgain)
+{
+    // 31 January paged from 30 January; midnight then passes twice.
+    setNow(QDate(2026, 1, 30), 22, 0);
+    view().appear();
+    view().showNextDay();
+    processEvents();
+    EXPECT_TRUE(view().isClickedInArrow());
+    setNow(QDate(2026, 2, 1), 0, 5);
+    view().calculateDayPrayerTimes();
+    EXPECT_EQ(view().shownDate(), QDate(2026, 2, 1));
+    EXPECT_FALSE(view().isClickedInArrow());
+    EXPECT_EQ(view().selectedTab(), 0);
+    EXPECT_EQ(markedRows().size(), 1);
+}
+
+TEST_F(PrayerTimesViewModelTest, HijriTextsKeepTheCorrectionOnEveryPagedDay)
+{
+    store().setInt(QStringLiteral("value_day_hijri"), 1);
+    store().setString(QStringLiteral("day_hijri_number_prayer_list"), QStringLiteral("22"));
+    store().setString(QStringLiteral("month_hijri_number_prayer_list"), QStringLiteral("9"));
+    store().setString(QStringLiteral("year_hijri_number_list"), QStringLiteral("1447"));
+    view().appear();
+    EXPECT_EQ(view().dayHijri(), QStringLiteral("22"));
+    EXPECT_EQ(view().hijriMonthName(), QStringLiteral("Ramadan"));
+
+    const auto hijriDay = [](const QDate &date) {
+        return DateExt::hijriDateText(QDateTime(date, QTime(12, 0), Clock::instance().timeZone()), QStringLiteral("dd"));
+    };
+    for (int round = 0; round < 2; ++round) {
+        view().showNextDay();
+        processEvents();
+        EXPECT_EQ(view().dayHijri(), hijriDay(QDate(2026, 3, 12))) << round;
+        view().showToday();
+        processEvents();
+        EXPECT_EQ(view().dayHijri(), QStringLiteral("22")) << round;
+    }
+}
+
+TEST_F(PrayerTimesViewModelTest, HeaderTextsUseLatinDigitsAndTheLanguagesNames)
+{
+    store().setInt(QStringLiteral("language_index"), 1);
+    view().appear();
+    EXPECT_EQ(view().dayG(), QStringLiteral("10"));
+    EXPECT_EQ(view().yearG(), QStringLiteral("2026"));
+    EXPECT_EQ(view().monthGName(), QLocale(QLocale::Arabic, QLocale::SaudiArabia).standaloneMonthName(3));
+    for (const QChar c : view().dayHijri() + view().yearHijri())
+        EXPECT_TRUE(c.unicode() >= '0' && c.unicode() <= '9');
+}
+
+TEST_F(PrayerTimesViewModelTest, RefreshRoadCounterRaiseAndReArmRequest)
+{
+    view().appear();
+    processEvents();
+    int computations = view().computations();
+
+    // A counter raise by any screen recomputes the shown day, widgets reloaded.
+    const int reloads = m_widgets.reloadAllCount();
+    WeekSaveScheduler::raiseRefreshCounter();
+    processEvents();
+    EXPECT_EQ(view().computations(), computations + 1);
+    EXPECT_EQ(m_widgets.reloadAllCount(), reloads + 1);
+    EXPECT_FALSE(WeekSaveScheduler::instance().isScheduled());
+
+    // A re-arm request: removal at once, the save 3 s later, one more computation.
+    armOneRequest();
+    ASSERT_EQ(m_center.pendingRequests().size(), 1);
+    store().setBool(QStringLiteral("is_changed_date_hijri_clicked"), true);
+    WeekSaveScheduler::raiseRefreshCounter();
+    processEvents();
+    EXPECT_TRUE(m_center.pendingRequests().isEmpty());
+    EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 1);
+    EXPECT_FALSE(store().boolValue(QStringLiteral("is_changed_date_hijri_clicked")));
+    EXPECT_TRUE(WeekSaveScheduler::instance().isScheduled());
+
+    int saves = 0;
+    QObject::connect(&WeekSaveScheduler::instance(), &WeekSaveScheduler::saved, view().rows(), [&saves] { ++saves; });
+    computations = view().computations();
+    WeekSaveScheduler::instance().runNow();
+    processEvents();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 0);
+    EXPECT_EQ(view().computations(), computations + 1);
+    EXPECT_FALSE(WeekSaveScheduler::instance().isScheduled());
+}
+
+TEST_F(PrayerTimesViewModelTest, SignalsOfOtherSettingsRaiseTheCounter)
+{
+    view().appear();
+    processEvents();
+    const auto counter = [this] { return store().intValue(QStringLiteral("permission_auto_refresh_home_value")); };
+    qint64 before = counter();
+    store().setBool(QStringLiteral("permission_by_Location"), true);
+    processEvents();
+    EXPECT_EQ(counter(), before + 2);
+    EXPECT_FALSE(store().boolValue(QStringLiteral("permission_by_Location")));
+
+    before = counter();
+    store().setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_12"));
+    processEvents();
+    EXPECT_EQ(counter(), before + 1);
+    EXPECT_TRUE(view().rows()->row(0).time.endsWith(QStringLiteral(" AM")));
+    EXPECT_TRUE(view().rows()->row(3).time.endsWith(QStringLiteral(" PM")));
+
+    before = counter();
+    store().setBool(QStringLiteral("clicked_menu_bar"), true);
+    processEvents();
+    EXPECT_EQ(counter(), before + 1);
+}
+
+TEST_F(PrayerTimesViewModelTest, HeaderTapsAreHooksAndTheListOpensTheAthanSheet)
+{
+    int calendar = 0;
+    int panel = 0;
+    QObject::connect(&view(), &PrayerTimesViewModel::calendarSheetRequested, [&calendar] { ++calendar; });
+    QObject::connect(&view(), &PrayerTimesViewModel::hijriAdjustPanelRequested, [&panel] { ++panel; });
+    view().openCalendarSheet();
+    view().openHijriAdjustPanel();
+    EXPECT_EQ(calendar, 1);
+    EXPECT_EQ(panel, 1);
+    store().setInt(QStringLiteral("adjust_hijiri_display_prayer_list"), 1);
+    view().closeHijriAdjustPanel();
+    EXPECT_EQ(store().intValue(QStringLiteral("adjust_hijiri_display_prayer_list")), 0);
+
+    view().openAthanSettings();
+    EXPECT_TRUE(view().isClickedInPrayerTimes());
+    view().athanSettingsClosed();
+    EXPECT_FALSE(view().isClickedInPrayerTimes());
+
+    store().setBool(QStringLiteral("adjust_hijiri_display_prayer_list_on_appear"), true);
+    store().setDouble(QStringLiteral("adjust_hijiri_display_prayer_list_opacity"), 0.4);
+    processEvents();
+    EXPECT_FALSE(view().contentEnabled());
+    EXPECT_DOUBLE_EQ(view().contentOpacity(), 0.4);
+}
+
+TEST_F(PrayerTimesViewModelTest, IconsFollowTheStoredModes)
+{
+    store().setString(QStringLiteral("image_volume_fajr"), QStringLiteral("volume_off_1"));
+    store().setString(QStringLiteral("image_volume_dhuhr"), QStringLiteral("vibration_up"));
+    store().setString(QStringLiteral("image_volume_jumuah"), QStringLiteral("volume_up_2"));
+    processEvents();
+    EXPECT_EQ(view().rows()->icon(0), QStringLiteral("volume_off_1"));
+    EXPECT_EQ(view().rows()->icon(2), QStringLiteral("vibration_up"));
+    EXPECT_EQ(view().rows()->icon(1), QString());
+}
+
+} // namespace

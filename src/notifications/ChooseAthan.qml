@@ -12,7 +12,11 @@ Item {
     LayoutMirroring.enabled: AppLanguage.appLanguageIndex === 1
     LayoutMirroring.childrenInherit: true
 
-    ChooseAthanViewModel { id: vm }
+    ChooseAthanViewModel {
+        id: vm
+        // The seven-day save re-arms the notifications a few seconds later.
+        onRearmRequested: HomeRefreshService.requestRefresh()
+    }
 
     Component.onCompleted: {
         Theme.refresh()

@@ -3,7 +3,7 @@
 #include "notifications/AthanKeys.h"
 #include "notifications/SoundFileLists.h"
 #include "notifications/VolumeComponnentViewModel.h"
-#include "notifications/WeekSaveScheduler.h"
+#include "notifications/AthanRearm.h"
 #include "platform/AppStorage.h"
 #include "platform/AudioPlayer.h"
 
@@ -113,13 +113,15 @@ void ChooseAthanViewModel::tapRow(const QString &fileName)
     m_selected->setValue(fileName);
 }
 
-void ChooseAthanViewModel::save()
+bool ChooseAthanViewModel::save()
 {
     // Nothing tapped in this visit: the prayer keeps its sound and nothing needs re-arming.
     if (m_chosen.isEmpty())
-        return;
+        return false;
     athanSettingFor(AthanKeys::SavePrayerNameSelected.read()).write(m_chosen);
-    WeekSaveScheduler::instance().requestRearm();
+    AthanRearm::request();
+    emit rearmRequested();
+    return true;
 }
 
 void ChooseAthanViewModel::disappear()

@@ -39,14 +39,16 @@ public:
 
     Q_INVOKABLE void appear();
     Q_INVOKABLE void tapRow(const QString &fileName);
-    // SAVE: stores the tapped sound (nothing tapped keeps the current one) and asks for
-    // the re-arm. The sheet closes afterwards.
-    Q_INVOKABLE void save();
+    // SAVE: stores the tapped sound and asks for the re-arm (rearmRequested); nothing
+    // tapped keeps the current sound and asks for nothing. Answers whether it stored.
+    // The sheet closes afterwards.
+    Q_INVOKABLE bool save();
     Q_INVOKABLE void disappear();
 
 signals:
     void showingIconPlayerChanged();
     void selectedAthanChanged();
+    void rearmRequested();
 
 private:
     void play(const QString &fileName);

@@ -40,7 +40,7 @@ Item {
 
     SheetPresentation {
         shown: root.isClickedInTuvalekAthan
-        screen: Component { ChooseAthan {} }
+        source: Routes.url("chooseAthan")
         onDismissed: root.isClickedInTuvalekAthan = false
     }
 }

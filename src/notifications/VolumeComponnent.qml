@@ -22,6 +22,8 @@ Item {
         keyImage: root.keyImage
         modeVolume: root.modeVolume
         valueAthan: root.valueAthan
+        // The seven-day save re-arms the notifications a few seconds later.
+        onRearmRequested: HomeRefreshService.requestRefresh()
     }
 
     component ModeButton: Item {
@@ -43,14 +45,17 @@ Item {
         id: content
         width: root.width
 
-        LabelView {
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            bottomPadding: 10
-            text: root.prayerName
-            font: "Roboto-Regular"
-            size: 20
-            foreground_Color: root.txtC
+        Item {
+            width: parent.width
+            height: name.implicitHeight + 10
+            LabelView {
+                id: name
+                anchors { left: parent.left; leftMargin: 10; top: parent.top }
+                text: root.prayerName
+                font: "Roboto-Regular"
+                size: 20
+                foreground_Color: root.txtC
+            }
         }
 
         Row {

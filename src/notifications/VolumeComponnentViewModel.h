@@ -57,12 +57,14 @@ public:
     QString soundCaption() const;
 
     // Stores the mode under keyMode and its icon under keyImage, then removes every
-    // pending notification and schedules the re-arming save. Only the three modes are
-    // accepted; a row without keys writes nothing.
+    // pending notification, sets "save_alarm_state" and sends rearmRequested (the view
+    // asks the home refresh for the save). Only the three modes and the sheet's own keys
+    // are accepted.
     Q_INVOKABLE void selectMode(const QString &mode);
 
 signals:
     void changed();
+    void rearmRequested();
 
 private:
     void set(QString &field, const QString &value);

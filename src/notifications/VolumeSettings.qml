@@ -53,11 +53,11 @@ Item {
             Repeater {
                 model: rowsModel
                 VolumeComponnent {
-                    required property string prayerName
-                    required property string keyMode
-                    required property string keyImage
-                    required property string modeVolume
-                    required property string valueAthan
+                    required prayerName
+                    required keyMode
+                    required keyImage
+                    required modeVolume
+                    required valueAthan
                     width: parent.width
                     txtC: Theme.textColor
                 }

@@ -5,10 +5,10 @@ list(APPEND TUVALEK_SOURCES
   notifications/NotificationHandler.h notifications/NotificationHandler.cpp)
 
 # The per-prayer athan settings sheet, its mode rows, the sound line and the athan sound
-# picker, and the prompt seven-day save after their changes.
+# picker, and their re-arm request.
 list(APPEND TUVALEK_SOURCES
   notifications/AthanKeys.h
-  notifications/WeekSaveScheduler.h notifications/WeekSaveScheduler.cpp
+  notifications/AthanRearm.h notifications/AthanRearm.cpp
   notifications/VolumeComponnentViewModel.h notifications/VolumeComponnentViewModel.cpp
   notifications/VolumeSettingsModel.h notifications/VolumeSettingsModel.cpp
   notifications/LabelSoundONViewModel.h notifications/LabelSoundONViewModel.cpp

@@ -88,6 +88,14 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
         options.onWindowLoaded(engine);
 
     const int code = app.exec();
+    // A save still waiting for its delay (a change made just before quitting) runs now,
+    // and the answers that arm its notifications are delivered before leaving: the athan
+    // must not stay unarmed while the application is closed.
+    home.flushPendingSave();
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     home.stop();
     if (options.installDeviceServices) {
         NotificationCenter::setCurrent(nullptr);

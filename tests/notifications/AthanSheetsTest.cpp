@@ -5,7 +5,7 @@
 #include "notifications/LabelSoundONViewModel.h"
 #include "notifications/VolumeComponnentViewModel.h"
 #include "notifications/VolumeSettingsModel.h"
-#include "notifications/WeekSaveScheduler.h"
+#include "coordinators/HomeRefreshService.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeNotificationCenter.h"
 
@@ -24,7 +24,6 @@ protected:
     }
     void TearDown() override
     {
-        WeekSaveScheduler::instance().cancel();
         AudioPlayer::setCurrent(nullptr);
         NotificationCenter::setCurrent(nullptr);
         TuvalekTest::TearDown();
@@ -94,14 +93,15 @@ TEST_F(AthanSheetsTest, ChoosingAModeWritesBothKeysAndRearmsSoon)
         armOneRequest();
         store().setInt(QStringLiteral("save_alarm_state"), 0);
         VolumeComponnentViewModel row;
+        QSignalSpy rearm(&row, &VolumeComponnentViewModel::rearmRequested);
         row.setKeyMode(QStringLiteral("dhuhr_mode_volume"));
         row.setKeyImage(QStringLiteral("image_volume_dhuhr"));
         row.selectMode(QString::fromLatin1(c.mode));
+        EXPECT_EQ(rearm.count(), 1);
         EXPECT_EQ(store().stringValue(QStringLiteral("dhuhr_mode_volume")), QString::fromLatin1(c.mode));
         EXPECT_EQ(store().stringValue(QStringLiteral("image_volume_dhuhr")), QString::fromLatin1(c.icon));
         EXPECT_TRUE(m_center.pendingRequests().isEmpty());
         EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 1);
-        EXPECT_TRUE(WeekSaveScheduler::instance().isScheduled());
     }
 }
 
@@ -122,22 +122,28 @@ TEST_F(AthanSheetsTest, UnknownModeOrForeignKeyWritesNothing)
     }
 }
 
-TEST_F(AthanSheetsTest, BurstOfChangesGivesOneSaveThatRaisesTheCounter)
+// As the sheet wires its rows: each change asks the home refresh for the save, which
+// runs once after a burst of changes and arms the days again.
+TEST_F(AthanSheetsTest, BurstOfChangesGivesOneSaveThatArmsTheDaysAgain)
 {
     kMakkah.store(store());
-    QSignalSpy saves(&WeekSaveScheduler::instance(), &WeekSaveScheduler::saved);
+    HomeRefreshService service;
+    QSignalSpy saves(&service, &HomeRefreshService::weekSaved);
     for (const char *mode : {"OFF", "ON", "VIBRATION"}) {
         VolumeComponnentViewModel row;
+        QObject::connect(&row, &VolumeComponnentViewModel::rearmRequested, &service, &HomeRefreshService::requestRefresh);
         row.setKeyMode(QStringLiteral("asr_mode_volume"));
         row.setKeyImage(QStringLiteral("image_volume_asr"));
         row.selectMode(QString::fromLatin1(mode));
     }
     EXPECT_EQ(saves.count(), 0);
-    EXPECT_TRUE(saves.wait(WeekSaveScheduler::kDelayMs + 2000));
+    EXPECT_TRUE(service.isSaveScheduled());
+    EXPECT_TRUE(saves.wait(HomeRefreshService::kSaveDelayMs + 2000));
+    processEvents();
     EXPECT_EQ(saves.count(), 1);
     EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 0);
-    EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), 1);
-    EXPECT_FALSE(WeekSaveScheduler::instance().isScheduled());
+    EXPECT_FALSE(m_center.pendingRequests().isEmpty());
+    EXPECT_FALSE(service.isSaveScheduled());
 }
 
 TEST_F(AthanSheetsTest, SheetRowsFollowTheStoredModesAndSounds)
@@ -210,11 +216,12 @@ TEST_F(AthanSheetsTest, PickerPlaysMarksAndSaves)
     EXPECT_TRUE(picker.data(picker.index(row), ChooseAthanViewModel::SelectedRole).toBool());
 
     armOneRequest();
-    picker.save();
+    QSignalSpy rearm(&picker, &ChooseAthanViewModel::rearmRequested);
+    EXPECT_TRUE(picker.save());
+    EXPECT_EQ(rearm.count(), 1);
     EXPECT_EQ(store().stringValue(QStringLiteral("choose_athan_maghrib")), other);
     EXPECT_TRUE(m_center.pendingRequests().isEmpty());
     EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 1);
-    EXPECT_TRUE(WeekSaveScheduler::instance().isScheduled());
 
     picker.disappear();
     EXPECT_FALSE(m_player.isPlaying());
@@ -227,8 +234,10 @@ TEST_F(AthanSheetsTest, SaveBeforeAnyTapKeepsTheSoundAndCloseChangesNothing)
     store().setString(QStringLiteral("choose_athan_jumuha"), QStringLiteral("1_Athan Makkah.m4a"));
     {
         ChooseAthanViewModel picker;
+        QSignalSpy rearm(&picker, &ChooseAthanViewModel::rearmRequested);
         picker.appear();
-        picker.save();
+        EXPECT_FALSE(picker.save());
+        EXPECT_EQ(rearm.count(), 0);
         picker.disappear();
     }
     EXPECT_EQ(store().stringValue(QStringLiteral("choose_athan_jumuha")), QStringLiteral("1_Athan Makkah.m4a"));

@@ -9,8 +9,6 @@ namespace PrayerTimesKeys {
 inline const Setting<bool> OpenAppSavePrayerTimes{"open_app_save_prayer_times", false};
 // The shown home screen for the tab bar and the side menu.
 inline const Setting<int> TagView{"tag_view", 0};
-// Place-change signal: true after a change of place; the home screens write it back.
-inline const Setting<bool> PermissionByLocation{"permission_by_Location", false};
 inline const Setting<QString> TimeFormatValue{"time_format_value", QString()};
 // The user's Hijri correction in days.
 inline const Setting<int> ValueDayHijri{"value_day_hijri", 0};

@@ -20,6 +20,12 @@ Item {
         onCalendarSheetRequested: root.calendarSheetRequested()
         onHijriAdjustPanelRequested: root.hijriAdjustPanelRequested()
         onHijriAdjustPanelClosed: root.hijriAdjustPanelClosed()
+        // A re-arm request: the home refresh runs the seven-day save a few seconds later.
+        onWeekSaveRequested: HomeRefreshService.requestRefresh()
+    }
+    Connections {
+        target: HomeRefreshService
+        function onWeekSaved() { vm.weekSaved() }
     }
     MenuHostViewModel { id: host }
 
@@ -198,7 +204,7 @@ Item {
 
     SheetPresentation {
         shown: vm.isClickedInPrayerTimes
-        screen: Component { VolumeSettings {} }
+        source: Routes.url("volume")
         onDismissed: vm.athanSettingsClosed()
     }
 

@@ -6,7 +6,7 @@
 #include "engine/PrayerManagement.h"
 #include "hijri/HijriDates.h"
 #include "notifications/AthanKeys.h"
-#include "notifications/WeekSaveScheduler.h"
+#include "notifications/AthanRearm.h"
 #include "platform/AppStorage.h"
 #include "platform/Clock.h"
 #include "platform/SettingsKeys.h"
@@ -81,7 +81,6 @@ PrayerTimesViewModel::PrayerTimesViewModel(QObject *parent)
     : QObject(parent)
     , m_refreshCounter(new AppStorage(AthanKeys::RefreshCounter, this))
     , m_menu(new AppStorage(PrayerTimesKeys::ClickedMenuBar, this))
-    , m_placeSignal(new AppStorage(PrayerTimesKeys::PermissionByLocation, this))
     , m_timeFormat(new AppStorage(PrayerTimesKeys::TimeFormatValue, this))
     , m_hijriCorrection(new AppStorage(PrayerTimesKeys::ValueDayHijri, this))
     , m_darkLight(new AppStorage(Keys::DarkLight, this))
@@ -92,7 +91,6 @@ PrayerTimesViewModel::PrayerTimesViewModel(QObject *parent)
     connect(&m_tick, &QTimer::timeout, this, &PrayerTimesViewModel::tick);
     connect(m_refreshCounter, &AppStorage::valueChanged, this, [this] { calculateDayPrayerTimes(true); });
     connect(m_menu, &AppStorage::valueChanged, this, &PrayerTimesViewModel::menuChanged);
-    connect(m_placeSignal, &AppStorage::valueChanged, this, &PrayerTimesViewModel::placeSignal);
     connect(m_timeFormat, &AppStorage::valueChanged, this, &PrayerTimesViewModel::raiseRefreshCounter);
     connect(m_hijriCorrection, &AppStorage::valueChanged, this, &PrayerTimesViewModel::hijriCorrectionChanged);
     connect(m_darkLight, &AppStorage::valueChanged, this, &PrayerTimesViewModel::stateChanged);
@@ -166,7 +164,7 @@ double PrayerTimesViewModel::contentOpacity() const
 
 void PrayerTimesViewModel::raiseRefreshCounter()
 {
-    WeekSaveScheduler::raiseRefreshCounter();
+    AthanRearm::raiseRefreshCounter();
 }
 
 void PrayerTimesViewModel::appear()
@@ -198,12 +196,6 @@ void PrayerTimesViewModel::disappear()
 void PrayerTimesViewModel::menuChanged()
 {
     raiseRefreshCounter();
-}
-
-void PrayerTimesViewModel::placeSignal()
-{
-    raiseRefreshCounter();
-    PrayerTimesKeys::PermissionByLocation.write(false);
 }
 
 void PrayerTimesViewModel::hijriCorrectionChanged()
@@ -350,13 +342,17 @@ void PrayerTimesViewModel::calculateDayPrayerTimes(bool full)
     m_countdownUrgent = isCountdownUrgent(m_remainingPrayerString, m_sign);
 
     if (full && PrayerTimesKeys::IsChangedDateHijriClicked.read()) {
-        WeekSaveScheduler::removeAllPendingNotifications();
-        AthanKeys::SaveAlarmState.write(1);
+        AthanRearm::request();
         PrayerTimesKeys::IsChangedDateHijriClicked.write(false);
-        WeekSaveScheduler::instance().schedule();
+        emit weekSaveRequested();
     }
     emit stateChanged();
     emit elapsedChanged();
+}
+
+void PrayerTimesViewModel::weekSaved()
+{
+    calculateDayPrayerTimes(true);
 }
 
 void PrayerTimesViewModel::tick()

@@ -14,7 +14,8 @@ class AppStorage;
 // with the day arrows), today's current or next prayer marked with the time left or
 // since, and the Hijri and Gregorian date of the shown day.
 //
-// The shown day is recomputed at every change of the home refresh counter, when the tab
+// The shown day is recomputed at every change of the home refresh counter (which the home
+// refresh service follows too, for today's times and the seven-day save), when the tab
 // is shown, and at each new minute of the place's clock while it is shown (so the marked
 // prayer moves on even when no other screen raises the counter). "Today" and "now" are
 // the wall clock of the stored place, whose clock the prayer times are in.
@@ -114,6 +115,9 @@ public:
     // The shown day's computation (see the class comment); `full` also reloads the
     // widgets and carries out a pending re-arm request.
     void calculateDayPrayerTimes(bool full = true);
+    // The seven-day save asked for by weekSaveRequested has run: once more with what it
+    // stored (the re-arm request is then cleared, so no second save follows).
+    Q_INVOKABLE void weekSaved();
     // One beat of the screen's timer: the elapsed seconds, and a new computation when
     // the place's minute has changed since the last one.
     void tick();
@@ -128,6 +132,9 @@ signals:
     void calendarSheetRequested();
     void hijriAdjustPanelRequested();
     void hijriAdjustPanelClosed();
+    // A re-arm request was found: the pending notifications are gone and
+    // "save_alarm_state" is 1; the seven-day save should run soon.
+    void weekSaveRequested();
 
 private:
     void raiseRefreshCounter();
@@ -135,7 +142,6 @@ private:
     void setShownDayHeader();
     void loadStoredHijriTexts();
     void setHijriTextsOf(const QDate &date);
-    void placeSignal();
     void menuChanged();
     void hijriCorrectionChanged();
 
@@ -160,7 +166,6 @@ private:
 
     AppStorage *m_refreshCounter;
     AppStorage *m_menu;
-    AppStorage *m_placeSignal;
     AppStorage *m_timeFormat;
     AppStorage *m_hijriCorrection;
     AppStorage *m_darkLight;

@@ -11,7 +11,7 @@ const std::pair<const char *, const char *> kPages[] = {
     {"location", "location/LocationManuallyAndAutomaticallyView.qml"},
     {"language", "settings/LanguageSettings.qml"},
     {"settings", "settings/ApplicationSettings.qml"},
-    {"volume", "shell/placeholders/VolumeSettings.qml"},
+    {"volume", "notifications/VolumeSettings.qml"},
     {"darkMode", "shell/placeholders/DarkMode.qml"},
     {"lookCustomization", "shell/placeholders/LookCustomization.qml"},
     {"exportCalendar", "shell/placeholders/ExportGoogleCalendar.qml"},
@@ -26,6 +26,7 @@ const std::pair<const char *, const char *> kPages[] = {
     {"athanAndReminders", "settings/AthanAndReminders.qml"},
     // Reached from other screens.
     {"chooseTimezone", "location/ChooseYourTimezone.qml"},
+    {"chooseAthan", "notifications/ChooseAthan.qml"},
     {"hijriCalendar", "hijri/HijriCalendar.qml"},
     {"footerHijri", "hijri/FooterHijri.qml"},
     {"timeFormat", "settings/TimeFormat.qml"},

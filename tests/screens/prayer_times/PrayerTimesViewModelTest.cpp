@@ -4,7 +4,8 @@
 #include "engine/PrayerCalculation.h"
 #include "engine/PrayerManagement.h"
 #include "hijri/HijriDates.h"
-#include "notifications/WeekSaveScheduler.h"
+#include "coordinators/HomeRefreshService.h"
+#include "notifications/AthanRearm.h"
 #include "platform/FakeNotificationCenter.h"
 #include "platform/WidgetCenter.h"
 #include "screens/prayer_times/PrayerTimesViewModel.h"
@@ -38,7 +39,6 @@ protected:
     void TearDown() override
     {
         m_view.reset();
-        WeekSaveScheduler::instance().cancel();
         NotificationCenter::setCurrent(nullptr);
         WidgetCenter::setCurrent(nullptr);
         TuvalekTest::TearDown();
@@ -360,34 +360,48 @@ TEST_F(PrayerTimesViewModelTest, RefreshRoadCounterRaiseAndReArmRequest)
     processEvents();
     int computations = view().computations();
 
+    // The screen as the tab wires it to the home refresh.
+    HomeRefreshService service;
+    service.start();
+    QObject::connect(&view(), &PrayerTimesViewModel::weekSaveRequested, &service, &HomeRefreshService::requestRefresh);
+    QObject::connect(&service, &HomeRefreshService::weekSaved, &view(), &PrayerTimesViewModel::weekSaved);
+    int saves = 0;
+    QObject::connect(&service, &HomeRefreshService::weekSaved, &view(), [&saves] { ++saves; });
+    service.flushPendingSave();
+    processEvents();
+    saves = 0;
+
     // A counter raise by any screen recomputes the shown day, widgets reloaded.
+    computations = view().computations();
     const int reloads = m_widgets.reloadAllCount();
-    WeekSaveScheduler::raiseRefreshCounter();
+    AthanRearm::raiseRefreshCounter();
     processEvents();
     EXPECT_EQ(view().computations(), computations + 1);
     EXPECT_EQ(m_widgets.reloadAllCount(), reloads + 1);
-    EXPECT_FALSE(WeekSaveScheduler::instance().isScheduled());
+    service.flushPendingSave();
+    processEvents();
+    saves = 0;
 
     // A re-arm request: removal at once, the save 3 s later, one more computation.
     armOneRequest();
     ASSERT_EQ(m_center.pendingRequests().size(), 1);
     store().setBool(QStringLiteral("is_changed_date_hijri_clicked"), true);
-    WeekSaveScheduler::raiseRefreshCounter();
+    computations = view().computations();
+    AthanRearm::raiseRefreshCounter();
     processEvents();
+    EXPECT_EQ(view().computations(), computations + 1);
     EXPECT_TRUE(m_center.pendingRequests().isEmpty());
     EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 1);
     EXPECT_FALSE(store().boolValue(QStringLiteral("is_changed_date_hijri_clicked")));
-    EXPECT_TRUE(WeekSaveScheduler::instance().isScheduled());
+    EXPECT_TRUE(service.isSaveScheduled());
 
-    int saves = 0;
-    QObject::connect(&WeekSaveScheduler::instance(), &WeekSaveScheduler::saved, view().rows(), [&saves] { ++saves; });
-    computations = view().computations();
-    WeekSaveScheduler::instance().runNow();
+    service.flushPendingSave();
     processEvents();
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 0);
-    EXPECT_EQ(view().computations(), computations + 1);
-    EXPECT_FALSE(WeekSaveScheduler::instance().isScheduled());
+    EXPECT_EQ(view().computations(), computations + 2);
+    EXPECT_FALSE(service.isSaveScheduled());
+    service.stop();
 }
 
 TEST_F(PrayerTimesViewModelTest, SignalsOfOtherSettingsRaiseTheCounter)
@@ -396,12 +410,6 @@ TEST_F(PrayerTimesViewModelTest, SignalsOfOtherSettingsRaiseTheCounter)
     processEvents();
     const auto counter = [this] { return store().intValue(QStringLiteral("permission_auto_refresh_home_value")); };
     qint64 before = counter();
-    store().setBool(QStringLiteral("permission_by_Location"), true);
-    processEvents();
-    EXPECT_EQ(counter(), before + 2);
-    EXPECT_FALSE(store().boolValue(QStringLiteral("permission_by_Location")));
-
-    before = counter();
     store().setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_12"));
     processEvents();
     EXPECT_EQ(counter(), before + 1);

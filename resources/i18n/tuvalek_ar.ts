@@ -315,5 +315,65 @@
         <source>DATE_AND_TIME_SETTINGS</source>
         <translation>التاريخ والوقت</translation>
     </message>
+    <message id="Jumu&apos;ah">
+        <source>Jumu&apos;ah</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message id="SAVE">
+        <source>SAVE</source>
+        <translation>حفظ</translation>
+    </message>
+    <message id="APP_SOUNDS">
+        <source>APP_SOUNDS</source>
+        <translation>أصوات التطبيق</translation>
+    </message>
+    <message id="Muharram">
+        <source>Muharram</source>
+        <translation>محرم</translation>
+    </message>
+    <message id="Safar">
+        <source>Safar</source>
+        <translation>صفر</translation>
+    </message>
+    <message id="Rabi al-Awwal">
+        <source>Rabi al-Awwal</source>
+        <translation>ربيع الأول</translation>
+    </message>
+    <message id="Rabi al-Thani">
+        <source>Rabi al-Thani</source>
+        <translation>ربيع الآخر</translation>
+    </message>
+    <message id="Jumada al-Awwal">
+        <source>Jumada al-Awwal</source>
+        <translation>جمادى الأولى</translation>
+    </message>
+    <message id="Jumada al-Thani">
+        <source>Jumada al-Thani</source>
+        <translation>جمادى الآخرة</translation>
+    </message>
+    <message id="Rajab">
+        <source>Rajab</source>
+        <translation>رجب</translation>
+    </message>
+    <message id="Shaban">
+        <source>Shaban</source>
+        <translation>شعبان</translation>
+    </message>
+    <message id="Ramadan">
+        <source>Ramadan</source>
+        <translation>رمضان</translation>
+    </message>
+    <message id="Shawwal">
+        <source>Shawwal</source>
+        <translation>شوال</translation>
+    </message>
+    <message id="Dhu al-Qadah">
+        <source>Dhu al-Qadah</source>
+        <translation>ذو القعدة</translation>
+    </message>
+    <message id="Dhu al-Hijjah">
+        <source>Dhu al-Hijjah</source>
+        <translation>ذو الحجة</translation>
+    </message>
 </context>
 </TS>

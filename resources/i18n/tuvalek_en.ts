@@ -315,5 +315,65 @@
         <source>DATE_AND_TIME_SETTINGS</source>
         <translation>Date and time</translation>
     </message>
+    <message id="Jumu&apos;ah">
+        <source>Jumu&apos;ah</source>
+        <translation>Jumu&apos;ah</translation>
+    </message>
+    <message id="SAVE">
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message id="APP_SOUNDS">
+        <source>APP_SOUNDS</source>
+        <translation>App sounds</translation>
+    </message>
+    <message id="Muharram">
+        <source>Muharram</source>
+        <translation>Muharram</translation>
+    </message>
+    <message id="Safar">
+        <source>Safar</source>
+        <translation>Safar</translation>
+    </message>
+    <message id="Rabi al-Awwal">
+        <source>Rabi al-Awwal</source>
+        <translation>Rabi al-Awwal</translation>
+    </message>
+    <message id="Rabi al-Thani">
+        <source>Rabi al-Thani</source>
+        <translation>Rabi al-Thani</translation>
+    </message>
+    <message id="Jumada al-Awwal">
+        <source>Jumada al-Awwal</source>
+        <translation>Jumada al-Awwal</translation>
+    </message>
+    <message id="Jumada al-Thani">
+        <source>Jumada al-Thani</source>
+        <translation>Jumada al-Thani</translation>
+    </message>
+    <message id="Rajab">
+        <source>Rajab</source>
+        <translation>Rajab</translation>
+    </message>
+    <message id="Shaban">
+        <source>Shaban</source>
+        <translation>Shaban</translation>
+    </message>
+    <message id="Ramadan">
+        <source>Ramadan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message id="Shawwal">
+        <source>Shawwal</source>
+        <translation>Shawwal</translation>
+    </message>
+    <message id="Dhu al-Qadah">
+        <source>Dhu al-Qadah</source>
+        <translation>Dhu al-Qadah</translation>
+    </message>
+    <message id="Dhu al-Hijjah">
+        <source>Dhu al-Hijjah</source>
+        <translation>Dhu al-Hijjah</translation>
+    </message>
 </context>
 </TS>

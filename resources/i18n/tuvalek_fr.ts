@@ -315,5 +315,65 @@
         <source>DATE_AND_TIME_SETTINGS</source>
         <translation>Date et heure</translation>
     </message>
+    <message id="Jumu&apos;ah">
+        <source>Jumu&apos;ah</source>
+        <translation>Joumou&apos;a</translation>
+    </message>
+    <message id="SAVE">
+        <source>SAVE</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message id="APP_SOUNDS">
+        <source>APP_SOUNDS</source>
+        <translation>Sons de l&apos;application</translation>
+    </message>
+    <message id="Muharram">
+        <source>Muharram</source>
+        <translation>Mouharram</translation>
+    </message>
+    <message id="Safar">
+        <source>Safar</source>
+        <translation>Safar</translation>
+    </message>
+    <message id="Rabi al-Awwal">
+        <source>Rabi al-Awwal</source>
+        <translation>Rabia al-Awal</translation>
+    </message>
+    <message id="Rabi al-Thani">
+        <source>Rabi al-Thani</source>
+        <translation>Rabia ath-Thani</translation>
+    </message>
+    <message id="Jumada al-Awwal">
+        <source>Jumada al-Awwal</source>
+        <translation>Joumada al-Oula</translation>
+    </message>
+    <message id="Jumada al-Thani">
+        <source>Jumada al-Thani</source>
+        <translation>Joumada ath-Thania</translation>
+    </message>
+    <message id="Rajab">
+        <source>Rajab</source>
+        <translation>Rajab</translation>
+    </message>
+    <message id="Shaban">
+        <source>Shaban</source>
+        <translation>Chaabane</translation>
+    </message>
+    <message id="Ramadan">
+        <source>Ramadan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message id="Shawwal">
+        <source>Shawwal</source>
+        <translation>Chawwal</translation>
+    </message>
+    <message id="Dhu al-Qadah">
+        <source>Dhu al-Qadah</source>
+        <translation>Dhou al-Qi&apos;da</translation>
+    </message>
+    <message id="Dhu al-Hijjah">
+        <source>Dhu al-Hijjah</source>
+        <translation>Dhou al-Hijja</translation>
+    </message>
 </context>
 </TS>

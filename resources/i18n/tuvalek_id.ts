@@ -315,5 +315,65 @@
         <source>DATE_AND_TIME_SETTINGS</source>
         <translation>Tanggal dan waktu</translation>
     </message>
+    <message id="Jumu&apos;ah">
+        <source>Jumu&apos;ah</source>
+        <translation>Jumat</translation>
+    </message>
+    <message id="SAVE">
+        <source>SAVE</source>
+        <translation>SIMPAN</translation>
+    </message>
+    <message id="APP_SOUNDS">
+        <source>APP_SOUNDS</source>
+        <translation>Suara aplikasi</translation>
+    </message>
+    <message id="Muharram">
+        <source>Muharram</source>
+        <translation>Muharram</translation>
+    </message>
+    <message id="Safar">
+        <source>Safar</source>
+        <translation>Safar</translation>
+    </message>
+    <message id="Rabi al-Awwal">
+        <source>Rabi al-Awwal</source>
+        <translation>Rabiulawal</translation>
+    </message>
+    <message id="Rabi al-Thani">
+        <source>Rabi al-Thani</source>
+        <translation>Rabiulakhir</translation>
+    </message>
+    <message id="Jumada al-Awwal">
+        <source>Jumada al-Awwal</source>
+        <translation>Jumadilawal</translation>
+    </message>
+    <message id="Jumada al-Thani">
+        <source>Jumada al-Thani</source>
+        <translation>Jumadilakhir</translation>
+    </message>
+    <message id="Rajab">
+        <source>Rajab</source>
+        <translation>Rajab</translation>
+    </message>
+    <message id="Shaban">
+        <source>Shaban</source>
+        <translation>Syakban</translation>
+    </message>
+    <message id="Ramadan">
+        <source>Ramadan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message id="Shawwal">
+        <source>Shawwal</source>
+        <translation>Syawal</translation>
+    </message>
+    <message id="Dhu al-Qadah">
+        <source>Dhu al-Qadah</source>
+        <translation>Zulkaidah</translation>
+    </message>
+    <message id="Dhu al-Hijjah">
+        <source>Dhu al-Hijjah</source>
+        <translation>Zulhijah</translation>
+    </message>
 </context>
 </TS>

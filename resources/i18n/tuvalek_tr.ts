@@ -315,5 +315,65 @@
         <source>DATE_AND_TIME_SETTINGS</source>
         <translation>Tarih ve saat</translation>
     </message>
+    <message id="Jumu&apos;ah">
+        <source>Jumu&apos;ah</source>
+        <translation>Cuma</translation>
+    </message>
+    <message id="SAVE">
+        <source>SAVE</source>
+        <translation>KAYDET</translation>
+    </message>
+    <message id="APP_SOUNDS">
+        <source>APP_SOUNDS</source>
+        <translation>Uygulama sesleri</translation>
+    </message>
+    <message id="Muharram">
+        <source>Muharram</source>
+        <translation>Muharrem</translation>
+    </message>
+    <message id="Safar">
+        <source>Safar</source>
+        <translation>Safer</translation>
+    </message>
+    <message id="Rabi al-Awwal">
+        <source>Rabi al-Awwal</source>
+        <translation>Rebiülevvel</translation>
+    </message>
+    <message id="Rabi al-Thani">
+        <source>Rabi al-Thani</source>
+        <translation>Rebiülahir</translation>
+    </message>
+    <message id="Jumada al-Awwal">
+        <source>Jumada al-Awwal</source>
+        <translation>Cemaziyelevvel</translation>
+    </message>
+    <message id="Jumada al-Thani">
+        <source>Jumada al-Thani</source>
+        <translation>Cemaziyelahir</translation>
+    </message>
+    <message id="Rajab">
+        <source>Rajab</source>
+        <translation>Recep</translation>
+    </message>
+    <message id="Shaban">
+        <source>Shaban</source>
+        <translation>Şaban</translation>
+    </message>
+    <message id="Ramadan">
+        <source>Ramadan</source>
+        <translation>Ramazan</translation>
+    </message>
+    <message id="Shawwal">
+        <source>Shawwal</source>
+        <translation>Şevval</translation>
+    </message>
+    <message id="Dhu al-Qadah">
+        <source>Dhu al-Qadah</source>
+        <translation>Zilkade</translation>
+    </message>
+    <message id="Dhu al-Hijjah">
+        <source>Dhu al-Hijjah</source>
+        <translation>Zilhicce</translation>
+    </message>
 </context>
 </TS>

@@ -94,7 +94,8 @@ Item {
                     height: 24
 
                     CircleNextToLabel {
-                        anchors { left: parent.left; leftMargin: 10; right: playing.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                        width: Math.min(implicitWidth, parent.width - playing.width - 40)
                         spacing: 10
                         circleColor: "#FFA500"
                         widthBigCircle: 24

@@ -6,6 +6,14 @@
 #include "platform/PositionSource.h"
 #include "location/RecentLocationClass.h"
 #include "platform/SettingsStore.h"
+#include "platform/DeviceLocationManager.h"
+#include "location/LocationDataManager.h"
+#include "location/LocationManuallyAndAutomaticallyViewModel.h"
+#include "platform/PositionSource.h"
+#include "location/RecentLocationClass.h"
+#include "screens/prayer_times/PrayerTimesViewModel.h"
+#include "platform/SettingsStore.h"
+#include "platform/Clock.h"
 
 #include <QGuiApplication>
 #include <QTimeZone>
@@ -116,6 +124,44 @@ void timeZonePlace(SettingsStore &standard, bool automatic)
     standard.setString(QStringLiteral("time_format_value_msg"), QStringLiteral("USE_24_HOUR_FORMAT_13_00"));
 }
 
+// The prayer times tab in Makkah (UTC+3 all year) on Thursday 12 March 2026 at a
+// wall-clock time of the place, with the first-open athan modes (Asr silenced).
+void prayerTimesAt(SettingsStore &standard, int hour, int minute, int dark, int look)
+{
+    ordinaryLaunch(standard, 1);
+    standard.setString(QStringLiteral("code_country"), QStringLiteral("SA"));
+    standard.setDouble(QStringLiteral("latitude"), 21.42664);
+    standard.setDouble(QStringLiteral("longitude"), 39.82563);
+    standard.setDouble(QStringLiteral("altitude"), 277.0);
+    standard.setDouble(QStringLiteral("utc_offset"), 3.0);
+    standard.setString(QStringLiteral("utc_Offset_auto"), QStringLiteral("ON"));
+    standard.setString(QStringLiteral("method_calcul_used_db"), QStringLiteral("makkah"));
+    standard.setString(QStringLiteral("al_asr_juristic_method_value"), QStringLiteral("shafii"));
+    standard.setString(QStringLiteral("fajr_ishaa_time_adjustments_value"), QStringLiteral("angleNight"));
+    standard.setInt(QStringLiteral("dark_light"), dark);
+    standard.setInt(QStringLiteral("look_customization"), look);
+    for (const char *word : {"fajr", "dhuhr", "maghrib", "ishaa"})
+        standard.setString(QStringLiteral("image_volume_") + QLatin1String(word), QStringLiteral("volume_up_2"));
+    standard.setString(QStringLiteral("image_volume_asr"), QStringLiteral("volume_off_1"));
+    standard.setString(QStringLiteral("image_volume_sunrise"), QStringLiteral("vibration_up"));
+    static_cast<FixedClock &>(Clock::instance())
+        .setNow(QDateTime(QDate(2026, 3, 12), QTime(hour, minute), QTimeZone("UTC")).addSecs(-3 * 3600));
+}
+
+// The athan settings as the first-open defaults leave them, Asr switched off.
+void athanSettings(SettingsStore &standard)
+{
+    ordinaryLaunch(standard, 1);
+    for (const char *word : {"fajr", "dhuhr", "maghrib", "ishaa", "jumuah"}) {
+        standard.setString(QLatin1String(word) + QStringLiteral("_mode_volume"), QStringLiteral("ON"));
+        standard.setString(QStringLiteral("image_volume_") + QLatin1String(word), QStringLiteral("volume_up_2"));
+    }
+    for (const char *word : {"fajr", "dhuhr", "asr", "maghrib", "ishaa", "jumuha"})
+        standard.setString(QStringLiteral("choose_athan_") + QLatin1String(word), QStringLiteral("1_Athan Makkah.m4a"));
+    standard.setString(QStringLiteral("asr_mode_volume"), QStringLiteral("OFF"));
+    standard.setString(QStringLiteral("sunrise_mode_volume"), QStringLiteral("VIBRATION"));
+}
+
 } // namespace
 
 const std::vector<Shot> &shotTable()
@@ -219,6 +265,39 @@ const std::vector<Shot> &shotTable()
              timeZonePlace(standard, false);
              standard.setString(QStringLiteral("manual_time_zone_string"), QStringLiteral("UTC+03:00"));
          }},
+        // The prayer times tab before Fajr, mid-afternoon and after Ishaa, and paged to
+        // Friday; light and dark.
+        {"prayer_times_before_fajr", "Tuvalek", "PrayerTimesView",
+         [](SettingsStore &standard, SettingsStore &) { prayerTimesAt(standard, 4, 10, 0, 1); }, 500},
+        {"prayer_times_afternoon_dark", "Tuvalek", "PrayerTimesView",
+         [](SettingsStore &standard, SettingsStore &) { prayerTimesAt(standard, 15, 20, 1, 1); }, 500},
+        {"prayer_times_after_ishaa", "Tuvalek", "PrayerTimesView",
+         [](SettingsStore &standard, SettingsStore &) { prayerTimesAt(standard, 21, 5, 0, 1); }, 500},
+        {"prayer_times_paged_friday_dark", "Tuvalek", "PrayerTimesView",
+         [](SettingsStore &standard, SettingsStore &) {
+             prayerTimesAt(standard, 10, 0, 1, 1);
+             QTimer::singleShot(150, &standard, [] {
+                 for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                     if (auto *screen = window->findChild<PrayerTimesViewModel *>())
+                         screen->showNextDay();
+                 }
+             });
+         },
+         600},
+        // The athan settings sheet and the athan sound picker (Maghrib's), light and dark.
+        {"athan_settings", "Tuvalek", "VolumeSettings",
+         [](SettingsStore &standard, SettingsStore &) { athanSettings(standard); }},
+        {"athan_settings_dark", "Tuvalek", "VolumeSettings",
+         [](SettingsStore &standard, SettingsStore &) {
+             athanSettings(standard);
+             standard.setInt(QStringLiteral("dark_light"), 1);
+         }},
+        {"athan_picker", "Tuvalek", "ChooseAthan",
+         [](SettingsStore &standard, SettingsStore &) {
+             athanSettings(standard);
+             standard.setString(QStringLiteral("save_prayer_name_selected"), QStringLiteral("Maghrib"));
+         },
+         700},
     };
     return table;
 }

@@ -42,13 +42,14 @@ Item {
         }
 
         // Sign then time, left to right with Latin digits in every language.
+        // Always laid out, empty or not, so the icons of all rows line up.
         Item {
             Layout.preferredWidth: root.width * 0.4
             Layout.fillHeight: true
             opacity: root.rowOpacity
-            visible: root.timeLeft !== ""
 
             Row {
+                visible: root.timeLeft !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.right: AppLanguage.appLanguageIndex === 1 ? parent.right : undefined
                 anchors.left: AppLanguage.appLanguageIndex === 1 ? undefined : parent.left

@@ -154,7 +154,7 @@ Item {
                 Column {
                     id: rows
                     anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 10 }
-                    spacing: 20
+                    spacing: 26
 
                     Repeater {
                         model: vm.rows

@@ -73,7 +73,7 @@ Item {
                 foregroundColor: Theme.textColor
             }
 
-            Item { Layout.fillHeight: true; Layout.maximumHeight: 40; Layout.minimumHeight: 16 }
+            Item { Layout.fillHeight: true; Layout.maximumHeight: 60; Layout.minimumHeight: 16 }
 
             // The date row.
             RowLayout {
@@ -154,7 +154,7 @@ Item {
                 Column {
                     id: rows
                     anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 10 }
-                    spacing: 26
+                    spacing: 30
 
                     Repeater {
                         model: vm.rows

@@ -5,6 +5,8 @@
 #include "engine/PrayerCalculation.h"
 #include "engine/PrayerManagement.h"
 #include "hijri/HijriDates.h"
+#include "location/LocationDataManager.h"
+#include "location/SharedLocationObjects.h"
 #include "notifications/AthanKeys.h"
 #include "notifications/AthanRearm.h"
 #include "platform/AppStorage.h"
@@ -182,6 +184,9 @@ void PrayerTimesViewModel::appear()
     // The shown day's times at once, whether or not another screen raises the counter.
     calculateDayPrayerTimes(true);
     m_tick.start();
+    // Whatever another screen left running: this tab needs no fixes.
+    sharedLocationDataManager().locationManager()->stopUpdatingLocation();
+    sharedLocationManager().stopUpdatingLocation();
 }
 
 void PrayerTimesViewModel::disappear()

@@ -284,6 +284,10 @@ const std::vector<Shot> &shotTable()
              });
          },
          600},
+        // Launched straight onto the prayer times tab: its times and countdown without any
+        // other screen opened first.
+        {"main_prayer_times", "Tuvalek", "MainView",
+         [](SettingsStore &standard, SettingsStore &) { prayerTimesAt(standard, 13, 40, 0, 1); }, 900},
         // The athan settings sheet and the athan sound picker (Maghrib's), light and dark.
         {"athan_settings", "Tuvalek", "VolumeSettings",
          [](SettingsStore &standard, SettingsStore &) { athanSettings(standard); }},

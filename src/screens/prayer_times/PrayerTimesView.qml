@@ -37,6 +37,19 @@ Item {
     onVisibleChanged: visible ? appear() : vm.disappear()
     Component.onDestruction: vm.disappear()
 
+    // The day's rows slide in from the side of the day stepped to (+1 the next day).
+    function slideFrom(direction) {
+        const towards = AppLanguage.appLanguageIndex === 1 ? -direction : direction
+        slide.x = towards * 60
+        rows.opacity = 0.2
+        slideIn.restart()
+    }
+    ParallelAnimation {
+        id: slideIn
+        NumberAnimation { target: slide; property: "x"; to: 0; duration: 220; easing.type: Easing.OutCubic }
+        NumberAnimation { target: rows; property: "opacity"; to: 1; duration: 220 }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: UIColor.initWithHex(Theme.plainBackgroundColor, 1.0)
@@ -126,13 +139,26 @@ Item {
                     isClickedInArrowC: vm.isClickedInArrow
                     opacityIconC: vm.opacityIcon
                     // A larger target than the 24-point picture.
-                    TapHandler { margin: 10; onTapped: vm.showPreviousDay() }
+                    TapHandler {
+                        margin: 10
+                        onTapped: {
+                            if (vm.isClickedInArrow)
+                                root.slideFrom(-1)
+                            vm.showPreviousDay()
+                        }
+                    }
                 }
                 ArrowRightBlueComp {
                     Layout.rightMargin: 15
                     Layout.alignment: Qt.AlignVCenter
                     languageIndexC: AppLanguage.appLanguageIndex
-                    TapHandler { margin: 10; onTapped: vm.showNextDay() }
+                    TapHandler {
+                        margin: 10
+                        onTapped: {
+                            root.slideFrom(1)
+                            vm.showNextDay()
+                        }
+                    }
                 }
             }
 
@@ -155,6 +181,7 @@ Item {
                     id: rows
                     anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 10 }
                     spacing: 30
+                    transform: Translate { id: slide }
 
                     Repeater {
                         model: vm.rows

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "platform/Setting.h"
+#include "platform/SettingsKeys.h"
 
 // The per-prayer athan settings and the re-arm request, as the athan sheets and the
 // prayer list read and write them.
 namespace AthanKeys {
 
 // A prayer's mode: "ON" (athan), "VIBRATION" or "OFF".
-inline const Setting<QString> FajrModeVolume{"fajr_mode_volume", QString()};
-inline const Setting<QString> SunriseModeVolume{"sunrise_mode_volume", QString()};
-inline const Setting<QString> DhuhrModeVolume{"dhuhr_mode_volume", QString()};
-inline const Setting<QString> AsrModeVolume{"asr_mode_volume", QString()};
-inline const Setting<QString> MaghribModeVolume{"maghrib_mode_volume", QString()};
-inline const Setting<QString> IshaaModeVolume{"ishaa_mode_volume", QString()};
-inline const Setting<QString> JumuahModeVolume{"jumuah_mode_volume", QString()};
+inline const Setting<QString> &FajrModeVolume = Keys::FajrModeVolume;
+inline const Setting<QString> &SunriseModeVolume = Keys::SunriseModeVolume;
+inline const Setting<QString> &DhuhrModeVolume = Keys::DhuhrModeVolume;
+inline const Setting<QString> &AsrModeVolume = Keys::AsrModeVolume;
+inline const Setting<QString> &MaghribModeVolume = Keys::MaghribModeVolume;
+inline const Setting<QString> &IshaaModeVolume = Keys::IshaaModeVolume;
+inline const Setting<QString> &JumuahModeVolume = Keys::JumuahModeVolume;
 
 // The icon shown beside a prayer: "volume_up_2", "vibration_up" or "volume_off_1";
 // suffixed with the prayer word (fajr .. ishaa, jumuah).
@@ -28,8 +29,8 @@ inline const Setting<QString> SavePrayerNameSelected{"save_prayer_name_selected"
 inline const Setting<QString> SelectedAthan{"selected_athan", QString()};
 
 // 1 or more: the next seven-day save recomputes and re-arms the coming days.
-inline const Setting<int> SaveAlarmState{"save_alarm_state", 0};
+inline const Setting<int> &SaveAlarmState = Keys::SaveAlarmState;
 // The shared refresh counter of the home screens; every change makes them recompute.
-inline const Setting<qint64> RefreshCounter{"permission_auto_refresh_home_value", 0};
+inline const Setting<int> &RefreshCounter = Keys::PermissionAutoRefreshHomeValue;
 
 } // namespace AthanKeys

@@ -42,7 +42,7 @@ inline const Setting<bool> IsTimeCalculationProgress{"is_time_calculation_progre
 inline const Setting<bool> IUseLocation{"i_use_location", false};
 inline const Setting<bool> PermissionToGoManuallyLocation{"permission_to_go_manually_location", false};
 inline const Setting<bool> LocationPermissionDenied{"location_permission_denied", false};
-inline const Setting<bool> MsgLocationRedNot{"msg_location_red_not", false};
+inline const Setting<QString> MsgLocationRedNot{"msg_location_red_not", ""};
 inline const Setting<int> PermissionAutoLocation{"permission_auto_location", 0};
 inline const Setting<int> LocationAuthorizationStatus{"location_authorization_status", 0};
 inline const Setting<bool> NetworkDevice{"network_device", false};
@@ -101,7 +101,7 @@ inline const Setting<QString> MonthHijriNumberPrayerList{"month_hijri_number_pra
 inline const Setting<QString> YearHijriNumberList{"year_hijri_number_list", ""};
 inline const Setting<int> AdjustHijiriDisplayPrayerList{"adjust_hijiri_display_prayer_list", 0};
 inline const Setting<bool> AdjustHijiriDisplayPrayerListOnAppear{"adjust_hijiri_display_prayer_list_on_appear", false};
-inline const Setting<int> AdjustHijiriDisplayPrayerListOpacity{"adjust_hijiri_display_prayer_list_opacity", 0};
+inline const Setting<double> AdjustHijiriDisplayPrayerListOpacity{"adjust_hijiri_display_prayer_list_opacity", 0.0};
 inline const Setting<bool> IsChangedDateHijriClicked{"is_changed_date_hijri_clicked", false};
 
 // Athans, sounds and the seven-day save.

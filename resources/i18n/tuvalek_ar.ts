@@ -3,65 +3,29 @@
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
     <name></name>
-    <message id="ATHAN_AND_REMINDERS">
-        <source>ATHAN_AND_REMINDERS</source>
-        <translation>الأذان والتذكيرات</translation>
-    </message>
-    <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
-        <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>تلقائي (حسب إعدادات الهاتف)</translation>
-    </message>
-    <message id="Asr">
-        <source>Asr</source>
-        <translation>العصر</translation>
-    </message>
-    <message id="Dhuhr">
-        <source>Dhuhr</source>
-        <translation>الظهر</translation>
-    </message>
-    <message id="Fajr">
-        <source>Fajr</source>
-        <translation>الفجر</translation>
-    </message>
-    <message id="HIJRI_CALENDAR">
-        <source>HIJRI_CALENDAR</source>
-        <translation>التقويم الهجري</translation>
-    </message>
-    <message id="Ishaa">
-        <source>Ishaa</source>
-        <translation>العشاء</translation>
-    </message>
-    <message id="Maghrib">
-        <source>Maghrib</source>
-        <translation>المغرب</translation>
-    </message>
-    <message id="SETTINGS">
-        <source>SETTINGS</source>
-        <translation>الإعدادات</translation>
-    </message>
-    <message id="Sunrise">
-        <source>Sunrise</source>
-        <translation>الشروق</translation>
-    </message>
-    <message id="USE_12_HOUR_FORMAT_1_PM">
-        <source>USE_12_HOUR_FORMAT_1_PM</source>
-        <translation>نظام 12 ساعة (1:00 م)</translation>
-    </message>
-    <message id="USE_24_HOUR_FORMAT_13_00">
-        <source>USE_24_HOUR_FORMAT_13_00</source>
-        <translation>نظام 24 ساعة (13:00)</translation>
-    </message>
-    <message id="WORLD_CITIES">
-        <source>WORLD_CITIES</source>
-        <translation>مدن العالم</translation>
-    </message>
     <message id="ABOUT_TUVALEK">
         <source>ABOUT_TUVALEK</source>
         <translation>حول توفالك</translation>
     </message>
+    <message id="ADJUST_HIJIRI_USER_MSG">
+        <source>ADJUST_HIJIRI_USER_MSG</source>
+        <translation>يمكنك تقديم التاريخ الهجري أو تأخيره بيوم أو يومين ليوافق رؤية الهلال في بلدك. التاريخ الهجري اليوم دون تصحيح:</translation>
+    </message>
+    <message id="ADJUST_HIJIRI_USER_MSG2">
+        <source>ADJUST_HIJIRI_USER_MSG2</source>
+        <translation>لا يتجاوز التصحيح يومين قبل التاريخ الهجري أو بعده. التاريخ الهجري اليوم دون تصحيح:</translation>
+    </message>
     <message id="AGREE_TERMS_CONDITIONS">
         <source>AGREE_TERMS_CONDITIONS</source>
         <translation>أوافق على الشروط والأحكام</translation>
+    </message>
+    <message id="ALERT">
+        <source>ALERT</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message id="ALERT_MSG_SETTING_OFF">
+        <source>ALERT_MSG_SETTING_OFF</source>
+        <translation>لقد غيّرت إعدادات الحساب. هل تريد إعادتها إلى الإعدادات الافتراضية للموقع الجديد؟</translation>
     </message>
     <message id="APPS_ANDROID">
         <source>APPS_ANDROID</source>
@@ -79,13 +43,45 @@
         <source>APP_NAME_UP</source>
         <translation>توفالك</translation>
     </message>
+    <message id="APP_SOUNDS">
+        <source>APP_SOUNDS</source>
+        <translation>أصوات التطبيق</translation>
+    </message>
     <message id="ASK_READ">
         <source>ASK_READ</source>
         <translation>يُرجى قراءة شروط الاستخدام وسياسة الخصوصية قبل المتابعة.</translation>
     </message>
+    <message id="ATHAN_AND_REMINDERS">
+        <source>ATHAN_AND_REMINDERS</source>
+        <translation>الأذان والتذكيرات</translation>
+    </message>
+    <message id="AUTOMATIC">
+        <source>AUTOMATIC</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
+        <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
+        <translation>تلقائي (حسب إعدادات الهاتف)</translation>
+    </message>
+    <message id="Adjust the hijri date">
+        <source>Adjust the hijri date</source>
+        <translation>تعديل التاريخ الهجري</translation>
+    </message>
+    <message id="Asr">
+        <source>Asr</source>
+        <translation>العصر</translation>
+    </message>
     <message id="Back">
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+    <message id="CANCEL">
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message id="CITY">
+        <source>CITY</source>
+        <translation>المدينة</translation>
     </message>
     <message id="COMPANY_NAME">
         <source>COMPANY_NAME</source>
@@ -95,6 +91,14 @@
         <source>CONTACT_US</source>
         <translation>تواصل معنا</translation>
     </message>
+    <message id="COUNTRY">
+        <source>COUNTRY</source>
+        <translation>الدولة</translation>
+    </message>
+    <message id="CURRENT_TIME_OFFSET">
+        <source>CURRENT_TIME_OFFSET</source>
+        <translation>فرق التوقيت الحالي</translation>
+    </message>
     <message id="CURRENT_VERSION">
         <source>CURRENT_VERSION</source>
         <translation>الإصدار الحالي </translation>
@@ -103,9 +107,65 @@
         <source>DARK_MODE</source>
         <translation>الوضع الداكن</translation>
     </message>
+    <message id="DATE_AND_TIME_SETTINGS">
+        <source>DATE_AND_TIME_SETTINGS</source>
+        <translation>التاريخ والوقت</translation>
+    </message>
+    <message id="DAYLIGHT_SAVING_TIME">
+        <source>DAYLIGHT_SAVING_TIME</source>
+        <translation>التوقيت الصيفي</translation>
+    </message>
+    <message id="DISMISS">
+        <source>DISMISS</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message id="Dhu al-Hijjah">
+        <source>Dhu al-Hijjah</source>
+        <translation>ذو الحجة</translation>
+    </message>
+    <message id="Dhu al-Qadah">
+        <source>Dhu al-Qadah</source>
+        <translation>ذو القعدة</translation>
+    </message>
+    <message id="Dhuhr">
+        <source>Dhuhr</source>
+        <translation>الظهر</translation>
+    </message>
     <message id="EXPORT_APPLE_CALENDAR">
         <source>EXPORT_APPLE_CALENDAR</source>
         <translation>التصدير إلى التقويم</translation>
+    </message>
+    <message id="FRI">
+        <source>FRI</source>
+        <translation>جمعة</translation>
+    </message>
+    <message id="Fajr">
+        <source>Fajr</source>
+        <translation>الفجر</translation>
+    </message>
+    <message id="Gregorian">
+        <source>Gregorian</source>
+        <translation>ميلادي</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
+        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
+        <translation>فعّله لإضافة ساعة واحدة خلال فترة التوقيت الصيفي.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
+        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
+        <translation>اختر نظام 12 أو 24 ساعة.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
+        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
+        <translation>اختر هنا فرق التوقيت عن UTC.</translation>
+    </message>
+    <message id="HIJRI_CALENDAR">
+        <source>HIJRI_CALENDAR</source>
+        <translation>التقويم الهجري</translation>
+    </message>
+    <message id="Hijri">
+        <source>Hijri</source>
+        <translation>هجري</translation>
     </message>
     <message id="IMPORTANT_NOTICE">
         <source>IMPORTANT_NOTICE</source>
@@ -119,25 +179,93 @@
         <source>INVITE_FRIENDS</source>
         <translation>ادعُ أصدقاءك</translation>
     </message>
+    <message id="Ishaa">
+        <source>Ishaa</source>
+        <translation>العشاء</translation>
+    </message>
+    <message id="Jumada al-Awwal">
+        <source>Jumada al-Awwal</source>
+        <translation>جمادى الأولى</translation>
+    </message>
+    <message id="Jumada al-Thani">
+        <source>Jumada al-Thani</source>
+        <translation>جمادى الآخرة</translation>
+    </message>
+    <message id="Jumu&apos;ah">
+        <source>Jumu&apos;ah</source>
+        <translation>الجمعة</translation>
+    </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
         <translation>اللغة</translation>
+    </message>
+    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
+        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
+        <translation>يُستخدم آخر موقع معروف. شغّل الاتصال بالشبكة لتحديثه.</translation>
+    </message>
+    <message id="LOCATE_AUTOMATICALLY">
+        <source>LOCATE_AUTOMATICALLY</source>
+        <translation>تحديد الموقع تلقائيًا</translation>
     </message>
     <message id="LOCATION">
         <source>LOCATION</source>
         <translation>الموقع</translation>
     </message>
+    <message id="LOCATION_CHOSEN_MANUALLY">
+        <source>LOCATION_CHOSEN_MANUALLY</source>
+        <translation>تم اختيار الموقع يدويًا</translation>
+    </message>
+    <message id="LOCATION_DENIED">
+        <source>LOCATION_DENIED</source>
+        <translation>تم رفض الوصول إلى موقعك. يمكنك السماح به من الإعدادات.</translation>
+    </message>
+    <message id="LOCATION_MANUALLY">
+        <source>LOCATION_MANUALLY</source>
+        <translation>اكتب اسم المدينة</translation>
+    </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
         <translation>تخصيص المظهر</translation>
+    </message>
+    <message id="MANUAL">
+        <source>MANUAL</source>
+        <translation>يدوي</translation>
     </message>
     <message id="MENUBAR">
         <source>MENUBAR</source>
         <translation>القائمة</translation>
     </message>
+    <message id="MON">
+        <source>MON</source>
+        <translation>إثنين</translation>
+    </message>
+    <message id="MSG_ADJUST">
+        <source>MSG_ADJUST</source>
+        <translation>عدّل التاريخ الهجري بيوم أو يومين.</translation>
+    </message>
+    <message id="Maghrib">
+        <source>Maghrib</source>
+        <translation>المغرب</translation>
+    </message>
+    <message id="Muharram">
+        <source>Muharram</source>
+        <translation>محرم</translation>
+    </message>
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>الصلاة القادمة</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>غير مفعّل</translation>
+    </message>
+    <message id="ON">
+        <source>ON</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message id="OR">
+        <source>OR</source>
+        <translation>أو</translation>
     </message>
     <message id="OUR_WEBSITE">
         <source>OUR_WEBSITE</source>
@@ -146,6 +274,10 @@
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
         <translation>مواقيت الصلاة</translation>
+    </message>
+    <message id="PRAYER_TIMES_CALCULATION">
+        <source>PRAYER_TIMES_CALCULATION</source>
+        <translation>حساب مواقيت الصلاة</translation>
     </message>
     <message id="PROCEED">
         <source>PROCEED</source>
@@ -159,6 +291,10 @@
         <source>RATE_APP</source>
         <translation>قيّم التطبيق</translation>
     </message>
+    <message id="RECENT_LOCATIONS">
+        <source>RECENT_LOCATIONS</source>
+        <translation>المواقع الأخيرة</translation>
+    </message>
     <message id="REMINDERS">
         <source>REMINDERS</source>
         <translation>التذكيرات</translation>
@@ -167,173 +303,9 @@
         <source>REPORT_ISSUE</source>
         <translation>الإبلاغ عن مشكلة</translation>
     </message>
-    <message id="SEND_EMAIL">
-        <source>SEND_EMAIL</source>
-        <translation>أرسل لنا بريدًا إلكترونيًا</translation>
-    </message>
-    <message id="SUGGEST_FEATURE">
-        <source>SUGGEST_FEATURE</source>
-        <translation>اقترح ميزة جديدة</translation>
-    </message>
-    <message id="TERMS_PRIVACY">
-        <source>TERMS_PRIVACY</source>
-        <translation>شروط الاستخدام وسياسة الخصوصية</translation>
-    </message>
-    <message id="TERMS_USE_PRIVACY">
-        <source>TERMS_USE_PRIVACY</source>
-        <translation>شروط الاستخدام والخصوصية</translation>
-    </message>
-    <message id="VOLUME">
-        <source>VOLUME</source>
-        <translation>إعدادات الأذان</translation>
-    </message>
-    <message id="LOCATION_MANUALLY">
-        <source>LOCATION_MANUALLY</source>
-        <translation>اكتب اسم المدينة</translation>
-    </message>
-    <message id="OR">
-        <source>OR</source>
-        <translation>أو</translation>
-    </message>
-    <message id="LOCATE_AUTOMATICALLY">
-        <source>LOCATE_AUTOMATICALLY</source>
-        <translation>تحديد الموقع تلقائيًا</translation>
-    </message>
-    <message id="LOCATION_DENIED">
-        <source>LOCATION_DENIED</source>
-        <translation>تم رفض الوصول إلى موقعك. يمكنك السماح به من الإعدادات.</translation>
-    </message>
-    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
-        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
-        <translation>يُستخدم آخر موقع معروف. شغّل الاتصال بالشبكة لتحديثه.</translation>
-    </message>
-    <message id="RECENT_LOCATIONS">
-        <source>RECENT_LOCATIONS</source>
-        <translation>المواقع الأخيرة</translation>
-    </message>
-    <message id="ALERT">
-        <source>ALERT</source>
-        <translation>تنبيه</translation>
-    </message>
-    <message id="ALERT_MSG_SETTING_OFF">
-        <source>ALERT_MSG_SETTING_OFF</source>
-        <translation>لقد غيّرت إعدادات الحساب. هل تريد إعادتها إلى الإعدادات الافتراضية للموقع الجديد؟</translation>
-    </message>
     <message id="RESET">
         <source>RESET</source>
         <translation>إعادة الضبط</translation>
-    </message>
-    <message id="CANCEL">
-        <source>CANCEL</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message id="LOCATION_CHOSEN_MANUALLY">
-        <source>LOCATION_CHOSEN_MANUALLY</source>
-        <translation>تم اختيار الموقع يدويًا</translation>
-    </message>
-    <message id="TIMEZONE_AND_DST_SETTINGS">
-        <source>TIMEZONE_AND_DST_SETTINGS</source>
-        <translation>المنطقة الزمنية والتوقيت الصيفي</translation>
-    </message>
-    <message id="TIMEZONE_SETTINGS">
-        <source>TIMEZONE_SETTINGS</source>
-        <translation>إعدادات المنطقة الزمنية</translation>
-    </message>
-    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
-        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
-        <translation>تُحدَّد المنطقة الزمنية تلقائيًا حسب موقعك.</translation>
-    </message>
-    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
-        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
-        <translation>اضبط فرق التوقيت عن UTC بنفسك باستخدام الخيارات أدناه.</translation>
-    </message>
-    <message id="AUTOMATIC">
-        <source>AUTOMATIC</source>
-        <translation>تلقائي</translation>
-    </message>
-    <message id="MANUAL">
-        <source>MANUAL</source>
-        <translation>يدوي</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
-        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
-        <translation>اختر هنا فرق التوقيت عن UTC.</translation>
-    </message>
-    <message id="DAYLIGHT_SAVING_TIME">
-        <source>DAYLIGHT_SAVING_TIME</source>
-        <translation>التوقيت الصيفي</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
-        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
-        <translation>فعّله لإضافة ساعة واحدة خلال فترة التوقيت الصيفي.</translation>
-    </message>
-    <message id="COUNTRY">
-        <source>COUNTRY</source>
-        <translation>الدولة</translation>
-    </message>
-    <message id="CITY">
-        <source>CITY</source>
-        <translation>المدينة</translation>
-    </message>
-    <message id="TIMEZONE">
-        <source>TIMEZONE</source>
-        <translation>المنطقة الزمنية</translation>
-    </message>
-    <message id="UTC_OFFSET_AUTO">
-        <source>UTC_OFFSET_AUTO</source>
-        <translation>فرق UTC التلقائي</translation>
-    </message>
-    <message id="CURRENT_TIME_OFFSET">
-        <source>CURRENT_TIME_OFFSET</source>
-        <translation>فرق التوقيت الحالي</translation>
-    </message>
-    <message id="MSG_ADJUST">
-        <source>MSG_ADJUST</source>
-        <translation>عدّل التاريخ الهجري بيوم أو يومين.</translation>
-    </message>
-    <message id="TIME_FORMAT">
-        <source>TIME_FORMAT</source>
-        <translation>تنسيق الوقت</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
-        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
-        <translation>اختر نظام 12 أو 24 ساعة.</translation>
-    </message>
-    <message id="ON">
-        <source>ON</source>
-        <translation>مفعّل</translation>
-    </message>
-    <message id="OFF">
-        <source>OFF</source>
-        <translation>غير مفعّل</translation>
-    </message>
-    <message id="PRAYER_TIMES_CALCULATION">
-        <source>PRAYER_TIMES_CALCULATION</source>
-        <translation>حساب مواقيت الصلاة</translation>
-    </message>
-    <message id="DATE_AND_TIME_SETTINGS">
-        <source>DATE_AND_TIME_SETTINGS</source>
-        <translation>التاريخ والوقت</translation>
-    </message>
-    <message id="Jumu&apos;ah">
-        <source>Jumu&apos;ah</source>
-        <translation>الجمعة</translation>
-    </message>
-    <message id="SAVE">
-        <source>SAVE</source>
-        <translation>حفظ</translation>
-    </message>
-    <message id="APP_SOUNDS">
-        <source>APP_SOUNDS</source>
-        <translation>أصوات التطبيق</translation>
-    </message>
-    <message id="Muharram">
-        <source>Muharram</source>
-        <translation>محرم</translation>
-    </message>
-    <message id="Safar">
-        <source>Safar</source>
-        <translation>صفر</translation>
     </message>
     <message id="Rabi al-Awwal">
         <source>Rabi al-Awwal</source>
@@ -343,37 +315,129 @@
         <source>Rabi al-Thani</source>
         <translation>ربيع الآخر</translation>
     </message>
-    <message id="Jumada al-Awwal">
-        <source>Jumada al-Awwal</source>
-        <translation>جمادى الأولى</translation>
-    </message>
-    <message id="Jumada al-Thani">
-        <source>Jumada al-Thani</source>
-        <translation>جمادى الآخرة</translation>
-    </message>
     <message id="Rajab">
         <source>Rajab</source>
         <translation>رجب</translation>
-    </message>
-    <message id="Shaban">
-        <source>Shaban</source>
-        <translation>شعبان</translation>
     </message>
     <message id="Ramadan">
         <source>Ramadan</source>
         <translation>رمضان</translation>
     </message>
+    <message id="SAT">
+        <source>SAT</source>
+        <translation>سبت</translation>
+    </message>
+    <message id="SAVE">
+        <source>SAVE</source>
+        <translation>حفظ</translation>
+    </message>
+    <message id="SEND_EMAIL">
+        <source>SEND_EMAIL</source>
+        <translation>أرسل لنا بريدًا إلكترونيًا</translation>
+    </message>
+    <message id="SETTINGS">
+        <source>SETTINGS</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
+        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
+        <translation>اضبط فرق التوقيت عن UTC بنفسك باستخدام الخيارات أدناه.</translation>
+    </message>
+    <message id="SUGGEST_FEATURE">
+        <source>SUGGEST_FEATURE</source>
+        <translation>اقترح ميزة جديدة</translation>
+    </message>
+    <message id="SUN">
+        <source>SUN</source>
+        <translation>أحد</translation>
+    </message>
+    <message id="Safar">
+        <source>Safar</source>
+        <translation>صفر</translation>
+    </message>
+    <message id="Shaban">
+        <source>Shaban</source>
+        <translation>شعبان</translation>
+    </message>
     <message id="Shawwal">
         <source>Shawwal</source>
         <translation>شوال</translation>
     </message>
-    <message id="Dhu al-Qadah">
-        <source>Dhu al-Qadah</source>
-        <translation>ذو القعدة</translation>
+    <message id="Sunrise">
+        <source>Sunrise</source>
+        <translation>الشروق</translation>
     </message>
-    <message id="Dhu al-Hijjah">
-        <source>Dhu al-Hijjah</source>
-        <translation>ذو الحجة</translation>
+    <message id="TERMS_PRIVACY">
+        <source>TERMS_PRIVACY</source>
+        <translation>شروط الاستخدام وسياسة الخصوصية</translation>
+    </message>
+    <message id="TERMS_USE_PRIVACY">
+        <source>TERMS_USE_PRIVACY</source>
+        <translation>شروط الاستخدام والخصوصية</translation>
+    </message>
+    <message id="THU">
+        <source>THU</source>
+        <translation>خميس</translation>
+    </message>
+    <message id="TIMEZONE">
+        <source>TIMEZONE</source>
+        <translation>المنطقة الزمنية</translation>
+    </message>
+    <message id="TIMEZONE_AND_DST_SETTINGS">
+        <source>TIMEZONE_AND_DST_SETTINGS</source>
+        <translation>المنطقة الزمنية والتوقيت الصيفي</translation>
+    </message>
+    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
+        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
+        <translation>تُحدَّد المنطقة الزمنية تلقائيًا حسب موقعك.</translation>
+    </message>
+    <message id="TIMEZONE_SETTINGS">
+        <source>TIMEZONE_SETTINGS</source>
+        <translation>إعدادات المنطقة الزمنية</translation>
+    </message>
+    <message id="TIME_FORMAT">
+        <source>TIME_FORMAT</source>
+        <translation>تنسيق الوقت</translation>
+    </message>
+    <message id="TITLE_ALERT_HIJIRI_USER">
+        <source>TITLE_ALERT_HIJIRI_USER</source>
+        <translation>تصحيح التاريخ الهجري</translation>
+    </message>
+    <message id="TUE">
+        <source>TUE</source>
+        <translation>ثلاثاء</translation>
+    </message>
+    <message id="Today">
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message id="USE_12_HOUR_FORMAT_1_PM">
+        <source>USE_12_HOUR_FORMAT_1_PM</source>
+        <translation>نظام 12 ساعة (1:00 م)</translation>
+    </message>
+    <message id="USE_24_HOUR_FORMAT_13_00">
+        <source>USE_24_HOUR_FORMAT_13_00</source>
+        <translation>نظام 24 ساعة (13:00)</translation>
+    </message>
+    <message id="UTC_OFFSET_AUTO">
+        <source>UTC_OFFSET_AUTO</source>
+        <translation>فرق UTC التلقائي</translation>
+    </message>
+    <message id="VALUE_ADJUSTEMENT_HIJRI">
+        <source>VALUE_ADJUSTEMENT_HIJRI</source>
+        <translation>يوم تصحيح للتاريخ الهجري</translation>
+    </message>
+    <message id="VOLUME">
+        <source>VOLUME</source>
+        <translation>إعدادات الأذان</translation>
+    </message>
+    <message id="WED">
+        <source>WED</source>
+        <translation>أربعاء</translation>
+    </message>
+    <message id="WORLD_CITIES">
+        <source>WORLD_CITIES</source>
+        <translation>مدن العالم</translation>
     </message>
 </context>
 </TS>

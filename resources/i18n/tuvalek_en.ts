@@ -3,65 +3,29 @@
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name></name>
-    <message id="ATHAN_AND_REMINDERS">
-        <source>ATHAN_AND_REMINDERS</source>
-        <translation>Athan &amp; Reminders</translation>
-    </message>
-    <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
-        <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>Automatic (based on phone settings)</translation>
-    </message>
-    <message id="Asr">
-        <source>Asr</source>
-        <translation>Asr</translation>
-    </message>
-    <message id="Dhuhr">
-        <source>Dhuhr</source>
-        <translation>Dhuhr</translation>
-    </message>
-    <message id="Fajr">
-        <source>Fajr</source>
-        <translation>Fajr</translation>
-    </message>
-    <message id="HIJRI_CALENDAR">
-        <source>HIJRI_CALENDAR</source>
-        <translation>Hijri Calendar</translation>
-    </message>
-    <message id="Ishaa">
-        <source>Ishaa</source>
-        <translation>Isha</translation>
-    </message>
-    <message id="Maghrib">
-        <source>Maghrib</source>
-        <translation>Maghrib</translation>
-    </message>
-    <message id="SETTINGS">
-        <source>SETTINGS</source>
-        <translation>Settings</translation>
-    </message>
-    <message id="Sunrise">
-        <source>Sunrise</source>
-        <translation>Sunrise</translation>
-    </message>
-    <message id="USE_12_HOUR_FORMAT_1_PM">
-        <source>USE_12_HOUR_FORMAT_1_PM</source>
-        <translation>Use 12-hour format (1:00 PM)</translation>
-    </message>
-    <message id="USE_24_HOUR_FORMAT_13_00">
-        <source>USE_24_HOUR_FORMAT_13_00</source>
-        <translation>Use 24-hour format (13:00)</translation>
-    </message>
-    <message id="WORLD_CITIES">
-        <source>WORLD_CITIES</source>
-        <translation>World Cities</translation>
-    </message>
     <message id="ABOUT_TUVALEK">
         <source>ABOUT_TUVALEK</source>
         <translation>About Tuvalek</translation>
     </message>
+    <message id="ADJUST_HIJIRI_USER_MSG">
+        <source>ADJUST_HIJIRI_USER_MSG</source>
+        <translation>You can move the Hijri date one or two days forward or back to match the moon sighting where you live. Today's Hijri date without correction:</translation>
+    </message>
+    <message id="ADJUST_HIJIRI_USER_MSG2">
+        <source>ADJUST_HIJIRI_USER_MSG2</source>
+        <translation>The correction is at most two days before or after the Hijri date. Today's Hijri date without correction:</translation>
+    </message>
     <message id="AGREE_TERMS_CONDITIONS">
         <source>AGREE_TERMS_CONDITIONS</source>
         <translation>I agree to the terms and conditions</translation>
+    </message>
+    <message id="ALERT">
+        <source>ALERT</source>
+        <translation>Alert</translation>
+    </message>
+    <message id="ALERT_MSG_SETTING_OFF">
+        <source>ALERT_MSG_SETTING_OFF</source>
+        <translation>You have changed the calculation settings. Reset them to the defaults of the new location?</translation>
     </message>
     <message id="APPS_ANDROID">
         <source>APPS_ANDROID</source>
@@ -79,13 +43,45 @@
         <source>APP_NAME_UP</source>
         <translation>TUVALEK</translation>
     </message>
+    <message id="APP_SOUNDS">
+        <source>APP_SOUNDS</source>
+        <translation>App sounds</translation>
+    </message>
     <message id="ASK_READ">
         <source>ASK_READ</source>
         <translation>Please read our terms of use and privacy policy before you continue.</translation>
     </message>
+    <message id="ATHAN_AND_REMINDERS">
+        <source>ATHAN_AND_REMINDERS</source>
+        <translation>Athan &amp; Reminders</translation>
+    </message>
+    <message id="AUTOMATIC">
+        <source>AUTOMATIC</source>
+        <translation>Automatic</translation>
+    </message>
+    <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
+        <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
+        <translation>Automatic (based on phone settings)</translation>
+    </message>
+    <message id="Adjust the hijri date">
+        <source>Adjust the hijri date</source>
+        <translation>Adjust the Hijri date</translation>
+    </message>
+    <message id="Asr">
+        <source>Asr</source>
+        <translation>Asr</translation>
+    </message>
     <message id="Back">
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+    <message id="CANCEL">
+        <source>CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="CITY">
+        <source>CITY</source>
+        <translation>City</translation>
     </message>
     <message id="COMPANY_NAME">
         <source>COMPANY_NAME</source>
@@ -95,6 +91,14 @@
         <source>CONTACT_US</source>
         <translation>Contact us</translation>
     </message>
+    <message id="COUNTRY">
+        <source>COUNTRY</source>
+        <translation>Country</translation>
+    </message>
+    <message id="CURRENT_TIME_OFFSET">
+        <source>CURRENT_TIME_OFFSET</source>
+        <translation>Current offset</translation>
+    </message>
     <message id="CURRENT_VERSION">
         <source>CURRENT_VERSION</source>
         <translation>Current version </translation>
@@ -103,9 +107,65 @@
         <source>DARK_MODE</source>
         <translation>Dark mode</translation>
     </message>
+    <message id="DATE_AND_TIME_SETTINGS">
+        <source>DATE_AND_TIME_SETTINGS</source>
+        <translation>Date and time</translation>
+    </message>
+    <message id="DAYLIGHT_SAVING_TIME">
+        <source>DAYLIGHT_SAVING_TIME</source>
+        <translation>Daylight saving time</translation>
+    </message>
+    <message id="DISMISS">
+        <source>DISMISS</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message id="Dhu al-Hijjah">
+        <source>Dhu al-Hijjah</source>
+        <translation>Dhu al-Hijjah</translation>
+    </message>
+    <message id="Dhu al-Qadah">
+        <source>Dhu al-Qadah</source>
+        <translation>Dhu al-Qadah</translation>
+    </message>
+    <message id="Dhuhr">
+        <source>Dhuhr</source>
+        <translation>Dhuhr</translation>
+    </message>
     <message id="EXPORT_APPLE_CALENDAR">
         <source>EXPORT_APPLE_CALENDAR</source>
         <translation>Export to calendar</translation>
+    </message>
+    <message id="FRI">
+        <source>FRI</source>
+        <translation>FRI</translation>
+    </message>
+    <message id="Fajr">
+        <source>Fajr</source>
+        <translation>Fajr</translation>
+    </message>
+    <message id="Gregorian">
+        <source>Gregorian</source>
+        <translation>Gregorian</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
+        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
+        <translation>Turn on to add one hour while daylight saving time is in force.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
+        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
+        <translation>Choose a 12- or 24-hour clock.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
+        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
+        <translation>Choose your offset from UTC here.</translation>
+    </message>
+    <message id="HIJRI_CALENDAR">
+        <source>HIJRI_CALENDAR</source>
+        <translation>Hijri Calendar</translation>
+    </message>
+    <message id="Hijri">
+        <source>Hijri</source>
+        <translation>Hijri</translation>
     </message>
     <message id="IMPORTANT_NOTICE">
         <source>IMPORTANT_NOTICE</source>
@@ -119,25 +179,93 @@
         <source>INVITE_FRIENDS</source>
         <translation>Invite friends</translation>
     </message>
+    <message id="Ishaa">
+        <source>Ishaa</source>
+        <translation>Isha</translation>
+    </message>
+    <message id="Jumada al-Awwal">
+        <source>Jumada al-Awwal</source>
+        <translation>Jumada al-Awwal</translation>
+    </message>
+    <message id="Jumada al-Thani">
+        <source>Jumada al-Thani</source>
+        <translation>Jumada al-Thani</translation>
+    </message>
+    <message id="Jumu&apos;ah">
+        <source>Jumu&apos;ah</source>
+        <translation>Jumu&apos;ah</translation>
+    </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
         <translation>Language</translation>
+    </message>
+    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
+        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
+        <translation>Using the last known location. Turn on the network to update it.</translation>
+    </message>
+    <message id="LOCATE_AUTOMATICALLY">
+        <source>LOCATE_AUTOMATICALLY</source>
+        <translation>Locate automatically</translation>
     </message>
     <message id="LOCATION">
         <source>LOCATION</source>
         <translation>Location</translation>
     </message>
+    <message id="LOCATION_CHOSEN_MANUALLY">
+        <source>LOCATION_CHOSEN_MANUALLY</source>
+        <translation>Location chosen manually</translation>
+    </message>
+    <message id="LOCATION_DENIED">
+        <source>LOCATION_DENIED</source>
+        <translation>Location access was denied. You can allow it in the settings.</translation>
+    </message>
+    <message id="LOCATION_MANUALLY">
+        <source>LOCATION_MANUALLY</source>
+        <translation>Enter a city name</translation>
+    </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Customize look</translation>
+    </message>
+    <message id="MANUAL">
+        <source>MANUAL</source>
+        <translation>Manual</translation>
     </message>
     <message id="MENUBAR">
         <source>MENUBAR</source>
         <translation>Menu</translation>
     </message>
+    <message id="MON">
+        <source>MON</source>
+        <translation>MON</translation>
+    </message>
+    <message id="MSG_ADJUST">
+        <source>MSG_ADJUST</source>
+        <translation>Adjust the Hijri date by a day or two.</translation>
+    </message>
+    <message id="Maghrib">
+        <source>Maghrib</source>
+        <translation>Maghrib</translation>
+    </message>
+    <message id="Muharram">
+        <source>Muharram</source>
+        <translation>Muharram</translation>
+    </message>
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>Next prayer</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Off</translation>
+    </message>
+    <message id="ON">
+        <source>ON</source>
+        <translation>On</translation>
+    </message>
+    <message id="OR">
+        <source>OR</source>
+        <translation>Or</translation>
     </message>
     <message id="OUR_WEBSITE">
         <source>OUR_WEBSITE</source>
@@ -146,6 +274,10 @@
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
         <translation>Prayer times</translation>
+    </message>
+    <message id="PRAYER_TIMES_CALCULATION">
+        <source>PRAYER_TIMES_CALCULATION</source>
+        <translation>Prayer times calculation</translation>
     </message>
     <message id="PROCEED">
         <source>PROCEED</source>
@@ -159,6 +291,10 @@
         <source>RATE_APP</source>
         <translation>Rate the app</translation>
     </message>
+    <message id="RECENT_LOCATIONS">
+        <source>RECENT_LOCATIONS</source>
+        <translation>Recent locations</translation>
+    </message>
     <message id="REMINDERS">
         <source>REMINDERS</source>
         <translation>Reminders</translation>
@@ -167,173 +303,9 @@
         <source>REPORT_ISSUE</source>
         <translation>Report an issue</translation>
     </message>
-    <message id="SEND_EMAIL">
-        <source>SEND_EMAIL</source>
-        <translation>Send us an email</translation>
-    </message>
-    <message id="SUGGEST_FEATURE">
-        <source>SUGGEST_FEATURE</source>
-        <translation>Suggest a feature</translation>
-    </message>
-    <message id="TERMS_PRIVACY">
-        <source>TERMS_PRIVACY</source>
-        <translation>Terms of use and privacy policy</translation>
-    </message>
-    <message id="TERMS_USE_PRIVACY">
-        <source>TERMS_USE_PRIVACY</source>
-        <translation>Terms of use &amp; privacy</translation>
-    </message>
-    <message id="VOLUME">
-        <source>VOLUME</source>
-        <translation>Athan settings</translation>
-    </message>
-    <message id="LOCATION_MANUALLY">
-        <source>LOCATION_MANUALLY</source>
-        <translation>Enter a city name</translation>
-    </message>
-    <message id="OR">
-        <source>OR</source>
-        <translation>Or</translation>
-    </message>
-    <message id="LOCATE_AUTOMATICALLY">
-        <source>LOCATE_AUTOMATICALLY</source>
-        <translation>Locate automatically</translation>
-    </message>
-    <message id="LOCATION_DENIED">
-        <source>LOCATION_DENIED</source>
-        <translation>Location access was denied. You can allow it in the settings.</translation>
-    </message>
-    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
-        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
-        <translation>Using the last known location. Turn on the network to update it.</translation>
-    </message>
-    <message id="RECENT_LOCATIONS">
-        <source>RECENT_LOCATIONS</source>
-        <translation>Recent locations</translation>
-    </message>
-    <message id="ALERT">
-        <source>ALERT</source>
-        <translation>Alert</translation>
-    </message>
-    <message id="ALERT_MSG_SETTING_OFF">
-        <source>ALERT_MSG_SETTING_OFF</source>
-        <translation>You have changed the calculation settings. Reset them to the defaults of the new location?</translation>
-    </message>
     <message id="RESET">
         <source>RESET</source>
         <translation>Reset</translation>
-    </message>
-    <message id="CANCEL">
-        <source>CANCEL</source>
-        <translation>Cancel</translation>
-    </message>
-    <message id="LOCATION_CHOSEN_MANUALLY">
-        <source>LOCATION_CHOSEN_MANUALLY</source>
-        <translation>Location chosen manually</translation>
-    </message>
-    <message id="TIMEZONE_AND_DST_SETTINGS">
-        <source>TIMEZONE_AND_DST_SETTINGS</source>
-        <translation>Time zone and DST</translation>
-    </message>
-    <message id="TIMEZONE_SETTINGS">
-        <source>TIMEZONE_SETTINGS</source>
-        <translation>Time zone settings</translation>
-    </message>
-    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
-        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
-        <translation>The time zone is detected automatically from your location.</translation>
-    </message>
-    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
-        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
-        <translation>Set the UTC offset yourself with the options below.</translation>
-    </message>
-    <message id="AUTOMATIC">
-        <source>AUTOMATIC</source>
-        <translation>Automatic</translation>
-    </message>
-    <message id="MANUAL">
-        <source>MANUAL</source>
-        <translation>Manual</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
-        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
-        <translation>Choose your offset from UTC here.</translation>
-    </message>
-    <message id="DAYLIGHT_SAVING_TIME">
-        <source>DAYLIGHT_SAVING_TIME</source>
-        <translation>Daylight saving time</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
-        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
-        <translation>Turn on to add one hour while daylight saving time is in force.</translation>
-    </message>
-    <message id="COUNTRY">
-        <source>COUNTRY</source>
-        <translation>Country</translation>
-    </message>
-    <message id="CITY">
-        <source>CITY</source>
-        <translation>City</translation>
-    </message>
-    <message id="TIMEZONE">
-        <source>TIMEZONE</source>
-        <translation>Time zone</translation>
-    </message>
-    <message id="UTC_OFFSET_AUTO">
-        <source>UTC_OFFSET_AUTO</source>
-        <translation>Automatic UTC offset</translation>
-    </message>
-    <message id="CURRENT_TIME_OFFSET">
-        <source>CURRENT_TIME_OFFSET</source>
-        <translation>Current offset</translation>
-    </message>
-    <message id="MSG_ADJUST">
-        <source>MSG_ADJUST</source>
-        <translation>Adjust the Hijri date by a day or two.</translation>
-    </message>
-    <message id="TIME_FORMAT">
-        <source>TIME_FORMAT</source>
-        <translation>Time format</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
-        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
-        <translation>Choose a 12- or 24-hour clock.</translation>
-    </message>
-    <message id="ON">
-        <source>ON</source>
-        <translation>On</translation>
-    </message>
-    <message id="OFF">
-        <source>OFF</source>
-        <translation>Off</translation>
-    </message>
-    <message id="PRAYER_TIMES_CALCULATION">
-        <source>PRAYER_TIMES_CALCULATION</source>
-        <translation>Prayer times calculation</translation>
-    </message>
-    <message id="DATE_AND_TIME_SETTINGS">
-        <source>DATE_AND_TIME_SETTINGS</source>
-        <translation>Date and time</translation>
-    </message>
-    <message id="Jumu&apos;ah">
-        <source>Jumu&apos;ah</source>
-        <translation>Jumu&apos;ah</translation>
-    </message>
-    <message id="SAVE">
-        <source>SAVE</source>
-        <translation>SAVE</translation>
-    </message>
-    <message id="APP_SOUNDS">
-        <source>APP_SOUNDS</source>
-        <translation>App sounds</translation>
-    </message>
-    <message id="Muharram">
-        <source>Muharram</source>
-        <translation>Muharram</translation>
-    </message>
-    <message id="Safar">
-        <source>Safar</source>
-        <translation>Safar</translation>
     </message>
     <message id="Rabi al-Awwal">
         <source>Rabi al-Awwal</source>
@@ -343,37 +315,129 @@
         <source>Rabi al-Thani</source>
         <translation>Rabi al-Thani</translation>
     </message>
-    <message id="Jumada al-Awwal">
-        <source>Jumada al-Awwal</source>
-        <translation>Jumada al-Awwal</translation>
-    </message>
-    <message id="Jumada al-Thani">
-        <source>Jumada al-Thani</source>
-        <translation>Jumada al-Thani</translation>
-    </message>
     <message id="Rajab">
         <source>Rajab</source>
         <translation>Rajab</translation>
-    </message>
-    <message id="Shaban">
-        <source>Shaban</source>
-        <translation>Shaban</translation>
     </message>
     <message id="Ramadan">
         <source>Ramadan</source>
         <translation>Ramadan</translation>
     </message>
+    <message id="SAT">
+        <source>SAT</source>
+        <translation>SAT</translation>
+    </message>
+    <message id="SAVE">
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message id="SEND_EMAIL">
+        <source>SEND_EMAIL</source>
+        <translation>Send us an email</translation>
+    </message>
+    <message id="SETTINGS">
+        <source>SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
+        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
+        <translation>Set the UTC offset yourself with the options below.</translation>
+    </message>
+    <message id="SUGGEST_FEATURE">
+        <source>SUGGEST_FEATURE</source>
+        <translation>Suggest a feature</translation>
+    </message>
+    <message id="SUN">
+        <source>SUN</source>
+        <translation>SUN</translation>
+    </message>
+    <message id="Safar">
+        <source>Safar</source>
+        <translation>Safar</translation>
+    </message>
+    <message id="Shaban">
+        <source>Shaban</source>
+        <translation>Shaban</translation>
+    </message>
     <message id="Shawwal">
         <source>Shawwal</source>
         <translation>Shawwal</translation>
     </message>
-    <message id="Dhu al-Qadah">
-        <source>Dhu al-Qadah</source>
-        <translation>Dhu al-Qadah</translation>
+    <message id="Sunrise">
+        <source>Sunrise</source>
+        <translation>Sunrise</translation>
     </message>
-    <message id="Dhu al-Hijjah">
-        <source>Dhu al-Hijjah</source>
-        <translation>Dhu al-Hijjah</translation>
+    <message id="TERMS_PRIVACY">
+        <source>TERMS_PRIVACY</source>
+        <translation>Terms of use and privacy policy</translation>
+    </message>
+    <message id="TERMS_USE_PRIVACY">
+        <source>TERMS_USE_PRIVACY</source>
+        <translation>Terms of use &amp; privacy</translation>
+    </message>
+    <message id="THU">
+        <source>THU</source>
+        <translation>THU</translation>
+    </message>
+    <message id="TIMEZONE">
+        <source>TIMEZONE</source>
+        <translation>Time zone</translation>
+    </message>
+    <message id="TIMEZONE_AND_DST_SETTINGS">
+        <source>TIMEZONE_AND_DST_SETTINGS</source>
+        <translation>Time zone and DST</translation>
+    </message>
+    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
+        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
+        <translation>The time zone is detected automatically from your location.</translation>
+    </message>
+    <message id="TIMEZONE_SETTINGS">
+        <source>TIMEZONE_SETTINGS</source>
+        <translation>Time zone settings</translation>
+    </message>
+    <message id="TIME_FORMAT">
+        <source>TIME_FORMAT</source>
+        <translation>Time format</translation>
+    </message>
+    <message id="TITLE_ALERT_HIJIRI_USER">
+        <source>TITLE_ALERT_HIJIRI_USER</source>
+        <translation>Hijri date correction</translation>
+    </message>
+    <message id="TUE">
+        <source>TUE</source>
+        <translation>TUE</translation>
+    </message>
+    <message id="Today">
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message id="USE_12_HOUR_FORMAT_1_PM">
+        <source>USE_12_HOUR_FORMAT_1_PM</source>
+        <translation>Use 12-hour format (1:00 PM)</translation>
+    </message>
+    <message id="USE_24_HOUR_FORMAT_13_00">
+        <source>USE_24_HOUR_FORMAT_13_00</source>
+        <translation>Use 24-hour format (13:00)</translation>
+    </message>
+    <message id="UTC_OFFSET_AUTO">
+        <source>UTC_OFFSET_AUTO</source>
+        <translation>Automatic UTC offset</translation>
+    </message>
+    <message id="VALUE_ADJUSTEMENT_HIJRI">
+        <source>VALUE_ADJUSTEMENT_HIJRI</source>
+        <translation>day(s) of Hijri date correction</translation>
+    </message>
+    <message id="VOLUME">
+        <source>VOLUME</source>
+        <translation>Athan settings</translation>
+    </message>
+    <message id="WED">
+        <source>WED</source>
+        <translation>WED</translation>
+    </message>
+    <message id="WORLD_CITIES">
+        <source>WORLD_CITIES</source>
+        <translation>World Cities</translation>
     </message>
 </context>
 </TS>

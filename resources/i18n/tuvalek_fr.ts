@@ -3,65 +3,29 @@
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name></name>
-    <message id="ATHAN_AND_REMINDERS">
-        <source>ATHAN_AND_REMINDERS</source>
-        <translation>Adhan et rappels</translation>
-    </message>
-    <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
-        <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>Automatique (selon les réglages du téléphone)</translation>
-    </message>
-    <message id="Asr">
-        <source>Asr</source>
-        <translation>Asr</translation>
-    </message>
-    <message id="Dhuhr">
-        <source>Dhuhr</source>
-        <translation>Dohr</translation>
-    </message>
-    <message id="Fajr">
-        <source>Fajr</source>
-        <translation>Fajr</translation>
-    </message>
-    <message id="HIJRI_CALENDAR">
-        <source>HIJRI_CALENDAR</source>
-        <translation>Calendrier hégirien</translation>
-    </message>
-    <message id="Ishaa">
-        <source>Ishaa</source>
-        <translation>Icha</translation>
-    </message>
-    <message id="Maghrib">
-        <source>Maghrib</source>
-        <translation>Maghrib</translation>
-    </message>
-    <message id="SETTINGS">
-        <source>SETTINGS</source>
-        <translation>Réglages</translation>
-    </message>
-    <message id="Sunrise">
-        <source>Sunrise</source>
-        <translation>Chourouk</translation>
-    </message>
-    <message id="USE_12_HOUR_FORMAT_1_PM">
-        <source>USE_12_HOUR_FORMAT_1_PM</source>
-        <translation>Format 12 heures (1:00 PM)</translation>
-    </message>
-    <message id="USE_24_HOUR_FORMAT_13_00">
-        <source>USE_24_HOUR_FORMAT_13_00</source>
-        <translation>Format 24 heures (13:00)</translation>
-    </message>
-    <message id="WORLD_CITIES">
-        <source>WORLD_CITIES</source>
-        <translation>Villes du monde</translation>
-    </message>
     <message id="ABOUT_TUVALEK">
         <source>ABOUT_TUVALEK</source>
         <translation>À propos de Tuvalek</translation>
     </message>
+    <message id="ADJUST_HIJIRI_USER_MSG">
+        <source>ADJUST_HIJIRI_USER_MSG</source>
+        <translation>Vous pouvez avancer ou reculer la date hégirienne d’un ou deux jours pour suivre l’observation du croissant dans votre pays. Date hégirienne du jour sans correction :</translation>
+    </message>
+    <message id="ADJUST_HIJIRI_USER_MSG2">
+        <source>ADJUST_HIJIRI_USER_MSG2</source>
+        <translation>La correction est d’au plus deux jours avant ou après la date hégirienne. Date hégirienne du jour sans correction :</translation>
+    </message>
     <message id="AGREE_TERMS_CONDITIONS">
         <source>AGREE_TERMS_CONDITIONS</source>
         <translation>J'accepte les conditions d'utilisation</translation>
+    </message>
+    <message id="ALERT">
+        <source>ALERT</source>
+        <translation>Attention</translation>
+    </message>
+    <message id="ALERT_MSG_SETTING_OFF">
+        <source>ALERT_MSG_SETTING_OFF</source>
+        <translation>Vous avez modifié les réglages de calcul. Voulez-vous revenir aux réglages par défaut du nouveau lieu ?</translation>
     </message>
     <message id="APPS_ANDROID">
         <source>APPS_ANDROID</source>
@@ -79,13 +43,45 @@
         <source>APP_NAME_UP</source>
         <translation>TUVALEK</translation>
     </message>
+    <message id="APP_SOUNDS">
+        <source>APP_SOUNDS</source>
+        <translation>Sons de l&apos;application</translation>
+    </message>
     <message id="ASK_READ">
         <source>ASK_READ</source>
         <translation>Veuillez lire nos conditions d'utilisation et notre politique de confidentialité avant de continuer.</translation>
     </message>
+    <message id="ATHAN_AND_REMINDERS">
+        <source>ATHAN_AND_REMINDERS</source>
+        <translation>Adhan et rappels</translation>
+    </message>
+    <message id="AUTOMATIC">
+        <source>AUTOMATIC</source>
+        <translation>Automatique</translation>
+    </message>
+    <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
+        <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
+        <translation>Automatique (selon les réglages du téléphone)</translation>
+    </message>
+    <message id="Adjust the hijri date">
+        <source>Adjust the hijri date</source>
+        <translation>Ajuster la date hégirienne</translation>
+    </message>
+    <message id="Asr">
+        <source>Asr</source>
+        <translation>Asr</translation>
+    </message>
     <message id="Back">
         <source>Back</source>
         <translation>Retour</translation>
+    </message>
+    <message id="CANCEL">
+        <source>CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="CITY">
+        <source>CITY</source>
+        <translation>Ville</translation>
     </message>
     <message id="COMPANY_NAME">
         <source>COMPANY_NAME</source>
@@ -95,6 +91,14 @@
         <source>CONTACT_US</source>
         <translation>Nous contacter</translation>
     </message>
+    <message id="COUNTRY">
+        <source>COUNTRY</source>
+        <translation>Pays</translation>
+    </message>
+    <message id="CURRENT_TIME_OFFSET">
+        <source>CURRENT_TIME_OFFSET</source>
+        <translation>Décalage actuel</translation>
+    </message>
     <message id="CURRENT_VERSION">
         <source>CURRENT_VERSION</source>
         <translation>Version actuelle </translation>
@@ -103,9 +107,65 @@
         <source>DARK_MODE</source>
         <translation>Mode sombre</translation>
     </message>
+    <message id="DATE_AND_TIME_SETTINGS">
+        <source>DATE_AND_TIME_SETTINGS</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message id="DAYLIGHT_SAVING_TIME">
+        <source>DAYLIGHT_SAVING_TIME</source>
+        <translation>Heure d’été</translation>
+    </message>
+    <message id="DISMISS">
+        <source>DISMISS</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="Dhu al-Hijjah">
+        <source>Dhu al-Hijjah</source>
+        <translation>Dhou al-Hijja</translation>
+    </message>
+    <message id="Dhu al-Qadah">
+        <source>Dhu al-Qadah</source>
+        <translation>Dhou al-Qi&apos;da</translation>
+    </message>
+    <message id="Dhuhr">
+        <source>Dhuhr</source>
+        <translation>Dohr</translation>
+    </message>
     <message id="EXPORT_APPLE_CALENDAR">
         <source>EXPORT_APPLE_CALENDAR</source>
         <translation>Exporter vers le calendrier</translation>
+    </message>
+    <message id="FRI">
+        <source>FRI</source>
+        <translation>VEN</translation>
+    </message>
+    <message id="Fajr">
+        <source>Fajr</source>
+        <translation>Fajr</translation>
+    </message>
+    <message id="Gregorian">
+        <source>Gregorian</source>
+        <translation>Grégorien</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
+        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
+        <translation>Activez pour ajouter une heure pendant l’heure d’été.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
+        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
+        <translation>Choisissez l’affichage sur 12 ou 24 heures.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
+        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
+        <translation>Choisissez ici votre décalage par rapport à UTC.</translation>
+    </message>
+    <message id="HIJRI_CALENDAR">
+        <source>HIJRI_CALENDAR</source>
+        <translation>Calendrier hégirien</translation>
+    </message>
+    <message id="Hijri">
+        <source>Hijri</source>
+        <translation>Hégirien</translation>
     </message>
     <message id="IMPORTANT_NOTICE">
         <source>IMPORTANT_NOTICE</source>
@@ -119,25 +179,93 @@
         <source>INVITE_FRIENDS</source>
         <translation>Inviter des amis</translation>
     </message>
+    <message id="Ishaa">
+        <source>Ishaa</source>
+        <translation>Icha</translation>
+    </message>
+    <message id="Jumada al-Awwal">
+        <source>Jumada al-Awwal</source>
+        <translation>Joumada al-Oula</translation>
+    </message>
+    <message id="Jumada al-Thani">
+        <source>Jumada al-Thani</source>
+        <translation>Joumada ath-Thania</translation>
+    </message>
+    <message id="Jumu&apos;ah">
+        <source>Jumu&apos;ah</source>
+        <translation>Joumou&apos;a</translation>
+    </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
         <translation>Langue</translation>
+    </message>
+    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
+        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
+        <translation>Dernière position connue utilisée. Activez le réseau pour la mettre à jour.</translation>
+    </message>
+    <message id="LOCATE_AUTOMATICALLY">
+        <source>LOCATE_AUTOMATICALLY</source>
+        <translation>Me localiser automatiquement</translation>
     </message>
     <message id="LOCATION">
         <source>LOCATION</source>
         <translation>Position</translation>
     </message>
+    <message id="LOCATION_CHOSEN_MANUALLY">
+        <source>LOCATION_CHOSEN_MANUALLY</source>
+        <translation>Lieu choisi manuellement</translation>
+    </message>
+    <message id="LOCATION_DENIED">
+        <source>LOCATION_DENIED</source>
+        <translation>L’accès à votre position a été refusé. Vous pouvez l’autoriser dans les réglages.</translation>
+    </message>
+    <message id="LOCATION_MANUALLY">
+        <source>LOCATION_MANUALLY</source>
+        <translation>Saisissez le nom d’une ville</translation>
+    </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Personnaliser l'apparence</translation>
+    </message>
+    <message id="MANUAL">
+        <source>MANUAL</source>
+        <translation>Manuel</translation>
     </message>
     <message id="MENUBAR">
         <source>MENUBAR</source>
         <translation>Menu</translation>
     </message>
+    <message id="MON">
+        <source>MON</source>
+        <translation>LUN</translation>
+    </message>
+    <message id="MSG_ADJUST">
+        <source>MSG_ADJUST</source>
+        <translation>Ajustez la date de l’hégire d’un ou deux jours.</translation>
+    </message>
+    <message id="Maghrib">
+        <source>Maghrib</source>
+        <translation>Maghrib</translation>
+    </message>
+    <message id="Muharram">
+        <source>Muharram</source>
+        <translation>Mouharram</translation>
+    </message>
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>Prochaine prière</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="ON">
+        <source>ON</source>
+        <translation>Activé</translation>
+    </message>
+    <message id="OR">
+        <source>OR</source>
+        <translation>Ou</translation>
     </message>
     <message id="OUR_WEBSITE">
         <source>OUR_WEBSITE</source>
@@ -146,6 +274,10 @@
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
         <translation>Heures de prière</translation>
+    </message>
+    <message id="PRAYER_TIMES_CALCULATION">
+        <source>PRAYER_TIMES_CALCULATION</source>
+        <translation>Calcul des heures de prière</translation>
     </message>
     <message id="PROCEED">
         <source>PROCEED</source>
@@ -159,6 +291,10 @@
         <source>RATE_APP</source>
         <translation>Noter l'application</translation>
     </message>
+    <message id="RECENT_LOCATIONS">
+        <source>RECENT_LOCATIONS</source>
+        <translation>Lieux récents</translation>
+    </message>
     <message id="REMINDERS">
         <source>REMINDERS</source>
         <translation>Rappels</translation>
@@ -167,173 +303,9 @@
         <source>REPORT_ISSUE</source>
         <translation>Signaler un problème</translation>
     </message>
-    <message id="SEND_EMAIL">
-        <source>SEND_EMAIL</source>
-        <translation>Nous envoyer un e-mail</translation>
-    </message>
-    <message id="SUGGEST_FEATURE">
-        <source>SUGGEST_FEATURE</source>
-        <translation>Suggérer une fonctionnalité</translation>
-    </message>
-    <message id="TERMS_PRIVACY">
-        <source>TERMS_PRIVACY</source>
-        <translation>Conditions d'utilisation et politique de confidentialité</translation>
-    </message>
-    <message id="TERMS_USE_PRIVACY">
-        <source>TERMS_USE_PRIVACY</source>
-        <translation>Conditions d'utilisation et confidentialité</translation>
-    </message>
-    <message id="VOLUME">
-        <source>VOLUME</source>
-        <translation>Réglages de l'athan</translation>
-    </message>
-    <message id="LOCATION_MANUALLY">
-        <source>LOCATION_MANUALLY</source>
-        <translation>Saisissez le nom d’une ville</translation>
-    </message>
-    <message id="OR">
-        <source>OR</source>
-        <translation>Ou</translation>
-    </message>
-    <message id="LOCATE_AUTOMATICALLY">
-        <source>LOCATE_AUTOMATICALLY</source>
-        <translation>Me localiser automatiquement</translation>
-    </message>
-    <message id="LOCATION_DENIED">
-        <source>LOCATION_DENIED</source>
-        <translation>L’accès à votre position a été refusé. Vous pouvez l’autoriser dans les réglages.</translation>
-    </message>
-    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
-        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
-        <translation>Dernière position connue utilisée. Activez le réseau pour la mettre à jour.</translation>
-    </message>
-    <message id="RECENT_LOCATIONS">
-        <source>RECENT_LOCATIONS</source>
-        <translation>Lieux récents</translation>
-    </message>
-    <message id="ALERT">
-        <source>ALERT</source>
-        <translation>Attention</translation>
-    </message>
-    <message id="ALERT_MSG_SETTING_OFF">
-        <source>ALERT_MSG_SETTING_OFF</source>
-        <translation>Vous avez modifié les réglages de calcul. Voulez-vous revenir aux réglages par défaut du nouveau lieu ?</translation>
-    </message>
     <message id="RESET">
         <source>RESET</source>
         <translation>Réinitialiser</translation>
-    </message>
-    <message id="CANCEL">
-        <source>CANCEL</source>
-        <translation>Annuler</translation>
-    </message>
-    <message id="LOCATION_CHOSEN_MANUALLY">
-        <source>LOCATION_CHOSEN_MANUALLY</source>
-        <translation>Lieu choisi manuellement</translation>
-    </message>
-    <message id="TIMEZONE_AND_DST_SETTINGS">
-        <source>TIMEZONE_AND_DST_SETTINGS</source>
-        <translation>Fuseau horaire et heure d’été</translation>
-    </message>
-    <message id="TIMEZONE_SETTINGS">
-        <source>TIMEZONE_SETTINGS</source>
-        <translation>Réglages du fuseau horaire</translation>
-    </message>
-    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
-        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
-        <translation>Le fuseau horaire est détecté automatiquement d’après votre position.</translation>
-    </message>
-    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
-        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
-        <translation>Réglez vous-même le décalage UTC avec les options ci-dessous.</translation>
-    </message>
-    <message id="AUTOMATIC">
-        <source>AUTOMATIC</source>
-        <translation>Automatique</translation>
-    </message>
-    <message id="MANUAL">
-        <source>MANUAL</source>
-        <translation>Manuel</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
-        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
-        <translation>Choisissez ici votre décalage par rapport à UTC.</translation>
-    </message>
-    <message id="DAYLIGHT_SAVING_TIME">
-        <source>DAYLIGHT_SAVING_TIME</source>
-        <translation>Heure d’été</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
-        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
-        <translation>Activez pour ajouter une heure pendant l’heure d’été.</translation>
-    </message>
-    <message id="COUNTRY">
-        <source>COUNTRY</source>
-        <translation>Pays</translation>
-    </message>
-    <message id="CITY">
-        <source>CITY</source>
-        <translation>Ville</translation>
-    </message>
-    <message id="TIMEZONE">
-        <source>TIMEZONE</source>
-        <translation>Fuseau horaire</translation>
-    </message>
-    <message id="UTC_OFFSET_AUTO">
-        <source>UTC_OFFSET_AUTO</source>
-        <translation>Décalage UTC automatique</translation>
-    </message>
-    <message id="CURRENT_TIME_OFFSET">
-        <source>CURRENT_TIME_OFFSET</source>
-        <translation>Décalage actuel</translation>
-    </message>
-    <message id="MSG_ADJUST">
-        <source>MSG_ADJUST</source>
-        <translation>Ajustez la date de l’hégire d’un ou deux jours.</translation>
-    </message>
-    <message id="TIME_FORMAT">
-        <source>TIME_FORMAT</source>
-        <translation>Format de l’heure</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
-        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
-        <translation>Choisissez l’affichage sur 12 ou 24 heures.</translation>
-    </message>
-    <message id="ON">
-        <source>ON</source>
-        <translation>Activé</translation>
-    </message>
-    <message id="OFF">
-        <source>OFF</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message id="PRAYER_TIMES_CALCULATION">
-        <source>PRAYER_TIMES_CALCULATION</source>
-        <translation>Calcul des heures de prière</translation>
-    </message>
-    <message id="DATE_AND_TIME_SETTINGS">
-        <source>DATE_AND_TIME_SETTINGS</source>
-        <translation>Date et heure</translation>
-    </message>
-    <message id="Jumu&apos;ah">
-        <source>Jumu&apos;ah</source>
-        <translation>Joumou&apos;a</translation>
-    </message>
-    <message id="SAVE">
-        <source>SAVE</source>
-        <translation>ENREGISTRER</translation>
-    </message>
-    <message id="APP_SOUNDS">
-        <source>APP_SOUNDS</source>
-        <translation>Sons de l&apos;application</translation>
-    </message>
-    <message id="Muharram">
-        <source>Muharram</source>
-        <translation>Mouharram</translation>
-    </message>
-    <message id="Safar">
-        <source>Safar</source>
-        <translation>Safar</translation>
     </message>
     <message id="Rabi al-Awwal">
         <source>Rabi al-Awwal</source>
@@ -343,37 +315,129 @@
         <source>Rabi al-Thani</source>
         <translation>Rabia ath-Thani</translation>
     </message>
-    <message id="Jumada al-Awwal">
-        <source>Jumada al-Awwal</source>
-        <translation>Joumada al-Oula</translation>
-    </message>
-    <message id="Jumada al-Thani">
-        <source>Jumada al-Thani</source>
-        <translation>Joumada ath-Thania</translation>
-    </message>
     <message id="Rajab">
         <source>Rajab</source>
         <translation>Rajab</translation>
-    </message>
-    <message id="Shaban">
-        <source>Shaban</source>
-        <translation>Chaabane</translation>
     </message>
     <message id="Ramadan">
         <source>Ramadan</source>
         <translation>Ramadan</translation>
     </message>
+    <message id="SAT">
+        <source>SAT</source>
+        <translation>SAM</translation>
+    </message>
+    <message id="SAVE">
+        <source>SAVE</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message id="SEND_EMAIL">
+        <source>SEND_EMAIL</source>
+        <translation>Nous envoyer un e-mail</translation>
+    </message>
+    <message id="SETTINGS">
+        <source>SETTINGS</source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
+        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
+        <translation>Réglez vous-même le décalage UTC avec les options ci-dessous.</translation>
+    </message>
+    <message id="SUGGEST_FEATURE">
+        <source>SUGGEST_FEATURE</source>
+        <translation>Suggérer une fonctionnalité</translation>
+    </message>
+    <message id="SUN">
+        <source>SUN</source>
+        <translation>DIM</translation>
+    </message>
+    <message id="Safar">
+        <source>Safar</source>
+        <translation>Safar</translation>
+    </message>
+    <message id="Shaban">
+        <source>Shaban</source>
+        <translation>Chaabane</translation>
+    </message>
     <message id="Shawwal">
         <source>Shawwal</source>
         <translation>Chawwal</translation>
     </message>
-    <message id="Dhu al-Qadah">
-        <source>Dhu al-Qadah</source>
-        <translation>Dhou al-Qi&apos;da</translation>
+    <message id="Sunrise">
+        <source>Sunrise</source>
+        <translation>Chourouk</translation>
     </message>
-    <message id="Dhu al-Hijjah">
-        <source>Dhu al-Hijjah</source>
-        <translation>Dhou al-Hijja</translation>
+    <message id="TERMS_PRIVACY">
+        <source>TERMS_PRIVACY</source>
+        <translation>Conditions d'utilisation et politique de confidentialité</translation>
+    </message>
+    <message id="TERMS_USE_PRIVACY">
+        <source>TERMS_USE_PRIVACY</source>
+        <translation>Conditions d'utilisation et confidentialité</translation>
+    </message>
+    <message id="THU">
+        <source>THU</source>
+        <translation>JEU</translation>
+    </message>
+    <message id="TIMEZONE">
+        <source>TIMEZONE</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message id="TIMEZONE_AND_DST_SETTINGS">
+        <source>TIMEZONE_AND_DST_SETTINGS</source>
+        <translation>Fuseau horaire et heure d’été</translation>
+    </message>
+    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
+        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
+        <translation>Le fuseau horaire est détecté automatiquement d’après votre position.</translation>
+    </message>
+    <message id="TIMEZONE_SETTINGS">
+        <source>TIMEZONE_SETTINGS</source>
+        <translation>Réglages du fuseau horaire</translation>
+    </message>
+    <message id="TIME_FORMAT">
+        <source>TIME_FORMAT</source>
+        <translation>Format de l’heure</translation>
+    </message>
+    <message id="TITLE_ALERT_HIJIRI_USER">
+        <source>TITLE_ALERT_HIJIRI_USER</source>
+        <translation>Correction de la date hégirienne</translation>
+    </message>
+    <message id="TUE">
+        <source>TUE</source>
+        <translation>MAR</translation>
+    </message>
+    <message id="Today">
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message id="USE_12_HOUR_FORMAT_1_PM">
+        <source>USE_12_HOUR_FORMAT_1_PM</source>
+        <translation>Format 12 heures (1:00 PM)</translation>
+    </message>
+    <message id="USE_24_HOUR_FORMAT_13_00">
+        <source>USE_24_HOUR_FORMAT_13_00</source>
+        <translation>Format 24 heures (13:00)</translation>
+    </message>
+    <message id="UTC_OFFSET_AUTO">
+        <source>UTC_OFFSET_AUTO</source>
+        <translation>Décalage UTC automatique</translation>
+    </message>
+    <message id="VALUE_ADJUSTEMENT_HIJRI">
+        <source>VALUE_ADJUSTEMENT_HIJRI</source>
+        <translation>jour(s) de correction de la date hégirienne</translation>
+    </message>
+    <message id="VOLUME">
+        <source>VOLUME</source>
+        <translation>Réglages de l'athan</translation>
+    </message>
+    <message id="WED">
+        <source>WED</source>
+        <translation>MER</translation>
+    </message>
+    <message id="WORLD_CITIES">
+        <source>WORLD_CITIES</source>
+        <translation>Villes du monde</translation>
     </message>
 </context>
 </TS>

@@ -3,65 +3,29 @@
 <TS version="2.1" language="id" sourcelanguage="en">
 <context>
     <name></name>
-    <message id="ATHAN_AND_REMINDERS">
-        <source>ATHAN_AND_REMINDERS</source>
-        <translation>Azan &amp; Pengingat</translation>
-    </message>
-    <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
-        <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>Otomatis (sesuai pengaturan ponsel)</translation>
-    </message>
-    <message id="Asr">
-        <source>Asr</source>
-        <translation>Asar</translation>
-    </message>
-    <message id="Dhuhr">
-        <source>Dhuhr</source>
-        <translation>Zuhur</translation>
-    </message>
-    <message id="Fajr">
-        <source>Fajr</source>
-        <translation>Subuh</translation>
-    </message>
-    <message id="HIJRI_CALENDAR">
-        <source>HIJRI_CALENDAR</source>
-        <translation>Kalender Hijriah</translation>
-    </message>
-    <message id="Ishaa">
-        <source>Ishaa</source>
-        <translation>Isya</translation>
-    </message>
-    <message id="Maghrib">
-        <source>Maghrib</source>
-        <translation>Magrib</translation>
-    </message>
-    <message id="SETTINGS">
-        <source>SETTINGS</source>
-        <translation>Pengaturan</translation>
-    </message>
-    <message id="Sunrise">
-        <source>Sunrise</source>
-        <translation>Terbit</translation>
-    </message>
-    <message id="USE_12_HOUR_FORMAT_1_PM">
-        <source>USE_12_HOUR_FORMAT_1_PM</source>
-        <translation>Gunakan format 12 jam (1:00 PM)</translation>
-    </message>
-    <message id="USE_24_HOUR_FORMAT_13_00">
-        <source>USE_24_HOUR_FORMAT_13_00</source>
-        <translation>Gunakan format 24 jam (13:00)</translation>
-    </message>
-    <message id="WORLD_CITIES">
-        <source>WORLD_CITIES</source>
-        <translation>Kota Dunia</translation>
-    </message>
     <message id="ABOUT_TUVALEK">
         <source>ABOUT_TUVALEK</source>
         <translation>Tentang Tuvalek</translation>
     </message>
+    <message id="ADJUST_HIJIRI_USER_MSG">
+        <source>ADJUST_HIJIRI_USER_MSG</source>
+        <translation>Anda dapat memajukan atau memundurkan tanggal Hijriah satu atau dua hari agar sesuai dengan rukyatul hilal di tempat Anda. Tanggal Hijriah hari ini tanpa koreksi:</translation>
+    </message>
+    <message id="ADJUST_HIJIRI_USER_MSG2">
+        <source>ADJUST_HIJIRI_USER_MSG2</source>
+        <translation>Koreksi paling banyak dua hari sebelum atau sesudah tanggal Hijriah. Tanggal Hijriah hari ini tanpa koreksi:</translation>
+    </message>
     <message id="AGREE_TERMS_CONDITIONS">
         <source>AGREE_TERMS_CONDITIONS</source>
         <translation>Saya menyetujui syarat dan ketentuan</translation>
+    </message>
+    <message id="ALERT">
+        <source>ALERT</source>
+        <translation>Perhatian</translation>
+    </message>
+    <message id="ALERT_MSG_SETTING_OFF">
+        <source>ALERT_MSG_SETTING_OFF</source>
+        <translation>Anda telah mengubah pengaturan perhitungan. Kembalikan ke pengaturan bawaan untuk lokasi baru?</translation>
     </message>
     <message id="APPS_ANDROID">
         <source>APPS_ANDROID</source>
@@ -79,13 +43,45 @@
         <source>APP_NAME_UP</source>
         <translation>TUVALEK</translation>
     </message>
+    <message id="APP_SOUNDS">
+        <source>APP_SOUNDS</source>
+        <translation>Suara aplikasi</translation>
+    </message>
     <message id="ASK_READ">
         <source>ASK_READ</source>
         <translation>Harap baca ketentuan penggunaan dan kebijakan privasi kami sebelum melanjutkan.</translation>
     </message>
+    <message id="ATHAN_AND_REMINDERS">
+        <source>ATHAN_AND_REMINDERS</source>
+        <translation>Azan &amp; Pengingat</translation>
+    </message>
+    <message id="AUTOMATIC">
+        <source>AUTOMATIC</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
+        <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
+        <translation>Otomatis (sesuai pengaturan ponsel)</translation>
+    </message>
+    <message id="Adjust the hijri date">
+        <source>Adjust the hijri date</source>
+        <translation>Sesuaikan tanggal Hijriah</translation>
+    </message>
+    <message id="Asr">
+        <source>Asr</source>
+        <translation>Asar</translation>
+    </message>
     <message id="Back">
         <source>Back</source>
         <translation>Kembali</translation>
+    </message>
+    <message id="CANCEL">
+        <source>CANCEL</source>
+        <translation>Batal</translation>
+    </message>
+    <message id="CITY">
+        <source>CITY</source>
+        <translation>Kota</translation>
     </message>
     <message id="COMPANY_NAME">
         <source>COMPANY_NAME</source>
@@ -95,6 +91,14 @@
         <source>CONTACT_US</source>
         <translation>Hubungi kami</translation>
     </message>
+    <message id="COUNTRY">
+        <source>COUNTRY</source>
+        <translation>Negara</translation>
+    </message>
+    <message id="CURRENT_TIME_OFFSET">
+        <source>CURRENT_TIME_OFFSET</source>
+        <translation>Selisih saat ini</translation>
+    </message>
     <message id="CURRENT_VERSION">
         <source>CURRENT_VERSION</source>
         <translation>Versi saat ini </translation>
@@ -103,9 +107,65 @@
         <source>DARK_MODE</source>
         <translation>Mode gelap</translation>
     </message>
+    <message id="DATE_AND_TIME_SETTINGS">
+        <source>DATE_AND_TIME_SETTINGS</source>
+        <translation>Tanggal dan waktu</translation>
+    </message>
+    <message id="DAYLIGHT_SAVING_TIME">
+        <source>DAYLIGHT_SAVING_TIME</source>
+        <translation>Waktu musim panas</translation>
+    </message>
+    <message id="DISMISS">
+        <source>DISMISS</source>
+        <translation>Tutup</translation>
+    </message>
+    <message id="Dhu al-Hijjah">
+        <source>Dhu al-Hijjah</source>
+        <translation>Zulhijah</translation>
+    </message>
+    <message id="Dhu al-Qadah">
+        <source>Dhu al-Qadah</source>
+        <translation>Zulkaidah</translation>
+    </message>
+    <message id="Dhuhr">
+        <source>Dhuhr</source>
+        <translation>Zuhur</translation>
+    </message>
     <message id="EXPORT_APPLE_CALENDAR">
         <source>EXPORT_APPLE_CALENDAR</source>
         <translation>Ekspor ke kalender</translation>
+    </message>
+    <message id="FRI">
+        <source>FRI</source>
+        <translation>JUM</translation>
+    </message>
+    <message id="Fajr">
+        <source>Fajr</source>
+        <translation>Subuh</translation>
+    </message>
+    <message id="Gregorian">
+        <source>Gregorian</source>
+        <translation>Masehi</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
+        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
+        <translation>Aktifkan untuk menambah satu jam selama waktu musim panas berlaku.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
+        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
+        <translation>Pilih format 12 atau 24 jam.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
+        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
+        <translation>Pilih selisih waktu Anda dari UTC di sini.</translation>
+    </message>
+    <message id="HIJRI_CALENDAR">
+        <source>HIJRI_CALENDAR</source>
+        <translation>Kalender Hijriah</translation>
+    </message>
+    <message id="Hijri">
+        <source>Hijri</source>
+        <translation>Hijriah</translation>
     </message>
     <message id="IMPORTANT_NOTICE">
         <source>IMPORTANT_NOTICE</source>
@@ -119,25 +179,93 @@
         <source>INVITE_FRIENDS</source>
         <translation>Undang teman</translation>
     </message>
+    <message id="Ishaa">
+        <source>Ishaa</source>
+        <translation>Isya</translation>
+    </message>
+    <message id="Jumada al-Awwal">
+        <source>Jumada al-Awwal</source>
+        <translation>Jumadilawal</translation>
+    </message>
+    <message id="Jumada al-Thani">
+        <source>Jumada al-Thani</source>
+        <translation>Jumadilakhir</translation>
+    </message>
+    <message id="Jumu&apos;ah">
+        <source>Jumu&apos;ah</source>
+        <translation>Jumat</translation>
+    </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
         <translation>Bahasa</translation>
+    </message>
+    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
+        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
+        <translation>Menggunakan lokasi terakhir. Aktifkan jaringan untuk memperbaruinya.</translation>
+    </message>
+    <message id="LOCATE_AUTOMATICALLY">
+        <source>LOCATE_AUTOMATICALLY</source>
+        <translation>Temukan lokasi otomatis</translation>
     </message>
     <message id="LOCATION">
         <source>LOCATION</source>
         <translation>Lokasi</translation>
     </message>
+    <message id="LOCATION_CHOSEN_MANUALLY">
+        <source>LOCATION_CHOSEN_MANUALLY</source>
+        <translation>Lokasi dipilih secara manual</translation>
+    </message>
+    <message id="LOCATION_DENIED">
+        <source>LOCATION_DENIED</source>
+        <translation>Akses lokasi ditolak. Anda dapat mengizinkannya di pengaturan.</translation>
+    </message>
+    <message id="LOCATION_MANUALLY">
+        <source>LOCATION_MANUALLY</source>
+        <translation>Ketik nama kota</translation>
+    </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Sesuaikan tampilan</translation>
+    </message>
+    <message id="MANUAL">
+        <source>MANUAL</source>
+        <translation>Manual</translation>
     </message>
     <message id="MENUBAR">
         <source>MENUBAR</source>
         <translation>Menu</translation>
     </message>
+    <message id="MON">
+        <source>MON</source>
+        <translation>SEN</translation>
+    </message>
+    <message id="MSG_ADJUST">
+        <source>MSG_ADJUST</source>
+        <translation>Sesuaikan tanggal Hijriah satu atau dua hari.</translation>
+    </message>
+    <message id="Maghrib">
+        <source>Maghrib</source>
+        <translation>Magrib</translation>
+    </message>
+    <message id="Muharram">
+        <source>Muharram</source>
+        <translation>Muharram</translation>
+    </message>
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>Salat berikutnya</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Nonaktif</translation>
+    </message>
+    <message id="ON">
+        <source>ON</source>
+        <translation>Aktif</translation>
+    </message>
+    <message id="OR">
+        <source>OR</source>
+        <translation>Atau</translation>
     </message>
     <message id="OUR_WEBSITE">
         <source>OUR_WEBSITE</source>
@@ -146,6 +274,10 @@
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
         <translation>Jadwal salat</translation>
+    </message>
+    <message id="PRAYER_TIMES_CALCULATION">
+        <source>PRAYER_TIMES_CALCULATION</source>
+        <translation>Perhitungan waktu salat</translation>
     </message>
     <message id="PROCEED">
         <source>PROCEED</source>
@@ -159,6 +291,10 @@
         <source>RATE_APP</source>
         <translation>Beri nilai aplikasi</translation>
     </message>
+    <message id="RECENT_LOCATIONS">
+        <source>RECENT_LOCATIONS</source>
+        <translation>Lokasi terakhir</translation>
+    </message>
     <message id="REMINDERS">
         <source>REMINDERS</source>
         <translation>Pengingat</translation>
@@ -167,173 +303,9 @@
         <source>REPORT_ISSUE</source>
         <translation>Laporkan masalah</translation>
     </message>
-    <message id="SEND_EMAIL">
-        <source>SEND_EMAIL</source>
-        <translation>Kirim email kepada kami</translation>
-    </message>
-    <message id="SUGGEST_FEATURE">
-        <source>SUGGEST_FEATURE</source>
-        <translation>Usulkan fitur</translation>
-    </message>
-    <message id="TERMS_PRIVACY">
-        <source>TERMS_PRIVACY</source>
-        <translation>Ketentuan penggunaan dan kebijakan privasi</translation>
-    </message>
-    <message id="TERMS_USE_PRIVACY">
-        <source>TERMS_USE_PRIVACY</source>
-        <translation>Ketentuan penggunaan &amp; privasi</translation>
-    </message>
-    <message id="VOLUME">
-        <source>VOLUME</source>
-        <translation>Pengaturan azan</translation>
-    </message>
-    <message id="LOCATION_MANUALLY">
-        <source>LOCATION_MANUALLY</source>
-        <translation>Ketik nama kota</translation>
-    </message>
-    <message id="OR">
-        <source>OR</source>
-        <translation>Atau</translation>
-    </message>
-    <message id="LOCATE_AUTOMATICALLY">
-        <source>LOCATE_AUTOMATICALLY</source>
-        <translation>Temukan lokasi otomatis</translation>
-    </message>
-    <message id="LOCATION_DENIED">
-        <source>LOCATION_DENIED</source>
-        <translation>Akses lokasi ditolak. Anda dapat mengizinkannya di pengaturan.</translation>
-    </message>
-    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
-        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
-        <translation>Menggunakan lokasi terakhir. Aktifkan jaringan untuk memperbaruinya.</translation>
-    </message>
-    <message id="RECENT_LOCATIONS">
-        <source>RECENT_LOCATIONS</source>
-        <translation>Lokasi terakhir</translation>
-    </message>
-    <message id="ALERT">
-        <source>ALERT</source>
-        <translation>Perhatian</translation>
-    </message>
-    <message id="ALERT_MSG_SETTING_OFF">
-        <source>ALERT_MSG_SETTING_OFF</source>
-        <translation>Anda telah mengubah pengaturan perhitungan. Kembalikan ke pengaturan bawaan untuk lokasi baru?</translation>
-    </message>
     <message id="RESET">
         <source>RESET</source>
         <translation>Setel ulang</translation>
-    </message>
-    <message id="CANCEL">
-        <source>CANCEL</source>
-        <translation>Batal</translation>
-    </message>
-    <message id="LOCATION_CHOSEN_MANUALLY">
-        <source>LOCATION_CHOSEN_MANUALLY</source>
-        <translation>Lokasi dipilih secara manual</translation>
-    </message>
-    <message id="TIMEZONE_AND_DST_SETTINGS">
-        <source>TIMEZONE_AND_DST_SETTINGS</source>
-        <translation>Zona waktu dan DST</translation>
-    </message>
-    <message id="TIMEZONE_SETTINGS">
-        <source>TIMEZONE_SETTINGS</source>
-        <translation>Pengaturan zona waktu</translation>
-    </message>
-    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
-        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
-        <translation>Zona waktu dideteksi secara otomatis dari lokasi Anda.</translation>
-    </message>
-    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
-        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
-        <translation>Atur sendiri selisih UTC dengan pilihan di bawah.</translation>
-    </message>
-    <message id="AUTOMATIC">
-        <source>AUTOMATIC</source>
-        <translation>Otomatis</translation>
-    </message>
-    <message id="MANUAL">
-        <source>MANUAL</source>
-        <translation>Manual</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
-        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
-        <translation>Pilih selisih waktu Anda dari UTC di sini.</translation>
-    </message>
-    <message id="DAYLIGHT_SAVING_TIME">
-        <source>DAYLIGHT_SAVING_TIME</source>
-        <translation>Waktu musim panas</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
-        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
-        <translation>Aktifkan untuk menambah satu jam selama waktu musim panas berlaku.</translation>
-    </message>
-    <message id="COUNTRY">
-        <source>COUNTRY</source>
-        <translation>Negara</translation>
-    </message>
-    <message id="CITY">
-        <source>CITY</source>
-        <translation>Kota</translation>
-    </message>
-    <message id="TIMEZONE">
-        <source>TIMEZONE</source>
-        <translation>Zona waktu</translation>
-    </message>
-    <message id="UTC_OFFSET_AUTO">
-        <source>UTC_OFFSET_AUTO</source>
-        <translation>Selisih UTC otomatis</translation>
-    </message>
-    <message id="CURRENT_TIME_OFFSET">
-        <source>CURRENT_TIME_OFFSET</source>
-        <translation>Selisih saat ini</translation>
-    </message>
-    <message id="MSG_ADJUST">
-        <source>MSG_ADJUST</source>
-        <translation>Sesuaikan tanggal Hijriah satu atau dua hari.</translation>
-    </message>
-    <message id="TIME_FORMAT">
-        <source>TIME_FORMAT</source>
-        <translation>Format waktu</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
-        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
-        <translation>Pilih format 12 atau 24 jam.</translation>
-    </message>
-    <message id="ON">
-        <source>ON</source>
-        <translation>Aktif</translation>
-    </message>
-    <message id="OFF">
-        <source>OFF</source>
-        <translation>Nonaktif</translation>
-    </message>
-    <message id="PRAYER_TIMES_CALCULATION">
-        <source>PRAYER_TIMES_CALCULATION</source>
-        <translation>Perhitungan waktu salat</translation>
-    </message>
-    <message id="DATE_AND_TIME_SETTINGS">
-        <source>DATE_AND_TIME_SETTINGS</source>
-        <translation>Tanggal dan waktu</translation>
-    </message>
-    <message id="Jumu&apos;ah">
-        <source>Jumu&apos;ah</source>
-        <translation>Jumat</translation>
-    </message>
-    <message id="SAVE">
-        <source>SAVE</source>
-        <translation>SIMPAN</translation>
-    </message>
-    <message id="APP_SOUNDS">
-        <source>APP_SOUNDS</source>
-        <translation>Suara aplikasi</translation>
-    </message>
-    <message id="Muharram">
-        <source>Muharram</source>
-        <translation>Muharram</translation>
-    </message>
-    <message id="Safar">
-        <source>Safar</source>
-        <translation>Safar</translation>
     </message>
     <message id="Rabi al-Awwal">
         <source>Rabi al-Awwal</source>
@@ -343,37 +315,129 @@
         <source>Rabi al-Thani</source>
         <translation>Rabiulakhir</translation>
     </message>
-    <message id="Jumada al-Awwal">
-        <source>Jumada al-Awwal</source>
-        <translation>Jumadilawal</translation>
-    </message>
-    <message id="Jumada al-Thani">
-        <source>Jumada al-Thani</source>
-        <translation>Jumadilakhir</translation>
-    </message>
     <message id="Rajab">
         <source>Rajab</source>
         <translation>Rajab</translation>
-    </message>
-    <message id="Shaban">
-        <source>Shaban</source>
-        <translation>Syakban</translation>
     </message>
     <message id="Ramadan">
         <source>Ramadan</source>
         <translation>Ramadan</translation>
     </message>
+    <message id="SAT">
+        <source>SAT</source>
+        <translation>SAB</translation>
+    </message>
+    <message id="SAVE">
+        <source>SAVE</source>
+        <translation>SIMPAN</translation>
+    </message>
+    <message id="SEND_EMAIL">
+        <source>SEND_EMAIL</source>
+        <translation>Kirim email kepada kami</translation>
+    </message>
+    <message id="SETTINGS">
+        <source>SETTINGS</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
+        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
+        <translation>Atur sendiri selisih UTC dengan pilihan di bawah.</translation>
+    </message>
+    <message id="SUGGEST_FEATURE">
+        <source>SUGGEST_FEATURE</source>
+        <translation>Usulkan fitur</translation>
+    </message>
+    <message id="SUN">
+        <source>SUN</source>
+        <translation>MIN</translation>
+    </message>
+    <message id="Safar">
+        <source>Safar</source>
+        <translation>Safar</translation>
+    </message>
+    <message id="Shaban">
+        <source>Shaban</source>
+        <translation>Syakban</translation>
+    </message>
     <message id="Shawwal">
         <source>Shawwal</source>
         <translation>Syawal</translation>
     </message>
-    <message id="Dhu al-Qadah">
-        <source>Dhu al-Qadah</source>
-        <translation>Zulkaidah</translation>
+    <message id="Sunrise">
+        <source>Sunrise</source>
+        <translation>Terbit</translation>
     </message>
-    <message id="Dhu al-Hijjah">
-        <source>Dhu al-Hijjah</source>
-        <translation>Zulhijah</translation>
+    <message id="TERMS_PRIVACY">
+        <source>TERMS_PRIVACY</source>
+        <translation>Ketentuan penggunaan dan kebijakan privasi</translation>
+    </message>
+    <message id="TERMS_USE_PRIVACY">
+        <source>TERMS_USE_PRIVACY</source>
+        <translation>Ketentuan penggunaan &amp; privasi</translation>
+    </message>
+    <message id="THU">
+        <source>THU</source>
+        <translation>KAM</translation>
+    </message>
+    <message id="TIMEZONE">
+        <source>TIMEZONE</source>
+        <translation>Zona waktu</translation>
+    </message>
+    <message id="TIMEZONE_AND_DST_SETTINGS">
+        <source>TIMEZONE_AND_DST_SETTINGS</source>
+        <translation>Zona waktu dan DST</translation>
+    </message>
+    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
+        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
+        <translation>Zona waktu dideteksi secara otomatis dari lokasi Anda.</translation>
+    </message>
+    <message id="TIMEZONE_SETTINGS">
+        <source>TIMEZONE_SETTINGS</source>
+        <translation>Pengaturan zona waktu</translation>
+    </message>
+    <message id="TIME_FORMAT">
+        <source>TIME_FORMAT</source>
+        <translation>Format waktu</translation>
+    </message>
+    <message id="TITLE_ALERT_HIJIRI_USER">
+        <source>TITLE_ALERT_HIJIRI_USER</source>
+        <translation>Koreksi tanggal Hijriah</translation>
+    </message>
+    <message id="TUE">
+        <source>TUE</source>
+        <translation>SEL</translation>
+    </message>
+    <message id="Today">
+        <source>Today</source>
+        <translation>Hari ini</translation>
+    </message>
+    <message id="USE_12_HOUR_FORMAT_1_PM">
+        <source>USE_12_HOUR_FORMAT_1_PM</source>
+        <translation>Gunakan format 12 jam (1:00 PM)</translation>
+    </message>
+    <message id="USE_24_HOUR_FORMAT_13_00">
+        <source>USE_24_HOUR_FORMAT_13_00</source>
+        <translation>Gunakan format 24 jam (13:00)</translation>
+    </message>
+    <message id="UTC_OFFSET_AUTO">
+        <source>UTC_OFFSET_AUTO</source>
+        <translation>Selisih UTC otomatis</translation>
+    </message>
+    <message id="VALUE_ADJUSTEMENT_HIJRI">
+        <source>VALUE_ADJUSTEMENT_HIJRI</source>
+        <translation>hari koreksi tanggal Hijriah</translation>
+    </message>
+    <message id="VOLUME">
+        <source>VOLUME</source>
+        <translation>Pengaturan azan</translation>
+    </message>
+    <message id="WED">
+        <source>WED</source>
+        <translation>RAB</translation>
+    </message>
+    <message id="WORLD_CITIES">
+        <source>WORLD_CITIES</source>
+        <translation>Kota Dunia</translation>
     </message>
 </context>
 </TS>

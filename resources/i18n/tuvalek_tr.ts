@@ -3,65 +3,29 @@
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
     <name></name>
-    <message id="ATHAN_AND_REMINDERS">
-        <source>ATHAN_AND_REMINDERS</source>
-        <translation>Ezan ve Hatırlatıcılar</translation>
-    </message>
-    <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
-        <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>Otomatik (telefon ayarlarına göre)</translation>
-    </message>
-    <message id="Asr">
-        <source>Asr</source>
-        <translation>İkindi</translation>
-    </message>
-    <message id="Dhuhr">
-        <source>Dhuhr</source>
-        <translation>Öğle</translation>
-    </message>
-    <message id="Fajr">
-        <source>Fajr</source>
-        <translation>İmsak</translation>
-    </message>
-    <message id="HIJRI_CALENDAR">
-        <source>HIJRI_CALENDAR</source>
-        <translation>Hicri Takvim</translation>
-    </message>
-    <message id="Ishaa">
-        <source>Ishaa</source>
-        <translation>Yatsı</translation>
-    </message>
-    <message id="Maghrib">
-        <source>Maghrib</source>
-        <translation>Akşam</translation>
-    </message>
-    <message id="SETTINGS">
-        <source>SETTINGS</source>
-        <translation>Ayarlar</translation>
-    </message>
-    <message id="Sunrise">
-        <source>Sunrise</source>
-        <translation>Güneş</translation>
-    </message>
-    <message id="USE_12_HOUR_FORMAT_1_PM">
-        <source>USE_12_HOUR_FORMAT_1_PM</source>
-        <translation>12 saat biçimi (1:00 ÖS)</translation>
-    </message>
-    <message id="USE_24_HOUR_FORMAT_13_00">
-        <source>USE_24_HOUR_FORMAT_13_00</source>
-        <translation>24 saat biçimi (13:00)</translation>
-    </message>
-    <message id="WORLD_CITIES">
-        <source>WORLD_CITIES</source>
-        <translation>Dünya Şehirleri</translation>
-    </message>
     <message id="ABOUT_TUVALEK">
         <source>ABOUT_TUVALEK</source>
         <translation>Tuvalek hakkında</translation>
     </message>
+    <message id="ADJUST_HIJIRI_USER_MSG">
+        <source>ADJUST_HIJIRI_USER_MSG</source>
+        <translation>Hicri tarihi, bulunduğunuz yerdeki hilal gözlemine uyması için bir veya iki gün ileri ya da geri alabilirsiniz. Düzeltmesiz bugünün Hicri tarihi:</translation>
+    </message>
+    <message id="ADJUST_HIJIRI_USER_MSG2">
+        <source>ADJUST_HIJIRI_USER_MSG2</source>
+        <translation>Düzeltme, Hicri tarihten en fazla iki gün önce veya sonra olabilir. Düzeltmesiz bugünün Hicri tarihi:</translation>
+    </message>
     <message id="AGREE_TERMS_CONDITIONS">
         <source>AGREE_TERMS_CONDITIONS</source>
         <translation>Şartları ve koşulları kabul ediyorum</translation>
+    </message>
+    <message id="ALERT">
+        <source>ALERT</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message id="ALERT_MSG_SETTING_OFF">
+        <source>ALERT_MSG_SETTING_OFF</source>
+        <translation>Hesaplama ayarlarını değiştirdiniz. Yeni konumun varsayılan ayarlarına dönülsün mü?</translation>
     </message>
     <message id="APPS_ANDROID">
         <source>APPS_ANDROID</source>
@@ -79,13 +43,45 @@
         <source>APP_NAME_UP</source>
         <translation>TUVALEK</translation>
     </message>
+    <message id="APP_SOUNDS">
+        <source>APP_SOUNDS</source>
+        <translation>Uygulama sesleri</translation>
+    </message>
     <message id="ASK_READ">
         <source>ASK_READ</source>
         <translation>Devam etmeden önce lütfen kullanım koşullarımızı ve gizlilik politikamızı okuyun.</translation>
     </message>
+    <message id="ATHAN_AND_REMINDERS">
+        <source>ATHAN_AND_REMINDERS</source>
+        <translation>Ezan ve Hatırlatıcılar</translation>
+    </message>
+    <message id="AUTOMATIC">
+        <source>AUTOMATIC</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
+        <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
+        <translation>Otomatik (telefon ayarlarına göre)</translation>
+    </message>
+    <message id="Adjust the hijri date">
+        <source>Adjust the hijri date</source>
+        <translation>Hicri tarihi ayarla</translation>
+    </message>
+    <message id="Asr">
+        <source>Asr</source>
+        <translation>İkindi</translation>
+    </message>
     <message id="Back">
         <source>Back</source>
         <translation>Geri</translation>
+    </message>
+    <message id="CANCEL">
+        <source>CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+    <message id="CITY">
+        <source>CITY</source>
+        <translation>Şehir</translation>
     </message>
     <message id="COMPANY_NAME">
         <source>COMPANY_NAME</source>
@@ -95,6 +91,14 @@
         <source>CONTACT_US</source>
         <translation>Bize ulaşın</translation>
     </message>
+    <message id="COUNTRY">
+        <source>COUNTRY</source>
+        <translation>Ülke</translation>
+    </message>
+    <message id="CURRENT_TIME_OFFSET">
+        <source>CURRENT_TIME_OFFSET</source>
+        <translation>Geçerli saat farkı</translation>
+    </message>
     <message id="CURRENT_VERSION">
         <source>CURRENT_VERSION</source>
         <translation>Güncel sürüm </translation>
@@ -103,9 +107,65 @@
         <source>DARK_MODE</source>
         <translation>Karanlık mod</translation>
     </message>
+    <message id="DATE_AND_TIME_SETTINGS">
+        <source>DATE_AND_TIME_SETTINGS</source>
+        <translation>Tarih ve saat</translation>
+    </message>
+    <message id="DAYLIGHT_SAVING_TIME">
+        <source>DAYLIGHT_SAVING_TIME</source>
+        <translation>Yaz saati</translation>
+    </message>
+    <message id="DISMISS">
+        <source>DISMISS</source>
+        <translation>Kapat</translation>
+    </message>
+    <message id="Dhu al-Hijjah">
+        <source>Dhu al-Hijjah</source>
+        <translation>Zilhicce</translation>
+    </message>
+    <message id="Dhu al-Qadah">
+        <source>Dhu al-Qadah</source>
+        <translation>Zilkade</translation>
+    </message>
+    <message id="Dhuhr">
+        <source>Dhuhr</source>
+        <translation>Öğle</translation>
+    </message>
     <message id="EXPORT_APPLE_CALENDAR">
         <source>EXPORT_APPLE_CALENDAR</source>
         <translation>Takvime aktar</translation>
+    </message>
+    <message id="FRI">
+        <source>FRI</source>
+        <translation>CUM</translation>
+    </message>
+    <message id="Fajr">
+        <source>Fajr</source>
+        <translation>İmsak</translation>
+    </message>
+    <message id="Gregorian">
+        <source>Gregorian</source>
+        <translation>Miladi</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
+        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
+        <translation>Yaz saati uygulanırken bir saat eklemek için açın.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
+        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
+        <translation>12 ya da 24 saatlik biçimi seçin.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
+        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
+        <translation>UTC’ye göre saat farkınızı buradan seçin.</translation>
+    </message>
+    <message id="HIJRI_CALENDAR">
+        <source>HIJRI_CALENDAR</source>
+        <translation>Hicri Takvim</translation>
+    </message>
+    <message id="Hijri">
+        <source>Hijri</source>
+        <translation>Hicri</translation>
     </message>
     <message id="IMPORTANT_NOTICE">
         <source>IMPORTANT_NOTICE</source>
@@ -119,25 +179,93 @@
         <source>INVITE_FRIENDS</source>
         <translation>Arkadaşlarınızı davet edin</translation>
     </message>
+    <message id="Ishaa">
+        <source>Ishaa</source>
+        <translation>Yatsı</translation>
+    </message>
+    <message id="Jumada al-Awwal">
+        <source>Jumada al-Awwal</source>
+        <translation>Cemaziyelevvel</translation>
+    </message>
+    <message id="Jumada al-Thani">
+        <source>Jumada al-Thani</source>
+        <translation>Cemaziyelahir</translation>
+    </message>
+    <message id="Jumu&apos;ah">
+        <source>Jumu&apos;ah</source>
+        <translation>Cuma</translation>
+    </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
         <translation>Dil</translation>
+    </message>
+    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
+        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
+        <translation>Bilinen son konum kullanılıyor. Güncellemek için ağı açın.</translation>
+    </message>
+    <message id="LOCATE_AUTOMATICALLY">
+        <source>LOCATE_AUTOMATICALLY</source>
+        <translation>Konumu otomatik bul</translation>
     </message>
     <message id="LOCATION">
         <source>LOCATION</source>
         <translation>Konum</translation>
     </message>
+    <message id="LOCATION_CHOSEN_MANUALLY">
+        <source>LOCATION_CHOSEN_MANUALLY</source>
+        <translation>Konum elle seçildi</translation>
+    </message>
+    <message id="LOCATION_DENIED">
+        <source>LOCATION_DENIED</source>
+        <translation>Konum erişimi reddedildi. Ayarlardan izin verebilirsiniz.</translation>
+    </message>
+    <message id="LOCATION_MANUALLY">
+        <source>LOCATION_MANUALLY</source>
+        <translation>Şehir adı yazın</translation>
+    </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Görünümü özelleştir</translation>
+    </message>
+    <message id="MANUAL">
+        <source>MANUAL</source>
+        <translation>Manuel</translation>
     </message>
     <message id="MENUBAR">
         <source>MENUBAR</source>
         <translation>Menü</translation>
     </message>
+    <message id="MON">
+        <source>MON</source>
+        <translation>PZT</translation>
+    </message>
+    <message id="MSG_ADJUST">
+        <source>MSG_ADJUST</source>
+        <translation>Hicri tarihi bir ya da iki gün düzeltin.</translation>
+    </message>
+    <message id="Maghrib">
+        <source>Maghrib</source>
+        <translation>Akşam</translation>
+    </message>
+    <message id="Muharram">
+        <source>Muharram</source>
+        <translation>Muharrem</translation>
+    </message>
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>Sıradaki namaz</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message id="ON">
+        <source>ON</source>
+        <translation>Açık</translation>
+    </message>
+    <message id="OR">
+        <source>OR</source>
+        <translation>Veya</translation>
     </message>
     <message id="OUR_WEBSITE">
         <source>OUR_WEBSITE</source>
@@ -146,6 +274,10 @@
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
         <translation>Namaz vakitleri</translation>
+    </message>
+    <message id="PRAYER_TIMES_CALCULATION">
+        <source>PRAYER_TIMES_CALCULATION</source>
+        <translation>Namaz vakti hesaplama</translation>
     </message>
     <message id="PROCEED">
         <source>PROCEED</source>
@@ -159,6 +291,10 @@
         <source>RATE_APP</source>
         <translation>Uygulamayı değerlendirin</translation>
     </message>
+    <message id="RECENT_LOCATIONS">
+        <source>RECENT_LOCATIONS</source>
+        <translation>Son konumlar</translation>
+    </message>
     <message id="REMINDERS">
         <source>REMINDERS</source>
         <translation>Hatırlatıcılar</translation>
@@ -167,173 +303,9 @@
         <source>REPORT_ISSUE</source>
         <translation>Sorun bildirin</translation>
     </message>
-    <message id="SEND_EMAIL">
-        <source>SEND_EMAIL</source>
-        <translation>Bize e-posta gönderin</translation>
-    </message>
-    <message id="SUGGEST_FEATURE">
-        <source>SUGGEST_FEATURE</source>
-        <translation>Özellik önerin</translation>
-    </message>
-    <message id="TERMS_PRIVACY">
-        <source>TERMS_PRIVACY</source>
-        <translation>Kullanım koşulları ve gizlilik politikası</translation>
-    </message>
-    <message id="TERMS_USE_PRIVACY">
-        <source>TERMS_USE_PRIVACY</source>
-        <translation>Kullanım koşulları ve gizlilik</translation>
-    </message>
-    <message id="VOLUME">
-        <source>VOLUME</source>
-        <translation>Ezan ayarları</translation>
-    </message>
-    <message id="LOCATION_MANUALLY">
-        <source>LOCATION_MANUALLY</source>
-        <translation>Şehir adı yazın</translation>
-    </message>
-    <message id="OR">
-        <source>OR</source>
-        <translation>Veya</translation>
-    </message>
-    <message id="LOCATE_AUTOMATICALLY">
-        <source>LOCATE_AUTOMATICALLY</source>
-        <translation>Konumu otomatik bul</translation>
-    </message>
-    <message id="LOCATION_DENIED">
-        <source>LOCATION_DENIED</source>
-        <translation>Konum erişimi reddedildi. Ayarlardan izin verebilirsiniz.</translation>
-    </message>
-    <message id="LAST_LOCATION_USED_ENABLE_NETWORKING">
-        <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
-        <translation>Bilinen son konum kullanılıyor. Güncellemek için ağı açın.</translation>
-    </message>
-    <message id="RECENT_LOCATIONS">
-        <source>RECENT_LOCATIONS</source>
-        <translation>Son konumlar</translation>
-    </message>
-    <message id="ALERT">
-        <source>ALERT</source>
-        <translation>Uyarı</translation>
-    </message>
-    <message id="ALERT_MSG_SETTING_OFF">
-        <source>ALERT_MSG_SETTING_OFF</source>
-        <translation>Hesaplama ayarlarını değiştirdiniz. Yeni konumun varsayılan ayarlarına dönülsün mü?</translation>
-    </message>
     <message id="RESET">
         <source>RESET</source>
         <translation>Sıfırla</translation>
-    </message>
-    <message id="CANCEL">
-        <source>CANCEL</source>
-        <translation>İptal</translation>
-    </message>
-    <message id="LOCATION_CHOSEN_MANUALLY">
-        <source>LOCATION_CHOSEN_MANUALLY</source>
-        <translation>Konum elle seçildi</translation>
-    </message>
-    <message id="TIMEZONE_AND_DST_SETTINGS">
-        <source>TIMEZONE_AND_DST_SETTINGS</source>
-        <translation>Saat dilimi ve yaz saati</translation>
-    </message>
-    <message id="TIMEZONE_SETTINGS">
-        <source>TIMEZONE_SETTINGS</source>
-        <translation>Saat dilimi ayarları</translation>
-    </message>
-    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
-        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
-        <translation>Saat dilimi konumunuza göre otomatik olarak belirlenir.</translation>
-    </message>
-    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
-        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
-        <translation>UTC farkını aşağıdaki seçeneklerle kendiniz ayarlayın.</translation>
-    </message>
-    <message id="AUTOMATIC">
-        <source>AUTOMATIC</source>
-        <translation>Otomatik</translation>
-    </message>
-    <message id="MANUAL">
-        <source>MANUAL</source>
-        <translation>Manuel</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
-        <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
-        <translation>UTC’ye göre saat farkınızı buradan seçin.</translation>
-    </message>
-    <message id="DAYLIGHT_SAVING_TIME">
-        <source>DAYLIGHT_SAVING_TIME</source>
-        <translation>Yaz saati</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_DST">
-        <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
-        <translation>Yaz saati uygulanırken bir saat eklemek için açın.</translation>
-    </message>
-    <message id="COUNTRY">
-        <source>COUNTRY</source>
-        <translation>Ülke</translation>
-    </message>
-    <message id="CITY">
-        <source>CITY</source>
-        <translation>Şehir</translation>
-    </message>
-    <message id="TIMEZONE">
-        <source>TIMEZONE</source>
-        <translation>Saat dilimi</translation>
-    </message>
-    <message id="UTC_OFFSET_AUTO">
-        <source>UTC_OFFSET_AUTO</source>
-        <translation>Otomatik UTC farkı</translation>
-    </message>
-    <message id="CURRENT_TIME_OFFSET">
-        <source>CURRENT_TIME_OFFSET</source>
-        <translation>Geçerli saat farkı</translation>
-    </message>
-    <message id="MSG_ADJUST">
-        <source>MSG_ADJUST</source>
-        <translation>Hicri tarihi bir ya da iki gün düzeltin.</translation>
-    </message>
-    <message id="TIME_FORMAT">
-        <source>TIME_FORMAT</source>
-        <translation>Saat biçimi</translation>
-    </message>
-    <message id="HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT">
-        <source>HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT</source>
-        <translation>12 ya da 24 saatlik biçimi seçin.</translation>
-    </message>
-    <message id="ON">
-        <source>ON</source>
-        <translation>Açık</translation>
-    </message>
-    <message id="OFF">
-        <source>OFF</source>
-        <translation>Kapalı</translation>
-    </message>
-    <message id="PRAYER_TIMES_CALCULATION">
-        <source>PRAYER_TIMES_CALCULATION</source>
-        <translation>Namaz vakti hesaplama</translation>
-    </message>
-    <message id="DATE_AND_TIME_SETTINGS">
-        <source>DATE_AND_TIME_SETTINGS</source>
-        <translation>Tarih ve saat</translation>
-    </message>
-    <message id="Jumu&apos;ah">
-        <source>Jumu&apos;ah</source>
-        <translation>Cuma</translation>
-    </message>
-    <message id="SAVE">
-        <source>SAVE</source>
-        <translation>KAYDET</translation>
-    </message>
-    <message id="APP_SOUNDS">
-        <source>APP_SOUNDS</source>
-        <translation>Uygulama sesleri</translation>
-    </message>
-    <message id="Muharram">
-        <source>Muharram</source>
-        <translation>Muharrem</translation>
-    </message>
-    <message id="Safar">
-        <source>Safar</source>
-        <translation>Safer</translation>
     </message>
     <message id="Rabi al-Awwal">
         <source>Rabi al-Awwal</source>
@@ -343,37 +315,129 @@
         <source>Rabi al-Thani</source>
         <translation>Rebiülahir</translation>
     </message>
-    <message id="Jumada al-Awwal">
-        <source>Jumada al-Awwal</source>
-        <translation>Cemaziyelevvel</translation>
-    </message>
-    <message id="Jumada al-Thani">
-        <source>Jumada al-Thani</source>
-        <translation>Cemaziyelahir</translation>
-    </message>
     <message id="Rajab">
         <source>Rajab</source>
         <translation>Recep</translation>
-    </message>
-    <message id="Shaban">
-        <source>Shaban</source>
-        <translation>Şaban</translation>
     </message>
     <message id="Ramadan">
         <source>Ramadan</source>
         <translation>Ramazan</translation>
     </message>
+    <message id="SAT">
+        <source>SAT</source>
+        <translation>CMT</translation>
+    </message>
+    <message id="SAVE">
+        <source>SAVE</source>
+        <translation>KAYDET</translation>
+    </message>
+    <message id="SEND_EMAIL">
+        <source>SEND_EMAIL</source>
+        <translation>Bize e-posta gönderin</translation>
+    </message>
+    <message id="SETTINGS">
+        <source>SETTINGS</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
+        <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
+        <translation>UTC farkını aşağıdaki seçeneklerle kendiniz ayarlayın.</translation>
+    </message>
+    <message id="SUGGEST_FEATURE">
+        <source>SUGGEST_FEATURE</source>
+        <translation>Özellik önerin</translation>
+    </message>
+    <message id="SUN">
+        <source>SUN</source>
+        <translation>PAZ</translation>
+    </message>
+    <message id="Safar">
+        <source>Safar</source>
+        <translation>Safer</translation>
+    </message>
+    <message id="Shaban">
+        <source>Shaban</source>
+        <translation>Şaban</translation>
+    </message>
     <message id="Shawwal">
         <source>Shawwal</source>
         <translation>Şevval</translation>
     </message>
-    <message id="Dhu al-Qadah">
-        <source>Dhu al-Qadah</source>
-        <translation>Zilkade</translation>
+    <message id="Sunrise">
+        <source>Sunrise</source>
+        <translation>Güneş</translation>
     </message>
-    <message id="Dhu al-Hijjah">
-        <source>Dhu al-Hijjah</source>
-        <translation>Zilhicce</translation>
+    <message id="TERMS_PRIVACY">
+        <source>TERMS_PRIVACY</source>
+        <translation>Kullanım koşulları ve gizlilik politikası</translation>
+    </message>
+    <message id="TERMS_USE_PRIVACY">
+        <source>TERMS_USE_PRIVACY</source>
+        <translation>Kullanım koşulları ve gizlilik</translation>
+    </message>
+    <message id="THU">
+        <source>THU</source>
+        <translation>PER</translation>
+    </message>
+    <message id="TIMEZONE">
+        <source>TIMEZONE</source>
+        <translation>Saat dilimi</translation>
+    </message>
+    <message id="TIMEZONE_AND_DST_SETTINGS">
+        <source>TIMEZONE_AND_DST_SETTINGS</source>
+        <translation>Saat dilimi ve yaz saati</translation>
+    </message>
+    <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
+        <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>
+        <translation>Saat dilimi konumunuza göre otomatik olarak belirlenir.</translation>
+    </message>
+    <message id="TIMEZONE_SETTINGS">
+        <source>TIMEZONE_SETTINGS</source>
+        <translation>Saat dilimi ayarları</translation>
+    </message>
+    <message id="TIME_FORMAT">
+        <source>TIME_FORMAT</source>
+        <translation>Saat biçimi</translation>
+    </message>
+    <message id="TITLE_ALERT_HIJIRI_USER">
+        <source>TITLE_ALERT_HIJIRI_USER</source>
+        <translation>Hicri tarih düzeltmesi</translation>
+    </message>
+    <message id="TUE">
+        <source>TUE</source>
+        <translation>SAL</translation>
+    </message>
+    <message id="Today">
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message id="USE_12_HOUR_FORMAT_1_PM">
+        <source>USE_12_HOUR_FORMAT_1_PM</source>
+        <translation>12 saat biçimi (1:00 ÖS)</translation>
+    </message>
+    <message id="USE_24_HOUR_FORMAT_13_00">
+        <source>USE_24_HOUR_FORMAT_13_00</source>
+        <translation>24 saat biçimi (13:00)</translation>
+    </message>
+    <message id="UTC_OFFSET_AUTO">
+        <source>UTC_OFFSET_AUTO</source>
+        <translation>Otomatik UTC farkı</translation>
+    </message>
+    <message id="VALUE_ADJUSTEMENT_HIJRI">
+        <source>VALUE_ADJUSTEMENT_HIJRI</source>
+        <translation>gün Hicri tarih düzeltmesi</translation>
+    </message>
+    <message id="VOLUME">
+        <source>VOLUME</source>
+        <translation>Ezan ayarları</translation>
+    </message>
+    <message id="WED">
+        <source>WED</source>
+        <translation>ÇAR</translation>
+    </message>
+    <message id="WORLD_CITIES">
+        <source>WORLD_CITIES</source>
+        <translation>Dünya Şehirleri</translation>
     </message>
 </context>
 </TS>

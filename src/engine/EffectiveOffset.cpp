@@ -29,6 +29,22 @@ double EffectiveOffset::ofStoredPlace(const SettingsStore *store)
                    store->boolValue(Keys::IsDstOffset.key));
 }
 
+double EffectiveOffset::ofStoredPlaceOn(const QDate &day, const SettingsStore *store)
+{
+    if (!store)
+        store = SettingsStore::standard();
+    const double inForce = ofStoredPlace(store);
+    if (!day.isValid() || store->string(QStringLiteral("utc_Offset_auto")) != QLatin1String("ON"))
+        return inForce;
+    const QTimeZone zone(store->string(QStringLiteral("time_zone")).toUtf8());
+    if (!zone.isValid())
+        return inForce;
+    const QDateTime now = Clock::instance().now();
+    const QDateTime noon(day, QTime(12, 0), zone);
+    const int change = zone.offsetFromUtc(noon) - zone.offsetFromUtc(now);
+    return std::clamp(inForce + change / 3600.0, kMinHours, kMaxHours);
+}
+
 QDateTime EffectiveOffset::wallClockAt(const QDateTime &instant, double offsetHours)
 {
     if (!std::isfinite(offsetHours))

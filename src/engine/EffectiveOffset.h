@@ -29,6 +29,12 @@ public:
     // The same from the store (the standard store when none is given).
     static double ofStoredPlace(const SettingsStore *store = nullptr);
 
+    // The offset in force at the stored place on another day: with an automatic offset
+    // and a known zone ("time_zone"), ofStoredPlace() moved by the zone's own change
+    // between now and noon of that day (a daylight-saving change in between); otherwise
+    // ofStoredPlace(), since a hand-set offset does not follow the seasons.
+    static double ofStoredPlaceOn(const QDate &day, const SettingsStore *store = nullptr);
+
     // The wall-clock date and time at the given offset for an instant. The result carries
     // no zone of its own (it is expressed as UTC): read its date() and time().
     static QDateTime wallClockAt(const QDateTime &instant, double offsetHours);

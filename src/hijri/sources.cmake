@@ -2,3 +2,29 @@ list(APPEND TUVALEK_ENGINE_SOURCES
   hijri/CalendarDates.h hijri/CalendarDates.cpp
   hijri/HijriDates.h hijri/HijriDates.cpp
   hijri/MainClass.h hijri/MainClass.cpp)
+
+# Islamic day titles, the correction and the chosen day of the calendar sheet.
+list(APPEND TUVALEK_SOURCES
+  hijri/HijriKeys.h
+  hijri/DayEventsClass.h hijri/DayEventsClass.cpp
+  hijri/HijriCorrection.h hijri/HijriCorrection.cpp
+  hijri/LocalizedDateNames.h hijri/LocalizedDateNames.cpp
+  hijri/ChosenDayComputation.h hijri/ChosenDayComputation.cpp)
+
+# The correction screen and footer, the correction panel of the prayer list, and the
+# calendar sheet with its two month grids.
+list(APPEND TUVALEK_SOURCES
+  hijri/HijriCalendarViewModel.h hijri/HijriCalendarViewModel.cpp
+  hijri/AdjustHijiriDatePrayerListViewModel.h hijri/AdjustHijiriDatePrayerListViewModel.cpp
+  hijri/MonthGridModel.h hijri/MonthGridModel.cpp
+  hijri/MonthGridViewModel.h hijri/MonthGridViewModel.cpp
+  hijri/CalendarHijriAndGregorianViewModel.h hijri/CalendarHijriAndGregorianViewModel.cpp)
+list(APPEND TUVALEK_QML_FILES
+  hijri/HijriCalendar.qml
+  hijri/FooterHijri.qml
+  hijri/AdjustHijiriDatePrayerList.qml
+  hijri/DayCircle.qml
+  hijri/MonthGridView.qml
+  hijri/SelectableCalendarHijri.qml
+  hijri/SelectableCalendarGregorian.qml
+  hijri/CalendarHijriAndGregorianView.qml)

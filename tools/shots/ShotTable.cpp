@@ -6,14 +6,9 @@
 #include "platform/PositionSource.h"
 #include "location/RecentLocationClass.h"
 #include "platform/SettingsStore.h"
-#include "platform/DeviceLocationManager.h"
-#include "location/LocationDataManager.h"
-#include "location/LocationManuallyAndAutomaticallyViewModel.h"
-#include "platform/PositionSource.h"
-#include "location/RecentLocationClass.h"
 #include "screens/prayer_times/PrayerTimesViewModel.h"
-#include "platform/SettingsStore.h"
 #include "platform/Clock.h"
+#include "hijri/CalendarHijriAndGregorianViewModel.h"
 
 #include <QGuiApplication>
 #include <QTimeZone>
@@ -160,6 +155,49 @@ void athanSettings(SettingsStore &standard)
         standard.setString(QStringLiteral("choose_athan_") + QLatin1String(word), QStringLiteral("1_Athan Makkah.m4a"));
     standard.setString(QStringLiteral("asr_mode_volume"), QStringLiteral("OFF"));
     standard.setString(QStringLiteral("sunrise_mode_volume"), QStringLiteral("VIBRATION"));
+// The calendar sheet over Makkah's times; once on screen it takes the given tab and,
+// when given, a chosen day.
+Shot calendarSheet(const char *name, bool hijriTab, QDate day, bool dark, int look)
+{
+    return {QString::fromLatin1(name), QStringLiteral("Tuvalek"), QStringLiteral("CalendarHijriAndGregorianView"),
+            [hijriTab, day, dark, look](SettingsStore &standard, SettingsStore &) {
+                ordinaryLaunch(standard, 1);
+                standard.setString(QStringLiteral("code_country"), QStringLiteral("SA"));
+                standard.setDouble(QStringLiteral("latitude"), 21.42664);
+                standard.setDouble(QStringLiteral("longitude"), 39.82563);
+                standard.setDouble(QStringLiteral("altitude"), 277.0);
+                standard.setDouble(QStringLiteral("utc_offset"), 3.0);
+                standard.setString(QStringLiteral("utc_Offset_auto"), QStringLiteral("OFF"));
+                standard.setString(QStringLiteral("method_calcul_used_db"), QStringLiteral("makkah"));
+                standard.setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_24"));
+                standard.setInt(QStringLiteral("dark_light"), dark ? 1 : 0);
+                standard.setInt(QStringLiteral("look_customization"), look);
+                QTimer::singleShot(150, &standard, [hijriTab, day] {
+                    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                        auto *sheet = window->findChild<CalendarHijriAndGregorianViewModel *>();
+                        if (!sheet)
+                            continue;
+                        if (!hijriTab)
+                            sheet->selectTab(false);
+                        if (day.isValid())
+                            sheet->chooseDay(day);
+                    }
+                });
+            },
+            500};
+}
+
+// The Hijri correction panel and screen with a correction stored.
+Shot hijriCorrection(const char *name, const char *type, int correction, bool dark, int look)
+{
+    return {QString::fromLatin1(name), QStringLiteral("Tuvalek"), QString::fromLatin1(type),
+            [correction, dark, look](SettingsStore &standard, SettingsStore &) {
+                ordinaryLaunch(standard, 1);
+                standard.setInt(QStringLiteral("value_day_hijri"), correction);
+                standard.setInt(QStringLiteral("dark_light"), dark ? 1 : 0);
+                standard.setInt(QStringLiteral("look_customization"), look);
+            },
+            400};
 }
 
 } // namespace
@@ -250,6 +288,19 @@ const std::vector<Shot> &shotTable()
          500},
         // The time zone and daylight-saving settings in both modes, and the list of
         // hand-set offsets.
+        // The calendar sheet: today (in Ramadan) on the Hijri tab, an occasion day (Eid
+        // el-Fitr) and Eid al-Adha on the Gregorian tab, light and dark.
+        calendarSheet("calendar_hijri_today", true, QDate(), false, 1),
+        calendarSheet("calendar_hijri_eid", true, QDate(2026, 3, 20), false, 1),
+        calendarSheet("calendar_hijri_dark", true, QDate(), true, 1),
+        calendarSheet("calendar_gregorian_adha", false, QDate(2026, 5, 26), false, 2),
+        calendarSheet("calendar_gregorian_dark", false, QDate(2026, 3, 25), true, 3),
+        // The Hijri correction screen and the panel of the prayer list (with a correction
+        // in force the panel opens on its explanation).
+        hijriCorrection("hijri_correction", "HijriCalendar", 1, false, 1),
+        hijriCorrection("hijri_correction_dark", "HijriCalendar", -2, true, 3),
+        hijriCorrection("hijri_panel", "AdjustHijiriDatePrayerList", 0, false, 1),
+        hijriCorrection("hijri_panel_dark_alert", "AdjustHijiriDatePrayerList", 1, true, 1),
         {"timezone_automatic", "Tuvalek", "TimeZoneDstSettings",
          [](SettingsStore &standard, SettingsStore &) { timeZonePlace(standard, true); }},
         {"timezone_manual", "Tuvalek", "TimeZoneDstSettings",

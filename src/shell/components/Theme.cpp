@@ -88,6 +88,8 @@ QString Theme::closeImage() const { return palette(m_darkLight->toInt(), look())
 
 QString Theme::backImage() const { return QStringLiteral("back_blue"); }
 
+QString Theme::panelColor() const { return dark() ? QStringLiteral("#1F1F1F") : QStringLiteral("#FCFCFC"); }
+
 void Theme::refresh()
 {
     DarkModeManager().updateScheduledDarkMode();

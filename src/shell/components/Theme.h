@@ -35,6 +35,7 @@ class Theme : public QObject
     Q_PROPERTY(QString deepBackgroundColor READ deepBackgroundColor NOTIFY changed)
     Q_PROPERTY(QString menuBackgroundColor READ menuBackgroundColor NOTIFY changed)
     Q_PROPERTY(QString scrimColor READ scrimColor NOTIFY changed)
+    Q_PROPERTY(QString panelColor READ panelColor NOTIFY changed)
 public:
     // Every role for one pair of settings, for view models that take their colours when
     // their screen is shown rather than following them.
@@ -87,6 +88,8 @@ public:
     static QString accentColor() { return QStringLiteral("#2EB3E2"); }
     QString closeImage() const;
     QString backImage() const;
+    // Rounded panels raised over a screen (calendar sheet, Hijri correction panel).
+    QString panelColor() const;
 
     Q_INVOKABLE void refresh();
 

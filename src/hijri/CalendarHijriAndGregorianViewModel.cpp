@@ -1,0 +1,88 @@
+#include "hijri/CalendarHijriAndGregorianViewModel.h"
+
+#include "hijri/CalendarDates.h"
+#include "hijri/HijriCorrection.h"
+#include "hijri/HijriKeys.h"
+#include "hijri/LocalizedDateNames.h"
+#include "hijri/MonthGridViewModel.h"
+#include "platform/Clock.h"
+#include "shell/components/AppLanguage.h"
+
+#include <QDebug>
+
+CalendarHijriAndGregorianViewModel::CalendarHijriAndGregorianViewModel(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(kRefreshMs);
+    connect(&m_timer, &QTimer::timeout, this, &CalendarHijriAndGregorianViewModel::requestRefresh);
+}
+
+CalendarHijriAndGregorianViewModel::~CalendarHijriAndGregorianViewModel() = default;
+
+QDate CalendarHijriAndGregorianViewModel::today()
+{
+    return Clock::instance().now().toTimeZone(DateCalendar::deviceTimeZone()).date();
+}
+
+QString CalendarHijriAndGregorianViewModel::comma() const
+{
+    return AppLanguage::appLanguageIndex() == 1 ? QStringLiteral("،") : QStringLiteral(",");
+}
+
+void CalendarHijriAndGregorianViewModel::appear()
+{
+    compute(today());
+    m_timer.start();
+}
+
+void CalendarHijriAndGregorianViewModel::disappear()
+{
+    m_timer.stop();
+    // Nothing is pending once the sheet is gone.
+    HijriKeys::PermissionAutoRefreshCalendar.write(false);
+}
+
+void CalendarHijriAndGregorianViewModel::selectTab(bool hijri)
+{
+    if (hijri != m_hijriTab) {
+        m_hijriTab = hijri;
+        emit tabChanged();
+    }
+    compute(today());
+}
+
+void CalendarHijriAndGregorianViewModel::chooseDay(const QDate &day)
+{
+    compute(day);
+}
+
+void CalendarHijriAndGregorianViewModel::followGrid(MonthGridViewModel *grid)
+{
+    m_grid = grid;
+    if (grid)
+        connect(grid, &MonthGridViewModel::daySelected, this, &CalendarHijriAndGregorianViewModel::chooseDay,
+                Qt::UniqueConnection);
+}
+
+void CalendarHijriAndGregorianViewModel::requestRefresh()
+{
+    compute(m_chosen.isValid() ? m_chosen : today());
+}
+
+void CalendarHijriAndGregorianViewModel::compute(const QDate &day)
+{
+    HijriKeys::PermissionAutoRefreshCalendar.write(true);
+    const bool readable = day.isValid();
+    if (!readable)
+        qInfo().noquote() << "Invalid date format";
+    m_chosen = readable ? day : today();
+    m_texts = ChosenDayComputation::texts(m_chosen, HijriCorrection::stored(), AppLanguage::appLanguageIndex(),
+                                          LocalizedDateNames::appLocaleId());
+    emit chosenDayChanged();
+    if (m_grid)
+        m_grid->setSelectedDate(m_chosen);
+    // An unreadable day shows today's date line with empty times, never another day's.
+    m_times = readable ? ChosenDayComputation::times(m_chosen) : PrayerDayTimes{};
+    emit timesChanged();
+    HijriKeys::PermissionAutoRefreshCalendar.write(false);
+}

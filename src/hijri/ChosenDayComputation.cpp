@@ -1,0 +1,45 @@
+#include "hijri/ChosenDayComputation.h"
+
+#include "engine/EffectiveOffset.h"
+#include "hijri/CalendarDates.h"
+#include "hijri/DayEventsClass.h"
+#include "hijri/LocalizedDateNames.h"
+#include "platform/SettingsStore.h"
+
+ChosenDayTexts ChosenDayComputation::texts(const QDate &day, int correction, int languageIndex,
+                                           const QString &localeId)
+{
+    ChosenDayTexts t;
+    if (!day.isValid())
+        return t;
+    t.dateName = LocalizedDateNames::weekday(day.dayOfWeek(), localeId);
+    t.dayG = QString::number(day.day());
+    t.monthG = LocalizedDateNames::gregorianMonth(day.month(), localeId);
+    t.yearG = QString::number(day.year());
+
+    const DateCalendar islamic(QStringLiteral("islamic"), DateCalendar::deviceTimeZone());
+    const std::optional<DateComponents> hijri = islamic.components(day.addDays(correction));
+    if (!hijri)
+        return t;
+    t.hijriMonth = hijri->month;
+    t.hijriDay = hijri->day;
+    t.dayHijri = QString::number(hijri->day);
+    t.monthHijri = LocalizedDateNames::hijriMonth(hijri->month, localeId);
+    t.yearHijri = QString::number(hijri->year);
+    t.message = DayEventsClass::eventTitle(hijri->month, hijri->day, languageIndex);
+    return t;
+}
+
+PrayerDayTimes ChosenDayComputation::times(const QDate &day, const SettingsStore *store)
+{
+    if (!day.isValid())
+        return {};
+    if (!store)
+        store = SettingsStore::standard();
+    if (!store)
+        return {};
+    PrayerCalculationInput input = PrayerCalculation::storedInput(store);
+    input.utcOffset = EffectiveOffset::ofStoredPlaceOn(day, store);
+    input.timeFormat = PrayerCalculation::storedTimeFormat(store);
+    return PrayerCalculation::compute(input, day);
+}

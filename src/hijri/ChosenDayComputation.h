@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/PrayerCalculation.h"
+
+#include <QDate>
+#include <QString>
+
+class SettingsStore;
+
+// The texts of one chosen day of the calendar sheet and its six prayer times.
+struct ChosenDayTexts
+{
+    QString dateName;    // wide weekday name of the day
+    QString dayHijri;    // corrected Hijri day, 1..30
+    QString monthHijri;  // its Hijri month's name
+    QString yearHijri;   // its Hijri year
+    int hijriMonth = 0;  // 1..12; 0 when the Hijri date cannot be formed
+    int hijriDay = 0;
+    QString dayG;        // Gregorian day of month, 1..31
+    QString monthG;      // Gregorian month's name
+    QString yearG;       // Gregorian year
+    QString message;     // the Islamic day title, empty when the day has none
+};
+
+// What the calendar sheet shows for a day: the date line (weekday, the corrected Hijri
+// date, the Gregorian date), the title of its Islamic day, and its six prayer times.
+//
+// The Hijri day, month, year and title all come from one date: the day moved by the
+// user's correction. The times are those of the day itself, computed the way every
+// screen computes them (PrayerCalculation) with the offset in force on that day; they
+// write nothing to the store. Main thread only.
+class ChosenDayComputation
+{
+public:
+    // Names in the locale `localeId`; the title in Arabic for language index 1.
+    static ChosenDayTexts texts(const QDate &day, int correction, int languageIndex, const QString &localeId);
+
+    // The stored place and settings, the stored time format; empty texts for an
+    // invalid day (never another day's times).
+    static PrayerDayTimes times(const QDate &day, const SettingsStore *store = nullptr);
+};

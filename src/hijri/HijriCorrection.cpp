@@ -1,0 +1,54 @@
+#include "hijri/HijriCorrection.h"
+
+#include "hijri/CalendarDates.h"
+#include "hijri/HijriDates.h"
+#include "hijri/HijriKeys.h"
+#include "platform/SettingsStore.h"
+
+#include <algorithm>
+
+int HijriCorrection::clamp(qint64 value)
+{
+    return int(std::clamp<qint64>(value, kMin, kMax));
+}
+
+int HijriCorrection::stored(const SettingsStore *store)
+{
+    if (!store)
+        store = SettingsStore::standard();
+    return store ? clamp(store->intValue(HijriKeys::ValueDayHijri.key)) : 0;
+}
+
+std::optional<HijriCorrection::Texts> HijriCorrection::textsFor(const QDateTime &moment, int correction)
+{
+    if (!moment.isValid())
+        return std::nullopt;
+    const DateCalendar islamic(QStringLiteral("islamic"), DateCalendar::deviceTimeZone());
+    const std::optional<QDateTime> corrected = islamic.addDays(moment, correction);
+    if (!corrected)
+        return std::nullopt;
+    Texts texts{makeIslamicDateFormatter(QStringLiteral("dd")).format(*corrected),
+                makeIslamicDateFormatter(QStringLiteral("M")).format(*corrected),
+                makeIslamicDateFormatter(QStringLiteral("yyyy")).format(*corrected)};
+    if (texts.day.isEmpty() || texts.month.isEmpty() || texts.year.isEmpty())
+        return std::nullopt;
+    return texts;
+}
+
+bool HijriCorrection::apply(const QDateTime &moment, int correction, SettingsStore *store)
+{
+    if (!store)
+        store = SettingsStore::standard();
+    if (!store)
+        return false;
+    const int value = clamp(correction);
+    const std::optional<Texts> texts = textsFor(moment, value);
+    if (!texts)
+        return false;
+    // The texts first: the prayer times screen copies them when the correction changes.
+    HijriKeys::DayHijriNumberPrayerList.write(texts->day, store);
+    HijriKeys::MonthHijriNumberPrayerList.write(texts->month, store);
+    HijriKeys::YearHijriNumberList.write(texts->year, store);
+    HijriKeys::ValueDayHijri.write(value, store);
+    return true;
+}

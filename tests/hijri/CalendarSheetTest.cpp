@@ -1,0 +1,172 @@
+#include "engine/EffectiveOffset.h"
+#include "engine/PrayerCalculation.h"
+#include "hijri/CalendarHijriAndGregorianViewModel.h"
+#include "hijri/MonthGridViewModel.h"
+#include "shell/components/AppLanguage.h"
+
+#include "TuvalekTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QDateTime noonUtc(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(12, 0), QTimeZone("UTC")); }
+
+class CalendarSheetTest : public TuvalekTest
+{
+protected:
+    void SetUp() override
+    {
+        TuvalekTest::SetUp();
+        AppLanguage::setAppLanguageIndex(2);
+        // Paris, automatic offset, stored in winter.
+        store().setString("city_country", "Paris");
+        store().setString("code_country", "FR");
+        store().setDouble("latitude", 48.85341);
+        store().setDouble("longitude", 2.3488);
+        store().setDouble("altitude", 35.0);
+        store().setDouble("utc_offset", 1.0);
+        store().setString("utc_Offset_auto", "ON");
+        store().setString("time_zone", "Europe/Paris");
+        store().setString("method_calcul_used_db", "uoif");
+        store().setString("al_asr_juristic_method_value", "shafii");
+        store().setString("fajr_ishaa_time_adjustments_value", "angleNight");
+        store().setString("time_format_value", "TIME_24");
+        store().setInt("times_adjustment_Maghrib", 3);
+    }
+    void TearDown() override
+    {
+        AppLanguage::setAppLanguageIndex(0);
+        TuvalekTest::TearDown();
+    }
+
+    // What every screen computes for the stored place on a day.
+    static PrayerDayTimes engineTimes(const QDate &day)
+    {
+        PrayerCalculationInput input = PrayerCalculation::storedInput();
+        input.utcOffset = EffectiveOffset::ofStoredPlaceOn(day);
+        input.timeFormat = PrayerCalculation::storedTimeFormat();
+        return PrayerCalculation::compute(input, day);
+    }
+};
+
+} // namespace
+
+// Opening computes today's texts and times at once; a second opening computes again
+// (also when an earlier request was left pending in the store).
+TEST_F(CalendarSheetTest, OpensOnTodayWithItsTimes)
+{
+    clock().setNow(noonUtc(2026, 3, 10));
+    for (int opening = 0; opening < 2; ++opening) {
+        store().setBool("permission_auto_refresh_calendar_hijri_gregorian", true);
+        CalendarHijriAndGregorianViewModel vm;
+        vm.appear();
+        EXPECT_TRUE(vm.isClickedInHijri());
+        EXPECT_EQ(vm.chosenDate(), QDate(2026, 3, 10));
+        EXPECT_EQ(vm.times(), engineTimes(QDate(2026, 3, 10)));
+        EXPECT_FALSE(vm.fajrTime().isEmpty());
+        EXPECT_NE(vm.fajrTime(), CalendarHijriAndGregorianViewModel::kNoTime);
+        EXPECT_EQ(vm.dateName(), "Tuesday");
+        EXPECT_EQ(vm.dayNumG(), "10");
+        EXPECT_EQ(vm.monthG(), "March");
+        EXPECT_EQ(vm.yearG(), "2026");
+        EXPECT_TRUE(vm.refreshing());
+        vm.disappear();
+        EXPECT_FALSE(vm.refreshing());
+        EXPECT_FALSE(store().boolValue("permission_auto_refresh_calendar_hijri_gregorian"));
+    }
+}
+
+// The chosen day's times are the engine's for that day, with that day's Ramadan flag
+// and the offset in force on that day (summer time in July, winter time in March).
+TEST_F(CalendarSheetTest, ChosenDayTimesAreTheEngines)
+{
+    clock().setNow(noonUtc(2026, 3, 10));
+    CalendarHijriAndGregorianViewModel vm;
+    vm.appear();
+    const QDate days[] = {QDate(2026, 3, 10), QDate(2026, 2, 25), QDate(2025, 3, 5), QDate(2026, 7, 14),
+                          QDate(2026, 12, 31), QDate(2027, 1, 1)};
+    for (const QDate &day : days) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        vm.chooseDay(day);
+        EXPECT_EQ(vm.chosenDate(), day);
+        EXPECT_EQ(vm.times(), engineTimes(day));
+        EXPECT_EQ(vm.isRamadan(), PrayerCalculation::isRamadan(day));
+    }
+    EXPECT_DOUBLE_EQ(EffectiveOffset::ofStoredPlaceOn(QDate(2026, 7, 14)), 2.0);
+    EXPECT_DOUBLE_EQ(EffectiveOffset::ofStoredPlaceOn(QDate(2026, 3, 10)), 1.0);
+    // A hand-set offset does not follow the seasons.
+    store().setString("utc_Offset_auto", "OFF");
+    EXPECT_DOUBLE_EQ(EffectiveOffset::ofStoredPlaceOn(QDate(2026, 7, 14)), 1.0);
+}
+
+// The date line and title come from one corrected Hijri date.
+TEST_F(CalendarSheetTest, DateLineAndTitle)
+{
+    clock().setNow(noonUtc(2026, 3, 10));
+    struct Row { QDate day; int correction; int language; const char *day_, *month, *year, *title; bool ramadan; };
+    const Row rows[] = {
+        // 2025-03-29 is 29 Ramadan 1446, the month's last day, in the islamic calendar.
+        {QDate(2025, 3, 29), 0, 2, "29", "Ramadan", "1446", "Last ten days of Ramadan", true},
+        // +1 on the last day: the 1st of the next month, with its title.
+        {QDate(2025, 3, 29), 1, 2, "1", "Shawwal", "1446", "Eid el-Fitr - first day", true},
+        {QDate(2025, 3, 30), 0, 3, "1", "chawwal", "1446", "Eid el-Fitr - first day", false},
+        {QDate(2025, 1, 29), 0, 5, "30", "Recep", "1446", "", false},
+        {QDate(2025, 1, 29), 1, 4, "1", "Syakban", "1446", "", false},
+        {QDate(2025, 6, 5), 0, 2, "9", "Dhuʻl-Hijjah", "1446", "Hajj days, Arafa day", false},
+        {QDate(2025, 6, 25), 1, 2, "1", "Muharram", "1447", "Hijri new year", false},
+        {QDate(2025, 3, 5), 0, 1, "5", "رمضان", "1446", "", true},
+        {QDate(2025, 3, 26), 0, 1, "26", "رمضان", "1446", "العشر الأواخر من رمضان", true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.day.toString(Qt::ISODate).toStdString());
+        AppLanguage::setAppLanguageIndex(row.language);
+        store().setInt("value_day_hijri", row.correction);
+        CalendarHijriAndGregorianViewModel vm;
+        vm.chooseDay(row.day);
+        EXPECT_EQ(vm.dayHijri(), row.day_);
+        EXPECT_EQ(vm.monthHijri(), QString::fromUtf8(row.month));
+        EXPECT_EQ(vm.yearHijri(), row.year);
+        EXPECT_EQ(vm.message(), QString::fromUtf8(row.title));
+        // The times keep the Gregorian day's own Ramadan flag.
+        EXPECT_EQ(vm.times(), engineTimes(row.day));
+    }
+}
+
+// A day that is not a date shows today with empty times, never another day's.
+TEST_F(CalendarSheetTest, UnreadableDayFallsBackToToday)
+{
+    clock().setNow(noonUtc(2026, 3, 10));
+    CalendarHijriAndGregorianViewModel vm;
+    vm.chooseDay(QDate());
+    EXPECT_EQ(vm.chosenDate(), QDate(2026, 3, 10));
+    EXPECT_EQ(vm.dayNumG(), "10");
+    EXPECT_EQ(vm.times(), PrayerDayTimes{});
+    EXPECT_EQ(vm.fajrTime(), CalendarHijriAndGregorianViewModel::kNoTime);
+    EXPECT_EQ(vm.ishaaTime(), CalendarHijriAndGregorianViewModel::kNoTime);
+}
+
+// A tap in a grid chooses the day; a change of tab returns to today.
+TEST_F(CalendarSheetTest, GridTapsAndTabs)
+{
+    clock().setNow(noonUtc(2026, 3, 10));
+    CalendarHijriAndGregorianViewModel vm;
+    vm.appear();
+    SelectableCalendarGregorianViewModel grid;
+    grid.appear();
+    vm.followGrid(&grid);
+    const auto &cells = grid.days()->cells();
+    int row = -1;
+    for (int i = 0; i < cells.size(); ++i)
+        if (cells[i].shown && cells[i].date == QDate(2026, 3, 20))
+            row = i;
+    ASSERT_GE(row, 0);
+    grid.selectDay(row);
+    EXPECT_EQ(vm.chosenDate(), QDate(2026, 3, 20));
+    EXPECT_EQ(grid.selectedDate(), QDate(2026, 3, 20));
+    EXPECT_EQ(store().intValue("tap_calendar_gregorian"), 1);
+    EXPECT_EQ(vm.times(), engineTimes(QDate(2026, 3, 20)));
+    vm.selectTab(false);
+    EXPECT_TRUE(vm.isClickedInGregorian());
+    EXPECT_EQ(vm.chosenDate(), QDate(2026, 3, 10));
+}

@@ -27,6 +27,10 @@
         <source>ALERT_MSG_SETTING_OFF</source>
         <translation>لقد غيّرت إعدادات الحساب. هل تريد إعادتها إلى الإعدادات الافتراضية للموقع الجديد؟</translation>
     </message>
+    <message id="APPROX_QIBLA_DIRECTION">
+        <source>APPROX_QIBLA_DIRECTION</source>
+        <translation>اتجاه القبلة التقريبي</translation>
+    </message>
     <message id="APPS_ANDROID">
         <source>APPS_ANDROID</source>
         <translation>تطبيقاتنا على أندرويد</translation>
@@ -286,6 +290,14 @@
     <message id="QIBLA">
         <source>QIBLA</source>
         <translation>القبلة</translation>
+    </message>
+    <message id="QIBLA_NO_HEADING_SENSOR">
+        <source>QIBLA_NO_HEADING_SENSOR</source>
+        <translation>لا توجد بوصلة في هذا الجهاز. اتجاه القبلة أدناه مقيس من الشمال الجغرافي.</translation>
+    </message>
+    <message id="QIBLA_NO_PLACE">
+        <source>QIBLA_NO_PLACE</source>
+        <translation>لم يتم تحديد أي موقع بعد: اختر موقعك لمعرفة اتجاه القبلة.</translation>
     </message>
     <message id="RATE_APP">
         <source>RATE_APP</source>

@@ -27,6 +27,10 @@
         <source>ALERT_MSG_SETTING_OFF</source>
         <translation>You have changed the calculation settings. Reset them to the defaults of the new location?</translation>
     </message>
+    <message id="APPROX_QIBLA_DIRECTION">
+        <source>APPROX_QIBLA_DIRECTION</source>
+        <translation>Approximate Qibla direction</translation>
+    </message>
     <message id="APPS_ANDROID">
         <source>APPS_ANDROID</source>
         <translation>Our apps for Android</translation>
@@ -286,6 +290,14 @@
     <message id="QIBLA">
         <source>QIBLA</source>
         <translation>Qibla</translation>
+    </message>
+    <message id="QIBLA_NO_HEADING_SENSOR">
+        <source>QIBLA_NO_HEADING_SENSOR</source>
+        <translation>This device has no compass. The Qibla bearing below is measured from true north.</translation>
+    </message>
+    <message id="QIBLA_NO_PLACE">
+        <source>QIBLA_NO_PLACE</source>
+        <translation>No place is set yet: choose your location to find the Qibla.</translation>
     </message>
     <message id="RATE_APP">
         <source>RATE_APP</source>

@@ -27,6 +27,10 @@
         <source>ALERT_MSG_SETTING_OFF</source>
         <translation>Vous avez modifié les réglages de calcul. Voulez-vous revenir aux réglages par défaut du nouveau lieu ?</translation>
     </message>
+    <message id="APPROX_QIBLA_DIRECTION">
+        <source>APPROX_QIBLA_DIRECTION</source>
+        <translation>Direction approximative de la Qibla</translation>
+    </message>
     <message id="APPS_ANDROID">
         <source>APPS_ANDROID</source>
         <translation>Nos applications Android</translation>
@@ -286,6 +290,14 @@
     <message id="QIBLA">
         <source>QIBLA</source>
         <translation>Qibla</translation>
+    </message>
+    <message id="QIBLA_NO_HEADING_SENSOR">
+        <source>QIBLA_NO_HEADING_SENSOR</source>
+        <translation>Cet appareil n’a pas de boussole. L’orientation de la Qibla ci-dessous est mesurée depuis le nord géographique.</translation>
+    </message>
+    <message id="QIBLA_NO_PLACE">
+        <source>QIBLA_NO_PLACE</source>
+        <translation>Aucun lieu n’est encore défini : choisissez votre position pour trouver la Qibla.</translation>
     </message>
     <message id="RATE_APP">
         <source>RATE_APP</source>

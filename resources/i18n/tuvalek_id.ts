@@ -27,6 +27,10 @@
         <source>ALERT_MSG_SETTING_OFF</source>
         <translation>Anda telah mengubah pengaturan perhitungan. Kembalikan ke pengaturan bawaan untuk lokasi baru?</translation>
     </message>
+    <message id="APPROX_QIBLA_DIRECTION">
+        <source>APPROX_QIBLA_DIRECTION</source>
+        <translation>Perkiraan arah kiblat</translation>
+    </message>
     <message id="APPS_ANDROID">
         <source>APPS_ANDROID</source>
         <translation>Aplikasi kami untuk Android</translation>
@@ -286,6 +290,14 @@
     <message id="QIBLA">
         <source>QIBLA</source>
         <translation>Kiblat</translation>
+    </message>
+    <message id="QIBLA_NO_HEADING_SENSOR">
+        <source>QIBLA_NO_HEADING_SENSOR</source>
+        <translation>Perangkat ini tidak memiliki kompas. Arah kiblat di bawah diukur dari utara sejati.</translation>
+    </message>
+    <message id="QIBLA_NO_PLACE">
+        <source>QIBLA_NO_PLACE</source>
+        <translation>Belum ada lokasi: pilih lokasi Anda untuk menemukan arah kiblat.</translation>
     </message>
     <message id="RATE_APP">
         <source>RATE_APP</source>

@@ -27,6 +27,10 @@
         <source>ALERT_MSG_SETTING_OFF</source>
         <translation>Hesaplama ayarlarını değiştirdiniz. Yeni konumun varsayılan ayarlarına dönülsün mü?</translation>
     </message>
+    <message id="APPROX_QIBLA_DIRECTION">
+        <source>APPROX_QIBLA_DIRECTION</source>
+        <translation>Yaklaşık kıble yönü</translation>
+    </message>
     <message id="APPS_ANDROID">
         <source>APPS_ANDROID</source>
         <translation>Android uygulamalarımız</translation>
@@ -286,6 +290,14 @@
     <message id="QIBLA">
         <source>QIBLA</source>
         <translation>Kıble</translation>
+    </message>
+    <message id="QIBLA_NO_HEADING_SENSOR">
+        <source>QIBLA_NO_HEADING_SENSOR</source>
+        <translation>Bu cihazda pusula yok. Aşağıdaki kıble açısı gerçek kuzeyden ölçülür.</translation>
+    </message>
+    <message id="QIBLA_NO_PLACE">
+        <source>QIBLA_NO_PLACE</source>
+        <translation>Henüz bir konum belirlenmedi: kıbleyi bulmak için konumunuzu seçin.</translation>
     </message>
     <message id="RATE_APP">
         <source>RATE_APP</source>

@@ -8,7 +8,8 @@ list(APPEND TUVALEK_PLATFORM_SOURCES
 list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/PositionSource.h platform/PositionSource.cpp
   platform/DeviceLocationManager.h platform/DeviceLocationManager.cpp
-  platform/NetworkMonitor.h platform/NetworkMonitor.cpp)
+  platform/NetworkMonitor.h platform/NetworkMonitor.cpp
+  platform/HeadingSource.h platform/HeadingSource.cpp)
 
 # Fatal-signal reports.
 list(APPEND TUVALEK_PLATFORM_SOURCES

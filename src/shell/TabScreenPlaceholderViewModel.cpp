@@ -1,4 +1,5 @@
 #include "shell/TabScreenPlaceholderViewModel.h"
+#include "qibla/QiblaKeys.h"
 #include "platform/SettingsKeys.h"
 
 #include "coordinators/HomeRefreshService.h"
@@ -46,5 +47,6 @@ void TabScreenPlaceholderViewModel::leaveLookCustomization()
 {
     SettingsStore *store = SettingsStore::standard();
     store->setBool(Keys::ClickAnalogClock.key, false);
+    store->setBool(QiblaKeys::ClickCompass.key, false);
     store->setBool(Keys::LookCusDisHome.key, false);
 }

@@ -37,7 +37,6 @@ list(APPEND TUVALEK_QML_FILES
   shell/placeholders/RemainingPrayerTimeView.qml
   shell/placeholders/RemindersView.qml
   shell/placeholders/WorldCitiesView.qml
-  shell/placeholders/QiblaView.qml
   shell/placeholders/DarkMode.qml
   shell/placeholders/LookCustomization.qml
   shell/placeholders/ExportGoogleCalendar.qml

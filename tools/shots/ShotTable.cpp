@@ -9,8 +9,12 @@
 #include "screens/prayer_times/PrayerTimesViewModel.h"
 #include "platform/Clock.h"
 #include "hijri/CalendarHijriAndGregorianViewModel.h"
+#include "platform/HeadingSource.h"
+#include "qibla/ComprassManager.h"
+#include "qibla/MagneticDeclination.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimeZone>
 #include <QWindow>
 #include <QTimer>
@@ -200,6 +204,35 @@ Shot hijriCorrection(const char *name, const char *type, int correction, bool da
             400};
 }
 
+// The Qibla tab in Paris with a compass that reads the given true heading offset from
+// the Qibla (0: aligned); no compass at all when `compass` is false.
+Shot qiblaTab(const char *name, bool compass, double offFromQibla, bool dark, int look)
+{
+    return {QString::fromLatin1(name), QStringLiteral("Tuvalek"), QStringLiteral("QiblaView"),
+            [compass, offFromQibla, dark, look](SettingsStore &standard, SettingsStore &) {
+                ordinaryLaunch(standard, 4);
+                standard.setString(QStringLiteral("city_country"), QStringLiteral("Paris"));
+                standard.setDouble(QStringLiteral("latitude"), 48.85341);
+                standard.setDouble(QStringLiteral("longitude"), 2.3488);
+                standard.setInt(QStringLiteral("dark_light"), dark ? 1 : 0);
+                standard.setInt(QStringLiteral("look_customization"), look);
+                static QPointer<FakeHeadingSource> heading;
+                HeadingSource::setFactory([compass](QObject *parent) {
+                    auto source = std::make_unique<FakeHeadingSource>(compass, parent);
+                    heading = source.get();
+                    return source;
+                });
+                const double qibla = ComprassManager::qiblaAngle(48.85341, 2.3488);
+                const double declination = MagneticDeclination::degreesAt(48.85341, 2.3488, 0.0,
+                    MagneticDeclination::decimalYear(shotMoment())).value_or(0.0);
+                QTimer::singleShot(150, &standard, [qibla, declination, offFromQibla] {
+                    if (heading)
+                        heading->setHeading(MagneticDeclination::trueHeading(qibla + offFromQibla, -declination));
+                });
+            },
+            400};
+}
+
 } // namespace
 
 const std::vector<Shot> &shotTable()
@@ -301,6 +334,16 @@ const std::vector<Shot> &shotTable()
         hijriCorrection("hijri_correction_dark", "HijriCalendar", -2, true, 3),
         hijriCorrection("hijri_panel", "AdjustHijiriDatePrayerList", 0, false, 1),
         hijriCorrection("hijri_panel_dark_alert", "AdjustHijiriDatePrayerList", 1, true, 1),
+        // The Qibla tab aligned and not aligned in each look, light and dark, and on a
+        // machine without a compass.
+        qiblaTab("qibla_aligned", true, 0.5, false, 1),
+        qiblaTab("qibla_turned", true, 75.0, false, 1),
+        qiblaTab("qibla_aligned_dark", true, -1.0, true, 1),
+        qiblaTab("qibla_turned_look2", true, -40.0, false, 2),
+        qiblaTab("qibla_aligned_look2_dark", true, 1.0, true, 2),
+        qiblaTab("qibla_turned_look3", true, 120.0, false, 3),
+        qiblaTab("qibla_aligned_look3_dark", true, 0.0, true, 3),
+        qiblaTab("qibla_no_compass", false, 0.0, false, 1),
         {"timezone_automatic", "Tuvalek", "TimeZoneDstSettings",
          [](SettingsStore &standard, SettingsStore &) { timeZonePlace(standard, true); }},
         {"timezone_manual", "Tuvalek", "TimeZoneDstSettings",

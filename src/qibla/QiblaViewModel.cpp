@@ -1,0 +1,181 @@
+#include "qibla/QiblaViewModel.h"
+
+#include "engine/DarkModeManager.h"
+#include "location/LocationDataManager.h"
+#include "location/SharedLocationObjects.h"
+#include "platform/AppStorage.h"
+#include "platform/AudioPlayer.h"
+#include "platform/Clock.h"
+#include "platform/DeviceLocationManager.h"
+#include "platform/HeadingSource.h"
+#include "platform/SettingsKeys.h"
+#include "qibla/ComprassManager.h"
+#include "qibla/MagneticDeclination.h"
+#include "qibla/QiblaKeys.h"
+
+#include <QDebug>
+#include <cmath>
+
+QiblaViewModel::QiblaViewModel(QObject *parent)
+    : QObject(parent)
+    , m_heading(HeadingSource::create(this))
+    , m_clickCompass(new AppStorage(QiblaKeys::ClickCompass, this))
+{
+    connect(m_heading.get(), &HeadingSource::headingChanged, this, &QiblaViewModel::headingChanged);
+    connect(m_clickCompass, &AppStorage::valueChanged, this, [this] {
+        emit isClickedCompassChanged();
+        applyTheme();
+    });
+}
+
+QiblaViewModel::~QiblaViewModel()
+{
+    if (m_soundStarted)
+        AudioPlayer::current().stop();
+}
+
+bool QiblaViewModel::headingAvailable() const { return m_heading->isAvailable(); }
+
+QString QiblaViewModel::message() const
+{
+    if (!m_position)
+        return QStringLiteral("QIBLA_NO_PLACE");
+    if (!m_heading->isAvailable())
+        return QStringLiteral("QIBLA_NO_HEADING_SENSOR");
+    return QString();
+}
+
+QString QiblaViewModel::headingText() const
+{
+    return QString::number(int(std::floor(m_trueHeading))) + QStringLiteral("°");
+}
+
+QString QiblaViewModel::qiblaLine() const
+{
+    if (!m_position)
+        return QString();
+    return m_cityName + QLatin1Char(' ') + QString::number(int(std::floor(m_qiblaAngle))) + QStringLiteral(" °");
+}
+
+QString QiblaViewModel::alignmentIcon() const
+{
+    if (!m_aligned)
+        return QStringLiteral("qibla_icon_gray");
+    return Keys::DarkLight.read() == 1 ? QStringLiteral("qibla_icon_white") : QStringLiteral("qibla_icon");
+}
+
+bool QiblaViewModel::isClickedCompass() const { return m_clickCompass->toBool(); }
+
+void QiblaViewModel::appear()
+{
+    m_shown = true;
+    QiblaKeys::OpenAppSavePrayerTimes.write(false);
+    QiblaKeys::TagView.write(0);
+    QiblaKeys::ShowMenuButton.write(1);
+    m_cityName = QiblaKeys::CityCountry.read();
+    readPosition();
+    applyTheme();
+    setAligned(false);
+    updateQibla();
+    m_heading->start();
+    emit stateChanged();
+}
+
+void QiblaViewModel::disappear()
+{
+    m_shown = false;
+    m_heading->stop();
+    setAligned(false);
+    if (DeviceLocationManager *manager = locationManager())
+        manager->stopUpdatingLocation();
+}
+
+void QiblaViewModel::compassTapped()
+{
+    QiblaKeys::ClickCompass.write(true);
+    QiblaKeys::OpenAppSavePrayerTimes.write(false);
+}
+
+void QiblaViewModel::applyTheme()
+{
+    DarkModeManager().updateScheduledDarkMode();
+    const bool dark = Keys::DarkLight.read() == 1;
+    const int look = Keys::LookCustomization.read();
+    m_textColor = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
+    m_pointerImage = dark ? QStringLiteral("compass_pointer_dark_1") : QStringLiteral("compass_pointer_1");
+    if (look == 2)
+        m_dialImage = QStringLiteral("compass_bg_dark_5");
+    else if (look == 3)
+        m_dialImage = dark ? QStringLiteral("compass_bg_dark_4") : QStringLiteral("compass_bg_4");
+    else
+        m_dialImage = dark ? QStringLiteral("compass_bg_dark_1") : QStringLiteral("compass_bg_1");
+    emit themeChanged();
+    emit stateChanged();
+}
+
+DeviceLocationManager *QiblaViewModel::locationManager() const
+{
+    return m_locationManager ? m_locationManager : sharedLocationDataManager().locationManager();
+}
+
+void QiblaViewModel::readPosition()
+{
+    DeviceLocationManager *manager = locationManager();
+    const std::optional<PositionFix> fix = manager ? manager->location() : std::nullopt;
+    m_positionFromDevice = false;
+    if (fix && std::isfinite(fix->latitude) && std::isfinite(fix->longitude)) {
+        m_position = std::make_pair(fix->latitude, fix->longitude);
+        m_positionFromDevice = true;
+    } else if (QiblaKeys::Latitude.exists() && QiblaKeys::Longitude.exists()
+               && std::isfinite(QiblaKeys::Latitude.read()) && std::isfinite(QiblaKeys::Longitude.read())) {
+        // No fix: the stored place stands in for the device.
+        m_position = std::make_pair(QiblaKeys::Latitude.read(), QiblaKeys::Longitude.read());
+    } else {
+        m_position.reset();
+    }
+    m_declination.reset();
+    if (m_position) {
+        const double altitudeKm = m_positionFromDevice ? 0.0 : QiblaKeys::Altitude.read() / 1000.0;
+        m_declination = MagneticDeclination::degreesAt(m_position->first, m_position->second,
+                                                       std::isfinite(altitudeKm) ? altitudeKm : 0.0,
+                                                       MagneticDeclination::decimalYear(Clock::instance().now()));
+    }
+}
+
+void QiblaViewModel::updateQibla()
+{
+    if (!m_position) {
+        m_qiblaAngle = 0.0;
+        return;
+    }
+    m_qiblaAngle = ComprassManager::qiblaAngle(m_position->first, m_position->second);
+    m_pointer = ComprassManager::pointerPosition(m_qiblaAngle);
+}
+
+void QiblaViewModel::headingChanged(double magneticHeading)
+{
+    if (!std::isfinite(magneticHeading))
+        return;
+    if (!m_positionFromDevice)
+        readPosition();
+    m_magneticHeading = magneticHeading;
+    m_trueHeading = MagneticDeclination::trueHeading(magneticHeading, m_declination.value_or(0.0));
+    updateQibla();
+    setAligned(m_position && ComprassManager::isAligned(m_trueHeading, m_qiblaAngle));
+    emit stateChanged();
+}
+
+void QiblaViewModel::setAligned(bool aligned)
+{
+    m_aligned = aligned;
+    AudioPlayer &player = AudioPlayer::current();
+    if (aligned && m_shown) {
+        // A sound already going on is left to play.
+        if (!(m_soundStarted && player.isPlaying()))
+            m_soundStarted = player.play(kAlignmentSound);
+    } else if (m_soundStarted) {
+        // Only the alignment sound is stopped, never an athan playing elsewhere.
+        player.stop();
+        m_soundStarted = false;
+    }
+}

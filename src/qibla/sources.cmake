@@ -1,0 +1,8 @@
+# The Qibla bearing, the magnetic declination and the Qibla tab.
+list(APPEND TUVALEK_SOURCES
+  qibla/ComprassManager.h qibla/ComprassManager.cpp
+  qibla/MagneticDeclination.h qibla/MagneticDeclination.cpp
+  qibla/QiblaKeys.h
+  qibla/QiblaViewModel.h qibla/QiblaViewModel.cpp)
+list(APPEND TUVALEK_QML_FILES
+  qibla/QiblaView.qml)

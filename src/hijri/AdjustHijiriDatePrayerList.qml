@@ -4,7 +4,8 @@ import Tuvalek
 
 // The Hijri correction panel of the prayer list: fills its parent and shows its card at
 // the bottom. The minus and add buttons move the correction one day within -2 .. +2.
-// A tap above the card asks the screen that shows the panel to close it.
+// A tap above the card writes "adjust_hijiri_display_prayer_list" = 0 and asks the
+// screen that shows the panel to close it (dismissRequested).
 //
 //   AdjustHijiriDatePrayerList {
 //       anchors.fill: parent
@@ -43,7 +44,10 @@ Item {
 
     MouseArea {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: card.top }
-        onClicked: root.dismissRequested()
+        onClicked: {
+            vm.closePanel()
+            root.dismissRequested()
+        }
     }
 
     Rectangle {

@@ -110,3 +110,8 @@ void AdjustHijiriDatePrayerListViewModel::panelDisappeared()
         HijriKeys::IsChangedDateHijriClicked.write(true, store);
     }
 }
+
+void AdjustHijiriDatePrayerListViewModel::closePanel()
+{
+    HijriKeys::AdjustHijiriDisplayPrayerList.write(0);
+}

@@ -51,6 +51,9 @@ public:
     Q_INVOKABLE void addDay();
     Q_INVOKABLE void panelAppeared();
     Q_INVOKABLE void panelDisappeared();
+    // The user closes the panel: the prayer times screen takes its Hijri header from the
+    // corrected date again ("adjust_hijiri_display_prayer_list" = 0).
+    Q_INVOKABLE void closePanel();
 
 signals:
     void hijriDateChanged();

@@ -7,8 +7,8 @@
 #include "platform/AudioPlayer.h"
 #include "platform/Clock.h"
 #include "platform/DeviceLocationManager.h"
-#include "platform/HeadingSource.h"
 #include "platform/SettingsKeys.h"
+#include "qibla/CompassHeading.h"
 #include "qibla/ComprassManager.h"
 #include "qibla/MagneticDeclination.h"
 #include "qibla/QiblaKeys.h"
@@ -18,10 +18,10 @@
 
 QiblaViewModel::QiblaViewModel(QObject *parent)
     : QObject(parent)
-    , m_heading(HeadingSource::create(this))
+    , m_compass(new CompassHeading(this))
     , m_clickCompass(new AppStorage(QiblaKeys::ClickCompass, this))
 {
-    connect(m_heading.get(), &HeadingSource::headingChanged, this, &QiblaViewModel::headingChanged);
+    connect(m_compass, &CompassHeading::degreesChanged, this, &QiblaViewModel::headingChanged);
     connect(m_clickCompass, &AppStorage::valueChanged, this, [this] {
         emit isClickedCompassChanged();
         applyTheme();
@@ -34,20 +34,26 @@ QiblaViewModel::~QiblaViewModel()
         AudioPlayer::current().stop();
 }
 
-bool QiblaViewModel::headingAvailable() const { return m_heading->isAvailable(); }
+bool QiblaViewModel::headingAvailable() const { return m_compass->isAvailable(); }
+
+double QiblaViewModel::trueHeading() const { return m_compass->trueHeading(); }
+
+double QiblaViewModel::dialRotation() const { return m_compass->degrees(); }
+
+std::optional<double> QiblaViewModel::declination() const { return m_compass->declination(); }
 
 QString QiblaViewModel::message() const
 {
     if (!m_position)
         return QStringLiteral("QIBLA_NO_PLACE");
-    if (!m_heading->isAvailable())
+    if (!m_compass->isAvailable())
         return QStringLiteral("QIBLA_NO_HEADING_SENSOR");
     return QString();
 }
 
 QString QiblaViewModel::headingText() const
 {
-    return QString::number(int(std::floor(m_trueHeading))) + QStringLiteral("°");
+    return QString::number(int(std::floor(m_compass->trueHeading()))) + QStringLiteral("°");
 }
 
 QString QiblaViewModel::qiblaLine() const
@@ -77,14 +83,14 @@ void QiblaViewModel::appear()
     applyTheme();
     setAligned(false);
     updateQibla();
-    m_heading->start();
+    m_compass->start();
     emit stateChanged();
 }
 
 void QiblaViewModel::disappear()
 {
     m_shown = false;
-    m_heading->stop();
+    m_compass->stop();
     setAligned(false);
     if (DeviceLocationManager *manager = locationManager())
         manager->stopUpdatingLocation();
@@ -133,13 +139,14 @@ void QiblaViewModel::readPosition()
     } else {
         m_position.reset();
     }
-    m_declination.reset();
+    std::optional<double> declination;
     if (m_position) {
         const double altitudeKm = m_positionFromDevice ? 0.0 : QiblaKeys::Altitude.read() / 1000.0;
-        m_declination = MagneticDeclination::degreesAt(m_position->first, m_position->second,
-                                                       std::isfinite(altitudeKm) ? altitudeKm : 0.0,
-                                                       MagneticDeclination::decimalYear(Clock::instance().now()));
+        declination = MagneticDeclination::degreesAt(m_position->first, m_position->second,
+                                                     std::isfinite(altitudeKm) ? altitudeKm : 0.0,
+                                                     MagneticDeclination::decimalYear(Clock::instance().now()));
     }
+    m_compass->setDeclination(declination);
 }
 
 void QiblaViewModel::updateQibla()
@@ -152,16 +159,13 @@ void QiblaViewModel::updateQibla()
     m_pointer = ComprassManager::pointerPosition(m_qiblaAngle);
 }
 
-void QiblaViewModel::headingChanged(double magneticHeading)
+void QiblaViewModel::headingChanged()
 {
-    if (!std::isfinite(magneticHeading))
-        return;
+    // Without a fix at appearance, each heading tries the device again.
     if (!m_positionFromDevice)
         readPosition();
-    m_magneticHeading = magneticHeading;
-    m_trueHeading = MagneticDeclination::trueHeading(magneticHeading, m_declination.value_or(0.0));
     updateQibla();
-    setAligned(m_position && ComprassManager::isAligned(m_trueHeading, m_qiblaAngle));
+    setAligned(m_position && ComprassManager::isAligned(m_compass->trueHeading(), m_qiblaAngle));
     emit stateChanged();
 }
 

@@ -8,7 +8,7 @@
 
 class AppStorage;
 class DeviceLocationManager;
-class HeadingSource;
+class CompassHeading;
 
 // The Qibla tab: a compass dial turned by the device's true heading (the magnetic
 // heading plus the local declination of the World Magnetic Model), the Qibla pointer,
@@ -52,12 +52,12 @@ public:
     bool headingAvailable() const;
     bool hasPlace() const { return m_position.has_value(); }
     QString message() const;
-    double trueHeading() const { return m_trueHeading; }
-    double dialRotation() const { return -m_trueHeading; }
+    double trueHeading() const;
+    double dialRotation() const;
     double qiblaAngle() const { return m_qiblaAngle; }
     double pointerRotation() const { return m_pointer - kIndicatorDecal; }
     double pointerPosition() const { return m_pointer; }
-    std::optional<double> declination() const { return m_declination; }
+    std::optional<double> declination() const;
     QString headingText() const;
     QString qiblaLine() const;
     bool aligned() const { return m_aligned; }
@@ -75,8 +75,6 @@ public:
     // The theme again (after the menu or the look editor closed).
     Q_INVOKABLE void applyTheme();
 
-    void headingChanged(double magneticHeading);
-
 signals:
     void stateChanged();
     void themeChanged();
@@ -87,17 +85,15 @@ private:
     void readPosition();
     void updateQibla();
     void setAligned(bool aligned);
+    void headingChanged();
 
-    std::unique_ptr<HeadingSource> m_heading;
+    CompassHeading *m_compass;
     DeviceLocationManager *m_locationManager = nullptr;
     AppStorage *m_clickCompass;
     bool m_shown = false;
     std::optional<std::pair<double, double>> m_position;
     bool m_positionFromDevice = false;
-    std::optional<double> m_declination;
     QString m_cityName;
-    double m_magneticHeading = 0.0;
-    double m_trueHeading = 0.0;
     double m_qiblaAngle = 0.0;
     double m_pointer = 0.0;
     bool m_aligned = false;

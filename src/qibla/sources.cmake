@@ -2,6 +2,7 @@
 list(APPEND TUVALEK_SOURCES
   qibla/ComprassManager.h qibla/ComprassManager.cpp
   qibla/MagneticDeclination.h qibla/MagneticDeclination.cpp
+  qibla/CompassHeading.h qibla/CompassHeading.cpp
   qibla/QiblaKeys.h
   qibla/QiblaViewModel.h qibla/QiblaViewModel.cpp)
 list(APPEND TUVALEK_QML_FILES

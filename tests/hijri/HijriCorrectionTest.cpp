@@ -209,6 +209,9 @@ TEST_F(HijriCorrectionTest, PanelAppearsAndLeaves)
     vm.panelDisappeared();
     EXPECT_EQ(store().intValue("permission_auto_refresh_home_value"), 5);
 
+    vm.closePanel();
+    EXPECT_EQ(store().intValue("adjust_hijiri_display_prayer_list"), 0);
+
     store().setInt("value_day_hijri", 0);
     AdjustHijiriDatePrayerListViewModel quiet;
     quiet.panelAppeared();

@@ -2,6 +2,7 @@
 #include "platform/FakeAudioPlayer.h"
 #include "platform/HeadingSource.h"
 #include "platform/PositionSource.h"
+#include "qibla/CompassHeading.h"
 #include "qibla/ComprassManager.h"
 #include "qibla/MagneticDeclination.h"
 #include "qibla/QiblaViewModel.h"
@@ -222,4 +223,31 @@ TEST_F(QiblaViewModelTest, ThemeAndLookEditor)
     processEvents();
     EXPECT_TRUE(store().boolValue("click_compass"));
     EXPECT_TRUE(vm->isClickedCompass());
+}
+
+// The heading object: the true heading negated, 0 and silent without a compass.
+TEST_F(QiblaViewModelTest, CompassHeadingPublishesTheNegatedTrueHeading)
+{
+    CompassHeading compass;
+    int announced = 0;
+    QObject::connect(&compass, &CompassHeading::degreesChanged, [&announced] { ++announced; });
+    compass.start();
+    struct Row { double magnetic; std::optional<double> declination; double degrees; };
+    const Row rows[] = {
+        {0, std::nullopt, 0.0}, {90, std::nullopt, -90.0}, {359.5, std::nullopt, -359.5},
+        {90, 3.5, -93.5}, {5, -12.5, -352.5}, {355, 10, -5.0},
+    };
+    for (const Row &row : rows) {
+        compass.setDeclination(row.declination);
+        m_heading->setHeading(row.magnetic);
+        EXPECT_DOUBLE_EQ(compass.degrees(), row.degrees) << row.magnetic;
+    }
+    EXPECT_EQ(announced, 6);
+
+    m_compassPresent = false;
+    CompassHeading none;
+    none.start();
+    EXPECT_FALSE(none.isAvailable());
+    EXPECT_FALSE(none.isActive());
+    EXPECT_EQ(none.degrees(), 0.0);
 }

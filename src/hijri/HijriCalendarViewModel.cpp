@@ -50,6 +50,8 @@ bool HijriCalendarViewModel::selectCorrection(int value)
 
 void FooterHijriViewModel::setValueH(int value)
 {
+    // The correction in force, as every reader holds it.
+    value = HijriCorrection::clamp(value);
     if (value == m_value)
         return;
     m_value = value;

@@ -3,6 +3,7 @@
 
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
+#include "hijri/HijriCorrection.h"
 
 #include <QDebug>
 #include <array>
@@ -12,7 +13,6 @@
 namespace {
 
 const QString kHijriCalendar = QStringLiteral("islamic");
-const QString kValueDayHijri = Keys::ValueDayHijri.key;
 const QString kIntMonthTodayHijri = Keys::IntMonthTodayHijri.key;
 
 std::atomic<int> g_lastHijriMonthNumber{0};
@@ -67,10 +67,10 @@ const DateCalendar &sharedDeviceCalendar()
     return *calendar;
 }
 
+// Held to -2 .. +2: a damaged stored value moves the date by its nearest bound.
 qint64 storedHijriCorrection()
 {
-    const SettingsStore *store = SettingsStore::standard();
-    return store ? store->intValue(kValueDayHijri) : 0;
+    return HijriCorrection::stored();
 }
 
 QString gregorianMonthName(int month)

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "hijri/HijriDates.h"
 #include "platform/SettingsStore.h"
+#include "hijri/HijriCorrection.h"
 
 void MainClass::saveTodayHijriDate()
 {
@@ -13,7 +14,7 @@ void MainClass::saveTodayHijriDate()
         return;
     const QDateTime now = Clock::instance().now();
     const DateCalendar islamic(QStringLiteral("islamic"), DateCalendar::deviceTimeZone());
-    const qint64 correction = store->intValue(Keys::ValueDayHijri.key);
+    const qint64 correction = HijriCorrection::stored(store);
     const QDateTime corrected = islamic.addDays(now, correction).value_or(now);
 
     // Each text has its own formatter; readers expect exactly these patterns.

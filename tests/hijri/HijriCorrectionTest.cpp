@@ -126,7 +126,8 @@ TEST_F(HijriCorrectionTest, CorrectionScreenTicksAndStores)
 TEST(FooterHijriTest, SignAndSize)
 {
     const struct { int value; const char *text; int size; } rows[] = {
-        {2, "+2 ", 14}, {1, "+1 ", 14}, {0, "0 ", 13}, {-1, "-1 ", 13}, {-2, "-2 ", 13}};
+        {2, "+2 ", 14}, {1, "+1 ", 14}, {0, "0 ", 13}, {-1, "-1 ", 13}, {-2, "-2 ", 13},
+        {5, "+2 ", 14}, {-9, "-2 ", 13}};
     for (const auto &row : rows) {
         FooterHijriViewModel footer;
         footer.setValueH(row.value);

@@ -145,6 +145,8 @@ TEST_F(HijriDatesTest, HijriDayTextAppliesTheCorrection)
         {noonUtc(2025, 6, 25), 1, "1", "29"},   // last day of Dhu al-Hijjah 1446
         {noonUtc(2025, 6, 26), -2, "28", "1"},  // 1 Muharram 1447
         {noonUtc(2025, 2, 27), 2, "1", "29"},   // 29 Shaban 1446, a 30-day month
+        {noonUtc(2024, 12, 30), 9, "2", "29"},  // a damaged correction counts as +2
+        {noonUtc(2024, 12, 31), -40, "28", "1"}, // and as -2
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.date.toString(Qt::ISODate).toStdString());

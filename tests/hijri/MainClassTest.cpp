@@ -51,6 +51,7 @@ TEST_F(MainClassTest, StoresTodaysCorrectedHijriDate)
         {"+2 past a 29-day month", {{2024, 12, 30}, {12, 0}, utc}, "UTC", 2, "02", "7", "1446"},
         {"-1 back into a 29-day month", {{2024, 12, 31}, {12, 0}, utc}, "UTC", -1, "29", "6", "1446"},
         {"-2 from the 1st", {{2024, 12, 31}, {12, 0}, utc}, "UTC", -2, "28", "6", "1446"},
+        {"a damaged -7 counts as -2", {{2024, 12, 31}, {12, 0}, utc}, "UTC", -7, "28", "6", "1446"},
         {"+1 into the new year", {{2025, 6, 25}, {12, 0}, utc}, "UTC", 1, "01", "1", "1447"},
         {"-2 into the old year", {{2025, 6, 26}, {12, 0}, utc}, "UTC", -2, "28", "12", "1446"},
         {"+2 late in the year", {{2025, 6, 24}, {12, 0}, utc}, "UTC", 2, "01", "1", "1447"},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "location/CountedListModel.h"
+#include "shell/components/CountedListModel.h"
 
 #include <QDate>
 #include <QList>

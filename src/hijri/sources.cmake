@@ -1,13 +1,13 @@
 list(APPEND TUVALEK_ENGINE_SOURCES
   hijri/CalendarDates.h hijri/CalendarDates.cpp
   hijri/HijriDates.h hijri/HijriDates.cpp
-  hijri/MainClass.h hijri/MainClass.cpp)
+  hijri/MainClass.h hijri/MainClass.cpp
+  hijri/HijriKeys.h
+  hijri/HijriCorrection.h hijri/HijriCorrection.cpp
+  hijri/DayEventsClass.h hijri/DayEventsClass.cpp)
 
 # Islamic day titles, the correction and the chosen day of the calendar sheet.
 list(APPEND TUVALEK_SOURCES
-  hijri/HijriKeys.h
-  hijri/DayEventsClass.h hijri/DayEventsClass.cpp
-  hijri/HijriCorrection.h hijri/HijriCorrection.cpp
   hijri/LocalizedDateNames.h hijri/LocalizedDateNames.cpp
   hijri/ChosenDayComputation.h hijri/ChosenDayComputation.cpp)
 

@@ -159,6 +159,8 @@ void athanSettings(SettingsStore &standard)
         standard.setString(QStringLiteral("choose_athan_") + QLatin1String(word), QStringLiteral("1_Athan Makkah.m4a"));
     standard.setString(QStringLiteral("asr_mode_volume"), QStringLiteral("OFF"));
     standard.setString(QStringLiteral("sunrise_mode_volume"), QStringLiteral("VIBRATION"));
+}
+
 // The calendar sheet over Makkah's times; once on screen it takes the given tab and,
 // when given, a chosen day.
 Shot calendarSheet(const char *name, bool hijriTab, QDate day, bool dark, int look)

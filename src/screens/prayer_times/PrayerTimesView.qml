@@ -7,19 +7,30 @@ import Tuvalek
 Item {
     id: root
 
-    // Wired by the Hijri calendar: the calendar icon and the date text ask for these.
+    // The calendar icon opens the calendar sheet; the date text the Hijri correction panel.
     signal calendarSheetRequested()
     signal hijriAdjustPanelRequested()
     signal hijriAdjustPanelClosed()
+    property bool calendarSheetShown: false
+    property bool hijriPanelShown: false
 
     LayoutMirroring.enabled: AppLanguage.appLanguageIndex === 1
     LayoutMirroring.childrenInherit: true
 
     PrayerTimesViewModel {
         id: vm
-        onCalendarSheetRequested: root.calendarSheetRequested()
-        onHijriAdjustPanelRequested: root.hijriAdjustPanelRequested()
-        onHijriAdjustPanelClosed: root.hijriAdjustPanelClosed()
+        onCalendarSheetRequested: {
+            root.calendarSheetShown = true
+            root.calendarSheetRequested()
+        }
+        onHijriAdjustPanelRequested: {
+            root.hijriPanelShown = true
+            root.hijriAdjustPanelRequested()
+        }
+        onHijriAdjustPanelClosed: {
+            root.hijriPanelShown = false
+            root.hijriAdjustPanelClosed()
+        }
         // A re-arm request: the home refresh runs the seven-day save a few seconds later.
         onWeekSaveRequested: HomeRefreshService.requestRefresh()
     }
@@ -227,6 +238,20 @@ Item {
             fillColor: Theme.textColor
         }
         TapHandler { onTapped: host.openMenu() }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.hijriPanelShown
+        sourceComponent: Component {
+            AdjustHijiriDatePrayerList { onDismissRequested: vm.closeHijriAdjustPanel() }
+        }
+    }
+
+    SheetPresentation {
+        shown: root.calendarSheetShown
+        screen: Component { CalendarHijriAndGregorianView {} }
+        onDismissed: root.calendarSheetShown = false
     }
 
     SheetPresentation {

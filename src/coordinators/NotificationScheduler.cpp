@@ -172,11 +172,15 @@ void scheduleNotifications(bool granted, const QString &error, const DayHandOver
         return;
     }
 
-    // The run's requests are armed together, in one durable write of the centre.
+    // The day's requests are armed together, in one durable write of the centre (or with
+    // the rest of the save, when the save replaces the pending set).
     QList<NotificationRequest> requests;
+    bool complete = true;
     for (const AlarmEntry &entry : dayEntries(day, save.count)) {
-        if (save.count >= kMaxEntriesPerSave)
+        if (save.count >= kMaxEntriesPerSave) {
+            complete = false;
             continue;
+        }
 
         NotificationRequest request;
         bool filled = false;
@@ -198,14 +202,7 @@ void scheduleNotifications(bool granted, const QString &error, const DayHandOver
         request.repeats = false;
         requests.append(request);
     }
-    if (requests.isEmpty())
-        return;
-    center.addBatch(requests, [](const QStringList &addErrors) {
-        for (const QString &addError : addErrors) {
-            if (!addError.isEmpty())
-                printLine(QStringLiteral("Failed to schedule alarm: ") + addError);
-        }
-    });
+    save.arm(QDate(day.year, day.month, day.day), requests, complete, center);
 }
 
 } // namespace NotificationScheduler

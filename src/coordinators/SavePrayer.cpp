@@ -6,6 +6,8 @@
 #include "coordinators/NotificationScheduler.h"
 #include "platform/SettingsStore.h"
 
+#include <cstdio>
+
 std::shared_ptr<SavePrayer> SavePrayer::create(SettingsStore *store, SettingsStore *suite,
                                                NotificationCenter *center, const QString &citiesDatabasePath)
 {
@@ -51,6 +53,7 @@ QString SavePrayer::modeVolume(int prayerIndex) const
 void SavePrayer::computeAndSavePrayerTimes(int year, int month, int day, const QString &weekday)
 {
     const DayHandOver handOver = m_computation.compute(year, month, day, weekday, increment_Value_Reminders());
+    ++m_outstanding;
     m_center->requestAuthorization(
         AuthorizationOption::Alert | AuthorizationOption::Sound,
         [self = shared_from_this(), handOver](bool granted, const QString &error) {
@@ -62,5 +65,71 @@ void SavePrayer::authorizationCompletion(bool granted, const QString &error, con
 {
     NotificationScheduler::scheduleNotifications(granted, error, day, *this, *m_center);
     if (!granted)
-        m_store->setInt(Keys::SaveAlarmState.key, 1);
+        m_store->setInt(QStringLiteral("save_alarm_state"), 1);
+    m_anyGranted = m_anyGranted || granted;
+    if (m_outstanding > 0)
+        --m_outstanding;
+    replaceWhenDone();
+}
+
+void SavePrayer::beginReplacingRun()
+{
+    m_replacing = true;
+}
+
+void SavePrayer::finishRun(const QDate &first)
+{
+    m_first = first;
+    m_finished = true;
+    replaceWhenDone();
+}
+
+void SavePrayer::arm(const QDate &day, const QList<NotificationRequest> &requests, bool complete,
+                     NotificationCenter &center)
+{
+    const auto printErrors = [](const QStringList &addErrors) {
+        for (const QString &addError : addErrors) {
+            if (!addError.isEmpty()) {
+                std::printf("Failed to schedule alarm: %s\n", addError.toUtf8().constData());
+                std::fflush(stdout);
+            }
+        }
+    };
+    if (!m_replacing) {
+        if (!requests.isEmpty())
+            center.addBatch(requests, printErrors);
+        return;
+    }
+    m_gathered.append(requests);
+    if (!complete)
+        m_chainBroken = true;
+    else if (!m_chainBroken && day.isValid() && (!m_lastWholeDay.isValid() || day > m_lastWholeDay))
+        m_lastWholeDay = day;
+}
+
+void SavePrayer::replaceWhenDone()
+{
+    if (!m_replacing || !m_finished || m_outstanding > 0 || m_replaced)
+        return;
+    m_replaced = true;
+    // Every day refused: nothing was decided, the re-arm request stands and what is
+    // pending stays as it is.
+    if (!m_anyGranted)
+        return;
+    m_center->replacePendingRequests(m_gathered, [](const QStringList &addErrors) {
+        for (const QString &addError : addErrors) {
+            if (!addError.isEmpty()) {
+                std::printf("Failed to schedule alarm: %s\n", addError.toUtf8().constData());
+                std::fflush(stdout);
+            }
+        }
+    });
+
+    if (!m_first.isValid())
+        return;
+    QDate next = m_first.addDays(1);
+    if (m_lastWholeDay.isValid() && m_lastWholeDay.addDays(1) > next)
+        next = m_lastWholeDay.addDays(1);
+    m_store->setInt(QStringLiteral("save_last_day"), next.day());
+    m_store->setInt(QStringLiteral("save_last_Month"), next.month());
 }

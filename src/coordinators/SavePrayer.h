@@ -1,7 +1,11 @@
 #pragma once
 
 #include "coordinators/DayPrayerComputation.h"
+#include "engine/DayPrayerComputation.h"
+#include "platform/NotificationCenter.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -47,6 +51,21 @@ public:
     // ("save_alarm_state" = 1) standing, since nothing of the day was armed.
     void authorizationCompletion(bool granted, const QString &error, const DayHandOver &day);
 
+    // A run of the seven-day save replaces the application's pending set as a whole: the
+    // days' requests are gathered and armed in one replacement once every day has had its
+    // answer and the run is finished. Without it (a day scheduled on its own), each day's
+    // requests are added as they come.
+    void beginReplacingRun();
+    // No more days come in this run; `first` is its first day. After the replacement,
+    // "save_last_day"/"save_last_Month" name the day after the last day whose entries
+    // were all armed (at least the day after `first`), so the save runs again on the
+    // first day the cap of 31 left unarmed.
+    void finishRun(const QDate &first);
+    // A day's requests from the scheduler; `complete` when none of its entries was left
+    // out by the cap.
+    void arm(const QDate &day, const QList<NotificationRequest> &requests, bool complete,
+             NotificationCenter &center);
+
     SettingsStore &store() const { return *m_store; }
     NotificationCenter &center() const { return *m_center; }
 
@@ -54,7 +73,19 @@ private:
     SavePrayer(SettingsStore *store, SettingsStore *suite, NotificationCenter *center,
                const QString &citiesDatabasePath);
 
+    void replaceWhenDone();
+
     SettingsStore *m_store;
     NotificationCenter *m_center;
     DayPrayerComputation m_computation;
+
+    bool m_replacing = false;
+    bool m_finished = false;
+    bool m_replaced = false;
+    bool m_anyGranted = false;
+    bool m_chainBroken = false;  // a day before was not armed whole
+    int m_outstanding = 0;       // permission answers still to come
+    QDate m_first;
+    QDate m_lastWholeDay;
+    QList<NotificationRequest> m_gathered;
 };

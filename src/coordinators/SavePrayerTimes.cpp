@@ -80,6 +80,7 @@ bool SavePrayerTimes::savedDaysHaveRunOut(const QDate &today, qint64 storedDay, 
 void SavePrayerTimes::saveDays(const QDate &first, int days)
 {
     const std::shared_ptr<SavePrayer> save = SavePrayer::create(m_store, m_suite, m_center, m_citiesDatabasePath);
+    save->beginReplacingRun();
     QDate last;
     for (int i = 1; i <= days; ++i) {
         printLine(QStringLiteral("Index = ") + QString::number(i));
@@ -92,13 +93,15 @@ void SavePrayerTimes::saveDays(const QDate &first, int days)
     }
     if (!last.isValid())
         return;
-
     const int storedDay = nextSaveDay(last.day(), last.month(), last.year());
     const int storedMonth = storedDay == 1 ? (last.month() % 12) + 1 : last.month();
     m_store->setInt(Keys::SaveLastDay.key, storedDay);
     m_store->setInt(Keys::SaveLastMonth.key, storedMonth);
     printLine(QStringLiteral("last ") + QString::number(storedDay));
-    m_store->setInt(Keys::SaveAlarmState.key, 0);
+    m_store->setInt(QStringLiteral("save_alarm_state"), 0);
+    // Until the answers come, the day after the last computed day; the replacement then
+    // stores the day after the last day it armed whole.
+    save->finishRun(first);
 }
 
 void SavePrayerTimes::savePrayerTimesForDays(int days)

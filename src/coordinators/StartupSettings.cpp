@@ -130,8 +130,10 @@ int StartupSettings::applyStartupSettings(NotificationCenter *center, const QStr
     const qint64 timeFormat = boundInt(&s, Keys::TimeFormat.key);
     const qint64 firstOpen = boundInt(&s, Keys::FirstOpen.key);
 
-    (center ? *center : NotificationCenter::current()).removeAllPendingRequests();
-    printLine(QStringLiteral("############### Delete All Old Alarms"));
+    // What is pending stays armed until the re-arm request below replaces it as a whole
+    // (the seven-day save): closing the application before then leaves the old set, never
+    // nothing.
+    Q_UNUSED(center);
 
     if (timeFormat == 0) {
         s.setString(Keys::TimeFormatValue.key,

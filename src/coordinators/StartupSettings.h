@@ -6,12 +6,12 @@
 class NotificationCenter;
 class SettingsStore;
 
-// What the main view applies each time it appears: it removes every pending
-// notification, follows the device's 12/24-hour setting while the format is automatic,
+// What the main view applies each time it appears: it follows the device's 12/24-hour setting while the format is automatic,
 // resets the transient settings, writes the first-open defaults of every part of the
 // application while "first_open" is 0 ("first_open" = 1 is written last, so an
 // interrupted first run writes them all again), and always ends with the re-arm request
-// "save_alarm_state" = 1. Main thread only.
+// "save_alarm_state" = 1, which makes the seven-day save replace the pending notifications
+// (they stay armed until then). Main thread only.
 class StartupSettings
 {
 public:
@@ -34,7 +34,8 @@ public:
         {0, "Makkah", "SA", 21.42664, 39.82563, 333},
     }};
 
-    // Runs the routine on the standard store and the given centre (the current one);
+    // Runs the routine on the standard store; `center` is left alone (the save that the
+    // re-arm request starts replaces what is pending);
     // the world cities' time zones come from the cities database at the given path (the
     // shipped one). Returns the tab the main view selects: the stored "tag_view".
     static int applyStartupSettings(NotificationCenter *center = nullptr,

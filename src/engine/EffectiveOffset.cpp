@@ -24,25 +24,16 @@ double EffectiveOffset::ofStoredPlace(const SettingsStore *store)
 {
     if (!store)
         store = SettingsStore::standard();
-    return compute(store->doubleValue(Keys::UtcOffset.key),
-                   store->string(Keys::UtcOffsetAuto.key),
-                   store->boolValue(Keys::IsDstOffset.key));
+    if (const std::optional<QTimeZone> zone = followedZone(store))
+        return zoneOffsetAt(*zone, Clock::instance().now());
+    return compute(store->doubleValue(QStringLiteral("utc_offset")),
+                   store->string(QStringLiteral("utc_Offset_auto")),
+                   store->boolValue(QStringLiteral("is_dst_offset")));
 }
 
 double EffectiveOffset::ofStoredPlaceOn(const QDate &day, const SettingsStore *store)
 {
-    if (!store)
-        store = SettingsStore::standard();
-    const double inForce = ofStoredPlace(store);
-    if (!day.isValid() || store->string(QStringLiteral("utc_Offset_auto")) != QLatin1String("ON"))
-        return inForce;
-    const QTimeZone zone(store->string(QStringLiteral("time_zone")).toUtf8());
-    if (!zone.isValid())
-        return inForce;
-    const QDateTime now = Clock::instance().now();
-    const QDateTime noon(day, QTime(12, 0), zone);
-    const int change = zone.offsetFromUtc(noon) - zone.offsetFromUtc(now);
-    return std::clamp(inForce + change / 3600.0, kMinHours, kMaxHours);
+    return ofStoredPlaceOnDay(day, store);
 }
 
 QDateTime EffectiveOffset::wallClockAt(const QDateTime &instant, double offsetHours)
@@ -56,4 +47,60 @@ QDateTime EffectiveOffset::wallClockAt(const QDateTime &instant, double offsetHo
 QDateTime EffectiveOffset::placeNow(const SettingsStore *store)
 {
     return wallClockAt(Clock::instance().now(), ofStoredPlace(store));
+}
+
+std::optional<QTimeZone> EffectiveOffset::followedZone(const QString &zoneId, const QString &offsetMode)
+{
+    if (offsetMode != QLatin1String("ON") || zoneId.isEmpty())
+        return std::nullopt;
+    const QByteArray id = zoneId.toUtf8();
+    if (!QTimeZone::isTimeZoneIdAvailable(id))
+        return std::nullopt;
+    const QTimeZone zone(id);
+    if (!zone.isValid())
+        return std::nullopt;
+    return zone;
+}
+
+std::optional<QTimeZone> EffectiveOffset::followedZone(const SettingsStore *store)
+{
+    if (!store)
+        store = SettingsStore::standard();
+    return followedZone(store->string(QStringLiteral("time_zone")), store->string(QStringLiteral("utc_Offset_auto")));
+}
+
+double EffectiveOffset::zoneOffsetAt(const QTimeZone &zone, const QDateTime &instant)
+{
+    const double hours = zone.offsetFromUtc(instant) / 3600.0;
+    return std::clamp(hours, kMinHours, kMaxHours);
+}
+
+double EffectiveOffset::onDay(const QDate &date, double fixedHours, const std::optional<QTimeZone> &zone)
+{
+    if (!zone || !date.isValid())
+        return fixedHours;
+    // Noon is never inside a change (they happen at night), so it names the day's offset.
+    return zoneOffsetAt(*zone, QDateTime(date, QTime(12, 0), *zone));
+}
+
+double EffectiveOffset::ofStoredPlaceOnDay(const QDate &date, const SettingsStore *store)
+{
+    if (!store)
+        store = SettingsStore::standard();
+    const std::optional<QTimeZone> zone = followedZone(store);
+    if (!zone)
+        return ofStoredPlace(store);
+    return onDay(date, 0.0, zone);
+}
+
+bool EffectiveOffset::changesOn(const QTimeZone &zone, const QDate &date)
+{
+    if (!date.isValid())
+        return false;
+    // The instants of the local day's two midnights, bracketed in UTC generously: a
+    // change anywhere in the day makes the offsets at its ends differ.
+    const QDateTime start = QDateTime(date, QTime(0, 0), Qt::UTC).addSecs(-14 * 3600);
+    const QDateTime end = QDateTime(date.addDays(1), QTime(0, 0), Qt::UTC).addSecs(14 * 3600);
+    const QTimeZone::OffsetData next = zone.nextTransition(start);
+    return next.atUtc.isValid() && next.atUtc < end;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
+
+#include <optional>
 
 class SettingsStore;
 
@@ -13,6 +17,12 @@ class SettingsStore;
 // zone's standard offset, with the daylight-saving switch ("is_dst_offset") adding one
 // hour on top. The calculation library takes the offset in force as it is, so every
 // computation for the stored place goes through here.
+//
+// An automatic offset is only a snapshot of the day it was written: when "time_zone"
+// names a zone the system knows, the offset in force on each day (and at each instant)
+// comes from that zone's rules instead, so daylight-saving changes after the place was
+// saved are followed. A manual offset, or a zone the system does not know, keeps the
+// stored value (with the manual switch's hour).
 class EffectiveOffset
 {
 public:
@@ -26,13 +36,29 @@ public:
     // A non-finite offset counts as 0 (one line is printed).
     static double compute(double utcOffsetHours, const QString &offsetMode, bool isDstOffset);
 
-    // The same from the store (the standard store when none is given).
+    // The same from the store (the standard store when none is given), as in force now
+    // (Clock::instance()).
     static double ofStoredPlace(const SettingsStore *store = nullptr);
 
-    // The offset in force at the stored place on another day: with an automatic offset
-    // and a known zone ("time_zone"), ofStoredPlace() moved by the zone's own change
-    // between now and noon of that day (a daylight-saving change in between); otherwise
-    // ofStoredPlace(), since a hand-set offset does not follow the seasons.
+    // The zone whose rules an automatic offset follows: `zoneId` when `offsetMode` is
+    // "ON" and the system knows the zone; none otherwise.
+    static std::optional<QTimeZone> followedZone(const QString &zoneId, const QString &offsetMode);
+    // The same for the stored place ("time_zone", "utc_Offset_auto").
+    static std::optional<QTimeZone> followedZone(const SettingsStore *store = nullptr);
+
+    // The offset in hours that `zone` has at `instant`, within kMinHours..kMaxHours.
+    static double zoneOffsetAt(const QTimeZone &zone, const QDateTime &instant);
+    // The offset in force on `date` at the place: the zone's offset at the day's local
+    // noon when a zone is followed, else `fixedHours`. On a day with a daylight-saving
+    // change the events on the other side of the change have their own offset
+    // (zoneOffsetAt of their instant).
+    static double onDay(const QDate &date, double fixedHours, const std::optional<QTimeZone> &zone);
+    // The stored place's offset on `date`.
+    static double ofStoredPlaceOnDay(const QDate &date, const SettingsStore *store = nullptr);
+    // True when `zone` changes its offset within about a day of `date`: the day's events
+    // are then checked one by one against the change.
+    static bool changesOn(const QTimeZone &zone, const QDate &date);
+    // The same (the name the Hijri calendar sheet uses).
     static double ofStoredPlaceOn(const QDate &day, const SettingsStore *store = nullptr);
 
     // The wall-clock date and time at the given offset for an instant. The result carries

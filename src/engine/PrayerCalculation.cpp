@@ -7,6 +7,8 @@
 #include "platform/SettingsStore.h"
 #include "prayer_calc/tptl.h"
 
+#include <QTime>
+
 #include <QDebug>
 #include <cmath>
 #include <limits>
@@ -35,7 +37,8 @@ PrayerCalculationInput PrayerCalculation::storedInput(const SettingsStore *store
     in.longitude = s.doubleValue(Keys::Longitude.key);
     in.altitude = s.doubleValue(Keys::Altitude.key);
     in.utcOffset = EffectiveOffset::ofStoredPlace(&s);
-    in.isDstOffset = s.boolValue(Keys::IsDstOffset.key);
+    in.zone = EffectiveOffset::followedZone(&s);
+    in.isDstOffset = s.boolValue(QStringLiteral("is_dst_offset"));
     static const char *const adjustmentKeys[6] = {
         "times_adjustment_Fajr", "times_adjustment_Sunrise", "times_adjustment_Dhuhr",
         "times_adjustment_Asr", "times_adjustment_Maghrib", "times_adjustment_Ishaa"};
@@ -53,6 +56,44 @@ QString PrayerCalculation::storedTimeFormat(const SettingsStore *store)
 }
 
 PrayerDayTimes PrayerCalculation::compute(const PrayerCalculationInput &input, const QDate &date)
+{
+    QDate day = date;
+    if (!day.isValid()) {
+        qInfo().noquote() << "Invalid date for the prayer times, using today";
+        day = Clock::instance().now().date();
+    }
+    if (!input.zone)
+        return computeAtOffset(input, day, input.utcOffset);
+
+    const double dayOffset = EffectiveOffset::onDay(day, input.utcOffset, input.zone);
+    PrayerDayTimes times = computeAtOffset(input, day, dayOffset);
+    if (!EffectiveOffset::changesOn(*input.zone, day))
+        return times;
+
+    // A change of offset on this day (at night): an event before it keeps the old
+    // offset, one after it takes the new one. The library only shifts its texts with
+    // the offset, so each such event is read from a computation at its own offset.
+    PrayerCalculationInput clockInput = input;
+    clockInput.timeFormat.reset();
+    const std::array<QString, 6> clock24 =
+        (input.timeFormat ? computeAtOffset(clockInput, day, dayOffset) : times).inOrder();
+    const qint64 dayOffsetSecs = std::llround(dayOffset * 3600.0);
+    const QDateTime midnightUtc(day, QTime(0, 0), Qt::UTC);
+    QString *const out[6] = {&times.fajr, &times.sunrise, &times.dhuhr, &times.asr, &times.maghrib, &times.ishaa};
+    for (int i = 0; i < 6; ++i) {
+        const QTime local = QTime::fromString(clock24[i], QStringLiteral("HH:mm"));
+        if (!local.isValid())
+            continue;
+        const QDateTime instant = midnightUtc.addSecs(local.msecsSinceStartOfDay() / 1000 - dayOffsetSecs);
+        const double own = EffectiveOffset::zoneOffsetAt(*input.zone, instant);
+        if (own != dayOffset)
+            *out[i] = computeAtOffset(input, day, own).inOrder()[i];
+    }
+    return times;
+}
+
+PrayerDayTimes PrayerCalculation::computeAtOffset(const PrayerCalculationInput &input, const QDate &date,
+                                                  double utcOffset)
 {
     QDate day = date;
     if (!day.isValid()) {
@@ -83,7 +124,7 @@ PrayerDayTimes PrayerCalculation::compute(const PrayerCalculationInput &input, c
     const std::string city = input.cityName.toLower().toStdString();
     const tptl::TPTLPrayerTimes t = tptl::TPTLPrayerCalculator().getPrayerTimes(
         tDate, country, city, input.latitude, input.longitude, toInt32(input.altitude),
-        input.utcOffset, pref);
+        utcOffset, pref);
 
     return {fromStd(t.fajr), fromStd(t.shoruk), fromStd(t.dhuhr),
             fromStd(t.asr), fromStd(t.maghrib), fromStd(t.ishaa)};

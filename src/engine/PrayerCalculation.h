@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QTimeZone>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,10 @@ struct PrayerCalculationInput
     double longitude = 0.0;
     double altitude = 0.0; // metres; handed over truncated to a 32-bit integer
     double utcOffset = 0.0; // hours in force at the place, daylight saving included
+    // When set, the offset follows this zone instead: each day takes the zone's offset of
+    // that day, and an event on the other side of a daylight-saving change its own
+    // (EffectiveOffset). utcOffset is then the offset in force now.
+    std::optional<QTimeZone> zone;
     bool isDstOffset = false;
     // Minutes added to Fajr, Sunrise, Dhuhr, Asr, Maghrib, Ishaa.
     std::array<int32_t, 6> adjustments{};
@@ -53,7 +58,7 @@ class PrayerCalculation
 public:
     // The stored place and calculation settings of the standard store (or the given one):
     // "code_country", "city_country", "latitude", "longitude", "altitude", the effective
-    // UTC offset of the place, "is_dst_offset", the six "times_adjustment_" minutes read
+    // UTC offset of the place (and the zone an automatic offset follows), "is_dst_offset", the six "times_adjustment_" minutes read
     // as integers (a stored 2.5 counts as 2), "al_asr_juristic_method_value",
     // "fajr_ishaa_time_adjustments_value", and as method code "method_calcul_used_db"
     // (the code the last seven-day save chose). No output format: callers that want one
@@ -63,8 +68,11 @@ public:
     // The stored "time_format_value".
     static QString storedTimeFormat(const SettingsStore *store = nullptr);
 
-    // The day's times for the input. The Ramadan flag is that of the day computed.
+    // The day's times for the input. The Ramadan flag is that of the day computed; the
+    // offset that of the day (see PrayerCalculationInput::zone).
     static PrayerDayTimes compute(const PrayerCalculationInput &input, const QDate &date);
+    // The same at a fixed offset in hours, whatever the input's zone.
+    static PrayerDayTimes computeAtOffset(const PrayerCalculationInput &input, const QDate &date, double utcOffset);
 
     // True when the day falls in Ramadan (Hijri month 9); false when the Hijri month
     // cannot be formed.

@@ -36,7 +36,8 @@ QString PrayerManagement::computeTodayPrayerTimes()
 
     // The offset may have changed since construction; "now" and the times must use the same.
     const PrayerCalculationInput input = PrayerCalculation::storedInput(store);
-    m_now = EffectiveOffset::wallClockAt(m_instant, input.utcOffset);
+    m_now = EffectiveOffset::wallClockAt(
+        m_instant, input.zone ? EffectiveOffset::zoneOffsetAt(*input.zone, m_instant) : input.utcOffset);
 
     m_times = PrayerCalculation::compute(input, m_now.date());
 

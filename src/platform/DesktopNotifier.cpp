@@ -3,6 +3,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QMetaObject>
 #include <QVariantMap>
 
 #include <cstdio>
@@ -45,10 +46,23 @@ bool DBusDesktopNotifier::serverTakesMarkup()
     return *m_markup;
 }
 
-void DBusDesktopNotifier::show(const QString &title, const QString &body)
+void FakeDesktopNotifier::show(const QString &title, const QString &body, ShowCompletion completion)
+{
+    ++m_attempts;
+    const QString error = m_failure;
+    if (error.isEmpty())
+        m_shown.append({title, body});
+    if (completion)
+        QMetaObject::invokeMethod(this, [completion, error] { completion(error); }, Qt::QueuedConnection);
+}
+
+void DBusDesktopNotifier::show(const QString &title, const QString &body, ShowCompletion completion)
 {
     if (!m_connection.isConnected()) {
-        printLine(QStringLiteral("No D-Bus session bus; notification not shown: %1").arg(title));
+        const QString error = QStringLiteral("No D-Bus session bus");
+        printLine(QStringLiteral("%1; notification not shown: %2").arg(error, title));
+        if (completion)
+            QMetaObject::invokeMethod(this, [completion, error] { completion(error); }, Qt::QueuedConnection);
         return;
     }
 
@@ -69,10 +83,15 @@ void DBusDesktopNotifier::show(const QString &title, const QString &body)
 
     ++m_pendingCalls;
     auto *watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, title](QDBusPendingCallWatcher *w) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, title, completion](QDBusPendingCallWatcher *w) {
         const QDBusPendingReply<uint> reply = *w;
-        if (reply.isError())
-            printLine(QStringLiteral("Failed to show notification %1: %2").arg(title, reply.error().message()));
+        QString error;
+        if (reply.isError()) {
+            error = reply.error().message();
+            printLine(QStringLiteral("Failed to show notification %1: %2").arg(title, error));
+        }
+        if (completion)
+            completion(error);
         w->deleteLater();
         if (--m_pendingCalls == 0)
             emit idle();

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Shows a notification on the desktop, now. (Scheduling and permission belong to
@@ -13,10 +14,14 @@ class DesktopNotifier : public QObject
 {
     Q_OBJECT
 public:
+    // `error` is empty when the desktop showed the notification.
+    using ShowCompletion = std::function<void(const QString &error)>;
+
     explicit DesktopNotifier(QObject *parent = nullptr) : QObject(parent) {}
 
-    // Returns at once; a failure is printed, never reported back.
-    virtual void show(const QString &title, const QString &body) = 0;
+    // Returns at once; the completion (when given) is called once, later, on this
+    // object's thread, with the outcome. A failure is printed too.
+    virtual void show(const QString &title, const QString &body, ShowCompletion completion = {}) = 0;
     // Notifications handed over whose answer has not arrived yet.
     virtual int pendingCalls() const { return 0; }
 
@@ -36,7 +41,7 @@ public:
     // For tests: a given connection instead of the session bus.
     explicit DBusDesktopNotifier(const QDBusConnection &connection, QObject *parent = nullptr);
 
-    void show(const QString &title, const QString &body) override;
+    void show(const QString &title, const QString &body, ShowCompletion completion = {}) override;
     int pendingCalls() const override { return m_pendingCalls; }
 
 private:
@@ -47,7 +52,8 @@ private:
     int m_pendingCalls = 0;
 };
 
-// Records what would have been shown.
+// Records what would have been shown; fails every call while a failure is set (nothing
+// is recorded as shown then). Completions are queued like the real notifier's.
 class FakeDesktopNotifier final : public DesktopNotifier
 {
     Q_OBJECT
@@ -59,10 +65,15 @@ public:
     };
     using DesktopNotifier::DesktopNotifier;
 
-    void show(const QString &title, const QString &body) override { m_shown.append({title, body}); }
+    void show(const QString &title, const QString &body, ShowCompletion completion = {}) override;
     QList<Shown> shown() const { return m_shown; }
     void clear() { m_shown.clear(); }
+    // A non-empty error makes every later show fail with it.
+    void setFailure(const QString &error) { m_failure = error; }
+    int attempts() const { return m_attempts; }
 
 private:
     QList<Shown> m_shown;
+    QString m_failure;
+    int m_attempts = 0;
 };

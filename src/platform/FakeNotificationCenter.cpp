@@ -64,6 +64,46 @@ void FakeNotificationCenter::add(const NotificationRequest &request, AddCompleti
     }
 }
 
+void FakeNotificationCenter::replacePendingRequests(const QList<NotificationRequest> &requests,
+                                                    BatchCompletion completion)
+{
+    QStringList errors;
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_replaceCount;
+        m_added.append(requests);
+        QList<NotificationRequest> pending;
+        for (const NotificationRequest &request : requests) {
+            QString error = m_addError;
+            if (error.isEmpty() && request.repeats)
+                error = QStringLiteral("Repeating notifications are not supported.");
+            else if (error.isEmpty() && !request.trigger.isValid())
+                error = QStringLiteral("Invalid trigger date.");
+            errors.append(error);
+            if (error.isEmpty()) {
+                pending.removeIf([&](const NotificationRequest &r) { return r.identifier == request.identifier; });
+                pending.append(request);
+            }
+        }
+        // A failing store keeps the previous set, as the real one does.
+        if (m_addError.isEmpty()) {
+            std::stable_sort(pending.begin(), pending.end(), [](const auto &a, const auto &b) {
+                return a.trigger.minuteKey() < b.trigger.minuteKey();
+            });
+            m_pending = pending;
+        }
+    }
+    if (completion) {
+        QMetaObject::invokeMethod(this, [completion, errors] { completion(errors); }, Qt::QueuedConnection);
+    }
+}
+
+int FakeNotificationCenter::replaceCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_replaceCount;
+}
+
 void FakeNotificationCenter::removeAllPendingRequests()
 {
     QMutexLocker lock(&m_mutex);
@@ -115,4 +155,5 @@ void FakeNotificationCenter::clearRecords()
     m_added.clear();
     m_pending.clear();
     m_removeAllCount = 0;
+    m_replaceCount = 0;
 }

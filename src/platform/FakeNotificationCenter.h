@@ -19,6 +19,9 @@ public:
     AuthorizationStatus authorizationStatus() const override;
     void setUserDecision(bool allowed) override;
     void add(const NotificationRequest &request, AddCompletion completion = {}) override;
+    // Records the requests as added (addedRequests()) and makes the valid ones the
+    // pending set; with an add error set, nothing changes.
+    void replacePendingRequests(const QList<NotificationRequest> &requests, BatchCompletion completion = {}) override;
     void removeAllPendingRequests() override;
     QList<NotificationRequest> pendingRequests() const override;
 
@@ -30,6 +33,7 @@ public:
     QList<AuthorizationOptions> authorizationRequests() const;
     QList<NotificationRequest> addedRequests() const;  // every add, in call order
     int removeAllCount() const;
+    int replaceCount() const;
     // Forgets the recorded calls and the pending requests, keeps the answers.
     void clearRecords();
 
@@ -43,4 +47,5 @@ private:
     QList<NotificationRequest> m_added;
     QList<NotificationRequest> m_pending;
     int m_removeAllCount = 0;
+    int m_replaceCount = 0;
 };

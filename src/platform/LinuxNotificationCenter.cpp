@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <cstdio>
 
@@ -90,9 +91,22 @@ void LinuxNotificationCenter::add(const NotificationRequest &request, AddComplet
 
 void LinuxNotificationCenter::addBatch(const QList<NotificationRequest> &requests, BatchCompletion completion)
 {
+    write(requests, std::move(completion), false);
+}
+
+void LinuxNotificationCenter::replacePendingRequests(const QList<NotificationRequest> &requests,
+                                                     BatchCompletion completion)
+{
+    write(requests, std::move(completion), true);
+}
+
+void LinuxNotificationCenter::write(const QList<NotificationRequest> &requests, BatchCompletion completion,
+                                    bool replaceAll)
+{
     const NotificationDateComponents now = NotificationDateComponents::fromDateTime(localNow());
     QStringList errors;
-    const QList<NotificationStore::AddOutcome> outcomes = m_store->addMany(requests, now, &errors);
+    const QList<NotificationStore::AddOutcome> outcomes =
+        replaceAll ? m_store->replacePending(requests, now, &errors) : m_store->addMany(requests, now, &errors);
     bool dueNow = false;
     for (qsizetype i = 0; i < requests.size(); ++i) {
         dueNow = dueNow
@@ -151,11 +165,25 @@ int LinuxNotificationCenter::deliverDue()
 
     const bool allowed = m_store->authorization() != AuthorizationStatus::Denied;
     bool soundStarted = false;
-    for (const NotificationRequest &request : claim.due) {
+    for (qsizetype i = 0; i < claim.due.size(); ++i) {
+        const NotificationRequest &request = claim.due[i];
+        const bool retry = claim.dueRetries.value(i);
         if (allowed) {
-            m_notifier.show(request.title, request.body);
-            // One sound at a time: the first of the minute (the athan before its reminders).
-            if (!soundStarted && request.sound.kind() != NotificationSound::Kind::None) {
+            const qint64 row = claim.dueRows.value(i, -1);
+            QPointer<LinuxNotificationCenter> self(this);
+            m_notifier.show(request.title, request.body, [self, row, title = request.title](const QString &error) {
+                if (error.isEmpty() || !self)
+                    return;
+                const qint64 at = Clock::instance().now().toMSecsSinceEpoch();
+                if (self->m_store->recordFailure(row, error, at)) {
+                    printLine(QStringLiteral("Notification %1 not shown (%2); trying again each minute for %3 minutes.")
+                                  .arg(title, error)
+                                  .arg(LateLimitMinutes));
+                }
+            });
+            // One sound at a time: the first of the minute (the athan before its reminders),
+            // whether or not the desktop shows the notification; a retry does not play again.
+            if (!retry && !soundStarted && request.sound.kind() != NotificationSound::Kind::None) {
                 const QString name = request.sound.kind() == NotificationSound::Kind::Named
                     ? request.sound.name()
                     : SoundLibrary::defaultSoundName();

@@ -46,6 +46,8 @@ public:
     void add(const NotificationRequest &request, AddCompletion completion = {}) override;
     // One durable write to the store for the whole batch.
     void addBatch(const QList<NotificationRequest> &requests, BatchCompletion completion = {}) override;
+    // One durable write to the store: the old set is removed and the new one armed together.
+    void replacePendingRequests(const QList<NotificationRequest> &requests, BatchCompletion completion = {}) override;
     void removeAllPendingRequests() override;
     QList<NotificationRequest> pendingRequests() const override;
 
@@ -76,6 +78,7 @@ signals:
     void delivered(const NotificationRequest &request);
 
 private:
+    void write(const QList<NotificationRequest> &requests, BatchCompletion completion, bool replaceAll);
     void wake();
     void scheduleNextWake();
     void holdPresence();

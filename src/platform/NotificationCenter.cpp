@@ -27,6 +27,13 @@ NotificationDateComponents NotificationDateComponents::fromDateTime(const QDateT
     return {date.year(), date.month(), date.day(), time.hour(), time.minute()};
 }
 
+void NotificationCenter::replacePendingRequests(const QList<NotificationRequest> &requests,
+                                                BatchCompletion completion)
+{
+    removeAllPendingRequests();
+    addBatch(requests, std::move(completion));
+}
+
 void NotificationCenter::addBatch(const QList<NotificationRequest> &requests, BatchCompletion completion)
 {
     if (!completion) {

@@ -103,6 +103,11 @@ public:
     // file writes them at once: all of them are kept, or each one that would have been
     // armed completes with an error. This implementation calls add() for each.
     virtual void addBatch(const QList<NotificationRequest> &requests, BatchCompletion completion = {});
+    // Makes the requests the application's whole pending set, as removeAllPendingRequests()
+    // followed by addBatch() would, but without a moment in between: a centre that keeps
+    // its requests in a file replaces them in one durable write, and when that write fails
+    // the previous set stays armed. This implementation makes the two calls.
+    virtual void replacePendingRequests(const QList<NotificationRequest> &requests, BatchCompletion completion = {});
     virtual void removeAllPendingRequests() = 0;
     // Requests that are armed and not delivered yet, by trigger time.
     virtual QList<NotificationRequest> pendingRequests() const = 0;

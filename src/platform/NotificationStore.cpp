@@ -13,9 +13,13 @@
 
 namespace {
 
-constexpr int SchemaVersion = 1;
+// 2 added the delivery error of a request the desktop could not show.
+constexpr int SchemaVersion = 2;
 constexpr int BusyTimeoutMsecs = 5000;
 constexpr qint64 KeepDeliveredMsecs = 7LL * 24 * 3600 * 1000;
+// A request the desktop failed to show is tried again after this long (once a minute:
+// the dispatcher wakes at every minute, a little after it).
+constexpr qint64 RetryAfterMsecs = 50LL * 1000;
 
 void printLine(const QString &line)
 {
@@ -150,8 +154,11 @@ void NotificationStore::createSchema()
         " hour INTEGER NOT NULL, minute INTEGER NOT NULL,"
         " minute_key INTEGER NOT NULL,"   // yyyyMMddhhmm, local wall clock
         " added_at INTEGER NOT NULL,"     // ms since the epoch
-        " delivered_at INTEGER,"          // ms since the epoch; NULL while pending
-        " outcome TEXT)");                // 'delivered' or 'missed'
+        " delivered_at INTEGER,"          // ms since the epoch of the last attempt; NULL while pending
+        " outcome TEXT,"                  // 'delivered', 'missed' or 'failed' (retried while recent)
+        " error TEXT)");                  // why the desktop did not show it
+    if (version == 1)
+        m_db->exec("ALTER TABLE requests ADD COLUMN error TEXT");
     m_db->exec("CREATE INDEX IF NOT EXISTS requests_due ON requests(delivered_at, minute_key)");
     m_db->exec("CREATE INDEX IF NOT EXISTS requests_identifier ON requests(identifier)");
     m_db->exec(
@@ -234,6 +241,20 @@ QList<NotificationStore::AddOutcome> NotificationStore::addMany(const QList<Noti
                                                                 const NotificationDateComponents &now,
                                                                 QStringList *errors)
 {
+    return write(requests, now, errors, false);
+}
+
+QList<NotificationStore::AddOutcome> NotificationStore::replacePending(const QList<NotificationRequest> &requests,
+                                                                       const NotificationDateComponents &now,
+                                                                       QStringList *errors)
+{
+    return write(requests, now, errors, true);
+}
+
+QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<NotificationRequest> &requests,
+                                                              const NotificationDateComponents &now,
+                                                              QStringList *errors, bool replaceAll)
+{
     QList<AddOutcome> outcomes(requests.size(), AddOutcome::Armed);
     QStringList messages(requests.size());
     QList<qsizetype> toWrite;
@@ -247,10 +268,12 @@ QList<NotificationStore::AddOutcome> NotificationStore::addMany(const QList<Noti
             toWrite.append(i);
     }
 
-    if (!toWrite.isEmpty()) {
+    if (!toWrite.isEmpty() || replaceAll) {
         QMutexLocker lock(&m_mutex);
         try {
             SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
+            if (replaceAll)
+                m_db->exec("DELETE FROM requests WHERE delivered_at IS NULL");
             SQLite::Statement shown(*m_db,
                                     "SELECT 1 FROM requests WHERE delivered_at IS NOT NULL AND minute_key = ?"
                                     " AND title = ? AND body = ? LIMIT 1");
@@ -295,7 +318,8 @@ QList<NotificationStore::AddOutcome> NotificationStore::addMany(const QList<Noti
             }
             transaction.commit();
         } catch (const std::exception &e) {
-            // The transaction rolled back: nothing of this call is armed.
+            // The transaction rolled back: nothing of this call is armed (and, for a
+            // replacement, what was pending stays pending).
             const QString message = QStringLiteral("The notification store cannot be written: %1").arg(errorText(e));
             for (const qsizetype i : toWrite) {
                 outcomes[i] = AddOutcome::Failed;
@@ -344,32 +368,48 @@ NotificationStore::Claim NotificationStore::claimDue(const NotificationDateCompo
         // IMMEDIATE takes the write lock before reading, so two processes cannot both
         // see the same request as pending; the guarded UPDATE makes the claim explicit.
         SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
-        SQLite::Statement due(*m_db, std::string("SELECT id, minute_key, ") + RequestColumns
-                                         + " FROM requests WHERE delivered_at IS NULL AND minute_key <= ?"
+        // Pending requests whose minute has come, and those the desktop failed to show
+        // that are still recent enough, at most once a minute.
+        SQLite::Statement due(*m_db, std::string("SELECT id, minute_key, outcome IS 'failed', ") + RequestColumns
+                                         + " FROM requests WHERE (delivered_at IS NULL AND minute_key <= ?)"
+                                           " OR (outcome = 'failed' AND minute_key >= ? AND delivered_at <= ?)"
                                            " ORDER BY minute_key, id");
         due.bind(1, static_cast<int64_t>(now.minuteKey()));
+        due.bind(2, static_cast<int64_t>(oldestDeliverable.minuteKey()));
+        due.bind(3, static_cast<int64_t>(claimedAtMsecs - RetryAfterMsecs));
         struct Row
         {
             int64_t id;
             bool missed;
+            bool retry;
             NotificationRequest request;
         };
         QList<Row> rows;
         while (due.executeStep()) {
+            const bool retry = due.getColumn(2).getInt() != 0;
             rows.append({due.getColumn(0).getInt64(),
-                         due.getColumn(1).getInt64() < oldestDeliverable.minuteKey(),
-                         readRequest(due, 2)});
+                         !retry && due.getColumn(1).getInt64() < oldestDeliverable.minuteKey(),
+                         retry,
+                         readRequest(due, 3)});
         }
 
         SQLite::Statement mark(*m_db,
-                               "UPDATE requests SET delivered_at = ?, outcome = ? WHERE id = ? AND delivered_at IS NULL");
+                               "UPDATE requests SET delivered_at = ?, outcome = ? WHERE id = ?"
+                               " AND (delivered_at IS NULL OR outcome = 'failed')");
         for (const Row &row : rows) {
             mark.reset();
             mark.bind(1, static_cast<int64_t>(claimedAtMsecs));
             mark.bind(2, row.missed ? "missed" : "delivered");
             mark.bind(3, row.id);
-            if (mark.exec() == 1)
-                (row.missed ? claim.missed : claim.due).append(row.request);
+            if (mark.exec() != 1)
+                continue;
+            if (row.missed) {
+                claim.missed.append(row.request);
+            } else {
+                claim.due.append(row.request);
+                claim.dueRows.append(row.id);
+                claim.dueRetries.append(row.retry);
+            }
         }
 
         SQLite::Statement prune(*m_db, "DELETE FROM requests WHERE delivered_at IS NOT NULL AND delivered_at < ?");
@@ -381,4 +421,36 @@ NotificationStore::Claim NotificationStore::claimDue(const NotificationDateCompo
         return {};
     }
     return claim;
+}
+
+bool NotificationStore::recordFailure(qint64 row, const QString &error, qint64 atMsecs)
+{
+    QMutexLocker lock(&m_mutex);
+    try {
+        SQLite::Statement query(*m_db, "UPDATE requests SET outcome = 'failed', error = ?, delivered_at = ? WHERE id = ?");
+        query.bind(1, utf8(error));
+        query.bind(2, static_cast<int64_t>(atMsecs));
+        query.bind(3, static_cast<int64_t>(row));
+        return query.exec() == 1;
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("Cannot record a failed notification: %1").arg(errorText(e)));
+        return false;
+    }
+}
+
+std::optional<NotificationStore::Outcome> NotificationStore::outcomeOf(const QString &identifier) const
+{
+    QMutexLocker lock(&m_mutex);
+    try {
+        SQLite::Statement query(*m_db, "SELECT outcome, error FROM requests WHERE identifier = ?"
+                                       " ORDER BY id DESC LIMIT 1");
+        query.bind(1, utf8(identifier));
+        if (!query.executeStep())
+            return std::nullopt;
+        return Outcome{query.getColumn(0).isNull() ? QString() : text(query.getColumn(0)),
+                       query.getColumn(1).isNull() ? QString() : text(query.getColumn(1))};
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("Cannot read a notification's outcome: %1").arg(errorText(e)));
+        return std::nullopt;
+    }
 }

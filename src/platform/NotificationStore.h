@@ -57,6 +57,11 @@ public:
     // request (empty unless Failed).
     QList<AddOutcome> addMany(const QList<NotificationRequest> &requests, const NotificationDateComponents &now,
                               QStringList *errors = nullptr);
+    // Makes the requests the whole pending set: the pending requests are removed and these
+    // added as addMany() would, in the same durable write, so there is no moment with
+    // nothing armed, and a failed write leaves the previous set pending.
+    QList<AddOutcome> replacePending(const QList<NotificationRequest> &requests, const NotificationDateComponents &now,
+                                     QStringList *errors = nullptr);
     // Returns how many pending requests were removed; -1 when the file could not be written.
     int removeAllPending();
     // Armed, undelivered requests, by trigger minute, then in the order they were added.
@@ -65,16 +70,35 @@ public:
     struct Claim
     {
         QList<NotificationRequest> due;     // to deliver now, in trigger order
+        QList<qint64> dueRows;              // the stored row of each of `due`, for recordFailure()
+        QList<bool> dueRetries;             // whether each of `due` failed to show before
         QList<NotificationRequest> missed;  // too late to deliver; marked, not to be shown
     };
-    // Claims every pending request whose minute is `now` or earlier. Those older than
-    // `oldestDeliverable` are claimed as missed. Each request is claimed by exactly one
-    // caller, whichever process asks first. Delivered rows older than a week are
-    // forgotten. `claimedAtMsecs` is the real time of the claim (ms since the epoch).
+    // Claims every pending request whose minute is `now` or earlier, and every request
+    // recorded as failed whose minute is not older than `oldestDeliverable` and whose
+    // last attempt was a minute ago or more. Pending ones older than `oldestDeliverable`
+    // are claimed as missed. A claimed request counts as delivered until recordFailure()
+    // says otherwise. Each request is claimed by exactly one caller, whichever process
+    // asks first. Delivered rows older than a week are forgotten. `claimedAtMsecs` is the
+    // real time of the claim (ms since the epoch).
     Claim claimDue(const NotificationDateComponents &now, const NotificationDateComponents &oldestDeliverable,
                    qint64 claimedAtMsecs);
 
+    // The desktop could not show a claimed request: it is recorded as failed with the
+    // reason, and claimed again at a later minute while it is recent enough.
+    bool recordFailure(qint64 row, const QString &error, qint64 atMsecs);
+
+    struct Outcome
+    {
+        QString outcome;  // "delivered", "missed", "failed"; empty while pending
+        QString error;
+    };
+    // The outcome of the latest request with this identifier; none when there is none.
+    std::optional<Outcome> outcomeOf(const QString &identifier) const;
+
 private:
+    QList<AddOutcome> write(const QList<NotificationRequest> &requests, const NotificationDateComponents &now,
+                            QStringList *errors, bool replaceAll);
     bool open(const QString &path);
     void openInMemory();
     void createSchema();

@@ -38,22 +38,23 @@ protected:
     }
 };
 
-TEST_F(SevenDaySaveTest, RequestedSaveComputesSevenDaysAndStoresTheDayAfter)
+TEST_F(SevenDaySaveTest, RequestedSaveComputesSevenDaysAndStoresTheFirstDayNotArmedWhole)
 {
-    // Rows: the day of a requested save and the next-save day it stores
-    // (the day after its seventh day, across month and year ends).
+    // Rows: the day of a requested save and the next-save day it stores. Six athans a day
+    // and the notice fill the 31 on the fifth day, so the sixth day is only partly armed:
+    // the save comes back on it (across month and year ends), keeping the window rolling.
     const struct
     {
         QDate today;
         int storedDay;
         int storedMonth;
     } cases[] = {
-        {QDate(2025, 12, 29), 5, 1},   // 29, 30, 31 Dec, 1-4 Jan of the next year
-        {QDate(2026, 3, 10), 17, 3},
-        {QDate(2026, 3, 25), 1, 4},    // 25-31 March
-        {QDate(2026, 3, 28), 4, 4},    // 28 March - 3 April
-        {QDate(2028, 2, 23), 1, 3},    // 23-29 February of a leap year
-        {QDate(2026, 2, 23), 2, 3},    // 23 February - 1 March
+        {QDate(2025, 12, 29), 3, 1},   // 29, 30, 31 Dec, 1, 2 Jan armed whole
+        {QDate(2026, 3, 10), 15, 3},
+        {QDate(2026, 3, 25), 30, 3},
+        {QDate(2026, 3, 28), 2, 4},    // 28 March - 1 April
+        {QDate(2028, 2, 23), 28, 2},   // a leap year
+        {QDate(2026, 2, 24), 1, 3},    // 24 - 28 February
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
@@ -81,17 +82,17 @@ TEST_F(SevenDaySaveTest, SaveWithoutRequestRunsOnceTheSavedDaysHaveRunOut)
         QDate today;
         bool runs;
     } cases[] = {
-        {1, 4, QDate(2026, 3, 25), false},  // saved 25-31 March
-        {1, 4, QDate(2026, 3, 31), false},
-        {1, 4, QDate(2026, 4, 1), true},
-        {1, 4, QDate(2026, 4, 20), true},   // the month changed since
-        {17, 3, QDate(2026, 3, 16), false},
-        {17, 3, QDate(2026, 3, 17), true},
-        {17, 3, QDate(2026, 5, 2), true},
-        {5, 1, QDate(2025, 12, 30), false}, // saved 29 Dec - 4 Jan
-        {5, 1, QDate(2026, 1, 4), false},
-        {5, 1, QDate(2026, 1, 5), true},
-        {5, 1, QDate(2026, 2, 10), true},
+        {30, 3, QDate(2026, 3, 25), false},  // armed 25-29 March whole
+        {30, 3, QDate(2026, 3, 29), false},
+        {30, 3, QDate(2026, 3, 30), true},
+        {30, 3, QDate(2026, 4, 20), true},   // the month changed since
+        {15, 3, QDate(2026, 3, 14), false},
+        {15, 3, QDate(2026, 3, 15), true},
+        {15, 3, QDate(2026, 5, 2), true},
+        {3, 1, QDate(2025, 12, 30), false},  // armed 29 Dec - 2 Jan whole
+        {3, 1, QDate(2026, 1, 2), false},
+        {3, 1, QDate(2026, 1, 3), true},
+        {3, 1, QDate(2026, 2, 10), true},
         {0, 0, QDate(2026, 3, 10), false},  // nothing saved yet
         {1, 0, QDate(2026, 3, 10), false},
         {31, 2, QDate(2026, 3, 10), false}, // names no day
@@ -106,7 +107,7 @@ TEST_F(SevenDaySaveTest, SaveWithoutRequestRunsOnceTheSavedDaysHaveRunOut)
         store().setInt("save_last_Month", c.storedMonth);
         EXPECT_EQ(save(), c.runs ? 7 : 0);
         if (c.runs) {
-            const QDate next = c.today.addDays(7);
+            const QDate next = c.today.addDays(5);
             EXPECT_EQ(store().intValue("save_last_day"), next.day());
             EXPECT_EQ(store().intValue("save_last_Month"), next.month());
         }
@@ -121,7 +122,7 @@ TEST_F(SevenDaySaveTest, SecondRunOnTheSameDayComputesNothing)
     EXPECT_EQ(save(), 0);
     setLocalNow(QDate(2026, 4, 1), QTime(8, 0), "Asia/Riyadh");
     EXPECT_EQ(save(), 7);
-    EXPECT_EQ(store().intValue("save_last_day"), 8);
+    EXPECT_EQ(store().intValue("save_last_day"), 6);
     EXPECT_EQ(store().intValue("save_last_Month"), 4);
 }
 
@@ -153,7 +154,7 @@ TEST_F(SevenDaySaveTest, WeekdayAndDatesAreGregorianWhateverTheDeviceLocale)
     store().setInt("save_alarm_state", 1);
     EXPECT_EQ(save(), 7);
     QLocale::setDefault(saved);
-    EXPECT_EQ(store().intValue("save_last_day"), 20);
+    EXPECT_EQ(store().intValue("save_last_day"), 18);
     EXPECT_EQ(store().intValue("save_last_Month"), 3);
     // The Friday's Dhuhr request carries its Jumu'ah texts on the Gregorian date.
     bool sawJumuah = false;

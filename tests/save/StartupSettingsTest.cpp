@@ -97,8 +97,9 @@ TEST_F(StartupSettingsTest, FirstOpenWritesTheDefaultsInOrderWithFirstOpenLast)
     const double quds = store().doubleValue("utc_offset_world_city_2");
     EXPECT_TRUE(quds == 2.0 || quds == 3.0) << quds;
 
-    // Every appearance: pending requests removed, the re-arm request, the transient values.
-    EXPECT_EQ(center().removeAllCount(), 1);
+    // Every appearance: the re-arm request and the transient values; what is pending
+    // stays armed until the save replaces it.
+    EXPECT_EQ(center().removeAllCount(), 0);
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
     EXPECT_EQ(store().string("time_format_value"), "TIME_24");
     EXPECT_EQ(store().string("time_format_value_msg"), "AUTOMATIC_BASED_ON_PHONE_SETTINGS");
@@ -127,7 +128,7 @@ TEST_F(StartupSettingsTest, LaterAppearancesKeepTheUsersValues)
     EXPECT_EQ(selectedTab, 3);
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
     EXPECT_FALSE(store().boolValue("is_time_calculation_progress"));
-    EXPECT_EQ(center().removeAllCount(), 2);
+    EXPECT_EQ(center().removeAllCount(), 0);
 }
 
 TEST_F(StartupSettingsTest, AutomaticTimeFormatFollowsTheDevice)

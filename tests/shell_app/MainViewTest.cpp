@@ -93,7 +93,8 @@ TEST_F(MainViewTest, ReturningShowsTheSameMainViewOnTheStoredTab)
     EXPECT_EQ(vm.selectedRow(), 1);
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
     EXPECT_FALSE(store().boolValue("clicked_menu_bar"));
-    EXPECT_EQ(center().removeAllCount(), 1);
+    // What is pending stays armed until the save replaces it.
+    EXPECT_EQ(center().removeAllCount(), 0);
 
     // A list-editing screen closes: it writes the tab it belongs to and asks for the
     // main view.
@@ -103,7 +104,7 @@ TEST_F(MainViewTest, ReturningShowsTheSameMainViewOnTheStoredTab)
     EXPECT_EQ(vm.appearances(), 2);
     EXPECT_EQ(vm.selectedTab(), 3);
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
-    EXPECT_EQ(center().removeAllCount(), 2);
+    EXPECT_EQ(center().removeAllCount(), 0);
 }
 
 TEST_F(MainViewTest, FirstShowingWritesTheDefaultsThatPutUpTheNotice)

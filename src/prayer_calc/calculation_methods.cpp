@@ -40,8 +40,10 @@ constexpr std::array<MethodParams, 49> kMethods{{
     {"belgium",             18.0,  17.0,  0,   0,   {0, 0, 0, 0, 0, 0},       0,  false, N},
     // Calgary: nothing published; the Canadian (ISNA) default.
     {"canadacalgary",       15.0,  15.0,  0,   0,   {0, 0, 0, 0, 0, 0},       0,  false, N},
-    // ISNA Canada (Mississauga) and Windsor: the FCNA 2011 degree equivalent.
-    {"canadamississauga",   17.5,  15.0,  0,   0,   {0, 0, 0, 0, 0, 0},       0,  false, N},
+    // ISNA Canada (Mississauga) and Windsor: the FCNA 2011 degree equivalent; Dhuhr 5
+    // minutes after transit as in the Mississauga tables (fit of the masaajid
+    // "prayer-times" library to ISNA Canada's published data).
+    {"canadamississauga",   17.5,  15.0,  0,   0,   {0, 0, 5, 0, 0, 0},       0,  false, N},
     // Islamic Centre of Quebec, fitted to its timetable (third-party table).
     {"canadamontreal",      17.79, 17.6,  0,   0,   {0, 0, 0, 5, 5, 0},       0,  false, N},
     // Czech Republic: nothing published; MWL, the European default.
@@ -81,8 +83,10 @@ constexpr std::array<MethodParams, 49> kMethods{{
     {"oman",                18.0,  18.0,  0,   0,   {0, 0, 5, 5, 5, 1},       0,  false, U},
     // Palestine: nothing published; the Jordanian ministry's values.
     {"palestine",           18.0,  18.0,  0,   0,   {0, 0, 0, 0, 5, 0},       0,  false, N},
-    // Qatar Calendar House: Isha 90 minutes after Maghrib, 120 in Ramadan.
-    {"qatar",               18.0,   0.0, 90, 120,   {0, 0, 0, 0, 0, 0},       0,  false, N},
+    // Qatar Calendar House: Isha 90 minutes after Maghrib, in Ramadan too (Aladhan and
+    // adhan: 18 degrees and 90 minutes; the 120 of Ramadan comes from one third-party
+    // table only and is not the Calendar House's default).
+    {"qatar",               18.0,   0.0, 90,  90,   {0, 0, 0, 0, 0, 0},       0,  false, N},
     // Russia: the Spiritual Administration of Muslims of Russia's 16/15.
     {"moscow",              16.0,  15.0,  0,   0,   {0, 0, 0, 0, 0, 0},       0,  false, N},
     // Sudan: nothing published; the neighbouring Egyptian authority.

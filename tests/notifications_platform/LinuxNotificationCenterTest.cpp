@@ -428,3 +428,60 @@ TEST(DBusDesktopNotifierTest, WithoutASessionBusPrintsOneLineAndGoesOn)
     EXPECT_EQ(printed, "No D-Bus session bus; notification not shown: Tuvalek(12:05)\n");
     EXPECT_EQ(notifier.pendingCalls(), 0);
 }
+
+TEST_F(LinuxNotificationCenterTest, NotificationTheDesktopCouldNotShowIsRetriedForFifteenMinutes)
+{
+    const QString noService = QStringLiteral(
+        "The name org.freedesktop.Notifications was not provided by any .service files");
+    const NotificationRequest dhuhr =
+        request(QStringLiteral("Dhuhr"), {2026, 3, 10, 12, 5}, NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a")));
+    const NotificationRequest asr = request(QStringLiteral("Asr"), {2026, 3, 10, 15, 30});
+    ASSERT_EQ(add(dhuhr), QString());
+    ASSERT_EQ(add(asr), QString());
+    notifier.setFailure(noService);
+
+    // Rows: the clock, how many are handed to the desktop, whether the desktop works by
+    // then, and the outcome stored afterwards.
+    struct Step
+    {
+        QDateTime now;
+        int attempted;
+        bool desktopWorks;
+        const char *outcome;
+    } steps[] = {
+        {utc(2026, 3, 10, 12, 5, 0), 1, false, "failed"},
+        {utc(2026, 3, 10, 12, 5, 40), 0, false, "failed"},  // once a minute
+        {utc(2026, 3, 10, 12, 6, 0), 1, false, "failed"},
+        {utc(2026, 3, 10, 12, 7, 0), 1, true, "delivered"},  // the service came up
+        {utc(2026, 3, 10, 12, 8, 0), 0, true, "delivered"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.now.toString(Qt::ISODate).toStdString());
+        notifier.setFailure(step.desktopWorks ? QString() : noService);
+        clock().setNow(step.now);
+        EXPECT_EQ(center->deliverDue(), step.attempted);
+        processEvents();
+        const std::optional<NotificationStore::Outcome> outcome = center->store().outcomeOf(dhuhr.identifier);
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_EQ(outcome->outcome, QLatin1String(step.outcome));
+        if (!step.desktopWorks)
+            EXPECT_EQ(outcome->error, noService);
+    }
+    EXPECT_EQ(titles(notifier.shown()), QStringList{"Dhuhr"});
+    // The athan played at its minute although nothing was shown, and only then.
+    EXPECT_EQ(player.played(), QStringList{"1_Athan Makkah.m4a"});
+
+    // A desktop that never comes back: tried each minute while less than 15 minutes late.
+    notifier.setFailure(noService);
+    clock().setNow(utc(2026, 3, 10, 15, 30, 0));
+    EXPECT_EQ(center->deliverDue(), 1);
+    processEvents();
+    int attempts = 1;
+    for (int minute = 31; minute <= 50; ++minute) {
+        clock().setNow(utc(2026, 3, 10, 15, minute, 0));
+        attempts += center->deliverDue();
+        processEvents();
+    }
+    EXPECT_EQ(attempts, 16);  // 15:30 .. 15:45
+    EXPECT_EQ(center->store().outcomeOf(asr.identifier)->outcome, QStringLiteral("failed"));
+}

@@ -353,3 +353,61 @@ TEST_F(NotificationStoreTest, UnwritableFolderFallsBackToMemory)
     EXPECT_EQ(store.add(request(QStringLiteral("A"), at(2026, 3, 10, 13, 0)), Noon), NotificationStore::AddOutcome::Armed);
     EXPECT_EQ(store.pending().size(), 1);
 }
+
+TEST_F(NotificationStoreTest, ReplacementSwapsThePendingSetInOneWrite)
+{
+    using Outcome = NotificationStore::AddOutcome;
+    NotificationStore store(file());
+    const NotificationRequest old1 = request(QStringLiteral("old1"), at(2026, 3, 10, 13, 0));
+    const NotificationRequest old2 = request(QStringLiteral("old2"), at(2026, 3, 11, 13, 0));
+    ASSERT_EQ(store.addMany({old1, old2}, Noon), (QList<Outcome>{Outcome::Armed, Outcome::Armed}));
+
+    const NotificationRequest new1 = request(QStringLiteral("new1"), at(2026, 3, 10, 14, 0));
+    const NotificationRequest new2 = request(QStringLiteral("new2"), at(2026, 3, 12, 14, 0));
+    EXPECT_EQ(store.replacePending({new1, new2}, Noon), (QList<Outcome>{Outcome::Armed, Outcome::Armed}));
+    EXPECT_EQ(identifiers(store.pending()), (QStringList{"new1", "new2"}));
+    // The same again: exactly what it arms is pending, nothing doubled.
+    store.replacePending({new1, new2}, Noon);
+    EXPECT_EQ(identifiers(NotificationStore(file()).pending()), (QStringList{"new1", "new2"}));
+
+    // A replacement that cannot be written keeps the set that was armed.
+    {
+        SQLite::Database db(QFile::encodeName(file()).toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TRIGGER refuse BEFORE INSERT ON requests WHEN NEW.title = 'refused'"
+                " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    NotificationRequest refused = request(QStringLiteral("R"), at(2026, 3, 10, 16, 0));
+    refused.title = QStringLiteral("refused");
+    EXPECT_EQ(store.replacePending({request(QStringLiteral("A"), at(2026, 3, 10, 15, 0)), refused}, Noon),
+              (QList<Outcome>{Outcome::Failed, Outcome::Failed}));
+    EXPECT_EQ(identifiers(store.pending()), (QStringList{"new1", "new2"}));
+
+    // An empty replacement is a removal.
+    store.replacePending({}, Noon);
+    EXPECT_TRUE(store.pending().isEmpty());
+}
+
+TEST_F(NotificationStoreTest, FileOfTheFirstFormatKeepsItsRequests)
+{
+    {
+        SQLite::Database db(QFile::encodeName(file()).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE requests (id INTEGER PRIMARY KEY AUTOINCREMENT, identifier TEXT NOT NULL,"
+                " title TEXT NOT NULL, body TEXT NOT NULL, sound_kind INTEGER NOT NULL, sound_name TEXT NOT NULL,"
+                " year INTEGER NOT NULL, month INTEGER NOT NULL, day INTEGER NOT NULL, hour INTEGER NOT NULL,"
+                " minute INTEGER NOT NULL, minute_key INTEGER NOT NULL, added_at INTEGER NOT NULL,"
+                " delivered_at INTEGER, outcome TEXT)");
+        db.exec("CREATE TABLE permission (id INTEGER PRIMARY KEY CHECK (id = 1), status INTEGER NOT NULL,"
+                " options INTEGER NOT NULL, decided_at INTEGER NOT NULL)");
+        db.exec("INSERT INTO requests (identifier, title, body, sound_kind, sound_name, year, month, day, hour,"
+                " minute, minute_key, added_at) VALUES ('kept', 'Tuvalek(kept)', 'Makkah | Athan of kept', 0, '',"
+                " 2026, 3, 10, 13, 0, 202603101300, 0)");
+        db.exec("PRAGMA user_version=1");
+    }
+    NotificationStore store(file());
+    ASSERT_TRUE(store.isPersistent());
+    EXPECT_EQ(identifiers(store.pending()), QStringList{"kept"});
+    const NotificationStore::Claim claim = store.claimDue(at(2026, 3, 10, 13, 0), Noon, 1000);
+    ASSERT_EQ(claim.due.size(), 1);
+    EXPECT_TRUE(store.recordFailure(claim.dueRows[0], QStringLiteral("no service"), 2000));
+    EXPECT_EQ(store.outcomeOf(QStringLiteral("kept"))->error, QStringLiteral("no service"));
+}

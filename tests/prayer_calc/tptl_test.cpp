@@ -133,8 +133,35 @@ TEST(Asr, HanafiIsLaterThanShafiiAndBeforeMaghrib)
     }
 }
 
+// Authorities' own minutes on top of the astronomical times, against a method of the
+// same angles and none: ISNA Canada's Mississauga tables put Dhuhr 5 minutes after
+// transit; Morocco's ministry Dhuhr and Maghrib 5 minutes later.
+TEST(MethodOffsets, PublishedMinutesOnTopOfTheSunsTimes)
+{
+    struct Row
+    {
+        const char* method;
+        const char* plain;  // same sun events, no minutes of its own
+        int dhuhr;
+        int maghrib;
+    };
+    const Row rows[] = {{"canadamississauga", "canadacalgary", 5, 0},
+                        {"morocco", "mwl", 5, 5},
+                        {"qatar", "mwl", 0, 0}};
+    for (const Row& row : rows) {
+        Settings a;
+        a.method = row.method;
+        Settings b;
+        b.method = row.plain;
+        const auto t = compute({2026, 6, 1}, 43.589, -79.6441, 0, -4.0, a);
+        const auto p = compute({2026, 6, 1}, 43.589, -79.6441, 0, -4.0, b);
+        EXPECT_EQ(minutesOf(t.dhuhr) - minutesOf(p.dhuhr), row.dhuhr) << row.method;
+        EXPECT_EQ(minutesOf(t.maghrib) - minutesOf(p.maghrib), row.maghrib) << row.method;
+    }
+}
+
 // Authorities whose Isha is a fixed interval after Maghrib ("Isha is 90 minutes after
-// Maghrib, 120 in Ramadan" for Umm al-Qura and the Qatar Calendar House).
+// Maghrib, 120 in Ramadan" for Umm al-Qura; 90 all year for the Qatar Calendar House).
 TEST(Ramadan, LengthensOnlyTheFixedIshaInterval)
 {
     struct Row
@@ -144,7 +171,7 @@ TEST(Ramadan, LengthensOnlyTheFixedIshaInterval)
         int ramadan; // minutes from Maghrib to Isha; -1 where Isha is by angle
     };
     const Row rows[] = {{"makkah", 90, 120},
-                        {"qatar", 90, 120},
+                        {"qatar", 90, 90},
                         {"englandlondon", 60, 60},
                         {"mwl", -1, -1},
                         {"turkey", -1, -1}};

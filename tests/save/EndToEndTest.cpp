@@ -8,6 +8,8 @@
 #include "SaveTestSupport.h"
 #include "coordinators/StartupSettings.h"
 
+#include <QSet>
+
 // From a fresh store to a delivered athan: the start-up settings, one seven-day save on
 // the desktop's notification centre (persisted requests, a fake desktop and player),
 // then the clock at the prayer's minute.
@@ -87,6 +89,105 @@ TEST_F(EndToEndTest, RefusedInTheApplicationArmsNothing)
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(m_centre->pendingRequests().isEmpty());
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+}
+
+TEST_F(EndToEndTest, BerlinSavedBeforeTheClockChangeFiresOnceAtSummerDhuhr)
+{
+    // A fresh store, Berlin with the automatic offset saved on Thursday 26 March 2026
+    // (CET, +1), one save; the clocks go forward on Sunday 29 March.
+    const QDate savedOn(2026, 3, 26);
+    setLocalNow(savedOn, QTime(9, 0), "Europe/Berlin");
+    store().setString("city_country", "Berlin");
+    store().setString("code_country", "DE");
+    store().setDouble("latitude", 52.52437);
+    store().setDouble("longitude", 13.41053);
+    store().setDouble("altitude", 74.0);
+    store().setString("time_zone", "Europe/Berlin");
+    store().setDouble("utc_offset", 1.0);
+    StartupSettings::applyStartupSettings();
+    ASSERT_EQ(store().string("utc_Offset_auto"), "ON");
+    SavePrayerTimes().savePrayerTimesForDays(7);
+    processEvents();
+
+    const QDate monday(2026, 3, 30);
+    QList<NotificationRequest> dhuhr;
+    for (const NotificationRequest &r : m_centre->pendingRequests()) {
+        if (r.trigger.day == 30 && r.body == "Berlin | Athan of Dhuhr")
+            dhuhr.append(r);
+    }
+    ASSERT_EQ(dhuhr.size(), 1);
+    EXPECT_EQ(dhuhr[0].trigger.hour, 13);
+    EXPECT_EQ(dhuhr[0].trigger.minute, 11);
+
+    setLocalNow(monday, QTime(12, 11, 5), "Europe/Berlin");
+    EXPECT_EQ(m_centre->deliverDue(), 0);
+    setLocalNow(monday, QTime(13, 11, 5), "Europe/Berlin");
+    EXPECT_EQ(m_centre->deliverDue(), 1);
+    ASSERT_EQ(m_notifier.shown().size(), 1);
+    EXPECT_EQ(m_notifier.shown()[0].title, "Tuvalek(13:11)");
+    EXPECT_EQ(m_notifier.shown()[0].body, "Berlin | Athan of Dhuhr");
+}
+
+TEST_F(EndToEndTest, ReArmsReplaceThePendingSetAndNeverLeaveItEmpty)
+{
+    setLocalNow(QDate(2026, 3, 10), QTime(0, 30), "Asia/Riyadh");
+    storeMakkah(store());
+    store().setInt("first_open", 1);
+    store().setInt("save_alarm_state", 1);
+    SavePrayerTimes().savePrayerTimesForDays(7);
+    processEvents();
+    ASSERT_EQ(m_centre->pendingRequests().size(), 31);
+
+    // The main view appears again: what is armed stays armed until the save.
+    StartupSettings::applyStartupSettings();
+    EXPECT_EQ(m_centre->pendingRequests().size(), 31);
+
+    // The automatic place save only asks for a re-arm; the place moved to Medina.
+    store().setString("city_country", "Medina");
+    store().setDouble("latitude", 24.46861);
+    store().setDouble("longitude", 39.61417);
+    store().setInt("save_alarm_state", 1);
+    SavePrayerTimes().savePrayerTimesForDays(7);
+    processEvents();
+    const QList<NotificationRequest> pending = m_centre->pendingRequests();
+    EXPECT_EQ(pending.size(), 31);
+    for (const NotificationRequest &r : pending)
+        EXPECT_FALSE(r.body.startsWith("Makkah")) << r.body.toStdString();
+}
+
+TEST_F(EndToEndTest, WindowKeepsRollingWhileTheApplicationStaysOpen)
+{
+    setLocalNow(QDate(2026, 3, 10), QTime(8, 0), "Asia/Riyadh");
+    storeMakkah(store());
+    store().setInt("save_alarm_state", 1);
+    SavePrayerTimes().savePrayerTimesForDays(7);
+    processEvents();
+    const auto armedDays = [&] {
+        QSet<int> days;
+        for (const NotificationRequest &r : m_centre->pendingRequests())
+            days.insert(r.trigger.day);
+        return days;
+    };
+    // Six athans a day and the notice: the cap of 31 arms 10-14 March.
+    EXPECT_EQ(armedDays(), (QSet<int>{10, 11, 12, 13, 14}));
+    EXPECT_EQ(store().intValue("save_last_day"), 15);
+
+    // The home refresh runs the save every minute without a request; on the 15th the
+    // window moves on, so the 15th and later are armed without a restart.
+    for (const int day : {11, 14}) {
+        setLocalNow(QDate(2026, 3, day), QTime(8, 0), "Asia/Riyadh");
+        SavePrayerTimes().savePrayerTimesForDays(7);
+        processEvents();
+        EXPECT_TRUE(armedDays().contains(14)) << day;
+        EXPECT_FALSE(armedDays().contains(15)) << day;
+    }
+    setLocalNow(QDate(2026, 3, 15), QTime(0, 1), "Asia/Riyadh");
+    SavePrayerTimes().savePrayerTimesForDays(7);
+    processEvents();
+    const QSet<int> days = armedDays();
+    for (const int day : {15, 16, 17, 18, 19})
+        EXPECT_TRUE(days.contains(day)) << day;
+    EXPECT_EQ(store().intValue("save_last_day"), 20);
 }
 
 } // namespace

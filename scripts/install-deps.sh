@@ -15,6 +15,7 @@ PACKAGES=(
   qml6-module-qtmultimedia qml6-module-qtpositioning qml6-module-qtsensors
   qml6-module-qtcore qml6-module-qt-labs-settings qml6-module-qtqml-models
   libicu-dev libsqlite3-dev libsqlitecpp-dev libical-dev
+  evolution-data-server libecal2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-roboto fonts-noto-core

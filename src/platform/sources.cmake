@@ -37,3 +37,7 @@ list(APPEND TUVALEK_PLATFORM_SOURCES
 # library; nothing below the features uses it.
 list(APPEND TUVALEK_SOURCES
   platform/AppStorage.h platform/AppStorage.cpp)
+# The desktop's calendar (Evolution Data Server) and its in-memory stand-in.
+list(APPEND TUVALEK_PLATFORM_SOURCES
+  platform/CalendarStore.h platform/CalendarStore.cpp
+  platform/EdsCalendarStore.h platform/EdsCalendarStore.cpp)

@@ -79,6 +79,34 @@
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
+    <message id="CALENDAR_EXPORT_FAILED">
+        <source>CALENDAR_EXPORT_FAILED</source>
+        <translation>تعذّر حفظ أوقات الصلاة في تقويمك.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_FILE_FAILED">
+        <source>CALENDAR_EXPORT_FILE_FAILED</source>
+        <translation>تعذّر حفظ ملف التقويم.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_FILE_SAVED">
+        <source>CALENDAR_EXPORT_FILE_SAVED</source>
+        <translation>تم الحفظ في %1</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_IN_PROGRESS">
+        <source>CALENDAR_EXPORT_IN_PROGRESS</source>
+        <translation>جارٍ التصدير…</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_NO_CALENDAR">
+        <source>CALENDAR_EXPORT_NO_CALENDAR</source>
+        <translation>لم يتم العثور على تقويم على هذا الحاسوب.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_READ_ONLY">
+        <source>CALENDAR_EXPORT_READ_ONLY</source>
+        <translation>لا يمكن الكتابة في تقويمك.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_SAVE_FILE">
+        <source>CALENDAR_EXPORT_SAVE_FILE</source>
+        <translation>حفظها في ملف تقويم</translation>
+    </message>
     <message id="CANCEL">
         <source>CANCEL</source>
         <translation>إلغاء</translation>
@@ -135,9 +163,25 @@
         <source>Dhuhr</source>
         <translation>الظهر</translation>
     </message>
+    <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
+        <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
+        <translation>أوقات الصلاة موجودة في تقويمك حتى %1. يمكنك التصدير مرة أخرى ابتداءً من %2.</translation>
+    </message>
     <message id="EXPORT_APPLE_CALENDAR">
         <source>EXPORT_APPLE_CALENDAR</source>
         <translation>التصدير إلى التقويم</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES">
+        <source>EXPORT_PRAYER_TIMES</source>
+        <translation>تصدير أوقات الصلاة</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES_APPLE_CALENDAR">
+        <source>EXPORT_PRAYER_TIMES_APPLE_CALENDAR</source>
+        <translation>أضف الفجر والظهر والعصر والمغرب والعشاء إلى تقويمك، نصف ساعة لكل صلاة.</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES_CALENDAR">
+        <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
+        <translation>تصدير أوقات الصلاة إلى التقويم</translation>
     </message>
     <message id="FRI">
         <source>FRI</source>
@@ -342,6 +386,14 @@
     <message id="SAVE">
         <source>SAVE</source>
         <translation>حفظ</translation>
+    </message>
+    <message id="SAVE_PRAYER_TIMES_15_DAYS">
+        <source>SAVE_PRAYER_TIMES_15_DAYS</source>
+        <translation>الأيام الخمسة عشر القادمة</translation>
+    </message>
+    <message id="SAVE_PRAYER_TIMES_7_DAYS">
+        <source>SAVE_PRAYER_TIMES_7_DAYS</source>
+        <translation>الأيام السبعة القادمة</translation>
     </message>
     <message id="SEND_EMAIL">
         <source>SEND_EMAIL</source>

@@ -79,6 +79,34 @@
         <source>Back</source>
         <translation>Back</translation>
     </message>
+    <message id="CALENDAR_EXPORT_FAILED">
+        <source>CALENDAR_EXPORT_FAILED</source>
+        <translation>The prayer times could not be saved in your calendar.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_FILE_FAILED">
+        <source>CALENDAR_EXPORT_FILE_FAILED</source>
+        <translation>The calendar file could not be saved.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_FILE_SAVED">
+        <source>CALENDAR_EXPORT_FILE_SAVED</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_IN_PROGRESS">
+        <source>CALENDAR_EXPORT_IN_PROGRESS</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_NO_CALENDAR">
+        <source>CALENDAR_EXPORT_NO_CALENDAR</source>
+        <translation>No calendar was found on this computer.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_READ_ONLY">
+        <source>CALENDAR_EXPORT_READ_ONLY</source>
+        <translation>Your calendar cannot be changed.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_SAVE_FILE">
+        <source>CALENDAR_EXPORT_SAVE_FILE</source>
+        <translation>Save as a calendar file</translation>
+    </message>
     <message id="CANCEL">
         <source>CANCEL</source>
         <translation>Cancel</translation>
@@ -135,9 +163,25 @@
         <source>Dhuhr</source>
         <translation>Dhuhr</translation>
     </message>
+    <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
+        <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
+        <translation>Prayer times are in your calendar until %1. You can export again from %2.</translation>
+    </message>
     <message id="EXPORT_APPLE_CALENDAR">
         <source>EXPORT_APPLE_CALENDAR</source>
         <translation>Export to calendar</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES">
+        <source>EXPORT_PRAYER_TIMES</source>
+        <translation>Export prayer times</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES_APPLE_CALENDAR">
+        <source>EXPORT_PRAYER_TIMES_APPLE_CALENDAR</source>
+        <translation>Adds Fajr, Dhuhr, Asr, Maghrib and Ishaa to your calendar, half an hour each.</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES_CALENDAR">
+        <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
+        <translation>Export prayer times to your calendar</translation>
     </message>
     <message id="FRI">
         <source>FRI</source>
@@ -342,6 +386,14 @@
     <message id="SAVE">
         <source>SAVE</source>
         <translation>SAVE</translation>
+    </message>
+    <message id="SAVE_PRAYER_TIMES_15_DAYS">
+        <source>SAVE_PRAYER_TIMES_15_DAYS</source>
+        <translation>Next 15 days</translation>
+    </message>
+    <message id="SAVE_PRAYER_TIMES_7_DAYS">
+        <source>SAVE_PRAYER_TIMES_7_DAYS</source>
+        <translation>Next 7 days</translation>
     </message>
     <message id="SEND_EMAIL">
         <source>SEND_EMAIL</source>

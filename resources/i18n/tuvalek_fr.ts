@@ -79,6 +79,34 @@
         <source>Back</source>
         <translation>Retour</translation>
     </message>
+    <message id="CALENDAR_EXPORT_FAILED">
+        <source>CALENDAR_EXPORT_FAILED</source>
+        <translation>Les heures de prière n'ont pas pu être enregistrées dans votre calendrier.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_FILE_FAILED">
+        <source>CALENDAR_EXPORT_FILE_FAILED</source>
+        <translation>Le fichier de calendrier n'a pas pu être enregistré.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_FILE_SAVED">
+        <source>CALENDAR_EXPORT_FILE_SAVED</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_IN_PROGRESS">
+        <source>CALENDAR_EXPORT_IN_PROGRESS</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_NO_CALENDAR">
+        <source>CALENDAR_EXPORT_NO_CALENDAR</source>
+        <translation>Aucun calendrier n'a été trouvé sur cet ordinateur.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_READ_ONLY">
+        <source>CALENDAR_EXPORT_READ_ONLY</source>
+        <translation>Votre calendrier ne peut pas être modifié.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_SAVE_FILE">
+        <source>CALENDAR_EXPORT_SAVE_FILE</source>
+        <translation>Enregistrer comme fichier de calendrier</translation>
+    </message>
     <message id="CANCEL">
         <source>CANCEL</source>
         <translation>Annuler</translation>
@@ -135,9 +163,25 @@
         <source>Dhuhr</source>
         <translation>Dohr</translation>
     </message>
+    <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
+        <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
+        <translation>Les heures de prière sont dans votre calendrier jusqu'au %1. Vous pourrez exporter à nouveau à partir du %2.</translation>
+    </message>
     <message id="EXPORT_APPLE_CALENDAR">
         <source>EXPORT_APPLE_CALENDAR</source>
         <translation>Exporter vers le calendrier</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES">
+        <source>EXPORT_PRAYER_TIMES</source>
+        <translation>Exporter les heures de prière</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES_APPLE_CALENDAR">
+        <source>EXPORT_PRAYER_TIMES_APPLE_CALENDAR</source>
+        <translation>Ajoute Fajr, Dohr, Asr, Maghrib et Ichae à votre calendrier, une demi-heure chacune.</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES_CALENDAR">
+        <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
+        <translation>Exporter les heures de prière vers votre calendrier</translation>
     </message>
     <message id="FRI">
         <source>FRI</source>
@@ -342,6 +386,14 @@
     <message id="SAVE">
         <source>SAVE</source>
         <translation>ENREGISTRER</translation>
+    </message>
+    <message id="SAVE_PRAYER_TIMES_15_DAYS">
+        <source>SAVE_PRAYER_TIMES_15_DAYS</source>
+        <translation>Les 15 prochains jours</translation>
+    </message>
+    <message id="SAVE_PRAYER_TIMES_7_DAYS">
+        <source>SAVE_PRAYER_TIMES_7_DAYS</source>
+        <translation>Les 7 prochains jours</translation>
     </message>
     <message id="SEND_EMAIL">
         <source>SEND_EMAIL</source>

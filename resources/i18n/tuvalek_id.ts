@@ -79,6 +79,34 @@
         <source>Back</source>
         <translation>Kembali</translation>
     </message>
+    <message id="CALENDAR_EXPORT_FAILED">
+        <source>CALENDAR_EXPORT_FAILED</source>
+        <translation>Waktu sholat tidak dapat disimpan di kalender Anda.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_FILE_FAILED">
+        <source>CALENDAR_EXPORT_FILE_FAILED</source>
+        <translation>File kalender tidak dapat disimpan.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_FILE_SAVED">
+        <source>CALENDAR_EXPORT_FILE_SAVED</source>
+        <translation>Disimpan di %1</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_IN_PROGRESS">
+        <source>CALENDAR_EXPORT_IN_PROGRESS</source>
+        <translation>Sedang mengekspor…</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_NO_CALENDAR">
+        <source>CALENDAR_EXPORT_NO_CALENDAR</source>
+        <translation>Tidak ada kalender di komputer ini.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_READ_ONLY">
+        <source>CALENDAR_EXPORT_READ_ONLY</source>
+        <translation>Kalender Anda tidak dapat diubah.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_SAVE_FILE">
+        <source>CALENDAR_EXPORT_SAVE_FILE</source>
+        <translation>Simpan sebagai file kalender</translation>
+    </message>
     <message id="CANCEL">
         <source>CANCEL</source>
         <translation>Batal</translation>
@@ -135,9 +163,25 @@
         <source>Dhuhr</source>
         <translation>Zuhur</translation>
     </message>
+    <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
+        <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
+        <translation>Waktu sholat sudah ada di kalender Anda hingga %1. Anda dapat mengekspor lagi mulai %2.</translation>
+    </message>
     <message id="EXPORT_APPLE_CALENDAR">
         <source>EXPORT_APPLE_CALENDAR</source>
         <translation>Ekspor ke kalender</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES">
+        <source>EXPORT_PRAYER_TIMES</source>
+        <translation>Ekspor waktu sholat</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES_APPLE_CALENDAR">
+        <source>EXPORT_PRAYER_TIMES_APPLE_CALENDAR</source>
+        <translation>Menambahkan Subuh, Zuhur, Ashar, Magrib, dan Isya ke kalender Anda, masing-masing setengah jam.</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES_CALENDAR">
+        <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
+        <translation>Ekspor waktu sholat ke kalender Anda</translation>
     </message>
     <message id="FRI">
         <source>FRI</source>
@@ -342,6 +386,14 @@
     <message id="SAVE">
         <source>SAVE</source>
         <translation>SIMPAN</translation>
+    </message>
+    <message id="SAVE_PRAYER_TIMES_15_DAYS">
+        <source>SAVE_PRAYER_TIMES_15_DAYS</source>
+        <translation>15 hari ke depan</translation>
+    </message>
+    <message id="SAVE_PRAYER_TIMES_7_DAYS">
+        <source>SAVE_PRAYER_TIMES_7_DAYS</source>
+        <translation>7 hari ke depan</translation>
     </message>
     <message id="SEND_EMAIL">
         <source>SEND_EMAIL</source>

@@ -79,6 +79,34 @@
         <source>Back</source>
         <translation>Geri</translation>
     </message>
+    <message id="CALENDAR_EXPORT_FAILED">
+        <source>CALENDAR_EXPORT_FAILED</source>
+        <translation>Namaz vakitleri takviminize kaydedilemedi.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_FILE_FAILED">
+        <source>CALENDAR_EXPORT_FILE_FAILED</source>
+        <translation>Takvim dosyası kaydedilemedi.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_FILE_SAVED">
+        <source>CALENDAR_EXPORT_FILE_SAVED</source>
+        <translation>%1 konumuna kaydedildi</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_IN_PROGRESS">
+        <source>CALENDAR_EXPORT_IN_PROGRESS</source>
+        <translation>Aktarılıyor…</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_NO_CALENDAR">
+        <source>CALENDAR_EXPORT_NO_CALENDAR</source>
+        <translation>Bu bilgisayarda takvim bulunamadı.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_READ_ONLY">
+        <source>CALENDAR_EXPORT_READ_ONLY</source>
+        <translation>Takviminiz değiştirilemiyor.</translation>
+    </message>
+    <message id="CALENDAR_EXPORT_SAVE_FILE">
+        <source>CALENDAR_EXPORT_SAVE_FILE</source>
+        <translation>Takvim dosyası olarak kaydet</translation>
+    </message>
     <message id="CANCEL">
         <source>CANCEL</source>
         <translation>İptal</translation>
@@ -135,9 +163,25 @@
         <source>Dhuhr</source>
         <translation>Öğle</translation>
     </message>
+    <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
+        <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
+        <translation>Namaz vakitleri %1 tarihine kadar takviminizde. %2 tarihinden itibaren yeniden aktarabilirsiniz.</translation>
+    </message>
     <message id="EXPORT_APPLE_CALENDAR">
         <source>EXPORT_APPLE_CALENDAR</source>
         <translation>Takvime aktar</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES">
+        <source>EXPORT_PRAYER_TIMES</source>
+        <translation>Namaz vakitlerini aktar</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES_APPLE_CALENDAR">
+        <source>EXPORT_PRAYER_TIMES_APPLE_CALENDAR</source>
+        <translation>Sabah, Öğle, İkindi, Akşam ve Yatsı vakitlerini yarım saatlik etkinlikler olarak takviminize ekler.</translation>
+    </message>
+    <message id="EXPORT_PRAYER_TIMES_CALENDAR">
+        <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
+        <translation>Namaz vakitlerini takviminize aktarın</translation>
     </message>
     <message id="FRI">
         <source>FRI</source>
@@ -342,6 +386,14 @@
     <message id="SAVE">
         <source>SAVE</source>
         <translation>KAYDET</translation>
+    </message>
+    <message id="SAVE_PRAYER_TIMES_15_DAYS">
+        <source>SAVE_PRAYER_TIMES_15_DAYS</source>
+        <translation>Önümüzdeki 15 gün</translation>
+    </message>
+    <message id="SAVE_PRAYER_TIMES_7_DAYS">
+        <source>SAVE_PRAYER_TIMES_7_DAYS</source>
+        <translation>Önümüzdeki 7 gün</translation>
     </message>
     <message id="SEND_EMAIL">
         <source>SEND_EMAIL</source>

@@ -10,6 +10,7 @@
 #include "platform/LinuxNotificationCenter.h"
 #include "platform/SettingsStore.h"
 #include "coordinators/HomeRefreshService.h"
+#include "platform/EdsCalendarStore.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -70,6 +71,7 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
         player = std::make_unique<LinuxAudioPlayer>();
         AudioPlayer::setCurrent(player.get());
         LinuxNotificationCenter::installDefault(*player, &services);
+        CalendarStore::setCurrent(new EdsCalendarStore(&services));
     }
 
     // Today's times and the coming days' notifications are kept up to date from here on,
@@ -100,6 +102,7 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     if (options.installDeviceServices) {
         NotificationCenter::setCurrent(nullptr);
         AudioPlayer::setCurrent(nullptr);
+        CalendarStore::setCurrent(nullptr);
     }
     return code;
 }

@@ -39,7 +39,6 @@ list(APPEND TUVALEK_QML_FILES
   shell/placeholders/WorldCitiesView.qml
   shell/placeholders/DarkMode.qml
   shell/placeholders/LookCustomization.qml
-  shell/placeholders/ExportGoogleCalendar.qml
   shell/placeholders/AboutTuvalek.qml
   shell/placeholders/InviteFriendsToTuvalek.qml
   shell/placeholders/CurrentVersion.qml

@@ -12,6 +12,7 @@
 #include "platform/HeadingSource.h"
 #include "qibla/ComprassManager.h"
 #include "qibla/MagneticDeclination.h"
+#include "platform/CalendarStore.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -235,6 +236,27 @@ Shot qiblaTab(const char *name, bool compass, double offFromQibla, bool dark, in
             400};
 }
 
+// The export screen with a calendar that takes events (or none at all), and, when
+// `exported`, an export of 7 days made on the shot's day.
+void calendarExport(SettingsStore &standard, bool calendarAvailable, bool exported, bool dark)
+{
+    static FakeCalendarStore available(CalendarAccess::Authorized);
+    static FakeCalendarStore missing(CalendarAccess::Unavailable);
+    CalendarStore::setCurrent(calendarAvailable ? &available : &missing);
+    ordinaryLaunch(standard, 0);
+    if (exported) {
+        const QDate last = shotMoment().date().addDays(6);
+        standard.setBool(QStringLiteral("first_permission_Export_After"), true);
+        standard.setInt(QStringLiteral("export_google_calendar_day"), last.day());
+        standard.setInt(QStringLiteral("export_google_calendar_month"), last.month());
+        standard.setInt(QStringLiteral("export_google_calendar_year"), last.year());
+    }
+    if (dark) {
+        standard.setInt(QStringLiteral("dark_light"), 1);
+        standard.setInt(QStringLiteral("look_customization"), 3);
+    }
+}
+
 } // namespace
 
 const std::vector<Shot> &shotTable()
@@ -361,6 +383,19 @@ const std::vector<Shot> &shotTable()
              standard.setInt(QStringLiteral("dark_light"), 1);
              standard.setInt(QStringLiteral("look_customization"), 3);
          }},
+        // The calendar export before and after an export, and with no calendar to write.
+        {"export_calendar", "Tuvalek", "ExportGoogleCalendar",
+         [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, true, false, false); }},
+        {"export_calendar_dark", "Tuvalek", "ExportGoogleCalendar",
+         [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, true, false, true); }},
+        {"export_calendar_done", "Tuvalek", "ExportGoogleCalendar",
+         [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, true, true, false); }},
+        {"export_calendar_done_dark", "Tuvalek", "ExportGoogleCalendar",
+         [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, true, true, true); }},
+        {"export_calendar_denied", "Tuvalek", "ExportGoogleCalendar",
+         [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, false, false, false); }},
+        {"export_calendar_denied_dark", "Tuvalek", "ExportGoogleCalendar",
+         [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, false, false, true); }},
         {"timezone_list", "Tuvalek", "ChooseYourTimezone",
          [](SettingsStore &standard, SettingsStore &) {
              timeZonePlace(standard, false);

@@ -30,6 +30,8 @@ class Theme : public QObject
     Q_PROPERTY(QString backgroundImage READ backgroundImage NOTIFY changed)
     Q_PROPERTY(QString separatorColor READ separatorColor NOTIFY changed)
     Q_PROPERTY(QString accentColor READ accentColor CONSTANT)
+    Q_PROPERTY(QString attentionColor READ attentionColor CONSTANT)
+    Q_PROPERTY(QString errorColor READ errorColor CONSTANT)
     Q_PROPERTY(QString closeImage READ closeImage NOTIFY changed)
     Q_PROPERTY(QString backImage READ backImage NOTIFY changed)
     Q_PROPERTY(QString deepBackgroundColor READ deepBackgroundColor NOTIFY changed)
@@ -86,6 +88,10 @@ public:
     // What dims the screen under the side menu (shown with low opacity).
     QString scrimColor() const;
     static QString accentColor() { return QStringLiteral("#2EB3E2"); }
+    // Amber: a state that is running for a while (e.g. an export period).
+    static QString attentionColor() { return QStringLiteral("#FFB800"); }
+    // A line that says what went wrong; readable on the light and the dark cards.
+    static QString errorColor() { return QStringLiteral("#E53935"); }
     QString closeImage() const;
     QString backImage() const;
     // Rounded panels raised over a screen (calendar sheet, Hijri correction panel).

@@ -1,0 +1,118 @@
+#include "calendar_export/ExportGoogleCalendarViewModel.h"
+
+#include "calendar_export/CalendarExportKeys.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
+
+#include <QPointer>
+
+namespace {
+
+QString dayText(const QDate &day)
+{
+    return day.isValid() ? QStringLiteral("%1/%2/%3").arg(day.day()).arg(day.month()).arg(day.year()) : QString();
+}
+
+} // namespace
+
+ExportGoogleCalendarViewModel::ExportGoogleCalendarViewModel(QObject *parent)
+    : ExportGoogleCalendarViewModel(nullptr, nullptr, parent)
+{
+}
+
+ExportGoogleCalendarViewModel::ExportGoogleCalendarViewModel(SettingsStore *store, CalendarStore *calendar,
+                                                             QObject *parent)
+    : QObject(parent)
+    , m_store(store ? store : SettingsStore::standard())
+    , m_export(m_store, calendar)
+    , m_calendar(calendar ? calendar : &CalendarStore::current())
+{
+}
+
+QString ExportGoogleCalendarViewModel::messageId() const
+{
+    return m_isOn ? QStringLiteral("EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE")
+                  : QStringLiteral("EXPORT_PRAYER_TIMES_APPLE_CALENDAR");
+}
+
+QString ExportGoogleCalendarViewModel::problemIdOf(ExportGoogleCalendarClass::Outcome outcome)
+{
+    switch (outcome) {
+    case ExportGoogleCalendarClass::Outcome::Exported: return QString();
+    case ExportGoogleCalendarClass::Outcome::Unavailable: return QStringLiteral("CALENDAR_EXPORT_NO_CALENDAR");
+    case ExportGoogleCalendarClass::Outcome::ReadOnly: return QStringLiteral("CALENDAR_EXPORT_READ_ONLY");
+    case ExportGoogleCalendarClass::Outcome::Failed: return QStringLiteral("CALENDAR_EXPORT_FAILED");
+    }
+    return QString();
+}
+
+QDate ExportGoogleCalendarViewModel::today() const
+{
+    const Clock &clock = Clock::instance();
+    return clock.now().toTimeZone(clock.timeZone()).date();
+}
+
+void ExportGoogleCalendarViewModel::refreshPeriod()
+{
+    m_isOn = m_export.isExportStillValid(today());
+    const QDate last = m_export.lastExportedDay();
+    m_coveredUntil = m_isOn ? dayText(last) : QString();
+    m_nextExportFrom = m_isOn ? dayText(last.addDays(1)) : QString();
+}
+
+void ExportGoogleCalendarViewModel::appear()
+{
+    refreshPeriod();
+    emit changed();
+    QPointer<ExportGoogleCalendarViewModel> self(this);
+    m_calendar->checkAccess([self](CalendarAccess access, const QString &) {
+        if (!self || self->m_busy)
+            return;
+        switch (access) {
+        case CalendarAccess::Authorized:
+            self->m_problemId.clear();
+            self->m_offerFile = false;
+            break;
+        case CalendarAccess::ReadOnly:
+            self->m_problemId = problemIdOf(ExportGoogleCalendarClass::Outcome::ReadOnly);
+            self->m_offerFile = true;
+            break;
+        case CalendarAccess::Unavailable:
+            self->m_problemId = problemIdOf(ExportGoogleCalendarClass::Outcome::Unavailable);
+            self->m_offerFile = true;
+            break;
+        }
+        emit self->changed();
+    });
+}
+
+void ExportGoogleCalendarViewModel::exportDays(int days)
+{
+    if (m_busy || m_isOn || (days != 7 && days != 15))
+        return;
+    m_busy = true;
+    m_filePath.clear();
+    emit changed();
+    QPointer<ExportGoogleCalendarViewModel> self(this);
+    m_export.exportPrayerTimesToCalendar(days, [self](const ExportGoogleCalendarClass::Result &result) {
+        if (!self)
+            return;
+        self->m_busy = false;
+        self->m_problemId = problemIdOf(result.outcome);
+        self->m_offerFile = result.outcome != ExportGoogleCalendarClass::Outcome::Exported;
+        self->refreshPeriod();
+        emit self->changed();
+    });
+}
+
+void ExportGoogleCalendarViewModel::saveFile()
+{
+    if (m_busy)
+        return;
+    QString error;
+    const QString path = m_export.exportToIcsFile(Keys::NumberDaysCalendar.read(m_store), m_documentsFolder, &error);
+    m_filePath = path;
+    if (path.isEmpty())
+        m_problemId = QStringLiteral("CALENDAR_EXPORT_FILE_FAILED");
+    emit changed();
+}

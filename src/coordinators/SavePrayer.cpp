@@ -8,6 +8,20 @@
 
 #include <cstdio>
 
+namespace {
+
+void printAddErrors(const QStringList &addErrors)
+{
+    for (const QString &addError : addErrors) {
+        if (!addError.isEmpty()) {
+            std::printf("Failed to schedule alarm: %s\n", addError.toUtf8().constData());
+            std::fflush(stdout);
+        }
+    }
+}
+
+} // namespace
+
 std::shared_ptr<SavePrayer> SavePrayer::create(SettingsStore *store, SettingsStore *suite,
                                                NotificationCenter *center, const QString &citiesDatabasePath)
 {
@@ -67,6 +81,8 @@ void SavePrayer::authorizationCompletion(bool granted, const QString &error, con
     if (!granted)
         m_store->setInt(QStringLiteral("save_alarm_state"), 1);
     m_anyGranted = m_anyGranted || granted;
+    if (!granted)
+        m_chainBroken = true;
     if (m_outstanding > 0)
         --m_outstanding;
     replaceWhenDone();
@@ -87,17 +103,9 @@ void SavePrayer::finishRun(const QDate &first)
 void SavePrayer::arm(const QDate &day, const QList<NotificationRequest> &requests, bool complete,
                      NotificationCenter &center)
 {
-    const auto printErrors = [](const QStringList &addErrors) {
-        for (const QString &addError : addErrors) {
-            if (!addError.isEmpty()) {
-                std::printf("Failed to schedule alarm: %s\n", addError.toUtf8().constData());
-                std::fflush(stdout);
-            }
-        }
-    };
     if (!m_replacing) {
         if (!requests.isEmpty())
-            center.addBatch(requests, printErrors);
+            center.addBatch(requests, printAddErrors);
         return;
     }
     m_gathered.append(requests);
@@ -116,14 +124,7 @@ void SavePrayer::replaceWhenDone()
     // pending stays as it is.
     if (!m_anyGranted)
         return;
-    m_center->replacePendingRequests(m_gathered, [](const QStringList &addErrors) {
-        for (const QString &addError : addErrors) {
-            if (!addError.isEmpty()) {
-                std::printf("Failed to schedule alarm: %s\n", addError.toUtf8().constData());
-                std::fflush(stdout);
-            }
-        }
-    });
+    m_center->replacePendingRequests(m_gathered, printAddErrors);
 
     if (!m_first.isValid())
         return;

@@ -290,4 +290,34 @@ TEST_F(DayComputationTest, ReminderEntriesOfSwitchedOnRemindersOnly)
     EXPECT_EQ(ten.minute, out.athans[0].time.minute);
 }
 
+TEST_F(DayComputationTest, WidgetCopyTakesTodaysOffsetOfTheZone)
+{
+    // Rows: offset mode, stored offset, today in Berlin, and the copy for the widget.
+    const struct
+    {
+        const char *mode;
+        double stored;
+        QDate today;
+        double copied;
+    } cases[] = {
+        {"ON", 1.0, QDate(2026, 7, 1), 2.0},   // saved in winter, copied in summer
+        {"ON", 2.0, QDate(2026, 12, 1), 1.0},
+        {"OFF", 1.0, QDate(2026, 7, 1), 1.0},  // manual: as stored (the widget adds the switch)
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        store().setString("city_country", "Berlin");
+        store().setString("code_country", "DE");
+        store().setDouble("latitude", 52.52437);
+        store().setDouble("longitude", 13.41053);
+        store().setString("time_zone", "Europe/Berlin");
+        store().setString("utc_Offset_auto", c.mode);
+        store().setDouble("utc_offset", c.stored);
+        setLocalNow(c.today, QTime(9, 0), "Europe/Berlin");
+        DayPrayerComputation day;
+        day.compute(c.today.year(), c.today.month(), c.today.day(), "", 0);
+        EXPECT_DOUBLE_EQ(suite().doubleValue("widgets_utc_offset"), c.copied);
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Setting.h"
+#include "platform/SettingsKeys.h"
 
 // The calendar export's own settings.
 namespace Keys {
@@ -10,6 +11,5 @@ inline const Setting<int> NumberDaysCalendar{"number_days_calendar", 7};
 inline const Setting<int> ExportCalendarDay{"export_google_calendar_day", 0};
 inline const Setting<int> ExportCalendarMonth{"export_google_calendar_month", 0};
 inline const Setting<int> ExportCalendarYear{"export_google_calendar_year", 0};
-// At least one export was saved into the calendar.
-inline const Setting<bool> FirstPermissionExportAfter{"first_permission_Export_After", false};
+// Keys::FirstPermissionExportAfter: at least one export was saved into the calendar.
 } // namespace Keys

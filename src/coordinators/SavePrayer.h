@@ -1,7 +1,7 @@
 #pragma once
 
 #include "coordinators/DayPrayerComputation.h"
-#include "engine/DayPrayerComputation.h"
+#include "coordinators/DayPrayerComputation.h"
 #include "platform/NotificationCenter.h"
 
 #include <QDate>

@@ -27,6 +27,14 @@
         <source>ALERT_MSG_SETTING_OFF</source>
         <translation>لقد غيّرت إعدادات الحساب. هل تريد إعادتها إلى الإعدادات الافتراضية للموقع الجديد؟</translation>
     </message>
+    <message id="ALLOW">
+        <source>ALLOW</source>
+        <translation>السماح</translation>
+    </message>
+    <message id="ALLOW_WHILE_USING_APP">
+        <source>ALLOW_WHILE_USING_APP</source>
+        <translation>السماح أثناء استخدام التطبيق</translation>
+    </message>
     <message id="APPROX_QIBLA_DIRECTION">
         <source>APPROX_QIBLA_DIRECTION</source>
         <translation>اتجاه القبلة التقريبي</translation>
@@ -58,6 +66,50 @@
     <message id="ATHAN_AND_REMINDERS">
         <source>ATHAN_AND_REMINDERS</source>
         <translation>الأذان والتذكيرات</translation>
+    </message>
+    <message id="ATHAN_ASR">
+        <source>ATHAN_ASR</source>
+        <translation>أذان العصر</translation>
+    </message>
+    <message id="ATHAN_CONTINUES">
+        <source>ATHAN_CONTINUES</source>
+        <translation>متابعة الأذان</translation>
+    </message>
+    <message id="ATHAN_DHUHR">
+        <source>ATHAN_DHUHR</source>
+        <translation>أذان الظهر</translation>
+    </message>
+    <message id="ATHAN_FAJR">
+        <source>ATHAN_FAJR</source>
+        <translation>أذان الفجر</translation>
+    </message>
+    <message id="ATHAN_ISHAA">
+        <source>ATHAN_ISHAA</source>
+        <translation>أذان العشاء</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_ASR">
+        <source>ATHAN_LAUNCHED_ASR</source>
+        <translation>حان الآن موعد صلاة العصر.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_DHUHR">
+        <source>ATHAN_LAUNCHED_DHUHR</source>
+        <translation>حان الآن موعد صلاة الظهر.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_FAJR">
+        <source>ATHAN_LAUNCHED_FAJR</source>
+        <translation>حان الآن موعد صلاة الفجر.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_ISHAA">
+        <source>ATHAN_LAUNCHED_ISHAA</source>
+        <translation>حان الآن موعد صلاة العشاء.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_MAGHRIB">
+        <source>ATHAN_LAUNCHED_MAGHRIB</source>
+        <translation>حان الآن موعد صلاة المغرب.</translation>
+    </message>
+    <message id="ATHAN_MAGHRIB">
+        <source>ATHAN_MAGHRIB</source>
+        <translation>أذان المغرب</translation>
     </message>
     <message id="AUTOMATIC">
         <source>AUTOMATIC</source>
@@ -151,6 +203,10 @@
         <source>DISMISS</source>
         <translation>إغلاق</translation>
     </message>
+    <message id="DONT_ALLOW">
+        <source>DONT_ALLOW</source>
+        <translation>عدم السماح</translation>
+    </message>
     <message id="Dhu al-Hijjah">
         <source>Dhu al-Hijjah</source>
         <translation>ذو الحجة</translation>
@@ -243,6 +299,10 @@
         <source>Jumu&apos;ah</source>
         <translation>الجمعة</translation>
     </message>
+    <message id="Jumu'ah">
+        <source>Jumu'ah</source>
+        <translation>الجمعة</translation>
+    </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
         <translation>اللغة</translation>
@@ -259,6 +319,14 @@
         <source>LOCATION</source>
         <translation>الموقع</translation>
     </message>
+    <message id="LOCATION_BTN_FIRST">
+        <source>LOCATION_BTN_FIRST</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message id="LOCATION_BTN_SEC">
+        <source>LOCATION_BTN_SEC</source>
+        <translation>ليس الآن</translation>
+    </message>
     <message id="LOCATION_CHOSEN_MANUALLY">
         <source>LOCATION_CHOSEN_MANUALLY</source>
         <translation>تم اختيار الموقع يدويًا</translation>
@@ -270,6 +338,18 @@
     <message id="LOCATION_MANUALLY">
         <source>LOCATION_MANUALLY</source>
         <translation>اكتب اسم المدينة</translation>
+    </message>
+    <message id="LOCATION_PERMISSION">
+        <source>LOCATION_PERMISSION</source>
+        <translation>الوصول إلى الموقع</translation>
+    </message>
+    <message id="LOCATION_PROMPT_MSG">
+        <source>LOCATION_PROMPT_MSG</source>
+        <translation>يُستخدم موقعك لحساب مواقيت الصلاة واتجاه القبلة حيث أنت.</translation>
+    </message>
+    <message id="LOCATION_PROMPT_TITLE">
+        <source>LOCATION_PROMPT_TITLE</source>
+        <translation>هل تسمح لتوفالك باستخدام موقعك؟</translation>
     </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
@@ -302,6 +382,22 @@
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>الصلاة القادمة</translation>
+    </message>
+    <message id="NOTIFICATION_DENIED">
+        <source>NOTIFICATION_DENIED</source>
+        <translation>الإشعارات متوقفة، لذلك لن يُرفع الأذان. يمكنك السماح بها من الإعدادات.</translation>
+    </message>
+    <message id="NOTIFICATION_PERMISSION">
+        <source>NOTIFICATION_PERMISSION</source>
+        <translation>الإشعارات</translation>
+    </message>
+    <message id="NOTIFICATION_PROMPT_MSG">
+        <source>NOTIFICATION_PROMPT_MSG</source>
+        <translation>تُعلن الإشعارات كل أذان وتذكيراتك مع أصواتها.</translation>
+    </message>
+    <message id="NOTIFICATION_PROMPT_TITLE">
+        <source>NOTIFICATION_PROMPT_TITLE</source>
+        <translation>هل تسمح لتوفالك بإرسال الإشعارات؟</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -407,6 +503,10 @@
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>اضبط فرق التوقيت عن UTC بنفسك باستخدام الخيارات أدناه.</translation>
     </message>
+    <message id="STOPPING_ATHAN">
+        <source>STOPPING_ATHAN</source>
+        <translation>إيقاف الأذان</translation>
+    </message>
     <message id="SUGGEST_FEATURE">
         <source>SUGGEST_FEATURE</source>
         <translation>اقترح ميزة جديدة</translation>
@@ -439,6 +539,10 @@
         <source>TERMS_USE_PRIVACY</source>
         <translation>شروط الاستخدام والخصوصية</translation>
     </message>
+    <message id="THIS_SUNRISE">
+        <source>THIS_SUNRISE</source>
+        <translation>حان الآن وقت الشروق.</translation>
+    </message>
     <message id="THU">
         <source>THU</source>
         <translation>خميس</translation>
@@ -458,6 +562,10 @@
     <message id="TIMEZONE_SETTINGS">
         <source>TIMEZONE_SETTINGS</source>
         <translation>إعدادات المنطقة الزمنية</translation>
+    </message>
+    <message id="TIME_CAL_PROG">
+        <source>TIME_CAL_PROG</source>
+        <translation>جارٍ حساب مواقيت الصلاة…</translation>
     </message>
     <message id="TIME_FORMAT">
         <source>TIME_FORMAT</source>

@@ -27,6 +27,14 @@
         <source>ALERT_MSG_SETTING_OFF</source>
         <translation>You have changed the calculation settings. Reset them to the defaults of the new location?</translation>
     </message>
+    <message id="ALLOW">
+        <source>ALLOW</source>
+        <translation>Allow</translation>
+    </message>
+    <message id="ALLOW_WHILE_USING_APP">
+        <source>ALLOW_WHILE_USING_APP</source>
+        <translation>Allow while using the app</translation>
+    </message>
     <message id="APPROX_QIBLA_DIRECTION">
         <source>APPROX_QIBLA_DIRECTION</source>
         <translation>Approximate Qibla direction</translation>
@@ -58,6 +66,50 @@
     <message id="ATHAN_AND_REMINDERS">
         <source>ATHAN_AND_REMINDERS</source>
         <translation>Athan &amp; Reminders</translation>
+    </message>
+    <message id="ATHAN_ASR">
+        <source>ATHAN_ASR</source>
+        <translation>Asr athan</translation>
+    </message>
+    <message id="ATHAN_CONTINUES">
+        <source>ATHAN_CONTINUES</source>
+        <translation>Keep playing</translation>
+    </message>
+    <message id="ATHAN_DHUHR">
+        <source>ATHAN_DHUHR</source>
+        <translation>Dhuhr athan</translation>
+    </message>
+    <message id="ATHAN_FAJR">
+        <source>ATHAN_FAJR</source>
+        <translation>Fajr athan</translation>
+    </message>
+    <message id="ATHAN_ISHAA">
+        <source>ATHAN_ISHAA</source>
+        <translation>Ishaa athan</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_ASR">
+        <source>ATHAN_LAUNCHED_ASR</source>
+        <translation>It is time for the Asr prayer.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_DHUHR">
+        <source>ATHAN_LAUNCHED_DHUHR</source>
+        <translation>It is time for the Dhuhr prayer.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_FAJR">
+        <source>ATHAN_LAUNCHED_FAJR</source>
+        <translation>It is time for the Fajr prayer.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_ISHAA">
+        <source>ATHAN_LAUNCHED_ISHAA</source>
+        <translation>It is time for the Ishaa prayer.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_MAGHRIB">
+        <source>ATHAN_LAUNCHED_MAGHRIB</source>
+        <translation>It is time for the Maghrib prayer.</translation>
+    </message>
+    <message id="ATHAN_MAGHRIB">
+        <source>ATHAN_MAGHRIB</source>
+        <translation>Maghrib athan</translation>
     </message>
     <message id="AUTOMATIC">
         <source>AUTOMATIC</source>
@@ -151,6 +203,10 @@
         <source>DISMISS</source>
         <translation>Dismiss</translation>
     </message>
+    <message id="DONT_ALLOW">
+        <source>DONT_ALLOW</source>
+        <translation>Don’t allow</translation>
+    </message>
     <message id="Dhu al-Hijjah">
         <source>Dhu al-Hijjah</source>
         <translation>Dhu al-Hijjah</translation>
@@ -243,6 +299,10 @@
         <source>Jumu&apos;ah</source>
         <translation>Jumu&apos;ah</translation>
     </message>
+    <message id="Jumu'ah">
+        <source>Jumu'ah</source>
+        <translation>Jumu'ah</translation>
+    </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
         <translation>Language</translation>
@@ -259,6 +319,14 @@
         <source>LOCATION</source>
         <translation>Location</translation>
     </message>
+    <message id="LOCATION_BTN_FIRST">
+        <source>LOCATION_BTN_FIRST</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="LOCATION_BTN_SEC">
+        <source>LOCATION_BTN_SEC</source>
+        <translation>Not now</translation>
+    </message>
     <message id="LOCATION_CHOSEN_MANUALLY">
         <source>LOCATION_CHOSEN_MANUALLY</source>
         <translation>Location chosen manually</translation>
@@ -270,6 +338,18 @@
     <message id="LOCATION_MANUALLY">
         <source>LOCATION_MANUALLY</source>
         <translation>Enter a city name</translation>
+    </message>
+    <message id="LOCATION_PERMISSION">
+        <source>LOCATION_PERMISSION</source>
+        <translation>Location access</translation>
+    </message>
+    <message id="LOCATION_PROMPT_MSG">
+        <source>LOCATION_PROMPT_MSG</source>
+        <translation>Your position is used to compute the prayer times and the Qibla for where you are.</translation>
+    </message>
+    <message id="LOCATION_PROMPT_TITLE">
+        <source>LOCATION_PROMPT_TITLE</source>
+        <translation>Allow Tuvalek to use your location?</translation>
     </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
@@ -302,6 +382,22 @@
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>Next prayer</translation>
+    </message>
+    <message id="NOTIFICATION_DENIED">
+        <source>NOTIFICATION_DENIED</source>
+        <translation>Notifications are turned off, so no athan will be announced. You can allow them in the settings.</translation>
+    </message>
+    <message id="NOTIFICATION_PERMISSION">
+        <source>NOTIFICATION_PERMISSION</source>
+        <translation>Notifications</translation>
+    </message>
+    <message id="NOTIFICATION_PROMPT_MSG">
+        <source>NOTIFICATION_PROMPT_MSG</source>
+        <translation>Notifications announce each athan and your reminders, with their sounds.</translation>
+    </message>
+    <message id="NOTIFICATION_PROMPT_TITLE">
+        <source>NOTIFICATION_PROMPT_TITLE</source>
+        <translation>Allow Tuvalek to send notifications?</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -407,6 +503,10 @@
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>Set the UTC offset yourself with the options below.</translation>
     </message>
+    <message id="STOPPING_ATHAN">
+        <source>STOPPING_ATHAN</source>
+        <translation>Stop athan</translation>
+    </message>
     <message id="SUGGEST_FEATURE">
         <source>SUGGEST_FEATURE</source>
         <translation>Suggest a feature</translation>
@@ -439,6 +539,10 @@
         <source>TERMS_USE_PRIVACY</source>
         <translation>Terms of use &amp; privacy</translation>
     </message>
+    <message id="THIS_SUNRISE">
+        <source>THIS_SUNRISE</source>
+        <translation>The sun is rising now.</translation>
+    </message>
     <message id="THU">
         <source>THU</source>
         <translation>THU</translation>
@@ -458,6 +562,10 @@
     <message id="TIMEZONE_SETTINGS">
         <source>TIMEZONE_SETTINGS</source>
         <translation>Time zone settings</translation>
+    </message>
+    <message id="TIME_CAL_PROG">
+        <source>TIME_CAL_PROG</source>
+        <translation>Calculating prayer times…</translation>
     </message>
     <message id="TIME_FORMAT">
         <source>TIME_FORMAT</source>

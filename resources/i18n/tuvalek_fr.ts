@@ -27,6 +27,14 @@
         <source>ALERT_MSG_SETTING_OFF</source>
         <translation>Vous avez modifié les réglages de calcul. Voulez-vous revenir aux réglages par défaut du nouveau lieu ?</translation>
     </message>
+    <message id="ALLOW">
+        <source>ALLOW</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message id="ALLOW_WHILE_USING_APP">
+        <source>ALLOW_WHILE_USING_APP</source>
+        <translation>Autoriser pendant l’utilisation</translation>
+    </message>
     <message id="APPROX_QIBLA_DIRECTION">
         <source>APPROX_QIBLA_DIRECTION</source>
         <translation>Direction approximative de la Qibla</translation>
@@ -58,6 +66,50 @@
     <message id="ATHAN_AND_REMINDERS">
         <source>ATHAN_AND_REMINDERS</source>
         <translation>Adhan et rappels</translation>
+    </message>
+    <message id="ATHAN_ASR">
+        <source>ATHAN_ASR</source>
+        <translation>Adhan du Asr</translation>
+    </message>
+    <message id="ATHAN_CONTINUES">
+        <source>ATHAN_CONTINUES</source>
+        <translation>Continuer</translation>
+    </message>
+    <message id="ATHAN_DHUHR">
+        <source>ATHAN_DHUHR</source>
+        <translation>Adhan du Dhuhr</translation>
+    </message>
+    <message id="ATHAN_FAJR">
+        <source>ATHAN_FAJR</source>
+        <translation>Adhan du Fajr</translation>
+    </message>
+    <message id="ATHAN_ISHAA">
+        <source>ATHAN_ISHAA</source>
+        <translation>Adhan du Icha</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_ASR">
+        <source>ATHAN_LAUNCHED_ASR</source>
+        <translation>C’est l’heure de la prière du Asr.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_DHUHR">
+        <source>ATHAN_LAUNCHED_DHUHR</source>
+        <translation>C’est l’heure de la prière du Dhuhr.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_FAJR">
+        <source>ATHAN_LAUNCHED_FAJR</source>
+        <translation>C’est l’heure de la prière du Fajr.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_ISHAA">
+        <source>ATHAN_LAUNCHED_ISHAA</source>
+        <translation>C’est l’heure de la prière du Icha.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_MAGHRIB">
+        <source>ATHAN_LAUNCHED_MAGHRIB</source>
+        <translation>C’est l’heure de la prière du Maghrib.</translation>
+    </message>
+    <message id="ATHAN_MAGHRIB">
+        <source>ATHAN_MAGHRIB</source>
+        <translation>Adhan du Maghrib</translation>
     </message>
     <message id="AUTOMATIC">
         <source>AUTOMATIC</source>
@@ -151,6 +203,10 @@
         <source>DISMISS</source>
         <translation>Fermer</translation>
     </message>
+    <message id="DONT_ALLOW">
+        <source>DONT_ALLOW</source>
+        <translation>Refuser</translation>
+    </message>
     <message id="Dhu al-Hijjah">
         <source>Dhu al-Hijjah</source>
         <translation>Dhou al-Hijja</translation>
@@ -243,6 +299,10 @@
         <source>Jumu&apos;ah</source>
         <translation>Joumou&apos;a</translation>
     </message>
+    <message id="Jumu'ah">
+        <source>Jumu'ah</source>
+        <translation>Jumu'ah</translation>
+    </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
         <translation>Langue</translation>
@@ -259,6 +319,14 @@
         <source>LOCATION</source>
         <translation>Position</translation>
     </message>
+    <message id="LOCATION_BTN_FIRST">
+        <source>LOCATION_BTN_FIRST</source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="LOCATION_BTN_SEC">
+        <source>LOCATION_BTN_SEC</source>
+        <translation>Plus tard</translation>
+    </message>
     <message id="LOCATION_CHOSEN_MANUALLY">
         <source>LOCATION_CHOSEN_MANUALLY</source>
         <translation>Lieu choisi manuellement</translation>
@@ -270,6 +338,18 @@
     <message id="LOCATION_MANUALLY">
         <source>LOCATION_MANUALLY</source>
         <translation>Saisissez le nom d’une ville</translation>
+    </message>
+    <message id="LOCATION_PERMISSION">
+        <source>LOCATION_PERMISSION</source>
+        <translation>Accès à la position</translation>
+    </message>
+    <message id="LOCATION_PROMPT_MSG">
+        <source>LOCATION_PROMPT_MSG</source>
+        <translation>Votre position sert à calculer les heures de prière et la qibla là où vous êtes.</translation>
+    </message>
+    <message id="LOCATION_PROMPT_TITLE">
+        <source>LOCATION_PROMPT_TITLE</source>
+        <translation>Autoriser Tuvalek à utiliser votre position ?</translation>
     </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
@@ -302,6 +382,22 @@
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>Prochaine prière</translation>
+    </message>
+    <message id="NOTIFICATION_DENIED">
+        <source>NOTIFICATION_DENIED</source>
+        <translation>Les notifications sont désactivées : aucun adhan ne sera annoncé. Vous pouvez les autoriser dans les réglages.</translation>
+    </message>
+    <message id="NOTIFICATION_PERMISSION">
+        <source>NOTIFICATION_PERMISSION</source>
+        <translation>Notifications</translation>
+    </message>
+    <message id="NOTIFICATION_PROMPT_MSG">
+        <source>NOTIFICATION_PROMPT_MSG</source>
+        <translation>Les notifications annoncent chaque adhan et vos rappels, avec leurs sons.</translation>
+    </message>
+    <message id="NOTIFICATION_PROMPT_TITLE">
+        <source>NOTIFICATION_PROMPT_TITLE</source>
+        <translation>Autoriser Tuvalek à envoyer des notifications ?</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -407,6 +503,10 @@
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>Réglez vous-même le décalage UTC avec les options ci-dessous.</translation>
     </message>
+    <message id="STOPPING_ATHAN">
+        <source>STOPPING_ATHAN</source>
+        <translation>Arrêter l’adhan</translation>
+    </message>
     <message id="SUGGEST_FEATURE">
         <source>SUGGEST_FEATURE</source>
         <translation>Suggérer une fonctionnalité</translation>
@@ -439,6 +539,10 @@
         <source>TERMS_USE_PRIVACY</source>
         <translation>Conditions d'utilisation et confidentialité</translation>
     </message>
+    <message id="THIS_SUNRISE">
+        <source>THIS_SUNRISE</source>
+        <translation>Le soleil se lève.</translation>
+    </message>
     <message id="THU">
         <source>THU</source>
         <translation>JEU</translation>
@@ -458,6 +562,10 @@
     <message id="TIMEZONE_SETTINGS">
         <source>TIMEZONE_SETTINGS</source>
         <translation>Réglages du fuseau horaire</translation>
+    </message>
+    <message id="TIME_CAL_PROG">
+        <source>TIME_CAL_PROG</source>
+        <translation>Calcul des heures de prière…</translation>
     </message>
     <message id="TIME_FORMAT">
         <source>TIME_FORMAT</source>

@@ -27,6 +27,14 @@
         <source>ALERT_MSG_SETTING_OFF</source>
         <translation>Anda telah mengubah pengaturan perhitungan. Kembalikan ke pengaturan bawaan untuk lokasi baru?</translation>
     </message>
+    <message id="ALLOW">
+        <source>ALLOW</source>
+        <translation>Izinkan</translation>
+    </message>
+    <message id="ALLOW_WHILE_USING_APP">
+        <source>ALLOW_WHILE_USING_APP</source>
+        <translation>Izinkan saat aplikasi dipakai</translation>
+    </message>
     <message id="APPROX_QIBLA_DIRECTION">
         <source>APPROX_QIBLA_DIRECTION</source>
         <translation>Perkiraan arah kiblat</translation>
@@ -58,6 +66,50 @@
     <message id="ATHAN_AND_REMINDERS">
         <source>ATHAN_AND_REMINDERS</source>
         <translation>Azan &amp; Pengingat</translation>
+    </message>
+    <message id="ATHAN_ASR">
+        <source>ATHAN_ASR</source>
+        <translation>Azan Asar</translation>
+    </message>
+    <message id="ATHAN_CONTINUES">
+        <source>ATHAN_CONTINUES</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message id="ATHAN_DHUHR">
+        <source>ATHAN_DHUHR</source>
+        <translation>Azan Zuhur</translation>
+    </message>
+    <message id="ATHAN_FAJR">
+        <source>ATHAN_FAJR</source>
+        <translation>Azan Subuh</translation>
+    </message>
+    <message id="ATHAN_ISHAA">
+        <source>ATHAN_ISHAA</source>
+        <translation>Azan Isya</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_ASR">
+        <source>ATHAN_LAUNCHED_ASR</source>
+        <translation>Telah masuk waktu salat Asar.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_DHUHR">
+        <source>ATHAN_LAUNCHED_DHUHR</source>
+        <translation>Telah masuk waktu salat Zuhur.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_FAJR">
+        <source>ATHAN_LAUNCHED_FAJR</source>
+        <translation>Telah masuk waktu salat Subuh.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_ISHAA">
+        <source>ATHAN_LAUNCHED_ISHAA</source>
+        <translation>Telah masuk waktu salat Isya.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_MAGHRIB">
+        <source>ATHAN_LAUNCHED_MAGHRIB</source>
+        <translation>Telah masuk waktu salat Magrib.</translation>
+    </message>
+    <message id="ATHAN_MAGHRIB">
+        <source>ATHAN_MAGHRIB</source>
+        <translation>Azan Magrib</translation>
     </message>
     <message id="AUTOMATIC">
         <source>AUTOMATIC</source>
@@ -151,6 +203,10 @@
         <source>DISMISS</source>
         <translation>Tutup</translation>
     </message>
+    <message id="DONT_ALLOW">
+        <source>DONT_ALLOW</source>
+        <translation>Jangan izinkan</translation>
+    </message>
     <message id="Dhu al-Hijjah">
         <source>Dhu al-Hijjah</source>
         <translation>Zulhijah</translation>
@@ -243,6 +299,10 @@
         <source>Jumu&apos;ah</source>
         <translation>Jumat</translation>
     </message>
+    <message id="Jumu'ah">
+        <source>Jumu'ah</source>
+        <translation>Jumat</translation>
+    </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
         <translation>Bahasa</translation>
@@ -259,6 +319,14 @@
         <source>LOCATION</source>
         <translation>Lokasi</translation>
     </message>
+    <message id="LOCATION_BTN_FIRST">
+        <source>LOCATION_BTN_FIRST</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message id="LOCATION_BTN_SEC">
+        <source>LOCATION_BTN_SEC</source>
+        <translation>Nanti saja</translation>
+    </message>
     <message id="LOCATION_CHOSEN_MANUALLY">
         <source>LOCATION_CHOSEN_MANUALLY</source>
         <translation>Lokasi dipilih secara manual</translation>
@@ -270,6 +338,18 @@
     <message id="LOCATION_MANUALLY">
         <source>LOCATION_MANUALLY</source>
         <translation>Ketik nama kota</translation>
+    </message>
+    <message id="LOCATION_PERMISSION">
+        <source>LOCATION_PERMISSION</source>
+        <translation>Akses lokasi</translation>
+    </message>
+    <message id="LOCATION_PROMPT_MSG">
+        <source>LOCATION_PROMPT_MSG</source>
+        <translation>Lokasi Anda digunakan untuk menghitung waktu salat dan arah kiblat di tempat Anda.</translation>
+    </message>
+    <message id="LOCATION_PROMPT_TITLE">
+        <source>LOCATION_PROMPT_TITLE</source>
+        <translation>Izinkan Tuvalek menggunakan lokasi Anda?</translation>
     </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
@@ -302,6 +382,22 @@
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>Salat berikutnya</translation>
+    </message>
+    <message id="NOTIFICATION_DENIED">
+        <source>NOTIFICATION_DENIED</source>
+        <translation>Notifikasi dimatikan sehingga azan tidak akan diumumkan. Anda dapat mengizinkannya di pengaturan.</translation>
+    </message>
+    <message id="NOTIFICATION_PERMISSION">
+        <source>NOTIFICATION_PERMISSION</source>
+        <translation>Notifikasi</translation>
+    </message>
+    <message id="NOTIFICATION_PROMPT_MSG">
+        <source>NOTIFICATION_PROMPT_MSG</source>
+        <translation>Notifikasi mengumumkan setiap azan dan pengingat Anda beserta suaranya.</translation>
+    </message>
+    <message id="NOTIFICATION_PROMPT_TITLE">
+        <source>NOTIFICATION_PROMPT_TITLE</source>
+        <translation>Izinkan Tuvalek mengirim notifikasi?</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -407,6 +503,10 @@
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>Atur sendiri selisih UTC dengan pilihan di bawah.</translation>
     </message>
+    <message id="STOPPING_ATHAN">
+        <source>STOPPING_ATHAN</source>
+        <translation>Hentikan azan</translation>
+    </message>
     <message id="SUGGEST_FEATURE">
         <source>SUGGEST_FEATURE</source>
         <translation>Usulkan fitur</translation>
@@ -439,6 +539,10 @@
         <source>TERMS_USE_PRIVACY</source>
         <translation>Ketentuan penggunaan &amp; privasi</translation>
     </message>
+    <message id="THIS_SUNRISE">
+        <source>THIS_SUNRISE</source>
+        <translation>Matahari sedang terbit.</translation>
+    </message>
     <message id="THU">
         <source>THU</source>
         <translation>KAM</translation>
@@ -458,6 +562,10 @@
     <message id="TIMEZONE_SETTINGS">
         <source>TIMEZONE_SETTINGS</source>
         <translation>Pengaturan zona waktu</translation>
+    </message>
+    <message id="TIME_CAL_PROG">
+        <source>TIME_CAL_PROG</source>
+        <translation>Menghitung waktu salat…</translation>
     </message>
     <message id="TIME_FORMAT">
         <source>TIME_FORMAT</source>

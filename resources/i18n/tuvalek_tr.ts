@@ -27,6 +27,14 @@
         <source>ALERT_MSG_SETTING_OFF</source>
         <translation>Hesaplama ayarlarını değiştirdiniz. Yeni konumun varsayılan ayarlarına dönülsün mü?</translation>
     </message>
+    <message id="ALLOW">
+        <source>ALLOW</source>
+        <translation>İzin ver</translation>
+    </message>
+    <message id="ALLOW_WHILE_USING_APP">
+        <source>ALLOW_WHILE_USING_APP</source>
+        <translation>Uygulama kullanılırken izin ver</translation>
+    </message>
     <message id="APPROX_QIBLA_DIRECTION">
         <source>APPROX_QIBLA_DIRECTION</source>
         <translation>Yaklaşık kıble yönü</translation>
@@ -58,6 +66,50 @@
     <message id="ATHAN_AND_REMINDERS">
         <source>ATHAN_AND_REMINDERS</source>
         <translation>Ezan ve Hatırlatıcılar</translation>
+    </message>
+    <message id="ATHAN_ASR">
+        <source>ATHAN_ASR</source>
+        <translation>İkindi ezanı</translation>
+    </message>
+    <message id="ATHAN_CONTINUES">
+        <source>ATHAN_CONTINUES</source>
+        <translation>Devam etsin</translation>
+    </message>
+    <message id="ATHAN_DHUHR">
+        <source>ATHAN_DHUHR</source>
+        <translation>Öğle ezanı</translation>
+    </message>
+    <message id="ATHAN_FAJR">
+        <source>ATHAN_FAJR</source>
+        <translation>Sabah ezanı</translation>
+    </message>
+    <message id="ATHAN_ISHAA">
+        <source>ATHAN_ISHAA</source>
+        <translation>Yatsı ezanı</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_ASR">
+        <source>ATHAN_LAUNCHED_ASR</source>
+        <translation>İkindi namazı vakti girdi.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_DHUHR">
+        <source>ATHAN_LAUNCHED_DHUHR</source>
+        <translation>Öğle namazı vakti girdi.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_FAJR">
+        <source>ATHAN_LAUNCHED_FAJR</source>
+        <translation>Sabah namazı vakti girdi.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_ISHAA">
+        <source>ATHAN_LAUNCHED_ISHAA</source>
+        <translation>Yatsı namazı vakti girdi.</translation>
+    </message>
+    <message id="ATHAN_LAUNCHED_MAGHRIB">
+        <source>ATHAN_LAUNCHED_MAGHRIB</source>
+        <translation>Akşam namazı vakti girdi.</translation>
+    </message>
+    <message id="ATHAN_MAGHRIB">
+        <source>ATHAN_MAGHRIB</source>
+        <translation>Akşam ezanı</translation>
     </message>
     <message id="AUTOMATIC">
         <source>AUTOMATIC</source>
@@ -151,6 +203,10 @@
         <source>DISMISS</source>
         <translation>Kapat</translation>
     </message>
+    <message id="DONT_ALLOW">
+        <source>DONT_ALLOW</source>
+        <translation>İzin verme</translation>
+    </message>
     <message id="Dhu al-Hijjah">
         <source>Dhu al-Hijjah</source>
         <translation>Zilhicce</translation>
@@ -243,6 +299,10 @@
         <source>Jumu&apos;ah</source>
         <translation>Cuma</translation>
     </message>
+    <message id="Jumu'ah">
+        <source>Jumu'ah</source>
+        <translation>Cuma</translation>
+    </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
         <translation>Dil</translation>
@@ -259,6 +319,14 @@
         <source>LOCATION</source>
         <translation>Konum</translation>
     </message>
+    <message id="LOCATION_BTN_FIRST">
+        <source>LOCATION_BTN_FIRST</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message id="LOCATION_BTN_SEC">
+        <source>LOCATION_BTN_SEC</source>
+        <translation>Şimdi değil</translation>
+    </message>
     <message id="LOCATION_CHOSEN_MANUALLY">
         <source>LOCATION_CHOSEN_MANUALLY</source>
         <translation>Konum elle seçildi</translation>
@@ -270,6 +338,18 @@
     <message id="LOCATION_MANUALLY">
         <source>LOCATION_MANUALLY</source>
         <translation>Şehir adı yazın</translation>
+    </message>
+    <message id="LOCATION_PERMISSION">
+        <source>LOCATION_PERMISSION</source>
+        <translation>Konum erişimi</translation>
+    </message>
+    <message id="LOCATION_PROMPT_MSG">
+        <source>LOCATION_PROMPT_MSG</source>
+        <translation>Konumunuz, bulunduğunuz yerin namaz vakitlerini ve kıbleyi hesaplamak için kullanılır.</translation>
+    </message>
+    <message id="LOCATION_PROMPT_TITLE">
+        <source>LOCATION_PROMPT_TITLE</source>
+        <translation>Tuvalek konumunuzu kullansın mı?</translation>
     </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
@@ -302,6 +382,22 @@
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>Sıradaki namaz</translation>
+    </message>
+    <message id="NOTIFICATION_DENIED">
+        <source>NOTIFICATION_DENIED</source>
+        <translation>Bildirimler kapalı, bu yüzden ezan duyurulmayacak. Ayarlardan izin verebilirsiniz.</translation>
+    </message>
+    <message id="NOTIFICATION_PERMISSION">
+        <source>NOTIFICATION_PERMISSION</source>
+        <translation>Bildirimler</translation>
+    </message>
+    <message id="NOTIFICATION_PROMPT_MSG">
+        <source>NOTIFICATION_PROMPT_MSG</source>
+        <translation>Bildirimler her ezanı ve hatırlatıcılarınızı sesleriyle duyurur.</translation>
+    </message>
+    <message id="NOTIFICATION_PROMPT_TITLE">
+        <source>NOTIFICATION_PROMPT_TITLE</source>
+        <translation>Tuvalek bildirim gönderebilsin mi?</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -407,6 +503,10 @@
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>UTC farkını aşağıdaki seçeneklerle kendiniz ayarlayın.</translation>
     </message>
+    <message id="STOPPING_ATHAN">
+        <source>STOPPING_ATHAN</source>
+        <translation>Ezanı durdur</translation>
+    </message>
     <message id="SUGGEST_FEATURE">
         <source>SUGGEST_FEATURE</source>
         <translation>Özellik önerin</translation>
@@ -439,6 +539,10 @@
         <source>TERMS_USE_PRIVACY</source>
         <translation>Kullanım koşulları ve gizlilik</translation>
     </message>
+    <message id="THIS_SUNRISE">
+        <source>THIS_SUNRISE</source>
+        <translation>Güneş doğuyor.</translation>
+    </message>
     <message id="THU">
         <source>THU</source>
         <translation>PER</translation>
@@ -458,6 +562,10 @@
     <message id="TIMEZONE_SETTINGS">
         <source>TIMEZONE_SETTINGS</source>
         <translation>Saat dilimi ayarları</translation>
+    </message>
+    <message id="TIME_CAL_PROG">
+        <source>TIME_CAL_PROG</source>
+        <translation>Namaz vakitleri hesaplanıyor…</translation>
     </message>
     <message id="TIME_FORMAT">
         <source>TIME_FORMAT</source>

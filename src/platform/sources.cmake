@@ -41,3 +41,6 @@ list(APPEND TUVALEK_SOURCES
 list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/CalendarStore.h platform/CalendarStore.cpp
   platform/EdsCalendarStore.h platform/EdsCalendarStore.cpp)
+# The desktop's light or dark preference (settings portal), for the automatic dark mode.
+list(APPEND TUVALEK_PLATFORM_SOURCES
+  platform/DesktopAppearance.h platform/DesktopAppearance.cpp)

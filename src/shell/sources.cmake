@@ -34,7 +34,6 @@ list(APPEND TUVALEK_SOURCES
 list(APPEND TUVALEK_QML_FILES
   shell/placeholders/PlaceholderScreen.qml
   shell/placeholders/TabScreenPlaceholder.qml
-  shell/placeholders/RemainingPrayerTimeView.qml
   shell/placeholders/RemindersView.qml
   shell/placeholders/WorldCitiesView.qml
   shell/placeholders/DarkMode.qml

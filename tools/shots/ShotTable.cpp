@@ -261,7 +261,8 @@ void calendarExport(SettingsStore &standard, bool calendarAvailable, bool export
 
 const std::vector<Shot> &shotTable()
 {
-    static const std::vector<Shot> table{
+    static const std::vector<Shot> table = [] {
+    std::vector<Shot> rows{
         // The shared views side by side; 1.2 s lets the on/off rings take their colour.
         {"components", "TuvalekShots", "ComponentsGallery", nullptr, 1200},
 
@@ -439,5 +440,9 @@ const std::vector<Shot> &shotTable()
          },
          700},
     };
+    // The next-prayer tab at several moments, in every look.
+    appendHomeShots(rows);
+    return rows;
+    }();
     return table;
 }

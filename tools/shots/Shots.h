@@ -23,5 +23,8 @@ struct Shot
 // Every screen built so far; one row each.
 const std::vector<Shot> &shotTable();
 
+// The next-prayer tab's rows (HomeShots.cpp).
+void appendHomeShots(std::vector<Shot> &rows);
+
 // The moment every screen is drawn at.
 QDateTime shotMoment();

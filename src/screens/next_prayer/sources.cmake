@@ -6,3 +6,17 @@ list(APPEND TUVALEK_SOURCES
 
 list(APPEND TUVALEK_QML_FILES
   screens/next_prayer/TimerView.qml)
+
+# The home tab itself: its view model, the prayer it shows, the recomputation cover and
+# the dial's wedges.
+list(APPEND TUVALEK_SOURCES
+  screens/next_prayer/NextPrayerKeys.h
+  screens/next_prayer/NextPrayerState.h screens/next_prayer/NextPrayerState.cpp
+  screens/next_prayer/RemainingPrayerTimeViewModel.h screens/next_prayer/RemainingPrayerTimeViewModel.cpp
+  screens/next_prayer/TimesCalculationProgressViewModel.h screens/next_prayer/TimesCalculationProgressViewModel.cpp)
+
+list(APPEND TUVALEK_QML_FILES
+  screens/next_prayer/RemainingPrayerTimeView.qml
+  screens/next_prayer/TimesCalculationProgress.qml
+  screens/next_prayer/HomeAlert.qml
+  screens/next_prayer/SemiCircleProgressBar.qml)

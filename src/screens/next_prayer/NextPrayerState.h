@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/PrayerCalculation.h"
+
+#include <QDateTime>
+#include <QString>
+
+// The prayer the home tab shows at a moment of the place's wall clock, and the time
+// ahead of it or elapsed since it. Plain values; computed from today's stored times.
+struct NextPrayerState
+{
+    QString name;         // "Fajr" .. "Ishaa"
+    QString displayName;  // "Jumu'ah" in place of "Dhuhr" on Fridays
+    QString time;         // the prayer's clock text
+    QString sign;         // "-" ahead, "+" from its minute on
+    int hours = 0;        // whole hours ahead or elapsed
+    int minutes = 0;      // minutes beyond the hours
+    // Ahead: hours and minutes joined by ":" without leading zeros ("2:15", "0:5").
+    // Elapsed: the whole minutes since the prayer's time.
+    QString remaining;
+    // Elapsed seconds since the prayer's time (sign "+"), counted from its minute.
+    int elapsedSeconds = 0;
+
+    friend bool operator==(const NextPrayerState &, const NextPrayerState &) = default;
+
+    static NextPrayerState at(const QDateTime &placeNow, const PrayerDayTimes &times);
+
+    // "%02d:%02d:%02d" of a number of seconds.
+    static QString elapsedText(int seconds);
+    // "AM" for hours 0..11, "PM" for 12..23, empty otherwise; the hour is the first
+    // two characters of a clock text (0 when they are not a number).
+    static QString marker(const QString &clockText);
+};

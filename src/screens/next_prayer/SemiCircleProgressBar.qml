@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Shapes
+import Tuvalek
+
+// One coloured wedge of the dial: the sector from `startAngle` to `endAngle` (degrees,
+// 0 at 3 o'clock, growing clockwise), turned clockwise by `rotationEffectCircle` about
+// the centre of the frame. Its tip is the frame's centre and its radius the frame's
+// height, so it reaches past the frame.
+Item {
+    id: root
+
+    property string progressColor
+    property real startAngle: 0
+    property real endAngle: 0
+    property real rotationEffectCircle: 0
+
+    Shape {
+        id: wedge
+        anchors.centerIn: parent
+        width: root.height * 2
+        height: root.height * 2
+        visible: root.endAngle !== root.startAngle
+        rotation: root.rotationEffectCircle
+        transformOrigin: Item.Center
+        layer.enabled: true
+        layer.samples: 4
+
+        ShapePath {
+            fillColor: UIColor.initWithHex(root.progressColor, 1.0)
+            strokeColor: "transparent"
+            strokeWidth: 0
+            startX: wedge.width / 2
+            startY: wedge.height / 2
+
+            PathAngleArc {
+                centerX: wedge.width / 2
+                centerY: wedge.height / 2
+                radiusX: root.height
+                radiusY: root.height
+                startAngle: root.startAngle
+                sweepAngle: root.endAngle - root.startAngle
+                moveToStart: false
+            }
+            PathLine { x: wedge.width / 2; y: wedge.height / 2 }
+        }
+    }
+}

@@ -1,0 +1,113 @@
+#include "Shots.h"
+
+#include "engine/PrayerManagement.h"
+#include "platform/Clock.h"
+#include "platform/DeviceLocationManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SettingsStore.h"
+
+#include <QTimeZone>
+#include <QTimer>
+
+namespace {
+
+// London in March keeps UTC, the zone of the shots' clock, so the dial's hands and the
+// prayer times read the same wall clock.
+void londonHome(SettingsStore &standard, int look, bool dark)
+{
+    standard.setBool(QStringLiteral("first_open_app"), true);
+    standard.setInt(QStringLiteral("first_open"), 1);
+    standard.setBool(QStringLiteral("show_important_notice"), false);
+    standard.setInt(QStringLiteral("tag_view"), 0);
+    standard.setString(QStringLiteral("city_country"), QStringLiteral("London"));
+    standard.setString(QStringLiteral("code_country"), QStringLiteral("GB"));
+    standard.setString(QStringLiteral("image_position"), QStringLiteral("pin"));
+    standard.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
+    standard.setDouble(QStringLiteral("latitude"), 51.50853);
+    standard.setDouble(QStringLiteral("longitude"), -0.12574);
+    standard.setString(QStringLiteral("time_zone"), QStringLiteral("Europe/London"));
+    standard.setDouble(QStringLiteral("utc_offset"), 0.0);
+    standard.setInt(QStringLiteral("look_customization"), look);
+    standard.setInt(QStringLiteral("dark_light"), dark ? 1 : 0);
+    standard.setBool(QStringLiteral("is_turn_on_now_dark_mode"), dark);
+    standard.setString(QStringLiteral("choose_clock"), QStringLiteral("1_2"));
+    standard.setInt(QStringLiteral("tab_num_bottom_clock"), 1);
+    standard.setString(QStringLiteral("select_clock_image_background"),
+                       look == 3 ? QStringLiteral("clock_bg_9") : QStringLiteral("clock_bg_7"));
+    standard.setString(QStringLiteral("select_second_indicator_style"),
+                       look == 3 ? QStringLiteral("goldenrodWithoutCirlce") : QStringLiteral("orangeWithCirlce"));
+    standard.setBool(QStringLiteral("network_device"), true);
+    standard.setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                    int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+    NotificationCenter::current().setUserDecision(true);
+}
+
+void moveClock(const QTime &time)
+{
+    if (auto *clock = dynamic_cast<FixedClock *>(&Clock::instance()))
+        clock->setNow(QDateTime(QDate(2026, 3, 10), time, QTimeZone("UTC")));
+}
+
+// The minute of today's `index`-th prayer (0 Fajr .. 5 Ishaa), plus a few seconds.
+void moveClockToPrayer(int index)
+{
+    moveClock(QTime(12, 0));
+    PrayerManagement prayers;
+    prayers.computeTodayPrayerTimes();
+    const QString text = prayers.times().inOrder()[index];
+    const std::optional<int> minutes = PrayerManagement::minutesOfClockText(text);
+    if (minutes)
+        moveClock(QTime(*minutes / 60, *minutes % 60, 4));
+}
+
+Shot homeShot(const QString &name, int look, bool dark, QTime time)
+{
+    return {name, QStringLiteral("Tuvalek"), QStringLiteral("MainView"),
+            [look, dark, time](SettingsStore &standard, SettingsStore &) {
+                londonHome(standard, look, dark);
+                moveClock(time);
+            },
+            600};
+}
+
+} // namespace
+
+void appendHomeShots(std::vector<Shot> &rows)
+{
+    const struct { const char *name; QTime time; } moments[] = {
+        {"before_fajr", QTime(3, 30)}, {"midday", QTime(12, 40)}, {"after_isha", QTime(21, 30)}};
+    for (int look = 1; look <= 3; ++look) {
+        for (bool dark : {false, true}) {
+            for (const auto &moment : moments) {
+                rows.push_back(homeShot(QStringLiteral("home_%1_look%2%3")
+                                            .arg(QLatin1String(moment.name))
+                                            .arg(look)
+                                            .arg(dark ? QStringLiteral("_dark") : QString()),
+                                        look, dark, moment.time));
+            }
+        }
+    }
+    // The Asr athan, sounding while the tab is open.
+    for (bool dark : {false, true}) {
+        rows.push_back({dark ? QStringLiteral("home_athan_dark") : QStringLiteral("home_athan"),
+                        QStringLiteral("Tuvalek"), QStringLiteral("MainView"),
+                        [dark](SettingsStore &standard, SettingsStore &) {
+                            londonHome(standard, dark ? 2 : 1, dark);
+                            standard.setString(QStringLiteral("asr_mode_volume"), QStringLiteral("ON"));
+                            standard.setString(QStringLiteral("choose_athan_asr"),
+                                               QStringLiteral("1_Athan Makkah.m4a"));
+                            moveClockToPrayer(3);
+                        },
+                        1500});
+    }
+    // The recomputation cover after its first step.
+    rows.push_back({QStringLiteral("home_progress_cover"), QStringLiteral("Tuvalek"), QStringLiteral("MainView"),
+                    [](SettingsStore &standard, SettingsStore &) {
+                        londonHome(standard, 1, false);
+                        moveClock(QTime(12, 40));
+                        QTimer::singleShot(100, &standard, [&standard] {
+                            standard.setBool(QStringLiteral("is_time_calculation_progress"), true);
+                        });
+                    },
+                    1400});
+}

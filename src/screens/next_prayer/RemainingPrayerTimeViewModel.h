@@ -134,7 +134,9 @@ public:
     Q_INVOKABLE void answerPrompt(bool allow);
     Q_INVOKABLE void closeManualLocation();
 
-    // One second of the shown tab (the timer's work; tests call it after moving the clock).
+    // The timer's work: a second of the shown tab, or the hidden tab's wake at a prayer
+    // minute. Tests call them after moving the clock.
+    void timerFired();
     void secondTick();
     // The home refresh: runs on every change of the refresh counter.
     void refreshHome();
@@ -179,7 +181,6 @@ private:
     void followDesktopAppearance();
     void raiseRefreshCounter();
     void armHiddenWake();
-    void timerFired();
     void noticeStorageChanged();
     void menuStorageChanged();
     void analogClockStorageChanged();

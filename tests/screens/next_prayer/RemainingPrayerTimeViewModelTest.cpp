@@ -1,0 +1,508 @@
+#include "KeyRecorder.h"
+#include "TuvalekTest.h"
+
+#include "location/HomeFunctions.h"
+#include "platform/DesktopAppearance.h"
+#include "platform/DeviceLocationManager.h"
+#include "platform/FakeAudioPlayer.h"
+#include "platform/FakeNotificationCenter.h"
+#include "screens/next_prayer/NextPrayerState.h"
+#include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
+#include "screens/next_prayer/TimesCalculationProgressViewModel.h"
+
+using Alert = RemainingPrayerTimeViewModel::AlertKind;
+using Prompt = RemainingPrayerTimeViewModel::PromptKind;
+
+namespace {
+
+const PrayerDayTimes kDay{"05:12", "06:40", "12:30", "15:50", "18:20", "19:45"};
+
+QDateTime at(int hour, int minute, int second = 0, QDate date = QDate(2026, 3, 10))
+{
+    return QDateTime(date, QTime(hour, minute, second), QTimeZone("UTC"));
+}
+
+struct StateRow
+{
+    QDateTime now;
+    const char *name;
+    const char *sign;
+    const char *remaining;
+    int elapsedSeconds;
+};
+
+TEST(NextPrayerStateTest, AcrossEveryPrayerBoundaryAndMidnight)
+{
+    const QDate friday(2026, 3, 13);
+    const StateRow rows[] = {
+        {at(0, 0), "Fajr", "-", "5:12", 0},
+        {at(5, 11, 30), "Fajr", "-", "0:1", 0},
+        {at(5, 12), "Fajr", "+", "0", 0},
+        {at(5, 30, 15), "Fajr", "+", "18", 18 * 60 + 15},
+        {at(5, 52), "Fajr", "+", "40", 40 * 60},
+        {at(5, 53), "Sunrise", "-", "0:47", 0},
+        {at(7, 20), "Sunrise", "+", "40", 40 * 60},
+        {at(7, 21), "Dhuhr", "-", "5:9", 0},
+        {at(12, 29, 59), "Dhuhr", "-", "0:1", 0},
+        {at(12, 30), "Dhuhr", "+", "0", 0},
+        {at(12, 30, 0, friday), "Jumu'ah", "+", "0", 0},
+        {at(11, 0, 0, friday), "Jumu'ah", "-", "1:30", 0},
+        {at(13, 11), "Asr", "-", "2:39", 0},
+        {at(16, 31), "Maghrib", "-", "1:49", 0},
+        {at(19, 0), "Maghrib", "+", "40", 40 * 60},
+        {at(19, 1), "Ishaa", "-", "0:44", 0},
+        {at(22, 10), "Ishaa", "+", "145", 145 * 60},
+        {at(23, 59, 59), "Ishaa", "+", "254", 254 * 60 + 59},
+        {at(0, 0, 0, QDate(2026, 3, 11)), "Fajr", "-", "5:12", 0},
+    };
+    for (const StateRow &row : rows) {
+        SCOPED_TRACE(row.now.toString(Qt::ISODate).toStdString());
+        const NextPrayerState s = NextPrayerState::at(row.now, kDay);
+        EXPECT_EQ(s.displayName, QString::fromUtf8(row.name));
+        EXPECT_EQ(s.sign, QString::fromLatin1(row.sign));
+        EXPECT_EQ(s.remaining, QString::fromLatin1(row.remaining));
+        EXPECT_EQ(s.elapsedSeconds, row.elapsedSeconds);
+    }
+}
+
+TEST(NextPrayerStateTest, ElapsedTextAndMarker)
+{
+    EXPECT_EQ(NextPrayerState::elapsedText(125 * 60 + 7), QStringLiteral("02:05:07"));
+    EXPECT_EQ(NextPrayerState::elapsedText(0), QStringLiteral("00:00:00"));
+    EXPECT_EQ(NextPrayerState::marker(QStringLiteral("12:40")), QStringLiteral("PM"));
+    EXPECT_EQ(NextPrayerState::marker(QStringLiteral("00:15")), QStringLiteral("AM"));
+    EXPECT_EQ(NextPrayerState::marker(QStringLiteral("x5:15")), QStringLiteral("AM"));
+    EXPECT_EQ(NextPrayerState::marker(QStringLiteral("24:00")), QString());
+}
+
+class RemainingPrayerTimeTest : public TuvalekTest
+{
+protected:
+    void SetUp() override
+    {
+        TuvalekTest::SetUp();
+        AudioPlayer::setCurrent(&player);
+        NotificationCenter::setCurrent(&center);
+        DesktopAppearance::setCurrent(&appearance);
+        center.setUserDecision(true);
+        HomeFunctions::setAppSettingsOpener([this] {
+            ++settingsOpened;
+            return true;
+        });
+        const char *keys[] = {"prayer_time_fajr", "prayer_time_sunrise", "prayer_time_dhuhr",
+                              "prayer_time_asr", "prayer_time_maghrib", "prayer_time_ishaa"};
+        const auto texts = kDay.inOrder();
+        for (int i = 0; i < 6; ++i)
+            store().setString(QString::fromLatin1(keys[i]), texts[i]);
+        store().setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
+        store().setString(QStringLiteral("city_country"), QStringLiteral("London"));
+        store().setBool(QStringLiteral("network_device"), true);
+        setLocation(DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+    }
+
+    void TearDown() override
+    {
+        HomeFunctions::setAppSettingsOpener({});
+        DesktopAppearance::setCurrent(nullptr);
+        NotificationCenter::setCurrent(nullptr);
+        AudioPlayer::setCurrent(nullptr);
+        TuvalekTest::TearDown();
+    }
+
+    void setLocation(DeviceLocationManager::Authorization status)
+    {
+        store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey), int(status));
+    }
+
+    // The screen shown at `now`, its first events delivered.
+    std::unique_ptr<RemainingPrayerTimeViewModel> shownAt(const QDateTime &now)
+    {
+        clock().setNow(now);
+        auto model = std::make_unique<RemainingPrayerTimeViewModel>();
+        model->setShown(true);
+        processEvents();
+        return model;
+    }
+
+    FakeAudioPlayer player;
+    FakeNotificationCenter center;
+    FakeDesktopAppearance appearance;
+    int settingsOpened = 0;
+};
+
+TEST_F(RemainingPrayerTimeTest, MakingTheScreenStartsNothingAndWritesNothing)
+{
+    KeyRecorder written(store());
+    RemainingPrayerTimeViewModel model;
+    processEvents();
+    EXPECT_FALSE(model.timerActive());
+    EXPECT_TRUE(written.keys().isEmpty());
+}
+
+TEST_F(RemainingPrayerTimeTest, ShowsTheNextPrayerAndCountsDown)
+{
+    auto model = shownAt(at(10, 0));
+    EXPECT_TRUE(model->onAppearHome());
+    EXPECT_EQ(model->prayerName(), QStringLiteral("Dhuhr"));
+    EXPECT_EQ(model->sign(), QStringLiteral("-"));
+    EXPECT_EQ(model->remainingPrayerString(), QStringLiteral("2:30"));
+    EXPECT_EQ(model->prayerTimeText(), QStringLiteral("12:30 PM"));
+    EXPECT_TRUE(model->timerActive());
+    EXPECT_EQ(model->timerInterval(), 1000);
+
+    clock().setNow(at(12, 29, 50));
+    model->secondTick();
+    EXPECT_EQ(model->remainingPrayerString(), QStringLiteral("0:1"));
+    EXPECT_EQ(model->colorLeftTime(), QStringLiteral("#DC143C"));
+}
+
+TEST_F(RemainingPrayerTimeTest, CountsUpFromThePrayersTime)
+{
+    auto model = shownAt(at(5, 15, 20));
+    EXPECT_EQ(model->sign(), QStringLiteral("+"));
+    EXPECT_EQ(model->elapsedText(), QStringLiteral("00:03:20"));
+    clock().setNow(at(5, 15, 21));
+    model->secondTick();
+    EXPECT_EQ(model->elapsedText(), QStringLiteral("00:03:21"));
+    // A tick that comes late does not drift: the count is the prayer's, not the ticks'.
+    clock().setNow(at(5, 16, 0));
+    model->secondTick();
+    EXPECT_EQ(model->elapsedText(), QStringLiteral("00:04:00"));
+}
+
+TEST_F(RemainingPrayerTimeTest, IshaaThenTheNextDaysFajrAfterMidnight)
+{
+    auto model = shownAt(at(23, 59, 59));
+    EXPECT_EQ(model->prayerName(), QStringLiteral("Ishaa"));
+    EXPECT_EQ(model->elapsedText(), QStringLiteral("04:14:59"));
+    clock().setNow(at(0, 0, 0, QDate(2026, 3, 11)));
+    model->secondTick();
+    EXPECT_EQ(model->prayerName(), QStringLiteral("Fajr"));
+    EXPECT_EQ(model->sign(), QStringLiteral("-"));
+    EXPECT_EQ(model->remainingPrayerString(), QStringLiteral("5:12"));
+}
+
+struct AthanRow
+{
+    const char *modeKey;
+    const char *mode;
+    QDateTime moment;
+    const char *title;
+    const char *played;  // empty: nothing
+};
+
+TEST_F(RemainingPrayerTimeTest, AthanAtThePrayerMinuteByMode)
+{
+    store().setString(QStringLiteral("choose_athan_fajr"), QStringLiteral("1_Athan Makkah.m4a"));
+    store().setString(QStringLiteral("choose_athan_dhuhr"), QStringLiteral("2_Athan Madinah.m4a"));
+    store().setString(QStringLiteral("choose_athan_asr"), QStringLiteral("1_Athan Makkah.m4a"));
+    const AthanRow rows[] = {
+        {"fajr_mode_volume", "ON", at(5, 12, 0), "ATHAN_FAJR", "1_Athan Makkah.m4a"},
+        {"fajr_mode_volume", "VIBRATION", at(5, 12, 30), "ATHAN_FAJR", "vibration.m4a"},
+        {"fajr_mode_volume", "OFF", at(5, 12, 59), "ATHAN_FAJR", ""},
+        {"asr_mode_volume", "", at(15, 50, 10), "ATHAN_ASR", ""},
+        {"sunrise_mode_volume", "ON", at(6, 40, 0), "THIS_SUNRISE", ""},
+        {"sunrise_mode_volume", "VIBRATION", at(6, 40, 0), "THIS_SUNRISE", ""},
+        {"dhuhr_mode_volume", "ON", at(12, 30, 5, QDate(2026, 3, 13)), "ATHAN_DHUHR", "2_Athan Madinah.m4a"},
+    };
+    for (const AthanRow &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.modeKey << " " << row.mode);
+        player.clear();
+        store().setString(QString::fromLatin1(row.modeKey), QString::fromLatin1(row.mode));
+        clock().setNow(row.moment.addSecs(-2));
+        auto model = shownAt(row.moment.addSecs(-2));
+        EXPECT_EQ(model->alertKind(), Alert::None);
+        clock().setNow(row.moment);
+        model->secondTick();
+        EXPECT_EQ(model->alertKind(), Alert::Athan);
+        EXPECT_EQ(model->alertTitle(), QString::fromLatin1(row.title));
+        EXPECT_EQ(model->alertButton0(), QStringLiteral("STOPPING_ATHAN"));
+        EXPECT_EQ(model->alertButton1(), QStringLiteral("ATHAN_CONTINUES"));
+        const QStringList expected = *row.played ? QStringList{QString::fromLatin1(row.played)} : QStringList{};
+        EXPECT_EQ(player.requested(), expected);
+        // Once per prayer and day, whatever the ticks that follow in its minute.
+        model->alertSecondaryAction();
+        clock().setNow(row.moment.addSecs(1));
+        model->secondTick();
+        EXPECT_EQ(model->alertKind(), Alert::None);
+        EXPECT_EQ(player.requested(), expected);
+    }
+}
+
+TEST_F(RemainingPrayerTimeTest, NoAthanOutsideThePrayerMinute)
+{
+    store().setString(QStringLiteral("fajr_mode_volume"), QStringLiteral("ON"));
+    store().setString(QStringLiteral("choose_athan_fajr"), QStringLiteral("1_Athan Makkah.m4a"));
+    auto model = shownAt(at(5, 11, 59));
+    clock().setNow(at(5, 13, 0));
+    model->secondTick();
+    EXPECT_EQ(model->alertKind(), Alert::None);
+    EXPECT_TRUE(player.requested().isEmpty());
+}
+
+TEST_F(RemainingPrayerTimeTest, StopOnTheAthanAlertStopsTheAthanEvenWithNotificationsRefused)
+{
+    store().setBool(QStringLiteral("notification_permission_denied"), true);
+    store().setBool(QStringLiteral("location_permission_denied"), true);
+    store().setString(QStringLiteral("asr_mode_volume"), QStringLiteral("ON"));
+    store().setString(QStringLiteral("choose_athan_asr"), QStringLiteral("1_Athan Makkah.m4a"));
+    auto model = shownAt(at(15, 49, 59));
+    clock().setNow(at(15, 50, 0));
+    model->secondTick();
+    ASSERT_EQ(model->alertKind(), Alert::Athan);
+    ASSERT_TRUE(player.isPlaying());
+    model->alertPrimaryAction();
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(settingsOpened, 0);
+    EXPECT_EQ(model->alertKind(), Alert::None);
+}
+
+TEST_F(RemainingPrayerTimeTest, TheAthanPlaysWhileTheTabIsHidden)
+{
+    store().setString(QStringLiteral("maghrib_mode_volume"), QStringLiteral("ON"));
+    store().setString(QStringLiteral("choose_athan_maghrib"), QStringLiteral("1_Athan Makkah.m4a"));
+    auto model = shownAt(at(18, 0, 0));
+    model->setShown(false);
+    processEvents();
+    // Asleep until the next prayer's minute, not ticking every second.
+    EXPECT_TRUE(model->timerActive());
+    EXPECT_GE(model->timerInterval(), 20 * 60 * 1000);
+    EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), 0);
+    clock().setNow(at(18, 20, 0));
+    model->timerFired();
+    EXPECT_EQ(model->alertKind(), Alert::Athan);
+    EXPECT_EQ(player.requested(), QStringList{QStringLiteral("1_Athan Makkah.m4a")});
+    // Asleep again until Ishaa.
+    EXPECT_GE(model->timerInterval(), 80 * 60 * 1000);
+}
+
+struct PermissionRow
+{
+    const char *placeMode;
+    DeviceLocationManager::Authorization status;
+    int autoLocation;
+    Alert alert;
+    bool deniedStored;
+};
+
+TEST_F(RemainingPrayerTimeTest, LocationPermissionOnAppearance)
+{
+    using A = DeviceLocationManager::Authorization;
+    const PermissionRow rows[] = {
+        {"Automatically", A::Denied, 0, Alert::LocationRefused, true},
+        {"Automatically", A::Restricted, 0, Alert::LocationRefused, true},
+        {"Automatically", A::Denied, 1, Alert::None, false},
+        {"Manually", A::Denied, 0, Alert::None, false},
+        {"Automatically", A::AuthorizedWhenInUse, 0, Alert::None, false},
+    };
+    for (const PermissionRow &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.placeMode << " " << int(row.status) << " " << row.autoLocation);
+        store().remove(QStringLiteral("location_permission_denied"));
+        store().setString(QStringLiteral("location_automatically_manually"), QString::fromLatin1(row.placeMode));
+        store().setInt(QStringLiteral("permission_auto_location"), row.autoLocation);
+        setLocation(row.status);
+        auto model = shownAt(at(10, 0));
+        EXPECT_EQ(model->alertKind(), row.alert);
+        EXPECT_EQ(store().boolValue(QStringLiteral("location_permission_denied")), row.deniedStored);
+        if (row.alert == Alert::LocationRefused) {
+            EXPECT_EQ(store().string(QStringLiteral("msg_location_red_not")),
+                      QStringLiteral("location_permission_denied"));
+            EXPECT_EQ(model->alertTitle(), QStringLiteral("LOCATION_PERMISSION"));
+            EXPECT_EQ(model->alertButton0(), QStringLiteral("LOCATION_BTN_FIRST"));
+        }
+    }
+}
+
+TEST_F(RemainingPrayerTimeTest, LocationRefusedButtonsOpenSettingsOrTheManualPlace)
+{
+    store().setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Automatically"));
+    setLocation(DeviceLocationManager::Authorization::Denied);
+    auto model = shownAt(at(10, 0));
+    ASSERT_EQ(model->alertKind(), Alert::LocationRefused);
+    model->alertPrimaryAction();
+    EXPECT_EQ(settingsOpened, 1);
+    EXPECT_FALSE(model->manualLocationShown());
+
+    auto again = shownAt(at(10, 0));
+    ASSERT_EQ(again->alertKind(), Alert::LocationRefused);
+    again->alertSecondaryAction();
+    EXPECT_EQ(again->alertKind(), Alert::None);
+    EXPECT_TRUE(again->manualLocationShown());
+    EXPECT_EQ(settingsOpened, 1);
+}
+
+TEST_F(RemainingPrayerTimeTest, GrantingLocationWhileShownClearsTheRefusalAndRefreshes)
+{
+    store().setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Automatically"));
+    setLocation(DeviceLocationManager::Authorization::Denied);
+    auto model = shownAt(at(10, 0));
+    ASSERT_TRUE(store().boolValue(QStringLiteral("location_permission_denied")));
+    model->alertSecondaryAction();
+    setLocation(DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+    const qint64 counter = store().intValue(QStringLiteral("permission_auto_refresh_home_value"));
+    for (int i = 0; i < RemainingPrayerTimeViewModel::kPermissionTickSeconds; ++i)
+        model->secondTick();
+    EXPECT_FALSE(store().boolValue(QStringLiteral("location_permission_denied")));
+    EXPECT_EQ(store().string(QStringLiteral("msg_location_red_not")), QStringLiteral("not"));
+    EXPECT_GT(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), counter);
+}
+
+TEST_F(RemainingPrayerTimeTest, NotificationsAskedWithOurOwnQuestion)
+{
+    FakeNotificationCenter fresh;
+    NotificationCenter::setCurrent(&fresh);
+    store().setBool(QStringLiteral("location_permission_denied"), false);
+    auto model = shownAt(at(10, 0));
+    ASSERT_EQ(model->promptKind(), Prompt::NotificationPrompt);
+    model->answerPrompt(false);
+    processEvents();
+    EXPECT_EQ(model->promptKind(), Prompt::NoPrompt);
+    EXPECT_TRUE(store().boolValue(QStringLiteral("notification_permission_denied")));
+    // The refusal is shown at the next permission check, and its first button opens the settings.
+    for (int i = 0; i < RemainingPrayerTimeViewModel::kPermissionTickSeconds; ++i)
+        model->secondTick();
+    processEvents();
+    ASSERT_EQ(model->alertKind(), Alert::NotificationsRefused);
+    EXPECT_EQ(model->alertMessage(), QStringLiteral("NOTIFICATION_DENIED"));
+    model->alertPrimaryAction();
+    EXPECT_EQ(settingsOpened, 1);
+    NotificationCenter::setCurrent(&center);
+}
+
+TEST_F(RemainingPrayerTimeTest, NotificationsGrantedWithOurOwnQuestion)
+{
+    FakeNotificationCenter fresh;
+    NotificationCenter::setCurrent(&fresh);
+    auto model = shownAt(at(10, 0));
+    ASSERT_EQ(model->promptKind(), Prompt::NotificationPrompt);
+    model->answerPrompt(true);
+    processEvents();
+    EXPECT_FALSE(store().boolValue(QStringLiteral("notification_permission_denied")));
+    EXPECT_EQ(fresh.authorizationStatus(), AuthorizationStatus::Authorized);
+    EXPECT_EQ(model->alertKind(), Alert::None);
+    NotificationCenter::setCurrent(&center);
+}
+
+TEST_F(RemainingPrayerTimeTest, TheNoticeDimsAndHoldsThePermissionQuestions)
+{
+    FakeNotificationCenter fresh;
+    NotificationCenter::setCurrent(&fresh);
+    store().setBool(QStringLiteral("show_important_notice"), true);
+    store().setBool(QStringLiteral("location_permission_denied"), true);
+    store().setBool(QStringLiteral("notification_permission_denied"), true);
+    auto model = shownAt(at(10, 0));
+    EXPECT_TRUE(model->noticeShown());
+    EXPECT_DOUBLE_EQ(model->opacityHome(), 0.3);
+    EXPECT_EQ(model->promptKind(), Prompt::NoPrompt);
+    EXPECT_EQ(model->alertKind(), Alert::None);
+    store().setBool(QStringLiteral("show_important_notice"), false);
+    processEvents();
+    EXPECT_FALSE(model->noticeShown());
+    EXPECT_DOUBLE_EQ(model->opacityHome(), 1.0);
+    NotificationCenter::setCurrent(&center);
+}
+
+TEST_F(RemainingPrayerTimeTest, HidingStopsTheTickAndResetsTheCounter)
+{
+    auto model = shownAt(at(10, 0));
+    model->setShown(false);
+    processEvents();
+    EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), 0);
+    EXPECT_GT(model->timerInterval(), 1000);
+    model.reset();
+    processEvents();
+}
+
+TEST_F(RemainingPrayerTimeTest, EveryMinuteShownAsksForTheHomeRefresh)
+{
+    auto model = shownAt(at(10, 0));
+    const qint64 before = store().intValue(QStringLiteral("permission_auto_refresh_home_value"));
+    for (int i = 0; i < RemainingPrayerTimeViewModel::kRefreshTickSeconds; ++i)
+        model->secondTick();
+    EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), before + 1);
+}
+
+TEST_F(RemainingPrayerTimeTest, AutomaticDarkModeFollowsTheDesktop)
+{
+    store().setBool(QStringLiteral("auto_mode"), true);
+    auto model = shownAt(at(10, 0));
+    appearance.setPrefersDark(true);
+    model->secondTick();
+    EXPECT_EQ(store().intValue(QStringLiteral("dark_light")), 1);
+    EXPECT_EQ(model->textColor(), QStringLiteral("#FFFFFF"));
+    appearance.setPrefersDark(false);
+    model->secondTick();
+    EXPECT_EQ(store().intValue(QStringLiteral("dark_light")), 0);
+}
+
+TEST_F(RemainingPrayerTimeTest, ClockTapStoresTheSnapshotAndOpensTheEditor)
+{
+    auto model = shownAt(at(10, 0));
+    model->clockTapped();
+    EXPECT_TRUE(model->lookEditorShown());
+    EXPECT_EQ(store().string(QStringLiteral("auto_refresh_prayer_now_cus_look")), QStringLiteral("Dhuhr"));
+    EXPECT_EQ(store().string(QStringLiteral("auto_refresh_prayer_time_cus_look")), QStringLiteral("12:30"));
+    EXPECT_EQ(store().intValue(QStringLiteral("auto_refresh_sign_cus_look")), 2);
+    EXPECT_EQ(store().string(QStringLiteral("auto_refresh_prayer_sign_cus_look")), QStringLiteral("-"));
+    EXPECT_EQ(store().string(QStringLiteral("remaining_prayer_string_cus_look")), QStringLiteral("2:30"));
+    EXPECT_TRUE(store().boolValue(QStringLiteral("click_analog_clock")));
+    EXPECT_TRUE(store().boolValue(QStringLiteral("look_cus_dis_home")));
+    EXPECT_FALSE(store().boolValue(QStringLiteral("open_app_save_prayer_times")));
+    store().setBool(QStringLiteral("click_analog_clock"), false);
+    processEvents();
+    EXPECT_FALSE(model->lookEditorShown());
+}
+
+TEST_F(RemainingPrayerTimeTest, PlaceChangeFlagRaisesTheCounterAndIsClearedAgain)
+{
+    auto model = shownAt(at(10, 0));
+    const qint64 before = store().intValue(QStringLiteral("permission_auto_refresh_home_value"));
+    store().setBool(QStringLiteral("permission_by_Location"), true);
+    processEvents();
+    processEvents();
+    EXPECT_FALSE(store().boolValue(QStringLiteral("permission_by_Location")));
+    EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), before + 1);
+}
+
+class TimesCalculationProgressTest : public TuvalekTest
+{
+};
+
+TEST_F(TimesCalculationProgressTest, FillsInThreeTicksThenClosesTheCover)
+{
+    store().setBool(QStringLiteral("is_time_calculation_progress"), true);
+    TimesCalculationProgressViewModel cover;
+    EXPECT_FALSE(cover.timerActive());
+    cover.setShown(true);
+    EXPECT_TRUE(cover.timerActive());
+    int finished = 0;
+    QObject::connect(&cover, &TimesCalculationProgressViewModel::finished, [&finished] { ++finished; });
+    const double steps[] = {33.5, 67.0, 100.5};
+    for (double step : steps) {
+        EXPECT_TRUE(store().boolValue(QStringLiteral("is_time_calculation_progress")));
+        cover.advance();
+        EXPECT_DOUBLE_EQ(cover.amount(), step);
+    }
+    EXPECT_DOUBLE_EQ(cover.progress(), 100.0);
+    EXPECT_FALSE(store().boolValue(QStringLiteral("is_time_calculation_progress")));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(cover.timerActive());
+    // A new showing starts from nothing.
+    cover.setShown(false);
+    cover.setShown(true);
+    EXPECT_DOUBLE_EQ(cover.amount(), 0);
+}
+
+TEST_F(RemainingPrayerTimeTest, TheCoverFollowsItsSetting)
+{
+    auto model = shownAt(at(10, 0));
+    EXPECT_FALSE(model->progressCoverShown());
+    store().setBool(QStringLiteral("is_time_calculation_progress"), true);
+    processEvents();
+    EXPECT_TRUE(model->progressCoverShown());
+    store().setBool(QStringLiteral("is_time_calculation_progress"), false);
+    processEvents();
+    EXPECT_FALSE(model->progressCoverShown());
+}
+
+} // namespace

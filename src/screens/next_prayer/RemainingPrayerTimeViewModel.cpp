@@ -2,10 +2,10 @@
 
 #include "clock/ClockGeometry.h"
 #include "clock/ClockKeys.h"
+#include "coordinators/HomeRefreshService.h"
 #include "engine/CheckTimeFormatSettings.h"
 #include "engine/EffectiveOffset.h"
 #include "engine/PrayerManagement.h"
-#include "engine/SavePrayerTimes.h"
 #include "location/HomeFunctions.h"
 #include "location/SharedLocationObjects.h"
 #include "notifications/NotificationHandler.h"
@@ -29,14 +29,6 @@ namespace {
 constexpr int kSecondMs = 1000;
 const QString kAutomatically = QStringLiteral("Automatically");
 const QString kVibrationSound = QStringLiteral("vibration.m4a");
-
-// No place was ever stored: times for latitude and longitude 0 would arm athans at the
-// wrong minutes, so the engine computes nothing until a place exists.
-bool placeIsStored()
-{
-    const SettingsStore *store = SettingsStore::standard();
-    return store->contains(QStringLiteral("latitude")) && store->contains(QStringLiteral("longitude"));
-}
 
 template<typename T>
 void writeIfChanged(const Setting<T> &setting, const T &value)
@@ -82,7 +74,6 @@ RemainingPrayerTimeViewModel::RemainingPrayerTimeViewModel(QObject *parent)
     , m_menu(new AppStorage(ClickedMenuBar, this))
     , m_analogClock(new AppStorage(ClickAnalogClock, this))
     , m_locationDeniedKey(new AppStorage(LocationPermissionDenied, this))
-    , m_placeFlag(new AppStorage(PermissionByLocation, this))
     , m_progress(new AppStorage(TimeCalculationProgress, this))
     , m_timeFormat(new AppStorage(TimeFormatValue, this))
 {
@@ -95,9 +86,6 @@ RemainingPrayerTimeViewModel::RemainingPrayerTimeViewModel(QObject *parent)
 
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &RemainingPrayerTimeViewModel::timerFired);
-    m_saveTimer.setSingleShot(true);
-    m_saveTimer.setInterval(kSaveDelayMs);
-    connect(&m_saveTimer, &QTimer::timeout, this, &RemainingPrayerTimeViewModel::saveWeekAndReloadWidgets);
     m_athanStopTimer.setSingleShot(true);
     m_athanStopTimer.setInterval(kAthanStopMs);
     connect(&m_athanStopTimer, &QTimer::timeout, this, &RemainingPrayerTimeViewModel::stopAthan);
@@ -108,7 +96,12 @@ RemainingPrayerTimeViewModel::RemainingPrayerTimeViewModel(QObject *parent)
     connect(m_analogClock, &AppStorage::valueChanged, this, &RemainingPrayerTimeViewModel::analogClockStorageChanged);
     connect(m_locationDeniedKey, &AppStorage::valueChanged, this,
             &RemainingPrayerTimeViewModel::locationDeniedStorageChanged);
-    connect(m_placeFlag, &AppStorage::valueChanged, this, &RemainingPrayerTimeViewModel::placeFlagChanged);
+    // Today's times are stored by the home refresh service, which runs whichever tab is
+    // shown; the tab shows what it stored.
+    if (HomeRefreshService *service = HomeRefreshService::instance()) {
+        connect(service, &HomeRefreshService::refreshed, this, &RemainingPrayerTimeViewModel::timesStored);
+        connect(service, &HomeRefreshService::weekSaved, this, &RemainingPrayerTimeViewModel::timesStored);
+    }
     connect(m_progress, &AppStorage::valueChanged, this, &RemainingPrayerTimeViewModel::progressFlagChanged);
     connect(m_timeFormat, &AppStorage::valueChanged, this, [this] { updateDisplay(true); });
 }
@@ -191,7 +184,7 @@ void RemainingPrayerTimeViewModel::timerFired()
     // Hidden: only the athan of the minute that has come, then sleep to the next one.
     const QDateTime now = placeNow();
     if (m_timesDate != now.date())
-        refreshHome();
+        loadTimesIfNeeded();
     checkAthan(now);
     armHiddenWake();
 }
@@ -214,7 +207,7 @@ void RemainingPrayerTimeViewModel::secondTick()
 {
     const QDateTime now = placeNow();
     if (m_timesDate != now.date())
-        refreshHome();
+        timesStored();
     updateDisplay();
     checkAthan(now);
     if (AutoMode.read())
@@ -226,8 +219,9 @@ void RemainingPrayerTimeViewModel::secondTick()
     if (m_secondsShown % kPermissionTickSeconds == 0)
         permissionTick();
     if (m_secondsShown % kRefreshTickSeconds == 0) {
+        // The refresh itself is the service's; the scheduled dark mode is the screen's.
         ShowUiDarkMode.write(true);
-        raiseRefreshCounter();
+        loadTheme();
     }
 }
 
@@ -250,30 +244,18 @@ void RemainingPrayerTimeViewModel::raiseRefreshCounter()
 void RemainingPrayerTimeViewModel::refreshHome()
 {
     analogClockStorageChanged();
-    if (placeIsStored())
-        PrayerManagement().computeTodayPrayerTimes();
+    timesStored();
+    loadTheme();
+    updatePlace();
+}
+
+void RemainingPrayerTimeViewModel::timesStored()
+{
     m_timesDate = QDate();
     loadTimesIfNeeded();
     updateDisplay(true);
-    loadTheme();
-    updatePlace();
-    m_saveTimer.start();
-}
-
-void RemainingPrayerTimeViewModel::saveWeekAndReloadWidgets()
-{
-    m_saveTimer.stop();
-    if (placeIsStored())
-        SavePrayerTimes().savePrayerTimesForDays(7);
-    WidgetCenter &widgets = WidgetCenter::current();
-    widgets.reloadAllTimelines();
-    widgets.reloadTimelines(WidgetCenter::widgetKind());
-    // Today's times follow the calculation method the save has just stored for the place.
-    if (placeIsStored())
-        PrayerManagement().computeTodayPrayerTimes();
-    m_timesDate = QDate();
-    loadTimesIfNeeded();
-    updateDisplay();
+    if (!m_shown)
+        armHiddenWake();
 }
 
 void RemainingPrayerTimeViewModel::loadTimesIfNeeded()
@@ -621,14 +603,6 @@ void RemainingPrayerTimeViewModel::locationDeniedStorageChanged()
     if (!m_locationDeniedKey->toBool() && NotificationPermissionDenied.read()
         && (m_alertKind == AlertKind::None || m_alertKind == AlertKind::LocationRefused))
         showAlert(AlertKind::NotificationsRefused);
-}
-
-void RemainingPrayerTimeViewModel::placeFlagChanged()
-{
-    if (!m_placeFlag->toBool())
-        return;
-    raiseRefreshCounter();
-    PermissionByLocation.write(false);
 }
 
 void RemainingPrayerTimeViewModel::progressFlagChanged()

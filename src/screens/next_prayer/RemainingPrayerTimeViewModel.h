@@ -16,11 +16,15 @@ class AppStorage;
 // their alerts, the athan while the application is open and the clock tap that opens
 // the look editor.
 //
+// Today's times, the seven-day save and the widget reload belong to the home refresh
+// service; the tab raises the refresh counter when it is shown and shows what the
+// service stored.
+//
 // One timer. While the tab is shown it ticks every second: the countdown and elapsed
 // time, the athan check, the automatic dark mode, every 3 s (20 s once a city is known)
-// the place line, every 15 s the permission check, every 60 s the home refresh request.
-// While the tab is hidden it only wakes at the next prayer's minute, so the athan still
-// plays while another tab is shown.
+// the place line, every 15 s the permission check, every 60 s the look (the scheduled
+// dark mode). While the tab is hidden it only wakes at the next prayer's minute, so the
+// athan still plays while another tab is shown.
 class RemainingPrayerTimeViewModel : public QObject
 {
     Q_OBJECT
@@ -78,7 +82,6 @@ public:
     static constexpr int kCityTickSecondsKnown = 20;
     static constexpr int kPermissionTickSeconds = 15;
     static constexpr int kRefreshTickSeconds = 60;
-    static constexpr int kSaveDelayMs = 3000;
     static constexpr int kAthanStopMs = 31000;
 
     explicit RemainingPrayerTimeViewModel(QObject *parent = nullptr);
@@ -144,9 +147,6 @@ public:
     QString lastAthan() const { return m_lastAthan; }
     bool timerActive() const { return m_timer.isActive(); }
     int timerInterval() const { return m_timer.interval(); }
-    bool saveScheduled() const { return m_saveTimer.isActive(); }
-    // The delayed step of a refresh: the seven-day save and the widget reload.
-    void saveWeekAndReloadWidgets();
 
 signals:
     void shownChanged();
@@ -185,7 +185,7 @@ private:
     void menuStorageChanged();
     void analogClockStorageChanged();
     void locationDeniedStorageChanged();
-    void placeFlagChanged();
+    void timesStored();
     void progressFlagChanged();
     QDateTime placeNow() const;
 
@@ -214,7 +214,6 @@ private:
     int m_secondsShown = 0;
     int m_cityTickSeconds = kCityTickSeconds;
     QTimer m_timer;
-    QTimer m_saveTimer;
     QTimer m_athanStopTimer;
 
     AppStorage *m_refreshCounter;
@@ -222,7 +221,6 @@ private:
     AppStorage *m_menu;
     AppStorage *m_analogClock;
     AppStorage *m_locationDeniedKey;
-    AppStorage *m_placeFlag;
     AppStorage *m_progress;
     AppStorage *m_timeFormat;
 };

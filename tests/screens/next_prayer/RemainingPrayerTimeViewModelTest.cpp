@@ -1,6 +1,7 @@
 #include "KeyRecorder.h"
 #include "TuvalekTest.h"
 
+#include "coordinators/HomeRefreshService.h"
 #include "location/HomeFunctions.h"
 #include "platform/DesktopAppearance.h"
 #include "platform/DeviceLocationManager.h"
@@ -413,13 +414,30 @@ TEST_F(RemainingPrayerTimeTest, HidingStopsTheTickAndResetsTheCounter)
     processEvents();
 }
 
-TEST_F(RemainingPrayerTimeTest, EveryMinuteShownAsksForTheHomeRefresh)
+TEST_F(RemainingPrayerTimeTest, AppearingAsksForTheHomeRefreshAndTheMinuteRunsTheScheduledDarkMode)
 {
     auto model = shownAt(at(10, 0));
-    const qint64 before = store().intValue(QStringLiteral("permission_auto_refresh_home_value"));
+    EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), 1);
+    store().setBool(QStringLiteral("is_turn_on_now_dark_mode"), true);
     for (int i = 0; i < RemainingPrayerTimeViewModel::kRefreshTickSeconds; ++i)
         model->secondTick();
-    EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), before + 1);
+    // The refresh itself is the service's, once a minute: the tab does not ask again.
+    EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), 1);
+    EXPECT_EQ(store().intValue(QStringLiteral("dark_light")), 1);
+    EXPECT_EQ(model->textColor(), QStringLiteral("#FFFFFF"));
+}
+
+TEST_F(RemainingPrayerTimeTest, ShowsWhatTheHomeRefreshServiceStored)
+{
+    HomeRefreshService service;
+    HomeRefreshService::setInstance(&service);
+    auto model = shownAt(at(10, 0));
+    EXPECT_EQ(model->remainingPrayerString(), QStringLiteral("2:30"));
+    store().setString(QStringLiteral("prayer_time_dhuhr"), QStringLiteral("12:31"));
+    emit service.refreshed();
+    EXPECT_EQ(model->remainingPrayerString(), QStringLiteral("2:31"));
+    model.reset();
+    HomeRefreshService::setInstance(nullptr);
 }
 
 TEST_F(RemainingPrayerTimeTest, AutomaticDarkModeFollowsTheDesktop)
@@ -453,15 +471,35 @@ TEST_F(RemainingPrayerTimeTest, ClockTapStoresTheSnapshotAndOpensTheEditor)
     EXPECT_FALSE(model->lookEditorShown());
 }
 
-TEST_F(RemainingPrayerTimeTest, PlaceChangeFlagRaisesTheCounterAndIsClearedAgain)
+struct PlaceRow
 {
-    auto model = shownAt(at(10, 0));
-    const qint64 before = store().intValue(QStringLiteral("permission_auto_refresh_home_value"));
-    store().setBool(QStringLiteral("permission_by_Location"), true);
-    processEvents();
-    processEvents();
-    EXPECT_FALSE(store().boolValue(QStringLiteral("permission_by_Location")));
-    EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), before + 1);
+    const char *mode;
+    bool network;
+    bool locationDenied;
+    const char *message;
+    int autoLocation;
+};
+
+TEST_F(RemainingPrayerTimeTest, PlaceLineStateByModeNetworkAndPermission)
+{
+    const PlaceRow rows[] = {
+        {"Manually", true, false, "not", 0},
+        {"Automatically", false, false, "red", 1},
+        {"Automatically", true, true, "location_permission_denied", 0},
+        {"Automatically", true, false, "not", 1},
+    };
+    for (const PlaceRow &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.mode << " " << row.network << " " << row.locationDenied);
+        store().setString(QStringLiteral("location_automatically_manually"), QString::fromLatin1(row.mode));
+        store().setBool(QStringLiteral("network_device"), row.network);
+        store().setInt(QStringLiteral("permission_auto_location"), 0);
+        setLocation(row.locationDenied ? DeviceLocationManager::Authorization::Denied
+                                       : DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+        auto model = shownAt(at(10, 0));
+        EXPECT_EQ(store().string(QStringLiteral("msg_location_red_not")), QString::fromLatin1(row.message));
+        EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_location")), row.autoLocation);
+        EXPECT_EQ(model->placeText(), QStringLiteral("London"));
+    }
 }
 
 class TimesCalculationProgressTest : public TuvalekTest

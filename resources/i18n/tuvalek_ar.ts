@@ -35,6 +35,10 @@
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>السماح أثناء استخدام التطبيق</translation>
     </message>
+    <message id="APPLY">
+        <source>APPLY</source>
+        <translation>تطبيق</translation>
+    </message>
     <message id="APPROX_QIBLA_DIRECTION">
         <source>APPROX_QIBLA_DIRECTION</source>
         <translation>اتجاه القبلة التقريبي</translation>

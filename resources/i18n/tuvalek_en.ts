@@ -35,6 +35,10 @@
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>Allow while using the app</translation>
     </message>
+    <message id="APPLY">
+        <source>APPLY</source>
+        <translation>Apply</translation>
+    </message>
     <message id="APPROX_QIBLA_DIRECTION">
         <source>APPROX_QIBLA_DIRECTION</source>
         <translation>Approximate Qibla direction</translation>

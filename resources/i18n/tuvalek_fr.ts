@@ -35,6 +35,10 @@
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>Autoriser pendant l’utilisation</translation>
     </message>
+    <message id="APPLY">
+        <source>APPLY</source>
+        <translation>Appliquer</translation>
+    </message>
     <message id="APPROX_QIBLA_DIRECTION">
         <source>APPROX_QIBLA_DIRECTION</source>
         <translation>Direction approximative de la Qibla</translation>

@@ -35,6 +35,10 @@
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>Izinkan saat aplikasi dipakai</translation>
     </message>
+    <message id="APPLY">
+        <source>APPLY</source>
+        <translation>Terapkan</translation>
+    </message>
     <message id="APPROX_QIBLA_DIRECTION">
         <source>APPROX_QIBLA_DIRECTION</source>
         <translation>Perkiraan arah kiblat</translation>

@@ -35,6 +35,10 @@
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>Uygulama kullanılırken izin ver</translation>
     </message>
+    <message id="APPLY">
+        <source>APPLY</source>
+        <translation>Uygula</translation>
+    </message>
     <message id="APPROX_QIBLA_DIRECTION">
         <source>APPROX_QIBLA_DIRECTION</source>
         <translation>Yaklaşık kıble yönü</translation>

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Tuvalek
 
 // The home analog clock: the two prayer arcs behind the dial, the dial picture, the
@@ -73,32 +72,8 @@ Item {
         smooth: true
     }
 
-    component Hand: Shape {
-        id: hand
-        property string colour
-        property real lineWidth
-        // Length as a fraction of the half width, and the turn in degrees from 12 o'clock.
-        property real lengthFactor
-        property real angle
+    ClockHand {
         anchors.centerIn: parent
-        layer.enabled: true
-        layer.samples: 4
-        rotation: angle
-        transformOrigin: Item.Center
-
-        ShapePath {
-            strokeColor: UIColor.initWithHex(hand.colour, 1.0)
-            strokeWidth: hand.lineWidth
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
-            fillColor: "transparent"
-            startX: hand.width / 2
-            startY: hand.height / 2
-            PathLine { x: hand.width / 2; y: hand.height / 2 - hand.width / 2 * hand.lengthFactor }
-        }
-    }
-
-    Hand {
         width: root.sizeHourIndicator
         height: root.sizeHourIndicator
         colour: root.hourIndicatorColor
@@ -107,7 +82,8 @@ Item {
         angle: vm.hourAngle
     }
 
-    Hand {
+    ClockHand {
+        anchors.centerIn: parent
         width: root.sizeMinuteIndicator
         height: root.sizeMinuteIndicator
         colour: root.minuteIndicatorColor

@@ -27,3 +27,30 @@ inline const Setting<QString> PrayerTimeMaghrib{"prayer_time_maghrib", "19:32"};
 inline const Setting<QString> PrayerTimeIshaa{"prayer_time_ishaa", "20:42"};
 
 } // namespace ClockKeys
+
+namespace ClockKeys {
+
+// The look editor.
+inline const Setting<int> LookPosition{"look_position", 0};
+// Face index 1..12: face + 4 × (clock group − 1).
+inline const Setting<int> ChooseClockValue{"choose_clock_value", 0};
+// The clock group current when the editor came on screen.
+inline const Setting<int> CheckColorWhite{"check_color_white", 0};
+// Change signals of the preview cards: a counter and a flag the cards clear again.
+inline const Setting<int> AutoRefreshLookCus{"auto_refresh_look_cus", 0};
+inline const Setting<bool> AutoRefreshLookCusComp{"auto_refresh_look_cus_comp", false};
+// The editor's hosts: shown while one of these is true.
+inline const Setting<bool> ClickAnalogClock{"click_analog_clock", false};
+inline const Setting<bool> ClickCompass{"click_compass", false};
+inline const Setting<bool> LookCusDisHome{"look_cus_dis_home", false};
+
+// The snapshot of the home tab the preview cards show.
+inline const Setting<QString> PrayerNowCusLook{"auto_refresh_prayer_now_cus_look", ""};
+inline const Setting<QString> PrayerTimeCusLook{"auto_refresh_prayer_time_cus_look", ""};
+inline const Setting<QString> PrayerSignCusLook{"auto_refresh_prayer_sign_cus_look", ""};
+inline const Setting<QString> RemainingCusLook{"remaining_prayer_string_cus_look", ""};
+inline const Setting<int> MinutesCusLook{"minutes_cus_look", 0};
+inline const Setting<QString> ImagePosition{"image_position", "location"};
+inline const Setting<QString> CityCountry{"city_country", "Locate me automatically"};
+
+} // namespace ClockKeys

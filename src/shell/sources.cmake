@@ -37,7 +37,6 @@ list(APPEND TUVALEK_QML_FILES
   shell/placeholders/RemindersView.qml
   shell/placeholders/WorldCitiesView.qml
   shell/placeholders/DarkMode.qml
-  shell/placeholders/LookCustomization.qml
   shell/placeholders/AboutTuvalek.qml
   shell/placeholders/InviteFriendsToTuvalek.qml
   shell/placeholders/CurrentVersion.qml

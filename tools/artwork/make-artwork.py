@@ -4,7 +4,9 @@
 - the clock dials of the three clock kinds ("clock_bg_*", "clock_bg_dark_*"): a ring with
   marks and a see-through face, so the prayer arcs drawn behind the dial show through;
 - the second-hand pictures ("clockwise_seconds_*"), pointing at 12 o'clock;
-- the background pictures of looks 2 and 3 in light and dark ("home_fragment_*").
+- the background pictures of looks 2 and 3 in light and dark ("home_fragment_*");
+- the face picker's thumbnails ("clock_thumb_*"): a dial on a solid face with its hands at
+  10:10, and the white check mark of the chosen face ("check_color_white").
 
 Run from anywhere: python3 tools/artwork/make-artwork.py
 """
@@ -132,6 +134,32 @@ def background(top, bottom, accent, alpha):
             % (top, bottom, accent, alpha, accent, alpha, accent, alpha / 2))
 
 
+# Thumbnail: the dial it stands for, on a solid face, hands at 10:10.
+THUMBS = {
+    "clock_thumb_1": "clock_bg_1", "clock_thumb_2": "clock_bg_2", "clock_thumb_3": "clock_bg_3",
+    "clock_thumb_4": "clock_bg_4", "clock_thumb_5": "clock_bg_dark_2", "clock_thumb_6": "clock_bg_6",
+    "clock_thumb_7": "clock_bg_7", "clock_thumb_9": "clock_bg_9", "clock_thumb_10": "clock_bg_10",
+}
+
+
+def thumbnail(dial):
+    kind, ring, mark, face, _ = DIALS[dial]
+    solid = "#1B1B1B" if face == "#000000" else face
+    body = '  <circle cx="110" cy="110" r="106" fill="%s"/>\n' % solid
+    body += KINDS[kind](ring, mark, solid, 1.0)
+    hx, hy = polar(50, 305)
+    mx, my = polar(78, 60)
+    body += ('  <line x1="110" y1="110" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="8" stroke-linecap="round"/>\n'
+             '  <line x1="110" y1="110" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="5" stroke-linecap="round"/>\n'
+             % (hx, hy, mark, mx, my, mark))
+    return body
+
+
+CHECK = ('  <circle cx="110" cy="110" r="30" fill="#2EB3E2"/>\n'
+         '  <path d="M95 111 L106 122 L127 99" fill="none" stroke="#FFFFFF" stroke-width="7" '
+         'stroke-linecap="round" stroke-linejoin="round"/>\n')
+
+
 def main():
     for name, (kind, ring, mark, face, opacity) in DIALS.items():
         write(name, KINDS[kind](ring, mark, face, opacity), 220, 220)
@@ -139,6 +167,9 @@ def main():
         write(name, second_hand(colour, ring, height), 200, height)
     for name, colours in BACKGROUNDS.items():
         write(name, background(*colours), 390, 844)
+    for name, dial in THUMBS.items():
+        write(name, thumbnail(dial), 220, 220)
+    write("check_color_white", CHECK, 220, 220)
 
 
 if __name__ == "__main__":

@@ -58,6 +58,7 @@ void moveClockToPrayer(int index)
     const std::optional<int> minutes = PrayerManagement::minutesOfClockText(text);
     if (minutes)
         moveClock(QTime(*minutes / 60, *minutes % 60, 4));
+    PrayerManagement().computeTodayPrayerTimes();
 }
 
 Shot homeShot(const QString &name, int look, bool dark, QTime time)
@@ -66,11 +67,14 @@ Shot homeShot(const QString &name, int look, bool dark, QTime time)
             [look, dark, time](SettingsStore &standard, SettingsStore &) {
                 londonHome(standard, look, dark);
                 moveClock(time);
+                PrayerManagement().computeTodayPrayerTimes();
             },
             600};
 }
 
 } // namespace
+
+void appendLookEditorShots(std::vector<Shot> &rows);
 
 void appendHomeShots(std::vector<Shot> &rows)
 {
@@ -105,9 +109,43 @@ void appendHomeShots(std::vector<Shot> &rows)
                     [](SettingsStore &standard, SettingsStore &) {
                         londonHome(standard, 1, false);
                         moveClock(QTime(12, 40));
+                        PrayerManagement().computeTodayPrayerTimes();
                         QTimer::singleShot(100, &standard, [&standard] {
                             standard.setBool(QStringLiteral("is_time_calculation_progress"), true);
                         });
                     },
                     1400});
+    appendLookEditorShots(rows);
+}
+
+void appendLookEditorShots(std::vector<Shot> &rows)
+{
+    // The editor opened from the home tab's clock, on each look and each clock group.
+    for (int look = 1; look <= 3; ++look) {
+        for (int group = 1; group <= 3; ++group) {
+            if (group != look && !(look == 1 && group == 1))
+                continue;
+            rows.push_back({QStringLiteral("look_editor_look%1_group%2").arg(look).arg(group), QStringLiteral("Tuvalek"),
+                            QStringLiteral("MainView"),
+                            [look, group](SettingsStore &standard, SettingsStore &) {
+                                londonHome(standard, look, false);
+                                moveClock(QTime(12, 40));
+                                PrayerManagement().computeTodayPrayerTimes();
+                                standard.setInt(QStringLiteral("look_position"), look - 1);
+                                standard.setInt(QStringLiteral("tab_num_bottom_clock"), group);
+                                standard.setString(QStringLiteral("choose_clock"), QStringLiteral("%1_2").arg(group));
+                                standard.setInt(QStringLiteral("choose_clock_value"), 2 + 4 * (group - 1));
+                                // The snapshot a tap on the home clock stores at 12:40.
+                                standard.setString(QStringLiteral("auto_refresh_prayer_now_cus_look"), QStringLiteral("Asr"));
+                                standard.setString(QStringLiteral("auto_refresh_prayer_time_cus_look"), QStringLiteral("15:15"));
+                                standard.setString(QStringLiteral("auto_refresh_prayer_sign_cus_look"), QStringLiteral("-"));
+                                standard.setString(QStringLiteral("remaining_prayer_string_cus_look"), QStringLiteral("2:35"));
+                                QTimer::singleShot(250, &standard, [&standard] {
+                                    standard.setBool(QStringLiteral("click_analog_clock"), true);
+                                    standard.setBool(QStringLiteral("look_cus_dis_home"), true);
+                                });
+                            },
+                            900});
+        }
+    }
 }

@@ -75,7 +75,7 @@ Item {
 
         Column {
             id: nextPrayer
-            visible: vm.onAppearHome
+            visible: vm.onAppearHome && vm.prayerName !== ""
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 90 }
             spacing: 6
 

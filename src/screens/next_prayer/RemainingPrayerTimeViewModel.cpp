@@ -263,14 +263,19 @@ void RemainingPrayerTimeViewModel::loadTimesIfNeeded()
     const QDate today = placeNow().date();
     if (m_timesDate == today)
         return;
-    const ClockGeometry::DayTimes stored = ClockGeometry::storedTimes();
-    m_times = {stored.fajr, stored.sunrise, stored.dhuhr, stored.asr, stored.maghrib, stored.ishaa};
+    // No fallback texts here: before the first computation there is no prayer to show.
+    SettingsStore *store = SettingsStore::standard();
+    auto stored = [store](const Setting<QString> &key) { return key.exists(store) ? key.read(store) : QString(); };
+    m_times = {stored(ClockKeys::PrayerTimeFajr), stored(ClockKeys::PrayerTimeSunrise),
+               stored(ClockKeys::PrayerTimeDhuhr), stored(ClockKeys::PrayerTimeAsr),
+               stored(ClockKeys::PrayerTimeMaghrib), stored(ClockKeys::PrayerTimeIshaa)};
     m_timesDate = today;
 }
 
 void RemainingPrayerTimeViewModel::updateDisplay(bool force)
 {
-    const NextPrayerState state = NextPrayerState::at(placeNow(), m_times);
+    const NextPrayerState state =
+        m_times.fajr.isEmpty() ? NextPrayerState{} : NextPrayerState::at(placeNow(), m_times);
     const bool shownChanged = force || state.displayName != m_state.displayName || state.time != m_state.time
                               || state.sign != m_state.sign || state.remaining != m_state.remaining;
     const bool elapsedChangedNow = state.elapsedSeconds != m_state.elapsedSeconds;
@@ -592,10 +597,13 @@ void RemainingPrayerTimeViewModel::menuStorageChanged()
 void RemainingPrayerTimeViewModel::analogClockStorageChanged()
 {
     const bool open = m_analogClock->toBool();
-    if (open != m_lookEditorShown) {
-        m_lookEditorShown = open;
-        emit lookEditorShownChanged();
-    }
+    if (open == m_lookEditorShown)
+        return;
+    m_lookEditorShown = open;
+    emit lookEditorShownChanged();
+    // The editor has just stored a look or a face: show it at once.
+    if (!open)
+        loadTheme();
 }
 
 void RemainingPrayerTimeViewModel::locationDeniedStorageChanged()

@@ -13,7 +13,7 @@ const std::pair<const char *, const char *> kPages[] = {
     {"settings", "settings/ApplicationSettings.qml"},
     {"volume", "notifications/VolumeSettings.qml"},
     {"darkMode", "shell/placeholders/DarkMode.qml"},
-    {"lookCustomization", "shell/placeholders/LookCustomization.qml"},
+    {"lookCustomization", "clock/LookCustomization.qml"},
     {"exportCalendar", "shell/placeholders/ExportGoogleCalendar.qml"},
     {"about", "shell/placeholders/AboutTuvalek.qml"},
     {"inviteFriends", "shell/placeholders/InviteFriendsToTuvalek.qml"},

@@ -544,3 +544,23 @@ TEST_F(RemainingPrayerTimeTest, TheCoverFollowsItsSetting)
 }
 
 } // namespace
+
+namespace {
+
+class RemainingPrayerTimeEmptyTest : public TuvalekTest
+{
+};
+
+TEST_F(RemainingPrayerTimeEmptyTest, NoPrayerIsShownBeforeTheFirstComputation)
+{
+    RemainingPrayerTimeViewModel model;
+    model.setShown(true);
+    processEvents();
+    EXPECT_EQ(model.prayerName(), QString());
+    EXPECT_EQ(model.sign(), QString());
+    model.secondTick();
+    EXPECT_EQ(model.alertKind(), Alert::None);
+    model.setShown(false);
+}
+
+} // namespace

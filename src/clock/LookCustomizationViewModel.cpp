@@ -1,0 +1,89 @@
+#include "clock/LookCustomizationViewModel.h"
+
+#include "clock/ClockKeys.h"
+#include "platform/SettingsKeys.h"
+
+namespace {
+
+// Hidden tab-bar items of the main view; the editor leaves the tab bar as it is.
+const char *const kTabFlags[] = {"is_disabled_home", "is_disabled_prayer_list", "is_disabled_prayer_reminders",
+                                 "is_disabled_prayer_world_cities", "is_disabled_prayer_world_qibla"};
+
+} // namespace
+
+LookCustomizationViewModel::LookCustomizationViewModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void LookCustomizationViewModel::raiseChangeCounter()
+{
+    ++m_changes;
+    ClockKeys::AutoRefreshLookCus.write(m_changes);
+}
+
+void LookCustomizationViewModel::setSelectedTab(int page)
+{
+    if (page < 0 || page > 2 || page == m_selectedTab)
+        return;
+    m_selectedTab = page;
+    emit selectedTabChanged();
+    raiseChangeCounter();
+}
+
+void LookCustomizationViewModel::setSelectedTab2(int page)
+{
+    if (page < 0 || page > 2)
+        return;
+    const bool changed = page != m_selectedTab2;
+    m_selectedTab2 = page;
+    ClockKeys::TabNumBottomClock.write(page + 1);
+    if (changed)
+        emit selectedTab2Changed();
+}
+
+void LookCustomizationViewModel::appear()
+{
+    SettingsStore *settings = SettingsStore::standard();
+    for (const char *flag : kTabFlags)
+        settings->setBool(QString::fromLatin1(flag), false);
+
+    raiseChangeCounter();
+    const int page = ClockKeys::LookPosition.read();
+    if (page >= 0 && page <= 2 && page != m_selectedTab) {
+        m_selectedTab = page;
+        emit selectedTabChanged();
+        raiseChangeCounter();
+    }
+
+    const int group = ClockKeys::TabNumBottomClock.read();
+    ClockKeys::CheckColorWhite.write(group);
+    if (group >= 1 && group <= 3 && group - 1 != m_selectedTab2) {
+        m_selectedTab2 = group - 1;
+        emit selectedTab2Changed();
+    }
+}
+
+void LookCustomizationViewModel::store(int page)
+{
+    ClockKeys::LookPosition.write(page);
+    Keys::LookCustomization.write(page + 1);
+    ClockKeys::ClickAnalogClock.write(false);
+    ClockKeys::LookCusDisHome.write(false);
+    ClockKeys::ClickCompass.write(false);
+}
+
+void LookCustomizationViewModel::applyLookAtPage(int page)
+{
+    store(page >= 0 && page <= 2 ? page : 0);
+}
+
+void LookCustomizationViewModel::closeEditor()
+{
+    store(m_selectedTab);
+}
+
+void LookCustomizationViewModel::applyShownLook()
+{
+    store(m_selectedTab);
+}

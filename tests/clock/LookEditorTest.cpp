@@ -1,0 +1,293 @@
+#include "TuvalekTest.h"
+
+#include "clock/HomeThemes.h"
+#include "clock/LookClockViewModel.h"
+#include "clock/LookCustomizationCompViewModel.h"
+#include "clock/LookCustomizationViewModel.h"
+#include "shell/components/AppLanguage.h"
+
+namespace {
+
+class LookEditorTest : public TuvalekTest
+{
+protected:
+    void TearDown() override
+    {
+        AppLanguage::setAppLanguageIndex(0);
+        TuvalekTest::TearDown();
+    }
+    int intKey(const char *key) { return int(store().intValue(QString::fromLatin1(key))); }
+    bool boolKey(const char *key) { return store().boolValue(QString::fromLatin1(key)); }
+    QString stringKey(const char *key) { return store().string(QString::fromLatin1(key)); }
+};
+
+// ---- the face picker ----
+
+TEST_F(LookEditorTest, ATapStoresTheFaceAndTellsTheCards)
+{
+    store().setInt(QStringLiteral("tab_num_bottom_clock"), 2);
+    LookClockViewModel row;
+    row.setKindClock(2);
+    row.chooseFace(3);
+    EXPECT_EQ(stringKey("choose_clock"), QStringLiteral("2_3"));
+    EXPECT_EQ(intKey("choose_clock_value"), 7);
+    EXPECT_EQ(intKey("auto_refresh_look_cus"), 1);
+    EXPECT_TRUE(boolKey("auto_refresh_look_cus_comp"));
+    EXPECT_EQ(row.selectedFace(), 3);
+    row.chooseFace(3);
+    EXPECT_EQ(intKey("auto_refresh_look_cus"), 2);
+}
+
+TEST_F(LookEditorTest, FaceIndexByGroup)
+{
+    const struct { int group; int face; int value; } rows[] = {
+        {1, 1, 1}, {1, 4, 4}, {2, 1, 5}, {2, 4, 8}, {3, 1, 9}, {3, 4, 12}};
+    for (const auto &row : rows) {
+        store().setInt(QStringLiteral("tab_num_bottom_clock"), row.group);
+        LookClockViewModel picker;
+        picker.setKindClock(1);
+        picker.chooseFace(row.face);
+        EXPECT_EQ(intKey("choose_clock_value"), row.value) << row.group << " " << row.face;
+    }
+    // Outside groups 1..3 the index is left as it was.
+    for (int group : {0, 4}) {
+        store().setInt(QStringLiteral("tab_num_bottom_clock"), group);
+        LookClockViewModel picker;
+        picker.setKindClock(3);
+        picker.chooseFace(2);
+        EXPECT_EQ(stringKey("choose_clock"), QStringLiteral("3_2"));
+        EXPECT_EQ(intKey("choose_clock_value"), 12);
+    }
+}
+
+TEST_F(LookEditorTest, TheStoredFaceIsMarkedOnlyInTheGroupOfTheEditorsAppearance)
+{
+    store().setString(QStringLiteral("choose_clock"), QStringLiteral("1_3"));
+    store().setInt(QStringLiteral("tab_num_bottom_clock"), 2);
+    store().setInt(QStringLiteral("check_color_white"), 2);
+    for (int kind = 1; kind <= 3; ++kind) {
+        LookClockViewModel row;
+        row.setKindClock(kind);
+        row.loadFaces();
+        EXPECT_EQ(row.selectedFace(), 3) << kind;
+    }
+    LookClockViewModel row;
+    row.setKindClock(1);
+    row.loadFaces();
+    store().setInt(QStringLiteral("tab_num_bottom_clock"), 3);
+    processEvents();
+    EXPECT_EQ(row.selectedFace(), 0);
+    store().setInt(QStringLiteral("tab_num_bottom_clock"), 2);
+    processEvents();
+    EXPECT_EQ(row.selectedFace(), 3);
+
+    store().remove(QStringLiteral("check_color_white"));
+    store().setInt(QStringLiteral("tab_num_bottom_clock"), 1);
+    processEvents();
+    LookClockViewModel fresh;
+    fresh.setKindClock(2);
+    fresh.loadFaces();
+    EXPECT_EQ(fresh.selectedFace(), 0);
+}
+
+TEST_F(LookEditorTest, ThumbnailsByKind)
+{
+    EXPECT_EQ(LookClockViewModel::thumbnails(1),
+              (QStringList{"clock_thumb_7", "clock_thumb_1", "clock_thumb_3", "clock_bg_8"}));
+    EXPECT_EQ(LookClockViewModel::thumbnails(3),
+              (QStringList{"clock_thumb_4", "clock_thumb_9", "clock_thumb_10", "clock_bg_11"}));
+    EXPECT_EQ(LookClockViewModel::thumbnails(7), (QStringList{"", "", "", ""}));
+}
+
+// ---- the preview card ----
+
+TEST_F(LookEditorTest, ACardTurnsTheChosenFaceIntoTheHomeDial)
+{
+    const struct { int value; const char *dial; const char *style; } faces[] = {
+        {1, "clock_bg_7", "orangeWithoutCirlce"}, {2, "clock_bg_1", "orangeWithCirlce"},
+        {3, "clock_bg_3", "#2EB3E2"},             {4, "clock_bg_8", "#2EB3E2"},
+        {5, "clock_bg_dark_2", "whiteWithoutCirlce"}, {6, "clock_bg_6", "whiteWithoutCirlce"},
+        {7, "clock_bg_2", "#2EB3E2"},             {8, "clock_bg_8", "#2EB3E2"},
+        {9, "clock_bg_4", "goldenrodWithoutCirlce"}, {10, "clock_bg_9", "goldenrodWithoutCirlce"},
+        {11, "clock_bg_10", "redWithoutCirlce"},  {12, "clock_bg_7", "goldenrodWithoutCirlce"},
+    };
+    LookCustomizationCompViewModel card;
+    card.setKindBackground(1);
+    card.setShown(true);
+    HomeThemes home;
+    for (const auto &face : faces) {
+        store().setInt(QStringLiteral("choose_clock_value"), face.value);
+        store().setBool(QStringLiteral("auto_refresh_look_cus_comp"), true);
+        processEvents();
+        processEvents();
+        EXPECT_EQ(card.clockImageBackground(), QString::fromLatin1(face.dial)) << face.value;
+        EXPECT_EQ(stringKey("select_clock_image_background"), QString::fromLatin1(face.dial));
+        EXPECT_EQ(stringKey("select_second_indicator_style"), QString::fromLatin1(face.style));
+        EXPECT_FALSE(boolKey("auto_refresh_look_cus_comp"));
+        // The home look follows at once.
+        home.loadHomeTheme();
+        EXPECT_EQ(home.clockImageBackground, QString::fromLatin1(face.dial));
+        EXPECT_EQ(home.secondIndicatorStyle, QString::fromLatin1(face.style));
+    }
+}
+
+TEST_F(LookEditorTest, AFaceOutsideOneToTwelve)
+{
+    store().setString(QStringLiteral("select_clock_image_background"), QStringLiteral("clock_bg_9"));
+    store().setString(QStringLiteral("select_second_indicator_style"), QStringLiteral("redWithoutCirlce"));
+    store().setInt(QStringLiteral("choose_clock_value"), 0);
+    for (int look : {1, 3}) {
+        LookCustomizationCompViewModel card;
+        card.setKindBackground(look);
+        card.setShown(true);
+        card.applyClockFace(false);
+        EXPECT_EQ(card.clockImageBackground(), QStringLiteral("clock_bg_9"));
+        EXPECT_EQ(card.secondIndicatorStyle(), QStringLiteral("redWithoutCirlce"));
+    }
+    LookCustomizationCompViewModel look2;
+    look2.setKindBackground(2);
+    look2.setShown(true);
+    look2.applyClockFace(false);
+    EXPECT_EQ(look2.clockImageBackground(), QStringLiteral("clock_bg_7"));
+    EXPECT_EQ(look2.secondIndicatorStyle(), QStringLiteral("whiteWithoutCirlce"));
+    EXPECT_EQ(look2.imageBackground(), QStringLiteral("home_fragment_3"));
+}
+
+TEST_F(LookEditorTest, ACardShowsTheHomeSnapshotAndCountsUpOnlyWhileShown)
+{
+    store().setString(QStringLiteral("auto_refresh_prayer_now_cus_look"), QStringLiteral("Asr"));
+    store().setString(QStringLiteral("auto_refresh_prayer_time_cus_look"), QStringLiteral("15:50"));
+    store().setString(QStringLiteral("auto_refresh_prayer_sign_cus_look"), QStringLiteral("+"));
+    store().setInt(QStringLiteral("minutes_cus_look"), 75);
+    LookCustomizationCompViewModel card;
+    card.setKindBackground(3);
+    EXPECT_FALSE(card.countUpRunning());
+    card.setShown(true);
+    EXPECT_EQ(card.prayerName(), QStringLiteral("Asr"));
+    EXPECT_EQ(card.imageBackground(), QStringLiteral("home_fragment_2"));
+    EXPECT_EQ(card.countUpText(), QStringLiteral("01:15:00"));
+    EXPECT_TRUE(card.countUpRunning());
+    card.countUpTick();
+    EXPECT_EQ(card.countUpText(), QStringLiteral("01:15:01"));
+    card.setShown(false);
+    EXPECT_FALSE(card.countUpRunning());
+
+    store().setString(QStringLiteral("auto_refresh_prayer_sign_cus_look"), QStringLiteral("-"));
+    store().setString(QStringLiteral("remaining_prayer_string_cus_look"), QStringLiteral("1:05"));
+    card.setShown(true);
+    EXPECT_FALSE(card.countUpRunning());
+    EXPECT_EQ(card.remainingPrayerString(), QStringLiteral("1:05"));
+}
+
+TEST_F(LookEditorTest, ALookChangeRestylesTheSecondHand)
+{
+    const struct { int look; int value; const char *style; } rows[] = {
+        {1, 2, "orangeWithCirlce"}, {1, 3, "#2EB3E2"}, {1, 7, "orangeWithoutCirlce"},
+        {2, 4, "#2EB3E2"}, {2, 1, "whiteWithoutCirlce"}, {3, 3, "redWithoutCirlce"}, {3, 9, "goldenrodWithoutCirlce"},
+    };
+    for (const auto &row : rows) {
+        store().setInt(QStringLiteral("choose_clock_value"), row.value);
+        LookCustomizationCompViewModel card;
+        card.setKindBackground(row.look == 1 ? 2 : 1);
+        card.setShown(true);
+        card.setKindBackground(row.look);
+        EXPECT_EQ(card.secondIndicatorStyle(), QString::fromLatin1(row.style)) << row.look << " " << row.value;
+    }
+}
+
+// ---- the editor ----
+
+TEST_F(LookEditorTest, PageIsLookMinusOneInEveryLanguage)
+{
+    for (int language : {2, 1}) {
+        AppLanguage::setAppLanguageIndex(language);
+        for (int page = 0; page <= 2; ++page) {
+            SCOPED_TRACE(testing::Message() << "language " << language << " page " << page);
+            store().setInt(QStringLiteral("look_position"), page);
+            LookCustomizationViewModel editor;
+            editor.appear();
+            EXPECT_EQ(editor.selectedTab(), page);
+            editor.applyShownLook();
+            EXPECT_EQ(intKey("look_position"), page);
+            EXPECT_EQ(intKey("look_customization"), page + 1);
+
+            LookCustomizationViewModel closing;
+            closing.appear();
+            closing.closeEditor();
+            EXPECT_EQ(intKey("look_customization"), page + 1);
+        }
+    }
+}
+
+TEST_F(LookEditorTest, EveryWayOutStoresALookAndClosesEveryHost)
+{
+    for (int way = 0; way < 3; ++way) {
+        for (const char *flag : {"click_analog_clock", "look_cus_dis_home", "click_compass"})
+            store().setBool(QString::fromLatin1(flag), true);
+        LookCustomizationViewModel editor;
+        editor.appear();
+        editor.setSelectedTab(1);
+        if (way == 0)
+            editor.applyLookAtPage(2);
+        else if (way == 1)
+            editor.closeEditor();
+        else
+            editor.applyShownLook();
+        EXPECT_EQ(intKey("look_customization"), way == 0 ? 3 : 2);
+        EXPECT_EQ(intKey("look_position"), way == 0 ? 2 : 1);
+        EXPECT_FALSE(boolKey("click_analog_clock"));
+        EXPECT_FALSE(boolKey("look_cus_dis_home"));
+        EXPECT_FALSE(boolKey("click_compass"));
+        HomeThemes home;
+        home.loadHomeTheme();
+        EXPECT_EQ(home.valueLooklookCustomizationSend, way == 0 ? 3 : 2);
+        EXPECT_EQ(home.backgroundImage, way == 0 ? QStringLiteral("home_fragment_2") : QStringLiteral("home_fragment_3"));
+    }
+}
+
+TEST_F(LookEditorTest, TheClockGroupIsStoredAndTheTabsStayShown)
+{
+    store().setInt(QStringLiteral("tab_num_bottom_clock"), 3);
+    for (const char *flag : {"is_disabled_home", "is_disabled_prayer_list"})
+        store().setBool(QString::fromLatin1(flag), true);
+    AppLanguage::setAppLanguageIndex(1);
+    LookCustomizationViewModel editor;
+    editor.appear();
+    EXPECT_EQ(editor.selectedTab2(), 2);
+    EXPECT_EQ(intKey("check_color_white"), 3);
+    EXPECT_EQ(intKey("tab_num_bottom_clock"), 3);
+    for (const char *flag : {"is_disabled_home", "is_disabled_prayer_list", "is_disabled_prayer_reminders",
+                             "is_disabled_prayer_world_cities", "is_disabled_prayer_world_qibla"})
+        EXPECT_FALSE(boolKey(flag)) << flag;
+    editor.setSelectedTab2(0);
+    EXPECT_EQ(intKey("tab_num_bottom_clock"), 1);
+    HomeThemes home;
+    store().setInt(QStringLiteral("dark_light"), 1);
+    store().setString(QStringLiteral("choose_clock"), QStringLiteral("2_3"));
+    home.loadHomeTheme();
+    EXPECT_EQ(home.clockImageBackground, QStringLiteral("clock_bg_dark_3"));
+}
+
+TEST_F(LookEditorTest, PagesRaiseTheCardsCounterAndNameTheirNeighbours)
+{
+    store().setInt(QStringLiteral("look_position"), 1);
+    LookCustomizationViewModel editor;
+    editor.appear();
+    EXPECT_EQ(intKey("auto_refresh_look_cus"), 2);
+    EXPECT_EQ(editor.previousLook(), 1);
+    EXPECT_EQ(editor.nextLook(), 3);
+    editor.setSelectedTab(0);
+    EXPECT_EQ(intKey("auto_refresh_look_cus"), 3);
+    EXPECT_EQ(editor.previousLook(), 0);
+    EXPECT_EQ(editor.nextLook(), 2);
+    editor.setSelectedTab(2);
+    EXPECT_EQ(editor.previousLook(), 2);
+    EXPECT_EQ(editor.nextLook(), 0);
+    // A stored page outside 0..2 opens on the first look.
+    store().setInt(QStringLiteral("look_position"), 7);
+    LookCustomizationViewModel other;
+    other.appear();
+    EXPECT_EQ(other.selectedTab(), 0);
+}
+
+} // namespace

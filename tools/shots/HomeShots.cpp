@@ -120,6 +120,20 @@ void appendHomeShots(std::vector<Shot> &rows)
 
 void appendLookEditorShots(std::vector<Shot> &rows)
 {
+    // The editor opened from the side menu, in the dark look.
+    rows.push_back({QStringLiteral("look_editor_from_menu_dark"), QStringLiteral("Tuvalek"), QStringLiteral("MainView"),
+                    [](SettingsStore &standard, SettingsStore &) {
+                        londonHome(standard, 2, true);
+                        moveClock(QTime(21, 30));
+                        PrayerManagement().computeTodayPrayerTimes();
+                        standard.setInt(QStringLiteral("look_position"), 1);
+                        QTimer::singleShot(200, &standard, [&standard] {
+                            standard.setBool(QStringLiteral("clicked_menu_bar"), true);
+                            standard.setBool(QStringLiteral("click_analog_clock"), true);
+                            standard.setBool(QStringLiteral("look_cus_dis_home"), true);
+                        });
+                    },
+                    900});
     // The editor opened from the home tab's clock, on each look and each clock group.
     for (int look = 1; look <= 3; ++look) {
         for (int group = 1; group <= 3; ++group) {

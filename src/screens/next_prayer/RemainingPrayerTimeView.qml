@@ -150,9 +150,10 @@ Item {
         TapHandler { onTapped: vm.openMenu() }
     }
 
+    // The editor opened from the clock; the side menu shows its own when opened from there.
     Loader {
         anchors.fill: parent
-        active: vm.lookEditorShown
+        active: vm.lookEditorShown && !vm.menuOpen
         sourceComponent: Component { LookCustomization {} }
     }
 

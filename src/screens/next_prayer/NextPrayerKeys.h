@@ -30,6 +30,11 @@ inline const Setting<bool> AutoMode{"auto_mode", false};
 inline const Setting<bool> NetworkDevice{"network_device", false};
 inline const Setting<bool> DoneImportantNotice{"done_important_notice", false};
 inline const Setting<bool> PermissionToGoManuallyLocation{"permission_to_go_manually_location", false};
+// The automatic place's first fix, and the stored place.
+inline const Setting<double> FirstLatitude{"first_latitude", 0.0};
+inline const Setting<double> FirstLongitude{"first_longitude", 0.0};
+inline const Setting<double> Latitude{"latitude", 0.0};
+inline const Setting<double> Longitude{"longitude", 0.0};
 inline const Setting<bool> GivePermissionToAutoRefreshPrayer{"give_permission_to_auto_refresh_prayer", false};
 
 // Per-prayer athan mode ("ON", "VIBRATION", "OFF") and chosen athan file.

@@ -7,6 +7,7 @@
 #include "engine/EffectiveOffset.h"
 #include "engine/PrayerManagement.h"
 #include "location/HomeFunctions.h"
+#include "location/LocationNameCity.h"
 #include "location/SharedLocationObjects.h"
 #include "notifications/NotificationHandler.h"
 #include "platform/AppStorage.h"
@@ -324,6 +325,12 @@ void RemainingPrayerTimeViewModel::cityTick()
 {
     if (GivePermissionToAutoRefreshPrayer.read())
         GivePermissionToAutoRefreshPrayer.write(false);
+    // An automatic place without a name yet: ask for it (it arrives in "city_country").
+    if (LocationAutomaticallyManually.read() == kAutomatically && CityCountry.read().isEmpty()) {
+        const bool first = FirstLatitude.read() != 0.0;
+        LocationNameCity().cityNameForLocation(QString(), first ? FirstLatitude.read() : Latitude.read(),
+                                               first ? FirstLongitude.read() : Longitude.read());
+    }
     const QString place = CityCountry.read();
     if (place != m_placeText) {
         m_placeText = place;

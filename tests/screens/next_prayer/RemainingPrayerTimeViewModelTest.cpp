@@ -564,3 +564,36 @@ TEST_F(RemainingPrayerTimeEmptyTest, NoPrayerIsShownBeforeTheFirstComputation)
 }
 
 } // namespace
+
+namespace {
+
+class RemainingPrayerTimePlaceTest : public TuvalekTest
+{
+};
+
+TEST_F(RemainingPrayerTimePlaceTest, NoCityNoNetworkAfterTheNoticeOpensTheManualPlace)
+{
+    for (bool network : {false, true}) {
+        store().setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
+        store().remove(QStringLiteral("city_country"));
+        store().setBool(QStringLiteral("done_important_notice"), true);
+        store().setBool(QStringLiteral("permission_to_go_manually_location"), true);
+        store().setBool(QStringLiteral("network_device"), network);
+        RemainingPrayerTimeViewModel model;
+        model.setShown(true);
+        for (int i = 0; i < RemainingPrayerTimeViewModel::kCityTickSeconds; ++i)
+            model.secondTick();
+        EXPECT_EQ(model.manualLocationShown(), !network) << network;
+        model.closeManualLocation();
+        // Once a city is known the flags are cleared.
+        store().setString(QStringLiteral("city_country"), QStringLiteral("Paris"));
+        for (int i = 0; i < RemainingPrayerTimeViewModel::kCityTickSeconds; ++i)
+            model.secondTick();
+        EXPECT_EQ(model.placeText(), QStringLiteral("Paris"));
+        EXPECT_FALSE(store().boolValue(QStringLiteral("done_important_notice")));
+        EXPECT_FALSE(store().boolValue(QStringLiteral("permission_to_go_manually_location")));
+        model.setShown(false);
+    }
+}
+
+} // namespace

@@ -43,6 +43,12 @@ inline const Setting<bool> AutoRefreshLookCusComp{"auto_refresh_look_cus_comp", 
 inline const Setting<bool> ClickAnalogClock{"click_analog_clock", false};
 inline const Setting<bool> ClickCompass{"click_compass", false};
 inline const Setting<bool> LookCusDisHome{"look_cus_dis_home", false};
+// The main view's hidden tab-bar items.
+inline const Setting<bool> IsDisabledHome{"is_disabled_home", false};
+inline const Setting<bool> IsDisabledPrayerList{"is_disabled_prayer_list", false};
+inline const Setting<bool> IsDisabledPrayerReminders{"is_disabled_prayer_reminders", false};
+inline const Setting<bool> IsDisabledPrayerWorldCities{"is_disabled_prayer_world_cities", false};
+inline const Setting<bool> IsDisabledPrayerWorldQibla{"is_disabled_prayer_world_qibla", false};
 
 // The snapshot of the home tab the preview cards show.
 inline const Setting<QString> PrayerNowCusLook{"auto_refresh_prayer_now_cus_look", ""};

@@ -3,14 +3,6 @@
 #include "clock/ClockKeys.h"
 #include "platform/SettingsKeys.h"
 
-namespace {
-
-// Hidden tab-bar items of the main view; the editor leaves the tab bar as it is.
-const char *const kTabFlags[] = {"is_disabled_home", "is_disabled_prayer_list", "is_disabled_prayer_reminders",
-                                 "is_disabled_prayer_world_cities", "is_disabled_prayer_world_qibla"};
-
-} // namespace
-
 LookCustomizationViewModel::LookCustomizationViewModel(QObject *parent)
     : QObject(parent)
 {
@@ -44,9 +36,11 @@ void LookCustomizationViewModel::setSelectedTab2(int page)
 
 void LookCustomizationViewModel::appear()
 {
-    SettingsStore *settings = SettingsStore::standard();
-    for (const char *flag : kTabFlags)
-        settings->setBool(QString::fromLatin1(flag), false);
+    // The main view's tab bar stays as it is while the editor is shown.
+    for (const Setting<bool> *flag : {&ClockKeys::IsDisabledHome, &ClockKeys::IsDisabledPrayerList,
+                                      &ClockKeys::IsDisabledPrayerReminders, &ClockKeys::IsDisabledPrayerWorldCities,
+                                      &ClockKeys::IsDisabledPrayerWorldQibla})
+        flag->write(false);
 
     raiseChangeCounter();
     const int page = ClockKeys::LookPosition.read();

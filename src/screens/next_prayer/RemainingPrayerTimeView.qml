@@ -151,10 +151,11 @@ Item {
     }
 
     // The editor opened from the clock; the side menu shows its own when opened from there.
+    // Loaded by address, so that its types are read only when it is first opened.
     Loader {
         anchors.fill: parent
         active: vm.lookEditorShown && !vm.menuOpen
-        sourceComponent: Component { LookCustomization {} }
+        source: Routes.url("lookCustomization")
     }
 
     Loader {
@@ -217,12 +218,12 @@ Item {
 
     FullScreenCover {
         shown: vm.manualLocationShown
-        screen: Component { LocationManuallyAndAutomaticallyView {} }
+        source: Routes.url("location")
         onDismissed: vm.closeManualLocation()
     }
 
     FullScreenCover {
         shown: vm.progressCoverShown
-        screen: Component { TimesCalculationProgress {} }
+        source: Qt.resolvedUrl("TimesCalculationProgress.qml")
     }
 }

@@ -143,6 +143,9 @@ public:
     void secondTick();
     // The home refresh: runs on every change of the refresh counter.
     void refreshHome();
+    // Stops the athan and closes its alert: 31 s after it began, or from its button.
+    void stopAthan();
+    bool athanStopScheduled() const { return m_athanStopTimer.isActive(); }
     // The prayer whose athan last sounded, as "yyyy-MM-dd name" (empty before the first).
     QString lastAthan() const { return m_lastAthan; }
     bool timerActive() const { return m_timer.isActive(); }
@@ -177,7 +180,6 @@ private:
     void closeAlert();
     void checkAthan(const QDateTime &placeNow);
     void playAthan(int prayerIndex, bool friday);
-    void stopAthan();
     void followDesktopAppearance();
     void raiseRefreshCounter();
     void armHiddenWake();

@@ -11,6 +11,10 @@ Item {
 
     signal dismissRequested()
 
+    // The bar fills from the leading edge: from the right in Arabic.
+    LayoutMirroring.enabled: AppLanguage.appLanguageIndex === 1
+    LayoutMirroring.childrenInherit: true
+
     TimesCalculationProgressViewModel {
         id: vm
         shown: root.visible
@@ -52,7 +56,8 @@ Item {
                 contentItem: Item {
                     implicitHeight: 4
                     Rectangle {
-                        width: bar.visualPosition * parent.width
+                        anchors.left: parent.left
+                        width: bar.position * parent.width
                         height: parent.height
                         color: UIColor.initWithHex("#FFB800", 1.0)
                     }

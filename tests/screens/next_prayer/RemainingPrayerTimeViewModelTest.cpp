@@ -230,6 +230,20 @@ TEST_F(RemainingPrayerTimeTest, AthanAtThePrayerMinuteByMode)
     }
 }
 
+TEST_F(RemainingPrayerTimeTest, TheAthanStopsByItselfAndLeavesOtherAlertsAlone)
+{
+    store().setString(QStringLiteral("ishaa_mode_volume"), QStringLiteral("ON"));
+    store().setString(QStringLiteral("choose_athan_ishaa"), QStringLiteral("1_Athan Makkah.m4a"));
+    auto model = shownAt(at(19, 44, 59));
+    clock().setNow(at(19, 45, 0));
+    model->secondTick();
+    ASSERT_TRUE(model->athanStopScheduled());
+    model->stopAthan();  // what the 31 s timer does
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(model->alertKind(), Alert::None);
+    EXPECT_FALSE(model->athanStopScheduled());
+}
+
 TEST_F(RemainingPrayerTimeTest, NoAthanOutsideThePrayerMinute)
 {
     store().setString(QStringLiteral("fajr_mode_volume"), QStringLiteral("ON"));

@@ -10,7 +10,7 @@
 // included: the process's CPU time over ten seconds of steady running, as a share of one
 // core. Target: under 1 %.
 
-#include "TuvalekApp.h"
+#include "shell/TuvalekApp.h"
 #include "clock/AnalogClockViewModel.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/Setting.h"
+#include "clock/ClockKeys.h"
 #include "platform/SettingsKeys.h"
 
 // The settings the Qibla tab reads and writes besides the shared ones.
 namespace QiblaKeys {
 
 // The look editor is shown over the Qibla tab while true; it writes false when it closes.
-inline const Setting<bool> ClickCompass{"click_compass", false};
+inline const Setting<bool> &ClickCompass = ClockKeys::ClickCompass;
 inline const Setting<bool> &OpenAppSavePrayerTimes = Keys::OpenAppSavePrayerTimes;
 inline const Setting<int> &TagView = Keys::TagView;
 inline const Setting<int> ShowMenuButton{"show_menuButton", 0};

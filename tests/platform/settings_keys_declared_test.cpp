@@ -79,7 +79,9 @@ QList<Use> collectUses(const QString &text, const QString &file, bool qml)
     static const QRegularExpression keyConstant(
         QStringLiteral(R"re(\bconst\s+char\s*\*\s*k\w*Key\s*=\s*")re") + keyShape + QStringLiteral("\""));
     static const QRegularExpression keyTable(QStringLiteral(R"re(namespace\s+\w+Keys\s*\{)re"));
-    static const QRegularExpression literal(QStringLiteral(R"re("([^"\\]*)")re"));
+    // The first string of each initialiser ({"key", ...} or = "key"): a key or a prefix
+    // (a default value after it is none).
+    static const QRegularExpression literal(QStringLiteral(R"re((?:\{|=)\s*"([^"\\]*)")re"));
     static const QRegularExpression qmlStorage(QStringLiteral(R"re(\bAppStorage\s*\{)re"));
     static const QRegularExpression qmlKey(QStringLiteral(R"re(\bkey\s*:\s*"([^"]+)")re"));
 
@@ -113,7 +115,8 @@ QList<Use> collectUses(const QString &text, const QString &file, bool qml)
             add(m.captured(1), m.capturedStart(1));
         }
     }
-    // Every string of a key table (namespace PlaceKeys { ... }) is a key or a prefix.
+    // Every key of a key table (namespace PlaceKeys { ... }): the first string of each
+    // initialiser.
     for (auto it = keyTable.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         int depth = 1;

@@ -101,7 +101,7 @@ inline const Setting<QString> MonthHijriNumberPrayerList{"month_hijri_number_pra
 inline const Setting<QString> YearHijriNumberList{"year_hijri_number_list", ""};
 inline const Setting<int> AdjustHijiriDisplayPrayerList{"adjust_hijiri_display_prayer_list", 0};
 inline const Setting<bool> AdjustHijiriDisplayPrayerListOnAppear{"adjust_hijiri_display_prayer_list_on_appear", false};
-inline const Setting<double> AdjustHijiriDisplayPrayerListOpacity{"adjust_hijiri_display_prayer_list_opacity", 0.0};
+inline const Setting<double> AdjustHijiriDisplayPrayerListOpacity{"adjust_hijiri_display_prayer_list_opacity", 10.0};
 inline const Setting<bool> IsChangedDateHijriClicked{"is_changed_date_hijri_clicked", false};
 
 // Athans, sounds and the seven-day save.

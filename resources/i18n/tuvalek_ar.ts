@@ -7,6 +7,10 @@
         <source>ABOUT_TUVALEK</source>
         <translation>حول توفالك</translation>
     </message>
+    <message id="ADDRESS_COPIED">
+        <source>ADDRESS_COPIED</source>
+        <translation>تم النسخ</translation>
+    </message>
     <message id="ADJUST_HIJIRI_USER_MSG">
         <source>ADJUST_HIJIRI_USER_MSG</source>
         <translation>يمكنك تقديم التاريخ الهجري أو تأخيره بيوم أو يومين ليوافق رؤية الهلال في بلدك. التاريخ الهجري اليوم دون تصحيح:</translation>
@@ -25,7 +29,7 @@
     </message>
     <message id="ALERT_MSG_SETTING_OFF">
         <source>ALERT_MSG_SETTING_OFF</source>
-        <translation>لقد غيّرت إعدادات الحساب. هل تريد إعادتها إلى الإعدادات الافتراضية للموقع الجديد؟</translation>
+        <translation>لقد غيّرت إعدادات حساب أوقات الصلاة. هل تريد إعادتها إلى الإعدادات الافتراضية للموقع الجديد؟</translation>
     </message>
     <message id="ALLOW">
         <source>ALLOW</source>
@@ -171,6 +175,10 @@
         <source>CITY</source>
         <translation>المدينة</translation>
     </message>
+    <message id="CLOSE">
+        <source>CLOSE</source>
+        <translation>إغلاق</translation>
+    </message>
     <message id="COMPANY_NAME">
         <source>COMPANY_NAME</source>
         <translation>Vantore</translation>
@@ -178,6 +186,10 @@
     <message id="CONTACT_US">
         <source>CONTACT_US</source>
         <translation>تواصل معنا</translation>
+    </message>
+    <message id="COPY_ADDRESS">
+        <source>COPY_ADDRESS</source>
+        <translation>نسخ العنوان</translation>
     </message>
     <message id="COUNTRY">
         <source>COUNTRY</source>
@@ -315,6 +327,10 @@
         <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
         <translation>يُستخدم آخر موقع معروف. شغّل الاتصال بالشبكة لتحديثه.</translation>
     </message>
+    <message id="LATITUDE">
+        <source>LATITUDE</source>
+        <translation>خط العرض</translation>
+    </message>
     <message id="LOCATE_AUTOMATICALLY">
         <source>LOCATE_AUTOMATICALLY</source>
         <translation>تحديد الموقع تلقائيًا</translation>
@@ -343,6 +359,10 @@
         <source>LOCATION_MANUALLY</source>
         <translation>اكتب اسم المدينة</translation>
     </message>
+    <message id="LOCATION_NO_FIX">
+        <source>LOCATION_NO_FIX</source>
+        <translation>تعذّر تحديد موقعك. اكتب اسم مدينتك في الحقل أعلاه.</translation>
+    </message>
     <message id="LOCATION_PERMISSION">
         <source>LOCATION_PERMISSION</source>
         <translation>الوصول إلى الموقع</translation>
@@ -354,6 +374,10 @@
     <message id="LOCATION_PROMPT_TITLE">
         <source>LOCATION_PROMPT_TITLE</source>
         <translation>هل تسمح لتوفالك باستخدام موقعك؟</translation>
+    </message>
+    <message id="LONGITUDE">
+        <source>LONGITUDE</source>
+        <translation>خط الطول</translation>
     </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
@@ -402,6 +426,10 @@
     <message id="NOTIFICATION_PROMPT_TITLE">
         <source>NOTIFICATION_PROMPT_TITLE</source>
         <translation>هل تسمح لتوفالك بإرسال الإشعارات؟</translation>
+    </message>
+    <message id="NO_MAIL_PROGRAM">
+        <source>NO_MAIL_PROGRAM</source>
+        <translation>لا يوجد برنامج بريد مُعَدّ على هذا الحاسوب. يمكنك مراسلتنا على هذا العنوان:</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>

@@ -7,6 +7,10 @@
         <source>ABOUT_TUVALEK</source>
         <translation>About Tuvalek</translation>
     </message>
+    <message id="ADDRESS_COPIED">
+        <source>ADDRESS_COPIED</source>
+        <translation>Copied</translation>
+    </message>
     <message id="ADJUST_HIJIRI_USER_MSG">
         <source>ADJUST_HIJIRI_USER_MSG</source>
         <translation>You can move the Hijri date one or two days forward or back to match the moon sighting where you live. Today's Hijri date without correction:</translation>
@@ -171,6 +175,10 @@
         <source>CITY</source>
         <translation>City</translation>
     </message>
+    <message id="CLOSE">
+        <source>CLOSE</source>
+        <translation>Close</translation>
+    </message>
     <message id="COMPANY_NAME">
         <source>COMPANY_NAME</source>
         <translation>Vantore</translation>
@@ -178,6 +186,10 @@
     <message id="CONTACT_US">
         <source>CONTACT_US</source>
         <translation>Contact us</translation>
+    </message>
+    <message id="COPY_ADDRESS">
+        <source>COPY_ADDRESS</source>
+        <translation>Copy address</translation>
     </message>
     <message id="COUNTRY">
         <source>COUNTRY</source>
@@ -315,6 +327,10 @@
         <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
         <translation>Using the last known location. Turn on the network to update it.</translation>
     </message>
+    <message id="LATITUDE">
+        <source>LATITUDE</source>
+        <translation>Latitude</translation>
+    </message>
     <message id="LOCATE_AUTOMATICALLY">
         <source>LOCATE_AUTOMATICALLY</source>
         <translation>Locate automatically</translation>
@@ -343,6 +359,10 @@
         <source>LOCATION_MANUALLY</source>
         <translation>Enter a city name</translation>
     </message>
+    <message id="LOCATION_NO_FIX">
+        <source>LOCATION_NO_FIX</source>
+        <translation>Your position could not be found. Type the name of your city above.</translation>
+    </message>
     <message id="LOCATION_PERMISSION">
         <source>LOCATION_PERMISSION</source>
         <translation>Location access</translation>
@@ -354,6 +374,10 @@
     <message id="LOCATION_PROMPT_TITLE">
         <source>LOCATION_PROMPT_TITLE</source>
         <translation>Allow Tuvalek to use your location?</translation>
+    </message>
+    <message id="LONGITUDE">
+        <source>LONGITUDE</source>
+        <translation>Longitude</translation>
     </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
@@ -402,6 +426,10 @@
     <message id="NOTIFICATION_PROMPT_TITLE">
         <source>NOTIFICATION_PROMPT_TITLE</source>
         <translation>Allow Tuvalek to send notifications?</translation>
+    </message>
+    <message id="NO_MAIL_PROGRAM">
+        <source>NO_MAIL_PROGRAM</source>
+        <translation>No mail program is set up on this computer. You can write to us at this address:</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>

@@ -7,6 +7,10 @@
         <source>ABOUT_TUVALEK</source>
         <translation>À propos de Tuvalek</translation>
     </message>
+    <message id="ADDRESS_COPIED">
+        <source>ADDRESS_COPIED</source>
+        <translation>Copiée</translation>
+    </message>
     <message id="ADJUST_HIJIRI_USER_MSG">
         <source>ADJUST_HIJIRI_USER_MSG</source>
         <translation>Vous pouvez avancer ou reculer la date hégirienne d’un ou deux jours pour suivre l’observation du croissant dans votre pays. Date hégirienne du jour sans correction :</translation>
@@ -171,6 +175,10 @@
         <source>CITY</source>
         <translation>Ville</translation>
     </message>
+    <message id="CLOSE">
+        <source>CLOSE</source>
+        <translation>Fermer</translation>
+    </message>
     <message id="COMPANY_NAME">
         <source>COMPANY_NAME</source>
         <translation>Vantore</translation>
@@ -178,6 +186,10 @@
     <message id="CONTACT_US">
         <source>CONTACT_US</source>
         <translation>Nous contacter</translation>
+    </message>
+    <message id="COPY_ADDRESS">
+        <source>COPY_ADDRESS</source>
+        <translation>Copier l’adresse</translation>
     </message>
     <message id="COUNTRY">
         <source>COUNTRY</source>
@@ -315,6 +327,10 @@
         <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
         <translation>Dernière position connue utilisée. Activez le réseau pour la mettre à jour.</translation>
     </message>
+    <message id="LATITUDE">
+        <source>LATITUDE</source>
+        <translation>Latitude</translation>
+    </message>
     <message id="LOCATE_AUTOMATICALLY">
         <source>LOCATE_AUTOMATICALLY</source>
         <translation>Me localiser automatiquement</translation>
@@ -343,6 +359,10 @@
         <source>LOCATION_MANUALLY</source>
         <translation>Saisissez le nom d’une ville</translation>
     </message>
+    <message id="LOCATION_NO_FIX">
+        <source>LOCATION_NO_FIX</source>
+        <translation>Votre position est introuvable. Saisissez le nom de votre ville ci-dessus.</translation>
+    </message>
     <message id="LOCATION_PERMISSION">
         <source>LOCATION_PERMISSION</source>
         <translation>Accès à la position</translation>
@@ -354,6 +374,10 @@
     <message id="LOCATION_PROMPT_TITLE">
         <source>LOCATION_PROMPT_TITLE</source>
         <translation>Autoriser Tuvalek à utiliser votre position ?</translation>
+    </message>
+    <message id="LONGITUDE">
+        <source>LONGITUDE</source>
+        <translation>Longitude</translation>
     </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
@@ -402,6 +426,10 @@
     <message id="NOTIFICATION_PROMPT_TITLE">
         <source>NOTIFICATION_PROMPT_TITLE</source>
         <translation>Autoriser Tuvalek à envoyer des notifications ?</translation>
+    </message>
+    <message id="NO_MAIL_PROGRAM">
+        <source>NO_MAIL_PROGRAM</source>
+        <translation>Aucun logiciel de messagerie n’est configuré sur cet ordinateur. Vous pouvez nous écrire à cette adresse :</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>

@@ -7,6 +7,10 @@
         <source>ABOUT_TUVALEK</source>
         <translation>Tentang Tuvalek</translation>
     </message>
+    <message id="ADDRESS_COPIED">
+        <source>ADDRESS_COPIED</source>
+        <translation>Tersalin</translation>
+    </message>
     <message id="ADJUST_HIJIRI_USER_MSG">
         <source>ADJUST_HIJIRI_USER_MSG</source>
         <translation>Anda dapat memajukan atau memundurkan tanggal Hijriah satu atau dua hari agar sesuai dengan rukyatul hilal di tempat Anda. Tanggal Hijriah hari ini tanpa koreksi:</translation>
@@ -171,6 +175,10 @@
         <source>CITY</source>
         <translation>Kota</translation>
     </message>
+    <message id="CLOSE">
+        <source>CLOSE</source>
+        <translation>Tutup</translation>
+    </message>
     <message id="COMPANY_NAME">
         <source>COMPANY_NAME</source>
         <translation>Vantore</translation>
@@ -178,6 +186,10 @@
     <message id="CONTACT_US">
         <source>CONTACT_US</source>
         <translation>Hubungi kami</translation>
+    </message>
+    <message id="COPY_ADDRESS">
+        <source>COPY_ADDRESS</source>
+        <translation>Salin alamat</translation>
     </message>
     <message id="COUNTRY">
         <source>COUNTRY</source>
@@ -315,6 +327,10 @@
         <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
         <translation>Menggunakan lokasi terakhir. Aktifkan jaringan untuk memperbaruinya.</translation>
     </message>
+    <message id="LATITUDE">
+        <source>LATITUDE</source>
+        <translation>Lintang</translation>
+    </message>
     <message id="LOCATE_AUTOMATICALLY">
         <source>LOCATE_AUTOMATICALLY</source>
         <translation>Temukan lokasi otomatis</translation>
@@ -343,6 +359,10 @@
         <source>LOCATION_MANUALLY</source>
         <translation>Ketik nama kota</translation>
     </message>
+    <message id="LOCATION_NO_FIX">
+        <source>LOCATION_NO_FIX</source>
+        <translation>Posisi Anda tidak dapat ditemukan. Ketik nama kota Anda di atas.</translation>
+    </message>
     <message id="LOCATION_PERMISSION">
         <source>LOCATION_PERMISSION</source>
         <translation>Akses lokasi</translation>
@@ -354,6 +374,10 @@
     <message id="LOCATION_PROMPT_TITLE">
         <source>LOCATION_PROMPT_TITLE</source>
         <translation>Izinkan Tuvalek menggunakan lokasi Anda?</translation>
+    </message>
+    <message id="LONGITUDE">
+        <source>LONGITUDE</source>
+        <translation>Bujur</translation>
     </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
@@ -403,6 +427,10 @@
         <source>NOTIFICATION_PROMPT_TITLE</source>
         <translation>Izinkan Tuvalek mengirim notifikasi?</translation>
     </message>
+    <message id="NO_MAIL_PROGRAM">
+        <source>NO_MAIL_PROGRAM</source>
+        <translation>Belum ada aplikasi email yang disiapkan di komputer ini. Anda dapat menulis kepada kami di alamat ini:</translation>
+    </message>
     <message id="OFF">
         <source>OFF</source>
         <translation>Nonaktif</translation>
@@ -449,7 +477,7 @@
     </message>
     <message id="RECENT_LOCATIONS">
         <source>RECENT_LOCATIONS</source>
-        <translation>Lokasi terakhir</translation>
+        <translation>Lokasi baru-baru ini</translation>
     </message>
     <message id="REMINDERS">
         <source>REMINDERS</source>

@@ -7,6 +7,10 @@
         <source>ABOUT_TUVALEK</source>
         <translation>Tuvalek hakkında</translation>
     </message>
+    <message id="ADDRESS_COPIED">
+        <source>ADDRESS_COPIED</source>
+        <translation>Kopyalandı</translation>
+    </message>
     <message id="ADJUST_HIJIRI_USER_MSG">
         <source>ADJUST_HIJIRI_USER_MSG</source>
         <translation>Hicri tarihi, bulunduğunuz yerdeki hilal gözlemine uyması için bir veya iki gün ileri ya da geri alabilirsiniz. Düzeltmesiz bugünün Hicri tarihi:</translation>
@@ -171,6 +175,10 @@
         <source>CITY</source>
         <translation>Şehir</translation>
     </message>
+    <message id="CLOSE">
+        <source>CLOSE</source>
+        <translation>Kapat</translation>
+    </message>
     <message id="COMPANY_NAME">
         <source>COMPANY_NAME</source>
         <translation>Vantore</translation>
@@ -178,6 +186,10 @@
     <message id="CONTACT_US">
         <source>CONTACT_US</source>
         <translation>Bize ulaşın</translation>
+    </message>
+    <message id="COPY_ADDRESS">
+        <source>COPY_ADDRESS</source>
+        <translation>Adresi kopyala</translation>
     </message>
     <message id="COUNTRY">
         <source>COUNTRY</source>
@@ -315,6 +327,10 @@
         <source>LAST_LOCATION_USED_ENABLE_NETWORKING</source>
         <translation>Bilinen son konum kullanılıyor. Güncellemek için ağı açın.</translation>
     </message>
+    <message id="LATITUDE">
+        <source>LATITUDE</source>
+        <translation>Enlem</translation>
+    </message>
     <message id="LOCATE_AUTOMATICALLY">
         <source>LOCATE_AUTOMATICALLY</source>
         <translation>Konumu otomatik bul</translation>
@@ -343,6 +359,10 @@
         <source>LOCATION_MANUALLY</source>
         <translation>Şehir adı yazın</translation>
     </message>
+    <message id="LOCATION_NO_FIX">
+        <source>LOCATION_NO_FIX</source>
+        <translation>Konumunuz bulunamadı. Şehrinizin adını yukarıya yazın.</translation>
+    </message>
     <message id="LOCATION_PERMISSION">
         <source>LOCATION_PERMISSION</source>
         <translation>Konum erişimi</translation>
@@ -354,6 +374,10 @@
     <message id="LOCATION_PROMPT_TITLE">
         <source>LOCATION_PROMPT_TITLE</source>
         <translation>Tuvalek konumunuzu kullansın mı?</translation>
+    </message>
+    <message id="LONGITUDE">
+        <source>LONGITUDE</source>
+        <translation>Boylam</translation>
     </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
@@ -402,6 +426,10 @@
     <message id="NOTIFICATION_PROMPT_TITLE">
         <source>NOTIFICATION_PROMPT_TITLE</source>
         <translation>Tuvalek bildirim gönderebilsin mi?</translation>
+    </message>
+    <message id="NO_MAIL_PROGRAM">
+        <source>NO_MAIL_PROGRAM</source>
+        <translation>Bu bilgisayarda kurulu bir e-posta programı yok. Bize şu adresten yazabilirsiniz:</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>

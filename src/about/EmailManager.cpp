@@ -25,13 +25,17 @@ QString EmailManager::mailAddress(const QString &recipient, const QString &subje
         + QString::fromLatin1(encodeValue(body));
 }
 
-void EmailManager::sendEmail(const QString &recipient, const QString &subject, const QString &body) const
+bool EmailManager::sendEmail(const QString &recipient, const QString &subject, const QString &body) const
 {
     const QUrl url(mailAddress(recipient, subject, body), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != u"mailto") {
         qInfo().noquote() << "Error: Invalid mail URL.";
-        return;
+        return false;
     }
-    if (!UrlOpener::current().open(url))
+    UrlOpener &opener = UrlOpener::current();
+    if (!opener.canOpen(url) || !opener.open(url)) {
         qInfo().noquote() << "Error: The mail URL scheme is not allowed.";
+        return false;
+    }
+    return true;
 }

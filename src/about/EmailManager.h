@@ -16,8 +16,10 @@ class EmailManager
 public:
     // Opens "mailto:<recipient>?subject=<subject>&body=<body>" through
     // UrlOpener::current(). Prints "Error: Invalid mail URL." when that is no valid
-    // address and "Error: The mail URL scheme is not allowed." when nothing opens it.
-    void sendEmail(const QString &recipient, const QString &subject, const QString &body) const;
+    // address and "Error: The mail URL scheme is not allowed." when no mail program
+    // is set up or none opens it; false then, so that the caller can offer the
+    // address another way.
+    bool sendEmail(const QString &recipient, const QString &subject, const QString &body) const;
 
     // The address sendEmail opens. The recipient goes in unchanged (it is a constant).
     static QString mailAddress(const QString &recipient, const QString &subject, const QString &body);

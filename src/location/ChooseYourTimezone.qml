@@ -82,10 +82,9 @@ Item {
                 height: parent.height / 2
                 color: parent.color
             }
-            Rectangle {
+            HairLine {
                 visible: row.index > 0
                 anchors { top: parent.top; left: parent.left; leftMargin: 16; right: parent.right }
-                height: 0.5
                 color: "#8E8E93"
                 opacity: 0.5
             }

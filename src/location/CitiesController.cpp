@@ -1,20 +1,25 @@
 #include "location/CitiesController.h"
 #include "platform/SettingsKeys.h"
-
 #include "location/LanguageRecognizer.h"
+#include "location/SearchKey.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QSet>
 #include <QTextBoundaryFinder>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 // Switches the one line printed per search result (on unless a logging rule turns
 // "tuvalek.cities.search.debug" off, as the benchmarks do); the line itself is plain.
@@ -161,6 +166,10 @@ void CitiesController::open(const QString &path)
         }
         // Searches read rows all over the file; mapping it avoids a read call per page.
         db->exec("PRAGMA mmap_size = 268435456");
+        // Databases made before the folded search keys are searched by name column.
+        SQLite::Statement keys(*db,
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'city_search'");
+        m_hasSearchKeys = keys.executeStep() && keys.getColumn(0).getInt() == 1;
         m_db = std::move(db);
     } catch (const std::exception &error) {
         report(QString::fromUtf8(error.what()));
@@ -292,51 +301,159 @@ QList<Cities> CitiesController::searchCities(const QString &text)
     if (userPerceivedLength(text) < floor)
         return {};
 
-    QList<Cities> cities;
     if (!m_db)
-        return cities;
+        return {};
+    return m_hasSearchKeys ? searchByKey(text, column) : searchByColumn(text, column);
+}
+
+namespace {
+
+// Country codes met during one search, shared rather than made anew for each row.
+using CountryCodes = std::unordered_map<std::string, QString>;
+
+// Appends a result row read as (name, latitude, longitude, country code), from
+// column `first` on; rows without usable coordinates are skipped.
+void appendCity(QList<Cities> &cities, SQLite::Statement &query, int first = 0, CountryCodes *codes = nullptr)
+{
+    const SQLite::Column latitude = query.getColumn(first + 1);
+    const SQLite::Column longitude = query.getColumn(first + 2);
+    if (!isNumber(latitude) || !isNumber(longitude))
+        return;
+    Cities city;
+    city.city_name = textOf(query.getColumn(first));
+    city.latitude = latitude.getDouble();
+    city.longitude = longitude.getDouble();
+    const SQLite::Column code = query.getColumn(first + 3);
+    if (codes && code.isText()) {
+        std::string raw(code.getText(), std::size_t(code.getBytes()));
+        auto known = codes->find(raw);
+        if (known == codes->end())
+            known = codes->emplace(std::move(raw), textOf(code)).first;
+        city.country_code = known->second;
+    } else {
+        city.country_code = textOf(code);
+    }
+    cities.append(std::move(city));
+}
+
+// The line printed for each city a search lists.
+void printListed(const QList<Cities> &cities)
+{
+    if (!lcCitySearch().isDebugEnabled())
+        return;
+    for (const Cities &city : cities) {
+        qDebug().noquote() << QStringLiteral("city_name: %1 and %2")
+                                  .arg(city.city_name,
+                                       QString::number(city.latitude, 'g',
+                                                       QLocale::FloatingPointShortest));
+    }
+}
+
+} // namespace
+
+QList<Cities> CitiesController::searchByKey(const QString &text, const char *column)
+{
+    const QString key = SearchKey::fold(text);
+    if (key.isEmpty())
+        return {};
+    // Every key that begins with the folded text: [key, key + U+10FFFF).
+    const std::string from = utf8(key);
+    const std::string to = from + "\xF4\x8F\xBF\xBF";
+    QList<Cities> cities;
+    try {
+        // The rows come in key order, straight from the key index; sorting them here
+        // is much cheaper than an ORDER BY on a computed length.
+        const std::string sql = std::string("SELECT length(s.key), s.city, c.") + column
+            + ", c.latitude, c.longitude, c.country_code FROM city_search AS s "
+              "JOIN cities AS c ON c.rowid = s.city WHERE s.key >= ?1 AND s.key < ?2";
+        SQLite::Statement query(*m_db, sql);
+        query.bind(1, from);
+        query.bind(2, to);
+        struct Hit
+        {
+            qint64 length;
+            qint64 city;
+            qsizetype index;
+        };
+        std::vector<Hit> hits;
+        hits.reserve(256);
+        QList<Cities> read;
+        read.reserve(256);
+        CountryCodes codes;
+        while (query.executeStep()) {
+            const qsizetype before = read.size();
+            appendCity(read, query, 2, &codes);
+            if (read.size() > before)
+                hits.push_back({query.getColumn(0).getInt64(), query.getColumn(1).getInt64(), before});
+        }
+        // Shortest key first; among equal lengths the stored order (name, then most
+        // populous). A city found under several of its names is listed once, under
+        // its shortest.
+        std::sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) {
+            return a.length != b.length ? a.length < b.length : a.city < b.city;
+        });
+        QSet<qint64> listed;
+        listed.reserve(qsizetype(hits.size()));
+        cities.reserve(qsizetype(hits.size()));
+        for (const Hit &hit : hits) {
+            if (listed.contains(hit.city))
+                continue;
+            listed.insert(hit.city);
+            cities.append(std::move(read[hit.index]));
+        }
+    } catch (const std::exception &error) {
+        printFailure("Failed to retrieve cities: ", error);
+        return {};
+    }
+    printListed(cities);
+    return cities;
+}
+
+QList<Cities> CitiesController::searchByColumn(const QString &text, const char *column)
+{
+    QList<Cities> cities;
     try {
         const std::string sql = std::string("SELECT ") + column
             + ", latitude, longitude, country_code FROM cities WHERE " + column
             + " LIKE ?1 ESCAPE '\\' ORDER BY length(" + column + "), rowid";
         SQLite::Statement query(*m_db, sql);
         query.bind(1, utf8(likeLiteral(text) + u'%'));
-        while (query.executeStep()) {
-            const SQLite::Column latitude = query.getColumn(1);
-            const SQLite::Column longitude = query.getColumn(2);
-            if (!isNumber(latitude) || !isNumber(longitude))
-                continue;
-            Cities city;
-            city.city_name = textOf(query.getColumn(0));
-            city.latitude = latitude.getDouble();
-            city.longitude = longitude.getDouble();
-            city.country_code = textOf(query.getColumn(3));
-            if (lcCitySearch().isDebugEnabled()) {
-                qDebug().noquote() << QStringLiteral("city_name: %1 and %2")
-                                          .arg(city.city_name,
-                                               QString::number(city.latitude, 'g',
-                                                               QLocale::FloatingPointShortest));
-            }
-            cities.append(std::move(city));
-        }
+        while (query.executeStep())
+            appendCity(cities, query);
     } catch (const std::exception &error) {
         printFailure("Failed to retrieve cities: ", error);
         return {};
     }
+    printListed(cities);
     return cities;
 }
 
 QString CitiesController::getCountryName(const QString &countryCode)
 {
-    m_countryName.clear();
-    if (!m_db)
-        return m_countryName;
     const QString detected = settings() ? settings()->string(kDetectedLanguageKey) : QString();
     const char *column = "country_name";
     if (detected == u"city_name_ar")
         column = "country_name_ar";
     else if (detected == u"city_name_fr")
         column = "country_name_fr";
+    return countryNameFrom(column, countryCode);
+}
+
+QString CitiesController::getCountryName(const QString &countryCode, const QLocale &locale)
+{
+    const char *column = "country_name";
+    if (locale.language() == QLocale::Arabic)
+        column = "country_name_ar";
+    else if (locale.language() == QLocale::French)
+        column = "country_name_fr";
+    return countryNameFrom(column, countryCode);
+}
+
+QString CitiesController::countryNameFrom(const char *column, const QString &countryCode)
+{
+    m_countryName.clear();
+    if (!m_db)
+        return m_countryName;
     try {
         const std::string sql = std::string("SELECT ") + column
             + " FROM countries WHERE country_code LIKE ?1 ESCAPE '\\'";

@@ -3,6 +3,7 @@
 #include "location/Cities.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -62,16 +63,23 @@ public:
     double getNearbyCity(double latitude, double latitudeHalfWidth,
                          double longitude, double longitudeHalfWidth);
 
-    // Cities whose name begins with `text` (ASCII letter case ignored), shortest names
-    // first. The name column follows the language of the text (Arabic, French or the
-    // default names), and that column is stored under "key_detected_language" on every
-    // call. Texts shorter than 4 characters (7 when they hold a space) return nothing
-    // without a query.
+    // Cities with a name that begins with `text`, shortest first. Names are compared in
+    // their folded form (SearchKey: letter case, accents, dotted and dotless i,
+    // apostrophes and hyphens do not count), under any of a city's names: default,
+    // French, Arabic and, for larger places, the other names English speakers use
+    // ("Mecca"). The name listed is the one of the column that follows the language of
+    // the text (Arabic, French or the default names), and that column is stored under
+    // "key_detected_language" on every call. Texts shorter than 4 characters (7 when
+    // they hold a space) return nothing without a query. A database without search
+    // keys is searched by prefix in that column alone (ASCII letter case ignored).
     QList<Cities> searchCities(const QString &text);
 
     // Country name for a whole country code (letter case ignored), in the language
     // column of the last city search ("key_detected_language").
     QString getCountryName(const QString &countryCode);
+    // The same in the language of `locale`: Arabic and French have columns of their
+    // own, every other language reads the default names.
+    QString getCountryName(const QString &countryCode, const QLocale &locale);
 
     // Time zone of the first city of the country; none when the country has no city.
     std::optional<QString> getTimeZone(const QString &countryCode);
@@ -103,8 +111,12 @@ public:
 
 private:
     void open(const QString &path);
+    QList<Cities> searchByKey(const QString &text, const char *column);
+    QList<Cities> searchByColumn(const QString &text, const char *column);
+    QString countryNameFrom(const char *column, const QString &countryCode);
 
     std::unique_ptr<SQLite::Database> m_db;
+    bool m_hasSearchKeys = false;
 
     QString m_city_name;
     QString m_city_name_ar;

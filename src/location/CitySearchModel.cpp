@@ -51,7 +51,7 @@ void CitySearchModel::setCities(const QList<Cities> &cities, CitiesController &c
     for (const Cities &city : cities) {
         auto known = countryNames.constFind(city.country_code);
         if (known == countryNames.constEnd())
-            known = countryNames.insert(city.country_code, countries.getCountryName(city.country_code));
+            known = countryNames.insert(city.country_code, countries.getCountryName(city.country_code, QLocale()));
         rows.append({city, *known});
     }
     replaceRows(m_rows, std::move(rows));

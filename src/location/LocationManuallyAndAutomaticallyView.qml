@@ -69,12 +69,18 @@ Item {
                 TapHandler { onTapped: vm.close() }
             }
 
-            // The manual field and its underline.
-            TextField {
+            // The manual field and its underline: the field is as wide as the underline
+            // and grows downward, line by line, as a long name wraps.
+            TextArea {
                 id: field
-                anchors { left: parent.left; right: parent.right; leftMargin: 17 }
-                leftPadding: 0
-                rightPadding: 8
+                anchors { left: parent.left; leftMargin: 20 }
+                width: root.width * 0.9
+                // The gap stays on the trailing side in both directions.
+                leftPadding: AppLanguage.appLanguageIndex === 1 ? 8 : 0
+                rightPadding: AppLanguage.appLanguageIndex === 1 ? 0 : 8
+                topPadding: 6
+                bottomPadding: 6
+                wrapMode: TextEdit.Wrap
                 font: FontMap.font("Roboto-Regular", 22)
                 color: root.textColor
                 placeholderText: qsTrId("LOCATION_MANUALLY")
@@ -82,8 +88,17 @@ Item {
                 background: null
                 inputMethodHints: Qt.ImhNoPredictiveText
                 text: vm.yourLocationManually
-                onTextEdited: vm.yourLocationManually = text
-                onAccepted: focus = false
+                onTextChanged: {
+                    if (text === vm.yourLocationManually)
+                        return
+                    vm.yourLocationManually = text
+                    // A pasted line break is not taken.
+                    if (text !== vm.yourLocationManually)
+                        text = vm.yourLocationManually
+                }
+                // The return key closes the keyboard instead of starting a new line.
+                Keys.onReturnPressed: (event) => { focus = false; event.accepted = true }
+                Keys.onEnterPressed: (event) => { focus = false; event.accepted = true }
                 onActiveFocusChanged: if (activeFocus) vm.fieldTapped()
             }
             Item { width: 1; height: 4 }
@@ -112,9 +127,11 @@ Item {
                 id: automaticButton
                 width: parent.width
                 height: automaticLabel.height + 8
-                enabled: !vm.buttonAutolocation
+                readonly property bool noFix: vm.automaticPanel === LocationManuallyAndAutomaticallyViewModel.NoFix
+                enabled: !vm.buttonAutolocation || noFix
                 opacity: enabled || vm.automaticPanel === LocationManuallyAndAutomaticallyViewModel.NoNetwork ? 1 : 0.55
-                onClicked: vm.saveAutomaticLocation()
+                // Without a position the search is the way on: the cursor goes to the field.
+                onClicked: noFix ? field.forceActiveFocus() : vm.saveAutomaticLocation()
                 background: null
                 contentItem: Item {}
 
@@ -127,15 +144,15 @@ Item {
                         case LocationManuallyAndAutomaticallyViewModel.AccessDenied: return deniedLabel
                         case LocationManuallyAndAutomaticallyViewModel.NotDetermined: return notDeterminedLabel
                         case LocationManuallyAndAutomaticallyViewModel.WhenInUse: return whenInUseLabel
+                        case LocationManuallyAndAutomaticallyViewModel.NoFix: return noFixLabel
                         default: return waitingLabel
                         }
                     }
                 }
             }
             Item { width: 1; height: 20 }
-            Rectangle {
+            HairLine {
                 width: parent.width
-                height: 0.5
                 color: "#8E8E93"
             }
             Item { width: 1; height: 20 }
@@ -233,6 +250,7 @@ Item {
         visible: vm.isAlertMSGSettings
         // While it asks, the screen under it takes no tap.
         onAboutToShow: PresentationStack.shown(resetAlert)
+        onAboutToHide: PresentationStack.hidden(resetAlert)
         onClosed: PresentationStack.hidden(resetAlert)
         Component.onDestruction: PresentationStack.hidden(resetAlert)
         padding: 20
@@ -266,7 +284,7 @@ Item {
             }
         }
         footer: Column {
-            Rectangle { width: parent.width; height: 0.5; color: "#C6C6C8" }
+            HairLine { width: parent.width; color: "#C6C6C8" }
             Row {
                 width: parent.width
                 height: 46
@@ -283,9 +301,9 @@ Item {
                     }
                     TapHandler { onTapped: vm.resetCalculationSettings() }
                 }
-                Rectangle { width: 0.5; height: parent.height; color: "#C6C6C8" }
+                HairLine { id: buttonDivider; vertical: true; height: parent.height; color: "#C6C6C8" }
                 Item {
-                    width: parent.width / 2 - 0.5
+                    width: parent.width / 2 - buttonDivider.width
                     height: parent.height
                     Text {
                         anchors.centerIn: parent
@@ -425,6 +443,31 @@ Item {
                     size: vm.cityNameLocation === "" ? 18 : 15
                     foreground_Color: vm.textColor
                 }
+            }
+        }
+    }
+    Component {
+        id: noFixLabel
+        Item {
+            width: parent ? parent.width : 0
+            implicitHeight: Math.max(24, noFixText.height)
+            Image {
+                id: greyPin
+                anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                width: 24
+                height: 24
+                source: "qrc:/images/location_orange.svg"
+                sourceSize: Qt.size(48, 48)
+            }
+            LabelView {
+                id: noFixText
+                anchors { left: greyPin.right; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                width: Math.min(implicitWidth, parent.width - 54)
+                opacity: 0.6
+                text: "LOCATION_NO_FIX"
+                font: "Roboto-Regular"
+                size: 15
+                foreground_Color: vm.textColor
             }
         }
     }

@@ -60,7 +60,17 @@ LocationManuallyAndAutomaticallyViewModel::LocationManuallyAndAutomaticallyViewM
     connect(manager, &DeviceLocationManager::authorizationChanged, this, [this] { readAuthorization(false); });
     // A fix that comes while the screen is shown is taken at once, so that the
     // locate-automatically button does not wait for the next tick.
+    connect(manager, &DeviceLocationManager::failed, this, [this] {
+        if (m_hasFix || m_fixFailed)
+            return;
+        m_fixFailed = true;
+        emit automaticPanelChanged();
+    });
     connect(manager, &DeviceLocationManager::locationsUpdated, this, [this] {
+        if (m_fixFailed) {
+            m_fixFailed = false;
+            emit automaticPanelChanged();
+        }
         if (m_hasFix || !takeFix())
             return;
         if (m_network && m_cityNameLocation.isEmpty())
@@ -257,9 +267,9 @@ LocationManuallyAndAutomaticallyViewModel::automaticPanel() const
     case Authorization::Denied:
         return AccessDenied;
     case Authorization::NotDetermined:
-        return NotDetermined;
+        return m_fixFailed && !m_hasFix ? NoFix : NotDetermined;
     case Authorization::AuthorizedWhenInUse:
-        return WhenInUse;
+        return m_fixFailed && !m_hasFix ? NoFix : WhenInUse;
     default:
         return Waiting;
     }
@@ -447,7 +457,7 @@ void LocationManuallyAndAutomaticallyViewModel::restoreRecentLocation(int slot)
 
 void LocationManuallyAndAutomaticallyViewModel::deleteRecentLocation(int slot)
 {
-    RecentLocationClass(store()).deleteRecentLocation(slot);
+    RecentLocationClass(store()).deleteRecentPlace(slot);
     removeRecentIndex(slot);
 }
 

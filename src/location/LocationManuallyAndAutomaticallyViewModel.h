@@ -70,6 +70,8 @@ public:
         NotDetermined,  // spinner, "LOCATE_AUTOMATICALLY" and the place text
         WhenInUse,      // spinner or blue pin, "LOCATE_AUTOMATICALLY" and the place text
         Waiting,        // a spinner alone
+        NoFix,          // "LOCATION_NO_FIX": no position came (no position service,
+                        // timeout, refused by the service); the search is the way on
     };
     Q_ENUM(AutomaticPanel)
 
@@ -209,4 +211,6 @@ private:
     bool m_clickedLocation = false;
 
     QPointer<DeviceLocationManager> m_watchedManager;
+    // The last request for a position failed and none has come since.
+    bool m_fixFailed = false;
 };

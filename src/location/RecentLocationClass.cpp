@@ -141,3 +141,19 @@ void RecentLocationClass::deleteRecentLocation(int n)
     for (const char *prefix : {kCity, kCode, kLatitude, kLongitude, kUtcOffset, kAltitude, kTimeZone, kIsDst})
         m_store->remove(slotKey(prefix, n));
 }
+
+void RecentLocationClass::deleteRecentPlace(int n)
+{
+    const std::optional<RecentPlace> place = slot(n);
+    if (!place) {
+        deleteRecentLocation(n);
+        return;
+    }
+    const qint64 newest = std::min<qint64>(m_store->intValue(key(kIndexKey)),
+                                           std::numeric_limits<int>::max());
+    for (qint64 other = std::max<qint64>(newest, n); other >= 0; --other) {
+        const std::optional<RecentPlace> copy = slot(int(other));
+        if (copy && copy->city == place->city && copy->countryCode == place->countryCode)
+            deleteRecentLocation(int(other));
+    }
+}

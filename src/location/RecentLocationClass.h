@@ -56,6 +56,10 @@ public:
     PlaceChange restoreRecentLocation(int n);
     // Forgets slot n: removes its eight keys. The stored place and the index stay.
     void deleteRecentLocation(int n);
+    // Forgets the place of slot n: every slot with the same city name and country code
+    // (the list shows only the newest of them, so deleting that one alone would bring
+    // an older copy back). The stored place and the index stay.
+    void deleteRecentPlace(int n);
 
     static constexpr char kIndexKey[] = "index_recent_location";
 

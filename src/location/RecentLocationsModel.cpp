@@ -49,7 +49,7 @@ void RecentLocationsModel::load(const QList<int> &slotList, SettingsStore &store
         row.city = store.string(Keys::CityCountryRecent.prefix + number);
         const QString code = store.string(Keys::CodeCountryRecent.prefix + number);
         if (!code.isEmpty())
-            row.country = countries.getCountryName(code);
+            row.country = countries.getCountryName(code, QLocale());
         rows.append(row);
     }
     replaceRows(m_rows, std::move(rows));

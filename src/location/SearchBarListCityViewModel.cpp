@@ -8,14 +8,14 @@
 #include "platform/SettingsStore.h"
 #include "location/StoredPlace.h"
 
+#include <QLocale>
+
 SearchBarListCityViewModel::SearchBarListCityViewModel(QObject *parent)
     : QObject(parent)
     , m_darkLight(new AppStorage(Keys::DarkLight, this))
     , m_keyDetectedLanguage(new AppStorage(Keys::KeyDetectedLanguage, this))
 {
-    connect(m_keyDetectedLanguage, &AppStorage::valueChanged, this,
-            &SearchBarListCityViewModel::followDetectedLanguage);
-    followDetectedLanguage();
+    applyCoordinateLabels();
 }
 
 void SearchBarListCityViewModel::setCitiesData(CitySearchModel *model)
@@ -28,7 +28,7 @@ void SearchBarListCityViewModel::setCitiesData(CitySearchModel *model)
 
 QString SearchBarListCityViewModel::coordinateLine(const QString &latitude, const QString &longitude) const
 {
-    const bool arabic = m_latitudeTra != u"Latitude";
+    const bool arabic = QLocale().textDirection() == Qt::RightToLeft;
     // A left-to-right mark ahead of each number keeps "-95.5" from showing as "95.5-".
     const QString mark = arabic ? QStringLiteral("\u200E") : QString();
     const QString separator = arabic ? QStringLiteral("، ") : QStringLiteral(", ");
@@ -43,15 +43,14 @@ void SearchBarListCityViewModel::appear()
     m_backgroundColor = theme.plainBackgroundColor;
     m_textColor = theme.textColor;
     emit colorsChanged();
-    followDetectedLanguage();
+    applyCoordinateLabels();
 }
 
-void SearchBarListCityViewModel::followDetectedLanguage()
+void SearchBarListCityViewModel::applyCoordinateLabels()
 {
-    // The coordinate labels follow the script of the names listed.
-    const bool arabic = m_keyDetectedLanguage->toString() == u"city_name_ar";
-    const QString latitude = arabic ? QStringLiteral("خط العرض") : QStringLiteral("Latitude");
-    const QString longitude = arabic ? QStringLiteral("خط الطول") : QStringLiteral("Longitude");
+    // The labels are the interface's, whatever the script of the names listed.
+    const QString latitude = qtTrId("LATITUDE");
+    const QString longitude = qtTrId("LONGITUDE");
     if (latitude == m_latitudeTra && longitude == m_longitudeTra)
         return;
     m_latitudeTra = latitude;

@@ -31,8 +31,8 @@ public:
     QString textColor() const { return m_textColor; }
     QString latitudeTra() const { return m_latitudeTra; }
     QString longitudeTra() const { return m_longitudeTra; }
-    // "Latitude: 48.85341, Longitude: 2.3488", in the labels' language; the numbers keep
-    // their minus sign in front in right-to-left text.
+    // "Latitude: 48.85341, Longitude: 2.3488" with the labels in the interface language;
+    // the numbers keep their minus sign in front in right-to-left text.
     Q_INVOKABLE QString coordinateLine(const QString &latitude, const QString &longitude) const;
 
     // Each time the list is shown.
@@ -48,10 +48,9 @@ signals:
     void dismissRequested();
 
 private:
-    void followDetectedLanguage();
+    void applyCoordinateLabels();
 
     AppStorage *m_darkLight;
-    AppStorage *m_keyDetectedLanguage;
     QPointer<CitySearchModel> m_citiesData;
     QString m_backgroundColor = Theme::palette(0, 1).plainBackgroundColor;
     QString m_textColor = Theme::palette(0, 1).textColor;

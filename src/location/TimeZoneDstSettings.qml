@@ -95,7 +95,7 @@ Item {
                             textColor: vm.textColor
                             onSwitched: (value) => vm.isSelectedAutomaticSettings = value
                         }
-                        Rectangle { anchors { left: parent.left; leftMargin: 16; right: parent.right } height: 0.5; color: "#8E8E93"; opacity: 0.5 }
+                        HairLine { anchors { left: parent.left; leftMargin: 16; right: parent.right } color: "#8E8E93"; opacity: 0.5 }
                         TimeZoneSwitchRow {
                             text: "MANUAL"
                             on: vm.isSelectedManualSettings
@@ -194,10 +194,9 @@ Item {
                                     size: 16
                                     foregroundColor: modelData.color
                                 }
-                                Rectangle {
+                                HairLine {
                                     visible: index > 0
                                     anchors { top: parent.top; left: parent.left; leftMargin: 16; right: parent.right }
-                                    height: 0.5
                                     color: "#8E8E93"
                                 }
                             }

@@ -2,6 +2,7 @@
 list(APPEND TUVALEK_SOURCES
   location/Cities.h
   location/CitiesController.h location/CitiesController.cpp
+  location/SearchKey.h location/SearchKey.cpp
   location/LanguageRecognizer.h location/LanguageRecognizer.cpp)
 
 # Location permission and fixes, reverse geocoding, network flag, time zones, the stored

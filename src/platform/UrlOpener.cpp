@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QMutexLocker>
+#include <QProcess>
+#include <QRegularExpression>
 #include <atomic>
 
 namespace {
@@ -24,6 +26,40 @@ void UrlOpener::setCurrent(UrlOpener *opener)
 bool DesktopUrlOpener::open(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+bool DesktopUrlOpener::canOpen(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    // Only a plain scheme name goes into the query.
+    static const QRegularExpression plainScheme(QStringLiteral("^[a-z][a-z0-9+.-]*$"));
+    if (!plainScheme.match(scheme).hasMatch())
+        return false;
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
+    if (!query.waitForStarted(2000))
+        return false;
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return false;
+    }
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return false;
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool FakeUrlOpener::canOpen(const QUrl &url)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_handled.value(url.scheme().toLower(), true);
+}
+
+void FakeUrlOpener::setHandled(const QString &scheme, bool handled)
+{
+    QMutexLocker lock(&m_mutex);
+    m_handled.insert(scheme.toLower(), handled);
 }
 
 bool FakeUrlOpener::open(const QUrl &url)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QString>
 #include <QMutex>
 #include <QUrl>
 
@@ -13,6 +15,9 @@ public:
 
     // False when the system has nothing that opens this kind of address.
     virtual bool open(const QUrl &url) = 0;
+    // Whether something is set up to open this kind of address (a mail program for
+    // "mailto:"), asked before opening where the caller has another way to offer.
+    virtual bool canOpen(const QUrl &url) = 0;
 
     // The opener chosen at start-up; until one is installed, the desktop's.
     static UrlOpener &current();
@@ -25,6 +30,10 @@ class DesktopUrlOpener final : public UrlOpener
 {
 public:
     bool open(const QUrl &url) override;
+    // Asks the desktop's own registry (`xdg-mime query default x-scheme-handler/<scheme>`).
+    // When it cannot be asked (xdg-utils, which xdg-open comes with too, is missing or
+    // hangs) the answer is no: the caller's other way is the safe one.
+    bool canOpen(const QUrl &url) override;
 };
 
 // Records every address instead of opening it; answers as told.
@@ -32,12 +41,18 @@ class FakeUrlOpener final : public UrlOpener
 {
 public:
     bool open(const QUrl &url) override;
+    bool canOpen(const QUrl &url) override;
 
+    // What open() answers.
     void setAnswer(bool canOpen);
+    // What canOpen() answers for addresses of this scheme ("mailto"); true for the
+    // schemes never set.
+    void setHandled(const QString &scheme, bool handled);
     QList<QUrl> openedUrls() const;
 
 private:
     mutable QMutex m_mutex;
     bool m_answer = true;
+    QHash<QString, bool> m_handled;
     QList<QUrl> m_opened;
 };

@@ -44,3 +44,6 @@ list(APPEND TUVALEK_PLATFORM_SOURCES
 # The desktop's light or dark preference (settings portal), for the automatic dark mode.
 list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/DesktopAppearance.h platform/DesktopAppearance.cpp)
+# The desktop's clipboard (copying an address or a link).
+list(APPEND TUVALEK_PLATFORM_SOURCES
+  platform/Clipboard.h platform/Clipboard.cpp)

@@ -63,10 +63,9 @@ SettingsScreenFrame {
                         required property int index
                         width: choices.width
 
-                        Rectangle {
+                        HairLine {
                             visible: index > 0
                             anchors { left: parent.left; leftMargin: 16; right: parent.right }
-                            height: 0.5
                             color: "#C6C6C8"
                         }
                         SettingsChoiceRow {

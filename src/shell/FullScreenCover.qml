@@ -38,6 +38,9 @@ Popup {
     onShownChanged: shown ? open() : close()
     Component.onCompleted: if (shown) open()
     onAboutToShow: PresentationStack.shown(cover)
+    // A closing screen takes no more input, nor does the screen beneath for the rest
+    // of the click that closed it (see PresentationStack).
+    onAboutToHide: PresentationStack.hidden(cover)
     onClosed: {
         PresentationStack.hidden(cover)
         if (shown)

@@ -96,12 +96,12 @@ Item {
         property real inset: 0
         property real bottomInset: 0
         width: menu.panelWidth
-        implicitHeight: 2 * inset + 0.5 + bottomInset
-        Rectangle {
+        implicitHeight: 2 * inset + line.height + bottomInset
+        HairLine {
+            id: line
             x: divider.inset
             y: divider.inset
             width: divider.width - 2 * divider.inset
-            height: 0.5
             color: "#8E8E93"
         }
     }
@@ -241,6 +241,14 @@ Item {
             active: vm.isClickedLookCustomization
             source: Routes.url("lookCustomization")
         }
+    }
+
+    MailAddressAlert {
+        shown: vm.mailFallbackShown
+        address: vm.supportAddress
+        copied: vm.addressCopied
+        onCopyRequested: vm.copySupportAddress()
+        onCloseRequested: vm.closeMailFallback()
     }
 
     FullScreenCover {

@@ -12,6 +12,7 @@
 #include "location/LocationDataManager.h"
 #include "location/SharedLocationObjects.h"
 #include "platform/UrlOpener.h"
+#include "platform/Clipboard.h"
 
 #include <QUrl>
 
@@ -131,23 +132,50 @@ void MenuBarViewModel::followLookCustomizationFlag()
 
 void MenuBarViewModel::sendContactEmail()
 {
-    const FeedbackMail mail = FeedbackMail::compose(FeedbackMail::Kind::Contact, currentVersion(),
-                                                    AppLanguage::appLanguageIndex(), DeviceDescription::current());
-    m_emailManager.sendEmail(Links::supportEmail(), mail.subject, mail.body);
+    sendFeedback(int(FeedbackMail::Kind::Contact));
 }
 
 void MenuBarViewModel::sendIssueEmail()
 {
-    const FeedbackMail mail = FeedbackMail::compose(FeedbackMail::Kind::ReportIssue, currentVersion(),
-                                                    AppLanguage::appLanguageIndex(), DeviceDescription::current());
-    m_emailManager.sendEmail(Links::supportEmail(), mail.subject, mail.body);
+    sendFeedback(int(FeedbackMail::Kind::ReportIssue));
 }
 
 void MenuBarViewModel::sendFeatureEmail()
 {
-    const FeedbackMail mail = FeedbackMail::compose(FeedbackMail::Kind::SuggestFeature, currentVersion(),
+    sendFeedback(int(FeedbackMail::Kind::SuggestFeature));
+}
+
+void MenuBarViewModel::sendFeedback(int kind)
+{
+    const FeedbackMail mail = FeedbackMail::compose(FeedbackMail::Kind(kind), currentVersion(),
                                                     AppLanguage::appLanguageIndex(), DeviceDescription::current());
-    m_emailManager.sendEmail(Links::supportEmail(), mail.subject, mail.body);
+    if (m_emailManager.sendEmail(Links::supportEmail(), mail.subject, mail.body))
+        return;
+    // Without a mail program the row would do nothing; the address can still be copied.
+    m_mailFallbackShown = true;
+    m_addressCopied = false;
+    emit mailFallbackChanged();
+}
+
+QString MenuBarViewModel::supportAddress() const
+{
+    return Links::supportEmail();
+}
+
+void MenuBarViewModel::copySupportAddress()
+{
+    Clipboard::current().setText(Links::supportEmail());
+    m_addressCopied = true;
+    emit mailFallbackChanged();
+}
+
+void MenuBarViewModel::closeMailFallback()
+{
+    if (!m_mailFallbackShown)
+        return;
+    m_mailFallbackShown = false;
+    m_addressCopied = false;
+    emit mailFallbackChanged();
 }
 
 void MenuBarViewModel::openAppStorePage()

@@ -25,6 +25,10 @@ class MenuBarViewModel : public QObject
     Q_PROPERTY(QString currentVersion READ currentVersion NOTIFY currentVersionChanged)
     Q_PROPERTY(bool isClickedLookCustomization READ isClickedLookCustomization NOTIFY isClickedLookCustomizationChanged)
     Q_PROPERTY(Screen presented READ presented NOTIFY presentedChanged)
+    // No mail program took a feedback mail: the support address is shown to copy.
+    Q_PROPERTY(bool mailFallbackShown READ mailFallbackShown NOTIFY mailFallbackChanged)
+    Q_PROPERTY(QString supportAddress READ supportAddress CONSTANT)
+    Q_PROPERTY(bool addressCopied READ addressCopied NOTIFY mailFallbackChanged)
 public:
     // The screens the menu presents: full screen (Location, Language, Settings) or as a
     // sheet (the others). One at a time.
@@ -55,6 +59,9 @@ public:
     QString currentVersion() const;
     bool isClickedLookCustomization() const { return m_isClickedLookCustomization; }
     Screen presented() const { return m_presented; }
+    bool mailFallbackShown() const { return m_mailFallbackShown; }
+    QString supportAddress() const;
+    bool addressCopied() const { return m_addressCopied; }
 
     // The menu came on screen: stops the shared location updates, marks the menu open,
     // brings the scheduled dark mode up to date and takes its colours.
@@ -72,6 +79,9 @@ public:
     Q_INVOKABLE void sendContactEmail();
     Q_INVOKABLE void sendIssueEmail();
     Q_INVOKABLE void sendFeatureEmail();
+    // The support address panel shown when no mail program is set up.
+    Q_INVOKABLE void copySupportAddress();
+    Q_INVOKABLE void closeMailFallback();
 
     Q_INVOKABLE void openAppStorePage();
     Q_INVOKABLE void openPrivacyPage();
@@ -93,12 +103,14 @@ signals:
     void currentVersionChanged();
     void isClickedLookCustomizationChanged();
     void presentedChanged();
+    void mailFallbackChanged();
 
 private:
     void applyColors();
     void applyMenuColors();
     void followLookCustomizationFlag();
     void setLookCustomizationShown(bool shown);
+    void sendFeedback(int kind);
 
     AppStorage *m_cityCountry;
     AppStorage *m_darkLight;
@@ -115,4 +127,6 @@ private:
     QString m_backgroundZStack;
     bool m_isClickedLookCustomization = false;
     Screen m_presented = None;
+    bool m_mailFallbackShown = false;
+    bool m_addressCopied = false;
 };

@@ -1,6 +1,9 @@
 #include "shell/PresentationStack.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QJSEngine>
+#include <QStyleHints>
 
 PresentationStack *PresentationStack::instance()
 {
@@ -37,8 +40,59 @@ void PresentationStack::shown(QObject *presentation)
 
 void PresentationStack::hidden(QObject *presentation)
 {
+    const bool wasShown = presentation && m_shown.contains(presentation);
     m_shown.removeIf([presentation](const QPointer<QObject> &p) { return p.isNull() || p == presentation; });
+    if (wasShown)
+        guardInput();
     update();
+}
+
+bool PresentationStack::inputGuarded() const
+{
+    return m_pressDropped || !m_guard.hasExpired();
+}
+
+void PresentationStack::guardInput()
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!app)
+        return;
+    if (!m_filterInstalled) {
+        app->installEventFilter(this);
+        m_filterInstalled = true;
+    }
+    m_guard.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+bool PresentationStack::eventFilter(QObject *watched, QEvent *event)
+{
+    // Input reaches a window first and its items after; deciding at the window keeps
+    // one decision per event.
+    if (!watched->isWindowType())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        if (m_guard.hasExpired())
+            return false;
+        // Each dropped click keeps the guard up: a triple click is dropped whole.
+        m_pressDropped = true;
+        m_guard.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        return true;
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+        return m_pressDropped;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (!m_pressDropped)
+            return false;
+        m_pressDropped = false;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void PresentationStack::update()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -16,6 +17,14 @@ class QJSEngine;
 // QML:  onAboutToShow: PresentationStack.shown(popup)
 //       onClosed: PresentationStack.hidden(popup)
 //       contentItem: Item { enabled: PresentationStack.top === popup }
+//
+// A presentation that leaves the screen also leaves the rest of a quick click sequence
+// behind it: desktop users double-click rows by habit, and the second click of a
+// double-click on a row that closes the screen must not land on whatever lay beneath.
+// From its departure until the pointer has rested for one double-click interval, every
+// new press in any window (and its move and release events) is dropped. Call hidden()
+// from onAboutToHide as well as onClosed so that the closing presentation stops taking
+// input while its exit transition runs.
 class PresentationStack : public QObject
 {
     Q_OBJECT
@@ -33,13 +42,24 @@ public:
 
     QObject *top() const;
 
+    // True while presses are being dropped after a presentation left.
+    bool inputGuarded() const;
+
 signals:
     void topChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit PresentationStack(QObject *parent = nullptr) : QObject(parent) {}
     void update();
+    void guardInput();
 
     QList<QPointer<QObject>> m_shown;
     QObject *m_lastTop = nullptr;
+    QDeadlineTimer m_guard;
+    bool m_filterInstalled = false;
+    // A dropped press: its moves and release are dropped too, whenever they come.
+    bool m_pressDropped = false;
 };

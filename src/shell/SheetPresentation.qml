@@ -42,6 +42,9 @@ Popup {
     onShownChanged: shown ? open() : close()
     Component.onCompleted: if (shown) open()
     onAboutToShow: PresentationStack.shown(sheet)
+    // A closing screen takes no more input, nor does the screen beneath for the rest
+    // of the click that closed it (see PresentationStack).
+    onAboutToHide: PresentationStack.hidden(sheet)
     onClosed: {
         PresentationStack.hidden(sheet)
         if (shown)

@@ -2,6 +2,7 @@
 #include "TuvalekTest.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 // The database that ships with the application: real, complete, and holding the places
@@ -81,4 +82,69 @@ TEST_F(ShippedCitiesDatabase, FindsCitiesByArabicAndFrenchNames)
     EXPECT_EQ(english.first().city_name, "Paris");
     EXPECT_EQ(english.first().country_code, "FR"); // the largest of the equal names
     EXPECT_EQ(c.getCountryName("FR"), "France");
+}
+
+// Names typed without the letters of the place's own spelling (Turkish dotless i and
+// cedillas, apostrophes, accents, Arabic script) and names English speakers use: the
+// city sits at the head of the list.
+TEST_F(ShippedCitiesDatabase, FindsCitiesWhateverTheirSpellingOrLetterCase)
+{
+    struct Case
+    {
+        QString typed;
+        QString name;      // as listed (the column of the typed text's language)
+        QString country;
+        double latitude;
+        int within;        // the city is among the first `within` rows
+    };
+    const QList<Case> cases = {
+        {"izmir", "İzmir", "TR", 38.41273, 1},
+        {"İZMİR", "İzmir", "TR", 38.41273, 1},
+        {"Eskisehir", "Eskişehir", "TR", 39.77667, 1},
+        {"Sanliurfa", "Şanlıurfa", "TR", 37.16708, 1},
+        {"Diyarbakir", "Diyarbakır", "TR", 37.91363, 1},
+        {"Uskudar", "Üsküdar", "TR", 41.02274, 3},
+        {"Taif", "Ta’if", "SA", 21.27028, 3},
+        {"Mecca", "Makkah", "SA", 21.42664, 2},
+        {"Saint Petersburg", "Saint-Pétersbourg", "RU", 59.93863, 2},
+        {"Sao Paulo", "São Paulo", "BR", -23.5475, 1},
+        {"São Paulo", "São Paulo", "BR", -23.5475, 1},
+        {"zurich", "Zürich", "CH", 47.36667, 1},
+        {"Zürich", "Zürich", "CH", 47.36667, 1},
+        {"القاهرة", "القاهرة", "EG", 30.06263, 1},
+        {"Montréal", "Montréal", "CA", 45.50884, 1},
+        {"montreal", "Montreal", "CA", 45.50884, 1},
+        {"Al-Quds", "Jerusalem", "IL", 31.76904, 3},
+        {"al quds", "Jerusalem", "IL", 31.76904, 3},
+    };
+    CitiesController c;
+    ASSERT_TRUE(c.isOpen());
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.typed.toStdString());
+        const QList<Cities> found = c.searchCities(k.typed);
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < found.size() && at < 0; ++i) {
+            if (found.at(i).country_code == k.country && qAbs(found.at(i).latitude - k.latitude) < 1e-4)
+                at = i;
+        }
+        ASSERT_GE(at, 0) << found.size() << " rows, first "
+                         << (found.isEmpty() ? std::string() : found.first().city_name.toStdString());
+        EXPECT_LT(at, k.within);
+        EXPECT_EQ(found.at(at).city_name, k.name);
+    }
+}
+
+// One row per city, however many of its names begin with the text.
+TEST_F(ShippedCitiesDatabase, ListsACityOnceWhenSeveralOfItsNamesMatch)
+{
+    CitiesController c;
+    const QList<Cities> found = c.searchCities("Saint-Peters");
+    QSet<QString> seen;
+    for (const Cities &city : found) {
+        const QString id = city.country_code + QString::number(city.latitude, 'g', 10)
+            + QString::number(city.longitude, 'g', 10);
+        EXPECT_FALSE(seen.contains(id)) << city.city_name.toStdString();
+        seen.insert(id);
+    }
+    EXPECT_FALSE(found.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "location/RecentLocationClass.h"
 #include "location/RecentLocationsModel.h"
 #include "location/SearchBarListCityViewModel.h"
+#include "shell/components/LanguageManager.h"
 
 #include <QSignalSpy>
 #include <QTimeZone>
@@ -443,7 +444,8 @@ TEST_P(ResetQuestionTest, AnswersFinishTheChange)
 }
 
 // The search runs from the fourth character (the seventh with a space) in the shipped
-// database, in the column of the script typed, with country names in the same language.
+// database, listing names in the column of the script typed and country names in the
+// interface language.
 TEST_F(LocationScreenTest, SearchFollowsTheLengthFloorAndTheLanguageTyped)
 {
     LocationManuallyAndAutomaticallyViewModel vm;
@@ -461,33 +463,62 @@ TEST_F(LocationScreenTest, SearchFollowsTheLengthFloorAndTheLanguageTyped)
     const int paris = rowOf(*vm.cities(), u"باريس"_s);
     ASSERT_GE(paris, 0);
     const QModelIndex parisRow = vm.cities()->index(paris, 0);
-    EXPECT_EQ(vm.cities()->data(parisRow, CitySearchModel::CountryNameRole).toString(), u"فرنسا"_s);
+    EXPECT_EQ(vm.cities()->data(parisRow, CitySearchModel::CountryNameRole).toString(), u"France"_s);
 
     vm.setYourLocationManually(u"Genève"_s);
     EXPECT_EQ(store().string(u"key_detected_language"_s), u"city_name_fr"_s);
     const int geneva = rowOf(*vm.cities(), u"Genève"_s);
     ASSERT_GE(geneva, 0);
     const QModelIndex genevaRow = vm.cities()->index(geneva, 0);
-    EXPECT_EQ(vm.cities()->data(genevaRow, CitySearchModel::CityLineRole).toString(), u"Genève, Suisse"_s);
+    EXPECT_EQ(vm.cities()->data(genevaRow, CitySearchModel::CityLineRole).toString(), u"Genève, Switzerland"_s);
     EXPECT_EQ(vm.cities()->data(genevaRow, CitySearchModel::LatitudeTextRole).toString(), u"46.20222"_s);
+
+    // The interface in French and in Arabic: country names follow it, whatever is typed.
+    const struct { int language; QString typed; QString name; QString line; } interface[] = {
+        {3, u"Paris"_s, u"Paris"_s, u"Paris, France"_s},
+        {3, u"Genève"_s, u"Genève"_s, u"Genève, Suisse"_s},
+        {1, u"Genève"_s, u"Genève"_s, u"Genève، سويسرا"_s},
+        {1, u"باريس"_s, u"باريس"_s, u"باريس، فرنسا"_s},
+        {2, u"باريس"_s, u"باريس"_s, u"باريس، France"_s},
+    };
+    for (const auto &c : interface) {
+        SCOPED_TRACE(c.line.toStdString());
+        LanguageManager::instance()->apply(c.language);
+        vm.setYourLocationManually(QString());
+        vm.setYourLocationManually(c.typed);
+        const int row = rowOf(*vm.cities(), c.name);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(vm.cities()->data(vm.cities()->index(row, 0), CitySearchModel::CityLineRole).toString(), c.line);
+    }
+    LanguageManager::instance()->apply(2);
 
     vm.setYourLocationManually(QString());
     EXPECT_FALSE(vm.searchShown());
     EXPECT_EQ(vm.cities()->count(), 0);
 }
 
-TEST_F(LocationScreenTest, TheCoordinateLabelsFollowTheScriptOfTheSearch)
+// The coordinate labels are the interface's, whatever script was typed.
+TEST_F(LocationScreenTest, TheCoordinateLabelsFollowTheInterfaceLanguage)
 {
-    LocationManuallyAndAutomaticallyViewModel screen;
-    SearchBarListCityViewModel list;
-    list.setCitiesData(screen.cities());
-    screen.setYourLocationManually(u"باريس"_s);
-    settle();
-    EXPECT_EQ(list.latitudeTra(), u"خط العرض"_s);
-    screen.setYourLocationManually(u"Paris"_s);
-    settle();
-    EXPECT_EQ(list.latitudeTra(), u"Latitude"_s);
-    EXPECT_EQ(list.longitudeTra(), u"Longitude"_s);
+    const struct { int language; QString typed; QString line; } cases[] = {
+        {2, u"باريس"_s, u"Latitude: 48.85341, Longitude: 2.3488"_s},
+        {2, u"Paris"_s, u"Latitude: 48.85341, Longitude: 2.3488"_s},
+        {1, u"Paris"_s, u"خط العرض: \u200E48.85341، خط الطول: \u200E2.3488"_s},
+        {5, u"باريس"_s, u"Enlem: 48.85341, Boylam: 2.3488"_s},
+        {4, u"Paris"_s, u"Lintang: 48.85341, Bujur: 2.3488"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        LanguageManager::instance()->apply(c.language);
+        LocationManuallyAndAutomaticallyViewModel screen;
+        SearchBarListCityViewModel list;
+        list.setCitiesData(screen.cities());
+        list.appear();
+        screen.setYourLocationManually(c.typed);
+        settle();
+        EXPECT_EQ(list.coordinateLine(u"48.85341"_s, u"2.3488"_s), c.line);
+    }
+    LanguageManager::instance()->apply(2);
 }
 
 TEST_F(LocationScreenTest, TheReturnKeyClosesTheKeyboardAndKeepsTheText)
@@ -504,8 +535,9 @@ TEST_F(LocationScreenTest, TheReturnKeyClosesTheKeyboardAndKeepsTheText)
     EXPECT_EQ(vm.heightBorder(), 3.0);
 }
 
-// Recent rows newest first, one per place; a delete removes its row and its eight keys
-// and nothing else.
+// Recent rows newest first, one per place; a delete removes its row and the eight keys
+// of every slot of that place (an older copy would otherwise come back), and nothing
+// else.
 TEST_F(LocationScreenTest, RecentRowsNewestFirstAndDelete)
 {
     RecentLocationClass recent(&store());
@@ -532,12 +564,22 @@ TEST_F(LocationScreenTest, RecentRowsNewestFirstAndDelete)
 
     vm.deleteRecentLocation(3);
     EXPECT_EQ(rows.slotNumbers(), (QList<int>{4, 2, 0}));
-    for (const QString &key : slotKeys(3))
-        EXPECT_FALSE(store().contains(key)) << key.toStdString();
-    for (const QString &key : slotKeys(1))
-        EXPECT_TRUE(store().contains(key)) << key.toStdString();
+    for (int slot : {3, 1}) {
+        for (const QString &key : slotKeys(slot))
+            EXPECT_FALSE(store().contains(key)) << key.toStdString();
+    }
+    for (int slot : {4, 2, 0}) {
+        for (const QString &key : slotKeys(slot))
+            EXPECT_TRUE(store().contains(key)) << key.toStdString();
+    }
     EXPECT_EQ(store().intValue(u"index_recent_location"_s), 4);
     EXPECT_EQ(store().string(u"city_country"_s), QString());
+
+    // Shown again, the list still has no Paris.
+    LocationManuallyAndAutomaticallyViewModel again;
+    again.appear();
+    settle();
+    EXPECT_EQ(again.recentLocations()->slotNumbers(), (QList<int>{4, 2, 0}));
 }
 
 TEST_F(LocationScreenTest, TheCloseButtonWritesNothing)
@@ -588,4 +630,42 @@ TEST_F(LocationScreenTest, ThePlaceLineShowsItsStateAndOpensTheScreen)
     vm.open();
     EXPECT_TRUE(vm.isClicked());
     EXPECT_FALSE(store().boolValue(u"open_app_save_prayer_times"_s));
+}
+
+// Without a position (no position service, a timeout, a refusal by the service) the
+// automatic panel says so and points to the search instead of turning forever; a
+// position that comes later brings the usual panel back.
+TEST_F(LocationScreenTest, NoPositionShowsTheNoFixLineInsteadOfTheSpinner)
+{
+    const struct { const char *why; bool granted; } cases[] = {
+        {"No position source is available.", true},
+        {"The device position could not be determined in time.", true},
+        {"Access to the device position was refused.", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.granted) {
+            store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                           int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+        } else {
+            store().remove(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey));
+        }
+        LocationManuallyAndAutomaticallyViewModel vm;
+        vm.appear();
+        settle();
+        EXPECT_NE(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::NoFix);
+        source().fail(QString::fromLatin1(c.why));
+        settle();
+        EXPECT_EQ(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::NoFix);
+        EXPECT_FALSE(vm.hasFix());
+
+        PositionFix fix;
+        fix.latitude = 48.85341;
+        fix.longitude = 2.3488;
+        source().deliver(fix);
+        settle();
+        EXPECT_NE(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::NoFix);
+        EXPECT_TRUE(vm.hasFix());
+        source().setLastKnownPosition(std::nullopt);
+    }
 }

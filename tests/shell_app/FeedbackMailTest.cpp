@@ -3,6 +3,7 @@
 #include "shell/FeedbackMail.h"
 #include "shell/Links.h"
 #include "shell/MenuBarViewModel.h"
+#include "platform/Clipboard.h"
 #include "ShellAppFixture.h"
 
 #include <QUrlQuery>
@@ -137,3 +138,37 @@ TEST_F(FeedbackMailTest, MenuRowsSendTheThreeMails)
 }
 
 } // namespace
+
+// With no mail program set up, a feedback row opens nothing and shows the support
+// address instead, which the copy button puts on the clipboard.
+TEST_F(FeedbackMailTest, WithoutAMailProgramTheAddressIsOfferedToCopy)
+{
+    FakeClipboard clipboard;
+    Clipboard::setCurrent(&clipboard);
+    opener().setHandled("mailto", false);
+    MenuBarViewModel menu;
+    using Send = void (MenuBarViewModel::*)();
+    for (Send send : {&MenuBarViewModel::sendContactEmail, &MenuBarViewModel::sendIssueEmail,
+                      &MenuBarViewModel::sendFeatureEmail}) {
+        (menu.*send)();
+        EXPECT_TRUE(menu.mailFallbackShown());
+        EXPECT_FALSE(menu.addressCopied());
+        EXPECT_EQ(menu.supportAddress(), Links::supportEmail());
+        EXPECT_TRUE(opener().openedUrls().isEmpty());
+        EXPECT_TRUE(printed().contains("Error: The mail URL scheme is not allowed."));
+
+        menu.copySupportAddress();
+        EXPECT_EQ(clipboard.text(), Links::supportEmail());
+        EXPECT_TRUE(menu.addressCopied());
+        menu.closeMailFallback();
+        EXPECT_FALSE(menu.mailFallbackShown());
+    }
+    EXPECT_EQ(clipboard.copies(), 3);
+
+    // With one, the mail goes to it and no address is shown.
+    opener().setHandled("mailto", true);
+    menu.sendContactEmail();
+    EXPECT_FALSE(menu.mailFallbackShown());
+    EXPECT_EQ(opener().openedUrls().size(), 1);
+    Clipboard::setCurrent(nullptr);
+}

@@ -314,3 +314,166 @@ TEST_F(AppWindowTest, TapsOnTheMenuNeverReachTheNoticeBeneath)
 }
 
 } // namespace
+
+#include "shell/PresentationStack.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+
+namespace {
+
+// The first drawn item, depth first, whose QML type name begins with `type`.
+QQuickItem *itemOfType(QQuickItem *root, const char *type)
+{
+    if (root->isVisible() && QByteArray(root->metaObject()->className()).startsWith(type))
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = itemOfType(child, type))
+            return found;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// Two or three quick clicks: the first one presses and releases, the others follow
+// within the double-click interval.
+void quickClicks(QWindow *window, QPoint at, int clicks)
+{
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    for (int i = 2; i < clicks; ++i)
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+}
+
+class QuickClicksTest : public AppWindowTest
+{
+protected:
+    MenuBarViewModel *openMenu(int language)
+    {
+        store().setInt("language_index", language);
+        LanguageManager::instance()->followStoredLanguage();
+        store().setBool("first_open_app", true);
+        store().setInt("first_open", 1);
+        store().setString("location_automatically_manually", "Manually");
+        if (!showAppWindow())
+            return nullptr;
+        if (!waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }))
+            return nullptr;
+        store().setBool("clicked_menu_bar", true);
+        if (!waitFor([&] { return find<MenuBarViewModel>() != nullptr; }))
+            return nullptr;
+        waitFor([] { return false; });
+        return find<MenuBarViewModel>();
+    }
+
+    // After the clicks: the guard has passed, and the window answers clicks again.
+    void restAfterClicks()
+    {
+        processEvents();
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        processEvents();
+    }
+
+    void TearDown() override
+    {
+        LanguageManager::instance()->apply(2);
+        AppWindowTest::TearDown();
+    }
+};
+
+// Desktop users double-click rows by habit. Picking a city from the search with two or
+// three quick clicks stores that one city, and the clicks that follow the one that
+// closed the location screen land nowhere: the language row of the side menu under
+// the same point is not opened, and no language is chosen.
+TEST_F(QuickClicksTest, QuickClicksOnASearchRowStoreOneCityAndOpenNothingBeneath)
+{
+    const struct { int language; const char *typed; const char *stored; int clicks; } cases[] = {
+        {2, "Paris", "Paris", 2},
+        {1, "Jakarta", "Jakarta", 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        MenuBarViewModel *menu = openMenu(c.language);
+        ASSERT_NE(menu, nullptr);
+        QQuickItem *languageRow = itemWith(m_window->contentItem(), "text", QStringLiteral("LANGUAGE"));
+        ASSERT_NE(languageRow, nullptr);
+        const QPoint onTheRow = centreOf(languageRow);
+        const qint64 index = store().intValue("index_recent_location");
+        QObject *const beneath = PresentationStack::instance()->top();
+
+        menu->present(MenuBarViewModel::Location);
+        ASSERT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr; }));
+        find<LocationManuallyAndAutomaticallyViewModel>()->setYourLocationManually(QString::fromUtf8(c.typed));
+        waitFor([] { return false; });
+        quickClicks(m_window.get(), onTheRow, c.clicks);
+        restAfterClicks();
+
+        EXPECT_EQ(store().string("city_country"), QString::fromUtf8(c.stored));
+        EXPECT_EQ(store().intValue("index_recent_location"), index + 1);
+        EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
+        EXPECT_EQ(find<LanguageSettingsViewModel>(), nullptr);
+        EXPECT_EQ(store().intValue("language_index"), c.language);
+        EXPECT_EQ(PresentationStack::instance()->top(), beneath);
+
+        // A click after a pause is a click again.
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, onTheRow);
+        processEvents();
+        EXPECT_EQ(menu->presented(), MenuBarViewModel::Language);
+        menu->dismissPresented();
+        processEvents();
+        m_window.reset();
+        processEvents();
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// A double click on what closes each screen the side menu presents (the close or back
+// button of a full-screen cover, the dimmed strip above a sheet) closes that screen and
+// nothing else: the second click opens nothing beneath and leaves the menu open.
+TEST_F(QuickClicksTest, DoubleClicksThatCloseAScreenOpenNothingBeneath)
+{
+    MenuBarViewModel *menu = openMenu(2);
+    ASSERT_NE(menu, nullptr);
+    using S = MenuBarViewModel;
+    QObject *const beneath = PresentationStack::instance()->top();
+    const struct { S::Screen screen; const char *closer; } cases[] = {
+        {S::Location, "close image"},
+        {S::Language, "SettingsBackButton"},
+        {S::Settings, "SettingsMenuBack"},
+        {S::Volume, nullptr},
+        {S::DarkMode, nullptr},
+        {S::ExportCalendar, nullptr},
+        {S::About, nullptr},
+        {S::InviteFriends, nullptr},
+        {S::CurrentVersion, nullptr},
+        {S::AppsAndroid, nullptr},
+        {S::AppsIPad, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.screen));
+        menu->present(c.screen);
+        QTest::qWait(400); // a sheet rises in 220 ms
+        ASSERT_NE(PresentationStack::instance()->top(), beneath);
+        QPoint at(m_window->width() / 2, 20); // the strip above a sheet
+        if (c.closer) {
+            QQuickItem *closer = QByteArray(c.closer) == "close image"
+                ? itemWith(m_window->contentItem(), "source", QUrl(QStringLiteral("qrc:/images/close.svg")))
+                : itemOfType(m_window->contentItem(), c.closer);
+            ASSERT_NE(closer, nullptr) << c.closer;
+            at = centreOf(closer);
+        }
+        quickClicks(m_window.get(), at, 2);
+        restAfterClicks();
+        EXPECT_EQ(menu->presented(), S::None);
+        EXPECT_EQ(PresentationStack::instance()->top(), beneath);
+        EXPECT_TRUE(store().boolValue("clicked_menu_bar"));
+        EXPECT_EQ(find<MenuBarViewModel>(), menu);
+        EXPECT_EQ(opener().openedUrls().size(), 0);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+} // namespace

@@ -13,9 +13,13 @@
 #include "qibla/ComprassManager.h"
 #include "qibla/MagneticDeclination.h"
 #include "platform/CalendarStore.h"
-
 #include <QGuiApplication>
 #include <QPointer>
+#include "platform/UrlOpener.h"
+#include "shell/MenuBarViewModel.h"
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
 #include <QTimeZone>
 #include <QWindow>
 #include <QTimer>
@@ -70,6 +74,27 @@ void locationScreen(SettingsStore &standard, DeviceLocationManager::Authorizatio
     standard.setDouble(QStringLiteral("latitude"), 21.42664);
     standard.setDouble(QStringLiteral("longitude"), 39.82563);
     standard.setInt(QStringLiteral("index_recent_location"), -1);
+}
+
+// The location screen on a device whose position never comes: the request fails as it
+// does without a position service.
+void locationScreenWithoutFix(SettingsStore &standard)
+{
+    static FakePositionSource *source = nullptr;
+    static LocationDataManager *const device = [] {
+        auto fake = std::make_unique<FakePositionSource>();
+        source = fake.get();
+        return new LocationDataManager(nullptr, std::make_unique<DeviceLocationManager>(nullptr, std::move(fake)));
+    }();
+    static DeviceLocationManager *const saver =
+        new DeviceLocationManager(nullptr, std::make_unique<FakePositionSource>());
+    LocationManuallyAndAutomaticallyViewModel::setLocationServices(device, saver);
+    ordinaryLaunch(standard, 0);
+    standard.setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                    int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+    standard.setBool(QStringLiteral("network_device"), true);
+    standard.setInt(QStringLiteral("index_recent_location"), -1);
+    QTimer::singleShot(200, &standard, [] { source->fail(QStringLiteral("No position source is available.")); });
 }
 
 // Earlier places, filed the way a change of place files them.
@@ -300,6 +325,31 @@ const std::vector<Shot> &shotTable()
              });
          },
          600},
+        // A feedback row tapped with no mail program set up: the address to copy.
+        {"side_menu_no_mail", "Tuvalek", "MainView",
+         [](SettingsStore &standard, SettingsStore &) {
+             static FakeUrlOpener opener;
+             opener.setHandled(QStringLiteral("mailto"), false);
+             UrlOpener::setCurrent(&opener);
+             ordinaryLaunch(standard, 1);
+             QTimer::singleShot(200, &standard, [&standard] {
+                 standard.setBool(QStringLiteral("clicked_menu_bar"), true);
+             });
+             QTimer::singleShot(400, &standard, [] {
+                 // View models hang under the drawn items, not under the window.
+                 std::function<void(QQuickItem *)> walk = [&walk](QQuickItem *item) {
+                     for (MenuBarViewModel *menu : item->findChildren<MenuBarViewModel *>(Qt::FindDirectChildrenOnly))
+                         menu->sendContactEmail();
+                     for (QQuickItem *child : item->childItems())
+                         walk(child);
+                 };
+                 for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                     if (auto *quick = qobject_cast<QQuickWindow *>(window))
+                         walk(quick->contentItem());
+                 }
+             });
+         },
+         800},
         {"side_menu_dark", "Tuvalek", "MainView",
          [](SettingsStore &standard, SettingsStore &) {
              ordinaryLaunch(standard, 4);
@@ -336,6 +386,24 @@ const std::vector<Shot> &shotTable()
              locationScreen(standard, DeviceLocationManager::Authorization::AuthorizedWhenInUse);
              recentPlaces(standard);
              standard.setInt(QStringLiteral("dark_light"), 1);
+         },
+         500},
+        {"location_no_fix", "Tuvalek", "LocationManuallyAndAutomaticallyView",
+         [](SettingsStore &standard, SettingsStore &) {
+             locationScreenWithoutFix(standard);
+             recentPlaces(standard);
+         },
+         500},
+        // A long name wraps in the field, which keeps to its underline.
+        {"location_long_name", "Tuvalek", "LocationManuallyAndAutomaticallyView",
+         [](SettingsStore &standard, SettingsStore &) {
+             locationScreen(standard, DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+             QTimer::singleShot(150, &standard, [] {
+                 for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                     if (auto *screen = window->findChild<LocationManuallyAndAutomaticallyViewModel *>())
+                         screen->setYourLocationManually(QStringLiteral("Llanfairpwllgwyngyllgogerychwyrndrobwll"));
+                 }
+             });
          },
          500},
         {"location_reset_alert", "Tuvalek", "LocationManuallyAndAutomaticallyView",

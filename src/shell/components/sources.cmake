@@ -19,4 +19,6 @@ list(APPEND TUVALEK_QML_FILES
   shell/components/LabelPrayerList.qml
   shell/components/ButtonToggle.qml
   shell/components/CircleNextToLabel.qml
-  shell/components/ShowingIconPlayerCom.qml)
+  shell/components/ShowingIconPlayerCom.qml
+  shell/components/HairLine.qml
+  shell/components/MailAddressAlert.qml)

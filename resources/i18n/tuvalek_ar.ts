@@ -207,6 +207,10 @@
         <source>DARK_MODE</source>
         <translation>الوضع الداكن</translation>
     </message>
+    <message id="DARK_MODE_ADJUSTMENTS">
+        <source>DARK_MODE_ADJUSTMENTS</source>
+        <translation>• تحسينات على الوضع الداكن</translation>
+    </message>
     <message id="DATE_AND_TIME_SETTINGS">
         <source>DATE_AND_TIME_SETTINGS</source>
         <translation>التاريخ والوقت</translation>
@@ -299,6 +303,10 @@
         <source>INVITE_FRIENDS</source>
         <translation>ادعُ أصدقاءك</translation>
     </message>
+    <message id="IPHONE_IPAD_APPS">
+        <source>IPHONE_IPAD_APPS</source>
+        <translation>تطبيقاتنا على آيفون وآيباد</translation>
+    </message>
     <message id="Ishaa">
         <source>Ishaa</source>
         <translation>العشاء</translation>
@@ -330,6 +338,10 @@
     <message id="LATITUDE">
         <source>LATITUDE</source>
         <translation>خط العرض</translation>
+    </message>
+    <message id="LINK_COPIED">
+        <source>LINK_COPIED</source>
+        <translation>تم نسخ الرابط. الصقه حيث تشاء لمشاركته.</translation>
     </message>
     <message id="LOCATE_AUTOMATICALLY">
         <source>LOCATE_AUTOMATICALLY</source>
@@ -383,6 +395,22 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>تخصيص المظهر</translation>
     </message>
+    <message id="MAKER_APP_HIJRI_DEFINITION">
+        <source>MAKER_APP_HIJRI_DEFINITION</source>
+        <translation>التواريخ الهجرية والمناسبات الإسلامية</translation>
+    </message>
+    <message id="MAKER_APP_QIBLA_DEFINITION">
+        <source>MAKER_APP_QIBLA_DEFINITION</source>
+        <translation>اعثر على القبلة أينما كنت</translation>
+    </message>
+    <message id="MAKER_APP_QURAN_DEFINITION">
+        <source>MAKER_APP_QURAN_DEFINITION</source>
+        <translation>اقرأ القرآن واستمع إليه</translation>
+    </message>
+    <message id="MAKER_APP_TASBIH_DEFINITION">
+        <source>MAKER_APP_TASBIH_DEFINITION</source>
+        <translation>عُدّ أذكارك بلمسة</translation>
+    </message>
     <message id="MANUAL">
         <source>MANUAL</source>
         <translation>يدوي</translation>
@@ -407,6 +435,10 @@
         <source>Muharram</source>
         <translation>محرم</translation>
     </message>
+    <message id="NEW_FEATURES">
+        <source>NEW_FEATURES</source>
+        <translation>الجديد في هذا الإصدار:</translation>
+    </message>
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>الصلاة القادمة</translation>
@@ -430,6 +462,10 @@
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
         <translation>لا يوجد برنامج بريد مُعَدّ على هذا الحاسوب. يمكنك مراسلتنا على هذا العنوان:</translation>
+    </message>
+    <message id="NO_MAIL_PROGRAM_FOR_LINK">
+        <source>NO_MAIL_PROGRAM_FOR_LINK</source>
+        <translation>لا يوجد برنامج بريد مُعَدّ على هذا الحاسوب. انسخ الرابط بدلًا من ذلك.</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -487,6 +523,10 @@
         <source>REPORT_ISSUE</source>
         <translation>الإبلاغ عن مشكلة</translation>
     </message>
+    <message id="REQUEST_CONTACT_US">
+        <source>REQUEST_CONTACT_US</source>
+        <translation>هل لديك سؤال أو اقتراح أو مشكلة؟ راسلنا:</translation>
+    </message>
     <message id="RESET">
         <source>RESET</source>
         <translation>إعادة الضبط</translation>
@@ -534,6 +574,18 @@
     <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>اضبط فرق التوقيت عن UTC بنفسك باستخدام الخيارات أدناه.</translation>
+    </message>
+    <message id="SHARE_COPY_LINK">
+        <source>SHARE_COPY_LINK</source>
+        <translation>نسخ الرابط</translation>
+    </message>
+    <message id="SHARE_OPEN_LINK">
+        <source>SHARE_OPEN_LINK</source>
+        <translation>فتح الرابط</translation>
+    </message>
+    <message id="SHARE_SEND_BY_MAIL">
+        <source>SHARE_SEND_BY_MAIL</source>
+        <translation>إرساله بالبريد الإلكتروني</translation>
     </message>
     <message id="STOPPING_ATHAN">
         <source>STOPPING_ATHAN</source>
@@ -603,6 +655,10 @@
         <source>TIME_FORMAT</source>
         <translation>تنسيق الوقت</translation>
     </message>
+    <message id="TIMING_ADJUSTMENTS">
+        <source>TIMING_ADJUSTMENTS</source>
+        <translation>• مواقيت صلاة أكثر دقة</translation>
+    </message>
     <message id="TITLE_ALERT_HIJIRI_USER">
         <source>TITLE_ALERT_HIJIRI_USER</source>
         <translation>تصحيح التاريخ الهجري</translation>
@@ -610,6 +666,14 @@
     <message id="TUE">
         <source>TUE</source>
         <translation>ثلاثاء</translation>
+    </message>
+    <message id="TUVALEK_BIG_DEFINITION">
+        <source>TUVALEK_BIG_DEFINITION</source>
+        <translation>يعطيك توفالك مواقيت الصلاة في المكان الذي أنت فيه أينما كنت، مع الأذان والتذكيرات عند كل صلاة، والوقت المتبقي حتى الصلاة التالية، والتقويم الهجري والمناسبات الإسلامية، واتجاه القبلة، ومواقيت الصلاة في المدن التي تختارها. تُحسب المواقيت على حاسوبك وفق طريقة الحساب المعتمدة في بلدك، ويمكنك تغييرها من الإعدادات.</translation>
+    </message>
+    <message id="TUVALEK_DEFINITION">
+        <source>TUVALEK_DEFINITION</source>
+        <translation>مواقيت الصلاة والأذان والقبلة</translation>
     </message>
     <message id="Today">
         <source>Today</source>

@@ -207,6 +207,10 @@
         <source>DARK_MODE</source>
         <translation>Dark mode</translation>
     </message>
+    <message id="DARK_MODE_ADJUSTMENTS">
+        <source>DARK_MODE_ADJUSTMENTS</source>
+        <translation>• Improvements to dark mode</translation>
+    </message>
     <message id="DATE_AND_TIME_SETTINGS">
         <source>DATE_AND_TIME_SETTINGS</source>
         <translation>Date and time</translation>
@@ -299,6 +303,10 @@
         <source>INVITE_FRIENDS</source>
         <translation>Invite friends</translation>
     </message>
+    <message id="IPHONE_IPAD_APPS">
+        <source>IPHONE_IPAD_APPS</source>
+        <translation>Our apps for iPhone and iPad</translation>
+    </message>
     <message id="Ishaa">
         <source>Ishaa</source>
         <translation>Isha</translation>
@@ -330,6 +338,10 @@
     <message id="LATITUDE">
         <source>LATITUDE</source>
         <translation>Latitude</translation>
+    </message>
+    <message id="LINK_COPIED">
+        <source>LINK_COPIED</source>
+        <translation>The link is copied. Paste it wherever you like to share it.</translation>
     </message>
     <message id="LOCATE_AUTOMATICALLY">
         <source>LOCATE_AUTOMATICALLY</source>
@@ -383,6 +395,22 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Customize look</translation>
     </message>
+    <message id="MAKER_APP_HIJRI_DEFINITION">
+        <source>MAKER_APP_HIJRI_DEFINITION</source>
+        <translation>Hijri dates and Islamic events</translation>
+    </message>
+    <message id="MAKER_APP_QIBLA_DEFINITION">
+        <source>MAKER_APP_QIBLA_DEFINITION</source>
+        <translation>Find the Qibla wherever you are</translation>
+    </message>
+    <message id="MAKER_APP_QURAN_DEFINITION">
+        <source>MAKER_APP_QURAN_DEFINITION</source>
+        <translation>Read and listen to the Quran</translation>
+    </message>
+    <message id="MAKER_APP_TASBIH_DEFINITION">
+        <source>MAKER_APP_TASBIH_DEFINITION</source>
+        <translation>Count your dhikr with a tap</translation>
+    </message>
     <message id="MANUAL">
         <source>MANUAL</source>
         <translation>Manual</translation>
@@ -407,6 +435,10 @@
         <source>Muharram</source>
         <translation>Muharram</translation>
     </message>
+    <message id="NEW_FEATURES">
+        <source>NEW_FEATURES</source>
+        <translation>What is new in this version:</translation>
+    </message>
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>Next prayer</translation>
@@ -430,6 +462,10 @@
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
         <translation>No mail program is set up on this computer. You can write to us at this address:</translation>
+    </message>
+    <message id="NO_MAIL_PROGRAM_FOR_LINK">
+        <source>NO_MAIL_PROGRAM_FOR_LINK</source>
+        <translation>No mail program is set up on this computer. Copy the link instead.</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -487,6 +523,10 @@
         <source>REPORT_ISSUE</source>
         <translation>Report an issue</translation>
     </message>
+    <message id="REQUEST_CONTACT_US">
+        <source>REQUEST_CONTACT_US</source>
+        <translation>A question, a suggestion or a problem? Write to us:</translation>
+    </message>
     <message id="RESET">
         <source>RESET</source>
         <translation>Reset</translation>
@@ -534,6 +574,18 @@
     <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>Set the UTC offset yourself with the options below.</translation>
+    </message>
+    <message id="SHARE_COPY_LINK">
+        <source>SHARE_COPY_LINK</source>
+        <translation>Copy the link</translation>
+    </message>
+    <message id="SHARE_OPEN_LINK">
+        <source>SHARE_OPEN_LINK</source>
+        <translation>Open the link</translation>
+    </message>
+    <message id="SHARE_SEND_BY_MAIL">
+        <source>SHARE_SEND_BY_MAIL</source>
+        <translation>Send it by email</translation>
     </message>
     <message id="STOPPING_ATHAN">
         <source>STOPPING_ATHAN</source>
@@ -603,6 +655,10 @@
         <source>TIME_FORMAT</source>
         <translation>Time format</translation>
     </message>
+    <message id="TIMING_ADJUSTMENTS">
+        <source>TIMING_ADJUSTMENTS</source>
+        <translation>• More precise prayer times</translation>
+    </message>
     <message id="TITLE_ALERT_HIJIRI_USER">
         <source>TITLE_ALERT_HIJIRI_USER</source>
         <translation>Hijri date correction</translation>
@@ -610,6 +666,14 @@
     <message id="TUE">
         <source>TUE</source>
         <translation>TUE</translation>
+    </message>
+    <message id="TUVALEK_BIG_DEFINITION">
+        <source>TUVALEK_BIG_DEFINITION</source>
+        <translation>Tuvalek gives you the prayer times of the place where you are, wherever you are, with the athan and reminders at each prayer, the time left until the next one, the Hijri calendar and the Islamic events, the Qibla direction and the prayer times of the cities of your choice. The times are computed on your computer, following the calculation method of your country, which you can change in the settings.</translation>
+    </message>
+    <message id="TUVALEK_DEFINITION">
+        <source>TUVALEK_DEFINITION</source>
+        <translation>Prayer times, athan and Qibla</translation>
     </message>
     <message id="Today">
         <source>Today</source>

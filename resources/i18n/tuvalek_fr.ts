@@ -207,6 +207,10 @@
         <source>DARK_MODE</source>
         <translation>Mode sombre</translation>
     </message>
+    <message id="DARK_MODE_ADJUSTMENTS">
+        <source>DARK_MODE_ADJUSTMENTS</source>
+        <translation>• Améliorations du mode sombre</translation>
+    </message>
     <message id="DATE_AND_TIME_SETTINGS">
         <source>DATE_AND_TIME_SETTINGS</source>
         <translation>Date et heure</translation>
@@ -299,6 +303,10 @@
         <source>INVITE_FRIENDS</source>
         <translation>Inviter des amis</translation>
     </message>
+    <message id="IPHONE_IPAD_APPS">
+        <source>IPHONE_IPAD_APPS</source>
+        <translation>Nos applications pour iPhone et iPad</translation>
+    </message>
     <message id="Ishaa">
         <source>Ishaa</source>
         <translation>Icha</translation>
@@ -330,6 +338,10 @@
     <message id="LATITUDE">
         <source>LATITUDE</source>
         <translation>Latitude</translation>
+    </message>
+    <message id="LINK_COPIED">
+        <source>LINK_COPIED</source>
+        <translation>Le lien est copié. Collez-le où vous voulez pour le partager.</translation>
     </message>
     <message id="LOCATE_AUTOMATICALLY">
         <source>LOCATE_AUTOMATICALLY</source>
@@ -383,6 +395,22 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Personnaliser l'apparence</translation>
     </message>
+    <message id="MAKER_APP_HIJRI_DEFINITION">
+        <source>MAKER_APP_HIJRI_DEFINITION</source>
+        <translation>Dates hégiriennes et événements islamiques</translation>
+    </message>
+    <message id="MAKER_APP_QIBLA_DEFINITION">
+        <source>MAKER_APP_QIBLA_DEFINITION</source>
+        <translation>Trouvez la Qibla où que vous soyez</translation>
+    </message>
+    <message id="MAKER_APP_QURAN_DEFINITION">
+        <source>MAKER_APP_QURAN_DEFINITION</source>
+        <translation>Lisez et écoutez le Coran</translation>
+    </message>
+    <message id="MAKER_APP_TASBIH_DEFINITION">
+        <source>MAKER_APP_TASBIH_DEFINITION</source>
+        <translation>Comptez vos dhikr d’une simple touche</translation>
+    </message>
     <message id="MANUAL">
         <source>MANUAL</source>
         <translation>Manuel</translation>
@@ -407,6 +435,10 @@
         <source>Muharram</source>
         <translation>Mouharram</translation>
     </message>
+    <message id="NEW_FEATURES">
+        <source>NEW_FEATURES</source>
+        <translation>Nouveautés de cette version :</translation>
+    </message>
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>Prochaine prière</translation>
@@ -430,6 +462,10 @@
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
         <translation>Aucun logiciel de messagerie n’est configuré sur cet ordinateur. Vous pouvez nous écrire à cette adresse :</translation>
+    </message>
+    <message id="NO_MAIL_PROGRAM_FOR_LINK">
+        <source>NO_MAIL_PROGRAM_FOR_LINK</source>
+        <translation>Aucun logiciel de messagerie n’est configuré sur cet ordinateur. Copiez plutôt le lien.</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -487,6 +523,10 @@
         <source>REPORT_ISSUE</source>
         <translation>Signaler un problème</translation>
     </message>
+    <message id="REQUEST_CONTACT_US">
+        <source>REQUEST_CONTACT_US</source>
+        <translation>Une question, une suggestion ou un problème ? Écrivez-nous :</translation>
+    </message>
     <message id="RESET">
         <source>RESET</source>
         <translation>Réinitialiser</translation>
@@ -534,6 +574,18 @@
     <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>Réglez vous-même le décalage UTC avec les options ci-dessous.</translation>
+    </message>
+    <message id="SHARE_COPY_LINK">
+        <source>SHARE_COPY_LINK</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message id="SHARE_OPEN_LINK">
+        <source>SHARE_OPEN_LINK</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message id="SHARE_SEND_BY_MAIL">
+        <source>SHARE_SEND_BY_MAIL</source>
+        <translation>L’envoyer par e-mail</translation>
     </message>
     <message id="STOPPING_ATHAN">
         <source>STOPPING_ATHAN</source>
@@ -603,6 +655,10 @@
         <source>TIME_FORMAT</source>
         <translation>Format de l’heure</translation>
     </message>
+    <message id="TIMING_ADJUSTMENTS">
+        <source>TIMING_ADJUSTMENTS</source>
+        <translation>• Des horaires de prière plus précis</translation>
+    </message>
     <message id="TITLE_ALERT_HIJIRI_USER">
         <source>TITLE_ALERT_HIJIRI_USER</source>
         <translation>Correction de la date hégirienne</translation>
@@ -610,6 +666,14 @@
     <message id="TUE">
         <source>TUE</source>
         <translation>MAR</translation>
+    </message>
+    <message id="TUVALEK_BIG_DEFINITION">
+        <source>TUVALEK_BIG_DEFINITION</source>
+        <translation>Tuvalek vous donne les horaires de prière de l’endroit où vous êtes, où que vous soyez, avec l’adhan et des rappels à chaque prière, le temps restant jusqu’à la suivante, le calendrier hégirien et les événements islamiques, la direction de la Qibla et les horaires des villes de votre choix. Les horaires sont calculés sur votre ordinateur selon la méthode de calcul de votre pays, que vous pouvez changer dans les réglages.</translation>
+    </message>
+    <message id="TUVALEK_DEFINITION">
+        <source>TUVALEK_DEFINITION</source>
+        <translation>Horaires de prière, adhan et Qibla</translation>
     </message>
     <message id="Today">
         <source>Today</source>

@@ -207,6 +207,10 @@
         <source>DARK_MODE</source>
         <translation>Mode gelap</translation>
     </message>
+    <message id="DARK_MODE_ADJUSTMENTS">
+        <source>DARK_MODE_ADJUSTMENTS</source>
+        <translation>• Perbaikan mode gelap</translation>
+    </message>
     <message id="DATE_AND_TIME_SETTINGS">
         <source>DATE_AND_TIME_SETTINGS</source>
         <translation>Tanggal dan waktu</translation>
@@ -299,6 +303,10 @@
         <source>INVITE_FRIENDS</source>
         <translation>Undang teman</translation>
     </message>
+    <message id="IPHONE_IPAD_APPS">
+        <source>IPHONE_IPAD_APPS</source>
+        <translation>Aplikasi kami untuk iPhone dan iPad</translation>
+    </message>
     <message id="Ishaa">
         <source>Ishaa</source>
         <translation>Isya</translation>
@@ -330,6 +338,10 @@
     <message id="LATITUDE">
         <source>LATITUDE</source>
         <translation>Lintang</translation>
+    </message>
+    <message id="LINK_COPIED">
+        <source>LINK_COPIED</source>
+        <translation>Tautan telah disalin. Tempelkan di mana saja untuk membagikannya.</translation>
     </message>
     <message id="LOCATE_AUTOMATICALLY">
         <source>LOCATE_AUTOMATICALLY</source>
@@ -383,6 +395,22 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Sesuaikan tampilan</translation>
     </message>
+    <message id="MAKER_APP_HIJRI_DEFINITION">
+        <source>MAKER_APP_HIJRI_DEFINITION</source>
+        <translation>Tanggal Hijriah dan hari besar Islam</translation>
+    </message>
+    <message id="MAKER_APP_QIBLA_DEFINITION">
+        <source>MAKER_APP_QIBLA_DEFINITION</source>
+        <translation>Temukan arah kiblat di mana pun Anda berada</translation>
+    </message>
+    <message id="MAKER_APP_QURAN_DEFINITION">
+        <source>MAKER_APP_QURAN_DEFINITION</source>
+        <translation>Baca dan dengarkan Al-Qur’an</translation>
+    </message>
+    <message id="MAKER_APP_TASBIH_DEFINITION">
+        <source>MAKER_APP_TASBIH_DEFINITION</source>
+        <translation>Hitung zikir Anda dengan sekali ketuk</translation>
+    </message>
     <message id="MANUAL">
         <source>MANUAL</source>
         <translation>Manual</translation>
@@ -407,6 +435,10 @@
         <source>Muharram</source>
         <translation>Muharram</translation>
     </message>
+    <message id="NEW_FEATURES">
+        <source>NEW_FEATURES</source>
+        <translation>Yang baru di versi ini:</translation>
+    </message>
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>Salat berikutnya</translation>
@@ -430,6 +462,10 @@
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
         <translation>Belum ada aplikasi email yang disiapkan di komputer ini. Anda dapat menulis kepada kami di alamat ini:</translation>
+    </message>
+    <message id="NO_MAIL_PROGRAM_FOR_LINK">
+        <source>NO_MAIL_PROGRAM_FOR_LINK</source>
+        <translation>Belum ada aplikasi email yang disiapkan di komputer ini. Salin tautannya saja.</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -487,6 +523,10 @@
         <source>REPORT_ISSUE</source>
         <translation>Laporkan masalah</translation>
     </message>
+    <message id="REQUEST_CONTACT_US">
+        <source>REQUEST_CONTACT_US</source>
+        <translation>Ada pertanyaan, saran, atau masalah? Tulis kepada kami:</translation>
+    </message>
     <message id="RESET">
         <source>RESET</source>
         <translation>Setel ulang</translation>
@@ -534,6 +574,18 @@
     <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>Atur sendiri selisih UTC dengan pilihan di bawah.</translation>
+    </message>
+    <message id="SHARE_COPY_LINK">
+        <source>SHARE_COPY_LINK</source>
+        <translation>Salin tautan</translation>
+    </message>
+    <message id="SHARE_OPEN_LINK">
+        <source>SHARE_OPEN_LINK</source>
+        <translation>Buka tautan</translation>
+    </message>
+    <message id="SHARE_SEND_BY_MAIL">
+        <source>SHARE_SEND_BY_MAIL</source>
+        <translation>Kirim lewat email</translation>
     </message>
     <message id="STOPPING_ATHAN">
         <source>STOPPING_ATHAN</source>
@@ -603,6 +655,10 @@
         <source>TIME_FORMAT</source>
         <translation>Format waktu</translation>
     </message>
+    <message id="TIMING_ADJUSTMENTS">
+        <source>TIMING_ADJUSTMENTS</source>
+        <translation>• Jadwal salat yang lebih tepat</translation>
+    </message>
     <message id="TITLE_ALERT_HIJIRI_USER">
         <source>TITLE_ALERT_HIJIRI_USER</source>
         <translation>Koreksi tanggal Hijriah</translation>
@@ -610,6 +666,14 @@
     <message id="TUE">
         <source>TUE</source>
         <translation>SEL</translation>
+    </message>
+    <message id="TUVALEK_BIG_DEFINITION">
+        <source>TUVALEK_BIG_DEFINITION</source>
+        <translation>Tuvalek memberi Anda jadwal salat di tempat Anda berada, di mana pun Anda berada, dengan azan dan pengingat di setiap waktu salat, sisa waktu hingga salat berikutnya, kalender Hijriah dan hari-hari besar Islam, arah kiblat, serta jadwal salat kota-kota pilihan Anda. Jadwal dihitung di komputer Anda menurut metode perhitungan negara Anda, yang dapat Anda ubah di pengaturan.</translation>
+    </message>
+    <message id="TUVALEK_DEFINITION">
+        <source>TUVALEK_DEFINITION</source>
+        <translation>Jadwal salat, azan, dan kiblat</translation>
     </message>
     <message id="Today">
         <source>Today</source>

@@ -207,6 +207,10 @@
         <source>DARK_MODE</source>
         <translation>Karanlık mod</translation>
     </message>
+    <message id="DARK_MODE_ADJUSTMENTS">
+        <source>DARK_MODE_ADJUSTMENTS</source>
+        <translation>• Karanlık modda iyileştirmeler</translation>
+    </message>
     <message id="DATE_AND_TIME_SETTINGS">
         <source>DATE_AND_TIME_SETTINGS</source>
         <translation>Tarih ve saat</translation>
@@ -299,6 +303,10 @@
         <source>INVITE_FRIENDS</source>
         <translation>Arkadaşlarınızı davet edin</translation>
     </message>
+    <message id="IPHONE_IPAD_APPS">
+        <source>IPHONE_IPAD_APPS</source>
+        <translation>iPhone ve iPad uygulamalarımız</translation>
+    </message>
     <message id="Ishaa">
         <source>Ishaa</source>
         <translation>Yatsı</translation>
@@ -330,6 +338,10 @@
     <message id="LATITUDE">
         <source>LATITUDE</source>
         <translation>Enlem</translation>
+    </message>
+    <message id="LINK_COPIED">
+        <source>LINK_COPIED</source>
+        <translation>Bağlantı kopyalandı. Paylaşmak için dilediğiniz yere yapıştırın.</translation>
     </message>
     <message id="LOCATE_AUTOMATICALLY">
         <source>LOCATE_AUTOMATICALLY</source>
@@ -383,6 +395,22 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Görünümü özelleştir</translation>
     </message>
+    <message id="MAKER_APP_HIJRI_DEFINITION">
+        <source>MAKER_APP_HIJRI_DEFINITION</source>
+        <translation>Hicri tarihler ve dinî günler</translation>
+    </message>
+    <message id="MAKER_APP_QIBLA_DEFINITION">
+        <source>MAKER_APP_QIBLA_DEFINITION</source>
+        <translation>Nerede olursanız olun kıbleyi bulun</translation>
+    </message>
+    <message id="MAKER_APP_QURAN_DEFINITION">
+        <source>MAKER_APP_QURAN_DEFINITION</source>
+        <translation>Kur’an-ı Kerim’i okuyun ve dinleyin</translation>
+    </message>
+    <message id="MAKER_APP_TASBIH_DEFINITION">
+        <source>MAKER_APP_TASBIH_DEFINITION</source>
+        <translation>Zikirlerinizi tek dokunuşla sayın</translation>
+    </message>
     <message id="MANUAL">
         <source>MANUAL</source>
         <translation>Manuel</translation>
@@ -407,6 +435,10 @@
         <source>Muharram</source>
         <translation>Muharrem</translation>
     </message>
+    <message id="NEW_FEATURES">
+        <source>NEW_FEATURES</source>
+        <translation>Bu sürümdeki yenilikler:</translation>
+    </message>
     <message id="NEXT_PRAYER">
         <source>NEXT_PRAYER</source>
         <translation>Sıradaki namaz</translation>
@@ -430,6 +462,10 @@
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
         <translation>Bu bilgisayarda kurulu bir e-posta programı yok. Bize şu adresten yazabilirsiniz:</translation>
+    </message>
+    <message id="NO_MAIL_PROGRAM_FOR_LINK">
+        <source>NO_MAIL_PROGRAM_FOR_LINK</source>
+        <translation>Bu bilgisayarda kurulu bir e-posta programı yok. Bunun yerine bağlantıyı kopyalayın.</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -487,6 +523,10 @@
         <source>REPORT_ISSUE</source>
         <translation>Sorun bildirin</translation>
     </message>
+    <message id="REQUEST_CONTACT_US">
+        <source>REQUEST_CONTACT_US</source>
+        <translation>Bir sorunuz, öneriniz ya da sorununuz mu var? Bize yazın:</translation>
+    </message>
     <message id="RESET">
         <source>RESET</source>
         <translation>Sıfırla</translation>
@@ -534,6 +574,18 @@
     <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>UTC farkını aşağıdaki seçeneklerle kendiniz ayarlayın.</translation>
+    </message>
+    <message id="SHARE_COPY_LINK">
+        <source>SHARE_COPY_LINK</source>
+        <translation>Bağlantıyı kopyala</translation>
+    </message>
+    <message id="SHARE_OPEN_LINK">
+        <source>SHARE_OPEN_LINK</source>
+        <translation>Bağlantıyı aç</translation>
+    </message>
+    <message id="SHARE_SEND_BY_MAIL">
+        <source>SHARE_SEND_BY_MAIL</source>
+        <translation>E-postayla gönder</translation>
     </message>
     <message id="STOPPING_ATHAN">
         <source>STOPPING_ATHAN</source>
@@ -603,6 +655,10 @@
         <source>TIME_FORMAT</source>
         <translation>Saat biçimi</translation>
     </message>
+    <message id="TIMING_ADJUSTMENTS">
+        <source>TIMING_ADJUSTMENTS</source>
+        <translation>• Daha hassas namaz vakitleri</translation>
+    </message>
     <message id="TITLE_ALERT_HIJIRI_USER">
         <source>TITLE_ALERT_HIJIRI_USER</source>
         <translation>Hicri tarih düzeltmesi</translation>
@@ -610,6 +666,14 @@
     <message id="TUE">
         <source>TUE</source>
         <translation>SAL</translation>
+    </message>
+    <message id="TUVALEK_BIG_DEFINITION">
+        <source>TUVALEK_BIG_DEFINITION</source>
+        <translation>Tuvalek, nerede olursanız olun bulunduğunuz yerin namaz vakitlerini; her vakitte ezan ve hatırlatıcılarla, bir sonraki vakte kalan süreyi, Hicri takvimi ve dinî günleri, kıble yönünü ve seçtiğiniz şehirlerin namaz vakitlerini gösterir. Vakitler, ülkenizin hesaplama yöntemine göre bilgisayarınızda hesaplanır; yöntemi ayarlardan değiştirebilirsiniz.</translation>
+    </message>
+    <message id="TUVALEK_DEFINITION">
+        <source>TUVALEK_DEFINITION</source>
+        <translation>Namaz vakitleri, ezan ve kıble</translation>
     </message>
     <message id="Today">
         <source>Today</source>

@@ -15,8 +15,9 @@ class SettingsStore;
 class StartupSettings
 {
 public:
-    // The version stored as "current_version_tuvalek".
-    static constexpr char kVersion[] = "2.1.1";
+    // The version stored as "current_version_tuvalek": the build's project version
+    // (CMakeLists.txt), the one source of truth for it.
+    static constexpr char kVersion[] = TUVALEK_VERSION;
 
     struct WorldCity
     {

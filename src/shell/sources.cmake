@@ -4,6 +4,7 @@ list(APPEND TUVALEK_SOURCES
   shell/TuvalekApp.h shell/TuvalekApp.cpp
   shell/AppDelegate.h shell/AppDelegate.cpp
   shell/Links.h
+  shell/MakerApps.h
   shell/FirstLocationFix.h shell/FirstLocationFix.cpp
   shell/FirstScreenViewModel.h shell/FirstScreenViewModel.cpp
   shell/ImportantNoticeViewModel.h shell/ImportantNoticeViewModel.cpp
@@ -36,9 +37,4 @@ list(APPEND TUVALEK_QML_FILES
   shell/placeholders/TabScreenPlaceholder.qml
   shell/placeholders/RemindersView.qml
   shell/placeholders/WorldCitiesView.qml
-  shell/placeholders/DarkMode.qml
-  shell/placeholders/AboutTuvalek.qml
-  shell/placeholders/InviteFriendsToTuvalek.qml
-  shell/placeholders/CurrentVersion.qml
-  shell/placeholders/OurAppsOnAndroid.qml
-  shell/placeholders/OurAppsOniPhoneAndiPad.qml)
+  shell/placeholders/DarkMode.qml)

@@ -232,6 +232,18 @@ Shot hijriCorrection(const char *name, const char *type, int correction, bool da
             400};
 }
 
+// An about screen in light or dark mode and a look.
+Shot aboutScreen(const char *name, const char *type, int dark, int look)
+{
+    return {QString::fromLatin1(name), QStringLiteral("Tuvalek"), QString::fromLatin1(type),
+            [dark, look](SettingsStore &standard, SettingsStore &) {
+                standard.setInt(QStringLiteral("dark_light"), dark);
+                standard.setInt(QStringLiteral("look_customization"), look);
+                standard.setString(QStringLiteral("current_version_tuvalek"), QStringLiteral(TUVALEK_VERSION));
+            },
+            400};
+}
+
 // The Qibla tab in Paris with a compass that reads the given true heading offset from
 // the Qibla (0: aligned); no compass at all when `compass` is false.
 Shot qiblaTab(const char *name, bool compass, double offFromQibla, bool dark, int look)
@@ -412,6 +424,18 @@ const std::vector<Shot> &shotTable()
              standard.setBool(QStringLiteral("alert_setting_parameters"), true);
          },
          500},
+        // The about screens of the side menu, light and dark (the dark ones in the
+        // pictured looks where the look changes the colours).
+        aboutScreen("about", "AboutTuvalek", 0, 1),
+        aboutScreen("about_dark", "AboutTuvalek", 1, 1),
+        aboutScreen("current_version", "CurrentVersion", 0, 1),
+        aboutScreen("current_version_dark", "CurrentVersion", 1, 1),
+        aboutScreen("invite_friends", "InviteFriendsToTuvalek", 0, 1),
+        aboutScreen("invite_friends_dark", "InviteFriendsToTuvalek", 1, 1),
+        aboutScreen("apps_iphone", "OurAppsOniPhoneAndiPad", 0, 2),
+        aboutScreen("apps_iphone_dark", "OurAppsOniPhoneAndiPad", 1, 3),
+        aboutScreen("apps_android", "OurAppsOnAndroid", 0, 1),
+        aboutScreen("apps_android_dark", "OurAppsOnAndroid", 1, 1),
         // The time zone and daylight-saving settings in both modes, and the list of
         // hand-set offsets.
         // The calendar sheet: today (in Ramadan) on the Hijri tab, an occasion day (Eid

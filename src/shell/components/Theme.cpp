@@ -89,6 +89,7 @@ QString Theme::closeImage() const { return palette(m_darkLight->toInt(), look())
 QString Theme::backImage() const { return QStringLiteral("back_blue"); }
 
 QString Theme::panelColor() const { return dark() ? QStringLiteral("#1F1F1F") : QStringLiteral("#FCFCFC"); }
+QString Theme::galleryBackgroundColor() const { return dark() ? QStringLiteral("#181818") : QStringLiteral("#D2D2D2"); }
 
 void Theme::refresh()
 {

@@ -38,6 +38,7 @@ class Theme : public QObject
     Q_PROPERTY(QString menuBackgroundColor READ menuBackgroundColor NOTIFY changed)
     Q_PROPERTY(QString scrimColor READ scrimColor NOTIFY changed)
     Q_PROPERTY(QString panelColor READ panelColor NOTIFY changed)
+    Q_PROPERTY(QString galleryBackgroundColor READ galleryBackgroundColor NOTIFY changed)
 public:
     // Every role for one pair of settings, for view models that take their colours when
     // their screen is shown rather than following them.
@@ -96,6 +97,8 @@ public:
     QString backImage() const;
     // Rounded panels raised over a screen (calendar sheet, Hijri correction panel).
     QString panelColor() const;
+    // Picture galleries (the maker's screenshots): light grey or near-black.
+    QString galleryBackgroundColor() const;
 
     Q_INVOKABLE void refresh();
 

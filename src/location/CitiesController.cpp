@@ -353,8 +353,10 @@ void printListed(const QList<Cities> &cities)
 
 QList<Cities> CitiesController::searchByKey(const QString &text, const char *column)
 {
+    // A text that folds to almost nothing (apostrophes, hyphens, spaces) would match
+    // a large part of the table; it finds nothing, as a short text does.
     const QString key = SearchKey::fold(text);
-    if (key.isEmpty())
+    if (userPerceivedLength(key) < 3)
         return {};
     // Every key that begins with the folded text: [key, key + U+10FFFF).
     const std::string from = utf8(key);

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStyleHints>
 
 PresentationStack *PresentationStack::instance()
@@ -43,7 +45,7 @@ void PresentationStack::hidden(QObject *presentation)
     const bool wasShown = presentation && m_shown.contains(presentation);
     m_shown.removeIf([presentation](const QPointer<QObject> &p) { return p.isNull() || p == presentation; });
     if (wasShown)
-        guardInput();
+        guardInput(presentation);
     update();
 }
 
@@ -52,11 +54,22 @@ bool PresentationStack::inputGuarded() const
     return m_pressDropped || !m_guard.hasExpired();
 }
 
-void PresentationStack::guardInput()
+void PresentationStack::guardInput(QObject *presentation)
 {
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     if (!app)
         return;
+    // The window the presentation was drawn in: an item's own, or a popup's through
+    // the item it is parented to.
+    auto *item = qobject_cast<QQuickItem *>(presentation);
+    if (!item)
+        item = qvariant_cast<QQuickItem *>(presentation->property("parent"));
+    QWindow *window = item ? item->window() : nullptr;
+    if (!window)
+        return;
+    if (m_guardedWindow != window)
+        m_pressDropped = false;
+    m_guardedWindow = window;
     if (!m_filterInstalled) {
         app->installEventFilter(this);
         m_filterInstalled = true;
@@ -68,7 +81,7 @@ bool PresentationStack::eventFilter(QObject *watched, QEvent *event)
 {
     // Input reaches a window first and its items after; deciding at the window keeps
     // one decision per event.
-    if (!watched->isWindowType())
+    if (!watched->isWindowType() || watched != m_guardedWindow)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
+class QWindow;
 class QJSEngine;
 
 // The screens shown over the window (full-screen covers, sheets, alerts), oldest first.
@@ -22,7 +23,7 @@ class QJSEngine;
 // behind it: desktop users double-click rows by habit, and the second click of a
 // double-click on a row that closes the screen must not land on whatever lay beneath.
 // From its departure until the pointer has rested for one double-click interval, every
-// new press in any window (and its move and release events) is dropped. Call hidden()
+// new press in its window (and its move and release events) is dropped. Call hidden()
 // from onAboutToHide as well as onClosed so that the closing presentation stops taking
 // input while its exit transition runs.
 class PresentationStack : public QObject
@@ -54,11 +55,12 @@ protected:
 private:
     explicit PresentationStack(QObject *parent = nullptr) : QObject(parent) {}
     void update();
-    void guardInput();
+    void guardInput(QObject *presentation);
 
     QList<QPointer<QObject>> m_shown;
     QObject *m_lastTop = nullptr;
     QDeadlineTimer m_guard;
+    QPointer<QWindow> m_guardedWindow;
     bool m_filterInstalled = false;
     // A dropped press: its moves and release are dropped too, whenever they come.
     bool m_pressDropped = false;

@@ -148,3 +148,15 @@ TEST_F(ShippedCitiesDatabase, ListsACityOnceWhenSeveralOfItsNamesMatch)
     }
     EXPECT_FALSE(found.isEmpty());
 }
+
+// Texts long enough for the search that fold to fewer than three characters find
+// nothing rather than a large part of the table.
+TEST_F(ShippedCitiesDatabase, TextsThatFoldToAlmostNothingFindNothing)
+{
+    CitiesController c;
+    for (const char *typed : {"''''", "’’’s", "- - - -", "'a'b'", "sa''"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_TRUE(c.searchCities(QString::fromUtf8(typed)).isEmpty());
+    }
+    EXPECT_FALSE(c.searchCities(QStringLiteral("'Ain'")).isEmpty());
+}

@@ -329,3 +329,41 @@ TEST_F(QmlFixture, LabelsKeepOneLineAtTheirOwnWidthAndWrapWhenNarrower)
     EXPECT_GT(narrow->height(), wide->height());
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
+
+// A half-point divider shows wherever the layout puts it: at least one whole device
+// pixel, whatever fraction its position carries.
+TEST_F(QmlFixture, HairLinesShowAtFractionalPositions)
+{
+    QQuickItem *root = create(R"(
+Item {
+    width: 200; height: 120
+    Rectangle { anchors.fill: parent; color: "#FFFFFF" }
+    HairLine { y: 10.3; width: 200; color: "#000000" }
+    HairLine { y: 20.5; width: 200; color: "#000000" }
+    HairLine { y: 30.75; width: 200; color: "#000000" }
+    HairLine { y: 40.25; width: 200; color: "#000000" }
+    HairLine { vertical: true; x: 100.5; y: 60; height: 50; color: "#000000" }
+    HairLine { vertical: true; x: 150.7; y: 60; height: 50; color: "#000000" }
+})");
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(showInWindow(root));
+    const QImage frame = m_window->grabWindow();
+    ASSERT_FALSE(frame.isNull());
+    const qreal ratio = m_window->effectiveDevicePixelRatio();
+    const auto dark = [&frame](int x, int y) { return qGray(frame.pixel(x, y)) < 128; };
+    for (qreal y : {10.3, 20.5, 30.75, 40.25}) {
+        SCOPED_TRACE(y);
+        bool seen = false;
+        for (int row = int(y * ratio) - 1; row <= int(y * ratio) + 2; ++row)
+            seen = seen || dark(int(50 * ratio), row);
+        EXPECT_TRUE(seen);
+    }
+    for (qreal x : {100.5, 150.7}) {
+        SCOPED_TRACE(x);
+        bool seen = false;
+        for (int column = int(x * ratio) - 1; column <= int(x * ratio) + 2; ++column)
+            seen = seen || dark(column, int(80 * ratio));
+        EXPECT_TRUE(seen);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}

@@ -14,8 +14,10 @@
 #include <QSet>
 #include <QTextBoundaryFinder>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -361,52 +363,100 @@ QList<Cities> CitiesController::searchByKey(const QString &text, const char *col
     // Every key that begins with the folded text: [key, key + U+10FFFF).
     const std::string from = utf8(key);
     const std::string to = from + "\xF4\x8F\xBF\xBF";
-    QList<Cities> cities;
-    try {
-        // The rows come in key order, straight from the key index; sorting them here
-        // is much cheaper than an ORDER BY on a computed length.
-        const std::string sql = std::string("SELECT length(s.key), s.city, c.") + column
-            + ", c.latitude, c.longitude, c.country_code FROM city_search AS s "
-              "JOIN cities AS c ON c.rowid = s.city WHERE s.key >= ?1 AND s.key < ?2";
-        SQLite::Statement query(*m_db, sql);
-        query.bind(1, from);
-        query.bind(2, to);
-        struct Hit
-        {
-            qint64 length;
-            qint64 city;
-            qsizetype index;
-        };
-        std::vector<Hit> hits;
-        hits.reserve(256);
-        QList<Cities> read;
-        read.reserve(256);
-        CountryCodes codes;
-        while (query.executeStep()) {
-            const qsizetype before = read.size();
-            appendCity(read, query, 2, &codes);
-            if (read.size() > before)
-                hits.push_back({query.getColumn(0).getInt64(), query.getColumn(1).getInt64(), before});
-        }
-        // Shortest key first; among equal lengths the stored order (name, then most
-        // populous). A city found under several of its names is listed once, under
-        // its shortest.
-        std::sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) {
-            return a.length != b.length ? a.length < b.length : a.city < b.city;
-        });
-        QSet<qint64> listed;
-        listed.reserve(qsizetype(hits.size()));
-        cities.reserve(qsizetype(hits.size()));
-        for (const Hit &hit : hits) {
-            if (listed.contains(hit.city))
-                continue;
-            listed.insert(hit.city);
-            cities.append(std::move(read[hit.index]));
-        }
-    } catch (const std::exception &error) {
-        printFailure("Failed to retrieve cities: ", error);
+    // The busiest path of the search (thousands of rows for a common prefix): it steps
+    // the statement through SQLite's own interface, without a column object per value.
+    sqlite3 *const handle = m_db->getHandle();
+    const std::string sql = std::string("SELECT length(s.key), s.city, c.") + column
+        + ", c.latitude, c.longitude, c.country_code FROM city_search AS s "
+          "JOIN cities AS c ON c.rowid = s.city WHERE s.key >= ?1 AND s.key < ?2";
+    sqlite3_stmt *raw = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.c_str(), int(sql.size()), &raw, nullptr) != SQLITE_OK) {
+        qWarning().noquote() << "Failed to retrieve cities: " + QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_finalize(raw);
         return {};
     }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> query(raw, sqlite3_finalize);
+    sqlite3_bind_text(raw, 1, from.data(), int(from.size()), SQLITE_STATIC);
+    sqlite3_bind_text(raw, 2, to.data(), int(to.size()), SQLITE_STATIC);
+
+    // The rows come in key order, straight from the key index; sorting them here is
+    // much cheaper than an ORDER BY on a computed length.
+    struct Hit
+    {
+        qint64 length;
+        qint64 city;
+        qsizetype index;
+    };
+    std::vector<Hit> hits;
+    hits.reserve(256);
+    std::vector<Cities> read;
+    read.reserve(256);
+    CountryCodes codes;
+    const auto textAt = [raw](int i) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(raw, i)),
+                                 sqlite3_column_bytes(raw, i));
+    };
+    const auto isNumeric = [raw](int i) {
+        const int type = sqlite3_column_type(raw, i);
+        return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+    };
+    int status;
+    while ((status = sqlite3_step(raw)) == SQLITE_ROW) {
+        if (!isNumeric(3) || !isNumeric(4))
+            continue;
+        Cities city;
+        if (sqlite3_column_type(raw, 2) == SQLITE_TEXT)
+            city.city_name = textAt(2);
+        city.latitude = sqlite3_column_double(raw, 3);
+        city.longitude = sqlite3_column_double(raw, 4);
+        if (sqlite3_column_type(raw, 5) == SQLITE_TEXT) {
+            std::string code(reinterpret_cast<const char *>(sqlite3_column_text(raw, 5)),
+                             std::size_t(sqlite3_column_bytes(raw, 5)));
+            auto known = codes.find(code);
+            if (known == codes.end())
+                known = codes.emplace(std::move(code), textAt(5)).first;
+            city.country_code = known->second;
+        }
+        hits.push_back({sqlite3_column_int64(raw, 0), sqlite3_column_int64(raw, 1), qsizetype(read.size())});
+        read.push_back(std::move(city));
+    }
+    if (status != SQLITE_DONE) {
+        qWarning().noquote() << "Failed to retrieve cities: " + QString::fromUtf8(sqlite3_errmsg(handle));
+        return {};
+    }
+
+    // Shortest key first; among equal lengths the stored order (name, then most
+    // populous). A city found under several of its names is listed once, under its
+    // shortest.
+    std::sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) {
+        return a.length != b.length ? a.length < b.length : a.city < b.city;
+    });
+    QSet<qint64> listed;
+    listed.reserve(qsizetype(hits.size()));
+    std::vector<qsizetype> order;
+    order.reserve(hits.size());
+    for (const Hit &hit : hits) {
+        if (listed.contains(hit.city))
+            continue;
+        listed.insert(hit.city);
+        order.push_back(hit.index);
+    }
+    // The language's column lists the cities when at least one of them was found
+    // under its name there ("Saint-Denis" typed in French); when none was (the
+    // French-looking "Saint Petersburg" found under its English name), the default
+    // column lists them, and the search counts as one in that column.
+    if (std::strcmp(column, "city_name") != 0 && !order.empty()
+        && std::none_of(order.cbegin(), order.cend(), [&](qsizetype i) {
+               return SearchKey::fold(read[std::size_t(i)].city_name).startsWith(key);
+           })) {
+        if (SettingsStore *store = settings())
+            store->setString(kDetectedLanguageKey, QStringLiteral("city_name"));
+        return searchByKey(text, "city_name");
+    }
+    QList<Cities> cities;
+    cities.reserve(qsizetype(order.size()));
+    for (qsizetype i : order)
+        cities.append(std::move(read[std::size_t(i)]));
     printListed(cities);
     return cities;
 }

@@ -106,7 +106,10 @@ TEST_F(ShippedCitiesDatabase, FindsCitiesWhateverTheirSpellingOrLetterCase)
         {"Uskudar", "Üsküdar", "TR", 41.02274, 3},
         {"Taif", "Ta’if", "SA", 21.27028, 3},
         {"Mecca", "Makkah", "SA", 21.42664, 2},
-        {"Saint Petersburg", "Saint-Pétersbourg", "RU", 59.93863, 2},
+        // Read as French ("saint"), found only under its English name: the default
+        // column lists it.
+        {"Saint Petersburg", "Saint Petersburg", "RU", 59.93863, 2},
+        {"Saint-Pétersb", "Saint-Pétersbourg", "RU", 59.93863, 2},
         {"Sao Paulo", "São Paulo", "BR", -23.5475, 1},
         {"São Paulo", "São Paulo", "BR", -23.5475, 1},
         {"zurich", "Zürich", "CH", 47.36667, 1},
@@ -159,4 +162,26 @@ TEST_F(ShippedCitiesDatabase, TextsThatFoldToAlmostNothingFindNothing)
         EXPECT_TRUE(c.searchCities(QString::fromUtf8(typed)).isEmpty());
     }
     EXPECT_FALSE(c.searchCities(QStringLiteral("'Ain'")).isEmpty());
+}
+
+// A text read as French or Arabic lists the names of that language's column when some
+// city was found under such a name, and falls back to the default names (and records
+// that column) when none was.
+TEST_F(ShippedCitiesDatabase, ALanguageSearchFallsBackToTheDefaultNames)
+{
+    const struct { const char *typed; const char *column; const char *first; } cases[] = {
+        {"Saint Petersburg", "city_name", "Saint Petersburg"},
+        {"Saint-Pétersbourg", "city_name_fr", "Saint-Pétersbourg"},
+        {"Le Caire", "city_name_fr", "Le Caire"},
+        {"القاهرة", "city_name_ar", "القاهرة"},
+        {"Cairo", "city_name", "Cairo"},
+    };
+    CitiesController c;
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.typed);
+        const QList<Cities> found = c.searchCities(QString::fromUtf8(k.typed));
+        ASSERT_FALSE(found.isEmpty());
+        EXPECT_EQ(found.first().city_name, QString::fromUtf8(k.first));
+        EXPECT_EQ(store().string("key_detected_language"), k.column);
+    }
 }

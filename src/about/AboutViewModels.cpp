@@ -3,6 +3,7 @@
 #include "about/EmailManager.h"
 #include "platform/AppStorage.h"
 #include "platform/Clipboard.h"
+#include "platform/SettingsKeys.h"
 #include "platform/UrlOpener.h"
 #include "shell/Links.h"
 #include "shell/MakerApps.h"
@@ -30,7 +31,7 @@ void openAddress(const QString &address)
 
 CurrentVersionViewModel::CurrentVersionViewModel(QObject *parent)
     : AboutScreenViewModel(parent)
-    , m_currentVersion(new AppStorage(QStringLiteral("current_version_tuvalek"), AppStorage::String, QString(), this))
+    , m_currentVersion(new AppStorage(Keys::CurrentVersion, this))
 {
     connect(m_currentVersion, &AppStorage::valueChanged, this, &CurrentVersionViewModel::versionTextChanged);
 }

@@ -313,28 +313,19 @@ namespace {
 // Country codes met during one search, shared rather than made anew for each row.
 using CountryCodes = std::unordered_map<std::string, QString>;
 
-// Appends a result row read as (name, latitude, longitude, country code), from
-// column `first` on; rows without usable coordinates are skipped.
-void appendCity(QList<Cities> &cities, SQLite::Statement &query, int first = 0, CountryCodes *codes = nullptr)
+// Appends a result row read as (name, latitude, longitude, country code); rows
+// without usable coordinates are skipped.
+void appendCity(QList<Cities> &cities, SQLite::Statement &query)
 {
-    const SQLite::Column latitude = query.getColumn(first + 1);
-    const SQLite::Column longitude = query.getColumn(first + 2);
+    const SQLite::Column latitude = query.getColumn(1);
+    const SQLite::Column longitude = query.getColumn(2);
     if (!isNumber(latitude) || !isNumber(longitude))
         return;
     Cities city;
-    city.city_name = textOf(query.getColumn(first));
+    city.city_name = textOf(query.getColumn(0));
     city.latitude = latitude.getDouble();
     city.longitude = longitude.getDouble();
-    const SQLite::Column code = query.getColumn(first + 3);
-    if (codes && code.isText()) {
-        std::string raw(code.getText(), std::size_t(code.getBytes()));
-        auto known = codes->find(raw);
-        if (known == codes->end())
-            known = codes->emplace(std::move(raw), textOf(code)).first;
-        city.country_code = known->second;
-    } else {
-        city.country_code = textOf(code);
-    }
+    city.country_code = textOf(query.getColumn(3));
     cities.append(std::move(city));
 }
 

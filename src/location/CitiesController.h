@@ -68,8 +68,10 @@ public:
     // apostrophes and hyphens do not count), under any of a city's names: default,
     // French, Arabic and, for larger places, the other names English speakers use
     // ("Mecca"). The name listed is the one of the column that follows the language of
-    // the text (Arabic, French or the default names), and that column is stored under
-    // "key_detected_language" on every call. Texts shorter than 4 characters (7 when
+    // the text (Arabic, French or the default names); when no city found has a name
+    // in the Arabic or French column that begins with the text, the default names are
+    // listed instead. The column listed is stored under "key_detected_language" on
+    // every call. Texts shorter than 4 characters (7 when
     // they hold a space) return nothing without a query. A database without search
     // keys is searched by prefix in that column alone (ASCII letter case ignored).
     QList<Cities> searchCities(const QString &text);

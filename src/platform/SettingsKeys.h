@@ -15,6 +15,8 @@ inline const Setting<int> DarkLight{"dark_light", 0};
 inline const Setting<int> LookCustomization{"look_customization", 1};
 // 1 Arabic, 2 English, 3 French, 4 Indonesian, 5 Turkish; 0 the system's.
 inline const Setting<int> LanguageIndex{"language_index", 0};
+// The application's version as the main view last stored it ("2.1.1").
+inline const Setting<QString> CurrentVersion{"current_version_tuvalek", QString()};
 
 // The place and its time zone.
 inline const Setting<QString> CityCountry{"city_country", ""};

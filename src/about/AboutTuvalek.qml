@@ -31,6 +31,7 @@ Item {
                 spacing: 8
 
                 LabelView {
+                    anchors.left: parent.left
                     width: Math.min(implicitWidth, column.width)
                     text: "ABOUT_TUVALEK"
                     font: "Rubik-Medium"
@@ -46,6 +47,7 @@ Item {
                 }
                 Item { width: 1; height: 2 }
                 LabelView {
+                    anchors.left: parent.left
                     width: Math.min(implicitWidth, column.width)
                     text: "CONTACT_US"
                     font: "Roboto-Medium"

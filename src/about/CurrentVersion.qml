@@ -30,6 +30,8 @@ Item {
                 spacing: 4
 
                 Row {
+                    // Leading in both directions (a Column places its items at x 0).
+                    anchors.left: parent.left
                     spacing: 4
                     LabelView {
                         text: "APP_NAME"

@@ -2,7 +2,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/UrlOpener.h"
-#include "shell/Links.h"
+#include "about/Links.h"
 
 #include <QDebug>
 #include <QFile>

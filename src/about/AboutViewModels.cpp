@@ -5,8 +5,8 @@
 #include "platform/Clipboard.h"
 #include "platform/SettingsKeys.h"
 #include "platform/UrlOpener.h"
-#include "shell/Links.h"
-#include "shell/MakerApps.h"
+#include "about/Links.h"
+#include "about/MakerApps.h"
 
 #include <QDebug>
 #include <QUrl>

@@ -1,5 +1,7 @@
 # The feedback mail composer.
 list(APPEND TUVALEK_SOURCES
+  about/Links.h
+  about/MakerApps.h
   about/EmailManager.h about/EmailManager.cpp)
 
 # The about screens of the side menu: about, current version, the maker's applications

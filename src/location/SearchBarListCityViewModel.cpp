@@ -13,7 +13,6 @@
 SearchBarListCityViewModel::SearchBarListCityViewModel(QObject *parent)
     : QObject(parent)
     , m_darkLight(new AppStorage(Keys::DarkLight, this))
-    , m_keyDetectedLanguage(new AppStorage(Keys::KeyDetectedLanguage, this))
 {
     applyCoordinateLabels();
 }

@@ -163,7 +163,7 @@ inline const Setting<bool> OpenAppSavePrayerTimes{"open_app_save_prayer_times", 
 inline const Setting<bool> ClickedMenuBar{"clicked_menu_bar", false};
 inline const Setting<int> TagView{"tag_view", 0};
 inline const Setting<QString> StateChangeOrder{"state_change_order", ""};
-inline const Setting<QString> CurrentVersionTuvalek{"current_version_tuvalek", ""};
+inline const Setting<QString> &CurrentVersionTuvalek = CurrentVersion;
 inline const Setting<bool> IsDisabledHome{"is_disabled_home", false};
 inline const Setting<bool> IsDisabledPrayerList{"is_disabled_prayer_list", false};
 inline const Setting<bool> IsDisabledPrayerReminders{"is_disabled_prayer_reminders", false};

@@ -6,7 +6,7 @@
 #include "engine/DarkModeManager.h"
 #include "shell/FirstLocationFix.h"
 #include "location/HomeFunctions.h"
-#include "shell/Links.h"
+#include "about/Links.h"
 #include "platform/SettingsStore.h"
 #include "platform/UrlOpener.h"
 

@@ -8,7 +8,7 @@
 #include "shell/DeviceDescription.h"
 #include "platform/DeviceLocationManager.h"
 #include "shell/FeedbackMail.h"
-#include "shell/Links.h"
+#include "about/Links.h"
 #include "location/LocationDataManager.h"
 #include "location/SharedLocationObjects.h"
 #include "platform/UrlOpener.h"

@@ -3,8 +3,6 @@
 list(APPEND TUVALEK_SOURCES
   shell/TuvalekApp.h shell/TuvalekApp.cpp
   shell/AppDelegate.h shell/AppDelegate.cpp
-  shell/Links.h
-  shell/MakerApps.h
   shell/FirstLocationFix.h shell/FirstLocationFix.cpp
   shell/FirstScreenViewModel.h shell/FirstScreenViewModel.cpp
   shell/ImportantNoticeViewModel.h shell/ImportantNoticeViewModel.cpp

@@ -1,8 +1,8 @@
 #include "about/AboutViewModels.h"
 #include "platform/Clipboard.h"
 #include "platform/UrlOpener.h"
-#include "shell/Links.h"
-#include "shell/MakerApps.h"
+#include "about/Links.h"
+#include "about/MakerApps.h"
 #include "shell/components/LanguageManager.h"
 #include "TuvalekTest.h"
 

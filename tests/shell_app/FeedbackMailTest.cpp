@@ -1,7 +1,7 @@
 #include "shell/DeviceDescription.h"
 #include "about/EmailManager.h"
 #include "shell/FeedbackMail.h"
-#include "shell/Links.h"
+#include "about/Links.h"
 #include "shell/MenuBarViewModel.h"
 #include "platform/Clipboard.h"
 #include "ShellAppFixture.h"

@@ -358,6 +358,11 @@ protected:
         store().setBool("first_open_app", true);
         store().setInt("first_open", 1);
         store().setString("location_automatically_manually", "Manually");
+        // A place is stored, so the home tab asks for none.
+        store().setString("city_country", "Makkah");
+        store().setString("code_country", "SA");
+        store().setDouble("latitude", 21.42664);
+        store().setDouble("longitude", 39.82563);
         if (!showAppWindow())
             return nullptr;
         if (!waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }))
@@ -416,11 +421,23 @@ TEST_F(QuickClicksTest, QuickClicksOnASearchRowStoreOneCityAndOpenNothingBeneath
         EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
         EXPECT_EQ(find<LanguageSettingsViewModel>(), nullptr);
         EXPECT_EQ(store().intValue("language_index"), c.language);
+        // A new place shows the home tab's recomputation cover for three seconds; then
+        // the menu is on top again.
+        QTest::qWait(4500);
+        for (int i = 0; i < 30 && (PresentationStack::instance()->top() != beneath
+                                   || store().boolValue("is_time_calculation_progress")); ++i)
+            QTest::qWait(200);
         EXPECT_EQ(PresentationStack::instance()->top(), beneath);
+        restAfterClicks();
 
-        // A click after a pause is a click again.
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, onTheRow);
+        // A click after a pause is a click again (the menu may have laid itself out anew
+        // around the new place's name).
+        QQuickItem *rowNow = itemWith(m_window->contentItem(), "text", QStringLiteral("LANGUAGE"));
+        ASSERT_NE(rowNow, nullptr);
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(rowNow));
         processEvents();
+        menu = find<MenuBarViewModel>();
+        ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->presented(), MenuBarViewModel::Language);
         menu->dismissPresented();
         processEvents();

@@ -3,6 +3,14 @@
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
+        <source>30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
+        <translation>30 دقيقة قبل كل صلاة وبعدها</translation>
+    </message>
+    <message id="45_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
+        <source>45_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
+        <translation>45 دقيقة قبل كل صلاة وبعدها</translation>
+    </message>
     <message id="ABOUT_TUVALEK">
         <source>ABOUT_TUVALEK</source>
         <translation>حول توفالك</translation>
@@ -11,6 +19,10 @@
         <source>ADDRESS_COPIED</source>
         <translation>تم النسخ</translation>
     </message>
+    <message id="ADJUSTMENT_FOR_HIGHER_LATITUDES">
+        <source>ADJUSTMENT_FOR_HIGHER_LATITUDES</source>
+        <translation>التعديل لخطوط العرض العليا</translation>
+    </message>
     <message id="ADJUST_HIJIRI_USER_MSG">
         <source>ADJUST_HIJIRI_USER_MSG</source>
         <translation>يمكنك تقديم التاريخ الهجري أو تأخيره بيوم أو يومين ليوافق رؤية الهلال في بلدك. التاريخ الهجري اليوم دون تصحيح:</translation>
@@ -18,6 +30,14 @@
     <message id="ADJUST_HIJIRI_USER_MSG2">
         <source>ADJUST_HIJIRI_USER_MSG2</source>
         <translation>لا يتجاوز التصحيح يومين قبل التاريخ الهجري أو بعده. التاريخ الهجري اليوم دون تصحيح:</translation>
+    </message>
+    <message id="ADJUST_PRAYER_TIMES">
+        <source>ADJUST_PRAYER_TIMES</source>
+        <translation>تعديل مواقيت الصلاة</translation>
+    </message>
+    <message id="ADJUST_PRAYER_TIMES_MSG">
+        <source>ADJUST_PRAYER_TIMES_MSG</source>
+        <translation>قدّم أو أخّر كل وقت ببضع دقائق</translation>
     </message>
     <message id="AGREE_TERMS_CONDITIONS">
         <source>AGREE_TERMS_CONDITIONS</source>
@@ -38,6 +58,18 @@
     <message id="ALLOW_WHILE_USING_APP">
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>السماح أثناء استخدام التطبيق</translation>
+    </message>
+    <message id="ALWAYS_ON_DISPLAY">
+        <source>ALWAYS_ON_DISPLAY</source>
+        <translation>ظاهر دائمًا</translation>
+    </message>
+    <message id="AL_ASR_JURISTIC_METHOD">
+        <source>AL_ASR_JURISTIC_METHOD</source>
+        <translation>المذهب الفقهي لصلاة العصر</translation>
+    </message>
+    <message id="ANGLE_BASED_METHOD">
+        <source>ANGLE_BASED_METHOD</source>
+        <translation>الطريقة المعتمدة على الزاوية</translation>
     </message>
     <message id="APPLY">
         <source>APPLY</source>
@@ -126,6 +158,10 @@
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
         <translation>تلقائي (حسب إعدادات الهاتف)</translation>
+    </message>
+    <message id="AUTO_MODE">
+        <source>AUTO_MODE</source>
+        <translation>الوضع التلقائي</translation>
     </message>
     <message id="Adjust the hijri date">
         <source>Adjust the hijri date</source>
@@ -219,6 +255,10 @@
         <source>DAYLIGHT_SAVING_TIME</source>
         <translation>التوقيت الصيفي</translation>
     </message>
+    <message id="DEFAULT_SETTINGS">
+        <source>DEFAULT_SETTINGS</source>
+        <translation>الإعدادات الافتراضية</translation>
+    </message>
     <message id="DISMISS">
         <source>DISMISS</source>
         <translation>إغلاق</translation>
@@ -238,6 +278,10 @@
     <message id="Dhuhr">
         <source>Dhuhr</source>
         <translation>الظهر</translation>
+    </message>
+    <message id="ENABLE_PRAYER_TIMES_ADJUSTMENT">
+        <source>ENABLE_PRAYER_TIMES_ADJUSTMENT</source>
+        <translation>تفعيل تعديل مواقيت الصلاة</translation>
     </message>
     <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
         <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
@@ -259,6 +303,14 @@
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
         <translation>تصدير أوقات الصلاة إلى التقويم</translation>
     </message>
+    <message id="Enable/Disable">
+        <source>Enable/Disable</source>
+        <translation>تفعيل/إيقاف</translation>
+    </message>
+    <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
+        <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
+        <translation>تعديل وقتي الفجر والعشاء للأماكن الواقعة في خطوط العرض العليا</translation>
+    </message>
     <message id="FRI">
         <source>FRI</source>
         <translation>جمعة</translation>
@@ -271,6 +323,10 @@
         <source>Gregorian</source>
         <translation>ميلادي</translation>
     </message>
+    <message id="HANAFI">
+        <source>HANAFI</source>
+        <translation>حنفي</translation>
+    </message>
     <message id="HERE_YOU_CAN_ADJUST_THE_DST">
         <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
         <translation>فعّله لإضافة ساعة واحدة خلال فترة التوقيت الصيفي.</translation>
@@ -282,6 +338,10 @@
     <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
         <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
         <translation>اختر هنا فرق التوقيت عن UTC.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ENABLE_DISABLE_A_PERSISTENT_NOTIFICATION">
+        <source>HERE_YOU_CAN_ENABLE_DISABLE_A_PERSISTENT_NOTIFICATION</source>
+        <translation>يمكنك هنا تفعيل الإشعار الدائم أو إيقافه</translation>
     </message>
     <message id="HIJRI_CALENDAR">
         <source>HIJRI_CALENDAR</source>
@@ -306,6 +366,10 @@
     <message id="IPHONE_IPAD_APPS">
         <source>IPHONE_IPAD_APPS</source>
         <translation>تطبيقاتنا على آيفون وآيباد</translation>
+    </message>
+    <message id="ISHAA_FAJR">
+        <source>ISHAA_FAJR</source>
+        <translation>من العشاء إلى الفجر</translation>
     </message>
     <message id="Ishaa">
         <source>Ishaa</source>
@@ -395,6 +459,14 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>تخصيص المظهر</translation>
     </message>
+    <message id="MAGHRIB_FAJR">
+        <source>MAGHRIB_FAJR</source>
+        <translation>من المغرب إلى الفجر</translation>
+    </message>
+    <message id="MAGHRIB_SHUROOQ">
+        <source>MAGHRIB_SHUROOQ</source>
+        <translation>من المغرب إلى الشروق</translation>
+    </message>
     <message id="MAKER_APP_HIJRI_DEFINITION">
         <source>MAKER_APP_HIJRI_DEFINITION</source>
         <translation>التواريخ الهجرية والمناسبات الإسلامية</translation>
@@ -418,6 +490,10 @@
     <message id="MENUBAR">
         <source>MENUBAR</source>
         <translation>القائمة</translation>
+    </message>
+    <message id="MIDDLE_OF_THE_NIGHT_METHOD">
+        <source>MIDDLE_OF_THE_NIGHT_METHOD</source>
+        <translation>طريقة منتصف الليل</translation>
     </message>
     <message id="MON">
         <source>MON</source>
@@ -443,6 +519,10 @@
         <source>NEXT_PRAYER</source>
         <translation>الصلاة القادمة</translation>
     </message>
+    <message id="NONE">
+        <source>NONE</source>
+        <translation>بدون</translation>
+    </message>
     <message id="NOTIFICATION_DENIED">
         <source>NOTIFICATION_DENIED</source>
         <translation>الإشعارات متوقفة، لذلك لن يُرفع الأذان. يمكنك السماح بها من الإعدادات.</translation>
@@ -458,6 +538,10 @@
     <message id="NOTIFICATION_PROMPT_TITLE">
         <source>NOTIFICATION_PROMPT_TITLE</source>
         <translation>هل تسمح لتوفالك بإرسال الإشعارات؟</translation>
+    </message>
+    <message id="NOT_ADJUSTED">
+        <source>NOT_ADJUSTED</source>
+        <translation>غير معدّل</translation>
     </message>
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
@@ -475,6 +559,10 @@
         <source>ON</source>
         <translation>مفعّل</translation>
     </message>
+    <message id="ONE_SEVENTH_OF_THE_NIGHT_METHOD">
+        <source>ONE_SEVENTH_OF_THE_NIGHT_METHOD</source>
+        <translation>طريقة سُبع الليل</translation>
+    </message>
     <message id="OR">
         <source>OR</source>
         <translation>أو</translation>
@@ -482,6 +570,14 @@
     <message id="OUR_WEBSITE">
         <source>OUR_WEBSITE</source>
         <translation>موقعنا الإلكتروني</translation>
+    </message>
+    <message id="PAYER_TIMES_CALCULATION_METHOD">
+        <source>PAYER_TIMES_CALCULATION_METHOD</source>
+        <translation>طريقة حساب مواقيت الصلاة</translation>
+    </message>
+    <message id="PERSISTENT_NOTIFICATION">
+        <source>PERSISTENT_NOTIFICATION</source>
+        <translation>إشعار دائم</translation>
     </message>
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
@@ -494,6 +590,10 @@
     <message id="PROCEED">
         <source>PROCEED</source>
         <translation>متابعة</translation>
+    </message>
+    <message id="Prayer Times Calculation Method">
+        <source>Prayer Times Calculation Method</source>
+        <translation>طريقة حساب مواقيت الصلاة</translation>
     </message>
     <message id="QIBLA">
         <source>QIBLA</source>
@@ -575,6 +675,10 @@
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>اضبط فرق التوقيت عن UTC بنفسك باستخدام الخيارات أدناه.</translation>
     </message>
+    <message id="SHAFII_MALIKI_HANBALI">
+        <source>SHAFII_MALIKI_HANBALI</source>
+        <translation>شافعي، مالكي، حنبلي</translation>
+    </message>
     <message id="SHARE_COPY_LINK">
         <source>SHARE_COPY_LINK</source>
         <translation>نسخ الرابط</translation>
@@ -623,6 +727,10 @@
         <source>TERMS_USE_PRIVACY</source>
         <translation>شروط الاستخدام والخصوصية</translation>
     </message>
+    <message id="THE_ADJUSTMENT_WILL_BE_APPLIES_TO_ALL_CITIES">
+        <source>THE_ADJUSTMENT_WILL_BE_APPLIES_TO_ALL_CITIES</source>
+        <translation>يُطبَّق التعديل على جميع المدن</translation>
+    </message>
     <message id="THIS_SUNRISE">
         <source>THIS_SUNRISE</source>
         <translation>حان الآن وقت الشروق.</translation>
@@ -666,6 +774,14 @@
     <message id="TUE">
         <source>TUE</source>
         <translation>ثلاثاء</translation>
+    </message>
+    <message id="TURN_ON_NOW">
+        <source>TURN_ON_NOW</source>
+        <translation>تفعيل الآن</translation>
+    </message>
+    <message id="TURN_ON_SCHEDULED">
+        <source>TURN_ON_SCHEDULED</source>
+        <translation>تفعيل حسب الجدول</translation>
     </message>
     <message id="TUVALEK_BIG_DEFINITION">
         <source>TUVALEK_BIG_DEFINITION</source>

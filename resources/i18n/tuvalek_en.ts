@@ -3,6 +3,14 @@
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
+        <source>30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
+        <translation>30 minutes before and after each prayer</translation>
+    </message>
+    <message id="45_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
+        <source>45_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
+        <translation>45 minutes before and after each prayer</translation>
+    </message>
     <message id="ABOUT_TUVALEK">
         <source>ABOUT_TUVALEK</source>
         <translation>About Tuvalek</translation>
@@ -11,6 +19,10 @@
         <source>ADDRESS_COPIED</source>
         <translation>Copied</translation>
     </message>
+    <message id="ADJUSTMENT_FOR_HIGHER_LATITUDES">
+        <source>ADJUSTMENT_FOR_HIGHER_LATITUDES</source>
+        <translation>Adjustment for high latitudes</translation>
+    </message>
     <message id="ADJUST_HIJIRI_USER_MSG">
         <source>ADJUST_HIJIRI_USER_MSG</source>
         <translation>You can move the Hijri date one or two days forward or back to match the moon sighting where you live. Today's Hijri date without correction:</translation>
@@ -18,6 +30,14 @@
     <message id="ADJUST_HIJIRI_USER_MSG2">
         <source>ADJUST_HIJIRI_USER_MSG2</source>
         <translation>The correction is at most two days before or after the Hijri date. Today's Hijri date without correction:</translation>
+    </message>
+    <message id="ADJUST_PRAYER_TIMES">
+        <source>ADJUST_PRAYER_TIMES</source>
+        <translation>Adjust prayer times</translation>
+    </message>
+    <message id="ADJUST_PRAYER_TIMES_MSG">
+        <source>ADJUST_PRAYER_TIMES_MSG</source>
+        <translation>Move each time earlier or later by a few minutes</translation>
     </message>
     <message id="AGREE_TERMS_CONDITIONS">
         <source>AGREE_TERMS_CONDITIONS</source>
@@ -38,6 +58,18 @@
     <message id="ALLOW_WHILE_USING_APP">
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>Allow while using the app</translation>
+    </message>
+    <message id="ALWAYS_ON_DISPLAY">
+        <source>ALWAYS_ON_DISPLAY</source>
+        <translation>Always shown</translation>
+    </message>
+    <message id="AL_ASR_JURISTIC_METHOD">
+        <source>AL_ASR_JURISTIC_METHOD</source>
+        <translation>Asr juristic method</translation>
+    </message>
+    <message id="ANGLE_BASED_METHOD">
+        <source>ANGLE_BASED_METHOD</source>
+        <translation>Angle-based method</translation>
     </message>
     <message id="APPLY">
         <source>APPLY</source>
@@ -126,6 +158,10 @@
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
         <translation>Automatic (based on phone settings)</translation>
+    </message>
+    <message id="AUTO_MODE">
+        <source>AUTO_MODE</source>
+        <translation>Automatic</translation>
     </message>
     <message id="Adjust the hijri date">
         <source>Adjust the hijri date</source>
@@ -219,6 +255,10 @@
         <source>DAYLIGHT_SAVING_TIME</source>
         <translation>Daylight saving time</translation>
     </message>
+    <message id="DEFAULT_SETTINGS">
+        <source>DEFAULT_SETTINGS</source>
+        <translation>Default settings</translation>
+    </message>
     <message id="DISMISS">
         <source>DISMISS</source>
         <translation>Dismiss</translation>
@@ -238,6 +278,10 @@
     <message id="Dhuhr">
         <source>Dhuhr</source>
         <translation>Dhuhr</translation>
+    </message>
+    <message id="ENABLE_PRAYER_TIMES_ADJUSTMENT">
+        <source>ENABLE_PRAYER_TIMES_ADJUSTMENT</source>
+        <translation>Enable prayer times adjustment</translation>
     </message>
     <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
         <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
@@ -259,6 +303,14 @@
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
         <translation>Export prayer times to your calendar</translation>
     </message>
+    <message id="Enable/Disable">
+        <source>Enable/Disable</source>
+        <translation>On/Off</translation>
+    </message>
+    <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
+        <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
+        <translation>Fajr and Ishaa adjustments for places at high latitudes</translation>
+    </message>
     <message id="FRI">
         <source>FRI</source>
         <translation>FRI</translation>
@@ -271,6 +323,10 @@
         <source>Gregorian</source>
         <translation>Gregorian</translation>
     </message>
+    <message id="HANAFI">
+        <source>HANAFI</source>
+        <translation>Hanafi</translation>
+    </message>
     <message id="HERE_YOU_CAN_ADJUST_THE_DST">
         <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
         <translation>Turn on to add one hour while daylight saving time is in force.</translation>
@@ -282,6 +338,10 @@
     <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
         <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
         <translation>Choose your offset from UTC here.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ENABLE_DISABLE_A_PERSISTENT_NOTIFICATION">
+        <source>HERE_YOU_CAN_ENABLE_DISABLE_A_PERSISTENT_NOTIFICATION</source>
+        <translation>Here you can turn a persistent notification on or off</translation>
     </message>
     <message id="HIJRI_CALENDAR">
         <source>HIJRI_CALENDAR</source>
@@ -306,6 +366,10 @@
     <message id="IPHONE_IPAD_APPS">
         <source>IPHONE_IPAD_APPS</source>
         <translation>Our apps for iPhone and iPad</translation>
+    </message>
+    <message id="ISHAA_FAJR">
+        <source>ISHAA_FAJR</source>
+        <translation>Ishaa to Fajr</translation>
     </message>
     <message id="Ishaa">
         <source>Ishaa</source>
@@ -395,6 +459,14 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Customize look</translation>
     </message>
+    <message id="MAGHRIB_FAJR">
+        <source>MAGHRIB_FAJR</source>
+        <translation>Maghrib to Fajr</translation>
+    </message>
+    <message id="MAGHRIB_SHUROOQ">
+        <source>MAGHRIB_SHUROOQ</source>
+        <translation>Maghrib to sunrise</translation>
+    </message>
     <message id="MAKER_APP_HIJRI_DEFINITION">
         <source>MAKER_APP_HIJRI_DEFINITION</source>
         <translation>Hijri dates and Islamic events</translation>
@@ -418,6 +490,10 @@
     <message id="MENUBAR">
         <source>MENUBAR</source>
         <translation>Menu</translation>
+    </message>
+    <message id="MIDDLE_OF_THE_NIGHT_METHOD">
+        <source>MIDDLE_OF_THE_NIGHT_METHOD</source>
+        <translation>Middle of the night</translation>
     </message>
     <message id="MON">
         <source>MON</source>
@@ -443,6 +519,10 @@
         <source>NEXT_PRAYER</source>
         <translation>Next prayer</translation>
     </message>
+    <message id="NONE">
+        <source>NONE</source>
+        <translation>None</translation>
+    </message>
     <message id="NOTIFICATION_DENIED">
         <source>NOTIFICATION_DENIED</source>
         <translation>Notifications are turned off, so no athan will be announced. You can allow them in the settings.</translation>
@@ -458,6 +538,10 @@
     <message id="NOTIFICATION_PROMPT_TITLE">
         <source>NOTIFICATION_PROMPT_TITLE</source>
         <translation>Allow Tuvalek to send notifications?</translation>
+    </message>
+    <message id="NOT_ADJUSTED">
+        <source>NOT_ADJUSTED</source>
+        <translation>Not adjusted</translation>
     </message>
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
@@ -475,6 +559,10 @@
         <source>ON</source>
         <translation>On</translation>
     </message>
+    <message id="ONE_SEVENTH_OF_THE_NIGHT_METHOD">
+        <source>ONE_SEVENTH_OF_THE_NIGHT_METHOD</source>
+        <translation>One seventh of the night</translation>
+    </message>
     <message id="OR">
         <source>OR</source>
         <translation>Or</translation>
@@ -482,6 +570,14 @@
     <message id="OUR_WEBSITE">
         <source>OUR_WEBSITE</source>
         <translation>Our website</translation>
+    </message>
+    <message id="PAYER_TIMES_CALCULATION_METHOD">
+        <source>PAYER_TIMES_CALCULATION_METHOD</source>
+        <translation>Calculation method</translation>
+    </message>
+    <message id="PERSISTENT_NOTIFICATION">
+        <source>PERSISTENT_NOTIFICATION</source>
+        <translation>Persistent notification</translation>
     </message>
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
@@ -494,6 +590,10 @@
     <message id="PROCEED">
         <source>PROCEED</source>
         <translation>Continue</translation>
+    </message>
+    <message id="Prayer Times Calculation Method">
+        <source>Prayer Times Calculation Method</source>
+        <translation>Calculation method</translation>
     </message>
     <message id="QIBLA">
         <source>QIBLA</source>
@@ -553,7 +653,7 @@
     </message>
     <message id="SAVE">
         <source>SAVE</source>
-        <translation>SAVE</translation>
+        <translation>Save</translation>
     </message>
     <message id="SAVE_PRAYER_TIMES_15_DAYS">
         <source>SAVE_PRAYER_TIMES_15_DAYS</source>
@@ -574,6 +674,10 @@
     <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>Set the UTC offset yourself with the options below.</translation>
+    </message>
+    <message id="SHAFII_MALIKI_HANBALI">
+        <source>SHAFII_MALIKI_HANBALI</source>
+        <translation>Shafii, Maliki, Hanbali</translation>
     </message>
     <message id="SHARE_COPY_LINK">
         <source>SHARE_COPY_LINK</source>
@@ -623,6 +727,10 @@
         <source>TERMS_USE_PRIVACY</source>
         <translation>Terms of use &amp; privacy</translation>
     </message>
+    <message id="THE_ADJUSTMENT_WILL_BE_APPLIES_TO_ALL_CITIES">
+        <source>THE_ADJUSTMENT_WILL_BE_APPLIES_TO_ALL_CITIES</source>
+        <translation>The adjustment applies to every city</translation>
+    </message>
     <message id="THIS_SUNRISE">
         <source>THIS_SUNRISE</source>
         <translation>The sun is rising now.</translation>
@@ -666,6 +774,14 @@
     <message id="TUE">
         <source>TUE</source>
         <translation>TUE</translation>
+    </message>
+    <message id="TURN_ON_NOW">
+        <source>TURN_ON_NOW</source>
+        <translation>Turn on now</translation>
+    </message>
+    <message id="TURN_ON_SCHEDULED">
+        <source>TURN_ON_SCHEDULED</source>
+        <translation>Scheduled</translation>
     </message>
     <message id="TUVALEK_BIG_DEFINITION">
         <source>TUVALEK_BIG_DEFINITION</source>

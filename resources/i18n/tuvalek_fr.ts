@@ -3,6 +3,14 @@
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
+        <source>30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
+        <translation>30 minutes avant et après chaque prière</translation>
+    </message>
+    <message id="45_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
+        <source>45_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
+        <translation>45 minutes avant et après chaque prière</translation>
+    </message>
     <message id="ABOUT_TUVALEK">
         <source>ABOUT_TUVALEK</source>
         <translation>À propos de Tuvalek</translation>
@@ -11,6 +19,10 @@
         <source>ADDRESS_COPIED</source>
         <translation>Copiée</translation>
     </message>
+    <message id="ADJUSTMENT_FOR_HIGHER_LATITUDES">
+        <source>ADJUSTMENT_FOR_HIGHER_LATITUDES</source>
+        <translation>Ajustement pour les hautes latitudes</translation>
+    </message>
     <message id="ADJUST_HIJIRI_USER_MSG">
         <source>ADJUST_HIJIRI_USER_MSG</source>
         <translation>Vous pouvez avancer ou reculer la date hégirienne d’un ou deux jours pour suivre l’observation du croissant dans votre pays. Date hégirienne du jour sans correction :</translation>
@@ -18,6 +30,14 @@
     <message id="ADJUST_HIJIRI_USER_MSG2">
         <source>ADJUST_HIJIRI_USER_MSG2</source>
         <translation>La correction est d’au plus deux jours avant ou après la date hégirienne. Date hégirienne du jour sans correction :</translation>
+    </message>
+    <message id="ADJUST_PRAYER_TIMES">
+        <source>ADJUST_PRAYER_TIMES</source>
+        <translation>Ajuster les horaires</translation>
+    </message>
+    <message id="ADJUST_PRAYER_TIMES_MSG">
+        <source>ADJUST_PRAYER_TIMES_MSG</source>
+        <translation>Avancer ou retarder chaque horaire de quelques minutes</translation>
     </message>
     <message id="AGREE_TERMS_CONDITIONS">
         <source>AGREE_TERMS_CONDITIONS</source>
@@ -38,6 +58,18 @@
     <message id="ALLOW_WHILE_USING_APP">
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>Autoriser pendant l’utilisation</translation>
+    </message>
+    <message id="ALWAYS_ON_DISPLAY">
+        <source>ALWAYS_ON_DISPLAY</source>
+        <translation>Toujours affichée</translation>
+    </message>
+    <message id="AL_ASR_JURISTIC_METHOD">
+        <source>AL_ASR_JURISTIC_METHOD</source>
+        <translation>Méthode juridique de l'Asr</translation>
+    </message>
+    <message id="ANGLE_BASED_METHOD">
+        <source>ANGLE_BASED_METHOD</source>
+        <translation>Méthode basée sur l'angle</translation>
     </message>
     <message id="APPLY">
         <source>APPLY</source>
@@ -126,6 +158,10 @@
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
         <translation>Automatique (selon les réglages du téléphone)</translation>
+    </message>
+    <message id="AUTO_MODE">
+        <source>AUTO_MODE</source>
+        <translation>Automatique</translation>
     </message>
     <message id="Adjust the hijri date">
         <source>Adjust the hijri date</source>
@@ -219,6 +255,10 @@
         <source>DAYLIGHT_SAVING_TIME</source>
         <translation>Heure d’été</translation>
     </message>
+    <message id="DEFAULT_SETTINGS">
+        <source>DEFAULT_SETTINGS</source>
+        <translation>Paramètres par défaut</translation>
+    </message>
     <message id="DISMISS">
         <source>DISMISS</source>
         <translation>Fermer</translation>
@@ -238,6 +278,10 @@
     <message id="Dhuhr">
         <source>Dhuhr</source>
         <translation>Dohr</translation>
+    </message>
+    <message id="ENABLE_PRAYER_TIMES_ADJUSTMENT">
+        <source>ENABLE_PRAYER_TIMES_ADJUSTMENT</source>
+        <translation>Activer l'ajustement des horaires</translation>
     </message>
     <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
         <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
@@ -259,6 +303,14 @@
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
         <translation>Exporter les heures de prière vers votre calendrier</translation>
     </message>
+    <message id="Enable/Disable">
+        <source>Enable/Disable</source>
+        <translation>Activer/Désactiver</translation>
+    </message>
+    <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
+        <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
+        <translation>Ajustement du Fajr et de l'Ishaa pour les lieux de haute latitude</translation>
+    </message>
     <message id="FRI">
         <source>FRI</source>
         <translation>VEN</translation>
@@ -271,6 +323,10 @@
         <source>Gregorian</source>
         <translation>Grégorien</translation>
     </message>
+    <message id="HANAFI">
+        <source>HANAFI</source>
+        <translation>Hanafite</translation>
+    </message>
     <message id="HERE_YOU_CAN_ADJUST_THE_DST">
         <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
         <translation>Activez pour ajouter une heure pendant l’heure d’été.</translation>
@@ -282,6 +338,10 @@
     <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
         <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
         <translation>Choisissez ici votre décalage par rapport à UTC.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ENABLE_DISABLE_A_PERSISTENT_NOTIFICATION">
+        <source>HERE_YOU_CAN_ENABLE_DISABLE_A_PERSISTENT_NOTIFICATION</source>
+        <translation>Ici, vous pouvez activer ou désactiver une notification permanente</translation>
     </message>
     <message id="HIJRI_CALENDAR">
         <source>HIJRI_CALENDAR</source>
@@ -306,6 +366,10 @@
     <message id="IPHONE_IPAD_APPS">
         <source>IPHONE_IPAD_APPS</source>
         <translation>Nos applications pour iPhone et iPad</translation>
+    </message>
+    <message id="ISHAA_FAJR">
+        <source>ISHAA_FAJR</source>
+        <translation>De l'Ishaa au Fajr</translation>
     </message>
     <message id="Ishaa">
         <source>Ishaa</source>
@@ -395,6 +459,14 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Personnaliser l'apparence</translation>
     </message>
+    <message id="MAGHRIB_FAJR">
+        <source>MAGHRIB_FAJR</source>
+        <translation>Du Maghrib au Fajr</translation>
+    </message>
+    <message id="MAGHRIB_SHUROOQ">
+        <source>MAGHRIB_SHUROOQ</source>
+        <translation>Du Maghrib au lever du soleil</translation>
+    </message>
     <message id="MAKER_APP_HIJRI_DEFINITION">
         <source>MAKER_APP_HIJRI_DEFINITION</source>
         <translation>Dates hégiriennes et événements islamiques</translation>
@@ -418,6 +490,10 @@
     <message id="MENUBAR">
         <source>MENUBAR</source>
         <translation>Menu</translation>
+    </message>
+    <message id="MIDDLE_OF_THE_NIGHT_METHOD">
+        <source>MIDDLE_OF_THE_NIGHT_METHOD</source>
+        <translation>Milieu de la nuit</translation>
     </message>
     <message id="MON">
         <source>MON</source>
@@ -443,6 +519,10 @@
         <source>NEXT_PRAYER</source>
         <translation>Prochaine prière</translation>
     </message>
+    <message id="NONE">
+        <source>NONE</source>
+        <translation>Aucun</translation>
+    </message>
     <message id="NOTIFICATION_DENIED">
         <source>NOTIFICATION_DENIED</source>
         <translation>Les notifications sont désactivées : aucun adhan ne sera annoncé. Vous pouvez les autoriser dans les réglages.</translation>
@@ -458,6 +538,10 @@
     <message id="NOTIFICATION_PROMPT_TITLE">
         <source>NOTIFICATION_PROMPT_TITLE</source>
         <translation>Autoriser Tuvalek à envoyer des notifications ?</translation>
+    </message>
+    <message id="NOT_ADJUSTED">
+        <source>NOT_ADJUSTED</source>
+        <translation>Non ajusté</translation>
     </message>
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
@@ -475,6 +559,10 @@
         <source>ON</source>
         <translation>Activé</translation>
     </message>
+    <message id="ONE_SEVENTH_OF_THE_NIGHT_METHOD">
+        <source>ONE_SEVENTH_OF_THE_NIGHT_METHOD</source>
+        <translation>Un septième de la nuit</translation>
+    </message>
     <message id="OR">
         <source>OR</source>
         <translation>Ou</translation>
@@ -482,6 +570,14 @@
     <message id="OUR_WEBSITE">
         <source>OUR_WEBSITE</source>
         <translation>Notre site web</translation>
+    </message>
+    <message id="PAYER_TIMES_CALCULATION_METHOD">
+        <source>PAYER_TIMES_CALCULATION_METHOD</source>
+        <translation>Méthode de calcul</translation>
+    </message>
+    <message id="PERSISTENT_NOTIFICATION">
+        <source>PERSISTENT_NOTIFICATION</source>
+        <translation>Notification permanente</translation>
     </message>
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
@@ -494,6 +590,10 @@
     <message id="PROCEED">
         <source>PROCEED</source>
         <translation>Continuer</translation>
+    </message>
+    <message id="Prayer Times Calculation Method">
+        <source>Prayer Times Calculation Method</source>
+        <translation>Méthode de calcul</translation>
     </message>
     <message id="QIBLA">
         <source>QIBLA</source>
@@ -553,7 +653,7 @@
     </message>
     <message id="SAVE">
         <source>SAVE</source>
-        <translation>ENREGISTRER</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message id="SAVE_PRAYER_TIMES_15_DAYS">
         <source>SAVE_PRAYER_TIMES_15_DAYS</source>
@@ -574,6 +674,10 @@
     <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>Réglez vous-même le décalage UTC avec les options ci-dessous.</translation>
+    </message>
+    <message id="SHAFII_MALIKI_HANBALI">
+        <source>SHAFII_MALIKI_HANBALI</source>
+        <translation>Chafiite, malikite, hanbalite</translation>
     </message>
     <message id="SHARE_COPY_LINK">
         <source>SHARE_COPY_LINK</source>
@@ -623,6 +727,10 @@
         <source>TERMS_USE_PRIVACY</source>
         <translation>Conditions d'utilisation et confidentialité</translation>
     </message>
+    <message id="THE_ADJUSTMENT_WILL_BE_APPLIES_TO_ALL_CITIES">
+        <source>THE_ADJUSTMENT_WILL_BE_APPLIES_TO_ALL_CITIES</source>
+        <translation>L'ajustement s'applique à toutes les villes</translation>
+    </message>
     <message id="THIS_SUNRISE">
         <source>THIS_SUNRISE</source>
         <translation>Le soleil se lève.</translation>
@@ -666,6 +774,14 @@
     <message id="TUE">
         <source>TUE</source>
         <translation>MAR</translation>
+    </message>
+    <message id="TURN_ON_NOW">
+        <source>TURN_ON_NOW</source>
+        <translation>Activer maintenant</translation>
+    </message>
+    <message id="TURN_ON_SCHEDULED">
+        <source>TURN_ON_SCHEDULED</source>
+        <translation>Programmé</translation>
     </message>
     <message id="TUVALEK_BIG_DEFINITION">
         <source>TUVALEK_BIG_DEFINITION</source>

@@ -3,6 +3,14 @@
 <TS version="2.1" language="id" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
+        <source>30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
+        <translation>30 menit sebelum dan sesudah setiap salat</translation>
+    </message>
+    <message id="45_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
+        <source>45_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
+        <translation>45 menit sebelum dan sesudah setiap salat</translation>
+    </message>
     <message id="ABOUT_TUVALEK">
         <source>ABOUT_TUVALEK</source>
         <translation>Tentang Tuvalek</translation>
@@ -11,6 +19,10 @@
         <source>ADDRESS_COPIED</source>
         <translation>Tersalin</translation>
     </message>
+    <message id="ADJUSTMENT_FOR_HIGHER_LATITUDES">
+        <source>ADJUSTMENT_FOR_HIGHER_LATITUDES</source>
+        <translation>Penyesuaian untuk lintang tinggi</translation>
+    </message>
     <message id="ADJUST_HIJIRI_USER_MSG">
         <source>ADJUST_HIJIRI_USER_MSG</source>
         <translation>Anda dapat memajukan atau memundurkan tanggal Hijriah satu atau dua hari agar sesuai dengan rukyatul hilal di tempat Anda. Tanggal Hijriah hari ini tanpa koreksi:</translation>
@@ -18,6 +30,14 @@
     <message id="ADJUST_HIJIRI_USER_MSG2">
         <source>ADJUST_HIJIRI_USER_MSG2</source>
         <translation>Koreksi paling banyak dua hari sebelum atau sesudah tanggal Hijriah. Tanggal Hijriah hari ini tanpa koreksi:</translation>
+    </message>
+    <message id="ADJUST_PRAYER_TIMES">
+        <source>ADJUST_PRAYER_TIMES</source>
+        <translation>Sesuaikan waktu salat</translation>
+    </message>
+    <message id="ADJUST_PRAYER_TIMES_MSG">
+        <source>ADJUST_PRAYER_TIMES_MSG</source>
+        <translation>Majukan atau mundurkan setiap waktu beberapa menit</translation>
     </message>
     <message id="AGREE_TERMS_CONDITIONS">
         <source>AGREE_TERMS_CONDITIONS</source>
@@ -38,6 +58,18 @@
     <message id="ALLOW_WHILE_USING_APP">
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>Izinkan saat aplikasi dipakai</translation>
+    </message>
+    <message id="ALWAYS_ON_DISPLAY">
+        <source>ALWAYS_ON_DISPLAY</source>
+        <translation>Selalu tampil</translation>
+    </message>
+    <message id="AL_ASR_JURISTIC_METHOD">
+        <source>AL_ASR_JURISTIC_METHOD</source>
+        <translation>Mazhab waktu Ashar</translation>
+    </message>
+    <message id="ANGLE_BASED_METHOD">
+        <source>ANGLE_BASED_METHOD</source>
+        <translation>Metode berbasis sudut</translation>
     </message>
     <message id="APPLY">
         <source>APPLY</source>
@@ -126,6 +158,10 @@
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
         <translation>Otomatis (sesuai pengaturan ponsel)</translation>
+    </message>
+    <message id="AUTO_MODE">
+        <source>AUTO_MODE</source>
+        <translation>Otomatis</translation>
     </message>
     <message id="Adjust the hijri date">
         <source>Adjust the hijri date</source>
@@ -219,6 +255,10 @@
         <source>DAYLIGHT_SAVING_TIME</source>
         <translation>Waktu musim panas</translation>
     </message>
+    <message id="DEFAULT_SETTINGS">
+        <source>DEFAULT_SETTINGS</source>
+        <translation>Pengaturan bawaan</translation>
+    </message>
     <message id="DISMISS">
         <source>DISMISS</source>
         <translation>Tutup</translation>
@@ -238,6 +278,10 @@
     <message id="Dhuhr">
         <source>Dhuhr</source>
         <translation>Zuhur</translation>
+    </message>
+    <message id="ENABLE_PRAYER_TIMES_ADJUSTMENT">
+        <source>ENABLE_PRAYER_TIMES_ADJUSTMENT</source>
+        <translation>Aktifkan penyesuaian waktu salat</translation>
     </message>
     <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
         <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
@@ -259,6 +303,14 @@
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
         <translation>Ekspor waktu sholat ke kalender Anda</translation>
     </message>
+    <message id="Enable/Disable">
+        <source>Enable/Disable</source>
+        <translation>Aktif/Nonaktif</translation>
+    </message>
+    <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
+        <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
+        <translation>Penyesuaian Subuh dan Isya untuk tempat di lintang tinggi</translation>
+    </message>
     <message id="FRI">
         <source>FRI</source>
         <translation>JUM</translation>
@@ -271,6 +323,10 @@
         <source>Gregorian</source>
         <translation>Masehi</translation>
     </message>
+    <message id="HANAFI">
+        <source>HANAFI</source>
+        <translation>Hanafi</translation>
+    </message>
     <message id="HERE_YOU_CAN_ADJUST_THE_DST">
         <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
         <translation>Aktifkan untuk menambah satu jam selama waktu musim panas berlaku.</translation>
@@ -282,6 +338,10 @@
     <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
         <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
         <translation>Pilih selisih waktu Anda dari UTC di sini.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ENABLE_DISABLE_A_PERSISTENT_NOTIFICATION">
+        <source>HERE_YOU_CAN_ENABLE_DISABLE_A_PERSISTENT_NOTIFICATION</source>
+        <translation>Di sini Anda dapat mengaktifkan atau menonaktifkan notifikasi tetap</translation>
     </message>
     <message id="HIJRI_CALENDAR">
         <source>HIJRI_CALENDAR</source>
@@ -306,6 +366,10 @@
     <message id="IPHONE_IPAD_APPS">
         <source>IPHONE_IPAD_APPS</source>
         <translation>Aplikasi kami untuk iPhone dan iPad</translation>
+    </message>
+    <message id="ISHAA_FAJR">
+        <source>ISHAA_FAJR</source>
+        <translation>Isya sampai Subuh</translation>
     </message>
     <message id="Ishaa">
         <source>Ishaa</source>
@@ -395,6 +459,14 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Sesuaikan tampilan</translation>
     </message>
+    <message id="MAGHRIB_FAJR">
+        <source>MAGHRIB_FAJR</source>
+        <translation>Magrib sampai Subuh</translation>
+    </message>
+    <message id="MAGHRIB_SHUROOQ">
+        <source>MAGHRIB_SHUROOQ</source>
+        <translation>Magrib sampai Syuruq</translation>
+    </message>
     <message id="MAKER_APP_HIJRI_DEFINITION">
         <source>MAKER_APP_HIJRI_DEFINITION</source>
         <translation>Tanggal Hijriah dan hari besar Islam</translation>
@@ -418,6 +490,10 @@
     <message id="MENUBAR">
         <source>MENUBAR</source>
         <translation>Menu</translation>
+    </message>
+    <message id="MIDDLE_OF_THE_NIGHT_METHOD">
+        <source>MIDDLE_OF_THE_NIGHT_METHOD</source>
+        <translation>Pertengahan malam</translation>
     </message>
     <message id="MON">
         <source>MON</source>
@@ -443,6 +519,10 @@
         <source>NEXT_PRAYER</source>
         <translation>Salat berikutnya</translation>
     </message>
+    <message id="NONE">
+        <source>NONE</source>
+        <translation>Tidak ada</translation>
+    </message>
     <message id="NOTIFICATION_DENIED">
         <source>NOTIFICATION_DENIED</source>
         <translation>Notifikasi dimatikan sehingga azan tidak akan diumumkan. Anda dapat mengizinkannya di pengaturan.</translation>
@@ -458,6 +538,10 @@
     <message id="NOTIFICATION_PROMPT_TITLE">
         <source>NOTIFICATION_PROMPT_TITLE</source>
         <translation>Izinkan Tuvalek mengirim notifikasi?</translation>
+    </message>
+    <message id="NOT_ADJUSTED">
+        <source>NOT_ADJUSTED</source>
+        <translation>Tidak disesuaikan</translation>
     </message>
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
@@ -475,6 +559,10 @@
         <source>ON</source>
         <translation>Aktif</translation>
     </message>
+    <message id="ONE_SEVENTH_OF_THE_NIGHT_METHOD">
+        <source>ONE_SEVENTH_OF_THE_NIGHT_METHOD</source>
+        <translation>Sepertujuh malam</translation>
+    </message>
     <message id="OR">
         <source>OR</source>
         <translation>Atau</translation>
@@ -482,6 +570,14 @@
     <message id="OUR_WEBSITE">
         <source>OUR_WEBSITE</source>
         <translation>Situs web kami</translation>
+    </message>
+    <message id="PAYER_TIMES_CALCULATION_METHOD">
+        <source>PAYER_TIMES_CALCULATION_METHOD</source>
+        <translation>Metode perhitungan</translation>
+    </message>
+    <message id="PERSISTENT_NOTIFICATION">
+        <source>PERSISTENT_NOTIFICATION</source>
+        <translation>Notifikasi tetap</translation>
     </message>
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
@@ -494,6 +590,10 @@
     <message id="PROCEED">
         <source>PROCEED</source>
         <translation>Lanjutkan</translation>
+    </message>
+    <message id="Prayer Times Calculation Method">
+        <source>Prayer Times Calculation Method</source>
+        <translation>Metode perhitungan</translation>
     </message>
     <message id="QIBLA">
         <source>QIBLA</source>
@@ -553,7 +653,7 @@
     </message>
     <message id="SAVE">
         <source>SAVE</source>
-        <translation>SIMPAN</translation>
+        <translation>Simpan</translation>
     </message>
     <message id="SAVE_PRAYER_TIMES_15_DAYS">
         <source>SAVE_PRAYER_TIMES_15_DAYS</source>
@@ -574,6 +674,10 @@
     <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>Atur sendiri selisih UTC dengan pilihan di bawah.</translation>
+    </message>
+    <message id="SHAFII_MALIKI_HANBALI">
+        <source>SHAFII_MALIKI_HANBALI</source>
+        <translation>Syafi'i, Maliki, Hanbali</translation>
     </message>
     <message id="SHARE_COPY_LINK">
         <source>SHARE_COPY_LINK</source>
@@ -623,6 +727,10 @@
         <source>TERMS_USE_PRIVACY</source>
         <translation>Ketentuan penggunaan &amp; privasi</translation>
     </message>
+    <message id="THE_ADJUSTMENT_WILL_BE_APPLIES_TO_ALL_CITIES">
+        <source>THE_ADJUSTMENT_WILL_BE_APPLIES_TO_ALL_CITIES</source>
+        <translation>Penyesuaian berlaku untuk semua kota</translation>
+    </message>
     <message id="THIS_SUNRISE">
         <source>THIS_SUNRISE</source>
         <translation>Matahari sedang terbit.</translation>
@@ -666,6 +774,14 @@
     <message id="TUE">
         <source>TUE</source>
         <translation>SEL</translation>
+    </message>
+    <message id="TURN_ON_NOW">
+        <source>TURN_ON_NOW</source>
+        <translation>Aktifkan sekarang</translation>
+    </message>
+    <message id="TURN_ON_SCHEDULED">
+        <source>TURN_ON_SCHEDULED</source>
+        <translation>Terjadwal</translation>
     </message>
     <message id="TUVALEK_BIG_DEFINITION">
         <source>TUVALEK_BIG_DEFINITION</source>

@@ -3,6 +3,14 @@
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
+        <source>30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
+        <translation>Her namazdan 30 dakika önce ve sonra</translation>
+    </message>
+    <message id="45_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
+        <source>45_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
+        <translation>Her namazdan 45 dakika önce ve sonra</translation>
+    </message>
     <message id="ABOUT_TUVALEK">
         <source>ABOUT_TUVALEK</source>
         <translation>Tuvalek hakkında</translation>
@@ -11,6 +19,10 @@
         <source>ADDRESS_COPIED</source>
         <translation>Kopyalandı</translation>
     </message>
+    <message id="ADJUSTMENT_FOR_HIGHER_LATITUDES">
+        <source>ADJUSTMENT_FOR_HIGHER_LATITUDES</source>
+        <translation>Yüksek enlemler için düzeltme</translation>
+    </message>
     <message id="ADJUST_HIJIRI_USER_MSG">
         <source>ADJUST_HIJIRI_USER_MSG</source>
         <translation>Hicri tarihi, bulunduğunuz yerdeki hilal gözlemine uyması için bir veya iki gün ileri ya da geri alabilirsiniz. Düzeltmesiz bugünün Hicri tarihi:</translation>
@@ -18,6 +30,14 @@
     <message id="ADJUST_HIJIRI_USER_MSG2">
         <source>ADJUST_HIJIRI_USER_MSG2</source>
         <translation>Düzeltme, Hicri tarihten en fazla iki gün önce veya sonra olabilir. Düzeltmesiz bugünün Hicri tarihi:</translation>
+    </message>
+    <message id="ADJUST_PRAYER_TIMES">
+        <source>ADJUST_PRAYER_TIMES</source>
+        <translation>Vakitleri düzelt</translation>
+    </message>
+    <message id="ADJUST_PRAYER_TIMES_MSG">
+        <source>ADJUST_PRAYER_TIMES_MSG</source>
+        <translation>Her vakti birkaç dakika öne veya geri al</translation>
     </message>
     <message id="AGREE_TERMS_CONDITIONS">
         <source>AGREE_TERMS_CONDITIONS</source>
@@ -38,6 +58,18 @@
     <message id="ALLOW_WHILE_USING_APP">
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>Uygulama kullanılırken izin ver</translation>
+    </message>
+    <message id="ALWAYS_ON_DISPLAY">
+        <source>ALWAYS_ON_DISPLAY</source>
+        <translation>Her zaman göster</translation>
+    </message>
+    <message id="AL_ASR_JURISTIC_METHOD">
+        <source>AL_ASR_JURISTIC_METHOD</source>
+        <translation>İkindi için mezhep</translation>
+    </message>
+    <message id="ANGLE_BASED_METHOD">
+        <source>ANGLE_BASED_METHOD</source>
+        <translation>Açıya dayalı yöntem</translation>
     </message>
     <message id="APPLY">
         <source>APPLY</source>
@@ -126,6 +158,10 @@
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
         <translation>Otomatik (telefon ayarlarına göre)</translation>
+    </message>
+    <message id="AUTO_MODE">
+        <source>AUTO_MODE</source>
+        <translation>Otomatik</translation>
     </message>
     <message id="Adjust the hijri date">
         <source>Adjust the hijri date</source>
@@ -219,6 +255,10 @@
         <source>DAYLIGHT_SAVING_TIME</source>
         <translation>Yaz saati</translation>
     </message>
+    <message id="DEFAULT_SETTINGS">
+        <source>DEFAULT_SETTINGS</source>
+        <translation>Varsayılan ayarlar</translation>
+    </message>
     <message id="DISMISS">
         <source>DISMISS</source>
         <translation>Kapat</translation>
@@ -238,6 +278,10 @@
     <message id="Dhuhr">
         <source>Dhuhr</source>
         <translation>Öğle</translation>
+    </message>
+    <message id="ENABLE_PRAYER_TIMES_ADJUSTMENT">
+        <source>ENABLE_PRAYER_TIMES_ADJUSTMENT</source>
+        <translation>Vakit düzeltmesini etkinleştir</translation>
     </message>
     <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
         <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
@@ -259,6 +303,14 @@
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
         <translation>Namaz vakitlerini takviminize aktarın</translation>
     </message>
+    <message id="Enable/Disable">
+        <source>Enable/Disable</source>
+        <translation>Aç/Kapat</translation>
+    </message>
+    <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
+        <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
+        <translation>Yüksek enlemlerdeki yerler için sabah ve yatsı düzeltmesi</translation>
+    </message>
     <message id="FRI">
         <source>FRI</source>
         <translation>CUM</translation>
@@ -271,6 +323,10 @@
         <source>Gregorian</source>
         <translation>Miladi</translation>
     </message>
+    <message id="HANAFI">
+        <source>HANAFI</source>
+        <translation>Hanefi</translation>
+    </message>
     <message id="HERE_YOU_CAN_ADJUST_THE_DST">
         <source>HERE_YOU_CAN_ADJUST_THE_DST</source>
         <translation>Yaz saati uygulanırken bir saat eklemek için açın.</translation>
@@ -282,6 +338,10 @@
     <message id="HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET">
         <source>HERE_YOU_CAN_ADJUST_THE_UTC_OFFSET</source>
         <translation>UTC’ye göre saat farkınızı buradan seçin.</translation>
+    </message>
+    <message id="HERE_YOU_CAN_ENABLE_DISABLE_A_PERSISTENT_NOTIFICATION">
+        <source>HERE_YOU_CAN_ENABLE_DISABLE_A_PERSISTENT_NOTIFICATION</source>
+        <translation>Buradan kalıcı bildirimi açıp kapatabilirsiniz</translation>
     </message>
     <message id="HIJRI_CALENDAR">
         <source>HIJRI_CALENDAR</source>
@@ -306,6 +366,10 @@
     <message id="IPHONE_IPAD_APPS">
         <source>IPHONE_IPAD_APPS</source>
         <translation>iPhone ve iPad uygulamalarımız</translation>
+    </message>
+    <message id="ISHAA_FAJR">
+        <source>ISHAA_FAJR</source>
+        <translation>Yatsıdan sabaha</translation>
     </message>
     <message id="Ishaa">
         <source>Ishaa</source>
@@ -395,6 +459,14 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Görünümü özelleştir</translation>
     </message>
+    <message id="MAGHRIB_FAJR">
+        <source>MAGHRIB_FAJR</source>
+        <translation>Akşamdan sabaha</translation>
+    </message>
+    <message id="MAGHRIB_SHUROOQ">
+        <source>MAGHRIB_SHUROOQ</source>
+        <translation>Akşamdan güneşin doğuşuna</translation>
+    </message>
     <message id="MAKER_APP_HIJRI_DEFINITION">
         <source>MAKER_APP_HIJRI_DEFINITION</source>
         <translation>Hicri tarihler ve dinî günler</translation>
@@ -418,6 +490,10 @@
     <message id="MENUBAR">
         <source>MENUBAR</source>
         <translation>Menü</translation>
+    </message>
+    <message id="MIDDLE_OF_THE_NIGHT_METHOD">
+        <source>MIDDLE_OF_THE_NIGHT_METHOD</source>
+        <translation>Gece yarısı yöntemi</translation>
     </message>
     <message id="MON">
         <source>MON</source>
@@ -443,6 +519,10 @@
         <source>NEXT_PRAYER</source>
         <translation>Sıradaki namaz</translation>
     </message>
+    <message id="NONE">
+        <source>NONE</source>
+        <translation>Yok</translation>
+    </message>
     <message id="NOTIFICATION_DENIED">
         <source>NOTIFICATION_DENIED</source>
         <translation>Bildirimler kapalı, bu yüzden ezan duyurulmayacak. Ayarlardan izin verebilirsiniz.</translation>
@@ -458,6 +538,10 @@
     <message id="NOTIFICATION_PROMPT_TITLE">
         <source>NOTIFICATION_PROMPT_TITLE</source>
         <translation>Tuvalek bildirim gönderebilsin mi?</translation>
+    </message>
+    <message id="NOT_ADJUSTED">
+        <source>NOT_ADJUSTED</source>
+        <translation>Düzeltilmedi</translation>
     </message>
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
@@ -475,6 +559,10 @@
         <source>ON</source>
         <translation>Açık</translation>
     </message>
+    <message id="ONE_SEVENTH_OF_THE_NIGHT_METHOD">
+        <source>ONE_SEVENTH_OF_THE_NIGHT_METHOD</source>
+        <translation>Gecenin yedide biri yöntemi</translation>
+    </message>
     <message id="OR">
         <source>OR</source>
         <translation>Veya</translation>
@@ -482,6 +570,14 @@
     <message id="OUR_WEBSITE">
         <source>OUR_WEBSITE</source>
         <translation>Web sitemiz</translation>
+    </message>
+    <message id="PAYER_TIMES_CALCULATION_METHOD">
+        <source>PAYER_TIMES_CALCULATION_METHOD</source>
+        <translation>Hesaplama yöntemi</translation>
+    </message>
+    <message id="PERSISTENT_NOTIFICATION">
+        <source>PERSISTENT_NOTIFICATION</source>
+        <translation>Kalıcı bildirim</translation>
     </message>
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
@@ -494,6 +590,10 @@
     <message id="PROCEED">
         <source>PROCEED</source>
         <translation>Devam et</translation>
+    </message>
+    <message id="Prayer Times Calculation Method">
+        <source>Prayer Times Calculation Method</source>
+        <translation>Hesaplama yöntemi</translation>
     </message>
     <message id="QIBLA">
         <source>QIBLA</source>
@@ -553,7 +653,7 @@
     </message>
     <message id="SAVE">
         <source>SAVE</source>
-        <translation>KAYDET</translation>
+        <translation>Kaydet</translation>
     </message>
     <message id="SAVE_PRAYER_TIMES_15_DAYS">
         <source>SAVE_PRAYER_TIMES_15_DAYS</source>
@@ -574,6 +674,10 @@
     <message id="SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW">
         <source>SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW</source>
         <translation>UTC farkını aşağıdaki seçeneklerle kendiniz ayarlayın.</translation>
+    </message>
+    <message id="SHAFII_MALIKI_HANBALI">
+        <source>SHAFII_MALIKI_HANBALI</source>
+        <translation>Şafii, Maliki, Hanbeli</translation>
     </message>
     <message id="SHARE_COPY_LINK">
         <source>SHARE_COPY_LINK</source>
@@ -623,6 +727,10 @@
         <source>TERMS_USE_PRIVACY</source>
         <translation>Kullanım koşulları ve gizlilik</translation>
     </message>
+    <message id="THE_ADJUSTMENT_WILL_BE_APPLIES_TO_ALL_CITIES">
+        <source>THE_ADJUSTMENT_WILL_BE_APPLIES_TO_ALL_CITIES</source>
+        <translation>Düzeltme tüm şehirlere uygulanır</translation>
+    </message>
     <message id="THIS_SUNRISE">
         <source>THIS_SUNRISE</source>
         <translation>Güneş doğuyor.</translation>
@@ -666,6 +774,14 @@
     <message id="TUE">
         <source>TUE</source>
         <translation>SAL</translation>
+    </message>
+    <message id="TURN_ON_NOW">
+        <source>TURN_ON_NOW</source>
+        <translation>Şimdi aç</translation>
+    </message>
+    <message id="TURN_ON_SCHEDULED">
+        <source>TURN_ON_SCHEDULED</source>
+        <translation>Zamanlanmış</translation>
     </message>
     <message id="TUVALEK_BIG_DEFINITION">
         <source>TUVALEK_BIG_DEFINITION</source>

@@ -19,3 +19,11 @@ list(APPEND TUVALEK_QML_FILES
   notifications/VolumeComponnent.qml
   notifications/LabelSoundON.qml
   notifications/ChooseAthan.qml)
+
+# The athan-and-reminders settings screen and the persistent-notification choice.
+list(APPEND TUVALEK_SOURCES
+  notifications/PersistentNotificationKeys.h
+  notifications/PersistentNotificationViewModel.h notifications/PersistentNotificationViewModel.cpp)
+list(APPEND TUVALEK_QML_FILES
+  notifications/AthanAndReminders.qml
+  notifications/PersistentNotification.qml)

@@ -4,8 +4,8 @@ import Tuvalek
 
 // The settings menu, shown over the whole window from the side menu: the way back to the
 // menu, the title and one card with the three settings entries. Each entry pushes its
-// screen onto the menu's own navigation; the date-and-time entry opens the time-zone
-// screen. The calculation and athan entries stay dimmed until their screens exist.
+// screen onto the menu's own navigation: the calculation settings, the date-and-time
+// (time-zone) settings and the athan-and-reminders settings.
 SettingsScreenFrame {
     id: root
 

@@ -3,6 +3,7 @@
 
 #include "platform/AppStorage.h"
 #include "platform/SettingsStore.h"
+#include "engine/RearmScheduler.h"
 
 #include <QVariantMap>
 
@@ -65,5 +66,7 @@ void LanguageSettingsViewModel::choose(int index)
     store->setBool(Keys::ClickedMenuBar.key, false);
     store->setBool(Keys::ShowLanguageSettings.key, false);
     store->setBool(Keys::FirstOpenApp.key, true);
+    // The scheduled notification texts are written in the application language.
+    RearmScheduler::instance().request();
     emit dismissRequested();
 }

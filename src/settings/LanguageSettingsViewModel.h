@@ -11,7 +11,8 @@ class AppStorage;
 // The chooser of the application language: five rows, each written in its own language,
 // with a mark on the current one. A tap stores the choice for the application
 // ("language_index") and for the widget ("widgets_language_index" in the shared suite),
-// marks the first-launch choice as made, closes the side menu and closes the screen.
+// marks the first-launch choice as made, asks for a re-arm (the notification texts are
+// written in the application language), closes the side menu and closes the screen.
 // The window then follows the new language on its own.
 //
 // Opened on the first launch (while "show_language_settings" is true: no back button,

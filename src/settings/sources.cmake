@@ -10,3 +10,27 @@ list(APPEND TUVALEK_QML_FILES
   settings/SettingsChoiceRow.qml
   settings/LanguageSettings.qml
   settings/ApplicationSettings.qml)
+
+# The calculation settings (method, Asr, high latitudes, adjustments), the time format
+# and the dark mode.
+list(APPEND TUVALEK_SOURCES
+  settings/SettingsScreenKeys.h
+  settings/CalculationChange.h settings/CalculationChange.cpp
+  settings/ChoiceScreens.h settings/ChoiceScreens.cpp
+  settings/PrayerTimesCalculationViewModel.h settings/PrayerTimesCalculationViewModel.cpp
+  settings/PrayerTimesCalculationMethodViewModel.h settings/PrayerTimesCalculationMethodViewModel.cpp
+  settings/AdjustParayerTimesViewModel.h settings/AdjustParayerTimesViewModel.cpp
+  settings/DarkModeViewModel.h settings/DarkModeViewModel.cpp)
+
+list(APPEND TUVALEK_QML_FILES
+  settings/SettingsPage.qml
+  settings/SettingsLinkRow.qml
+  settings/ChoiceListPage.qml
+  settings/PrayerTimesCalculation.qml
+  settings/PrayerTimesCalculationMethod.qml
+  settings/AsrJuristicMethod.qml
+  settings/AdjustmentHigherLatitudes.qml
+  settings/AdjustParayerTimes.qml
+  settings/ChangeTimesAdjustment.qml
+  settings/TimeFormat.qml
+  settings/DarkMode.qml)

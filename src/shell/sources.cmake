@@ -34,5 +34,4 @@ list(APPEND TUVALEK_QML_FILES
   shell/placeholders/PlaceholderScreen.qml
   shell/placeholders/TabScreenPlaceholder.qml
   shell/placeholders/RemindersView.qml
-  shell/placeholders/WorldCitiesView.qml
-  shell/placeholders/DarkMode.qml)
+  shell/placeholders/WorldCitiesView.qml)

@@ -42,9 +42,9 @@ TEST_F(LanguageSwitchTest, ChoosingWritesBothStoresAndMirrorsTheWindow)
     EXPECT_FALSE(store().boolValue("show_language_settings"));
     EXPECT_TRUE(store().boolValue("first_open_app"));
     EXPECT_EQ(dismissed.count(), 1);
-    // Nothing is re-armed by a language choice.
-    EXPECT_FALSE(store().contains("save_alarm_state"));
-    EXPECT_EQ(center().removeAllCount(), 0);
+    // The scheduled notification texts are in the old language: re-armed.
+    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+    EXPECT_EQ(center().removeAllCount(), 1);
 
     processEvents();
     EXPECT_TRUE(LanguageManager::instance()->rightToLeft());

@@ -2,6 +2,7 @@
 #include "shell/components/LanguageManager.h"
 #include "ShellAppFixture.h"
 #include "location/TimeZoneDstSettingsViewModel.h"
+#include "settings/PrayerTimesCalculationViewModel.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -11,8 +12,8 @@
 
 namespace {
 
-// The settings menu drawn for real: its date-and-time entry opens the time-zone screen
-// on the menu's own navigation; entries whose screens do not exist yet open nothing.
+// The settings menu drawn for real: each entry opens its screen on the menu's own
+// navigation.
 class SettingsMenuTest : public ShellAppTest
 {
 protected:
@@ -60,16 +61,25 @@ Window {
     QObject *m_navigation = nullptr;
 };
 
-TEST_F(SettingsMenuTest, DateAndTimeOpensTheTimeZoneScreen)
+TEST_F(SettingsMenuTest, CalculationOpensTheCalculationScreen)
 {
     tapRow(0);
-    tapRow(2);
-    EXPECT_EQ(depth(), 1);
-    EXPECT_TRUE(m_window->findChildren<TimeZoneDstSettingsViewModel *>().isEmpty());
+    EXPECT_EQ(depth(), 2);
+    EXPECT_EQ(m_window->findChildren<PrayerTimesCalculationViewModel *>().size(), 1);
+}
 
+TEST_F(SettingsMenuTest, DateAndTimeOpensTheTimeZoneScreen)
+{
     tapRow(1);
     EXPECT_EQ(depth(), 2);
     EXPECT_EQ(m_window->findChildren<TimeZoneDstSettingsViewModel *>().size(), 1);
+}
+
+TEST_F(SettingsMenuTest, AthanAndRemindersOpensItsScreen)
+{
+    tapRow(2);
+    EXPECT_EQ(depth(), 2);
+    EXPECT_TRUE(m_window->findChild<QQuickItem *>(QStringLiteral("persistentNotificationRow")));
 }
 
 } // namespace

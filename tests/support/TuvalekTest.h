@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
+#include "engine/RearmScheduler.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -35,6 +36,8 @@ protected:
     void TearDown() override
     {
         processEvents();
+        // A re-arm a test requested never runs in the next test's stores.
+        RearmScheduler::cancelPending();
         Clock::setInstance(nullptr);
         SettingsStore::install(nullptr, nullptr);
         m_suite.reset();

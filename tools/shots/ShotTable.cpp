@@ -294,6 +294,97 @@ void calendarExport(SettingsStore &standard, bool calendarAvailable, bool export
     }
 }
 
+// The settings as a user who has chosen a few things by hand leaves them, in Makkah.
+void settingsScreen(SettingsStore &standard)
+{
+    ordinaryLaunch(standard, 0);
+    standard.setString(QStringLiteral("code_country"), QStringLiteral("SA"));
+    standard.setDouble(QStringLiteral("latitude"), 21.42664);
+    standard.setDouble(QStringLiteral("longitude"), 39.82563);
+    standard.setBool(QStringLiteral("auto_mode"), true);
+    standard.setInt(QStringLiteral("default_settings_on_off"), 0);
+    standard.setString(QStringLiteral("prayer_times_calculation_method"), QStringLiteral("Muslim World League (MWL)"));
+    standard.setInt(QStringLiteral("prayer_times_calculation_method_value_Integer"), 2);
+    standard.setString(QStringLiteral("al_asr_juristic_method"), QStringLiteral("HANAFI"));
+    standard.setString(QStringLiteral("al_asr_juristic_method_value"), QStringLiteral("hanafi"));
+    standard.setString(QStringLiteral("fajr_ishaa_time_adjustments"), QStringLiteral("ANGLE_BASED_METHOD"));
+    standard.setString(QStringLiteral("fajr_ishaa_time_adjustments_value"), QStringLiteral("angleNight"));
+    standard.setInt(QStringLiteral("enable_prayer_times_adjustment"), 1);
+    standard.setDouble(QStringLiteral("times_adjustment_Fajr"), 12.9);
+    standard.setDouble(QStringLiteral("times_adjustment_Asr"), -7.5);
+    standard.setDouble(QStringLiteral("times_adjustment_Ishaa"), 0.4);
+    standard.setString(QStringLiteral("prayer_times_adjustment"), QStringLiteral("Fajr"));
+    standard.setString(QStringLiteral("prayer_time_fajr"), QStringLiteral("05:24"));
+    standard.setString(QStringLiteral("prayer_time_sunrise"), QStringLiteral("06:41"));
+    standard.setString(QStringLiteral("prayer_time_maghrib"), QStringLiteral("18:33"));
+    standard.setString(QStringLiteral("prayer_time_ishaa"), QStringLiteral("20:03"));
+    standard.setInt(QStringLiteral("time_format"), 2);
+    standard.setBool(QStringLiteral("persistent_notification"), true);
+    standard.setInt(QStringLiteral("persistent_notification_with_time"), 30);
+}
+
+// The settings screens in each look (1 plain, 2 and 3 pictured), light and dark.
+void appendSettingsScreens(std::vector<Shot> &table)
+{
+    using Setup = std::function<void(SettingsStore &)>;
+    const struct { const char *name; const char *type; Setup setup; } screens[] = {
+        {"settings_menu", "ApplicationSettings", settingsScreen},
+        {"settings_calculation", "PrayerTimesCalculation", settingsScreen},
+        {"settings_calculation_default", "PrayerTimesCalculation",
+         [](SettingsStore &s) {
+             settingsScreen(s);
+             s.setInt(QStringLiteral("default_settings_on_off"), 1);
+         }},
+        {"settings_method", "PrayerTimesCalculationMethod", settingsScreen},
+        {"settings_asr", "AsrJuristicMethod", settingsScreen},
+        {"settings_high_latitudes", "AdjustmentHigherLatitudes", settingsScreen},
+        {"settings_adjustments", "AdjustParayerTimes", settingsScreen},
+        {"settings_adjustments_off", "AdjustParayerTimes",
+         [](SettingsStore &s) {
+             settingsScreen(s);
+             s.setInt(QStringLiteral("enable_prayer_times_adjustment"), 0);
+         }},
+        {"settings_adjustment_sheet", "ChangeTimesAdjustment", settingsScreen},
+        {"settings_time_format", "TimeFormat", settingsScreen},
+        {"settings_athan_reminders", "AthanAndReminders", settingsScreen},
+        {"settings_persistent", "PersistentNotification", settingsScreen},
+        {"settings_dark_mode", "DarkMode", settingsScreen},
+        {"settings_dark_mode_scheduled", "DarkMode",
+         [](SettingsStore &s) {
+             settingsScreen(s);
+             s.setBool(QStringLiteral("auto_mode"), false);
+             s.setBool(QStringLiteral("is_turn_on_scheduled"), true);
+             s.setBool(QStringLiteral("choose_ishaa_to_fajr"), true);
+             s.setInt(QStringLiteral("first_view_in_dark_mode"), 1);
+         }},
+    };
+    const struct { const char *suffix; int look; bool dark; } looks[] = {
+        {"", 1, false}, {"_dark", 1, true}, {"_look2", 2, false}, {"_look2_dark", 2, true},
+        {"_look3", 3, false}, {"_look3_dark", 3, true},
+    };
+    for (const auto &screen : screens) {
+        for (const auto &look : looks) {
+            Setup setup = screen.setup;
+            const int lookNumber = look.look;
+            const bool dark = look.dark;
+            table.push_back({QString::fromLatin1(screen.name) + QLatin1String(look.suffix), QStringLiteral("Tuvalek"),
+                             QString::fromLatin1(screen.type),
+                             [setup, lookNumber, dark](SettingsStore &standard, SettingsStore &) {
+                                 setup(standard);
+                                 standard.setInt(QStringLiteral("look_customization"), lookNumber);
+                                 standard.setInt(QStringLiteral("dark_light"), dark ? 1 : 0);
+                                 // The dark-mode sheet decides the look itself: dark now for
+                                 // the dark pictures (unless scheduled).
+                                 if (dark && !standard.boolValue(QStringLiteral("is_turn_on_scheduled"))) {
+                                     standard.setBool(QStringLiteral("auto_mode"), false);
+                                     standard.setBool(QStringLiteral("is_turn_on_now_dark_mode"), true);
+                                 }
+                             },
+                             400});
+        }
+    }
+}
+
 } // namespace
 
 const std::vector<Shot> &shotTable()
@@ -372,7 +463,6 @@ const std::vector<Shot> &shotTable()
              });
          },
          600},
-        {"settings_menu", "Tuvalek", "ApplicationSettings", nullptr},
         // The location screen: automatic with access granted, with access refused, the
         // city search with its results, the recent places, and the reset question.
         {"location_automatic", "Tuvalek", "LocationManuallyAndAutomaticallyView",
@@ -534,6 +624,8 @@ const std::vector<Shot> &shotTable()
     };
     // The next-prayer tab at several moments, in every look.
     appendHomeShots(rows);
+    // The settings screens, in every look.
+    appendSettingsScreens(rows);
     return rows;
     }();
     return table;

@@ -12,7 +12,7 @@ const std::pair<const char *, const char *> kPages[] = {
     {"language", "settings/LanguageSettings.qml"},
     {"settings", "settings/ApplicationSettings.qml"},
     {"volume", "notifications/VolumeSettings.qml"},
-    {"darkMode", "shell/placeholders/DarkMode.qml"},
+    {"darkMode", "settings/DarkMode.qml"},
     {"lookCustomization", "clock/LookCustomization.qml"},
     {"exportCalendar", "shell/placeholders/ExportGoogleCalendar.qml"},
     {"about", "shell/placeholders/AboutTuvalek.qml"},
@@ -23,7 +23,13 @@ const std::pair<const char *, const char *> kPages[] = {
     // The settings menu.
     {"prayerTimesCalculation", "settings/PrayerTimesCalculation.qml"},
     {"dateAndTime", "location/TimeZoneDstSettings.qml"},
-    {"athanAndReminders", "settings/AthanAndReminders.qml"},
+    {"athanAndReminders", "notifications/AthanAndReminders.qml"},
+    // The calculation settings and the athan settings.
+    {"calculationMethod", "settings/PrayerTimesCalculationMethod.qml"},
+    {"asrJuristicMethod", "settings/AsrJuristicMethod.qml"},
+    {"higherLatitudes", "settings/AdjustmentHigherLatitudes.qml"},
+    {"adjustPrayerTimes", "settings/AdjustParayerTimes.qml"},
+    {"persistentNotification", "notifications/PersistentNotification.qml"},
     // Reached from other screens.
     {"chooseTimezone", "location/ChooseYourTimezone.qml"},
     {"chooseAthan", "notifications/ChooseAthan.qml"},

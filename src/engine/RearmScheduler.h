@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+// Brings today's stored times and the armed notifications of the coming seven days in
+// line with a changed setting, soon and once per burst of changes, whatever screen the
+// user goes to next.
+//
+//   RearmScheduler::instance().request();   // after a change that moves times or texts
+//
+// request() removes the pending notifications and sets "save_alarm_state" = 1 at once
+// (so nothing stale fires and a restart re-arms), then restarts a short wait; when the
+// wait ends without a further request, the seven-day save runs, today's times are
+// recomputed (with the method the save has just stored) and the widgets reload, and the
+// home refresh counter "permission_auto_refresh_home_value" is raised so shown screens
+// redraw. Nothing is saved while no place is stored. Main thread only.
+class RearmScheduler : public QObject
+{
+    Q_OBJECT
+public:
+    static RearmScheduler &instance();
+    ~RearmScheduler() override;
+
+    static constexpr int kDebounceMs = 800;
+
+    void request();
+    // Raises the home refresh counter without re-arming.
+    static void raiseRefreshCounter();
+
+    bool isPending() const { return m_timer.isActive(); }
+    // Runs a waiting save now (also done when the application quits).
+    void flush();
+    // Forgets a waiting save without running it.
+    void cancel() { m_timer.stop(); }
+    // Forgets a waiting save, if the scheduler was ever made (tests, between cases).
+    static void cancelPending();
+    int runCount() const { return m_runs; }
+
+signals:
+    // After each save that ran.
+    void rearmed();
+
+private:
+    explicit RearmScheduler(QObject *parent);
+    void run();
+
+    QTimer m_timer;
+    int m_runs = 0;
+};

@@ -1,0 +1,84 @@
+#include "settings/PrayerTimesCalculationViewModel.h"
+
+#include "location/HomeFunctions.h"
+#include "platform/AppStorage.h"
+#include "settings/CalculationChange.h"
+#include "settings/SettingsScreenKeys.h"
+
+#include <QDebug>
+
+using namespace SettingsScreenKeys;
+
+PrayerTimesCalculationViewModel::PrayerTimesCalculationViewModel(QObject *parent)
+    : QObject(parent)
+    , m_onOff(new AppStorage(DefaultSettingsOnOff, this))
+    , m_method(new AppStorage(CalculationMethod, this))
+    , m_asr(new AppStorage(AsrMethod, this))
+    , m_highLatitude(new AppStorage(HighLatitudeRule, this))
+{
+    for (AppStorage *binding : {m_onOff, m_method, m_asr, m_highLatitude})
+        connect(binding, &AppStorage::valueChanged, this, &PrayerTimesCalculationViewModel::storedChanged);
+    // A method chosen elsewhere while default settings are on is put back to the place's.
+    connect(m_method, &AppStorage::valueChanged, this, &PrayerTimesCalculationViewModel::saveDefaultMethod);
+}
+
+bool PrayerTimesCalculationViewModel::methodRowsOpen() const
+{
+    return m_onOff->toInt() == 0;
+}
+
+QString PrayerTimesCalculationViewModel::methodLine() const
+{
+    const QString name = CalculationMethod.exists() ? m_method->toString() : QString::fromLatin1(kDefaultMethodName);
+    return QStringLiteral("Method:") + name;
+}
+
+QString PrayerTimesCalculationViewModel::asrLine() const
+{
+    return QStringLiteral("Madhhab : ") + m_asr->toString();
+}
+
+QString PrayerTimesCalculationViewModel::asrKey() const
+{
+    return m_asr->toString();
+}
+
+QString PrayerTimesCalculationViewModel::highLatitudeLine() const
+{
+    return m_highLatitude->toString();
+}
+
+void PrayerTimesCalculationViewModel::saveDefaultMethod()
+{
+    qInfo().noquote() << QStringLiteral("*** Save calcul ") + HomeFunctions().saveDefaultCalculationMethod();
+}
+
+void PrayerTimesCalculationViewModel::appear()
+{
+    saveDefaultMethod();
+    // Showing the screen sets the switch to the stored state without counting as a
+    // flip: nothing is re-armed or rewritten by merely looking.
+    const bool on = m_onOff->toInt() == 1;
+    if (m_defaultSettings != on) {
+        m_defaultSettings = on;
+        emit defaultSettingsChanged();
+    }
+}
+
+void PrayerTimesCalculationViewModel::setDefaultSettings(bool on)
+{
+    if (m_defaultSettings == on)
+        return;
+    m_defaultSettings = on;
+    emit defaultSettingsChanged();
+    if (on) {
+        DefaultSettingsOnOff.write(1);
+        AsrMethod.write(QStringLiteral("SHAFII_MALIKI_HANBALI"));
+        AsrMethodValue.write(QStringLiteral("shafii"));
+    } else {
+        ManualChange.write(true);
+        DefaultSettingsOnOff.write(0);
+    }
+    saveDefaultMethod();
+    requestRearmAfterCalculationChange();
+}

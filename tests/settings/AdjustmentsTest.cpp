@@ -1,0 +1,173 @@
+#include "SettingsScreensFixture.h"
+#include "settings/AdjustParayerTimesViewModel.h"
+
+#include <QSignalSpy>
+#include <limits>
+
+// The adjustments screen and one prayer's sheet: the offset texts, the switch, the row
+// taps, the re-arm on leaving and on saving, and damaged stored values.
+namespace {
+
+using AdjustmentsTest = SettingsScreensTest;
+
+TEST_F(AdjustmentsTest, OffsetTexts)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct { double minutes; const char *text; bool adjusted; } cases[] = {
+        {12.9, "12 min", true},        {-7.5, "-7 min", true},          {0.4, "NOT_ADJUSTED", false},
+        {-0.9, "NOT_ADJUSTED", false}, {0.0, "NOT_ADJUSTED", false},    {120, "120 min", true},
+        {-120, "-120 min", true},      {1.0, "1 min", true},            {1e300, "1440 min", true},
+        {-inf, "NOT_ADJUSTED", false}, {std::nan(""), "NOT_ADJUSTED", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.minutes);
+        EXPECT_EQ(AdjustParayerTimesViewModel::offsetText(c.minutes), c.text);
+        EXPECT_EQ(AdjustParayerTimesViewModel::isAdjusted(c.minutes), c.adjusted);
+    }
+}
+
+TEST_F(AdjustmentsTest, RowsFollowTheStoredOffsets)
+{
+    store().setDouble("times_adjustment_Fajr", 12.9);
+    store().setDouble("times_adjustment_Sunrise", -7.5);
+    AdjustParayerTimesViewModel vm;
+    const QVariantList rows = vm.rows();
+    ASSERT_EQ(rows.size(), 6);
+    const char *names[] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(rows[i].toMap().value("name").toString(), names[i]);
+    EXPECT_EQ(rows[0].toMap().value("value").toString(), "12 min");
+    EXPECT_EQ(rows[1].toMap().value("value").toString(), "-7 min");
+    EXPECT_EQ(rows[2].toMap().value("value").toString(), "NOT_ADJUSTED");
+
+    QSignalSpy changed(&vm, &AdjustParayerTimesViewModel::rowsChanged);
+    store().setDouble("times_adjustment_Ishaa", 3.0);
+    processEvents();
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(vm.rows()[5].toMap().value("value").toString(), "3 min");
+}
+
+TEST_F(AdjustmentsTest, ShowingTheScreenWritesNothing)
+{
+    const struct { int stored; bool on; } cases[] = {{1, true}, {0, false}, {2, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        store().setInt("enable_prayer_times_adjustment", c.stored);
+        AdjustParayerTimesViewModel vm;
+        vm.appear();
+        EXPECT_EQ(vm.enabled(), c.on);
+        EXPECT_FALSE(store().contains("permission_alert_setting_parameters"));
+        EXPECT_EQ(store().intValue("enable_prayer_times_adjustment"), c.stored);
+    }
+    expectNoRearm();
+}
+
+TEST_F(AdjustmentsTest, SwitchOffZeroesEveryOffset)
+{
+    store().setInt("enable_prayer_times_adjustment", 1);
+    for (const char *p : {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"})
+        store().setDouble(QStringLiteral("times_adjustment_") + p, 9.5);
+    AdjustParayerTimesViewModel vm;
+    vm.appear();
+    vm.tapRow(1);
+    EXPECT_EQ(vm.sheetPrayer(), "Sunrise");
+
+    vm.setEnabled(false);
+    EXPECT_EQ(vm.sheetPrayer(), "");
+    for (const char *p : {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"})
+        EXPECT_EQ(store().doubleValue(QStringLiteral("times_adjustment_") + p), 0.0) << p;
+    EXPECT_EQ(store().intValue("enable_prayer_times_adjustment"), 0);
+    // Rows cannot be opened while off.
+    vm.tapRow(0);
+    EXPECT_EQ(vm.sheetPrayer(), "");
+
+    store().remove("permission_alert_setting_parameters");
+    vm.setEnabled(true);
+    EXPECT_EQ(store().intValue("enable_prayer_times_adjustment"), 1);
+    EXPECT_TRUE(store().boolValue("permission_alert_setting_parameters"));
+    EXPECT_EQ(store().doubleValue("times_adjustment_Fajr"), 0.0) << "switching on brings nothing back";
+}
+
+TEST_F(AdjustmentsTest, RowTapNamesThePrayerAndLeavingRearms)
+{
+    store().setInt("enable_prayer_times_adjustment", 1);
+    AdjustParayerTimesViewModel vm;
+    vm.appear();
+    vm.tapRow(3);
+    EXPECT_EQ(store().string("prayer_times_adjustment"), "Asr");
+    EXPECT_EQ(vm.sheetPrayer(), "Asr");
+    EXPECT_TRUE(store().boolValue("permission_alert_setting_parameters"));
+    vm.sheetClosed();
+    EXPECT_EQ(vm.sheetPrayer(), "");
+    expectNoRearm();
+
+    vm.disappear();
+    expectRearmRequested();
+}
+
+TEST_F(AdjustmentsTest, SheetLoadsStepsAndSaves)
+{
+    store().setString("prayer_times_adjustment", "Fajr");
+    store().setString("prayer_time_fajr", "05:12");
+    store().setDouble("times_adjustment_Fajr", 37.8);
+    ChangeTimesAdjustmentViewModel sheet;
+    sheet.appear();
+    EXPECT_EQ(sheet.heading(), "Fajr 05:12");
+    EXPECT_DOUBLE_EQ(sheet.variableMinute(), 37.8);
+    EXPECT_EQ(sheet.minuteText(), "37 min ");
+
+    sheet.setVariableMinute(120);
+    sheet.plus();
+    EXPECT_EQ(sheet.minuteText(), "121 min ");
+    sheet.setVariableMinute(-0.5);
+    EXPECT_EQ(sheet.minuteText(), "0 min ");
+    sheet.setVariableMinute(-37.8);
+    EXPECT_EQ(sheet.minuteText(), "-37 min ");
+    sheet.minus();
+    EXPECT_DOUBLE_EQ(sheet.variableMinute(), -38.8);
+    EXPECT_DOUBLE_EQ(store().doubleValue("times_adjustment_Fajr"), 37.8) << "nothing is written before SAVE";
+    expectNoRearm();
+
+    QSignalSpy dismissed(&sheet, &ChangeTimesAdjustmentViewModel::dismissRequested);
+    testing::internal::CaptureStdout();
+    sheet.save();
+    testing::internal::GetCapturedStdout();
+    EXPECT_DOUBLE_EQ(store().doubleValue("times_adjustment_Fajr"), -38.8);
+    EXPECT_EQ(dismissed.count(), 1);
+    // Removed and re-armed shortly, without waiting for a home screen.
+    expectRearmRequested(false);
+}
+
+TEST_F(AdjustmentsTest, SheetRefusesOrHoldsValuesOutOfRange)
+{
+    store().setString("prayer_times_adjustment", "Maghrib");
+    store().setDouble("times_adjustment_Maghrib", 1e9);
+    ChangeTimesAdjustmentViewModel sheet;
+    sheet.appear();
+    EXPECT_EQ(sheet.variableMinute(), ChangeTimesAdjustmentViewModel::kLimit);
+    sheet.setVariableMinute(std::nan(""));
+    EXPECT_EQ(sheet.variableMinute(), ChangeTimesAdjustmentViewModel::kLimit);
+    sheet.plus();
+    EXPECT_EQ(sheet.variableMinute(), ChangeTimesAdjustmentViewModel::kLimit);
+    sheet.setVariableMinute(-1e12);
+    EXPECT_EQ(sheet.minuteText(), "-1440 min ");
+    EXPECT_EQ(store().doubleValue("times_adjustment_Maghrib"), 1e9) << "kept until saved";
+
+    store().setDouble("times_adjustment_Maghrib", std::nan(""));
+    ChangeTimesAdjustmentViewModel damaged;
+    damaged.appear();
+    EXPECT_EQ(damaged.variableMinute(), 0.0);
+}
+
+TEST_F(AdjustmentsTest, SheetForAnUnknownPrayerStoresNothing)
+{
+    store().setString("prayer_times_adjustment", "Jumuah");
+    ChangeTimesAdjustmentViewModel sheet;
+    sheet.appear();
+    EXPECT_EQ(sheet.heading(), "Jumuah ");
+    sheet.plus();
+    sheet.save();
+    EXPECT_FALSE(store().contains("times_adjustment_Jumuah"));
+}
+
+} // namespace

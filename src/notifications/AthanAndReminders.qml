@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tuvalek
 
 // The athan-and-reminders settings: the way to the persistent-notification choice, with

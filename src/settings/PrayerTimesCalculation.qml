@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tuvalek
 
 // How prayer times are computed: the default-settings switch, then the method, the Asr

@@ -63,6 +63,12 @@ void PrayerTimesCalculationViewModel::appear()
         m_defaultSettings = on;
         emit defaultSettingsChanged();
     }
+    // Default settings compute Asr with Shafii; a pair left otherwise is put right once.
+    if (on && (AsrMethod.read() != QLatin1String("SHAFII_MALIKI_HANBALI") || AsrMethodValue.read() != QLatin1String("shafii"))) {
+        AsrMethod.write(QStringLiteral("SHAFII_MALIKI_HANBALI"));
+        AsrMethodValue.write(QStringLiteral("shafii"));
+        requestRearmAfterCalculationChange();
+    }
 }
 
 void PrayerTimesCalculationViewModel::setDefaultSettings(bool on)

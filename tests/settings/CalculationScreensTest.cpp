@@ -181,6 +181,8 @@ TEST_F(CalculationScreensTest, OpeningWithDefaultSettingsStoresThePlacesMethodOn
 {
     store().setString("code_country", "EG");
     store().setInt("default_settings_on_off", 1);
+    store().setString("al_asr_juristic_method", "SHAFII_MALIKI_HANBALI");
+    store().setString("al_asr_juristic_method_value", "shafii");
     PrayerTimesCalculationViewModel vm;
     testing::internal::CaptureStdout();
     vm.appear();
@@ -192,6 +194,20 @@ TEST_F(CalculationScreensTest, OpeningWithDefaultSettingsStoresThePlacesMethodOn
     // Looking is no change: nothing marked by hand, nothing re-armed.
     EXPECT_FALSE(store().contains("permission_alert_setting_parameters"));
     expectNoRearm();
+}
+
+TEST_F(CalculationScreensTest, OpeningWithDefaultSettingsPutsAsrBackToShafii)
+{
+    store().setInt("default_settings_on_off", 1);
+    store().setString("al_asr_juristic_method", "HANAFI");
+    store().setString("al_asr_juristic_method_value", "hanafi");
+    PrayerTimesCalculationViewModel vm;
+    testing::internal::CaptureStdout();
+    vm.appear();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(store().string("al_asr_juristic_method"), "SHAFII_MALIKI_HANBALI");
+    EXPECT_EQ(store().string("al_asr_juristic_method_value"), "shafii");
+    expectRearmRequested();
 }
 
 TEST_F(CalculationScreensTest, SwitchFlipsRearmAndSetTheAsrPair)

@@ -1,0 +1,137 @@
+#include "FontMap.h"
+#include "LanguageManager.h"
+#include "SettingsScreensFixture.h"
+#include "settings/AdjustParayerTimesViewModel.h"
+#include "settings/PrayerTimesCalculationViewModel.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+// The screens drawn for real on a settings navigation: rows open their screens, the
+// adjustment sheet saves, and leaving the adjustments screen re-arms.
+namespace {
+
+class SettingsScreensQmlTest : public SettingsScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsScreensTest::SetUp();
+        ASSERT_TRUE(registerApplicationFonts());
+        LanguageManager::instance()->apply(2);
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        m_engine.reset();
+        SettingsScreensTest::TearDown();
+    }
+
+    void show(const char *screen)
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData(QStringLiteral(R"(
+import QtQuick
+import QtQuick.Controls
+import Tuvalek
+Window {
+    width: 390; height: 844; visible: true
+    StackView { objectName: "navigation"; anchors.fill: parent; initialItem: %1 {} }
+}
+)").arg(QLatin1String(screen)).toUtf8(), QUrl(QStringLiteral("qrc:/settings-tests/Window.qml")));
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        ASSERT_TRUE(m_window) << component.errorString().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        m_navigation = m_window->findChild<QObject *>(QStringLiteral("navigation"));
+    }
+
+    // Items made by a Repeater are found through the visual tree.
+    static QQuickItem *findItem(QQuickItem *root, const QString &name)
+    {
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem *child : root->childItems()) {
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void pop()
+    {
+        QQmlExpression pop(qmlContext(m_navigation), m_navigation, QStringLiteral("pop()"));
+        pop.evaluate();
+        QTRY_COMPARE_WITH_TIMEOUT(m_navigation->property("busy").toBool(), false, 2000);
+        QTest::qWait(100);
+    }
+
+    void tap(const char *name)
+    {
+        QQuickItem *item = findItem(m_window->contentItem(), QString::fromLatin1(name));
+        ASSERT_TRUE(item) << name;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+        // Sheets and pushed screens slide in and out.
+        QTest::qWait(400);
+        QTRY_COMPARE_WITH_TIMEOUT(m_navigation->property("busy").toBool(), false, 2000);
+    }
+
+    int depth() const { return m_navigation->property("depth").toInt(); }
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QObject *m_navigation = nullptr;
+};
+
+TEST_F(SettingsScreensQmlTest, CalculationRowsOpenTheirScreens)
+{
+    const struct { const char *row; } rows[] = {{"methodRow"}, {"asrRow"}, {"highLatitudeRow"}, {"adjustmentsRow"}};
+    show("PrayerTimesCalculation");
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        tap(r.row);
+        EXPECT_EQ(depth(), 2);
+        pop();
+        EXPECT_EQ(depth(), 1);
+    }
+    // With default settings on the method and Asr rows stay shut.
+    store().setInt("default_settings_on_off", 1);
+    processEvents();
+    tap("methodRow");
+    tap("asrRow");
+    EXPECT_EQ(depth(), 1);
+}
+
+TEST_F(SettingsScreensQmlTest, AdjustmentSheetSavesAndLeavingRearms)
+{
+    store().setInt("enable_prayer_times_adjustment", 1);
+    store().setString("prayer_time_asr", "15:40");
+    show("AdjustParayerTimes");
+    EXPECT_FALSE(store().contains("permission_alert_setting_parameters"));
+
+    tap("adjustRow_3");
+    auto *sheet = m_window->findChild<ChangeTimesAdjustmentViewModel *>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->heading(), "Asr 15:40");
+    tap("plusButton");
+    tap("plusButton");
+    tap("saveButton");
+    EXPECT_EQ(store().doubleValue("times_adjustment_Asr"), 2.0);
+    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+    EXPECT_TRUE(RearmScheduler::instance().isPending());
+    EXPECT_EQ(m_window->findChild<AdjustParayerTimesViewModel *>()->sheetPrayer(), "");
+
+    const int removed = center().removeAllCount();
+    m_window.reset();  // the settings close with the screen shown
+    EXPECT_GT(center().removeAllCount(), removed);
+    EXPECT_EQ(store().intValue("permission_auto_refresh_home_value"), 1);
+}
+
+} // namespace

@@ -8,3 +8,7 @@ list(APPEND TUVALEK_SOURCES
   coordinators/NotificationScheduler.h coordinators/NotificationScheduler.cpp
   coordinators/SavePrayerTimes.h coordinators/SavePrayerTimes.cpp
   coordinators/HomeRefreshService.h coordinators/HomeRefreshService.cpp)
+
+# The prompt, debounced re-arm after a change that moves times or notification texts.
+list(APPEND TUVALEK_SOURCES
+  coordinators/RearmScheduler.h coordinators/RearmScheduler.cpp)

@@ -15,5 +15,4 @@ list(APPEND TUVALEK_ENGINE_SOURCES
 list(APPEND TUVALEK_ENGINE_SOURCES
   engine/AlarmEntry.h
   engine/DarkModeManager.h engine/DarkModeManager.cpp
-  engine/RearmScheduler.h engine/RearmScheduler.cpp
   engine/ConfigurationIntent.h engine/ConfigurationIntent.cpp)

@@ -21,7 +21,7 @@ SettingsPage {
             subtitle: "Enable/Disable"
             onTapped: {
                 if (root.StackView.view)
-                    root.StackView.view.push(Qt.resolvedUrl("PersistentNotification.qml"))
+                    root.StackView.view.push(Routes.url("persistentNotification"))
             }
         }
     }

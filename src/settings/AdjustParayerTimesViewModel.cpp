@@ -1,7 +1,7 @@
 #include "settings/AdjustParayerTimesViewModel.h"
 
 #include "engine/AdjustParayerTimesClass.h"
-#include "engine/RearmScheduler.h"
+#include "coordinators/RearmScheduler.h"
 #include "platform/AppStorage.h"
 #include "settings/CalculationChange.h"
 #include "settings/SettingsScreenKeys.h"

@@ -1,6 +1,6 @@
 #include "settings/CalculationChange.h"
 
-#include "engine/RearmScheduler.h"
+#include "coordinators/RearmScheduler.h"
 #include "location/HomeFunctions.h"
 
 void requestRearmAfterCalculationChange()

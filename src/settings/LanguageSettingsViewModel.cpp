@@ -3,7 +3,7 @@
 
 #include "platform/AppStorage.h"
 #include "platform/SettingsStore.h"
-#include "engine/RearmScheduler.h"
+#include "coordinators/RearmScheduler.h"
 
 #include <QVariantMap>
 

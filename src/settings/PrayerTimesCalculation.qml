@@ -38,7 +38,7 @@ SettingsPage {
             text: "PAYER_TIMES_CALCULATION_METHOD"
             subtitle: vm.methodLine
             open: vm.methodRowsOpen
-            onTapped: root.open(Qt.resolvedUrl("PrayerTimesCalculationMethod.qml"))
+            onTapped: root.open(Routes.url("calculationMethod"))
         }
         SettingsLinkRow {
             objectName: "asrRow"
@@ -47,7 +47,7 @@ SettingsPage {
             // The stored key is shown in the application language.
             subtitle: "Madhhab : " + (vm.asrKey !== "" ? qsTrId(vm.asrKey) : "")
             open: vm.methodRowsOpen
-            onTapped: root.open(Qt.resolvedUrl("AsrJuristicMethod.qml"))
+            onTapped: root.open(Routes.url("asrJuristicMethod"))
         }
     }
 
@@ -58,7 +58,7 @@ SettingsPage {
             objectName: "highLatitudeRow"
             text: "ADJUSTMENT_FOR_HIGHER_LATITUDES"
             subtitle: vm.highLatitudeLine
-            onTapped: root.open(Qt.resolvedUrl("AdjustmentHigherLatitudes.qml"))
+            onTapped: root.open(Routes.url("higherLatitudes"))
         }
     }
 
@@ -69,7 +69,7 @@ SettingsPage {
             objectName: "adjustmentsRow"
             text: "ADJUST_PRAYER_TIMES"
             subtitle: "ADJUST_PRAYER_TIMES_MSG"
-            onTapped: root.open(Qt.resolvedUrl("AdjustParayerTimes.qml"))
+            onTapped: root.open(Routes.url("adjustPrayerTimes"))
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../save/SaveTestSupport.h"
-#include "engine/RearmScheduler.h"
+#include "coordinators/RearmScheduler.h"
 
 // SaveTest with helpers to see the re-arm request a settings change makes.
 class SettingsScreensTest : public SaveTest

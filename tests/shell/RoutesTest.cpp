@@ -40,6 +40,8 @@ TEST_F(RoutesTest, AddressesOfPages)
         {"location", "qrc:/qt/qml/Tuvalek/location/LocationManuallyAndAutomaticallyView.qml"},
         {"dateAndTime", "qrc:/qt/qml/Tuvalek/location/TimeZoneDstSettings.qml"},
         {"settings", "qrc:/qt/qml/Tuvalek/settings/ApplicationSettings.qml"},
+        {"darkMode", "qrc:/qt/qml/Tuvalek/settings/DarkMode.qml"},
+        {"athanAndReminders", "qrc:/qt/qml/Tuvalek/notifications/AthanAndReminders.qml"},
         {"noSuchPage", ""},
         {"", ""},
     };

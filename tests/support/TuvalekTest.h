@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
-#include "engine/RearmScheduler.h"
+#include "coordinators/RearmScheduler.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

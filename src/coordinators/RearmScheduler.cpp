@@ -1,10 +1,8 @@
-#include "engine/RearmScheduler.h"
+#include "coordinators/RearmScheduler.h"
 
-#include "engine/PrayerManagement.h"
-#include "engine/SavePrayerTimes.h"
+#include "coordinators/HomeRefreshService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Setting.h"
-#include "platform/WidgetCenter.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -77,11 +75,13 @@ void RearmScheduler::run()
     // Times computed for a place never chosen would arm athans for latitude 0.
     if (!Latitude.exists() || !Longitude.exists())
         return;
-    SavePrayerTimes().savePrayerTimesForDays(7);
-    PrayerManagement().computeTodayPrayerTimes();
-    WidgetCenter &widgets = WidgetCenter::current();
-    widgets.reloadAllTimelines();
-    widgets.reloadTimelines(WidgetCenter::widgetKind());
+    // The home refresh's own week save: the seven-day save, the widgets, today's times.
+    if (HomeRefreshService *service = HomeRefreshService::instance()) {
+        service->saveWeek();
+    } else {
+        HomeRefreshService idle;
+        idle.saveWeek();
+    }
     raiseRefreshCounter();
     ++m_runs;
     emit rearmed();

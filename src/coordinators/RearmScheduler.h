@@ -11,8 +11,8 @@
 //
 // request() removes the pending notifications and sets "save_alarm_state" = 1 at once
 // (so nothing stale fires and a restart re-arms), then restarts a short wait; when the
-// wait ends without a further request, the seven-day save runs, today's times are
-// recomputed (with the method the save has just stored) and the widgets reload, and the
+// wait ends without a further request, the home refresh's week save runs (the seven-day
+// save, the widgets, today's times with the method the save has just stored) and the
 // home refresh counter "permission_auto_refresh_home_value" is raised so shown screens
 // redraw. Nothing is saved while no place is stored. Main thread only.
 class RearmScheduler : public QObject

@@ -13,32 +13,45 @@ SettingsPage {
 
     onShown: vm.appear()
 
-    TimeZoneSection {
+    Column {
         width: parent.width
-        header: root.header
-        textColor: Theme.textColor
-        cardColor: Theme.cardColor
+        spacing: 10
 
-        Repeater {
-            model: root.vm.rows
-            Column {
-                required property string modelData
-                required property int index
-                width: parent.width
-                Rectangle {
-                    visible: index > 0
-                    anchors { left: parent.left; leftMargin: 16; right: parent.right }
-                    height: 0.5
-                    color: UIColor.initWithHex(Theme.separatorColor, 1.0)
-                }
-                SettingsChoiceRow {
-                    objectName: "choice_" + index
+        TextView {
+            visible: root.header !== ""
+            anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
+            text: root.header
+            font: "Rubik-Medium"
+            size: 18
+            foregroundColor: Theme.textColor
+            horizontalAlignment: Text.AlignLeft
+        }
+
+        TimeZoneSection {
+            width: parent.width
+            cardColor: Theme.cardColor
+
+            Repeater {
+                model: root.vm.rows
+                Column {
+                    required property string modelData
+                    required property int index
                     width: parent.width
-                    text: modelData
-                    size: root.rowSize
-                    textColor: Theme.textColor
-                    chosen: root.vm.selectedIndex === index
-                    onTapped: root.vm.choose(index)
+                    Rectangle {
+                        visible: index > 0
+                        anchors { left: parent.left; leftMargin: 16; right: parent.right }
+                        height: 0.5
+                        color: UIColor.initWithHex(Theme.separatorColor, 1.0)
+                    }
+                    SettingsChoiceRow {
+                        objectName: "choice_" + index
+                        width: parent.width
+                        text: modelData
+                        size: root.rowSize
+                        textColor: Theme.textColor
+                        chosen: root.vm.selectedIndex === index
+                        onTapped: root.vm.choose(index)
+                    }
                 }
             }
         }

@@ -14,8 +14,9 @@ protected:
     {
         EXPECT_GE(center().removeAllCount(), 1);
         EXPECT_EQ(store().intValue("save_alarm_state"), 1);
-        if (counterRaised)
+        if (counterRaised) {
             EXPECT_EQ(store().intValue("permission_auto_refresh_home_value"), 1);
+        }
         EXPECT_TRUE(RearmScheduler::instance().isPending());
     }
 

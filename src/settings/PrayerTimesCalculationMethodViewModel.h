@@ -30,7 +30,7 @@ public:
     static QString resourcePath();
     // The lines of the file; empty with a printed line when it is missing or unreadable.
     static QStringList readMethodList(const QString &path);
-    // Lines of a text: cut at LF, a CR before the LF dropped, no piece after a final LF.
+    // Lines of a text: cut at LF, a CR before the LF dropped, no empty line after a final LF.
     static QStringList splitLines(const QString &text);
 
     QStringList lines() const { return m_lines; }

@@ -43,7 +43,7 @@ TEST_F(CalculationScreensTest, LinesAreCutAtLineFeeds)
     const struct { const char *text; QStringList lines; } cases[] = {
         {"A\nB\n", {"A", "B"}},
         {"A\nB", {"A", "B"}},
-        {"A\r\nB\r\n", {"A", "B"}},  // a carriage return before the line feed is no piece
+        {"A\r\nB\r\n", {"A", "B"}},  // a carriage return before the line feed adds no line
         {"A\n\nC\n", {"A", "", "C"}},  // an empty line keeps its index
         {" Umm al-Qura, Makkah\n", {" Umm al-Qura, Makkah"}},
         {"", {}},

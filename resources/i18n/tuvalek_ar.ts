@@ -3,6 +3,10 @@
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
     <name></name>
+    <message id=" Umm al-Qura, Makkah">
+        <source> Umm al-Qura, Makkah</source>
+        <translation>أم القرى، مكة المكرمة</translation>
+    </message>
     <message id="30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
         <source>30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
         <translation>30 دقيقة قبل كل صلاة وبعدها</translation>
@@ -167,13 +171,37 @@
         <source>Adjust the hijri date</source>
         <translation>تعديل التاريخ الهجري</translation>
     </message>
+    <message id="Algeria, Ministry of Religious Affairs and Endowments">
+        <source>Algeria, Ministry of Religious Affairs and Endowments</source>
+        <translation>الجزائر، وزارة الشؤون الدينية والأوقاف</translation>
+    </message>
+    <message id="Asia, Method of Southeast Asian Countries">
+        <source>Asia, Method of Southeast Asian Countries</source>
+        <translation>آسيا، طريقة دول جنوب شرق آسيا</translation>
+    </message>
     <message id="Asr">
         <source>Asr</source>
         <translation>العصر</translation>
     </message>
+    <message id="Austria, Islamic Center Vienna">
+        <source>Austria, Islamic Center Vienna</source>
+        <translation>النمسا، المركز الإسلامي في فيينا</translation>
+    </message>
+    <message id="Authority Of Islamic Affairs and Endowments">
+        <source>Authority Of Islamic Affairs and Endowments</source>
+        <translation>الإمارات العربية المتحدة، الهيئة العامة للشؤون الإسلامية والأوقاف</translation>
+    </message>
+    <message id="Azrou, Morocco">
+        <source>Azrou, Morocco</source>
+        <translation>أزرو، المغرب</translation>
+    </message>
     <message id="Back">
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+    <message id="Belgium, Islamic and Cultural Center of Belgium">
+        <source>Belgium, Islamic and Cultural Center of Belgium</source>
+        <translation>بلجيكا، المركز الإسلامي والثقافي في بلجيكا</translation>
     </message>
     <message id="CALENDAR_EXPORT_FAILED">
         <source>CALENDAR_EXPORT_FAILED</source>
@@ -239,6 +267,26 @@
         <source>CURRENT_VERSION</source>
         <translation>الإصدار الحالي </translation>
     </message>
+    <message id="Canada, Islamic Information Society of Calgary">
+        <source>Canada, Islamic Information Society of Calgary</source>
+        <translation>كندا، جمعية المعلومات الإسلامية في كالغاري</translation>
+    </message>
+    <message id="Canada, Mississauga ISNA-Canada">
+        <source>Canada, Mississauga ISNA-Canada</source>
+        <translation>كندا، ميسيساغا ISNA-Canada</translation>
+    </message>
+    <message id="Canada, Montreal, The Islamic Center of Quebec">
+        <source>Canada, Montreal, The Islamic Center of Quebec</source>
+        <translation>كندا، مونتريال، المركز الإسلامي في كيبيك</translation>
+    </message>
+    <message id="Canada, Windsor Islamic Association">
+        <source>Canada, Windsor Islamic Association</source>
+        <translation>كندا، الجمعية الإسلامية في وندسور</translation>
+    </message>
+    <message id="Czech Republic">
+        <source>Czech Republic</source>
+        <translation>جمهورية التشيك</translation>
+    </message>
     <message id="DARK_MODE">
         <source>DARK_MODE</source>
         <translation>الوضع الداكن</translation>
@@ -303,6 +351,10 @@
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
         <translation>تصدير أوقات الصلاة إلى التقويم</translation>
     </message>
+    <message id="Egyptian General Survey Authority">
+        <source>Egyptian General Survey Authority</source>
+        <translation>الهيئة المصرية العامة للمساحة</translation>
+    </message>
     <message id="Enable/Disable">
         <source>Enable/Disable</source>
         <translation>تفعيل/إيقاف</translation>
@@ -318,6 +370,42 @@
     <message id="Fajr">
         <source>Fajr</source>
         <translation>الفجر</translation>
+    </message>
+    <message id="France, Advisory Board of Imams of Orleans">
+        <source>France, Advisory Board of Imams of Orleans</source>
+        <translation>فرنسا، المجلس الاستشاري لأئمة أورليان</translation>
+    </message>
+    <message id="France, Grand Mosque of Lyon">
+        <source>France, Grand Mosque of Lyon</source>
+        <translation>فرنسا، المسجد الكبير في ليون</translation>
+    </message>
+    <message id="France, Grand Mosque of Paris">
+        <source>France, Grand Mosque of Paris</source>
+        <translation>فرنسا، المسجد الكبير في باريس</translation>
+    </message>
+    <message id="France, Mirail Mosque in Toulouse">
+        <source>France, Mirail Mosque in Toulouse</source>
+        <translation>فرنسا، مسجد ميراي في تولوز</translation>
+    </message>
+    <message id="France, Union of Islamic Organizations of France">
+        <source>France, Union of Islamic Organizations of France</source>
+        <translation>فرنسا، اتحاد المنظمات الإسلامية في فرنسا</translation>
+    </message>
+    <message id="Fribourg, Switzerland">
+        <source>Fribourg, Switzerland</source>
+        <translation>فريبورغ، سويسرا</translation>
+    </message>
+    <message id="Germany, Germany-Nuremberg Islamic community">
+        <source>Germany, Germany-Nuremberg Islamic community</source>
+        <translation>ألمانيا، الجالية الإسلامية في نورنبرغ</translation>
+    </message>
+    <message id="Germany, Islamic Center of Aachen">
+        <source>Germany, Islamic Center of Aachen</source>
+        <translation>ألمانيا، المركز الإسلامي في آخن</translation>
+    </message>
+    <message id="Germany, Islamic Center of Munich">
+        <source>Germany, Islamic Center of Munich</source>
+        <translation>ألمانيا، المركز الإسلامي في ميونخ</translation>
     </message>
     <message id="Gregorian">
         <source>Gregorian</source>
@@ -371,9 +459,25 @@
         <source>ISHAA_FAJR</source>
         <translation>من العشاء إلى الفجر</translation>
     </message>
+    <message id="Indonesia">
+        <source>Indonesia</source>
+        <translation>إندونيسيا</translation>
+    </message>
+    <message id="Iraq, Sunni Endowment Diwan">
+        <source>Iraq, Sunni Endowment Diwan</source>
+        <translation>العراق، ديوان الوقف السني</translation>
+    </message>
     <message id="Ishaa">
         <source>Ishaa</source>
         <translation>العشاء</translation>
+    </message>
+    <message id="Islamic Society of North America">
+        <source>Islamic Society of North America</source>
+        <translation>الجمعية الإسلامية لأمريكا الشمالية</translation>
+    </message>
+    <message id="Jordan, Ministry of Awqaf,Islamic Affairs and Holy Places">
+        <source>Jordan, Ministry of Awqaf,Islamic Affairs and Holy Places</source>
+        <translation>الأردن، وزارة الأوقاف والشؤون والمقدسات الإسلامية</translation>
     </message>
     <message id="Jumada al-Awwal">
         <source>Jumada al-Awwal</source>
@@ -390,6 +494,14 @@
     <message id="Jumu'ah">
         <source>Jumu'ah</source>
         <translation>الجمعة</translation>
+    </message>
+    <message id="Kazakhstan, Kostanay Regional Mosque">
+        <source>Kazakhstan, Kostanay Regional Mosque</source>
+        <translation>كازاخستان، مسجد منطقة كوستاناي</translation>
+    </message>
+    <message id="Kuwait, Ministry of Awqaf and Islamic Affairs">
+        <source>Kuwait, Ministry of Awqaf and Islamic Affairs</source>
+        <translation>الكويت، وزارة الأوقاف والشؤون الإسلامية</translation>
     </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
@@ -459,6 +571,14 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>تخصيص المظهر</translation>
     </message>
+    <message id="Libya, Ministry of Endowments and Islamic Affairs">
+        <source>Libya, Ministry of Endowments and Islamic Affairs</source>
+        <translation>ليبيا، وزارة الأوقاف والشؤون الإسلامية</translation>
+    </message>
+    <message id="Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg">
+        <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
+        <translation>لوكسمبورغ، المركز الثقافي الإسلامي لدوقية لوكسمبورغ الكبرى</translation>
+    </message>
     <message id="MAGHRIB_FAJR">
         <source>MAGHRIB_FAJR</source>
         <translation>من المغرب إلى الفجر</translation>
@@ -507,9 +627,33 @@
         <source>Maghrib</source>
         <translation>المغرب</translation>
     </message>
+    <message id="Malasia">
+        <source>Malasia</source>
+        <translation>ماليزيا</translation>
+    </message>
+    <message id="Malasyia, Malaysian Islamic Development Department">
+        <source>Malasyia, Malaysian Islamic Development Department</source>
+        <translation>ماليزيا، إدارة التنمية الإسلامية الماليزية</translation>
+    </message>
+    <message id="Maldives, Ministry of Islamic Affaire">
+        <source>Maldives, Ministry of Islamic Affaire</source>
+        <translation>جزر المالديف، وزارة الشؤون الإسلامية</translation>
+    </message>
+    <message id="Morocco, Ministry of Endowments and Islamic Affairs">
+        <source>Morocco, Ministry of Endowments and Islamic Affairs</source>
+        <translation>المغرب، وزارة الأوقاف والشؤون الإسلامية</translation>
+    </message>
     <message id="Muharram">
         <source>Muharram</source>
         <translation>محرم</translation>
+    </message>
+    <message id="Muscat, Oman">
+        <source>Muscat, Oman</source>
+        <translation>مسقط، عُمان</translation>
+    </message>
+    <message id="Muslim World League (MWL)">
+        <source>Muslim World League (MWL)</source>
+        <translation>رابطة العالم الإسلامي</translation>
     </message>
     <message id="NEW_FEATURES">
         <source>NEW_FEATURES</source>
@@ -571,6 +715,10 @@
         <source>OUR_WEBSITE</source>
         <translation>موقعنا الإلكتروني</translation>
     </message>
+    <message id="Oman, Ministry of Endowments and Religious Affairs">
+        <source>Oman, Ministry of Endowments and Religious Affairs</source>
+        <translation>عُمان، وزارة الأوقاف والشؤون الدينية</translation>
+    </message>
     <message id="PAYER_TIMES_CALCULATION_METHOD">
         <source>PAYER_TIMES_CALCULATION_METHOD</source>
         <translation>طريقة حساب مواقيت الصلاة</translation>
@@ -591,6 +739,10 @@
         <source>PROCEED</source>
         <translation>متابعة</translation>
     </message>
+    <message id="Palestine, The Ministry of Awqaf and Religious Affairs">
+        <source>Palestine, The Ministry of Awqaf and Religious Affairs</source>
+        <translation>فلسطين، وزارة الأوقاف والشؤون الدينية</translation>
+    </message>
     <message id="Prayer Times Calculation Method">
         <source>Prayer Times Calculation Method</source>
         <translation>طريقة حساب مواقيت الصلاة</translation>
@@ -606,6 +758,10 @@
     <message id="QIBLA_NO_PLACE">
         <source>QIBLA_NO_PLACE</source>
         <translation>لم يتم تحديد أي موقع بعد: اختر موقعك لمعرفة اتجاه القبلة.</translation>
+    </message>
+    <message id="Qatar Calendar House">
+        <source>Qatar Calendar House</source>
+        <translation>قطر، دار التقويم القطري</translation>
     </message>
     <message id="RATE_APP">
         <source>RATE_APP</source>
@@ -646,6 +802,10 @@
     <message id="Ramadan">
         <source>Ramadan</source>
         <translation>رمضان</translation>
+    </message>
+    <message id="Russia mufties Council">
+        <source>Russia mufties Council</source>
+        <translation>روسيا، مجلس المفتين</translation>
     </message>
     <message id="SAT">
         <source>SAT</source>
@@ -715,9 +875,25 @@
         <source>Shawwal</source>
         <translation>شوال</translation>
     </message>
+    <message id="South Korea">
+        <source>South Korea</source>
+        <translation>كوريا الجنوبية</translation>
+    </message>
+    <message id="Sudan, The Ministry of Endowments and Guidance">
+        <source>Sudan, The Ministry of Endowments and Guidance</source>
+        <translation>السودان، وزارة الأوقاف والإرشاد</translation>
+    </message>
     <message id="Sunrise">
         <source>Sunrise</source>
         <translation>الشروق</translation>
+    </message>
+    <message id="Switzerland, Islamic Center of Geneva">
+        <source>Switzerland, Islamic Center of Geneva</source>
+        <translation>سويسرا، المركز الإسلامي في جنيف</translation>
+    </message>
+    <message id="Syria, Hashemi Calendar">
+        <source>Syria, Hashemi Calendar</source>
+        <translation>سوريا، التقويم الهاشمي</translation>
     </message>
     <message id="TERMS_PRIVACY">
         <source>TERMS_PRIVACY</source>
@@ -791,9 +967,21 @@
         <source>TUVALEK_DEFINITION</source>
         <translation>مواقيت الصلاة والأذان والقبلة</translation>
     </message>
+    <message id="Tajikistan, Islamic Centre of Republic of Tajikistan">
+        <source>Tajikistan, Islamic Centre of Republic of Tajikistan</source>
+        <translation>طاجيكستان، المركز الإسلامي لجمهورية طاجيكستان</translation>
+    </message>
     <message id="Today">
         <source>Today</source>
         <translation>اليوم</translation>
+    </message>
+    <message id="Tunisia, Ministry of Religious">
+        <source>Tunisia, Ministry of Religious</source>
+        <translation>تونس، وزارة الشؤون الدينية</translation>
+    </message>
+    <message id="Turkey, Presidency of Religious Affairs">
+        <source>Turkey, Presidency of Religious Affairs</source>
+        <translation>تركيا، رئاسة الشؤون الدينية</translation>
     </message>
     <message id="USE_12_HOUR_FORMAT_1_PM">
         <source>USE_12_HOUR_FORMAT_1_PM</source>
@@ -806,6 +994,26 @@
     <message id="UTC_OFFSET_AUTO">
         <source>UTC_OFFSET_AUTO</source>
         <translation>فرق UTC التلقائي</translation>
+    </message>
+    <message id="United Arab Emirates, Department of Islamic Affairs and Charitable Activities-Dubai United Arab Emirates, General">
+        <source>United Arab Emirates, Department of Islamic Affairs and Charitable Activities-Dubai United Arab Emirates, General</source>
+        <translation>الإمارات العربية المتحدة، دائرة الشؤون الإسلامية والعمل الخيري بدبي</translation>
+    </message>
+    <message id="United Kingdom, Birmingham Central Mosque">
+        <source>United Kingdom, Birmingham Central Mosque</source>
+        <translation>المملكة المتحدة، مسجد برمنغهام المركزي</translation>
+    </message>
+    <message id="United Kingdom, Islamic Culture Center of Blackburn">
+        <source>United Kingdom, Islamic Culture Center of Blackburn</source>
+        <translation>المملكة المتحدة، المركز الثقافي الإسلامي في بلاكبيرن</translation>
+    </message>
+    <message id="United Kingdom, London Central Mosque">
+        <source>United Kingdom, London Central Mosque</source>
+        <translation>المملكة المتحدة، مسجد لندن المركزي</translation>
+    </message>
+    <message id="University of Islamic Sciences,Karachi">
+        <source>University of Islamic Sciences,Karachi</source>
+        <translation>جامعة العلوم الإسلامية، كراتشي</translation>
     </message>
     <message id="VALUE_ADJUSTEMENT_HIJRI">
         <source>VALUE_ADJUSTEMENT_HIJRI</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name></name>
+    <message id=" Umm al-Qura, Makkah">
+        <source> Umm al-Qura, Makkah</source>
+        <translation>Umm al-Qura, Makkah</translation>
+    </message>
     <message id="30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
         <source>30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
         <translation>30 minutes before and after each prayer</translation>
@@ -167,13 +171,37 @@
         <source>Adjust the hijri date</source>
         <translation>Adjust the Hijri date</translation>
     </message>
+    <message id="Algeria, Ministry of Religious Affairs and Endowments">
+        <source>Algeria, Ministry of Religious Affairs and Endowments</source>
+        <translation>Algeria, Ministry of Religious Affairs and Endowments</translation>
+    </message>
+    <message id="Asia, Method of Southeast Asian Countries">
+        <source>Asia, Method of Southeast Asian Countries</source>
+        <translation>Asia, Method of Southeast Asian Countries</translation>
+    </message>
     <message id="Asr">
         <source>Asr</source>
         <translation>Asr</translation>
     </message>
+    <message id="Austria, Islamic Center Vienna">
+        <source>Austria, Islamic Center Vienna</source>
+        <translation>Austria, Islamic Center Vienna</translation>
+    </message>
+    <message id="Authority Of Islamic Affairs and Endowments">
+        <source>Authority Of Islamic Affairs and Endowments</source>
+        <translation>Authority Of Islamic Affairs and Endowments</translation>
+    </message>
+    <message id="Azrou, Morocco">
+        <source>Azrou, Morocco</source>
+        <translation>Azrou, Morocco</translation>
+    </message>
     <message id="Back">
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+    <message id="Belgium, Islamic and Cultural Center of Belgium">
+        <source>Belgium, Islamic and Cultural Center of Belgium</source>
+        <translation>Belgium, Islamic and Cultural Center of Belgium</translation>
     </message>
     <message id="CALENDAR_EXPORT_FAILED">
         <source>CALENDAR_EXPORT_FAILED</source>
@@ -239,6 +267,26 @@
         <source>CURRENT_VERSION</source>
         <translation>Current version </translation>
     </message>
+    <message id="Canada, Islamic Information Society of Calgary">
+        <source>Canada, Islamic Information Society of Calgary</source>
+        <translation>Canada, Islamic Information Society of Calgary</translation>
+    </message>
+    <message id="Canada, Mississauga ISNA-Canada">
+        <source>Canada, Mississauga ISNA-Canada</source>
+        <translation>Canada, Mississauga ISNA-Canada</translation>
+    </message>
+    <message id="Canada, Montreal, The Islamic Center of Quebec">
+        <source>Canada, Montreal, The Islamic Center of Quebec</source>
+        <translation>Canada, Montreal, The Islamic Center of Quebec</translation>
+    </message>
+    <message id="Canada, Windsor Islamic Association">
+        <source>Canada, Windsor Islamic Association</source>
+        <translation>Canada, Windsor Islamic Association</translation>
+    </message>
+    <message id="Czech Republic">
+        <source>Czech Republic</source>
+        <translation>Czech Republic</translation>
+    </message>
     <message id="DARK_MODE">
         <source>DARK_MODE</source>
         <translation>Dark mode</translation>
@@ -303,6 +351,10 @@
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
         <translation>Export prayer times to your calendar</translation>
     </message>
+    <message id="Egyptian General Survey Authority">
+        <source>Egyptian General Survey Authority</source>
+        <translation>Egyptian General Survey Authority</translation>
+    </message>
     <message id="Enable/Disable">
         <source>Enable/Disable</source>
         <translation>On/Off</translation>
@@ -318,6 +370,42 @@
     <message id="Fajr">
         <source>Fajr</source>
         <translation>Fajr</translation>
+    </message>
+    <message id="France, Advisory Board of Imams of Orleans">
+        <source>France, Advisory Board of Imams of Orleans</source>
+        <translation>France, Advisory Board of Imams of Orleans</translation>
+    </message>
+    <message id="France, Grand Mosque of Lyon">
+        <source>France, Grand Mosque of Lyon</source>
+        <translation>France, Grand Mosque of Lyon</translation>
+    </message>
+    <message id="France, Grand Mosque of Paris">
+        <source>France, Grand Mosque of Paris</source>
+        <translation>France, Grand Mosque of Paris</translation>
+    </message>
+    <message id="France, Mirail Mosque in Toulouse">
+        <source>France, Mirail Mosque in Toulouse</source>
+        <translation>France, Mirail Mosque in Toulouse</translation>
+    </message>
+    <message id="France, Union of Islamic Organizations of France">
+        <source>France, Union of Islamic Organizations of France</source>
+        <translation>France, Union of Islamic Organizations of France</translation>
+    </message>
+    <message id="Fribourg, Switzerland">
+        <source>Fribourg, Switzerland</source>
+        <translation>Fribourg, Switzerland</translation>
+    </message>
+    <message id="Germany, Germany-Nuremberg Islamic community">
+        <source>Germany, Germany-Nuremberg Islamic community</source>
+        <translation>Germany, Germany-Nuremberg Islamic community</translation>
+    </message>
+    <message id="Germany, Islamic Center of Aachen">
+        <source>Germany, Islamic Center of Aachen</source>
+        <translation>Germany, Islamic Center of Aachen</translation>
+    </message>
+    <message id="Germany, Islamic Center of Munich">
+        <source>Germany, Islamic Center of Munich</source>
+        <translation>Germany, Islamic Center of Munich</translation>
     </message>
     <message id="Gregorian">
         <source>Gregorian</source>
@@ -371,9 +459,25 @@
         <source>ISHAA_FAJR</source>
         <translation>Ishaa to Fajr</translation>
     </message>
+    <message id="Indonesia">
+        <source>Indonesia</source>
+        <translation>Indonesia</translation>
+    </message>
+    <message id="Iraq, Sunni Endowment Diwan">
+        <source>Iraq, Sunni Endowment Diwan</source>
+        <translation>Iraq, Sunni Endowment Diwan</translation>
+    </message>
     <message id="Ishaa">
         <source>Ishaa</source>
         <translation>Isha</translation>
+    </message>
+    <message id="Islamic Society of North America">
+        <source>Islamic Society of North America</source>
+        <translation>Islamic Society of North America</translation>
+    </message>
+    <message id="Jordan, Ministry of Awqaf,Islamic Affairs and Holy Places">
+        <source>Jordan, Ministry of Awqaf,Islamic Affairs and Holy Places</source>
+        <translation>Jordan, Ministry of Awqaf,Islamic Affairs and Holy Places</translation>
     </message>
     <message id="Jumada al-Awwal">
         <source>Jumada al-Awwal</source>
@@ -390,6 +494,14 @@
     <message id="Jumu'ah">
         <source>Jumu'ah</source>
         <translation>Jumu'ah</translation>
+    </message>
+    <message id="Kazakhstan, Kostanay Regional Mosque">
+        <source>Kazakhstan, Kostanay Regional Mosque</source>
+        <translation>Kazakhstan, Kostanay Regional Mosque</translation>
+    </message>
+    <message id="Kuwait, Ministry of Awqaf and Islamic Affairs">
+        <source>Kuwait, Ministry of Awqaf and Islamic Affairs</source>
+        <translation>Kuwait, Ministry of Awqaf and Islamic Affairs</translation>
     </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
@@ -459,6 +571,14 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Customize look</translation>
     </message>
+    <message id="Libya, Ministry of Endowments and Islamic Affairs">
+        <source>Libya, Ministry of Endowments and Islamic Affairs</source>
+        <translation>Libya, Ministry of Endowments and Islamic Affairs</translation>
+    </message>
+    <message id="Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg">
+        <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
+        <translation>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</translation>
+    </message>
     <message id="MAGHRIB_FAJR">
         <source>MAGHRIB_FAJR</source>
         <translation>Maghrib to Fajr</translation>
@@ -507,9 +627,33 @@
         <source>Maghrib</source>
         <translation>Maghrib</translation>
     </message>
+    <message id="Malasia">
+        <source>Malasia</source>
+        <translation>Malasia</translation>
+    </message>
+    <message id="Malasyia, Malaysian Islamic Development Department">
+        <source>Malasyia, Malaysian Islamic Development Department</source>
+        <translation>Malasyia, Malaysian Islamic Development Department</translation>
+    </message>
+    <message id="Maldives, Ministry of Islamic Affaire">
+        <source>Maldives, Ministry of Islamic Affaire</source>
+        <translation>Maldives, Ministry of Islamic Affaire</translation>
+    </message>
+    <message id="Morocco, Ministry of Endowments and Islamic Affairs">
+        <source>Morocco, Ministry of Endowments and Islamic Affairs</source>
+        <translation>Morocco, Ministry of Endowments and Islamic Affairs</translation>
+    </message>
     <message id="Muharram">
         <source>Muharram</source>
         <translation>Muharram</translation>
+    </message>
+    <message id="Muscat, Oman">
+        <source>Muscat, Oman</source>
+        <translation>Muscat, Oman</translation>
+    </message>
+    <message id="Muslim World League (MWL)">
+        <source>Muslim World League (MWL)</source>
+        <translation>Muslim World League (MWL)</translation>
     </message>
     <message id="NEW_FEATURES">
         <source>NEW_FEATURES</source>
@@ -571,6 +715,10 @@
         <source>OUR_WEBSITE</source>
         <translation>Our website</translation>
     </message>
+    <message id="Oman, Ministry of Endowments and Religious Affairs">
+        <source>Oman, Ministry of Endowments and Religious Affairs</source>
+        <translation>Oman, Ministry of Endowments and Religious Affairs</translation>
+    </message>
     <message id="PAYER_TIMES_CALCULATION_METHOD">
         <source>PAYER_TIMES_CALCULATION_METHOD</source>
         <translation>Calculation method</translation>
@@ -591,6 +739,10 @@
         <source>PROCEED</source>
         <translation>Continue</translation>
     </message>
+    <message id="Palestine, The Ministry of Awqaf and Religious Affairs">
+        <source>Palestine, The Ministry of Awqaf and Religious Affairs</source>
+        <translation>Palestine, The Ministry of Awqaf and Religious Affairs</translation>
+    </message>
     <message id="Prayer Times Calculation Method">
         <source>Prayer Times Calculation Method</source>
         <translation>Calculation method</translation>
@@ -606,6 +758,10 @@
     <message id="QIBLA_NO_PLACE">
         <source>QIBLA_NO_PLACE</source>
         <translation>No place is set yet: choose your location to find the Qibla.</translation>
+    </message>
+    <message id="Qatar Calendar House">
+        <source>Qatar Calendar House</source>
+        <translation>Qatar Calendar House</translation>
     </message>
     <message id="RATE_APP">
         <source>RATE_APP</source>
@@ -646,6 +802,10 @@
     <message id="Ramadan">
         <source>Ramadan</source>
         <translation>Ramadan</translation>
+    </message>
+    <message id="Russia mufties Council">
+        <source>Russia mufties Council</source>
+        <translation>Russia mufties Council</translation>
     </message>
     <message id="SAT">
         <source>SAT</source>
@@ -715,9 +875,25 @@
         <source>Shawwal</source>
         <translation>Shawwal</translation>
     </message>
+    <message id="South Korea">
+        <source>South Korea</source>
+        <translation>South Korea</translation>
+    </message>
+    <message id="Sudan, The Ministry of Endowments and Guidance">
+        <source>Sudan, The Ministry of Endowments and Guidance</source>
+        <translation>Sudan, The Ministry of Endowments and Guidance</translation>
+    </message>
     <message id="Sunrise">
         <source>Sunrise</source>
         <translation>Sunrise</translation>
+    </message>
+    <message id="Switzerland, Islamic Center of Geneva">
+        <source>Switzerland, Islamic Center of Geneva</source>
+        <translation>Switzerland, Islamic Center of Geneva</translation>
+    </message>
+    <message id="Syria, Hashemi Calendar">
+        <source>Syria, Hashemi Calendar</source>
+        <translation>Syria, Hashemi Calendar</translation>
     </message>
     <message id="TERMS_PRIVACY">
         <source>TERMS_PRIVACY</source>
@@ -791,9 +967,21 @@
         <source>TUVALEK_DEFINITION</source>
         <translation>Prayer times, athan and Qibla</translation>
     </message>
+    <message id="Tajikistan, Islamic Centre of Republic of Tajikistan">
+        <source>Tajikistan, Islamic Centre of Republic of Tajikistan</source>
+        <translation>Tajikistan, Islamic Centre of Republic of Tajikistan</translation>
+    </message>
     <message id="Today">
         <source>Today</source>
         <translation>Today</translation>
+    </message>
+    <message id="Tunisia, Ministry of Religious">
+        <source>Tunisia, Ministry of Religious</source>
+        <translation>Tunisia, Ministry of Religious</translation>
+    </message>
+    <message id="Turkey, Presidency of Religious Affairs">
+        <source>Turkey, Presidency of Religious Affairs</source>
+        <translation>Turkey, Presidency of Religious Affairs</translation>
     </message>
     <message id="USE_12_HOUR_FORMAT_1_PM">
         <source>USE_12_HOUR_FORMAT_1_PM</source>
@@ -806,6 +994,26 @@
     <message id="UTC_OFFSET_AUTO">
         <source>UTC_OFFSET_AUTO</source>
         <translation>Automatic UTC offset</translation>
+    </message>
+    <message id="United Arab Emirates, Department of Islamic Affairs and Charitable Activities-Dubai United Arab Emirates, General">
+        <source>United Arab Emirates, Department of Islamic Affairs and Charitable Activities-Dubai United Arab Emirates, General</source>
+        <translation>United Arab Emirates, Department of Islamic Affairs and Charitable Activities-Dubai United Arab Emirates, General</translation>
+    </message>
+    <message id="United Kingdom, Birmingham Central Mosque">
+        <source>United Kingdom, Birmingham Central Mosque</source>
+        <translation>United Kingdom, Birmingham Central Mosque</translation>
+    </message>
+    <message id="United Kingdom, Islamic Culture Center of Blackburn">
+        <source>United Kingdom, Islamic Culture Center of Blackburn</source>
+        <translation>United Kingdom, Islamic Culture Center of Blackburn</translation>
+    </message>
+    <message id="United Kingdom, London Central Mosque">
+        <source>United Kingdom, London Central Mosque</source>
+        <translation>United Kingdom, London Central Mosque</translation>
+    </message>
+    <message id="University of Islamic Sciences,Karachi">
+        <source>University of Islamic Sciences,Karachi</source>
+        <translation>University of Islamic Sciences,Karachi</translation>
     </message>
     <message id="VALUE_ADJUSTEMENT_HIJRI">
         <source>VALUE_ADJUSTEMENT_HIJRI</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name></name>
+    <message id=" Umm al-Qura, Makkah">
+        <source> Umm al-Qura, Makkah</source>
+        <translation>Umm al-Qura, La Mecque</translation>
+    </message>
     <message id="30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
         <source>30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
         <translation>30 minutes avant et après chaque prière</translation>
@@ -167,13 +171,37 @@
         <source>Adjust the hijri date</source>
         <translation>Ajuster la date hégirienne</translation>
     </message>
+    <message id="Algeria, Ministry of Religious Affairs and Endowments">
+        <source>Algeria, Ministry of Religious Affairs and Endowments</source>
+        <translation>Algérie, ministère des Affaires religieuses et des Wakfs</translation>
+    </message>
+    <message id="Asia, Method of Southeast Asian Countries">
+        <source>Asia, Method of Southeast Asian Countries</source>
+        <translation>Asie, méthode des pays d'Asie du Sud-Est</translation>
+    </message>
     <message id="Asr">
         <source>Asr</source>
         <translation>Asr</translation>
     </message>
+    <message id="Austria, Islamic Center Vienna">
+        <source>Austria, Islamic Center Vienna</source>
+        <translation>Autriche, Centre islamique de Vienne</translation>
+    </message>
+    <message id="Authority Of Islamic Affairs and Endowments">
+        <source>Authority Of Islamic Affairs and Endowments</source>
+        <translation>Émirats arabes unis, Autorité générale des affaires islamiques et des Awqaf</translation>
+    </message>
+    <message id="Azrou, Morocco">
+        <source>Azrou, Morocco</source>
+        <translation>Azrou, Maroc</translation>
+    </message>
     <message id="Back">
         <source>Back</source>
         <translation>Retour</translation>
+    </message>
+    <message id="Belgium, Islamic and Cultural Center of Belgium">
+        <source>Belgium, Islamic and Cultural Center of Belgium</source>
+        <translation>Belgique, Centre islamique et culturel de Belgique</translation>
     </message>
     <message id="CALENDAR_EXPORT_FAILED">
         <source>CALENDAR_EXPORT_FAILED</source>
@@ -239,6 +267,26 @@
         <source>CURRENT_VERSION</source>
         <translation>Version actuelle </translation>
     </message>
+    <message id="Canada, Islamic Information Society of Calgary">
+        <source>Canada, Islamic Information Society of Calgary</source>
+        <translation>Canada, Société d'information islamique de Calgary</translation>
+    </message>
+    <message id="Canada, Mississauga ISNA-Canada">
+        <source>Canada, Mississauga ISNA-Canada</source>
+        <translation>Canada, Mississauga ISNA-Canada</translation>
+    </message>
+    <message id="Canada, Montreal, The Islamic Center of Quebec">
+        <source>Canada, Montreal, The Islamic Center of Quebec</source>
+        <translation>Canada, Montréal, Centre islamique du Québec</translation>
+    </message>
+    <message id="Canada, Windsor Islamic Association">
+        <source>Canada, Windsor Islamic Association</source>
+        <translation>Canada, Association islamique de Windsor</translation>
+    </message>
+    <message id="Czech Republic">
+        <source>Czech Republic</source>
+        <translation>République tchèque</translation>
+    </message>
     <message id="DARK_MODE">
         <source>DARK_MODE</source>
         <translation>Mode sombre</translation>
@@ -303,6 +351,10 @@
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
         <translation>Exporter les heures de prière vers votre calendrier</translation>
     </message>
+    <message id="Egyptian General Survey Authority">
+        <source>Egyptian General Survey Authority</source>
+        <translation>Autorité générale égyptienne d'arpentage</translation>
+    </message>
     <message id="Enable/Disable">
         <source>Enable/Disable</source>
         <translation>Activer/Désactiver</translation>
@@ -318,6 +370,42 @@
     <message id="Fajr">
         <source>Fajr</source>
         <translation>Fajr</translation>
+    </message>
+    <message id="France, Advisory Board of Imams of Orleans">
+        <source>France, Advisory Board of Imams of Orleans</source>
+        <translation>France, Conseil consultatif des imams d'Orléans</translation>
+    </message>
+    <message id="France, Grand Mosque of Lyon">
+        <source>France, Grand Mosque of Lyon</source>
+        <translation>France, Grande Mosquée de Lyon</translation>
+    </message>
+    <message id="France, Grand Mosque of Paris">
+        <source>France, Grand Mosque of Paris</source>
+        <translation>France, Grande Mosquée de Paris</translation>
+    </message>
+    <message id="France, Mirail Mosque in Toulouse">
+        <source>France, Mirail Mosque in Toulouse</source>
+        <translation>France, Mosquée du Mirail à Toulouse</translation>
+    </message>
+    <message id="France, Union of Islamic Organizations of France">
+        <source>France, Union of Islamic Organizations of France</source>
+        <translation>France, Union des organisations islamiques de France</translation>
+    </message>
+    <message id="Fribourg, Switzerland">
+        <source>Fribourg, Switzerland</source>
+        <translation>Fribourg, Suisse</translation>
+    </message>
+    <message id="Germany, Germany-Nuremberg Islamic community">
+        <source>Germany, Germany-Nuremberg Islamic community</source>
+        <translation>Allemagne, communauté islamique de Nuremberg</translation>
+    </message>
+    <message id="Germany, Islamic Center of Aachen">
+        <source>Germany, Islamic Center of Aachen</source>
+        <translation>Allemagne, Centre islamique d'Aix-la-Chapelle</translation>
+    </message>
+    <message id="Germany, Islamic Center of Munich">
+        <source>Germany, Islamic Center of Munich</source>
+        <translation>Allemagne, Centre islamique de Munich</translation>
     </message>
     <message id="Gregorian">
         <source>Gregorian</source>
@@ -371,9 +459,25 @@
         <source>ISHAA_FAJR</source>
         <translation>De l'Ishaa au Fajr</translation>
     </message>
+    <message id="Indonesia">
+        <source>Indonesia</source>
+        <translation>Indonésie</translation>
+    </message>
+    <message id="Iraq, Sunni Endowment Diwan">
+        <source>Iraq, Sunni Endowment Diwan</source>
+        <translation>Irak, Diwan du Waqf sunnite</translation>
+    </message>
     <message id="Ishaa">
         <source>Ishaa</source>
         <translation>Icha</translation>
+    </message>
+    <message id="Islamic Society of North America">
+        <source>Islamic Society of North America</source>
+        <translation>Société islamique d'Amérique du Nord</translation>
+    </message>
+    <message id="Jordan, Ministry of Awqaf,Islamic Affairs and Holy Places">
+        <source>Jordan, Ministry of Awqaf,Islamic Affairs and Holy Places</source>
+        <translation>Jordanie, ministère des Awqaf, des Affaires islamiques et des Lieux saints</translation>
     </message>
     <message id="Jumada al-Awwal">
         <source>Jumada al-Awwal</source>
@@ -390,6 +494,14 @@
     <message id="Jumu'ah">
         <source>Jumu'ah</source>
         <translation>Jumu'ah</translation>
+    </message>
+    <message id="Kazakhstan, Kostanay Regional Mosque">
+        <source>Kazakhstan, Kostanay Regional Mosque</source>
+        <translation>Kazakhstan, Mosquée régionale de Kostanaï</translation>
+    </message>
+    <message id="Kuwait, Ministry of Awqaf and Islamic Affairs">
+        <source>Kuwait, Ministry of Awqaf and Islamic Affairs</source>
+        <translation>Koweït, ministère des Awqaf et des Affaires islamiques</translation>
     </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
@@ -459,6 +571,14 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Personnaliser l'apparence</translation>
     </message>
+    <message id="Libya, Ministry of Endowments and Islamic Affairs">
+        <source>Libya, Ministry of Endowments and Islamic Affairs</source>
+        <translation>Libye, ministère des Wakfs et des Affaires islamiques</translation>
+    </message>
+    <message id="Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg">
+        <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
+        <translation>Luxembourg, Centre culturel islamique du Grand-Duché de Luxembourg</translation>
+    </message>
     <message id="MAGHRIB_FAJR">
         <source>MAGHRIB_FAJR</source>
         <translation>Du Maghrib au Fajr</translation>
@@ -507,9 +627,33 @@
         <source>Maghrib</source>
         <translation>Maghrib</translation>
     </message>
+    <message id="Malasia">
+        <source>Malasia</source>
+        <translation>Malaisie</translation>
+    </message>
+    <message id="Malasyia, Malaysian Islamic Development Department">
+        <source>Malasyia, Malaysian Islamic Development Department</source>
+        <translation>Malaisie, Département du développement islamique</translation>
+    </message>
+    <message id="Maldives, Ministry of Islamic Affaire">
+        <source>Maldives, Ministry of Islamic Affaire</source>
+        <translation>Maldives, ministère des Affaires islamiques</translation>
+    </message>
+    <message id="Morocco, Ministry of Endowments and Islamic Affairs">
+        <source>Morocco, Ministry of Endowments and Islamic Affairs</source>
+        <translation>Maroc, ministère des Habous et des Affaires islamiques</translation>
+    </message>
     <message id="Muharram">
         <source>Muharram</source>
         <translation>Mouharram</translation>
+    </message>
+    <message id="Muscat, Oman">
+        <source>Muscat, Oman</source>
+        <translation>Mascate, Oman</translation>
+    </message>
+    <message id="Muslim World League (MWL)">
+        <source>Muslim World League (MWL)</source>
+        <translation>Ligue islamique mondiale (MWL)</translation>
     </message>
     <message id="NEW_FEATURES">
         <source>NEW_FEATURES</source>
@@ -571,6 +715,10 @@
         <source>OUR_WEBSITE</source>
         <translation>Notre site web</translation>
     </message>
+    <message id="Oman, Ministry of Endowments and Religious Affairs">
+        <source>Oman, Ministry of Endowments and Religious Affairs</source>
+        <translation>Oman, ministère des Wakfs et des Affaires religieuses</translation>
+    </message>
     <message id="PAYER_TIMES_CALCULATION_METHOD">
         <source>PAYER_TIMES_CALCULATION_METHOD</source>
         <translation>Méthode de calcul</translation>
@@ -591,6 +739,10 @@
         <source>PROCEED</source>
         <translation>Continuer</translation>
     </message>
+    <message id="Palestine, The Ministry of Awqaf and Religious Affairs">
+        <source>Palestine, The Ministry of Awqaf and Religious Affairs</source>
+        <translation>Palestine, ministère des Awqaf et des Affaires religieuses</translation>
+    </message>
     <message id="Prayer Times Calculation Method">
         <source>Prayer Times Calculation Method</source>
         <translation>Méthode de calcul</translation>
@@ -606,6 +758,10 @@
     <message id="QIBLA_NO_PLACE">
         <source>QIBLA_NO_PLACE</source>
         <translation>Aucun lieu n’est encore défini : choisissez votre position pour trouver la Qibla.</translation>
+    </message>
+    <message id="Qatar Calendar House">
+        <source>Qatar Calendar House</source>
+        <translation>Qatar, Maison du calendrier</translation>
     </message>
     <message id="RATE_APP">
         <source>RATE_APP</source>
@@ -646,6 +802,10 @@
     <message id="Ramadan">
         <source>Ramadan</source>
         <translation>Ramadan</translation>
+    </message>
+    <message id="Russia mufties Council">
+        <source>Russia mufties Council</source>
+        <translation>Russie, Conseil des muftis</translation>
     </message>
     <message id="SAT">
         <source>SAT</source>
@@ -715,9 +875,25 @@
         <source>Shawwal</source>
         <translation>Chawwal</translation>
     </message>
+    <message id="South Korea">
+        <source>South Korea</source>
+        <translation>Corée du Sud</translation>
+    </message>
+    <message id="Sudan, The Ministry of Endowments and Guidance">
+        <source>Sudan, The Ministry of Endowments and Guidance</source>
+        <translation>Soudan, ministère des Wakfs et de l'Orientation</translation>
+    </message>
     <message id="Sunrise">
         <source>Sunrise</source>
         <translation>Chourouk</translation>
+    </message>
+    <message id="Switzerland, Islamic Center of Geneva">
+        <source>Switzerland, Islamic Center of Geneva</source>
+        <translation>Suisse, Centre islamique de Genève</translation>
+    </message>
+    <message id="Syria, Hashemi Calendar">
+        <source>Syria, Hashemi Calendar</source>
+        <translation>Syrie, calendrier hachémite</translation>
     </message>
     <message id="TERMS_PRIVACY">
         <source>TERMS_PRIVACY</source>
@@ -791,9 +967,21 @@
         <source>TUVALEK_DEFINITION</source>
         <translation>Horaires de prière, adhan et Qibla</translation>
     </message>
+    <message id="Tajikistan, Islamic Centre of Republic of Tajikistan">
+        <source>Tajikistan, Islamic Centre of Republic of Tajikistan</source>
+        <translation>Tadjikistan, Centre islamique de la République du Tadjikistan</translation>
+    </message>
     <message id="Today">
         <source>Today</source>
         <translation>Aujourd’hui</translation>
+    </message>
+    <message id="Tunisia, Ministry of Religious">
+        <source>Tunisia, Ministry of Religious</source>
+        <translation>Tunisie, ministère des Affaires religieuses</translation>
+    </message>
+    <message id="Turkey, Presidency of Religious Affairs">
+        <source>Turkey, Presidency of Religious Affairs</source>
+        <translation>Turquie, Présidence des affaires religieuses</translation>
     </message>
     <message id="USE_12_HOUR_FORMAT_1_PM">
         <source>USE_12_HOUR_FORMAT_1_PM</source>
@@ -806,6 +994,26 @@
     <message id="UTC_OFFSET_AUTO">
         <source>UTC_OFFSET_AUTO</source>
         <translation>Décalage UTC automatique</translation>
+    </message>
+    <message id="United Arab Emirates, Department of Islamic Affairs and Charitable Activities-Dubai United Arab Emirates, General">
+        <source>United Arab Emirates, Department of Islamic Affairs and Charitable Activities-Dubai United Arab Emirates, General</source>
+        <translation>Émirats arabes unis, Département des affaires islamiques et de l'action caritative de Dubaï</translation>
+    </message>
+    <message id="United Kingdom, Birmingham Central Mosque">
+        <source>United Kingdom, Birmingham Central Mosque</source>
+        <translation>Royaume-Uni, Mosquée centrale de Birmingham</translation>
+    </message>
+    <message id="United Kingdom, Islamic Culture Center of Blackburn">
+        <source>United Kingdom, Islamic Culture Center of Blackburn</source>
+        <translation>Royaume-Uni, Centre culturel islamique de Blackburn</translation>
+    </message>
+    <message id="United Kingdom, London Central Mosque">
+        <source>United Kingdom, London Central Mosque</source>
+        <translation>Royaume-Uni, Mosquée centrale de Londres</translation>
+    </message>
+    <message id="University of Islamic Sciences,Karachi">
+        <source>University of Islamic Sciences,Karachi</source>
+        <translation>Université des sciences islamiques, Karachi</translation>
     </message>
     <message id="VALUE_ADJUSTEMENT_HIJRI">
         <source>VALUE_ADJUSTEMENT_HIJRI</source>

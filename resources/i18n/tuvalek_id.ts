@@ -3,6 +3,10 @@
 <TS version="2.1" language="id" sourcelanguage="en">
 <context>
     <name></name>
+    <message id=" Umm al-Qura, Makkah">
+        <source> Umm al-Qura, Makkah</source>
+        <translation>Umm al-Qura, Makkah</translation>
+    </message>
     <message id="30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
         <source>30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
         <translation>30 menit sebelum dan sesudah setiap salat</translation>
@@ -167,13 +171,37 @@
         <source>Adjust the hijri date</source>
         <translation>Sesuaikan tanggal Hijriah</translation>
     </message>
+    <message id="Algeria, Ministry of Religious Affairs and Endowments">
+        <source>Algeria, Ministry of Religious Affairs and Endowments</source>
+        <translation>Aljazair, Kementerian Agama dan Wakaf</translation>
+    </message>
+    <message id="Asia, Method of Southeast Asian Countries">
+        <source>Asia, Method of Southeast Asian Countries</source>
+        <translation>Asia, metode negara-negara Asia Tenggara</translation>
+    </message>
     <message id="Asr">
         <source>Asr</source>
         <translation>Asar</translation>
     </message>
+    <message id="Austria, Islamic Center Vienna">
+        <source>Austria, Islamic Center Vienna</source>
+        <translation>Austria, Pusat Islam Wina</translation>
+    </message>
+    <message id="Authority Of Islamic Affairs and Endowments">
+        <source>Authority Of Islamic Affairs and Endowments</source>
+        <translation>Uni Emirat Arab, Otoritas Umum Urusan Islam dan Wakaf</translation>
+    </message>
+    <message id="Azrou, Morocco">
+        <source>Azrou, Morocco</source>
+        <translation>Azrou, Maroko</translation>
+    </message>
     <message id="Back">
         <source>Back</source>
         <translation>Kembali</translation>
+    </message>
+    <message id="Belgium, Islamic and Cultural Center of Belgium">
+        <source>Belgium, Islamic and Cultural Center of Belgium</source>
+        <translation>Belgia, Pusat Islam dan Budaya Belgia</translation>
     </message>
     <message id="CALENDAR_EXPORT_FAILED">
         <source>CALENDAR_EXPORT_FAILED</source>
@@ -239,6 +267,26 @@
         <source>CURRENT_VERSION</source>
         <translation>Versi saat ini </translation>
     </message>
+    <message id="Canada, Islamic Information Society of Calgary">
+        <source>Canada, Islamic Information Society of Calgary</source>
+        <translation>Kanada, Masyarakat Informasi Islam Calgary</translation>
+    </message>
+    <message id="Canada, Mississauga ISNA-Canada">
+        <source>Canada, Mississauga ISNA-Canada</source>
+        <translation>Kanada, Mississauga ISNA-Canada</translation>
+    </message>
+    <message id="Canada, Montreal, The Islamic Center of Quebec">
+        <source>Canada, Montreal, The Islamic Center of Quebec</source>
+        <translation>Kanada, Montreal, Pusat Islam Quebec</translation>
+    </message>
+    <message id="Canada, Windsor Islamic Association">
+        <source>Canada, Windsor Islamic Association</source>
+        <translation>Kanada, Asosiasi Islam Windsor</translation>
+    </message>
+    <message id="Czech Republic">
+        <source>Czech Republic</source>
+        <translation>Republik Ceko</translation>
+    </message>
     <message id="DARK_MODE">
         <source>DARK_MODE</source>
         <translation>Mode gelap</translation>
@@ -303,6 +351,10 @@
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
         <translation>Ekspor waktu sholat ke kalender Anda</translation>
     </message>
+    <message id="Egyptian General Survey Authority">
+        <source>Egyptian General Survey Authority</source>
+        <translation>Otoritas Survei Umum Mesir</translation>
+    </message>
     <message id="Enable/Disable">
         <source>Enable/Disable</source>
         <translation>Aktif/Nonaktif</translation>
@@ -318,6 +370,42 @@
     <message id="Fajr">
         <source>Fajr</source>
         <translation>Subuh</translation>
+    </message>
+    <message id="France, Advisory Board of Imams of Orleans">
+        <source>France, Advisory Board of Imams of Orleans</source>
+        <translation>Prancis, Dewan Penasihat Imam Orléans</translation>
+    </message>
+    <message id="France, Grand Mosque of Lyon">
+        <source>France, Grand Mosque of Lyon</source>
+        <translation>Prancis, Masjid Agung Lyon</translation>
+    </message>
+    <message id="France, Grand Mosque of Paris">
+        <source>France, Grand Mosque of Paris</source>
+        <translation>Prancis, Masjid Agung Paris</translation>
+    </message>
+    <message id="France, Mirail Mosque in Toulouse">
+        <source>France, Mirail Mosque in Toulouse</source>
+        <translation>Prancis, Masjid Mirail Toulouse</translation>
+    </message>
+    <message id="France, Union of Islamic Organizations of France">
+        <source>France, Union of Islamic Organizations of France</source>
+        <translation>Prancis, Persatuan Organisasi Islam Prancis</translation>
+    </message>
+    <message id="Fribourg, Switzerland">
+        <source>Fribourg, Switzerland</source>
+        <translation>Fribourg, Swiss</translation>
+    </message>
+    <message id="Germany, Germany-Nuremberg Islamic community">
+        <source>Germany, Germany-Nuremberg Islamic community</source>
+        <translation>Jerman, Komunitas Islam Nuremberg</translation>
+    </message>
+    <message id="Germany, Islamic Center of Aachen">
+        <source>Germany, Islamic Center of Aachen</source>
+        <translation>Jerman, Pusat Islam Aachen</translation>
+    </message>
+    <message id="Germany, Islamic Center of Munich">
+        <source>Germany, Islamic Center of Munich</source>
+        <translation>Jerman, Pusat Islam München</translation>
     </message>
     <message id="Gregorian">
         <source>Gregorian</source>
@@ -371,9 +459,25 @@
         <source>ISHAA_FAJR</source>
         <translation>Isya sampai Subuh</translation>
     </message>
+    <message id="Indonesia">
+        <source>Indonesia</source>
+        <translation>Indonesia</translation>
+    </message>
+    <message id="Iraq, Sunni Endowment Diwan">
+        <source>Iraq, Sunni Endowment Diwan</source>
+        <translation>Irak, Diwan Wakaf Sunni</translation>
+    </message>
     <message id="Ishaa">
         <source>Ishaa</source>
         <translation>Isya</translation>
+    </message>
+    <message id="Islamic Society of North America">
+        <source>Islamic Society of North America</source>
+        <translation>Masyarakat Islam Amerika Utara (ISNA)</translation>
+    </message>
+    <message id="Jordan, Ministry of Awqaf,Islamic Affairs and Holy Places">
+        <source>Jordan, Ministry of Awqaf,Islamic Affairs and Holy Places</source>
+        <translation>Yordania, Kementerian Wakaf, Urusan Islam dan Tempat Suci</translation>
     </message>
     <message id="Jumada al-Awwal">
         <source>Jumada al-Awwal</source>
@@ -390,6 +494,14 @@
     <message id="Jumu'ah">
         <source>Jumu'ah</source>
         <translation>Jumat</translation>
+    </message>
+    <message id="Kazakhstan, Kostanay Regional Mosque">
+        <source>Kazakhstan, Kostanay Regional Mosque</source>
+        <translation>Kazakhstan, Masjid Regional Kostanay</translation>
+    </message>
+    <message id="Kuwait, Ministry of Awqaf and Islamic Affairs">
+        <source>Kuwait, Ministry of Awqaf and Islamic Affairs</source>
+        <translation>Kuwait, Kementerian Wakaf dan Urusan Islam</translation>
     </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
@@ -459,6 +571,14 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Sesuaikan tampilan</translation>
     </message>
+    <message id="Libya, Ministry of Endowments and Islamic Affairs">
+        <source>Libya, Ministry of Endowments and Islamic Affairs</source>
+        <translation>Libya, Kementerian Wakaf dan Urusan Islam</translation>
+    </message>
+    <message id="Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg">
+        <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
+        <translation>Luksemburg, Pusat Budaya Islam Keharyapatihan Luksemburg</translation>
+    </message>
     <message id="MAGHRIB_FAJR">
         <source>MAGHRIB_FAJR</source>
         <translation>Magrib sampai Subuh</translation>
@@ -507,9 +627,33 @@
         <source>Maghrib</source>
         <translation>Magrib</translation>
     </message>
+    <message id="Malasia">
+        <source>Malasia</source>
+        <translation>Malaysia</translation>
+    </message>
+    <message id="Malasyia, Malaysian Islamic Development Department">
+        <source>Malasyia, Malaysian Islamic Development Department</source>
+        <translation>Malaysia, Jabatan Kemajuan Islam Malaysia (JAKIM)</translation>
+    </message>
+    <message id="Maldives, Ministry of Islamic Affaire">
+        <source>Maldives, Ministry of Islamic Affaire</source>
+        <translation>Maladewa, Kementerian Urusan Islam</translation>
+    </message>
+    <message id="Morocco, Ministry of Endowments and Islamic Affairs">
+        <source>Morocco, Ministry of Endowments and Islamic Affairs</source>
+        <translation>Maroko, Kementerian Wakaf dan Urusan Islam</translation>
+    </message>
     <message id="Muharram">
         <source>Muharram</source>
         <translation>Muharram</translation>
+    </message>
+    <message id="Muscat, Oman">
+        <source>Muscat, Oman</source>
+        <translation>Muskat, Oman</translation>
+    </message>
+    <message id="Muslim World League (MWL)">
+        <source>Muslim World League (MWL)</source>
+        <translation>Liga Muslim Dunia (MWL)</translation>
     </message>
     <message id="NEW_FEATURES">
         <source>NEW_FEATURES</source>
@@ -571,6 +715,10 @@
         <source>OUR_WEBSITE</source>
         <translation>Situs web kami</translation>
     </message>
+    <message id="Oman, Ministry of Endowments and Religious Affairs">
+        <source>Oman, Ministry of Endowments and Religious Affairs</source>
+        <translation>Oman, Kementerian Wakaf dan Urusan Agama</translation>
+    </message>
     <message id="PAYER_TIMES_CALCULATION_METHOD">
         <source>PAYER_TIMES_CALCULATION_METHOD</source>
         <translation>Metode perhitungan</translation>
@@ -591,6 +739,10 @@
         <source>PROCEED</source>
         <translation>Lanjutkan</translation>
     </message>
+    <message id="Palestine, The Ministry of Awqaf and Religious Affairs">
+        <source>Palestine, The Ministry of Awqaf and Religious Affairs</source>
+        <translation>Palestina, Kementerian Wakaf dan Urusan Agama</translation>
+    </message>
     <message id="Prayer Times Calculation Method">
         <source>Prayer Times Calculation Method</source>
         <translation>Metode perhitungan</translation>
@@ -606,6 +758,10 @@
     <message id="QIBLA_NO_PLACE">
         <source>QIBLA_NO_PLACE</source>
         <translation>Belum ada lokasi: pilih lokasi Anda untuk menemukan arah kiblat.</translation>
+    </message>
+    <message id="Qatar Calendar House">
+        <source>Qatar Calendar House</source>
+        <translation>Qatar, Rumah Kalender Qatar</translation>
     </message>
     <message id="RATE_APP">
         <source>RATE_APP</source>
@@ -646,6 +802,10 @@
     <message id="Ramadan">
         <source>Ramadan</source>
         <translation>Ramadan</translation>
+    </message>
+    <message id="Russia mufties Council">
+        <source>Russia mufties Council</source>
+        <translation>Rusia, Dewan Mufti</translation>
     </message>
     <message id="SAT">
         <source>SAT</source>
@@ -715,9 +875,25 @@
         <source>Shawwal</source>
         <translation>Syawal</translation>
     </message>
+    <message id="South Korea">
+        <source>South Korea</source>
+        <translation>Korea Selatan</translation>
+    </message>
+    <message id="Sudan, The Ministry of Endowments and Guidance">
+        <source>Sudan, The Ministry of Endowments and Guidance</source>
+        <translation>Sudan, Kementerian Wakaf dan Bimbingan</translation>
+    </message>
     <message id="Sunrise">
         <source>Sunrise</source>
         <translation>Terbit</translation>
+    </message>
+    <message id="Switzerland, Islamic Center of Geneva">
+        <source>Switzerland, Islamic Center of Geneva</source>
+        <translation>Swiss, Pusat Islam Jenewa</translation>
+    </message>
+    <message id="Syria, Hashemi Calendar">
+        <source>Syria, Hashemi Calendar</source>
+        <translation>Suriah, Kalender Hasyimi</translation>
     </message>
     <message id="TERMS_PRIVACY">
         <source>TERMS_PRIVACY</source>
@@ -791,9 +967,21 @@
         <source>TUVALEK_DEFINITION</source>
         <translation>Jadwal salat, azan, dan kiblat</translation>
     </message>
+    <message id="Tajikistan, Islamic Centre of Republic of Tajikistan">
+        <source>Tajikistan, Islamic Centre of Republic of Tajikistan</source>
+        <translation>Tajikistan, Pusat Islam Republik Tajikistan</translation>
+    </message>
     <message id="Today">
         <source>Today</source>
         <translation>Hari ini</translation>
+    </message>
+    <message id="Tunisia, Ministry of Religious">
+        <source>Tunisia, Ministry of Religious</source>
+        <translation>Tunisia, Kementerian Urusan Agama</translation>
+    </message>
+    <message id="Turkey, Presidency of Religious Affairs">
+        <source>Turkey, Presidency of Religious Affairs</source>
+        <translation>Turki, Kepresidenan Urusan Agama (Diyanet)</translation>
     </message>
     <message id="USE_12_HOUR_FORMAT_1_PM">
         <source>USE_12_HOUR_FORMAT_1_PM</source>
@@ -806,6 +994,26 @@
     <message id="UTC_OFFSET_AUTO">
         <source>UTC_OFFSET_AUTO</source>
         <translation>Selisih UTC otomatis</translation>
+    </message>
+    <message id="United Arab Emirates, Department of Islamic Affairs and Charitable Activities-Dubai United Arab Emirates, General">
+        <source>United Arab Emirates, Department of Islamic Affairs and Charitable Activities-Dubai United Arab Emirates, General</source>
+        <translation>Uni Emirat Arab, Departemen Urusan Islam dan Kegiatan Amal Dubai</translation>
+    </message>
+    <message id="United Kingdom, Birmingham Central Mosque">
+        <source>United Kingdom, Birmingham Central Mosque</source>
+        <translation>Inggris, Masjid Pusat Birmingham</translation>
+    </message>
+    <message id="United Kingdom, Islamic Culture Center of Blackburn">
+        <source>United Kingdom, Islamic Culture Center of Blackburn</source>
+        <translation>Inggris, Pusat Budaya Islam Blackburn</translation>
+    </message>
+    <message id="United Kingdom, London Central Mosque">
+        <source>United Kingdom, London Central Mosque</source>
+        <translation>Inggris, Masjid Pusat London</translation>
+    </message>
+    <message id="University of Islamic Sciences,Karachi">
+        <source>University of Islamic Sciences,Karachi</source>
+        <translation>Universitas Ilmu Islam, Karachi</translation>
     </message>
     <message id="VALUE_ADJUSTEMENT_HIJRI">
         <source>VALUE_ADJUSTEMENT_HIJRI</source>

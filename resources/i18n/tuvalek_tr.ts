@@ -3,6 +3,10 @@
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
     <name></name>
+    <message id=" Umm al-Qura, Makkah">
+        <source> Umm al-Qura, Makkah</source>
+        <translation>Ümmü'l-Kura, Mekke</translation>
+    </message>
     <message id="30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER">
         <source>30_MINUTES_BEFORE_AND_AFTER_EACH_PRAYER</source>
         <translation>Her namazdan 30 dakika önce ve sonra</translation>
@@ -167,13 +171,37 @@
         <source>Adjust the hijri date</source>
         <translation>Hicri tarihi ayarla</translation>
     </message>
+    <message id="Algeria, Ministry of Religious Affairs and Endowments">
+        <source>Algeria, Ministry of Religious Affairs and Endowments</source>
+        <translation>Cezayir, Din İşleri ve Vakıflar Bakanlığı</translation>
+    </message>
+    <message id="Asia, Method of Southeast Asian Countries">
+        <source>Asia, Method of Southeast Asian Countries</source>
+        <translation>Asya, Güneydoğu Asya ülkeleri yöntemi</translation>
+    </message>
     <message id="Asr">
         <source>Asr</source>
         <translation>İkindi</translation>
     </message>
+    <message id="Austria, Islamic Center Vienna">
+        <source>Austria, Islamic Center Vienna</source>
+        <translation>Avusturya, Viyana İslam Merkezi</translation>
+    </message>
+    <message id="Authority Of Islamic Affairs and Endowments">
+        <source>Authority Of Islamic Affairs and Endowments</source>
+        <translation>Birleşik Arap Emirlikleri, İslami İşler ve Vakıflar Genel Kurumu</translation>
+    </message>
+    <message id="Azrou, Morocco">
+        <source>Azrou, Morocco</source>
+        <translation>Azrou, Fas</translation>
+    </message>
     <message id="Back">
         <source>Back</source>
         <translation>Geri</translation>
+    </message>
+    <message id="Belgium, Islamic and Cultural Center of Belgium">
+        <source>Belgium, Islamic and Cultural Center of Belgium</source>
+        <translation>Belçika, Belçika İslam ve Kültür Merkezi</translation>
     </message>
     <message id="CALENDAR_EXPORT_FAILED">
         <source>CALENDAR_EXPORT_FAILED</source>
@@ -239,6 +267,26 @@
         <source>CURRENT_VERSION</source>
         <translation>Güncel sürüm </translation>
     </message>
+    <message id="Canada, Islamic Information Society of Calgary">
+        <source>Canada, Islamic Information Society of Calgary</source>
+        <translation>Kanada, Calgary İslami Bilgi Derneği</translation>
+    </message>
+    <message id="Canada, Mississauga ISNA-Canada">
+        <source>Canada, Mississauga ISNA-Canada</source>
+        <translation>Kanada, Mississauga ISNA-Canada</translation>
+    </message>
+    <message id="Canada, Montreal, The Islamic Center of Quebec">
+        <source>Canada, Montreal, The Islamic Center of Quebec</source>
+        <translation>Kanada, Montreal, Quebec İslam Merkezi</translation>
+    </message>
+    <message id="Canada, Windsor Islamic Association">
+        <source>Canada, Windsor Islamic Association</source>
+        <translation>Kanada, Windsor İslam Derneği</translation>
+    </message>
+    <message id="Czech Republic">
+        <source>Czech Republic</source>
+        <translation>Çek Cumhuriyeti</translation>
+    </message>
     <message id="DARK_MODE">
         <source>DARK_MODE</source>
         <translation>Karanlık mod</translation>
@@ -303,6 +351,10 @@
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
         <translation>Namaz vakitlerini takviminize aktarın</translation>
     </message>
+    <message id="Egyptian General Survey Authority">
+        <source>Egyptian General Survey Authority</source>
+        <translation>Mısır Genel Ölçme Kurumu</translation>
+    </message>
     <message id="Enable/Disable">
         <source>Enable/Disable</source>
         <translation>Aç/Kapat</translation>
@@ -318,6 +370,42 @@
     <message id="Fajr">
         <source>Fajr</source>
         <translation>İmsak</translation>
+    </message>
+    <message id="France, Advisory Board of Imams of Orleans">
+        <source>France, Advisory Board of Imams of Orleans</source>
+        <translation>Fransa, Orléans İmamlar Danışma Kurulu</translation>
+    </message>
+    <message id="France, Grand Mosque of Lyon">
+        <source>France, Grand Mosque of Lyon</source>
+        <translation>Fransa, Lyon Büyük Camii</translation>
+    </message>
+    <message id="France, Grand Mosque of Paris">
+        <source>France, Grand Mosque of Paris</source>
+        <translation>Fransa, Paris Büyük Camii</translation>
+    </message>
+    <message id="France, Mirail Mosque in Toulouse">
+        <source>France, Mirail Mosque in Toulouse</source>
+        <translation>Fransa, Toulouse Mirail Camii</translation>
+    </message>
+    <message id="France, Union of Islamic Organizations of France">
+        <source>France, Union of Islamic Organizations of France</source>
+        <translation>Fransa, Fransa İslam Kuruluşları Birliği</translation>
+    </message>
+    <message id="Fribourg, Switzerland">
+        <source>Fribourg, Switzerland</source>
+        <translation>Fribourg, İsviçre</translation>
+    </message>
+    <message id="Germany, Germany-Nuremberg Islamic community">
+        <source>Germany, Germany-Nuremberg Islamic community</source>
+        <translation>Almanya, Nürnberg İslam Cemaati</translation>
+    </message>
+    <message id="Germany, Islamic Center of Aachen">
+        <source>Germany, Islamic Center of Aachen</source>
+        <translation>Almanya, Aachen İslam Merkezi</translation>
+    </message>
+    <message id="Germany, Islamic Center of Munich">
+        <source>Germany, Islamic Center of Munich</source>
+        <translation>Almanya, Münih İslam Merkezi</translation>
     </message>
     <message id="Gregorian">
         <source>Gregorian</source>
@@ -371,9 +459,25 @@
         <source>ISHAA_FAJR</source>
         <translation>Yatsıdan sabaha</translation>
     </message>
+    <message id="Indonesia">
+        <source>Indonesia</source>
+        <translation>Endonezya</translation>
+    </message>
+    <message id="Iraq, Sunni Endowment Diwan">
+        <source>Iraq, Sunni Endowment Diwan</source>
+        <translation>Irak, Sünni Vakıf Divanı</translation>
+    </message>
     <message id="Ishaa">
         <source>Ishaa</source>
         <translation>Yatsı</translation>
+    </message>
+    <message id="Islamic Society of North America">
+        <source>Islamic Society of North America</source>
+        <translation>Kuzey Amerika İslam Cemiyeti</translation>
+    </message>
+    <message id="Jordan, Ministry of Awqaf,Islamic Affairs and Holy Places">
+        <source>Jordan, Ministry of Awqaf,Islamic Affairs and Holy Places</source>
+        <translation>Ürdün, Evkaf, İslami İşler ve Kutsal Mekânlar Bakanlığı</translation>
     </message>
     <message id="Jumada al-Awwal">
         <source>Jumada al-Awwal</source>
@@ -390,6 +494,14 @@
     <message id="Jumu'ah">
         <source>Jumu'ah</source>
         <translation>Cuma</translation>
+    </message>
+    <message id="Kazakhstan, Kostanay Regional Mosque">
+        <source>Kazakhstan, Kostanay Regional Mosque</source>
+        <translation>Kazakistan, Kostanay Bölge Camii</translation>
+    </message>
+    <message id="Kuwait, Ministry of Awqaf and Islamic Affairs">
+        <source>Kuwait, Ministry of Awqaf and Islamic Affairs</source>
+        <translation>Kuveyt, Evkaf ve İslami İşler Bakanlığı</translation>
     </message>
     <message id="LANGUAGE">
         <source>LANGUAGE</source>
@@ -459,6 +571,14 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Görünümü özelleştir</translation>
     </message>
+    <message id="Libya, Ministry of Endowments and Islamic Affairs">
+        <source>Libya, Ministry of Endowments and Islamic Affairs</source>
+        <translation>Libya, Vakıflar ve İslami İşler Bakanlığı</translation>
+    </message>
+    <message id="Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg">
+        <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
+        <translation>Lüksemburg, Lüksemburg Büyük Dükalığı İslam Kültür Merkezi</translation>
+    </message>
     <message id="MAGHRIB_FAJR">
         <source>MAGHRIB_FAJR</source>
         <translation>Akşamdan sabaha</translation>
@@ -507,9 +627,33 @@
         <source>Maghrib</source>
         <translation>Akşam</translation>
     </message>
+    <message id="Malasia">
+        <source>Malasia</source>
+        <translation>Malezya</translation>
+    </message>
+    <message id="Malasyia, Malaysian Islamic Development Department">
+        <source>Malasyia, Malaysian Islamic Development Department</source>
+        <translation>Malezya, Malezya İslami Kalkınma Dairesi</translation>
+    </message>
+    <message id="Maldives, Ministry of Islamic Affaire">
+        <source>Maldives, Ministry of Islamic Affaire</source>
+        <translation>Maldivler, İslami İşler Bakanlığı</translation>
+    </message>
+    <message id="Morocco, Ministry of Endowments and Islamic Affairs">
+        <source>Morocco, Ministry of Endowments and Islamic Affairs</source>
+        <translation>Fas, Vakıflar ve İslami İşler Bakanlığı</translation>
+    </message>
     <message id="Muharram">
         <source>Muharram</source>
         <translation>Muharrem</translation>
+    </message>
+    <message id="Muscat, Oman">
+        <source>Muscat, Oman</source>
+        <translation>Maskat, Umman</translation>
+    </message>
+    <message id="Muslim World League (MWL)">
+        <source>Muslim World League (MWL)</source>
+        <translation>Dünya İslam Birliği (MWL)</translation>
     </message>
     <message id="NEW_FEATURES">
         <source>NEW_FEATURES</source>
@@ -571,6 +715,10 @@
         <source>OUR_WEBSITE</source>
         <translation>Web sitemiz</translation>
     </message>
+    <message id="Oman, Ministry of Endowments and Religious Affairs">
+        <source>Oman, Ministry of Endowments and Religious Affairs</source>
+        <translation>Umman, Vakıflar ve Din İşleri Bakanlığı</translation>
+    </message>
     <message id="PAYER_TIMES_CALCULATION_METHOD">
         <source>PAYER_TIMES_CALCULATION_METHOD</source>
         <translation>Hesaplama yöntemi</translation>
@@ -591,6 +739,10 @@
         <source>PROCEED</source>
         <translation>Devam et</translation>
     </message>
+    <message id="Palestine, The Ministry of Awqaf and Religious Affairs">
+        <source>Palestine, The Ministry of Awqaf and Religious Affairs</source>
+        <translation>Filistin, Evkaf ve Din İşleri Bakanlığı</translation>
+    </message>
     <message id="Prayer Times Calculation Method">
         <source>Prayer Times Calculation Method</source>
         <translation>Hesaplama yöntemi</translation>
@@ -606,6 +758,10 @@
     <message id="QIBLA_NO_PLACE">
         <source>QIBLA_NO_PLACE</source>
         <translation>Henüz bir konum belirlenmedi: kıbleyi bulmak için konumunuzu seçin.</translation>
+    </message>
+    <message id="Qatar Calendar House">
+        <source>Qatar Calendar House</source>
+        <translation>Katar Takvim Evi</translation>
     </message>
     <message id="RATE_APP">
         <source>RATE_APP</source>
@@ -646,6 +802,10 @@
     <message id="Ramadan">
         <source>Ramadan</source>
         <translation>Ramazan</translation>
+    </message>
+    <message id="Russia mufties Council">
+        <source>Russia mufties Council</source>
+        <translation>Rusya Müftüler Konseyi</translation>
     </message>
     <message id="SAT">
         <source>SAT</source>
@@ -715,9 +875,25 @@
         <source>Shawwal</source>
         <translation>Şevval</translation>
     </message>
+    <message id="South Korea">
+        <source>South Korea</source>
+        <translation>Güney Kore</translation>
+    </message>
+    <message id="Sudan, The Ministry of Endowments and Guidance">
+        <source>Sudan, The Ministry of Endowments and Guidance</source>
+        <translation>Sudan, Vakıflar ve İrşat Bakanlığı</translation>
+    </message>
     <message id="Sunrise">
         <source>Sunrise</source>
         <translation>Güneş</translation>
+    </message>
+    <message id="Switzerland, Islamic Center of Geneva">
+        <source>Switzerland, Islamic Center of Geneva</source>
+        <translation>İsviçre, Cenevre İslam Merkezi</translation>
+    </message>
+    <message id="Syria, Hashemi Calendar">
+        <source>Syria, Hashemi Calendar</source>
+        <translation>Suriye, Haşimi Takvimi</translation>
     </message>
     <message id="TERMS_PRIVACY">
         <source>TERMS_PRIVACY</source>
@@ -791,9 +967,21 @@
         <source>TUVALEK_DEFINITION</source>
         <translation>Namaz vakitleri, ezan ve kıble</translation>
     </message>
+    <message id="Tajikistan, Islamic Centre of Republic of Tajikistan">
+        <source>Tajikistan, Islamic Centre of Republic of Tajikistan</source>
+        <translation>Tacikistan, Tacikistan Cumhuriyeti İslam Merkezi</translation>
+    </message>
     <message id="Today">
         <source>Today</source>
         <translation>Bugün</translation>
+    </message>
+    <message id="Tunisia, Ministry of Religious">
+        <source>Tunisia, Ministry of Religious</source>
+        <translation>Tunus, Din İşleri Bakanlığı</translation>
+    </message>
+    <message id="Turkey, Presidency of Religious Affairs">
+        <source>Turkey, Presidency of Religious Affairs</source>
+        <translation>Türkiye, Diyanet İşleri Başkanlığı</translation>
     </message>
     <message id="USE_12_HOUR_FORMAT_1_PM">
         <source>USE_12_HOUR_FORMAT_1_PM</source>
@@ -806,6 +994,26 @@
     <message id="UTC_OFFSET_AUTO">
         <source>UTC_OFFSET_AUTO</source>
         <translation>Otomatik UTC farkı</translation>
+    </message>
+    <message id="United Arab Emirates, Department of Islamic Affairs and Charitable Activities-Dubai United Arab Emirates, General">
+        <source>United Arab Emirates, Department of Islamic Affairs and Charitable Activities-Dubai United Arab Emirates, General</source>
+        <translation>Birleşik Arap Emirlikleri, Dubai İslami İşler ve Hayır İşleri Dairesi</translation>
+    </message>
+    <message id="United Kingdom, Birmingham Central Mosque">
+        <source>United Kingdom, Birmingham Central Mosque</source>
+        <translation>Birleşik Krallık, Birmingham Merkez Camii</translation>
+    </message>
+    <message id="United Kingdom, Islamic Culture Center of Blackburn">
+        <source>United Kingdom, Islamic Culture Center of Blackburn</source>
+        <translation>Birleşik Krallık, Blackburn İslam Kültür Merkezi</translation>
+    </message>
+    <message id="United Kingdom, London Central Mosque">
+        <source>United Kingdom, London Central Mosque</source>
+        <translation>Birleşik Krallık, Londra Merkez Camii</translation>
+    </message>
+    <message id="University of Islamic Sciences,Karachi">
+        <source>University of Islamic Sciences,Karachi</source>
+        <translation>İslami İlimler Üniversitesi, Karaçi</translation>
     </message>
     <message id="VALUE_ADJUSTEMENT_HIJRI">
         <source>VALUE_ADJUSTEMENT_HIJRI</source>

@@ -36,7 +36,8 @@ SettingsPage {
         SettingsLinkRow {
             objectName: "methodRow"
             text: "PAYER_TIMES_CALCULATION_METHOD"
-            subtitle: vm.methodLine
+            // The method's name is a text key of the method list.
+            subtitle: "Method:" + (vm.methodName !== "" ? qsTrId(vm.methodName) : "")
             open: vm.methodRowsOpen
             onTapped: root.open(Routes.url("calculationMethod"))
         }

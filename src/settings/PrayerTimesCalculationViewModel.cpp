@@ -27,10 +27,14 @@ bool PrayerTimesCalculationViewModel::methodRowsOpen() const
     return m_onOff->toInt() == 0;
 }
 
+QString PrayerTimesCalculationViewModel::methodName() const
+{
+    return CalculationMethod.exists() ? m_method->toString() : QString::fromLatin1(kDefaultMethodName);
+}
+
 QString PrayerTimesCalculationViewModel::methodLine() const
 {
-    const QString name = CalculationMethod.exists() ? m_method->toString() : QString::fromLatin1(kDefaultMethodName);
-    return QStringLiteral("Method:") + name;
+    return QStringLiteral("Method:") + methodName();
 }
 
 QString PrayerTimesCalculationViewModel::asrLine() const

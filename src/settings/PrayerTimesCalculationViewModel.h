@@ -20,6 +20,8 @@ class PrayerTimesCalculationViewModel : public QObject
     // Whether the method and Asr rows can be opened ("default_settings_on_off" 0).
     Q_PROPERTY(bool methodRowsOpen READ methodRowsOpen NOTIFY storedChanged)
     Q_PROPERTY(QString methodLine READ methodLine NOTIFY storedChanged)
+    // The method's name alone, for a translated second line.
+    Q_PROPERTY(QString methodName READ methodName NOTIFY storedChanged)
     Q_PROPERTY(QString asrLine READ asrLine NOTIFY storedChanged)
     // The stored Asr display key alone, for a translated second line.
     Q_PROPERTY(QString asrKey READ asrKey NOTIFY storedChanged)
@@ -36,6 +38,7 @@ public:
     bool methodRowsOpen() const;
     // "Method:" + name, "Madhhab : " + Asr key, the high-latitude key.
     QString methodLine() const;
+    QString methodName() const;
     QString asrLine() const;
     QString asrKey() const;
     QString highLatitudeLine() const;

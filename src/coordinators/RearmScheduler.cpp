@@ -5,7 +5,6 @@
 #include "platform/Setting.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 
 namespace {
 
@@ -14,10 +13,8 @@ const Setting<int> RefreshHomeCounter{"permission_auto_refresh_home_value", 0};
 const Setting<double> Latitude{"latitude", 0.0};
 const Setting<double> Longitude{"longitude", 0.0};
 
-} // namespace
-
-namespace {
 RearmScheduler *g_scheduler = nullptr;
+
 } // namespace
 
 RearmScheduler &RearmScheduler::instance()

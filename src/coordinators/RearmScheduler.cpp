@@ -1,17 +1,12 @@
 #include "coordinators/RearmScheduler.h"
 
 #include "coordinators/HomeRefreshService.h"
-#include "platform/NotificationCenter.h"
-#include "platform/Setting.h"
+#include "engine/RearmRequest.h"
+#include "platform/SettingsKeys.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-const Setting<int> SaveAlarmState{"save_alarm_state", 0};
-const Setting<int> RefreshHomeCounter{"permission_auto_refresh_home_value", 0};
-const Setting<double> Latitude{"latitude", 0.0};
-const Setting<double> Longitude{"longitude", 0.0};
 
 RearmScheduler *g_scheduler = nullptr;
 
@@ -37,6 +32,8 @@ RearmScheduler::RearmScheduler(QObject *parent)
     m_timer.setSingleShot(true);
     m_timer.setInterval(kDebounceMs);
     connect(&m_timer, &QTimer::timeout, this, &RearmScheduler::run);
+    // Every feature's request (engine/RearmRequest) starts the wait.
+    RearmRequest::setHandler([this] { m_timer.start(); });
     // Quitting within the wait still leaves the coming days armed.
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &RearmScheduler::flush);
@@ -44,19 +41,20 @@ RearmScheduler::RearmScheduler(QObject *parent)
 
 RearmScheduler::~RearmScheduler()
 {
-    if (g_scheduler == this)
+    if (g_scheduler == this) {
         g_scheduler = nullptr;
+        RearmRequest::setHandler({});
+    }
 }
 
 void RearmScheduler::raiseRefreshCounter()
 {
-    RefreshHomeCounter.write(RefreshHomeCounter.read() + 1);
+    RearmRequest::raiseRefreshCounter();
 }
 
 void RearmScheduler::request()
 {
-    NotificationCenter::current().removeAllPendingRequests();
-    SaveAlarmState.write(1);
+    RearmRequest::request();
     m_timer.start();
 }
 
@@ -70,13 +68,13 @@ void RearmScheduler::run()
 {
     m_timer.stop();
     // Times computed for a place never chosen would arm athans for latitude 0.
-    if (!Latitude.exists() || !Longitude.exists())
+    if (!Keys::Latitude.exists() || !Keys::Longitude.exists())
         return;
     // The home refresh's own week save: the seven-day save, the widgets, today's times.
     if (HomeRefreshService *service = HomeRefreshService::instance()) {
         service->saveWeek();
     } else {
-        HomeRefreshService idle;
+        HomeRefreshService idle(nullptr);
         idle.saveWeek();
     }
     raiseRefreshCounter();

@@ -134,7 +134,7 @@ inline const Setting<int> SaveLastMonth{"save_last_Month", 0};
 inline const Setting<bool> NotificationPermissionDenied{"notification_permission_denied", false};
 inline const Setting<bool> FirstPermissionExportAfter{"first_permission_Export_After", false};
 inline const Setting<bool> PersistentNotification{"persistent_notification", false};
-inline const Setting<bool> PersistentNotificationWithTime{"persistent_notification_with_time", false};
+inline const Setting<int> PersistentNotificationWithTime{"persistent_notification_with_time", 0};
 inline const Setting<int> FristOpenPersistentNotification{"frist_open_persistent_notification", 0};
 
 // Dark mode and the look.

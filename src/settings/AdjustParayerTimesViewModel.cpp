@@ -1,7 +1,7 @@
 #include "settings/AdjustParayerTimesViewModel.h"
 
 #include "engine/AdjustParayerTimesClass.h"
-#include "coordinators/RearmScheduler.h"
+#include "engine/RearmRequest.h"
 #include "platform/AppStorage.h"
 #include "settings/CalculationChange.h"
 #include "settings/SettingsScreenKeys.h"
@@ -35,7 +35,8 @@ AdjustParayerTimesViewModel::AdjustParayerTimesViewModel(QObject *parent)
     : QObject(parent)
 {
     for (size_t i = 0; i < kPrayers.size(); ++i) {
-        m_offsets[i] = new AppStorage(TimesAdjustment.at(QString::fromLatin1(kPrayers[i])), this);
+        // Read as a number: an offset stored as 12.9 shows as 12 min, as every reader truncates it.
+        m_offsets[i] = new AppStorage(TimesAdjustment.at(QString::fromLatin1(kPrayers[i])).key, AppStorage::Double, 0.0, this);
         connect(m_offsets[i], &AppStorage::valueChanged, this, &AdjustParayerTimesViewModel::rowsChanged);
     }
 }
@@ -89,7 +90,7 @@ void AdjustParayerTimesViewModel::setEnabled(bool on)
     }
     setSheetPrayer(QString());
     for (const char *prayer : kPrayers)
-        TimesAdjustment.at(QString::fromLatin1(prayer)).write(0.0);
+        TimesAdjustment.at(QString::fromLatin1(prayer)).write(0);
     AdjustmentEnabled.write(0);
 }
 
@@ -161,6 +162,6 @@ void ChangeTimesAdjustmentViewModel::save()
 {
     AdjustParayerTimesClass().saveAdjustment(m_prayerName, m_minutes);
     qInfo().noquote() << "############### Delete All Old Alarms";
-    RearmScheduler::instance().request();
+    RearmRequest::request();
     emit dismissRequested();
 }

@@ -1,10 +1,10 @@
 #include "settings/CalculationChange.h"
 
-#include "coordinators/RearmScheduler.h"
+#include "engine/RearmRequest.h"
 #include "location/HomeFunctions.h"
 
 void requestRearmAfterCalculationChange()
 {
     HomeFunctions().deleteAllOldAlarms();
-    RearmScheduler::instance().request();
+    RearmRequest::request();
 }

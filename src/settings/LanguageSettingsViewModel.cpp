@@ -3,7 +3,7 @@
 
 #include "platform/AppStorage.h"
 #include "platform/SettingsStore.h"
-#include "coordinators/RearmScheduler.h"
+#include "engine/RearmRequest.h"
 
 #include <QVariantMap>
 
@@ -67,6 +67,6 @@ void LanguageSettingsViewModel::choose(int index)
     store->setBool(Keys::ShowLanguageSettings.key, false);
     store->setBool(Keys::FirstOpenApp.key, true);
     // The scheduled notification texts are written in the application language.
-    RearmScheduler::instance().request();
+    RearmRequest::request();
     emit dismissRequested();
 }

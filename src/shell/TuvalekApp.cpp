@@ -10,6 +10,7 @@
 #include "platform/LinuxNotificationCenter.h"
 #include "platform/SettingsStore.h"
 #include "coordinators/HomeRefreshService.h"
+#include "coordinators/RearmScheduler.h"
 #include "platform/EdsCalendarStore.h"
 
 #include <QGuiApplication>
@@ -78,6 +79,8 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     // whichever screen shows.
     HomeRefreshService home;
     HomeRefreshService::setInstance(&home);
+    // Takes the re-arm requests of the settings screens from now on.
+    RearmScheduler::instance();
     home.start();
 
     QQmlApplicationEngine engine;

@@ -5,6 +5,7 @@
 #include "about/MakerApps.h"
 #include "shell/components/LanguageManager.h"
 #include "TuvalekTest.h"
+#include "shell/components/Theme.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -140,6 +141,11 @@ TEST_F(AboutScreensTest, ThemeTables)
         store().setInt("dark_light", r.dark);
         store().setInt("look_customization", r.look);
 
+        // Looks 2 and 3 lay their picture under the screen.
+        const QString picture = (r.look == 2 || r.look == 3)
+            ? QStringLiteral("qrc:/images/%1.svg").arg(Theme::lookImage(r.dark == 1, r.look))
+            : QString();
+
         AboutTuvalekViewModel about;
         CurrentVersionViewModel version;
         InviteFriendsToTuvalekViewModel invite;
@@ -147,7 +153,7 @@ TEST_F(AboutScreensTest, ThemeTables)
             plain->appear();
             EXPECT_EQ(plain->textColor(), r.text);
             EXPECT_EQ(plain->backgroundColor(), r.plain);
-            EXPECT_EQ(plain->backgroundImageSource(), QString());
+            EXPECT_EQ(plain->backgroundImageSource(), picture);
             EXPECT_EQ(plain->linkColor(), "#2EB3E2");
         }
         OurAppsOniPhoneAndiPadViewModel apps;
@@ -158,7 +164,7 @@ TEST_F(AboutScreensTest, ThemeTables)
         OurAppsOnAndroidViewModel android;
         android.appear();
         EXPECT_EQ(android.backgroundColor(), r.gallery);
-        EXPECT_EQ(android.backgroundImageSource(), QString());
+        EXPECT_EQ(android.backgroundImageSource(), picture);
     }
 }
 

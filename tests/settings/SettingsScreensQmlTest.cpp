@@ -1,5 +1,5 @@
-#include "FontMap.h"
-#include "LanguageManager.h"
+#include "shell/components/FontMap.h"
+#include "shell/components/LanguageManager.h"
 #include "SettingsScreensFixture.h"
 #include "settings/AdjustParayerTimesViewModel.h"
 #include "settings/PrayerTimesCalculationViewModel.h"

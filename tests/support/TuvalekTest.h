@@ -31,6 +31,9 @@ protected:
         m_clock = std::make_unique<FixedClock>(
             QDateTime(QDate(2026, 3, 10), QTime(12, 0), QTimeZone("UTC")));
         Clock::setInstance(m_clock.get());
+        // Re-arm requests of the features reach the application's scheduler, as in the
+        // running application.
+        RearmScheduler::instance();
     }
 
     void TearDown() override

@@ -23,6 +23,10 @@
         <source>ADDRESS_COPIED</source>
         <translation>تم النسخ</translation>
     </message>
+    <message id="ADD_REMINDER_NAME">
+        <source>ADD_REMINDER_NAME</source>
+        <translation>اسم التذكير</translation>
+    </message>
     <message id="ADJUSTMENT_FOR_HIGHER_LATITUDES">
         <source>ADJUSTMENT_FOR_HIGHER_LATITUDES</source>
         <translation>التعديل لخطوط العرض العليا</translation>
@@ -171,9 +175,21 @@
         <source>Adjust the hijri date</source>
         <translation>تعديل التاريخ الهجري</translation>
     </message>
+    <message id="After">
+        <source>After</source>
+        <translation>بعد</translation>
+    </message>
+    <message id="Alarm clock">
+        <source>Alarm clock</source>
+        <translation>منبه</translation>
+    </message>
     <message id="Algeria, Ministry of Religious Affairs and Endowments">
         <source>Algeria, Ministry of Religious Affairs and Endowments</source>
         <translation>الجزائر، وزارة الشؤون الدينية والأوقاف</translation>
+    </message>
+    <message id="Apply to">
+        <source>Apply to</source>
+        <translation>تطبيق على</translation>
     </message>
     <message id="Asia, Method of Southeast Asian Countries">
         <source>Asia, Method of Southeast Asian Countries</source>
@@ -199,9 +215,21 @@
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
+    <message id="Before">
+        <source>Before</source>
+        <translation>قبل</translation>
+    </message>
+    <message id="Before or after Athan?">
+        <source>Before or after Athan?</source>
+        <translation>قبل الأذان أم بعده؟</translation>
+    </message>
     <message id="Belgium, Islamic and Cultural Center of Belgium">
         <source>Belgium, Islamic and Cultural Center of Belgium</source>
         <translation>بلجيكا، المركز الإسلامي والثقافي في بلجيكا</translation>
+    </message>
+    <message id="Birds">
+        <source>Birds</source>
+        <translation>عصافير</translation>
     </message>
     <message id="CALENDAR_EXPORT_FAILED">
         <source>CALENDAR_EXPORT_FAILED</source>
@@ -234,6 +262,14 @@
     <message id="CANCEL">
         <source>CANCEL</source>
         <translation>إلغاء</translation>
+    </message>
+    <message id="CHANGE_ORDER">
+        <source>CHANGE_ORDER</source>
+        <translation>تغيير الترتيب</translation>
+    </message>
+    <message id="CHOOSE_MINUTES_OR_HOURS">
+        <source>CHOOSE_MINUTES_OR_HOURS</source>
+        <translation>يرجى اختيار الدقائق أو الساعات.</translation>
     </message>
     <message id="CITY">
         <source>CITY</source>
@@ -309,11 +345,15 @@
     </message>
     <message id="DISMISS">
         <source>DISMISS</source>
-        <translation>إغلاق</translation>
+        <translation>حسنًا</translation>
     </message>
     <message id="DONT_ALLOW">
         <source>DONT_ALLOW</source>
         <translation>عدم السماح</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <translation>حذف</translation>
     </message>
     <message id="Dhu al-Hijjah">
         <source>Dhu al-Hijjah</source>
@@ -359,9 +399,33 @@
         <source>Enable/Disable</source>
         <translation>تفعيل/إيقاف</translation>
     </message>
+    <message id="Error">
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message id="F">
+        <source>F</source>
+        <translation>ج</translation>
+    </message>
     <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
         <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
         <translation>تعديل وقتي الفجر والعشاء للأماكن الواقعة في خطوط العرض العليا</translation>
+    </message>
+    <message id="FORGOT_REMINDER_NAME">
+        <source>FORGOT_REMINDER_NAME</source>
+        <translation>يرجى إدخال اسم للتذكير.</translation>
+    </message>
+    <message id="FORGOT_SELECT_DAY">
+        <source>FORGOT_SELECT_DAY</source>
+        <translation>يرجى اختيار يوم واحد على الأقل.</translation>
+    </message>
+    <message id="FORGOT_SELECT_PRAYER">
+        <source>FORGOT_SELECT_PRAYER</source>
+        <translation>يرجى اختيار صلاة واحدة على الأقل.</translation>
+    </message>
+    <message id="FORGOT_TIME">
+        <source>FORGOT_TIME</source>
+        <translation>يرجى إدخال الوقت.</translation>
     </message>
     <message id="FRI">
         <source>FRI</source>
@@ -579,6 +643,10 @@
         <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
         <translation>لوكسمبورغ، المركز الثقافي الإسلامي لدوقية لوكسمبورغ الكبرى</translation>
     </message>
+    <message id="M">
+        <source>M</source>
+        <translation>ن</translation>
+    </message>
     <message id="MAGHRIB_FAJR">
         <source>MAGHRIB_FAJR</source>
         <translation>من المغرب إلى الفجر</translation>
@@ -618,6 +686,10 @@
     <message id="MON">
         <source>MON</source>
         <translation>إثنين</translation>
+    </message>
+    <message id="MORE_THAN_480">
+        <source>MORE_THAN_480</source>
+        <translation>لا يمكن أن يزيد الوقت على 480 دقيقة.</translation>
     </message>
     <message id="MSG_ADJUST">
         <source>MSG_ADJUST</source>
@@ -694,6 +766,10 @@
     <message id="NO_MAIL_PROGRAM_FOR_LINK">
         <source>NO_MAIL_PROGRAM_FOR_LINK</source>
         <translation>لا يوجد برنامج بريد مُعَدّ على هذا الحاسوب. انسخ الرابط بدلًا من ذلك.</translation>
+    </message>
+    <message id="NO_REMINDERS">
+        <source>NO_REMINDERS</source>
+        <translation>لا توجد تذكيرات بعد</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -775,6 +851,10 @@
         <source>REMINDERS</source>
         <translation>التذكيرات</translation>
     </message>
+    <message id="REMINDERS_VIEW_MSG">
+        <source>REMINDERS_VIEW_MSG</source>
+        <translation>اضغط على + لإضافة تذكير قبل أذان الصلوات التي تختارها أو بعده.</translation>
+    </message>
     <message id="REPORT_ISSUE">
         <source>REPORT_ISSUE</source>
         <translation>الإبلاغ عن مشكلة</translation>
@@ -803,9 +883,21 @@
         <source>Ramadan</source>
         <translation>رمضان</translation>
     </message>
+    <message id="Reminders">
+        <source>Reminders</source>
+        <translation>التذكيرات</translation>
+    </message>
+    <message id="Repeat On">
+        <source>Repeat On</source>
+        <translation>التكرار في</translation>
+    </message>
     <message id="Russia mufties Council">
         <source>Russia mufties Council</source>
         <translation>روسيا، مجلس المفتين</translation>
+    </message>
+    <message id="S">
+        <source>S</source>
+        <translation>س</translation>
     </message>
     <message id="SAT">
         <source>SAT</source>
@@ -851,6 +943,10 @@
         <source>SHARE_SEND_BY_MAIL</source>
         <translation>إرساله بالبريد الإلكتروني</translation>
     </message>
+    <message id="SHOULD_ENTER_HOURS">
+        <source>SHOULD_ENTER_HOURS</source>
+        <translation>لا يمكن أن يزيد الوقت على 8 ساعات.</translation>
+    </message>
     <message id="STOPPING_ATHAN">
         <source>STOPPING_ATHAN</source>
         <translation>إيقاف الأذان</translation>
@@ -862,6 +958,10 @@
     <message id="SUN">
         <source>SUN</source>
         <translation>أحد</translation>
+    </message>
+    <message id="SU_SHORT">
+        <source>SU_SHORT</source>
+        <translation>ح</translation>
     </message>
     <message id="Safar">
         <source>Safar</source>
@@ -875,9 +975,21 @@
         <source>Shawwal</source>
         <translation>شوال</translation>
     </message>
+    <message id="Soft bell">
+        <source>Soft bell</source>
+        <translation>جرس هادئ</translation>
+    </message>
+    <message id="Sound">
+        <source>Sound</source>
+        <translation>الصوت</translation>
+    </message>
     <message id="South Korea">
         <source>South Korea</source>
         <translation>كوريا الجنوبية</translation>
+    </message>
+    <message id="Su">
+        <source>Su</source>
+        <translation>ح</translation>
     </message>
     <message id="Sudan, The Ministry of Endowments and Guidance">
         <source>Sudan, The Ministry of Endowments and Guidance</source>
@@ -894,6 +1006,10 @@
     <message id="Syria, Hashemi Calendar">
         <source>Syria, Hashemi Calendar</source>
         <translation>سوريا، التقويم الهاشمي</translation>
+    </message>
+    <message id="T">
+        <source>T</source>
+        <translation>ث</translation>
     </message>
     <message id="TERMS_PRIVACY">
         <source>TERMS_PRIVACY</source>
@@ -914,6 +1030,10 @@
     <message id="THU">
         <source>THU</source>
         <translation>خميس</translation>
+    </message>
+    <message id="TH_SHORT">
+        <source>TH_SHORT</source>
+        <translation>خ</translation>
     </message>
     <message id="TIMEZONE">
         <source>TIMEZONE</source>
@@ -971,6 +1091,22 @@
         <source>Tajikistan, Islamic Centre of Republic of Tajikistan</source>
         <translation>طاجيكستان، المركز الإسلامي لجمهورية طاجيكستان</translation>
     </message>
+    <message id="Th">
+        <source>Th</source>
+        <translation>خ</translation>
+    </message>
+    <message id="There are no Reminders to delete">
+        <source>There are no Reminders to delete</source>
+        <translation>لا توجد تذكيرات لحذفها.</translation>
+    </message>
+    <message id="Time">
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message id="Timing">
+        <source>Timing</source>
+        <translation>التوقيت</translation>
+    </message>
     <message id="Today">
         <source>Today</source>
         <translation>اليوم</translation>
@@ -1023,6 +1159,10 @@
         <source>VOLUME</source>
         <translation>إعدادات الأذان</translation>
     </message>
+    <message id="W">
+        <source>W</source>
+        <translation>ر</translation>
+    </message>
     <message id="WED">
         <source>WED</source>
         <translation>أربعاء</translation>
@@ -1030,6 +1170,26 @@
     <message id="WORLD_CITIES">
         <source>WORLD_CITIES</source>
         <translation>مدن العالم</translation>
+    </message>
+    <message id="You enter 0 in time">
+        <source>You enter 0 in time</source>
+        <translation>يرجى إدخال عدد صحيح أكبر من 0.</translation>
+    </message>
+    <message id="after">
+        <source>after</source>
+        <translation>بعد</translation>
+    </message>
+    <message id="before">
+        <source>before</source>
+        <translation>قبل</translation>
+    </message>
+    <message id="hours">
+        <source>hours</source>
+        <translation>ساعات</translation>
+    </message>
+    <message id="minutes">
+        <source>minutes</source>
+        <translation>دقائق</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,10 @@
         <source>ADDRESS_COPIED</source>
         <translation>Copied</translation>
     </message>
+    <message id="ADD_REMINDER_NAME">
+        <source>ADD_REMINDER_NAME</source>
+        <translation>Reminder name</translation>
+    </message>
     <message id="ADJUSTMENT_FOR_HIGHER_LATITUDES">
         <source>ADJUSTMENT_FOR_HIGHER_LATITUDES</source>
         <translation>Adjustment for high latitudes</translation>
@@ -101,7 +105,7 @@
     </message>
     <message id="APP_SOUNDS">
         <source>APP_SOUNDS</source>
-        <translation>App sounds</translation>
+        <translation>Application sounds</translation>
     </message>
     <message id="ASK_READ">
         <source>ASK_READ</source>
@@ -171,9 +175,21 @@
         <source>Adjust the hijri date</source>
         <translation>Adjust the Hijri date</translation>
     </message>
+    <message id="After">
+        <source>After</source>
+        <translation>After</translation>
+    </message>
+    <message id="Alarm clock">
+        <source>Alarm clock</source>
+        <translation>Alarm clock</translation>
+    </message>
     <message id="Algeria, Ministry of Religious Affairs and Endowments">
         <source>Algeria, Ministry of Religious Affairs and Endowments</source>
         <translation>Algeria, Ministry of Religious Affairs and Endowments</translation>
+    </message>
+    <message id="Apply to">
+        <source>Apply to</source>
+        <translation>Apply to</translation>
     </message>
     <message id="Asia, Method of Southeast Asian Countries">
         <source>Asia, Method of Southeast Asian Countries</source>
@@ -199,9 +215,21 @@
         <source>Back</source>
         <translation>Back</translation>
     </message>
+    <message id="Before">
+        <source>Before</source>
+        <translation>Before</translation>
+    </message>
+    <message id="Before or after Athan?">
+        <source>Before or after Athan?</source>
+        <translation>Before or after the athan?</translation>
+    </message>
     <message id="Belgium, Islamic and Cultural Center of Belgium">
         <source>Belgium, Islamic and Cultural Center of Belgium</source>
         <translation>Belgium, Islamic and Cultural Center of Belgium</translation>
+    </message>
+    <message id="Birds">
+        <source>Birds</source>
+        <translation>Birds</translation>
     </message>
     <message id="CALENDAR_EXPORT_FAILED">
         <source>CALENDAR_EXPORT_FAILED</source>
@@ -234,6 +262,14 @@
     <message id="CANCEL">
         <source>CANCEL</source>
         <translation>Cancel</translation>
+    </message>
+    <message id="CHANGE_ORDER">
+        <source>CHANGE_ORDER</source>
+        <translation>Change order</translation>
+    </message>
+    <message id="CHOOSE_MINUTES_OR_HOURS">
+        <source>CHOOSE_MINUTES_OR_HOURS</source>
+        <translation>Please choose minutes or hours.</translation>
     </message>
     <message id="CITY">
         <source>CITY</source>
@@ -309,11 +345,15 @@
     </message>
     <message id="DISMISS">
         <source>DISMISS</source>
-        <translation>Dismiss</translation>
+        <translation>OK</translation>
     </message>
     <message id="DONT_ALLOW">
         <source>DONT_ALLOW</source>
         <translation>Don’t allow</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
     <message id="Dhu al-Hijjah">
         <source>Dhu al-Hijjah</source>
@@ -359,9 +399,33 @@
         <source>Enable/Disable</source>
         <translation>On/Off</translation>
     </message>
+    <message id="Error">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="F">
+        <source>F</source>
+        <translation>F</translation>
+    </message>
     <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
         <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
         <translation>Fajr and Ishaa adjustments for places at high latitudes</translation>
+    </message>
+    <message id="FORGOT_REMINDER_NAME">
+        <source>FORGOT_REMINDER_NAME</source>
+        <translation>Please enter a name for the reminder.</translation>
+    </message>
+    <message id="FORGOT_SELECT_DAY">
+        <source>FORGOT_SELECT_DAY</source>
+        <translation>Please choose at least one day.</translation>
+    </message>
+    <message id="FORGOT_SELECT_PRAYER">
+        <source>FORGOT_SELECT_PRAYER</source>
+        <translation>Please choose at least one prayer.</translation>
+    </message>
+    <message id="FORGOT_TIME">
+        <source>FORGOT_TIME</source>
+        <translation>Please enter the time.</translation>
     </message>
     <message id="FRI">
         <source>FRI</source>
@@ -579,6 +643,10 @@
         <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
         <translation>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</translation>
     </message>
+    <message id="M">
+        <source>M</source>
+        <translation>M</translation>
+    </message>
     <message id="MAGHRIB_FAJR">
         <source>MAGHRIB_FAJR</source>
         <translation>Maghrib to Fajr</translation>
@@ -618,6 +686,10 @@
     <message id="MON">
         <source>MON</source>
         <translation>MON</translation>
+    </message>
+    <message id="MORE_THAN_480">
+        <source>MORE_THAN_480</source>
+        <translation>The time cannot be more than 480 minutes.</translation>
     </message>
     <message id="MSG_ADJUST">
         <source>MSG_ADJUST</source>
@@ -694,6 +766,10 @@
     <message id="NO_MAIL_PROGRAM_FOR_LINK">
         <source>NO_MAIL_PROGRAM_FOR_LINK</source>
         <translation>No mail program is set up on this computer. Copy the link instead.</translation>
+    </message>
+    <message id="NO_REMINDERS">
+        <source>NO_REMINDERS</source>
+        <translation>No reminders yet</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -775,6 +851,10 @@
         <source>REMINDERS</source>
         <translation>Reminders</translation>
     </message>
+    <message id="REMINDERS_VIEW_MSG">
+        <source>REMINDERS_VIEW_MSG</source>
+        <translation>Tap + to add a reminder before or after the athan of the prayers you choose.</translation>
+    </message>
     <message id="REPORT_ISSUE">
         <source>REPORT_ISSUE</source>
         <translation>Report an issue</translation>
@@ -803,9 +883,21 @@
         <source>Ramadan</source>
         <translation>Ramadan</translation>
     </message>
+    <message id="Reminders">
+        <source>Reminders</source>
+        <translation>Reminders</translation>
+    </message>
+    <message id="Repeat On">
+        <source>Repeat On</source>
+        <translation>Repeat on</translation>
+    </message>
     <message id="Russia mufties Council">
         <source>Russia mufties Council</source>
         <translation>Russia mufties Council</translation>
+    </message>
+    <message id="S">
+        <source>S</source>
+        <translation>S</translation>
     </message>
     <message id="SAT">
         <source>SAT</source>
@@ -813,7 +905,7 @@
     </message>
     <message id="SAVE">
         <source>SAVE</source>
-        <translation>Save</translation>
+        <translation>SAVE</translation>
     </message>
     <message id="SAVE_PRAYER_TIMES_15_DAYS">
         <source>SAVE_PRAYER_TIMES_15_DAYS</source>
@@ -851,6 +943,10 @@
         <source>SHARE_SEND_BY_MAIL</source>
         <translation>Send it by email</translation>
     </message>
+    <message id="SHOULD_ENTER_HOURS">
+        <source>SHOULD_ENTER_HOURS</source>
+        <translation>The time cannot be more than 8 hours.</translation>
+    </message>
     <message id="STOPPING_ATHAN">
         <source>STOPPING_ATHAN</source>
         <translation>Stop athan</translation>
@@ -862,6 +958,10 @@
     <message id="SUN">
         <source>SUN</source>
         <translation>SUN</translation>
+    </message>
+    <message id="SU_SHORT">
+        <source>SU_SHORT</source>
+        <translation>S</translation>
     </message>
     <message id="Safar">
         <source>Safar</source>
@@ -875,9 +975,21 @@
         <source>Shawwal</source>
         <translation>Shawwal</translation>
     </message>
+    <message id="Soft bell">
+        <source>Soft bell</source>
+        <translation>Soft bell</translation>
+    </message>
+    <message id="Sound">
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
     <message id="South Korea">
         <source>South Korea</source>
         <translation>South Korea</translation>
+    </message>
+    <message id="Su">
+        <source>Su</source>
+        <translation>Su</translation>
     </message>
     <message id="Sudan, The Ministry of Endowments and Guidance">
         <source>Sudan, The Ministry of Endowments and Guidance</source>
@@ -894,6 +1006,10 @@
     <message id="Syria, Hashemi Calendar">
         <source>Syria, Hashemi Calendar</source>
         <translation>Syria, Hashemi Calendar</translation>
+    </message>
+    <message id="T">
+        <source>T</source>
+        <translation>T</translation>
     </message>
     <message id="TERMS_PRIVACY">
         <source>TERMS_PRIVACY</source>
@@ -914,6 +1030,10 @@
     <message id="THU">
         <source>THU</source>
         <translation>THU</translation>
+    </message>
+    <message id="TH_SHORT">
+        <source>TH_SHORT</source>
+        <translation>T</translation>
     </message>
     <message id="TIMEZONE">
         <source>TIMEZONE</source>
@@ -971,6 +1091,22 @@
         <source>Tajikistan, Islamic Centre of Republic of Tajikistan</source>
         <translation>Tajikistan, Islamic Centre of Republic of Tajikistan</translation>
     </message>
+    <message id="Th">
+        <source>Th</source>
+        <translation>Th</translation>
+    </message>
+    <message id="There are no Reminders to delete">
+        <source>There are no Reminders to delete</source>
+        <translation>There are no reminders to delete.</translation>
+    </message>
+    <message id="Time">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="Timing">
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
     <message id="Today">
         <source>Today</source>
         <translation>Today</translation>
@@ -1023,6 +1159,10 @@
         <source>VOLUME</source>
         <translation>Athan settings</translation>
     </message>
+    <message id="W">
+        <source>W</source>
+        <translation>W</translation>
+    </message>
     <message id="WED">
         <source>WED</source>
         <translation>WED</translation>
@@ -1030,6 +1170,26 @@
     <message id="WORLD_CITIES">
         <source>WORLD_CITIES</source>
         <translation>World Cities</translation>
+    </message>
+    <message id="You enter 0 in time">
+        <source>You enter 0 in time</source>
+        <translation>Please enter a whole number greater than 0.</translation>
+    </message>
+    <message id="after">
+        <source>after</source>
+        <translation>after</translation>
+    </message>
+    <message id="before">
+        <source>before</source>
+        <translation>before</translation>
+    </message>
+    <message id="hours">
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message id="minutes">
+        <source>minutes</source>
+        <translation>minutes</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,10 @@
         <source>ADDRESS_COPIED</source>
         <translation>Copiée</translation>
     </message>
+    <message id="ADD_REMINDER_NAME">
+        <source>ADD_REMINDER_NAME</source>
+        <translation>Nom du rappel</translation>
+    </message>
     <message id="ADJUSTMENT_FOR_HIGHER_LATITUDES">
         <source>ADJUSTMENT_FOR_HIGHER_LATITUDES</source>
         <translation>Ajustement pour les hautes latitudes</translation>
@@ -101,7 +105,7 @@
     </message>
     <message id="APP_SOUNDS">
         <source>APP_SOUNDS</source>
-        <translation>Sons de l&apos;application</translation>
+        <translation>Sons de l’application</translation>
     </message>
     <message id="ASK_READ">
         <source>ASK_READ</source>
@@ -171,9 +175,21 @@
         <source>Adjust the hijri date</source>
         <translation>Ajuster la date hégirienne</translation>
     </message>
+    <message id="After">
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message id="Alarm clock">
+        <source>Alarm clock</source>
+        <translation>Réveil</translation>
+    </message>
     <message id="Algeria, Ministry of Religious Affairs and Endowments">
         <source>Algeria, Ministry of Religious Affairs and Endowments</source>
         <translation>Algérie, ministère des Affaires religieuses et des Wakfs</translation>
+    </message>
+    <message id="Apply to">
+        <source>Apply to</source>
+        <translation>S’applique à</translation>
     </message>
     <message id="Asia, Method of Southeast Asian Countries">
         <source>Asia, Method of Southeast Asian Countries</source>
@@ -199,9 +215,21 @@
         <source>Back</source>
         <translation>Retour</translation>
     </message>
+    <message id="Before">
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message id="Before or after Athan?">
+        <source>Before or after Athan?</source>
+        <translation>Avant ou après l’adhan ?</translation>
+    </message>
     <message id="Belgium, Islamic and Cultural Center of Belgium">
         <source>Belgium, Islamic and Cultural Center of Belgium</source>
         <translation>Belgique, Centre islamique et culturel de Belgique</translation>
+    </message>
+    <message id="Birds">
+        <source>Birds</source>
+        <translation>Oiseaux</translation>
     </message>
     <message id="CALENDAR_EXPORT_FAILED">
         <source>CALENDAR_EXPORT_FAILED</source>
@@ -234,6 +262,14 @@
     <message id="CANCEL">
         <source>CANCEL</source>
         <translation>Annuler</translation>
+    </message>
+    <message id="CHANGE_ORDER">
+        <source>CHANGE_ORDER</source>
+        <translation>Modifier l’ordre</translation>
+    </message>
+    <message id="CHOOSE_MINUTES_OR_HOURS">
+        <source>CHOOSE_MINUTES_OR_HOURS</source>
+        <translation>Veuillez choisir minutes ou heures.</translation>
     </message>
     <message id="CITY">
         <source>CITY</source>
@@ -309,11 +345,15 @@
     </message>
     <message id="DISMISS">
         <source>DISMISS</source>
-        <translation>Fermer</translation>
+        <translation>OK</translation>
     </message>
     <message id="DONT_ALLOW">
         <source>DONT_ALLOW</source>
         <translation>Refuser</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
     <message id="Dhu al-Hijjah">
         <source>Dhu al-Hijjah</source>
@@ -359,9 +399,33 @@
         <source>Enable/Disable</source>
         <translation>Activer/Désactiver</translation>
     </message>
+    <message id="Error">
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message id="F">
+        <source>F</source>
+        <translation>V</translation>
+    </message>
     <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
         <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
         <translation>Ajustement du Fajr et de l'Ishaa pour les lieux de haute latitude</translation>
+    </message>
+    <message id="FORGOT_REMINDER_NAME">
+        <source>FORGOT_REMINDER_NAME</source>
+        <translation>Veuillez saisir un nom pour le rappel.</translation>
+    </message>
+    <message id="FORGOT_SELECT_DAY">
+        <source>FORGOT_SELECT_DAY</source>
+        <translation>Veuillez choisir au moins un jour.</translation>
+    </message>
+    <message id="FORGOT_SELECT_PRAYER">
+        <source>FORGOT_SELECT_PRAYER</source>
+        <translation>Veuillez choisir au moins une prière.</translation>
+    </message>
+    <message id="FORGOT_TIME">
+        <source>FORGOT_TIME</source>
+        <translation>Veuillez saisir la durée.</translation>
     </message>
     <message id="FRI">
         <source>FRI</source>
@@ -579,6 +643,10 @@
         <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
         <translation>Luxembourg, Centre culturel islamique du Grand-Duché de Luxembourg</translation>
     </message>
+    <message id="M">
+        <source>M</source>
+        <translation>L</translation>
+    </message>
     <message id="MAGHRIB_FAJR">
         <source>MAGHRIB_FAJR</source>
         <translation>Du Maghrib au Fajr</translation>
@@ -618,6 +686,10 @@
     <message id="MON">
         <source>MON</source>
         <translation>LUN</translation>
+    </message>
+    <message id="MORE_THAN_480">
+        <source>MORE_THAN_480</source>
+        <translation>La durée ne peut pas dépasser 480 minutes.</translation>
     </message>
     <message id="MSG_ADJUST">
         <source>MSG_ADJUST</source>
@@ -694,6 +766,10 @@
     <message id="NO_MAIL_PROGRAM_FOR_LINK">
         <source>NO_MAIL_PROGRAM_FOR_LINK</source>
         <translation>Aucun logiciel de messagerie n’est configuré sur cet ordinateur. Copiez plutôt le lien.</translation>
+    </message>
+    <message id="NO_REMINDERS">
+        <source>NO_REMINDERS</source>
+        <translation>Aucun rappel pour l’instant</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -775,6 +851,10 @@
         <source>REMINDERS</source>
         <translation>Rappels</translation>
     </message>
+    <message id="REMINDERS_VIEW_MSG">
+        <source>REMINDERS_VIEW_MSG</source>
+        <translation>Touchez + pour ajouter un rappel avant ou après l’adhan des prières de votre choix.</translation>
+    </message>
     <message id="REPORT_ISSUE">
         <source>REPORT_ISSUE</source>
         <translation>Signaler un problème</translation>
@@ -803,9 +883,21 @@
         <source>Ramadan</source>
         <translation>Ramadan</translation>
     </message>
+    <message id="Reminders">
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message id="Repeat On">
+        <source>Repeat On</source>
+        <translation>Répéter le</translation>
+    </message>
     <message id="Russia mufties Council">
         <source>Russia mufties Council</source>
         <translation>Russie, Conseil des muftis</translation>
+    </message>
+    <message id="S">
+        <source>S</source>
+        <translation>S</translation>
     </message>
     <message id="SAT">
         <source>SAT</source>
@@ -813,7 +905,7 @@
     </message>
     <message id="SAVE">
         <source>SAVE</source>
-        <translation>Enregistrer</translation>
+        <translation>ENREGISTRER</translation>
     </message>
     <message id="SAVE_PRAYER_TIMES_15_DAYS">
         <source>SAVE_PRAYER_TIMES_15_DAYS</source>
@@ -851,6 +943,10 @@
         <source>SHARE_SEND_BY_MAIL</source>
         <translation>L’envoyer par e-mail</translation>
     </message>
+    <message id="SHOULD_ENTER_HOURS">
+        <source>SHOULD_ENTER_HOURS</source>
+        <translation>La durée ne peut pas dépasser 8 heures.</translation>
+    </message>
     <message id="STOPPING_ATHAN">
         <source>STOPPING_ATHAN</source>
         <translation>Arrêter l’adhan</translation>
@@ -862,6 +958,10 @@
     <message id="SUN">
         <source>SUN</source>
         <translation>DIM</translation>
+    </message>
+    <message id="SU_SHORT">
+        <source>SU_SHORT</source>
+        <translation>D</translation>
     </message>
     <message id="Safar">
         <source>Safar</source>
@@ -875,9 +975,21 @@
         <source>Shawwal</source>
         <translation>Chawwal</translation>
     </message>
+    <message id="Soft bell">
+        <source>Soft bell</source>
+        <translation>Cloche douce</translation>
+    </message>
+    <message id="Sound">
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
     <message id="South Korea">
         <source>South Korea</source>
         <translation>Corée du Sud</translation>
+    </message>
+    <message id="Su">
+        <source>Su</source>
+        <translation>D</translation>
     </message>
     <message id="Sudan, The Ministry of Endowments and Guidance">
         <source>Sudan, The Ministry of Endowments and Guidance</source>
@@ -894,6 +1006,10 @@
     <message id="Syria, Hashemi Calendar">
         <source>Syria, Hashemi Calendar</source>
         <translation>Syrie, calendrier hachémite</translation>
+    </message>
+    <message id="T">
+        <source>T</source>
+        <translation>Ma</translation>
     </message>
     <message id="TERMS_PRIVACY">
         <source>TERMS_PRIVACY</source>
@@ -914,6 +1030,10 @@
     <message id="THU">
         <source>THU</source>
         <translation>JEU</translation>
+    </message>
+    <message id="TH_SHORT">
+        <source>TH_SHORT</source>
+        <translation>J</translation>
     </message>
     <message id="TIMEZONE">
         <source>TIMEZONE</source>
@@ -971,6 +1091,22 @@
         <source>Tajikistan, Islamic Centre of Republic of Tajikistan</source>
         <translation>Tadjikistan, Centre islamique de la République du Tadjikistan</translation>
     </message>
+    <message id="Th">
+        <source>Th</source>
+        <translation>J</translation>
+    </message>
+    <message id="There are no Reminders to delete">
+        <source>There are no Reminders to delete</source>
+        <translation>Il n’y a aucun rappel à supprimer.</translation>
+    </message>
+    <message id="Time">
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message id="Timing">
+        <source>Timing</source>
+        <translation>Moment</translation>
+    </message>
     <message id="Today">
         <source>Today</source>
         <translation>Aujourd’hui</translation>
@@ -1023,6 +1159,10 @@
         <source>VOLUME</source>
         <translation>Réglages de l'athan</translation>
     </message>
+    <message id="W">
+        <source>W</source>
+        <translation>Me</translation>
+    </message>
     <message id="WED">
         <source>WED</source>
         <translation>MER</translation>
@@ -1030,6 +1170,26 @@
     <message id="WORLD_CITIES">
         <source>WORLD_CITIES</source>
         <translation>Villes du monde</translation>
+    </message>
+    <message id="You enter 0 in time">
+        <source>You enter 0 in time</source>
+        <translation>Veuillez saisir un nombre entier supérieur à 0.</translation>
+    </message>
+    <message id="after">
+        <source>after</source>
+        <translation>après</translation>
+    </message>
+    <message id="before">
+        <source>before</source>
+        <translation>avant</translation>
+    </message>
+    <message id="hours">
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message id="minutes">
+        <source>minutes</source>
+        <translation>minutes</translation>
     </message>
 </context>
 </TS>

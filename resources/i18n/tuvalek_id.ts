@@ -23,6 +23,10 @@
         <source>ADDRESS_COPIED</source>
         <translation>Tersalin</translation>
     </message>
+    <message id="ADD_REMINDER_NAME">
+        <source>ADD_REMINDER_NAME</source>
+        <translation>Nama pengingat</translation>
+    </message>
     <message id="ADJUSTMENT_FOR_HIGHER_LATITUDES">
         <source>ADJUSTMENT_FOR_HIGHER_LATITUDES</source>
         <translation>Penyesuaian untuk lintang tinggi</translation>
@@ -171,9 +175,21 @@
         <source>Adjust the hijri date</source>
         <translation>Sesuaikan tanggal Hijriah</translation>
     </message>
+    <message id="After">
+        <source>After</source>
+        <translation>Sesudah</translation>
+    </message>
+    <message id="Alarm clock">
+        <source>Alarm clock</source>
+        <translation>Jam weker</translation>
+    </message>
     <message id="Algeria, Ministry of Religious Affairs and Endowments">
         <source>Algeria, Ministry of Religious Affairs and Endowments</source>
         <translation>Aljazair, Kementerian Agama dan Wakaf</translation>
+    </message>
+    <message id="Apply to">
+        <source>Apply to</source>
+        <translation>Berlaku untuk</translation>
     </message>
     <message id="Asia, Method of Southeast Asian Countries">
         <source>Asia, Method of Southeast Asian Countries</source>
@@ -199,9 +215,21 @@
         <source>Back</source>
         <translation>Kembali</translation>
     </message>
+    <message id="Before">
+        <source>Before</source>
+        <translation>Sebelum</translation>
+    </message>
+    <message id="Before or after Athan?">
+        <source>Before or after Athan?</source>
+        <translation>Sebelum atau sesudah azan?</translation>
+    </message>
     <message id="Belgium, Islamic and Cultural Center of Belgium">
         <source>Belgium, Islamic and Cultural Center of Belgium</source>
         <translation>Belgia, Pusat Islam dan Budaya Belgia</translation>
+    </message>
+    <message id="Birds">
+        <source>Birds</source>
+        <translation>Burung</translation>
     </message>
     <message id="CALENDAR_EXPORT_FAILED">
         <source>CALENDAR_EXPORT_FAILED</source>
@@ -234,6 +262,14 @@
     <message id="CANCEL">
         <source>CANCEL</source>
         <translation>Batal</translation>
+    </message>
+    <message id="CHANGE_ORDER">
+        <source>CHANGE_ORDER</source>
+        <translation>Ubah urutan</translation>
+    </message>
+    <message id="CHOOSE_MINUTES_OR_HOURS">
+        <source>CHOOSE_MINUTES_OR_HOURS</source>
+        <translation>Silakan pilih menit atau jam.</translation>
     </message>
     <message id="CITY">
         <source>CITY</source>
@@ -309,11 +345,15 @@
     </message>
     <message id="DISMISS">
         <source>DISMISS</source>
-        <translation>Tutup</translation>
+        <translation>OK</translation>
     </message>
     <message id="DONT_ALLOW">
         <source>DONT_ALLOW</source>
         <translation>Jangan izinkan</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <translation>Hapus</translation>
     </message>
     <message id="Dhu al-Hijjah">
         <source>Dhu al-Hijjah</source>
@@ -359,9 +399,33 @@
         <source>Enable/Disable</source>
         <translation>Aktif/Nonaktif</translation>
     </message>
+    <message id="Error">
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message id="F">
+        <source>F</source>
+        <translation>Jm</translation>
+    </message>
     <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
         <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
         <translation>Penyesuaian Subuh dan Isya untuk tempat di lintang tinggi</translation>
+    </message>
+    <message id="FORGOT_REMINDER_NAME">
+        <source>FORGOT_REMINDER_NAME</source>
+        <translation>Silakan masukkan nama pengingat.</translation>
+    </message>
+    <message id="FORGOT_SELECT_DAY">
+        <source>FORGOT_SELECT_DAY</source>
+        <translation>Silakan pilih setidaknya satu hari.</translation>
+    </message>
+    <message id="FORGOT_SELECT_PRAYER">
+        <source>FORGOT_SELECT_PRAYER</source>
+        <translation>Silakan pilih setidaknya satu salat.</translation>
+    </message>
+    <message id="FORGOT_TIME">
+        <source>FORGOT_TIME</source>
+        <translation>Silakan masukkan waktunya.</translation>
     </message>
     <message id="FRI">
         <source>FRI</source>
@@ -579,6 +643,10 @@
         <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
         <translation>Luksemburg, Pusat Budaya Islam Keharyapatihan Luksemburg</translation>
     </message>
+    <message id="M">
+        <source>M</source>
+        <translation>Sn</translation>
+    </message>
     <message id="MAGHRIB_FAJR">
         <source>MAGHRIB_FAJR</source>
         <translation>Magrib sampai Subuh</translation>
@@ -618,6 +686,10 @@
     <message id="MON">
         <source>MON</source>
         <translation>SEN</translation>
+    </message>
+    <message id="MORE_THAN_480">
+        <source>MORE_THAN_480</source>
+        <translation>Waktu tidak boleh lebih dari 480 menit.</translation>
     </message>
     <message id="MSG_ADJUST">
         <source>MSG_ADJUST</source>
@@ -694,6 +766,10 @@
     <message id="NO_MAIL_PROGRAM_FOR_LINK">
         <source>NO_MAIL_PROGRAM_FOR_LINK</source>
         <translation>Belum ada aplikasi email yang disiapkan di komputer ini. Salin tautannya saja.</translation>
+    </message>
+    <message id="NO_REMINDERS">
+        <source>NO_REMINDERS</source>
+        <translation>Belum ada pengingat</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -775,6 +851,10 @@
         <source>REMINDERS</source>
         <translation>Pengingat</translation>
     </message>
+    <message id="REMINDERS_VIEW_MSG">
+        <source>REMINDERS_VIEW_MSG</source>
+        <translation>Ketuk + untuk menambahkan pengingat sebelum atau sesudah azan salat yang Anda pilih.</translation>
+    </message>
     <message id="REPORT_ISSUE">
         <source>REPORT_ISSUE</source>
         <translation>Laporkan masalah</translation>
@@ -803,9 +883,21 @@
         <source>Ramadan</source>
         <translation>Ramadan</translation>
     </message>
+    <message id="Reminders">
+        <source>Reminders</source>
+        <translation>Pengingat</translation>
+    </message>
+    <message id="Repeat On">
+        <source>Repeat On</source>
+        <translation>Ulangi pada</translation>
+    </message>
     <message id="Russia mufties Council">
         <source>Russia mufties Council</source>
         <translation>Rusia, Dewan Mufti</translation>
+    </message>
+    <message id="S">
+        <source>S</source>
+        <translation>Sb</translation>
     </message>
     <message id="SAT">
         <source>SAT</source>
@@ -813,7 +905,7 @@
     </message>
     <message id="SAVE">
         <source>SAVE</source>
-        <translation>Simpan</translation>
+        <translation>SIMPAN</translation>
     </message>
     <message id="SAVE_PRAYER_TIMES_15_DAYS">
         <source>SAVE_PRAYER_TIMES_15_DAYS</source>
@@ -851,6 +943,10 @@
         <source>SHARE_SEND_BY_MAIL</source>
         <translation>Kirim lewat email</translation>
     </message>
+    <message id="SHOULD_ENTER_HOURS">
+        <source>SHOULD_ENTER_HOURS</source>
+        <translation>Waktu tidak boleh lebih dari 8 jam.</translation>
+    </message>
     <message id="STOPPING_ATHAN">
         <source>STOPPING_ATHAN</source>
         <translation>Hentikan azan</translation>
@@ -862,6 +958,10 @@
     <message id="SUN">
         <source>SUN</source>
         <translation>MIN</translation>
+    </message>
+    <message id="SU_SHORT">
+        <source>SU_SHORT</source>
+        <translation>Mg</translation>
     </message>
     <message id="Safar">
         <source>Safar</source>
@@ -875,9 +975,21 @@
         <source>Shawwal</source>
         <translation>Syawal</translation>
     </message>
+    <message id="Soft bell">
+        <source>Soft bell</source>
+        <translation>Lonceng lembut</translation>
+    </message>
+    <message id="Sound">
+        <source>Sound</source>
+        <translation>Suara</translation>
+    </message>
     <message id="South Korea">
         <source>South Korea</source>
         <translation>Korea Selatan</translation>
+    </message>
+    <message id="Su">
+        <source>Su</source>
+        <translation>Mg</translation>
     </message>
     <message id="Sudan, The Ministry of Endowments and Guidance">
         <source>Sudan, The Ministry of Endowments and Guidance</source>
@@ -894,6 +1006,10 @@
     <message id="Syria, Hashemi Calendar">
         <source>Syria, Hashemi Calendar</source>
         <translation>Suriah, Kalender Hasyimi</translation>
+    </message>
+    <message id="T">
+        <source>T</source>
+        <translation>Sl</translation>
     </message>
     <message id="TERMS_PRIVACY">
         <source>TERMS_PRIVACY</source>
@@ -914,6 +1030,10 @@
     <message id="THU">
         <source>THU</source>
         <translation>KAM</translation>
+    </message>
+    <message id="TH_SHORT">
+        <source>TH_SHORT</source>
+        <translation>Km</translation>
     </message>
     <message id="TIMEZONE">
         <source>TIMEZONE</source>
@@ -971,6 +1091,22 @@
         <source>Tajikistan, Islamic Centre of Republic of Tajikistan</source>
         <translation>Tajikistan, Pusat Islam Republik Tajikistan</translation>
     </message>
+    <message id="Th">
+        <source>Th</source>
+        <translation>Km</translation>
+    </message>
+    <message id="There are no Reminders to delete">
+        <source>There are no Reminders to delete</source>
+        <translation>Tidak ada pengingat untuk dihapus.</translation>
+    </message>
+    <message id="Time">
+        <source>Time</source>
+        <translation>Waktu</translation>
+    </message>
+    <message id="Timing">
+        <source>Timing</source>
+        <translation>Waktu</translation>
+    </message>
     <message id="Today">
         <source>Today</source>
         <translation>Hari ini</translation>
@@ -1023,6 +1159,10 @@
         <source>VOLUME</source>
         <translation>Pengaturan azan</translation>
     </message>
+    <message id="W">
+        <source>W</source>
+        <translation>Rb</translation>
+    </message>
     <message id="WED">
         <source>WED</source>
         <translation>RAB</translation>
@@ -1030,6 +1170,26 @@
     <message id="WORLD_CITIES">
         <source>WORLD_CITIES</source>
         <translation>Kota Dunia</translation>
+    </message>
+    <message id="You enter 0 in time">
+        <source>You enter 0 in time</source>
+        <translation>Silakan masukkan bilangan bulat lebih dari 0.</translation>
+    </message>
+    <message id="after">
+        <source>after</source>
+        <translation>sesudah</translation>
+    </message>
+    <message id="before">
+        <source>before</source>
+        <translation>sebelum</translation>
+    </message>
+    <message id="hours">
+        <source>hours</source>
+        <translation>jam</translation>
+    </message>
+    <message id="minutes">
+        <source>minutes</source>
+        <translation>menit</translation>
     </message>
 </context>
 </TS>

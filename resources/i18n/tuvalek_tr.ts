@@ -23,6 +23,10 @@
         <source>ADDRESS_COPIED</source>
         <translation>Kopyalandı</translation>
     </message>
+    <message id="ADD_REMINDER_NAME">
+        <source>ADD_REMINDER_NAME</source>
+        <translation>Hatırlatıcı adı</translation>
+    </message>
     <message id="ADJUSTMENT_FOR_HIGHER_LATITUDES">
         <source>ADJUSTMENT_FOR_HIGHER_LATITUDES</source>
         <translation>Yüksek enlemler için düzeltme</translation>
@@ -171,9 +175,21 @@
         <source>Adjust the hijri date</source>
         <translation>Hicri tarihi ayarla</translation>
     </message>
+    <message id="After">
+        <source>After</source>
+        <translation>Sonra</translation>
+    </message>
+    <message id="Alarm clock">
+        <source>Alarm clock</source>
+        <translation>Çalar saat</translation>
+    </message>
     <message id="Algeria, Ministry of Religious Affairs and Endowments">
         <source>Algeria, Ministry of Religious Affairs and Endowments</source>
         <translation>Cezayir, Din İşleri ve Vakıflar Bakanlığı</translation>
+    </message>
+    <message id="Apply to">
+        <source>Apply to</source>
+        <translation>Uygulanacak namazlar</translation>
     </message>
     <message id="Asia, Method of Southeast Asian Countries">
         <source>Asia, Method of Southeast Asian Countries</source>
@@ -199,9 +215,21 @@
         <source>Back</source>
         <translation>Geri</translation>
     </message>
+    <message id="Before">
+        <source>Before</source>
+        <translation>Önce</translation>
+    </message>
+    <message id="Before or after Athan?">
+        <source>Before or after Athan?</source>
+        <translation>Ezandan önce mi, sonra mı?</translation>
+    </message>
     <message id="Belgium, Islamic and Cultural Center of Belgium">
         <source>Belgium, Islamic and Cultural Center of Belgium</source>
         <translation>Belçika, Belçika İslam ve Kültür Merkezi</translation>
+    </message>
+    <message id="Birds">
+        <source>Birds</source>
+        <translation>Kuşlar</translation>
     </message>
     <message id="CALENDAR_EXPORT_FAILED">
         <source>CALENDAR_EXPORT_FAILED</source>
@@ -234,6 +262,14 @@
     <message id="CANCEL">
         <source>CANCEL</source>
         <translation>İptal</translation>
+    </message>
+    <message id="CHANGE_ORDER">
+        <source>CHANGE_ORDER</source>
+        <translation>Sırayı değiştir</translation>
+    </message>
+    <message id="CHOOSE_MINUTES_OR_HOURS">
+        <source>CHOOSE_MINUTES_OR_HOURS</source>
+        <translation>Lütfen dakika veya saat seçin.</translation>
     </message>
     <message id="CITY">
         <source>CITY</source>
@@ -309,11 +345,15 @@
     </message>
     <message id="DISMISS">
         <source>DISMISS</source>
-        <translation>Kapat</translation>
+        <translation>Tamam</translation>
     </message>
     <message id="DONT_ALLOW">
         <source>DONT_ALLOW</source>
         <translation>İzin verme</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <translation>Sil</translation>
     </message>
     <message id="Dhu al-Hijjah">
         <source>Dhu al-Hijjah</source>
@@ -359,9 +399,33 @@
         <source>Enable/Disable</source>
         <translation>Aç/Kapat</translation>
     </message>
+    <message id="Error">
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message id="F">
+        <source>F</source>
+        <translation>Cu</translation>
+    </message>
     <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
         <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
         <translation>Yüksek enlemlerdeki yerler için sabah ve yatsı düzeltmesi</translation>
+    </message>
+    <message id="FORGOT_REMINDER_NAME">
+        <source>FORGOT_REMINDER_NAME</source>
+        <translation>Lütfen hatırlatıcı için bir ad girin.</translation>
+    </message>
+    <message id="FORGOT_SELECT_DAY">
+        <source>FORGOT_SELECT_DAY</source>
+        <translation>Lütfen en az bir gün seçin.</translation>
+    </message>
+    <message id="FORGOT_SELECT_PRAYER">
+        <source>FORGOT_SELECT_PRAYER</source>
+        <translation>Lütfen en az bir namaz seçin.</translation>
+    </message>
+    <message id="FORGOT_TIME">
+        <source>FORGOT_TIME</source>
+        <translation>Lütfen süreyi girin.</translation>
     </message>
     <message id="FRI">
         <source>FRI</source>
@@ -579,6 +643,10 @@
         <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
         <translation>Lüksemburg, Lüksemburg Büyük Dükalığı İslam Kültür Merkezi</translation>
     </message>
+    <message id="M">
+        <source>M</source>
+        <translation>Pt</translation>
+    </message>
     <message id="MAGHRIB_FAJR">
         <source>MAGHRIB_FAJR</source>
         <translation>Akşamdan sabaha</translation>
@@ -618,6 +686,10 @@
     <message id="MON">
         <source>MON</source>
         <translation>PZT</translation>
+    </message>
+    <message id="MORE_THAN_480">
+        <source>MORE_THAN_480</source>
+        <translation>Süre 480 dakikadan fazla olamaz.</translation>
     </message>
     <message id="MSG_ADJUST">
         <source>MSG_ADJUST</source>
@@ -694,6 +766,10 @@
     <message id="NO_MAIL_PROGRAM_FOR_LINK">
         <source>NO_MAIL_PROGRAM_FOR_LINK</source>
         <translation>Bu bilgisayarda kurulu bir e-posta programı yok. Bunun yerine bağlantıyı kopyalayın.</translation>
+    </message>
+    <message id="NO_REMINDERS">
+        <source>NO_REMINDERS</source>
+        <translation>Henüz hatırlatıcı yok</translation>
     </message>
     <message id="OFF">
         <source>OFF</source>
@@ -775,6 +851,10 @@
         <source>REMINDERS</source>
         <translation>Hatırlatıcılar</translation>
     </message>
+    <message id="REMINDERS_VIEW_MSG">
+        <source>REMINDERS_VIEW_MSG</source>
+        <translation>Seçtiğiniz namazların ezanından önce veya sonra bir hatırlatıcı eklemek için + simgesine dokunun.</translation>
+    </message>
     <message id="REPORT_ISSUE">
         <source>REPORT_ISSUE</source>
         <translation>Sorun bildirin</translation>
@@ -803,9 +883,21 @@
         <source>Ramadan</source>
         <translation>Ramazan</translation>
     </message>
+    <message id="Reminders">
+        <source>Reminders</source>
+        <translation>Hatırlatıcılar</translation>
+    </message>
+    <message id="Repeat On">
+        <source>Repeat On</source>
+        <translation>Tekrarlanacak günler</translation>
+    </message>
     <message id="Russia mufties Council">
         <source>Russia mufties Council</source>
         <translation>Rusya Müftüler Konseyi</translation>
+    </message>
+    <message id="S">
+        <source>S</source>
+        <translation>Ct</translation>
     </message>
     <message id="SAT">
         <source>SAT</source>
@@ -813,7 +905,7 @@
     </message>
     <message id="SAVE">
         <source>SAVE</source>
-        <translation>Kaydet</translation>
+        <translation>KAYDET</translation>
     </message>
     <message id="SAVE_PRAYER_TIMES_15_DAYS">
         <source>SAVE_PRAYER_TIMES_15_DAYS</source>
@@ -851,6 +943,10 @@
         <source>SHARE_SEND_BY_MAIL</source>
         <translation>E-postayla gönder</translation>
     </message>
+    <message id="SHOULD_ENTER_HOURS">
+        <source>SHOULD_ENTER_HOURS</source>
+        <translation>Süre 8 saatten fazla olamaz.</translation>
+    </message>
     <message id="STOPPING_ATHAN">
         <source>STOPPING_ATHAN</source>
         <translation>Ezanı durdur</translation>
@@ -862,6 +958,10 @@
     <message id="SUN">
         <source>SUN</source>
         <translation>PAZ</translation>
+    </message>
+    <message id="SU_SHORT">
+        <source>SU_SHORT</source>
+        <translation>Pz</translation>
     </message>
     <message id="Safar">
         <source>Safar</source>
@@ -875,9 +975,21 @@
         <source>Shawwal</source>
         <translation>Şevval</translation>
     </message>
+    <message id="Soft bell">
+        <source>Soft bell</source>
+        <translation>Yumuşak zil</translation>
+    </message>
+    <message id="Sound">
+        <source>Sound</source>
+        <translation>Ses</translation>
+    </message>
     <message id="South Korea">
         <source>South Korea</source>
         <translation>Güney Kore</translation>
+    </message>
+    <message id="Su">
+        <source>Su</source>
+        <translation>Pz</translation>
     </message>
     <message id="Sudan, The Ministry of Endowments and Guidance">
         <source>Sudan, The Ministry of Endowments and Guidance</source>
@@ -894,6 +1006,10 @@
     <message id="Syria, Hashemi Calendar">
         <source>Syria, Hashemi Calendar</source>
         <translation>Suriye, Haşimi Takvimi</translation>
+    </message>
+    <message id="T">
+        <source>T</source>
+        <translation>Sa</translation>
     </message>
     <message id="TERMS_PRIVACY">
         <source>TERMS_PRIVACY</source>
@@ -914,6 +1030,10 @@
     <message id="THU">
         <source>THU</source>
         <translation>PER</translation>
+    </message>
+    <message id="TH_SHORT">
+        <source>TH_SHORT</source>
+        <translation>Pe</translation>
     </message>
     <message id="TIMEZONE">
         <source>TIMEZONE</source>
@@ -971,6 +1091,22 @@
         <source>Tajikistan, Islamic Centre of Republic of Tajikistan</source>
         <translation>Tacikistan, Tacikistan Cumhuriyeti İslam Merkezi</translation>
     </message>
+    <message id="Th">
+        <source>Th</source>
+        <translation>Pe</translation>
+    </message>
+    <message id="There are no Reminders to delete">
+        <source>There are no Reminders to delete</source>
+        <translation>Silinecek hatırlatıcı yok.</translation>
+    </message>
+    <message id="Time">
+        <source>Time</source>
+        <translation>Süre</translation>
+    </message>
+    <message id="Timing">
+        <source>Timing</source>
+        <translation>Zamanlama</translation>
+    </message>
     <message id="Today">
         <source>Today</source>
         <translation>Bugün</translation>
@@ -1023,6 +1159,10 @@
         <source>VOLUME</source>
         <translation>Ezan ayarları</translation>
     </message>
+    <message id="W">
+        <source>W</source>
+        <translation>Ça</translation>
+    </message>
     <message id="WED">
         <source>WED</source>
         <translation>ÇAR</translation>
@@ -1030,6 +1170,26 @@
     <message id="WORLD_CITIES">
         <source>WORLD_CITIES</source>
         <translation>Dünya Şehirleri</translation>
+    </message>
+    <message id="You enter 0 in time">
+        <source>You enter 0 in time</source>
+        <translation>Lütfen 0’dan büyük bir tam sayı girin.</translation>
+    </message>
+    <message id="after">
+        <source>after</source>
+        <translation>sonra</translation>
+    </message>
+    <message id="before">
+        <source>before</source>
+        <translation>önce</translation>
+    </message>
+    <message id="hours">
+        <source>hours</source>
+        <translation>saat</translation>
+    </message>
+    <message id="minutes">
+        <source>minutes</source>
+        <translation>dakika</translation>
     </message>
 </context>
 </TS>

@@ -33,5 +33,4 @@ list(APPEND TUVALEK_SOURCES
 list(APPEND TUVALEK_QML_FILES
   shell/placeholders/PlaceholderScreen.qml
   shell/placeholders/TabScreenPlaceholder.qml
-  shell/placeholders/RemindersView.qml
   shell/placeholders/WorldCitiesView.qml)

@@ -1,0 +1,69 @@
+#include "reminders/DeleteRemindersViewModel.h"
+
+#include "platform/NotificationCenter.h"
+#include "platform/SettingsStore.h"
+#include "reminders/ReminderList.h"
+#include "reminders/ReminderRecord.h"
+#include "reminders/RemindersKeys.h"
+
+#include <QDebug>
+#include <algorithm>
+
+DeleteRemindersViewModel::DeleteRemindersViewModel(QObject *parent)
+    : DeleteRemindersViewModel(nullptr, nullptr, parent)
+{
+}
+
+DeleteRemindersViewModel::DeleteRemindersViewModel(SettingsStore *store, NotificationCenter *center, QObject *parent)
+    : QObject(parent)
+    , m_store(store ? store : SettingsStore::standard())
+    , m_center(center ? center : &NotificationCenter::current())
+{
+    QList<int> numbers = ReminderList::existingNumbers(*m_store);
+    std::reverse(numbers.begin(), numbers.end());
+    m_rows.setNumbers(*m_store, numbers);
+}
+
+void DeleteRemindersViewModel::appear()
+{
+    RemindersKeys::DeleteReminders.write(0, m_store);
+}
+
+void DeleteRemindersViewModel::iconTapped(int number)
+{
+    const int taps = ++m_tapCounts[number];
+    RemindersKeys::DeleteRemindersCount.write(taps, m_store);
+    RemindersKeys::DeleteReminders.write(number, m_store);
+    if (m_chosen.contains(number) || m_rows.indexOf(number) < 0)
+        return;
+    m_chosen.append(number);
+    m_rows.removeNumber(number);
+}
+
+void DeleteRemindersViewModel::deleteChosenReminders()
+{
+    QList<int> deleted;
+    QList<int> order = ReminderList::displayOrder(*m_store);
+    for (int number : std::as_const(m_chosen)) {
+        if (m_store->string(ReminderKeys::key(ReminderKeys::name, number)).isEmpty())
+            continue;
+        ReminderList::removeReminder(*m_store, number);
+        order.removeAll(number);
+        deleted.append(number);
+    }
+    qInfo().noquote() << QStringLiteral("*** %1").arg(RemindersKeys::DeleteRemindersCount.read(m_store));
+    if (!deleted.isEmpty()) {
+        ReminderList::writeOrder(*m_store, order);
+        ReminderList::requestRearm(*m_store, *m_center, true);
+        ReminderList::resetReminderCounterIfEmpty(*m_store);
+    }
+    m_chosen.clear();
+    emit dismissRequested();
+}
+
+void DeleteRemindersViewModel::closeWithoutDeleting()
+{
+    RemindersKeys::DeleteReminders.write(0, m_store);
+    m_chosen.clear();
+    emit dismissRequested();
+}

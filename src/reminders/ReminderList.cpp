@@ -1,0 +1,173 @@
+#include "reminders/ReminderList.h"
+
+#include "platform/NotificationCenter.h"
+#include "platform/SettingsStore.h"
+#include "reminders/ReminderRecord.h"
+#include "reminders/RemindersKeys.h"
+
+#include <QDebug>
+#include <QSet>
+#include <algorithm>
+
+namespace ReminderList {
+
+namespace K = ReminderKeys;
+
+namespace {
+
+// The 21 keys of one reminder that a delete removes; its position stays for the caller.
+constexpr const char *kRecordPrefixes[] = {
+    K::onOff, K::name,
+    "repeat_on_in_monday_", "repeat_on_in_tuesday_", "repeat_on_in_wednesday_",
+    "repeat_on_in_thursday_", "repeat_on_in_friday_", "repeat_on_in_saturday_",
+    "repeat_on_in_sunday_",
+    K::time, K::timeForm, K::timeFormMinH, K::beforeOrAfter,
+    "reminder_fajr_", "reminder_sunrise_", "reminder_dhuhr_",
+    "reminder_asr_", "reminder_maghrib_", "reminder_ishaa_",
+    K::sound, K::toggle};
+
+qint64 storedCounter(const SettingsStore &store)
+{
+    return store.intValue(QString::fromLatin1(K::incrementValue));
+}
+
+} // namespace
+
+int scanLimit(const SettingsStore &store)
+{
+    const qint64 counter = std::clamp<qint64>(storedCounter(store), 0, 1000000);
+    return int(std::max<qint64>(counter, 20)) + kScanMargin;
+}
+
+QList<int> existingNumbers(const SettingsStore &store)
+{
+    QList<int> numbers;
+    const int limit = scanLimit(store);
+    for (int n = 1; n <= limit; ++n) {
+        if (!store.string(K::key(K::name, n)).isEmpty())
+            numbers.append(n);
+    }
+    return numbers;
+}
+
+QList<int> displayOrder(const SettingsStore &store)
+{
+    const QList<int> existing = existingNumbers(store);
+    const QSet<int> exists(existing.cbegin(), existing.cend());
+    QSet<int> placed;
+    QList<int> order;
+    const int limit = scanLimit(store);
+    for (int p = 1; p <= limit && placed.size() < exists.size(); ++p) {
+        const QString key = K::key(K::changeOrder, p);
+        if (!store.contains(key))
+            continue;
+        const int n = int(readReminderInteger(store, key));
+        if (exists.contains(n) && !placed.contains(n)) {
+            placed.insert(n);
+            order.append(n);
+        }
+    }
+    for (int n : existing) {
+        if (!placed.contains(n))
+            order.append(n);
+    }
+    return order;
+}
+
+void writeOrder(SettingsStore &store, const QList<int> &order)
+{
+    for (int i = 0; i < order.size(); ++i) {
+        const QString key = K::key(K::changeOrder, i + 1);
+        if (store.kind(key) != SettingsStore::Kind::Int || store.intValue(key) != order[i])
+            store.setInt(key, order[i]);
+    }
+    const int limit = std::max<int>(scanLimit(store), int(order.size()) + kScanMargin);
+    for (int p = int(order.size()) + 1; p <= limit; ++p) {
+        const QString key = K::key(K::changeOrder, p);
+        if (store.contains(key))
+            store.remove(key);
+    }
+}
+
+bool orderIsPermutation(const SettingsStore &store)
+{
+    QList<int> existing = existingNumbers(store);
+    QList<int> stored;
+    const int limit = std::max<int>(scanLimit(store), int(existing.size()) + kScanMargin);
+    for (int p = 1; p <= limit; ++p) {
+        const QString key = K::key(K::changeOrder, p);
+        if (p <= existing.size()) {
+            if (store.kind(key) != SettingsStore::Kind::Int)
+                return false;
+            stored.append(int(store.intValue(key)));
+        } else if (store.contains(key)) {
+            return false;
+        }
+    }
+    std::sort(stored.begin(), stored.end());
+    return stored == existing;
+}
+
+bool repairOrder(SettingsStore &store)
+{
+    if (orderIsPermutation(store))
+        return false;
+    writeOrder(store, displayOrder(store));
+    return true;
+}
+
+bool resetReminderCounterIfEmpty(SettingsStore &store)
+{
+    const QList<int> existing = existingNumbers(store);
+    const QString key = QString::fromLatin1(K::incrementValue);
+    const qint64 counter = storedCounter(store);
+    qint64 wanted = counter;
+    if (existing.isEmpty())
+        wanted = 1;
+    else if (counter <= existing.last())
+        wanted = existing.last() + 1;
+    if (wanted == counter && store.contains(key))
+        return false;
+    store.setInt(key, wanted);
+    return true;
+}
+
+int nextReminderNumber(const SettingsStore &store)
+{
+    const QList<int> existing = existingNumbers(store);
+    qint64 next = std::max<qint64>(storedCounter(store), 1);
+    if (!existing.isEmpty())
+        next = std::max<qint64>(next, existing.last() + 1);
+    return int(std::min<qint64>(next, 1000000));
+}
+
+void removeReminder(SettingsStore &store, int number)
+{
+    for (const char *prefix : kRecordPrefixes)
+        store.remove(K::key(prefix, number));
+}
+
+void requestRearm(SettingsStore &store, NotificationCenter &center, bool raiseUpdated)
+{
+    center.removeAllPendingRequests();
+    qInfo().noquote() << "############### Delete All Old Alarms";
+    RemindersKeys::SaveAlarmState.write(1, &store);
+    if (raiseUpdated)
+        RemindersKeys::IsUpdatedReminder.write(RemindersKeys::IsUpdatedReminder.read(&store) + 1, &store);
+    RemindersKeys::IsTimeCalculationProgress.write(true, &store);
+}
+
+QString soundDisplayName(const QString &fileName)
+{
+    // Whole user-perceived characters would only matter for names the shipped list never
+    // holds; code units are enough here.
+    const QString rest = fileName.mid(2);
+    return rest.size() >= 4 ? rest.left(rest.size() - 4) : QString();
+}
+
+QString timeText(const SettingsStore &store, int number)
+{
+    return RemindersManger(&store).timeText(number);
+}
+
+} // namespace ReminderList

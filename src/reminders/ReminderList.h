@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class NotificationCenter;
+class SettingsStore;
+
+// The stored reminders as a whole: which numbers exist, the order the list shows them in
+// (the position map "all_change_order_reminders_" + p, p from 1), and the counter of the
+// next number. Every function takes the store explicitly; main thread only.
+//
+// The position map is kept a permutation of the existing numbers: positions 1..k hold
+// the k existing reminders, each once, and no position above k is stored. Stores written
+// by earlier versions (a position per number, holes after deletes, one swapped pair)
+// are read in a forgiving way by displayOrder() and written back whole by writeOrder().
+namespace ReminderList {
+
+// Numbers are looked for up to this far above the counter (or above 20, where an
+// earlier version looked), so that a reminder stored beyond a counter that was set back
+// is still found and never overwritten.
+inline constexpr int kScanMargin = 1000;
+
+// The highest number or position worth looking at.
+int scanLimit(const SettingsStore &store);
+
+// Numbers from 1 up whose name is not empty, ascending.
+QList<int> existingNumbers(const SettingsStore &store);
+
+// The existing numbers in the order the list shows them: the stored positions first
+// (position 1 up; a number already placed, deleted or absent is skipped), then every
+// existing number the map does not place, ascending.
+QList<int> displayOrder(const SettingsStore &store);
+
+// Stores `order` as positions 1..order.size() and removes every position above it.
+// Writes only the keys whose value changes.
+void writeOrder(SettingsStore &store, const QList<int> &order);
+
+// Brings the stored map to displayOrder(); true when a key changed.
+bool repairOrder(SettingsStore &store);
+
+// Whether the map is exactly a permutation of the existing numbers (for checks).
+bool orderIsPermutation(const SettingsStore &store);
+
+// The counter: back to 1 when no reminder is left; raised above the highest stored
+// number when a reminder lies at or above it. True when it was written.
+bool resetReminderCounterIfEmpty(SettingsStore &store);
+
+// The number an add gives the next reminder: the counter, or the highest stored number
+// + 1 when that is larger; at least 1.
+int nextReminderNumber(const SettingsStore &store);
+
+// Removes the 21 keys of reminder `number` (its position is the caller's to compact).
+void removeReminder(SettingsStore &store, int number);
+
+// A change of the reminders needs the coming days re-armed: every pending notification
+// goes, the next seven-day save recomputes ("save_alarm_state" 1) and the home screen
+// shows its progress cover. `raiseUpdated` also raises "is_updated_reminder" (edit save
+// and delete), which the list watches.
+void requestRearm(SettingsStore &store, NotificationCenter &center, bool raiseUpdated);
+
+// The file name of a reminder sound shown without its two-character prefix and its
+// extension: "10Alarm clock.m4a" shows as "Alarm clock"; shorter names show what is left.
+QString soundDisplayName(const QString &fileName);
+
+// Offset text of a reminder as the lists show it ("15 min", "1 h : 15 min", "2 h").
+QString timeText(const SettingsStore &store, int number);
+
+} // namespace ReminderList

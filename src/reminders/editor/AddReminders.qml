@@ -1,0 +1,7 @@
+import QtQuick
+import Tuvalek
+
+// The form that adds one reminder.
+ReminderForm {
+    editing: false
+}

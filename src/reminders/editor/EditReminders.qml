@@ -1,0 +1,7 @@
+import QtQuick
+import Tuvalek
+
+// The form that edits the reminder stored under "edit_reminders".
+ReminderForm {
+    editing: true
+}

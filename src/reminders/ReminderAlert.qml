@@ -8,8 +8,8 @@ Dialog {
     id: alert
 
     property bool shown: false
-    property string title
-    property string message
+    property string titleKey
+    property string messageKey
     property int autoCloseMs: 3000
     signal dismissed()
 
@@ -49,7 +49,7 @@ Dialog {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: qsTrId(alert.title)
+            text: qsTrId(alert.titleKey)
             font: FontMap.font("Roboto-Medium", 17)
             color: "#000000"
         }
@@ -57,7 +57,7 @@ Dialog {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: qsTrId(alert.message)
+            text: qsTrId(alert.messageKey)
             font: FontMap.font("Roboto-Regular", 14)
             color: "#000000"
         }

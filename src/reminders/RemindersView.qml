@@ -198,8 +198,8 @@ Item {
 
     ReminderAlert {
         shown: vm.isAlerted
-        title: vm.titleAlert
-        message: vm.messageAlert
+        titleKey: vm.titleAlert
+        messageKey: vm.messageAlert
         onDismissed: vm.clearAlert()
     }
 }

@@ -1,7 +1,7 @@
-#include "ChooseSoundViewModel.h"
-#include "FakeAudioPlayer.h"
-#include "LanguageManager.h"
-#include "ReminderRowsModel.h"
+#include "reminders/editor/ChooseSoundViewModel.h"
+#include "platform/FakeAudioPlayer.h"
+#include "shell/components/LanguageManager.h"
+#include "reminders/ReminderRowsModel.h"
 #include "RemindersFixture.h"
 
 #include <QCoreApplication>

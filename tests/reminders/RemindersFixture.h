@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ReminderList.h"
-#include "ReminderRecord.h"
-#include "RemindersViewModel.h"
+#include "reminders/ReminderList.h"
+#include "reminders/ReminderRecord.h"
+#include "reminders/RemindersViewModel.h"
 #include "SaveTestSupport.h"
 #include "editor/ReminderFormViewModel.h"
 

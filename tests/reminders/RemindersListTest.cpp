@@ -1,5 +1,5 @@
-#include "ChangeOrderRemindersViewModel.h"
-#include "DeleteRemindersViewModel.h"
+#include "reminders/ChangeOrderRemindersViewModel.h"
+#include "reminders/DeleteRemindersViewModel.h"
 #include "RemindersFixture.h"
 
 // The list, delete and reorder screens on a store holding three reminders: after every

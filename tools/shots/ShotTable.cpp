@@ -13,6 +13,8 @@
 #include "qibla/ComprassManager.h"
 #include "qibla/MagneticDeclination.h"
 #include "platform/CalendarStore.h"
+#include "editor/ReminderFormViewModel.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include "platform/UrlOpener.h"
@@ -385,6 +387,70 @@ void appendSettingsScreens(std::vector<Shot> &table)
     }
 }
 
+// Three reminders as the forms store them, shown in the order 3, 1, 2.
+void storedReminders(SettingsStore &standard, bool dark)
+{
+    ordinaryLaunch(standard, 2);
+    standard.setInt(QStringLiteral("dark_light"), dark ? 1 : 0);
+    struct Row { int n; const char *name; int prayer; const char *time; const char *unit; const char *relation; bool on; QList<int> days; const char *sound; };
+    static const char *const prayerKeys[6] = {"reminder_fajr_", "reminder_sunrise_", "reminder_dhuhr_",
+                                              "reminder_asr_", "reminder_maghrib_", "reminder_ishaa_"};
+    static const char *const tokens[6] = {"RemindersFajr", "RemindersSunrise", "RemindersDhuhr",
+                                          "RemindersAsr", "RemindersMaghrib", "RemindersIshaa"};
+    static const char *const days[7] = {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+    const bool arabic = standard.intValue(QStringLiteral("language_index")) == 1;
+    const Row rows[] = {
+        {1, arabic ? "قراءة القرآن" : "Quran", 0, "15", "min", "before", true, {0, 1, 2, 3, 4, 5, 6}, "10Alarm clock.m4a"},
+        {2, arabic ? "صلاة الضحى" : "Duha", 1, "20", "min", "after", false, {4}, "11Soft bell.m4a"},
+        {3, arabic ? "أذكار المساء" : "Evening adhkar", 3, "75", "min", "after", true, {0, 2, 4}, "12Birds.m4a"},
+    };
+    for (const Row &r : rows) {
+        const QString n = QString::number(r.n);
+        standard.setString(QStringLiteral("reminder_name_") + n, QString::fromUtf8(r.name));
+        standard.setString(QStringLiteral("reminder_on_off_") + n, r.on ? QStringLiteral("ON") : QStringLiteral("OFF"));
+        standard.setBool(QStringLiteral("reminders_toggle_turn_off_on_") + n, r.on);
+        standard.setString(QStringLiteral("reminder_time_") + n, QString::fromLatin1(r.time));
+        standard.setString(QStringLiteral("reminder_time_form_") + n, QStringLiteral("minutes"));
+        standard.setString(QStringLiteral("reminder_time_form_min_h_") + n, QString::fromLatin1(r.unit));
+        standard.setString(QStringLiteral("reminder_before_or_after_") + n, QString::fromLatin1(r.relation));
+        for (int p = 0; p < 6; ++p)
+            standard.setString(QLatin1String(prayerKeys[p]) + n, p == r.prayer ? QString::fromLatin1(tokens[p]) : QString());
+        for (int d = 0; d < 7; ++d)
+            standard.setInt(QStringLiteral("repeat_on_in_%1_").arg(QLatin1String(days[d])) + n, r.days.contains(d) ? 1 : 0);
+        standard.setString(QStringLiteral("value_sound_") + n, QString::fromLatin1(r.sound));
+    }
+    standard.setInt(QStringLiteral("increment_value_reminders"), 4);
+    standard.setInt(QStringLiteral("all_change_order_reminders_1"), 3);
+    standard.setInt(QStringLiteral("all_change_order_reminders_2"), 1);
+    standard.setInt(QStringLiteral("all_change_order_reminders_3"), 2);
+    standard.setString(QStringLiteral("state_change_order"), QStringLiteral("reminders"));
+    standard.setString(QStringLiteral("chose_sound_reminders"), QStringLiteral("10Alarm clock.m4a"));
+    standard.setString(QStringLiteral("selected_sound_reminders"), QStringLiteral("10Alarm clock.m4a"));
+    standard.setString(QStringLiteral("by_add_or_edit_reminders"), QStringLiteral("add"));
+}
+
+// Fills the add form once it is on screen and taps SAVE: entries that fail one check.
+void failedSave(SettingsStore &standard, int step)
+{
+    QTimer::singleShot(150, &standard, [step] {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            auto *form = window->findChild<ReminderFormViewModel *>();
+            if (!form)
+                continue;
+            if (step > 1) form->setName(QStringLiteral("Quran"));
+            if (step > 2) form->toggleApplyTo(0);
+            if (step > 3) form->toggleRepeatOn(4);
+            if (step == 5) form->setEnterTime(QStringLiteral("0"));
+            if (step == 6) form->setEnterTime(QStringLiteral("481"));
+            if (step == 7) {
+                form->setEnterTime(QStringLiteral("9"));
+                form->selectTimeUnit(QStringLiteral("hours"));
+            }
+            form->saveReminder();
+        }
+    });
+}
+
 } // namespace
 
 const std::vector<Shot> &shotTable()
@@ -621,6 +687,54 @@ const std::vector<Shot> &shotTable()
              standard.setString(QStringLiteral("save_prayer_name_selected"), QStringLiteral("Maghrib"));
          },
          700},
+        // The reminders tab empty and with reminders, the forms, each check's alert, the
+        // sound picker, the delete and reorder screens; light and dark.
+        {"reminders_empty", "Tuvalek", "MainView",
+         [](SettingsStore &standard, SettingsStore &) { ordinaryLaunch(standard, 2); }, 400},
+        {"reminders_list", "Tuvalek", "MainView",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, false); }, 500},
+        {"reminders_list_dark", "Tuvalek", "MainView",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, true); }, 500},
+        {"reminder_add", "Tuvalek", "AddReminders",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, false); }},
+        {"reminder_add_dark", "Tuvalek", "AddReminders",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, true); }},
+        {"reminder_edit", "Tuvalek", "EditReminders",
+         [](SettingsStore &standard, SettingsStore &) {
+             storedReminders(standard, false);
+             standard.setInt(QStringLiteral("edit_reminders"), 3);
+         }},
+        {"reminder_edit_dark", "Tuvalek", "EditReminders",
+         [](SettingsStore &standard, SettingsStore &) {
+             storedReminders(standard, true);
+             standard.setInt(QStringLiteral("edit_reminders"), 1);
+         }},
+        {"reminder_alert_name", "Tuvalek", "AddReminders",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, false); failedSave(standard, 1); }, 500},
+        {"reminder_alert_prayer", "Tuvalek", "AddReminders",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, false); failedSave(standard, 2); }, 500},
+        {"reminder_alert_day", "Tuvalek", "AddReminders",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, false); failedSave(standard, 3); }, 500},
+        {"reminder_alert_time", "Tuvalek", "AddReminders",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, false); failedSave(standard, 4); }, 500},
+        {"reminder_alert_zero", "Tuvalek", "AddReminders",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, true); failedSave(standard, 5); }, 500},
+        {"reminder_alert_480", "Tuvalek", "AddReminders",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, false); failedSave(standard, 6); }, 500},
+        {"reminder_alert_hours", "Tuvalek", "AddReminders",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, false); failedSave(standard, 7); }, 500},
+        {"reminder_sound", "Tuvalek", "ChooseSound",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, false); }, 700},
+        {"reminder_sound_dark", "Tuvalek", "ChooseSound",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, true); }, 700},
+        {"reminders_delete", "Tuvalek", "DeleteReminders",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, false); }},
+        {"reminders_delete_dark", "Tuvalek", "DeleteReminders",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, true); }},
+        {"reminders_reorder", "Tuvalek", "ChangeOrderReminders",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, false); }},
+        {"reminders_reorder_dark", "Tuvalek", "ChangeOrderReminders",
+         [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, true); }},
     };
     // The next-prayer tab at several moments, in every look.
     appendHomeShots(rows);

@@ -19,6 +19,7 @@ Item {
         id: vm
         onDismissRequested: root.dismissRequested()
         onFocusReleased: nameField.focus = false
+        onFormChanged: if (nameField.text !== vm.addReminderName) nameField.text = vm.addReminderName
     }
     Component.onCompleted: {
         Theme.refresh()
@@ -335,8 +336,8 @@ Item {
 
     ReminderAlert {
         shown: vm.isAlerted
-        title: vm.titleAlert
-        message: vm.messageAlert
+        titleKey: vm.titleAlert
+        messageKey: vm.messageAlert
         onDismissed: vm.clearSaveAlert()
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Tuvalek
 
 // An alert with a title, a message (both localisation keys) and one "DISMISS" button.
@@ -13,7 +14,7 @@ Dialog {
     property int autoCloseMs: 3000
     signal dismissed()
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(300, parent ? parent.width - 60 : 300)
     modal: true

@@ -1,0 +1,186 @@
+#include "ChangeOrderRemindersViewModel.h"
+#include "DeleteRemindersViewModel.h"
+#include "ChooseSoundViewModel.h"
+#include "FakeAudioPlayer.h"
+#include "FontMap.h"
+#include "LanguageManager.h"
+#include "MainViewViewModel.h"
+#include "RemindersFixture.h"
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+// The reminder screens drawn for real (offscreen) inside the main view, the way a user
+// reaches them: the covers open from the tab, close themselves, and leave no warning.
+namespace {
+
+class RemindersQmlTest : public RemindersFixture
+{
+protected:
+    void SetUp() override
+    {
+        RemindersFixture::SetUp();
+        ASSERT_TRUE(registerApplicationFonts());
+        LanguageManager::instance()->apply(2);
+        AudioPlayer::setCurrent(&m_player);
+        store().setBool(u"first_open_app"_s, true);
+        store().setInt(u"first_open"_s, 1);
+        store().setBool(u"show_important_notice"_s, false);
+        store().setInt(u"tag_view"_s, 2);
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(u"qrc:/qt/qml"_s);
+        QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &e : list)
+                m_warnings << e.toString();
+        });
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Tuvalek\n"
+                          "ApplicationWindow { width: 390; height: 844; visible: true\n MainView { anchors.fill: parent }\n}",
+                          QUrl(u"qrc:/reminders-tests/Window.qml"_s));
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        for (const QQmlError &e : component.errors())
+            m_warnings << e.toString();
+        ASSERT_NE(m_window, nullptr);
+        ASSERT_TRUE(waitFor([&] { return find<RemindersViewModel>() != nullptr; }));
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        m_engine.reset();
+        AudioPlayer::setCurrent(nullptr);
+        RemindersFixture::TearDown();
+    }
+
+    static bool waitFor(const std::function<bool()> &condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 3000) {
+            processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (condition())
+                return true;
+            QThread::msleep(5);
+        }
+        return condition();
+    }
+
+    // QML objects hang under the items that declare them, and covers under the overlay:
+    // the walk follows the item tree.
+    template <typename T>
+    T *find() const
+    {
+        if (!m_window)
+            return nullptr;
+        T *found = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (found)
+                return;
+            if (T *object = item->findChild<T *>(QString(), Qt::FindDirectChildrenOnly)) {
+                found = object;
+                return;
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(m_window->contentItem());
+        return found;
+    }
+
+    FakeAudioPlayer m_player;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QStringList m_warnings;
+};
+
+} // namespace
+
+TEST_F(RemindersQmlTest, ReorderFromTheMenuThenSaveShowsTheRemindersTab)
+{
+    RemindersViewModel *list = find<RemindersViewModel>();
+    EXPECT_EQ(list->rowsModel().numbers(), (QList<int>{3, 1, 2}));
+    list->changeOrderReminders();
+    ASSERT_TRUE(waitFor([&] { return find<ChangeOrderRemindersViewModel>() != nullptr; }));
+    ChangeOrderRemindersViewModel *screen = find<ChangeOrderRemindersViewModel>();
+    EXPECT_EQ(screen->order(), (QList<int>{3, 1, 2}));
+    screen->dragEnded(2, -200);
+    store().setInt(u"tag_view"_s, 0);
+    auto *main = find<MainViewViewModel>();
+    ASSERT_NE(main, nullptr);
+    main->setSelectedTab(0);
+    const int appearances = main->appearances();
+    screen->saveOrder();
+    ASSERT_TRUE(waitFor([&] { return find<ChangeOrderRemindersViewModel>() == nullptr; }));
+    EXPECT_EQ(main->appearances(), appearances + 1);
+    EXPECT_EQ(main->selectedTab(), 2);
+    EXPECT_FALSE(list->reorderShown());
+    EXPECT_EQ(storedOrder(), (QList<int>{2, 3, 1}));
+    EXPECT_TRUE(waitFor([&] { return list->rowsModel().numbers() == QList<int>({2, 3, 1}); }));
+    expectPermutation();
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}
+
+TEST_F(RemindersQmlTest, AddFormSavesAndCloses)
+{
+    RemindersViewModel *list = find<RemindersViewModel>();
+    list->addReminder();
+    ASSERT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() != nullptr; }));
+    ReminderFormViewModel *form = find<ReminderFormViewModel>();
+    EXPECT_EQ(form->soundDisplayName(), u"Alarm clock"_s);
+    form->setName(u"Tea"_s);
+    form->toggleApplyTo(2);
+    form->toggleRepeatOn(0);
+    form->setEnterTime(u"5"_s);
+    ASSERT_TRUE(form->saveReminder());
+    ASSERT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() == nullptr; }));
+    EXPECT_FALSE(list->addShown());
+    EXPECT_TRUE(waitFor([&] { return list->rowsModel().numbers() == QList<int>({3, 1, 2, 4}); }));
+    EXPECT_TRUE(list->isSaveScheduled());
+    expectPermutation();
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}
+
+TEST_F(RemindersQmlTest, EditFormWithItsSoundPickerStopsThePreviewWhenItCloses)
+{
+    RemindersViewModel *list = find<RemindersViewModel>();
+    list->openEditor(3);
+    ASSERT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() != nullptr; }));
+    ReminderFormViewModel *form = find<ReminderFormViewModel>();
+    EXPECT_EQ(form->addReminderName(), u"Asr dhikr"_s);
+    form->openSoundPicker();
+    ASSERT_TRUE(waitFor([&] { return find<ChooseSoundViewModel>() != nullptr; }));
+    EXPECT_EQ(m_player.played(), QStringList{u"10Alarm clock.m4a"_s});
+    find<ChooseSoundViewModel>()->selectSound(u"12Birds.m4a"_s);
+    find<ChooseSoundViewModel>()->saveAction();
+    ASSERT_TRUE(waitFor([&] { return find<ChooseSoundViewModel>() == nullptr; }));
+    EXPECT_FALSE(m_player.isPlaying());
+    EXPECT_EQ(form->soundDisplayName(), u"Birds"_s);
+    // The picker closing does not load the reminder again.
+    EXPECT_EQ(store().string(u"chose_sound_reminders"_s), u"12Birds.m4a"_s);
+    ASSERT_TRUE(form->saveReminder());
+    ASSERT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() == nullptr; }));
+    EXPECT_EQ(store().string(u"value_sound_3"_s), u"12Birds.m4a"_s);
+    EXPECT_EQ(store().string(u"reminder_on_off_3"_s), u"ON"_s);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}
+
+TEST_F(RemindersQmlTest, DeleteScreenDeletesAndCloses)
+{
+    RemindersViewModel *list = find<RemindersViewModel>();
+    list->deleteReminders();
+    ASSERT_TRUE(waitFor([&] { return find<DeleteRemindersViewModel>() != nullptr; }));
+    find<DeleteRemindersViewModel>()->iconTapped(1);
+    find<DeleteRemindersViewModel>()->deleteChosenReminders();
+    ASSERT_TRUE(waitFor([&] { return find<DeleteRemindersViewModel>() == nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return list->rowsModel().numbers() == QList<int>({3, 2}); }));
+    expectPermutation();
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}

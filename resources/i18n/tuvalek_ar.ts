@@ -1119,6 +1119,10 @@
         <source>Turkey, Presidency of Religious Affairs</source>
         <translation>تركيا، رئاسة الشؤون الدينية</translation>
     </message>
+    <message id="UNNAMED_REMINDER">
+        <source>UNNAMED_REMINDER</source>
+        <translation>تذكير بلا اسم</translation>
+    </message>
     <message id="USE_12_HOUR_FORMAT_1_PM">
         <source>USE_12_HOUR_FORMAT_1_PM</source>
         <translation>نظام 12 ساعة (1:00 م)</translation>

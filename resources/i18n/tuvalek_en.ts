@@ -1119,6 +1119,10 @@
         <source>Turkey, Presidency of Religious Affairs</source>
         <translation>Turkey, Presidency of Religious Affairs</translation>
     </message>
+    <message id="UNNAMED_REMINDER">
+        <source>UNNAMED_REMINDER</source>
+        <translation>Reminder without a name</translation>
+    </message>
     <message id="USE_12_HOUR_FORMAT_1_PM">
         <source>USE_12_HOUR_FORMAT_1_PM</source>
         <translation>Use 12-hour format (1:00 PM)</translation>

@@ -1119,6 +1119,10 @@
         <source>Turkey, Presidency of Religious Affairs</source>
         <translation>Turquie, Présidence des affaires religieuses</translation>
     </message>
+    <message id="UNNAMED_REMINDER">
+        <source>UNNAMED_REMINDER</source>
+        <translation>Rappel sans nom</translation>
+    </message>
     <message id="USE_12_HOUR_FORMAT_1_PM">
         <source>USE_12_HOUR_FORMAT_1_PM</source>
         <translation>Format 12 heures (1:00 PM)</translation>

@@ -1119,6 +1119,10 @@
         <source>Turkey, Presidency of Religious Affairs</source>
         <translation>Turki, Kepresidenan Urusan Agama (Diyanet)</translation>
     </message>
+    <message id="UNNAMED_REMINDER">
+        <source>UNNAMED_REMINDER</source>
+        <translation>Pengingat tanpa nama</translation>
+    </message>
     <message id="USE_12_HOUR_FORMAT_1_PM">
         <source>USE_12_HOUR_FORMAT_1_PM</source>
         <translation>Gunakan format 12 jam (1:00 PM)</translation>

@@ -1119,6 +1119,10 @@
         <source>Turkey, Presidency of Religious Affairs</source>
         <translation>Türkiye, Diyanet İşleri Başkanlığı</translation>
     </message>
+    <message id="UNNAMED_REMINDER">
+        <source>UNNAMED_REMINDER</source>
+        <translation>Adsız hatırlatıcı</translation>
+    </message>
     <message id="USE_12_HOUR_FORMAT_1_PM">
         <source>USE_12_HOUR_FORMAT_1_PM</source>
         <translation>12 saat biçimi (1:00 ÖS)</translation>

@@ -38,7 +38,7 @@ ReminderListScreenFrame {
             DeleteOrChangeOrderReminderComponnent {
                 width: parent.width
                 incrementValueReminders: entry.number
-                titleReminder: entry.name
+                titleReminder: entry.name.length > 0 ? entry.name : "UNNAMED_REMINDER"
                 titleForeground_Color: Theme.textColor
                 weekdays: entry.weekdays
                 timeAfterOrBefore: entry.timeText

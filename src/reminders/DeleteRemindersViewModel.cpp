@@ -19,7 +19,7 @@ DeleteRemindersViewModel::DeleteRemindersViewModel(SettingsStore *store, Notific
     , m_store(store ? store : SettingsStore::standard())
     , m_center(center ? center : &NotificationCenter::current())
 {
-    QList<int> numbers = ReminderList::existingNumbers(*m_store);
+    QList<int> numbers = ReminderList::storedNumbers(*m_store);
     std::reverse(numbers.begin(), numbers.end());
     m_rows.setNumbers(*m_store, numbers);
 }
@@ -44,8 +44,9 @@ void DeleteRemindersViewModel::deleteChosenReminders()
 {
     QList<int> deleted;
     QList<int> order = ReminderList::displayOrder(*m_store);
+    const QList<int> stored = ReminderList::storedNumbers(*m_store);
     for (int number : std::as_const(m_chosen)) {
-        if (m_store->string(ReminderKeys::key(ReminderKeys::name, number)).isEmpty())
+        if (!stored.contains(number))
             continue;
         ReminderList::removeReminder(*m_store, number);
         order.removeAll(number);

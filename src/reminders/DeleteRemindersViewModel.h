@@ -9,7 +9,8 @@
 class NotificationCenter;
 class SettingsStore;
 
-// The delete-reminders screen: every stored reminder, highest number first; a tap on a
+// The delete-reminders screen: every stored reminder, highest number first, also one
+// left without a name (which no list shows and no notification uses); a tap on a
 // row's icon chooses that reminder and takes its row away; SAVE removes the chosen
 // reminders, closes the gaps they leave in the position map and, when something was
 // deleted, asks for the coming days to be re-armed. The close button deletes nothing.

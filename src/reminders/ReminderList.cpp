@@ -50,6 +50,21 @@ QList<int> existingNumbers(const SettingsStore &store)
     return numbers;
 }
 
+QList<int> storedNumbers(const SettingsStore &store)
+{
+    QList<int> numbers;
+    const int limit = scanLimit(store);
+    for (int n = 1; n <= limit; ++n) {
+        for (const char *prefix : kRecordPrefixes) {
+            if (store.contains(K::key(prefix, n))) {
+                numbers.append(n);
+                break;
+            }
+        }
+    }
+    return numbers;
+}
+
 QList<int> displayOrder(const SettingsStore &store)
 {
     const QList<int> existing = existingNumbers(store);
@@ -134,7 +149,7 @@ bool resetReminderCounterIfEmpty(SettingsStore &store)
 
 int nextReminderNumber(const SettingsStore &store)
 {
-    const QList<int> existing = existingNumbers(store);
+    const QList<int> existing = storedNumbers(store);
     qint64 next = std::max<qint64>(storedCounter(store), 1);
     if (!existing.isEmpty())
         next = std::max<qint64>(next, existing.last() + 1);

@@ -27,6 +27,10 @@ int scanLimit(const SettingsStore &store);
 // Numbers from 1 up whose name is not empty, ascending.
 QList<int> existingNumbers(const SettingsStore &store);
 
+// Numbers from 1 up that hold any key of a reminder record, named or not (a record whose
+// writing was cut short keeps its keys without a name), ascending.
+QList<int> storedNumbers(const SettingsStore &store);
+
 // The existing numbers in the order the list shows them: the stored positions first
 // (position 1 up; a number already placed, deleted or absent is skipped), then every
 // existing number the map does not place, ascending.
@@ -47,7 +51,7 @@ bool orderIsPermutation(const SettingsStore &store);
 bool resetReminderCounterIfEmpty(SettingsStore &store);
 
 // The number an add gives the next reminder: the counter, or the highest stored number
-// + 1 when that is larger; at least 1.
+// (named or not) + 1 when that is larger; at least 1.
 int nextReminderNumber(const SettingsStore &store);
 
 // Removes the 21 keys of reminder `number` (its position is the caller's to compact).

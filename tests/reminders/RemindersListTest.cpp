@@ -220,6 +220,27 @@ TEST_F(ListTest, DeleteOffersReminderWithoutAPositionAndCloseDeletesNothing)
     expectOthersUnchanged(before, {});
 }
 
+TEST_F(ListTest, ANamelessLeftoverIsOfferedForDeleteAndNeverOverwritten)
+{
+    // A save cut short after its first keys: no name, so no list shows it.
+    store().setString("reminder_on_off_6", "ON");
+    store().setString("reminder_time_6", "10");
+    RemindersViewModel list(&store(), &center());
+    list.appear();
+    EXPECT_EQ(list.rowsModel().numbers(), (QList<int>{3, 1, 2}));
+    ASSERT_TRUE(addThroughForm("Tea", 0, "5"));
+    EXPECT_EQ(store().string("reminder_name_7"), "Tea");
+    EXPECT_EQ(store().string("reminder_time_6"), "10");
+
+    DeleteRemindersViewModel screen(&store(), &center());
+    EXPECT_EQ(screen.rowsModel().numbers(), (QList<int>{7, 6, 3, 2, 1}));
+    screen.iconTapped(6);
+    screen.deleteChosenReminders();
+    EXPECT_TRUE(recordOf(6).isEmpty());
+    EXPECT_EQ(storedOrder(), (QList<int>{3, 1, 2, 7}));
+    expectPermutation();
+}
+
 TEST_F(ListTest, DeleteWithNothingStoredShowsTheAlert)
 {
     for (int n : {1, 2, 3})

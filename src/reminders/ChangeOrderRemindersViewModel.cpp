@@ -61,7 +61,7 @@ void ChangeOrderRemindersViewModel::moveNumber(int from, int to)
 {
     if (from < 0 || from >= m_rows.count() || to < 0 || to > m_rows.count() || to == from || to == from + 1)
         return;
-    m_rows.moveRow(from, to > from ? to - 1 : to);
+    m_rows.moveRowTo(from, to > from ? to - 1 : to);
     m_moved = true;
 }
 

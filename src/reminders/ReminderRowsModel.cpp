@@ -112,56 +112,35 @@ int ReminderRowsModel::indexOf(int number) const
 
 void ReminderRowsModel::setNumbers(const SettingsStore &store, const QList<int> &numbers)
 {
-    const int before = count();
     // Rows that are no longer wanted go first, from the end.
     for (int i = int(m_rows.size()) - 1; i >= 0; --i) {
-        if (!numbers.contains(m_rows[i].number)) {
-            beginRemoveRows({}, i, i);
-            m_rows.removeAt(i);
-            endRemoveRows();
-        }
+        if (!numbers.contains(m_rows[i].number))
+            removeRowsAt(m_rows, i);
     }
     // Then each wanted number is moved or inserted into its place and brought up to date.
     for (int target = 0; target < numbers.size(); ++target) {
         const int n = numbers[target];
         const int at = indexOf(n);
         if (at < 0) {
-            beginInsertRows({}, target, target);
-            m_rows.insert(target, readRow(store, n));
-            endInsertRows();
+            insertRow(m_rows, target, readRow(store, n));
             continue;
         }
         if (at != target)
-            moveRow(at, target);
-        const Row fresh = readRow(store, n);
-        if (!(fresh == m_rows[target])) {
-            m_rows[target] = fresh;
-            emit dataChanged(index(target), index(target));
-        }
+            moveRow(m_rows, at, target);
+        Row fresh = readRow(store, n);
+        if (!(fresh == m_rows[target]))
+            setRow(m_rows, target, std::move(fresh));
     }
-    if (count() != before)
-        emit countChanged();
 }
 
 void ReminderRowsModel::removeNumber(int number)
 {
-    const int at = indexOf(number);
-    if (at < 0)
-        return;
-    beginRemoveRows({}, at, at);
-    m_rows.removeAt(at);
-    endRemoveRows();
-    emit countChanged();
+    removeRowsAt(m_rows, indexOf(number));
 }
 
-void ReminderRowsModel::moveRow(int from, int to)
+void ReminderRowsModel::moveRowTo(int from, int to)
 {
-    if (from == to || from < 0 || to < 0 || from >= count() || to >= count())
-        return;
-    // beginMoveRows names the row the moved one goes in front of, counted before the move.
-    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    m_rows.move(from, to);
-    endMoveRows();
+    moveRow(m_rows, from, to);
 }
 
 namespace {

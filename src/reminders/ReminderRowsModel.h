@@ -1,6 +1,6 @@
 #pragma once
 
-#include "location/CountedListModel.h"
+#include "shell/components/CountedListModel.h"
 
 #include <QList>
 #include <QString>
@@ -68,7 +68,8 @@ public:
     // others are inserted or removed.
     void setNumbers(const SettingsStore &store, const QList<int> &numbers);
     void removeNumber(int number);
-    void moveRow(int from, int to);
+    // The row at `from` ends at `to`.
+    void moveRowTo(int from, int to);
 
     QList<int> numbers() const;
     const Row &row(int i) const { return m_rows[i]; }

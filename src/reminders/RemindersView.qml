@@ -10,7 +10,10 @@ Item {
     LayoutMirroring.enabled: AppLanguage.appLanguageIndex === 1
     LayoutMirroring.childrenInherit: true
 
-    RemindersViewModel { id: vm }
+    RemindersViewModel {
+        id: vm
+        onWeekSaveRequested: HomeRefreshService.requestRefresh()
+    }
     MenuHostViewModel { id: host }
 
     function shown() {
@@ -18,8 +21,7 @@ Item {
         vm.appear()
     }
     Component.onCompleted: shown()
-    onVisibleChanged: visible ? shown() : vm.disappear()
-    Component.onDestruction: vm.disappear()
+    onVisibleChanged: if (visible) shown()
 
     Rectangle {
         anchors.fill: parent

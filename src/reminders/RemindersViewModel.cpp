@@ -1,6 +1,5 @@
 #include "reminders/RemindersViewModel.h"
 
-#include "engine/SavePrayerTimes.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
 #include "reminders/ReminderList.h"
@@ -24,13 +23,6 @@ bool isRecordKey(const QString &key)
     return false;
 }
 
-// No place was ever stored: times computed for latitude and longitude 0 would arm
-// notifications at the wrong minutes, so the re-arm request waits for the place.
-bool placeIsStored(const SettingsStore &store)
-{
-    return store.contains(QStringLiteral("latitude")) && store.contains(QStringLiteral("longitude"));
-}
-
 } // namespace
 
 RemindersViewModel::RemindersViewModel(QObject *parent)
@@ -43,9 +35,6 @@ RemindersViewModel::RemindersViewModel(SettingsStore *store, NotificationCenter 
     , m_store(store ? store : SettingsStore::standard())
     , m_center(center ? center : &NotificationCenter::current())
 {
-    m_saveTimer.setSingleShot(true);
-    m_saveTimer.setInterval(kSaveDelayMs);
-    connect(&m_saveTimer, &QTimer::timeout, this, &RemindersViewModel::saveSevenDays);
     connect(m_store, &SettingsStore::valueChanged, this, &RemindersViewModel::storeChanged);
     connect(&m_rows, &CountedListModel::countChanged, this, &RemindersViewModel::rowsChanged);
     refresh();
@@ -59,14 +48,6 @@ void RemindersViewModel::appear()
     ReminderList::repairOrder(*m_store);
     refresh();
     RemindersKeys::StateChangeOrder.write(QStringLiteral("reminders"), m_store);
-}
-
-void RemindersViewModel::disappear()
-{
-    if (m_saveTimer.isActive()) {
-        m_saveTimer.stop();
-        saveSevenDays();
-    }
 }
 
 void RemindersViewModel::refresh()
@@ -93,14 +74,7 @@ void RemindersViewModel::remindersChanged()
 {
     ReminderList::resetReminderCounterIfEmpty(*m_store);
     refresh();
-    m_saveTimer.start();
-}
-
-void RemindersViewModel::saveSevenDays()
-{
-    if (!placeIsStored(*m_store))
-        return;
-    SavePrayerTimes(m_store, nullptr, m_center).savePrayerTimesForDays(7);
+    emit weekSaveRequested();
 }
 
 void RemindersViewModel::addReminder()

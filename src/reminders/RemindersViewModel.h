@@ -3,7 +3,6 @@
 #include "reminders/ReminderRowsModel.h"
 
 #include <QObject>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 class NotificationCenter;
@@ -15,8 +14,9 @@ class SettingsStore;
 //
 // It follows the store: a change of a reminder's keys or of the position map updates the
 // rows; a change of the counter, of "is_updated_reminder" or of "count_on_off_reminders"
-// (an add, an edit or delete, a switch) also runs the seven-day save kSaveDelayMs later,
-// which re-arms the coming days. A save still pending when the tab is hidden runs then.
+// (an add, an edit or delete, a switch) also asks for the seven-day save
+// (weekSaveRequested), which the screen hands to the home refresh: it runs the save 3 s
+// later and so re-arms the coming days with the re-arm request the change left.
 class RemindersViewModel : public QObject
 {
     Q_OBJECT
@@ -31,8 +31,6 @@ class RemindersViewModel : public QObject
     Q_PROPERTY(QString titleAlert READ titleAlert NOTIFY alertChanged)
     Q_PROPERTY(QString messageAlert READ messageAlert NOTIFY alertChanged)
 public:
-    static constexpr int kSaveDelayMs = 3000;
-
     explicit RemindersViewModel(QObject *parent = nullptr);
     // Tests give their own store and notification centre.
     RemindersViewModel(SettingsStore *store, NotificationCenter *center, QObject *parent = nullptr);
@@ -47,11 +45,9 @@ public:
     bool isAlerted() const { return m_alerted; }
     QString titleAlert() const { return m_titleAlert; }
     QString messageAlert() const { return m_messageAlert; }
-    bool isSaveScheduled() const { return m_saveTimer.isActive(); }
 
-    // The tab came on screen / left it.
+    // The tab came on screen.
     Q_INVOKABLE void appear();
-    Q_INVOKABLE void disappear();
     // The add icon: the form's sound keys and mode, then the add form.
     Q_INVOKABLE void addReminder();
     // The menu's "Delete": the delete screen, or an alert when nothing is stored.
@@ -68,13 +64,13 @@ public:
 
     // Re-reads the rows from the store.
     void refresh();
-    // The delayed step: the seven-day save.
-    void saveSevenDays();
 
 signals:
     void rowsChanged();
     void coversChanged();
     void alertChanged();
+    // The reminders changed: the coming days are to be saved and re-armed.
+    void weekSaveRequested();
 
 private:
     void storeChanged(const QString &key);
@@ -83,7 +79,6 @@ private:
     SettingsStore *m_store;
     NotificationCenter *m_center;
     ReminderRowsModel m_rows;
-    QTimer m_saveTimer;
     bool m_addShown = false;
     bool m_deleteShown = false;
     bool m_reorderShown = false;

@@ -4,6 +4,7 @@
 #include "platform/LinuxNotificationCenter.h"
 #include "platform/NotificationStore.h"
 #include "engine/PrayerCalculation.h"
+#include "coordinators/HomeRefreshService.h"
 #include "RemindersFixture.h"
 
 // From the add form to a delivered reminder: the list's add action, the form's SAVE,
@@ -38,7 +39,9 @@ TEST_F(ReminderEndToEndTest, TenMinutesBeforeAsrEveryDayRingsOnce)
     setLocalNow(today, QTime(0, 30), "Asia/Riyadh");
     storeMakkah(store());
 
+    HomeRefreshService home;
     RemindersViewModel list(&store(), m_centre.get());
+    QObject::connect(&list, &RemindersViewModel::weekSaveRequested, &home, &HomeRefreshService::requestRefresh);
     list.appear();
     ASSERT_TRUE(list.isEmpty());
     list.addReminder();
@@ -55,9 +58,10 @@ TEST_F(ReminderEndToEndTest, TenMinutesBeforeAsrEveryDayRingsOnce)
     }
     list.coverClosed();
     processEvents();
-    ASSERT_TRUE(list.isSaveScheduled());
+    // The save follows 3 s later; it runs at once here.
+    ASSERT_TRUE(home.isSaveScheduled());
     EXPECT_EQ(list.rowsModel().numbers(), QList<int>{1});
-    list.saveSevenDays();
+    home.flushPendingSave();
     processEvents();
 
     const PrayerDayTimes times = PrayerCalculation::compute(PrayerCalculation::storedInput(), today);

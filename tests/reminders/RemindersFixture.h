@@ -3,6 +3,7 @@
 #include "reminders/ReminderList.h"
 #include "reminders/ReminderRecord.h"
 #include "reminders/RemindersViewModel.h"
+#include "coordinators/HomeRefreshService.h"
 #include "SaveTestSupport.h"
 #include "editor/ReminderFormViewModel.h"
 
@@ -33,6 +34,22 @@ protected:
         // As the main view leaves it on every showing.
         store().setInt("save_alarm_state", 1);
         processEvents();
+        m_home = std::make_unique<HomeRefreshService>();
+    }
+
+    void TearDown() override
+    {
+        m_home.reset();
+        SaveTest::TearDown();
+    }
+
+    // The home refresh the reminders tab hands its saves to.
+    HomeRefreshService &home() { return *m_home; }
+    // Hands the list's save requests to the home refresh, as the tab's screen does.
+    void follow(RemindersViewModel &list)
+    {
+        QObject::connect(&list, &RemindersViewModel::weekSaveRequested, m_home.get(),
+                         &HomeRefreshService::requestRefresh);
     }
 
     // Every key of reminder n with its stored value (absent keys left out).
@@ -105,10 +122,11 @@ protected:
 
     // Runs the seven-day save the list runs after a change and returns the names of the
     // reminders whose notifications are pending.
-    QSet<QString> armedReminderNames(RemindersViewModel &list)
+    QSet<QString> armedReminderNames(RemindersViewModel &)
     {
         processEvents();
-        list.saveSevenDays();
+        home().requestRefresh();
+        home().flushPendingSave();
         processEvents();
         QSet<QString> names;
         const QSet<QString> known = {"Quran", "Duha", "Asr dhikr", "Tea", "Walk", "Istighfar", "Renamed"};
@@ -145,4 +163,7 @@ protected:
         form.selectBeforeOrAfter(relation);
         return form.saveReminder();
     }
+
+private:
+    std::unique_ptr<HomeRefreshService> m_home;
 };

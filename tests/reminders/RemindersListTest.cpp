@@ -24,6 +24,7 @@ TEST_F(ListTest, ListShowsTheStoredOrderAndTheSaveArmsTheRemindersThatAreOn)
 TEST_F(ListTest, AddAppendsAtTheEndUnderAFreeNumber)
 {
     RemindersViewModel list(&store(), &center());
+    follow(list);
     list.appear();
     const auto before = allRecords();
     ASSERT_TRUE(addThroughForm("Tea", 2, "15"));
@@ -35,7 +36,7 @@ TEST_F(ListTest, AddAppendsAtTheEndUnderAFreeNumber)
     EXPECT_EQ(store().string("reminder_dhuhr_4"), "RemindersDhuhr");
     EXPECT_EQ(store().string("value_sound_4"), "10Alarm clock.m4a");
     EXPECT_EQ(list.rowsModel().numbers(), (QList<int>{3, 1, 2, 4}));
-    EXPECT_TRUE(list.isSaveScheduled());
+    EXPECT_TRUE(home().isSaveScheduled());
     expectPermutation();
     expectOthersUnchanged(before, {4});
     EXPECT_EQ(armedReminderNames(list), onNames());
@@ -81,6 +82,7 @@ TEST_F(ListTest, ARemindersBeyondTheCounterIsFoundAndKept)
 TEST_F(ListTest, EditKeepsTheSwitchAndOnlyAChangeReArms)
 {
     RemindersViewModel list(&store(), &center());
+    follow(list);
     list.appear();
     list.openEditor(2);
     EXPECT_TRUE(list.editShown());
@@ -125,7 +127,7 @@ TEST_F(ListTest, EditKeepsTheSwitchAndOnlyAChangeReArms)
         EXPECT_EQ(store().intValue(k), 0) << k;
     expectOthersUnchanged(before, {2});
     expectPermutation();
-    EXPECT_TRUE(list.isSaveScheduled());
+    EXPECT_TRUE(home().isSaveScheduled());
     EXPECT_EQ(armedReminderNames(list), (QSet<QString>{"Quran", "Asr dhikr"}));
 }
 

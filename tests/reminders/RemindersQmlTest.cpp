@@ -1,10 +1,10 @@
-#include "ChangeOrderRemindersViewModel.h"
-#include "DeleteRemindersViewModel.h"
-#include "ChooseSoundViewModel.h"
-#include "FakeAudioPlayer.h"
-#include "FontMap.h"
-#include "LanguageManager.h"
-#include "MainViewViewModel.h"
+#include "reminders/ChangeOrderRemindersViewModel.h"
+#include "reminders/DeleteRemindersViewModel.h"
+#include "reminders/editor/ChooseSoundViewModel.h"
+#include "platform/FakeAudioPlayer.h"
+#include "shell/components/FontMap.h"
+#include "shell/components/LanguageManager.h"
+#include "shell/MainViewViewModel.h"
 #include "RemindersFixture.h"
 
 #include <QElapsedTimer>
@@ -131,6 +131,8 @@ TEST_F(RemindersQmlTest, ReorderFromTheMenuThenSaveShowsTheRemindersTab)
 TEST_F(RemindersQmlTest, AddFormSavesAndCloses)
 {
     RemindersViewModel *list = find<RemindersViewModel>();
+    int requests = 0;
+    QObject::connect(list, &RemindersViewModel::weekSaveRequested, [&] { ++requests; });
     list->addReminder();
     ASSERT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() != nullptr; }));
     ReminderFormViewModel *form = find<ReminderFormViewModel>();
@@ -143,7 +145,8 @@ TEST_F(RemindersQmlTest, AddFormSavesAndCloses)
     ASSERT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() == nullptr; }));
     EXPECT_FALSE(list->addShown());
     EXPECT_TRUE(waitFor([&] { return list->rowsModel().numbers() == QList<int>({3, 1, 2, 4}); }));
-    EXPECT_TRUE(list->isSaveScheduled());
+    // The tab hands the request to the home refresh, which saves the week 3 s later.
+    EXPECT_TRUE(waitFor([&] { return requests == 1; }));
     expectPermutation();
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }

@@ -24,10 +24,10 @@ Item {
 
     implicitHeight: lines.implicitHeight + 30
 
-    TapHandler { onTapped: root.openEditor() }
-
     Column {
         id: lines
+        // The switch beside the lines keeps its own taps.
+        TapHandler { onTapped: root.openEditor() }
         anchors { left: parent.left; leftMargin: 10; right: toggle.left; rightMargin: 10; top: parent.top; topMargin: 15 }
         spacing: 15
 

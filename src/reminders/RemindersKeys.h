@@ -42,6 +42,25 @@ inline const Setting<QString> SelectedSoundReminders{"selected_sound_reminders",
 // "add" or "edit": which form the sound picker serves.
 inline const Setting<QString> ByAddOrEditReminders{"by_add_or_edit_reminders", QString()};
 
+// The families of the reminder record, one key per reminder number (ReminderKeys in
+// ReminderRecord.h spells the same prefixes for the readers of the engine).
+inline const SettingFamily<QString> ReminderName{"reminder_name_", QString()};
+inline const SettingFamily<QString> ReminderOnOff{"reminder_on_off_", QString()};
+inline const SettingFamily<bool> RemindersToggleTurnOffOn{"reminders_toggle_turn_off_on_", false};
+inline const SettingFamily<qint64> AllChangeOrderReminders{"all_change_order_reminders_", 0};
+inline const SettingFamily<QString> ReminderTime{"reminder_time_", QString()};
+inline const SettingFamily<QString> ReminderTimeForm{"reminder_time_form_", QString()};
+inline const SettingFamily<QString> ReminderTimeFormMinH{"reminder_time_form_min_h_", QString()};
+inline const SettingFamily<QString> ReminderBeforeOrAfter{"reminder_before_or_after_", QString()};
+inline const std::array<SettingFamily<QString>, 6> ReminderPrayer{{
+    {"reminder_fajr_", QString()}, {"reminder_sunrise_", QString()}, {"reminder_dhuhr_", QString()},
+    {"reminder_asr_", QString()}, {"reminder_maghrib_", QString()}, {"reminder_ishaa_", QString()}}};
+inline const std::array<SettingFamily<qint64>, 7> RepeatOnIn{{
+    {"repeat_on_in_monday_", 0}, {"repeat_on_in_tuesday_", 0}, {"repeat_on_in_wednesday_", 0},
+    {"repeat_on_in_thursday_", 0}, {"repeat_on_in_friday_", 0}, {"repeat_on_in_saturday_", 0},
+    {"repeat_on_in_sunday_", 0}}};
+inline const SettingFamily<QString> ValueSound{"value_sound_", QString()};
+
 // The sound a new reminder starts with.
 inline constexpr char kDefaultReminderSound[] = "10Alarm clock.m4a";
 

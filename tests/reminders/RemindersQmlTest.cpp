@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QThread>
 #include <functional>
 
@@ -185,5 +186,37 @@ TEST_F(RemindersQmlTest, DeleteScreenDeletesAndCloses)
     ASSERT_TRUE(waitFor([&] { return find<DeleteRemindersViewModel>() == nullptr; }));
     EXPECT_TRUE(waitFor([&] { return list->rowsModel().numbers() == QList<int>({3, 2}); }));
     expectPermutation();
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}
+
+TEST_F(RemindersQmlTest, ATapOnTheSwitchSwitchesAndATapOnTheRowEdits)
+{
+    RemindersViewModel *list = find<RemindersViewModel>();
+    // The first row is reminder 3, on.
+    QQuickItem *toggle = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        std::function<QQuickItem *(QQuickItem *)> first = [&](QQuickItem *item) -> QQuickItem * {
+            if (item->objectName() == u"reminderSwitch"_s && item->isVisible())
+                return item;
+            for (QQuickItem *child : item->childItems()) {
+                if (QQuickItem *found = first(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        toggle = first(m_window->contentItem());
+        return toggle != nullptr && toggle->width() > 0;
+    }));
+    const QPointF centre = toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+    EXPECT_TRUE(waitFor([&] { return store().string(u"reminder_on_off_3"_s) == u"OFF"_s; }));
+    EXPECT_FALSE(store().boolValue(u"reminders_toggle_turn_off_on_3"_s));
+    processEvents();
+    EXPECT_FALSE(list->editShown());
+
+    // The row's name, left of the switch.
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(60, int(centre.y()) + 10));
+    EXPECT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() != nullptr; }));
+    EXPECT_EQ(store().intValue(u"edit_reminders"_s), 3);
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }

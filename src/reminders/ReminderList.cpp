@@ -156,6 +156,21 @@ int nextReminderNumber(const SettingsStore &store)
     return int(std::min<qint64>(next, 1000000));
 }
 
+QList<int> alignSwitches(SettingsStore &store)
+{
+    QList<int> changed;
+    for (int n : existingNumbers(store)) {
+        const QString onOffKey = K::key(K::onOff, n);
+        const bool switchOn = store.boolValue(K::key(K::toggle, n));
+        const QString word = store.string(onOffKey);
+        if ((word == QLatin1String("ON")) == switchOn)
+            continue;
+        store.setString(onOffKey, switchOn ? QStringLiteral("ON") : QStringLiteral("OFF"));
+        changed.append(n);
+    }
+    return changed;
+}
+
 void removeReminder(SettingsStore &store, int number)
 {
     for (const char *prefix : kRecordPrefixes)

@@ -54,6 +54,11 @@ bool resetReminderCounterIfEmpty(SettingsStore &store);
 // (named or not) + 1 when that is larger; at least 1.
 int nextReminderNumber(const SettingsStore &store);
 
+// A reminder whose notifications are on ("reminder_on_off_" "ON") while its row switch is
+// off (an edit of an earlier version turned it on behind the switch) follows its switch
+// again, and the reverse. Returns the numbers changed; the caller re-arms.
+QList<int> alignSwitches(SettingsStore &store);
+
 // Removes the 21 keys of reminder `number` (its position is the caller's to compact).
 void removeReminder(SettingsStore &store, int number);
 

@@ -46,6 +46,10 @@ void RemindersViewModel::appear()
     ReminderList::resetReminderCounterIfEmpty(*m_store);
     RemindersKeys::TagView.write(0, m_store);
     ReminderList::repairOrder(*m_store);
+    if (!ReminderList::alignSwitches(*m_store).isEmpty()) {
+        ReminderList::requestRearm(*m_store, *m_center, false);
+        RemindersKeys::CountOnOffReminders.write(RemindersKeys::CountOnOffReminders.read(m_store) + 1, m_store);
+    }
     refresh();
     RemindersKeys::StateChangeOrder.write(QStringLiteral("reminders"), m_store);
 }

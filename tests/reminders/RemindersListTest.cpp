@@ -131,6 +131,22 @@ TEST_F(ListTest, EditKeepsTheSwitchAndOnlyAChangeReArms)
     EXPECT_EQ(armedReminderNames(list), (QSet<QString>{"Quran", "Asr dhikr"}));
 }
 
+TEST_F(ListTest, ANotificationTurnedOnBehindAnOffSwitchFollowsTheSwitchAgain)
+{
+    // An earlier version's edit stored "ON" and left the switch off.
+    store().setString("reminder_on_off_2", "ON");
+    processEvents();
+    const int removals = center().removeAllCount();
+    RemindersViewModel list(&store(), &center());
+    list.appear();
+    EXPECT_EQ(store().string("reminder_on_off_2"), "OFF");
+    EXPECT_EQ(center().removeAllCount(), removals + 1);
+    EXPECT_EQ(armedReminderNames(list), (QSet<QString>{"Quran", "Asr dhikr"}));
+    // Nothing to align the next time.
+    list.appear();
+    EXPECT_EQ(center().removeAllCount(), removals + 1);
+}
+
 TEST_F(ListTest, SwitchWritesBothKeysAndReArmsOnlyOnARealChange)
 {
     RemindersViewModel list(&store(), &center());

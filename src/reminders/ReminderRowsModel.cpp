@@ -3,6 +3,8 @@
 #include "platform/SettingsStore.h"
 #include "reminders/ReminderRecord.h"
 
+#include <QFile>
+
 namespace {
 
 constexpr char kChosenColor[] = "#FF9100";
@@ -170,4 +172,16 @@ QVariantList ReminderLines::weekdayLetters(const QString &textColor, double opac
     for (const QVariant &f : flags)
         days.append(f.toLongLong());
     return toVariant(reminderWeekdayLetters(textColor, opacity, days, shortLetters));
+}
+
+QString ReminderLines::pictureSource(const QString &name) const
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return {};
+    for (const char *extension : {".svg", ".png"}) {
+        const QString path = QStringLiteral(":/images/") + name + QLatin1String(extension);
+        if (QFile::exists(path))
+            return QStringLiteral("qrc") + path;
+    }
+    return {};
 }

@@ -97,4 +97,7 @@ public:
                                          const QString &beforeOrAfter, const QStringList &prayers) const;
     Q_INVOKABLE QVariantList weekdayLetters(const QString &textColor, double opacity, const QVariantList &flags,
                                             bool shortLetters) const;
+    // The address of a picture of the application by name ("home_fragment_2"), empty
+    // when the application has none of that name (the screens then draw their colour).
+    Q_INVOKABLE QString pictureSource(const QString &name) const;
 };

@@ -46,8 +46,8 @@ Item {
     }
     Image {
         anchors.fill: parent
-        visible: Theme.backgroundImage.length > 0
-        source: visible ? "qrc:/images/" + Theme.backgroundImage + ".svg" : ""
+        source: ReminderLines.pictureSource(Theme.backgroundImage)
+        visible: source != ""
         fillMode: Image.Stretch
     }
 

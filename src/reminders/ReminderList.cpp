@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QSet>
 #include <algorithm>
+#include <limits>
 
 namespace ReminderList {
 
@@ -35,7 +36,9 @@ qint64 storedCounter(const SettingsStore &store)
 
 int scanLimit(const SettingsStore &store)
 {
-    const qint64 counter = std::clamp<qint64>(storedCounter(store), 0, 1000000);
+    // A counter past any number a person adds (a damaged value) must not make every
+    // look-up walk millions of keys; numbers are only ever given from the counter up.
+    const qint64 counter = std::clamp<qint64>(storedCounter(store), 0, kCounterScanCap);
     return int(std::max<qint64>(counter, 20)) + kScanMargin;
 }
 
@@ -153,7 +156,7 @@ int nextReminderNumber(const SettingsStore &store)
     qint64 next = std::max<qint64>(storedCounter(store), 1);
     if (!existing.isEmpty())
         next = std::max<qint64>(next, existing.last() + 1);
-    return int(std::min<qint64>(next, 1000000));
+    return int(std::min<qint64>(next, std::numeric_limits<int>::max() - 1));
 }
 
 QList<int> alignSwitches(SettingsStore &store)

@@ -20,6 +20,7 @@ namespace ReminderList {
 // earlier version looked), so that a reminder stored beyond a counter that was set back
 // is still found and never overwritten.
 inline constexpr int kScanMargin = 1000;
+inline constexpr int kCounterScanCap = 10000;
 
 // The highest number or position worth looking at.
 int scanLimit(const SettingsStore &store);

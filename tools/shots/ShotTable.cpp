@@ -691,6 +691,12 @@ const std::vector<Shot> &shotTable()
         // sound picker, the delete and reorder screens; light and dark.
         {"reminders_empty", "Tuvalek", "MainView",
          [](SettingsStore &standard, SettingsStore &) { ordinaryLaunch(standard, 2); }, 400},
+        {"reminders_empty_dark", "Tuvalek", "MainView",
+         [](SettingsStore &standard, SettingsStore &) {
+             ordinaryLaunch(standard, 2);
+             standard.setInt(QStringLiteral("dark_light"), 1);
+         },
+         400},
         {"reminders_list", "Tuvalek", "MainView",
          [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, false); }, 500},
         {"reminders_list_dark", "Tuvalek", "MainView",

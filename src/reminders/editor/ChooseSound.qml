@@ -64,7 +64,8 @@ Item {
             spacing: 30
 
             TextView {
-                x: 10
+                anchors.left: parent.left
+                anchors.leftMargin: 10
                 width: parent.width - 20
                 text: "APP_SOUNDS"
                 font: "Roboto-Regular"
@@ -81,11 +82,12 @@ Item {
                     required property string fileName
                     required property string displayName
                     readonly property bool marked: fileName === vm.selectedSound
-                    x: 10
+                    anchors.left: parent.left
+                    anchors.leftMargin: 10
                     width: content.width - 20
                     height: 30
                     Row {
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                         spacing: 10
                         CircleNextToLabel {
                             spacing: 10

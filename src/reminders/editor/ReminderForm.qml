@@ -117,10 +117,11 @@ Item {
             width: scroller.width
             spacing: 20
 
-            SectionHeading { x: 10; text: "Apply to"; icon: "Athan_icon" }
+            SectionHeading { anchors.left: parent.left; anchors.leftMargin: 10; text: "Apply to"; icon: "Athan_icon" }
             Flow {
                 objectName: "prayerChips"
-                x: 45
+                anchors.left: parent.left
+                anchors.leftMargin: 45
                 width: parent.width - 55
                 spacing: vm.spacingPrayer
                 Repeater {
@@ -144,9 +145,10 @@ Item {
                 }
             }
 
-            SectionHeading { x: 10; text: "Timing"; icon: "access_time" }
+            SectionHeading { anchors.left: parent.left; anchors.leftMargin: 10; text: "Timing"; icon: "access_time" }
             Row {
-                x: 45
+                anchors.left: parent.left
+                anchors.leftMargin: 45
                 spacing: 20
                 Item {
                     id: numberBox
@@ -162,7 +164,8 @@ Item {
                     // The floating label sits in a gap of the box's top edge.
                     Rectangle {
                         visible: vm.labelTime.length > 0
-                        x: 8
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8
                         y: -floating.implicitHeight / 2
                         width: floating.implicitWidth + 6
                         height: floating.implicitHeight
@@ -246,7 +249,8 @@ Item {
                 width: parent.width
                 spacing: 10
                 TextView {
-                    x: 43
+                    anchors.left: parent.left
+                    anchors.leftMargin: 43
                     width: parent.width - 53
                     text: "Before or after Athan?"
                     font: "Roboto-Regular"
@@ -259,7 +263,8 @@ Item {
                     model: [{ value: "before", text: "Before" }, { value: "after", text: "After" }]
                     Item {
                         required property var modelData
-                        x: 53
+                        anchors.left: parent.left
+                        anchors.leftMargin: 53
                         width: radio.implicitWidth + 10
                         height: 34
                         CircleNextToLabel {
@@ -283,10 +288,11 @@ Item {
                 }
             }
 
-            SectionHeading { x: 10; text: "Repeat On"; icon: "repeat_on" }
+            SectionHeading { anchors.left: parent.left; anchors.leftMargin: 10; text: "Repeat On"; icon: "repeat_on" }
             Row {
                 objectName: "weekdayChips"
-                x: 22
+                anchors.left: parent.left
+                anchors.leftMargin: 22
                 spacing: vm.spacingDay
                 Repeater {
                     model: 7
@@ -309,10 +315,11 @@ Item {
                 }
             }
 
-            SectionHeading { x: 15; text: "Sound"; icon: "volume_up_1" }
+            SectionHeading { anchors.left: parent.left; anchors.leftMargin: 15; text: "Sound"; icon: "volume_up_1" }
             Item {
                 objectName: "soundRow"
-                x: 45
+                anchors.left: parent.left
+                anchors.leftMargin: 45
                 width: Math.max(soundName.implicitWidth, 120)
                 height: 30
                 LabelView {

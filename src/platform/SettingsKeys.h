@@ -200,7 +200,7 @@ inline const SettingFamily<QString> ReminderName{"reminder_name_", ""};
 inline const SettingFamily<QString> ReminderOnOff{"reminder_on_off_", ""};
 inline const SettingFamily<bool> RemindersToggleTurnOffOn{"reminders_toggle_turn_off_on_", false};
 inline const SettingFamily<int> AllChangeOrderReminders{"all_change_order_reminders_", 0};
-inline const SettingFamily<int> ReminderTime{"reminder_time_", 0};
+inline const SettingFamily<QString> ReminderTime{"reminder_time_", ""};
 inline const SettingFamily<QString> ReminderTimeForm{"reminder_time_form_", ""};
 inline const SettingFamily<QString> ReminderTimeFormMinH{"reminder_time_form_min_h_", ""};
 inline const SettingFamily<QString> ReminderBeforeOrAfter{"reminder_before_or_after_", ""};

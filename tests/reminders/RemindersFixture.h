@@ -5,7 +5,7 @@
 #include "reminders/RemindersViewModel.h"
 #include "coordinators/HomeRefreshService.h"
 #include "SaveTestSupport.h"
-#include "editor/ReminderFormViewModel.h"
+#include "reminders/editor/ReminderFormViewModel.h"
 
 #include <QMap>
 #include <QSet>

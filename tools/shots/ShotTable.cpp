@@ -13,7 +13,7 @@
 #include "qibla/ComprassManager.h"
 #include "qibla/MagneticDeclination.h"
 #include "platform/CalendarStore.h"
-#include "editor/ReminderFormViewModel.h"
+#include "reminders/editor/ReminderFormViewModel.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -88,7 +88,7 @@ QVariantList ReminderFormViewModel::prayerFlags() const
 {
     QVariantList flags;
     for (const auto &key : RK::ApplyTo)
-        flags.append(key.read(m_store));
+        flags.append(key->read(m_store));
     return flags;
 }
 
@@ -96,7 +96,7 @@ QVariantList ReminderFormViewModel::weekdayFlags() const
 {
     QVariantList flags;
     for (const auto &key : RK::RepeatOn)
-        flags.append(key.read(m_store));
+        flags.append(key->read(m_store));
     return flags;
 }
 
@@ -125,9 +125,9 @@ void ReminderFormViewModel::appear()
 void ReminderFormViewModel::clearScratchKeys()
 {
     for (const auto &key : RK::ApplyTo)
-        key.write(0, m_store);
+        key->write(0, m_store);
     for (const auto &key : RK::RepeatOn)
-        key.write(0, m_store);
+        key->write(0, m_store);
 }
 
 ReminderFormViewModel::Snapshot ReminderFormViewModel::readSnapshot(int number) const
@@ -152,10 +152,10 @@ void ReminderFormViewModel::loadStoredReminder()
     m_loaded = readSnapshot(number);
     m_entries.name = m_loaded.name;
     for (int d = 0; d < kWeekdays; ++d)
-        RK::RepeatOn[d].write(m_loaded.weekdays[d], m_store);
+        RK::RepeatOn[d]->write(m_loaded.weekdays[d], m_store);
     for (int p = 0; p < kPrayers; ++p) {
         const bool chosen = m_loaded.prayers[p] == QLatin1String(kReminderTokens[p]);
-        RK::ApplyTo[p].write(chosen ? 1 : 0, m_store);
+        RK::ApplyTo[p]->write(chosen ? 1 : 0, m_store);
     }
     m_entries.time = QString::number(m_loaded.time);
     m_entries.unit = m_loaded.unit;
@@ -187,7 +187,7 @@ void ReminderFormViewModel::toggleApplyTo(int prayer)
 {
     if (prayer < 0 || prayer >= kPrayers)
         return;
-    const auto &key = RK::ApplyTo[prayer];
+    const auto &key = *RK::ApplyTo[prayer];
     key.write(key.read(m_store) == 0 ? 1 : 0, m_store);
 }
 
@@ -195,7 +195,7 @@ void ReminderFormViewModel::toggleRepeatOn(int weekday)
 {
     if (weekday < 0 || weekday >= kWeekdays)
         return;
-    const auto &key = RK::RepeatOn[weekday];
+    const auto &key = *RK::RepeatOn[weekday];
     key.write(key.read(m_store) == 0 ? 1 : 0, m_store);
 }
 
@@ -235,9 +235,9 @@ void ReminderFormViewModel::closeWithoutSaving()
 void ReminderFormViewModel::readEntriesFromScratch()
 {
     for (int p = 0; p < kPrayers; ++p)
-        m_entries.prayers[p] = RK::ApplyTo[p].read(m_store) == 1 ? QString::fromLatin1(kReminderTokens[p]) : QString();
+        m_entries.prayers[p] = RK::ApplyTo[p]->read(m_store) == 1 ? QString::fromLatin1(kReminderTokens[p]) : QString();
     for (int d = 0; d < kWeekdays; ++d)
-        m_entries.weekdays[d] = RK::RepeatOn[d].read(m_store);
+        m_entries.weekdays[d] = RK::RepeatOn[d]->read(m_store);
 }
 
 QString ReminderFormViewModel::soundToStore() const

@@ -67,6 +67,10 @@
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>السماح أثناء استخدام التطبيق</translation>
     </message>
+    <message id="ALREADY_USED_WORLD_CITY">
+        <source>ALREADY_USED_WORLD_CITY</source>
+        <translation>لقد أضفت %1 إلى المدن العالمية من قبل</translation>
+    </message>
     <message id="ALWAYS_ON_DISPLAY">
         <source>ALWAYS_ON_DISPLAY</source>
         <translation>ظاهر دائمًا</translation>
@@ -345,7 +349,7 @@
     </message>
     <message id="DISMISS">
         <source>DISMISS</source>
-        <translation>حسنًا</translation>
+        <translation>إغلاق</translation>
     </message>
     <message id="DONT_ALLOW">
         <source>DONT_ALLOW</source>
@@ -370,6 +374,10 @@
     <message id="ENABLE_PRAYER_TIMES_ADJUSTMENT">
         <source>ENABLE_PRAYER_TIMES_ADJUSTMENT</source>
         <translation>تفعيل تعديل مواقيت الصلاة</translation>
+    </message>
+    <message id="ENTER_THE_NAME_OF_THE_CITY">
+        <source>ENTER_THE_NAME_OF_THE_CITY</source>
+        <translation>أدخل اسم المدينة</translation>
     </message>
     <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
         <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
@@ -498,6 +506,22 @@
     <message id="HIJRI_CALENDAR">
         <source>HIJRI_CALENDAR</source>
         <translation>التقويم الهجري</translation>
+    </message>
+    <message id="HOURS_AHEAD">
+        <source>HOURS_AHEAD</source>
+        <translation>ساعات متقدمة</translation>
+    </message>
+    <message id="HOURS_BEHIND">
+        <source>HOURS_BEHIND</source>
+        <translation>ساعات متأخرة</translation>
+    </message>
+    <message id="HOUR_AHEAD">
+        <source>HOUR_AHEAD</source>
+        <translation>ساعة متقدمة</translation>
+    </message>
+    <message id="HOUR_BEHIND">
+        <source>HOUR_BEHIND</source>
+        <translation>ساعة متأخرة</translation>
     </message>
     <message id="Hijri">
         <source>Hijri</source>
@@ -635,9 +659,17 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>تخصيص المظهر</translation>
     </message>
+    <message id="Latitude">
+        <source>Latitude</source>
+        <translation>خط العرض</translation>
+    </message>
     <message id="Libya, Ministry of Endowments and Islamic Affairs">
         <source>Libya, Ministry of Endowments and Islamic Affairs</source>
         <translation>ليبيا، وزارة الأوقاف والشؤون الإسلامية</translation>
+    </message>
+    <message id="Longitude">
+        <source>Longitude</source>
+        <translation>خط الطول</translation>
     </message>
     <message id="Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg">
         <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
@@ -899,6 +931,10 @@
         <source>S</source>
         <translation>س</translation>
     </message>
+    <message id="SAME_HOUR">
+        <source>SAME_HOUR</source>
+        <translation>نفس الساعة</translation>
+    </message>
     <message id="SAT">
         <source>SAT</source>
         <translation>سبت</translation>
@@ -1098,6 +1134,10 @@
     <message id="There are no Reminders to delete">
         <source>There are no Reminders to delete</source>
         <translation>لا توجد تذكيرات لحذفها.</translation>
+    </message>
+    <message id="There are no World City to delete">
+        <source>There are no World City to delete</source>
+        <translation>لا توجد مدن عالمية لحذفها</translation>
     </message>
     <message id="Time">
         <source>Time</source>

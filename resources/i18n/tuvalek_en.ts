@@ -67,6 +67,10 @@
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>Allow while using the app</translation>
     </message>
+    <message id="ALREADY_USED_WORLD_CITY">
+        <source>ALREADY_USED_WORLD_CITY</source>
+        <translation>You have already used %1 as world Cities</translation>
+    </message>
     <message id="ALWAYS_ON_DISPLAY">
         <source>ALWAYS_ON_DISPLAY</source>
         <translation>Always shown</translation>
@@ -345,7 +349,7 @@
     </message>
     <message id="DISMISS">
         <source>DISMISS</source>
-        <translation>OK</translation>
+        <translation>Dismiss</translation>
     </message>
     <message id="DONT_ALLOW">
         <source>DONT_ALLOW</source>
@@ -370,6 +374,10 @@
     <message id="ENABLE_PRAYER_TIMES_ADJUSTMENT">
         <source>ENABLE_PRAYER_TIMES_ADJUSTMENT</source>
         <translation>Enable prayer times adjustment</translation>
+    </message>
+    <message id="ENTER_THE_NAME_OF_THE_CITY">
+        <source>ENTER_THE_NAME_OF_THE_CITY</source>
+        <translation>Enter the name of the city</translation>
     </message>
     <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
         <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
@@ -498,6 +506,22 @@
     <message id="HIJRI_CALENDAR">
         <source>HIJRI_CALENDAR</source>
         <translation>Hijri Calendar</translation>
+    </message>
+    <message id="HOURS_AHEAD">
+        <source>HOURS_AHEAD</source>
+        <translation>hours ahead</translation>
+    </message>
+    <message id="HOURS_BEHIND">
+        <source>HOURS_BEHIND</source>
+        <translation>hours behind</translation>
+    </message>
+    <message id="HOUR_AHEAD">
+        <source>HOUR_AHEAD</source>
+        <translation>hour ahead</translation>
+    </message>
+    <message id="HOUR_BEHIND">
+        <source>HOUR_BEHIND</source>
+        <translation>hour behind</translation>
     </message>
     <message id="Hijri">
         <source>Hijri</source>
@@ -635,9 +659,17 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Customize look</translation>
     </message>
+    <message id="Latitude">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
     <message id="Libya, Ministry of Endowments and Islamic Affairs">
         <source>Libya, Ministry of Endowments and Islamic Affairs</source>
         <translation>Libya, Ministry of Endowments and Islamic Affairs</translation>
+    </message>
+    <message id="Longitude">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
     </message>
     <message id="Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg">
         <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
@@ -899,6 +931,10 @@
         <source>S</source>
         <translation>S</translation>
     </message>
+    <message id="SAME_HOUR">
+        <source>SAME_HOUR</source>
+        <translation>Same hour</translation>
+    </message>
     <message id="SAT">
         <source>SAT</source>
         <translation>SAT</translation>
@@ -1098,6 +1134,10 @@
     <message id="There are no Reminders to delete">
         <source>There are no Reminders to delete</source>
         <translation>There are no reminders to delete.</translation>
+    </message>
+    <message id="There are no World City to delete">
+        <source>There are no World City to delete</source>
+        <translation>There are no world cities to delete</translation>
     </message>
     <message id="Time">
         <source>Time</source>

@@ -67,6 +67,10 @@
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>Autoriser pendant l’utilisation</translation>
     </message>
+    <message id="ALREADY_USED_WORLD_CITY">
+        <source>ALREADY_USED_WORLD_CITY</source>
+        <translation>Vous avez déjà ajouté %1 aux villes du monde</translation>
+    </message>
     <message id="ALWAYS_ON_DISPLAY">
         <source>ALWAYS_ON_DISPLAY</source>
         <translation>Toujours affichée</translation>
@@ -265,7 +269,7 @@
     </message>
     <message id="CHANGE_ORDER">
         <source>CHANGE_ORDER</source>
-        <translation>Modifier l’ordre</translation>
+        <translation>Modifier l&apos;ordre</translation>
     </message>
     <message id="CHOOSE_MINUTES_OR_HOURS">
         <source>CHOOSE_MINUTES_OR_HOURS</source>
@@ -345,7 +349,7 @@
     </message>
     <message id="DISMISS">
         <source>DISMISS</source>
-        <translation>OK</translation>
+        <translation>Fermer</translation>
     </message>
     <message id="DONT_ALLOW">
         <source>DONT_ALLOW</source>
@@ -370,6 +374,10 @@
     <message id="ENABLE_PRAYER_TIMES_ADJUSTMENT">
         <source>ENABLE_PRAYER_TIMES_ADJUSTMENT</source>
         <translation>Activer l'ajustement des horaires</translation>
+    </message>
+    <message id="ENTER_THE_NAME_OF_THE_CITY">
+        <source>ENTER_THE_NAME_OF_THE_CITY</source>
+        <translation>Saisissez le nom de la ville</translation>
     </message>
     <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
         <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
@@ -498,6 +506,22 @@
     <message id="HIJRI_CALENDAR">
         <source>HIJRI_CALENDAR</source>
         <translation>Calendrier hégirien</translation>
+    </message>
+    <message id="HOURS_AHEAD">
+        <source>HOURS_AHEAD</source>
+        <translation>heures d&apos;avance</translation>
+    </message>
+    <message id="HOURS_BEHIND">
+        <source>HOURS_BEHIND</source>
+        <translation>heures de retard</translation>
+    </message>
+    <message id="HOUR_AHEAD">
+        <source>HOUR_AHEAD</source>
+        <translation>heure d&apos;avance</translation>
+    </message>
+    <message id="HOUR_BEHIND">
+        <source>HOUR_BEHIND</source>
+        <translation>heure de retard</translation>
     </message>
     <message id="Hijri">
         <source>Hijri</source>
@@ -635,9 +659,17 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Personnaliser l'apparence</translation>
     </message>
+    <message id="Latitude">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
     <message id="Libya, Ministry of Endowments and Islamic Affairs">
         <source>Libya, Ministry of Endowments and Islamic Affairs</source>
         <translation>Libye, ministère des Wakfs et des Affaires islamiques</translation>
+    </message>
+    <message id="Longitude">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
     </message>
     <message id="Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg">
         <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
@@ -899,6 +931,10 @@
         <source>S</source>
         <translation>S</translation>
     </message>
+    <message id="SAME_HOUR">
+        <source>SAME_HOUR</source>
+        <translation>Même heure</translation>
+    </message>
     <message id="SAT">
         <source>SAT</source>
         <translation>SAM</translation>
@@ -1098,6 +1134,10 @@
     <message id="There are no Reminders to delete">
         <source>There are no Reminders to delete</source>
         <translation>Il n’y a aucun rappel à supprimer.</translation>
+    </message>
+    <message id="There are no World City to delete">
+        <source>There are no World City to delete</source>
+        <translation>Il n&apos;y a aucune ville du monde à supprimer</translation>
     </message>
     <message id="Time">
         <source>Time</source>

@@ -67,6 +67,10 @@
         <source>ALLOW_WHILE_USING_APP</source>
         <translation>Izinkan saat aplikasi dipakai</translation>
     </message>
+    <message id="ALREADY_USED_WORLD_CITY">
+        <source>ALREADY_USED_WORLD_CITY</source>
+        <translation>Anda sudah menambahkan %1 ke kota dunia</translation>
+    </message>
     <message id="ALWAYS_ON_DISPLAY">
         <source>ALWAYS_ON_DISPLAY</source>
         <translation>Selalu tampil</translation>
@@ -345,7 +349,7 @@
     </message>
     <message id="DISMISS">
         <source>DISMISS</source>
-        <translation>OK</translation>
+        <translation>Tutup</translation>
     </message>
     <message id="DONT_ALLOW">
         <source>DONT_ALLOW</source>
@@ -370,6 +374,10 @@
     <message id="ENABLE_PRAYER_TIMES_ADJUSTMENT">
         <source>ENABLE_PRAYER_TIMES_ADJUSTMENT</source>
         <translation>Aktifkan penyesuaian waktu salat</translation>
+    </message>
+    <message id="ENTER_THE_NAME_OF_THE_CITY">
+        <source>ENTER_THE_NAME_OF_THE_CITY</source>
+        <translation>Masukkan nama kota</translation>
     </message>
     <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
         <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
@@ -498,6 +506,22 @@
     <message id="HIJRI_CALENDAR">
         <source>HIJRI_CALENDAR</source>
         <translation>Kalender Hijriah</translation>
+    </message>
+    <message id="HOURS_AHEAD">
+        <source>HOURS_AHEAD</source>
+        <translation>jam lebih cepat</translation>
+    </message>
+    <message id="HOURS_BEHIND">
+        <source>HOURS_BEHIND</source>
+        <translation>jam lebih lambat</translation>
+    </message>
+    <message id="HOUR_AHEAD">
+        <source>HOUR_AHEAD</source>
+        <translation>jam lebih cepat</translation>
+    </message>
+    <message id="HOUR_BEHIND">
+        <source>HOUR_BEHIND</source>
+        <translation>jam lebih lambat</translation>
     </message>
     <message id="Hijri">
         <source>Hijri</source>
@@ -635,9 +659,17 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Sesuaikan tampilan</translation>
     </message>
+    <message id="Latitude">
+        <source>Latitude</source>
+        <translation>Lintang</translation>
+    </message>
     <message id="Libya, Ministry of Endowments and Islamic Affairs">
         <source>Libya, Ministry of Endowments and Islamic Affairs</source>
         <translation>Libya, Kementerian Wakaf dan Urusan Islam</translation>
+    </message>
+    <message id="Longitude">
+        <source>Longitude</source>
+        <translation>Bujur</translation>
     </message>
     <message id="Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg">
         <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>
@@ -899,6 +931,10 @@
         <source>S</source>
         <translation>Sb</translation>
     </message>
+    <message id="SAME_HOUR">
+        <source>SAME_HOUR</source>
+        <translation>Jam yang sama</translation>
+    </message>
     <message id="SAT">
         <source>SAT</source>
         <translation>SAB</translation>
@@ -1098,6 +1134,10 @@
     <message id="There are no Reminders to delete">
         <source>There are no Reminders to delete</source>
         <translation>Tidak ada pengingat untuk dihapus.</translation>
+    </message>
+    <message id="There are no World City to delete">
+        <source>There are no World City to delete</source>
+        <translation>Tidak ada kota dunia untuk dihapus</translation>
     </message>
     <message id="Time">
         <source>Time</source>

@@ -112,6 +112,8 @@ void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &ci
         cities->getNearbyCity(city.latitude, 0.0, city.longitude, 0.0);
         if (const std::optional<double> offset = LocationDataManager::utcOffsetHours(cities->timezone())) {
             s.setDouble(Keys::UtcOffsetWorldCity.prefix + n, *offset);
+            // The city's clock and days follow its zone, daylight saving included.
+            s.setString(QStringLiteral("time_zone_world_city_") + n, cities->timezone());
             printLine(QStringLiteral("World city %1 (%2): UTC offset %3")
                           .arg(n, QString::fromUtf8(city.name))
                           .arg(*offset));

@@ -32,5 +32,4 @@ list(APPEND TUVALEK_SOURCES
   shell/TabScreenPlaceholderViewModel.h shell/TabScreenPlaceholderViewModel.cpp)
 list(APPEND TUVALEK_QML_FILES
   shell/placeholders/PlaceholderScreen.qml
-  shell/placeholders/TabScreenPlaceholder.qml
-  shell/placeholders/WorldCitiesView.qml)
+  shell/placeholders/TabScreenPlaceholder.qml)

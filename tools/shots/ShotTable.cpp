@@ -746,6 +746,9 @@ const std::vector<Shot> &shotTable()
     appendHomeShots(rows);
     // The settings screens, in every look.
     appendSettingsScreens(rows);
+    // The world-cities tab and its screens.
+    for (const Shot &shot : worldCityShots())
+        rows.push_back(shot);
     return rows;
     }();
     return table;

@@ -25,6 +25,8 @@ const std::vector<Shot> &shotTable();
 
 // The next-prayer tab's rows (HomeShots.cpp).
 void appendHomeShots(std::vector<Shot> &rows);
+// The world-cities screens (WorldCityShots.cpp).
+std::vector<Shot> worldCityShots();
 
 // The moment every screen is drawn at.
 QDateTime shotMoment();

@@ -1,0 +1,204 @@
+#include "world_cities/AddCitiesViewModel.h"
+
+#include "engine/DarkModeManager.h"
+#include "location/CitiesController.h"
+#include "location/LocationDataManager.h"
+#include "platform/AppStorage.h"
+#include "platform/SettingsStore.h"
+#include "world_cities/WorldCityKeys.h"
+
+#include <QTextStream>
+
+namespace {
+const Setting<QString> KeyDetectedLanguage{"key_detected_language", QString()};
+} // namespace
+
+QHash<int, QByteArray> RecentWorldCitiesModel::roleNames() const
+{
+    return {{NumberRole, "number"}, {CityNameRole, "cityName"}};
+}
+
+QVariant RecentWorldCitiesModel::data(const QModelIndex &index, int role) const
+{
+    if (!hasRow(index))
+        return {};
+    const auto &row = m_rows.at(index.row());
+    return role == NumberRole ? QVariant(row.first) : role == CityNameRole ? QVariant(row.second) : QVariant();
+}
+
+void RecentWorldCitiesModel::setRows(const QList<QPair<int, QString>> &rows)
+{
+    replaceRows(m_rows, rows);
+}
+
+void RecentWorldCitiesModel::removeNumber(int number)
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).first == number) {
+            beginRemoveRows(QModelIndex(), i, i);
+            m_rows.removeAt(i);
+            endRemoveRows();
+            emit countChanged();
+            return;
+        }
+    }
+}
+
+AddCitiesViewModel::AddCitiesViewModel(QObject *parent, SettingsStore *store)
+    : QObject(parent)
+    , m_store(store ? store : SettingsStore::standard())
+    , m_results(this)
+    , m_recents(this)
+    , m_recentIndex(new AppStorage(WorldCityKeys::RecentIndex, this, m_store))
+{
+    m_alertTimer.setSingleShot(true);
+    m_alertTimer.setInterval(kAlertMs);
+    connect(&m_alertTimer, &QTimer::timeout, this, &AddCitiesViewModel::dismissAlert);
+    connect(m_recentIndex, &AppStorage::valueChanged, this, &AddCitiesViewModel::rebuildRecents);
+}
+
+bool AddCitiesViewModel::showRecent() const
+{
+    return WorldCityKeys::SlotCount.read(m_store) >= 3;
+}
+
+void AddCitiesViewModel::appear()
+{
+    KeyDetectedLanguage.write(QStringLiteral("city_name"), m_store);
+    rebuildRecents();
+    DarkModeManager().updateScheduledDarkMode();
+}
+
+void AddCitiesViewModel::rebuildRecents()
+{
+    WorldCitySlots record(m_store);
+    QList<QPair<int, QString>> rows;
+    for (int number : record.recentNumbers())
+        rows.append({number, record.recentCity(number)->name});
+    m_recents.setRows(rows);
+    emit recentsChanged();
+}
+
+void AddCitiesViewModel::setEnterNameCity(const QString &text)
+{
+    // The return key ends the typing; the text stays as it was.
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return;
+    if (text == m_enterNameCity)
+        return;
+    m_enterNameCity = text;
+    CitiesController &cities = CitiesController::sharedCitiesController();
+    if (text.isEmpty())
+        m_results.clear();
+    else
+        m_results.setCities(cities.searchCities(text), cities);
+    emit enterNameCityChanged();
+}
+
+void AddCitiesViewModel::setFieldActive(bool active)
+{
+    if (m_fieldActive == active)
+        return;
+    m_fieldActive = active;
+    emit fieldActiveChanged();
+}
+
+bool AddCitiesViewModel::accepting() const
+{
+    return !m_sinceAccepted.isValid() || m_sinceAccepted.elapsed() >= kQuietMs;
+}
+
+void AddCitiesViewModel::refuse(const QString &cityName)
+{
+    m_alertCityName = cityName;
+    m_alertShown = true;
+    emit alertChanged();
+    m_alertTimer.start();
+}
+
+void AddCitiesViewModel::accepted()
+{
+    m_sinceAccepted.start();
+    WorldCityKeys::AddedSignal.write(true, m_store);
+    emit dismissRequested();
+}
+
+WorldCity AddCitiesViewModel::cityFromSearch(const Cities &row)
+{
+    WorldCity city;
+    city.name = row.city_name;
+    city.countryCode = row.country_code;
+    city.latitude = row.latitude;
+    city.longitude = row.longitude;
+    CitiesController &cities = CitiesController::sharedCitiesController();
+    city.altitude = cities.getAltitude(row.latitude, 0.0, row.longitude, 0.0);
+    cities.getNearbyCity(row.latitude, 0.0, row.longitude, 0.0);
+    city.timeZone = cities.timezone();
+    if (const std::optional<double> offset = LocationDataManager::utcOffsetHours(city.timeZone))
+        city.utcOffset = *offset;
+    else
+        city.utcOffset = cities.getUtcOffset(row.latitude, 0.0, row.longitude, 0.0);
+    return city;
+}
+
+bool AddCitiesViewModel::selectResult(int row)
+{
+    if (!accepting())
+        return false;
+    const std::optional<Cities> found = m_results.cityAt(row);
+    if (!found)
+        return false;
+    WorldCitySlots record(m_store);
+    if (record.isDuplicate(found->latitude, found->longitude)) {
+        refuse(found->city_name);
+        return false;
+    }
+    WorldCityKeys::CalculationProgress.write(true, m_store);
+    const WorldCity city = cityFromSearch(*found);
+    record.addRecentCity(city);
+    const std::optional<int> slot = record.appendCity(city, true);
+    QTextStream(stdout) << "World city saved: " << city.name << " (" << city.countryCode << ") "
+                        << city.latitude << ", " << city.longitude << ", zone " << city.timeZone << Qt::endl;
+    if (!slot)
+        return false;
+    accepted();
+    return true;
+}
+
+bool AddCitiesViewModel::selectRecentCity(int number)
+{
+    if (!accepting())
+        return false;
+    WorldCitySlots record(m_store);
+    std::optional<WorldCity> city = record.recentCity(number);
+    if (!city)
+        return false;
+    if (record.isDuplicate(city->latitude, city->longitude)) {
+        refuse(city->name);
+        return false;
+    }
+    if (city->timeZone.isEmpty()) {
+        CitiesController &cities = CitiesController::sharedCitiesController();
+        cities.getNearbyCity(city->latitude, 0.0, city->longitude, 0.0);
+        city->timeZone = cities.timezone();
+    }
+    if (!record.appendCity(*city, false))
+        return false;
+    accepted();
+    return true;
+}
+
+void AddCitiesViewModel::removeRecentCity(int number)
+{
+    WorldCitySlots(m_store).removeRecentCity(number);
+    m_recents.removeNumber(number);
+}
+
+void AddCitiesViewModel::dismissAlert()
+{
+    m_alertTimer.stop();
+    if (!m_alertShown)
+        return;
+    m_alertShown = false;
+    emit alertChanged();
+}

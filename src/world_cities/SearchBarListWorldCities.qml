@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tuvalek
+
+// The cities the search found: each city with its country and coordinates. A tap asks
+// the add screen to save the city.
+Item {
+    id: root
+
+    property CitySearchModel citiesData
+    signal citySelected(int row)
+
+    Rectangle {
+        anchors.fill: parent
+        color: UIColor.initWithHex(Theme.plainBackgroundColor, 1.0)
+    }
+
+    ListView {
+        id: list
+        objectName: "resultList"
+        anchors.fill: parent
+        clip: true
+        model: root.citiesData
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        delegate: Item {
+            id: row
+            required property int index
+            required property string cityLine
+            required property string latitudeText
+            required property string longitudeText
+            width: list.width
+            height: lines.implicitHeight + 10
+
+            Column {
+                id: lines
+                anchors { left: parent.left; right: parent.right; leftMargin: 15 }
+                LabelView {
+                    text: row.cityLine
+                    font: "Roboto-Regular"
+                    size: 18
+                    foreground_Color: Theme.textColor
+                }
+                Item { width: 1; height: 8 }
+                LabelView {
+                    text: qsTrId("Latitude") + ": " + row.latitudeText + ", " + qsTrId("Longitude") + ": " + row.longitudeText
+                    font: "Roboto-Regular"
+                    size: 13
+                    foreground_Color: "#808080"
+                }
+            }
+            TapHandler { onTapped: root.citySelected(row.index) }
+        }
+    }
+}

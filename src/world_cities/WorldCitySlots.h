@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class SettingsStore;
+
+// One saved or recent world city as the slot record holds it.
+struct WorldCity
+{
+    QString name;
+    QString countryCode;
+    double latitude = 0.0;  // degrees, north positive
+    double longitude = 0.0; // degrees, east positive
+    double altitude = 0.0;  // metres
+    double utcOffset = 0.0; // hours east of UTC when the city was added
+    QString timeZone;       // IANA identifier; empty for slots saved before it was kept
+};
+
+// The user's saved world cities: numbered slots of settings keys, an order list that
+// names the slot shown at each list position, a count of slots ever allocated, and the
+// open-ended list of recently added cities.
+//
+// The slots are the user's data. Every change here leaves the order list a permutation
+// of the slots in use (positions 0 .. n-1 for n cities), never reuses a slot number and
+// writes a slot fully before the count that makes it visible.
+class WorldCitySlots
+{
+public:
+    explicit WorldCitySlots(SettingsStore *store = nullptr);
+
+    // The number of slots ever allocated (a negative stored count reads 0).
+    int count() const;
+    bool isOccupied(int slot) const;
+    std::optional<WorldCity> city(int slot) const;
+
+    // The slots in use in display order: those the order list names (each once, in
+    // list order), then any slot in use it misses, in slot order.
+    QList<int> orderedSlots() const;
+
+    // A city already saved at exactly these coordinates.
+    bool isDuplicate(double latitude, double longitude) const;
+
+    // Saves the city in slot `count()`, last in the list, and raises the count. Returns
+    // the slot, or none when it duplicates a saved city.
+    std::optional<int> appendCity(const WorldCity &city, bool altitudeAsInteger);
+
+    // Makes the list show exactly `slots` in this order. Slots not in use are left out
+    // and slots in use that are missing are kept at the end, so the result is always a
+    // permutation of the slots in use.
+    void writeOrder(const QList<int> &slotNumbers);
+
+    // Removes the data keys of each slot in use among `slots` and closes the gaps in the
+    // order list. The count keeps its value. Returns the slots removed.
+    QList<int> removeSlots(const QList<int> &slotNumbers);
+
+    // --- Recent entries ------------------------------------------------------------
+
+    // Writes recent entry "index_city_world_recent" + 1 and raises the index.
+    int addRecentCity(const WorldCity &city);
+    // The numbers of the recent entries that exist, newest first.
+    QList<int> recentNumbers() const;
+    std::optional<WorldCity> recentCity(int number) const;
+    void removeRecentCity(int number);
+
+    // The zone a slot's clock follows: the stored one when the system knows it, else
+    // the zone of the cities-database row at the slot's coordinates (slots saved before
+    // zones were kept), else empty (the stored fixed offset is used then).
+    QString zoneOfSlot(int slot, const QString &citiesDatabasePath = QString()) const;
+
+private:
+    SettingsStore *m_store;
+};

@@ -1,0 +1,199 @@
+#include "TuvalekTest.h"
+#include "engine/StartupSettings.h"
+#include "location/CitiesController.h"
+#include "platform/SettingsKeys.h"
+#include "world_cities/AddCitiesViewModel.h"
+#include "world_cities/WorldCitiesViewModel.h"
+#include "world_cities/WorldCityKeys.h"
+#include "world_cities/WorldCityListScreens.h"
+#include "world_cities/WorldCitySlots.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace WorldCityKeys;
+
+class WorldCityScreensTest : public TuvalekTest
+{
+protected:
+    void SetUp() override
+    {
+        TuvalekTest::SetUp();
+        StartupSettings::writeFirstOpenDefaults(store());
+        processEvents();
+    }
+
+    QStringList shownNames(WorldCityCardsModel &cards)
+    {
+        QStringList names;
+        for (int row = 0; row < cards.count(); ++row)
+            names.append(cards.data(cards.index(row), WorldCityCardsModel::CityNameRole).toString());
+        return names;
+    }
+
+    QStringList storedNames()
+    {
+        WorldCitySlots record(&store());
+        QStringList names;
+        for (int slot : record.orderedSlots())
+            names.append(record.city(slot)->name);
+        return names;
+    }
+};
+
+TEST_F(WorldCityScreensTest, TheTabListsTheCitiesInTheStoredOrderAndTicksOnlyWhileShown)
+{
+    WorldCitySlots(&store()).writeOrder({2, 0, 1});
+    WorldCitiesViewModel vm(nullptr, &store());
+    vm.appear();
+    EXPECT_EQ(shownNames(*vm.cards()), (QStringList{"Al Quds (Jerusalem)", "Makkah", "Medina"}));
+    EXPECT_EQ(Keys::StateChangeOrder.read(&store()), "worldCities");
+    EXPECT_TRUE(vm.cards()->active());
+
+    // One second later only the countdowns move.
+    const QString before = vm.cards()->countdownAt(1);
+    clock().advanceSecs(1);
+    QSignalSpy changed(vm.cards(), &QAbstractItemModel::dataChanged);
+    vm.cards()->tick();
+    EXPECT_NE(vm.cards()->countdownAt(1), before);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.first().at(2).value<QList<int>>(), QList<int>{WorldCityCardsModel::CountdownRole});
+
+    vm.disappear();
+    EXPECT_FALSE(vm.cards()->active());
+    EXPECT_EQ(RefreshCounter.read(&store()), 0);
+}
+
+TEST_F(WorldCityScreensTest, ExpandingACardIsStored)
+{
+    WorldCitiesViewModel vm(nullptr, &store());
+    vm.appear();
+    vm.toggleExpanded(1);
+    EXPECT_EQ(DisplayPrayerTimes.at(1).read(&store()), 1);
+    WorldCitiesViewModel again(nullptr, &store());
+    again.appear();
+    EXPECT_TRUE(again.cards()->data(again.cards()->index(1), WorldCityCardsModel::ExpandedRole).toBool());
+    again.toggleExpanded(1);
+    EXPECT_EQ(DisplayPrayerTimes.at(1).read(&store()), 0);
+}
+
+TEST_F(WorldCityScreensTest, DeleteWithNothingSavedShowsTheAlertForThreeSeconds)
+{
+    WorldCitySlots(&store()).removeSlots({0, 1, 2});
+    WorldCitiesViewModel vm(nullptr, &store());
+    vm.appear();
+    vm.deleteCities();
+    EXPECT_FALSE(vm.deleteOpen());
+    EXPECT_TRUE(vm.alertShown());
+    EXPECT_EQ(vm.alertMessage(), "There are no World City to delete");
+    QTRY_VERIFY_WITH_TIMEOUT(!vm.alertShown(), 4000);
+
+    WorldCitySlots(&store()).appendCity({"Paris", "FR", 48.85341, 2.3488, 42, 1, "Europe/Paris"}, true);
+    vm.deleteCities();
+    EXPECT_TRUE(vm.deleteOpen());
+}
+
+TEST_F(WorldCityScreensTest, AddingFromTheSearchDecidesAtTheTapAndTakesOneCityPerDoubleClick)
+{
+    AddCitiesViewModel vm(nullptr, &store());
+    vm.appear();
+    QSignalSpy dismissed(&vm, &AddCitiesViewModel::dismissRequested);
+
+    vm.setEnterNameCity("Makkah");
+    ASSERT_GT(vm.results()->count(), 0);
+    int makkahRow = -1;
+    for (int row = 0; row < vm.results()->count(); ++row) {
+        const auto c = vm.results()->cityAt(row);
+        if (c->latitude == 21.42664 && c->longitude == 39.82563)
+            makkahRow = row;
+    }
+    ASSERT_GE(makkahRow, 0);
+    EXPECT_FALSE(vm.selectResult(makkahRow));
+    EXPECT_TRUE(vm.alertShown());
+    EXPECT_EQ(vm.alertCityName(), "Makkah");
+    EXPECT_EQ(dismissed.count(), 0);
+    EXPECT_EQ(WorldCitySlots(&store()).count(), 3);
+
+    vm.setEnterNameCity("Istanbul");
+    ASSERT_GT(vm.results()->count(), 0);
+    EXPECT_TRUE(vm.selectResult(0));
+    // The second click of a double click adds nothing.
+    EXPECT_FALSE(vm.selectResult(0));
+    EXPECT_EQ(dismissed.count(), 1);
+    WorldCitySlots record(&store());
+    EXPECT_EQ(record.count(), 4);
+    EXPECT_EQ(storedNames().last(), "Istanbul");
+    EXPECT_EQ(record.city(3)->timeZone, "Europe/Istanbul");
+    EXPECT_DOUBLE_EQ(record.city(3)->utcOffset, 3.0);
+    EXPECT_EQ(record.recentNumbers(), QList<int>{0});
+    EXPECT_TRUE(AddedSignal.read(&store()));
+    EXPECT_TRUE(CalculationProgress.read(&store()));
+}
+
+TEST_F(WorldCityScreensTest, AddingARecentCityCopiesItOnce)
+{
+    WorldCitySlots record(&store());
+    record.addRecentCity({"Paris", "FR", 48.85341, 2.3488, 42, 1, "Europe/Paris"});
+    record.addRecentCity({"Makkah", "SA", 21.42664, 39.82563, 333, 3, "Asia/Riyadh"});
+    AddCitiesViewModel vm(nullptr, &store());
+    vm.appear();
+    EXPECT_EQ(vm.recents()->count(), 2);
+    EXPECT_FALSE(vm.selectRecentCity(1));
+    EXPECT_TRUE(vm.alertShown());
+    EXPECT_TRUE(vm.selectRecentCity(0));
+    EXPECT_EQ(storedNames(), (QStringList{"Makkah", "Medina", "Al Quds", "Paris"}));
+    EXPECT_EQ(store().kind(Altitude.at(3).key), SettingsStore::Kind::Double);
+    // The recent list is unchanged by a copy; a removal takes one row away.
+    EXPECT_EQ(record.recentNumbers(), (QList<int>{1, 0}));
+    vm.removeRecentCity(1);
+    EXPECT_EQ(vm.recents()->count(), 1);
+    EXPECT_EQ(record.recentNumbers(), QList<int>{0});
+}
+
+TEST_F(WorldCityScreensTest, ReorderDropsByRowHeightAndSavesTheWholeOrder)
+{
+    struct Case { int from; double dy; int expected; };
+    const Case cases[] = {
+        {0, 24, 0}, {0, 25, 1}, {0, 100, 2}, {0, 5000, 3}, {3, -25, 2}, {3, -5000, 0}, {1, -24, 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ChangeOrderWorldCitiesViewModel::dropPosition(c.from, c.dy, 50.0, 4), c.expected) << c.from << " " << c.dy;
+
+    WorldCitySlots(&store()).appendCity({"Paris", "FR", 48.85341, 2.3488, 42, 1, "Europe/Paris"}, true);
+    ChangeOrderWorldCitiesViewModel vm(nullptr, &store());
+    vm.appear();
+    vm.dropRow(3, -1000, 50);  // Paris to the top
+    vm.dropRow(1, 1000, 50);   // Makkah to the bottom
+    vm.dropRow(1, 25, 50);     // Medina one down
+    EXPECT_EQ(shownNames(*vm.cards()), (QStringList{"Paris", "Al Quds (Jerusalem)", "Medina", "Makkah"}));
+    EXPECT_EQ(storedNames(), (QStringList{"Makkah", "Medina", "Al Quds", "Paris"}));
+    vm.saveOrder();
+    EXPECT_EQ(storedNames(), (QStringList{"Paris", "Al Quds", "Medina", "Makkah"}));
+    EXPECT_EQ(Keys::TagView.read(&store()), 3);
+    vm.disappear();
+}
+
+TEST_F(WorldCityScreensTest, DeleteRemovesExactlyTheMarkedCitiesOnce)
+{
+    DeleteWorldCitiesViewModel vm(nullptr, &store());
+    vm.appear();
+    // The city added last is on top.
+    EXPECT_EQ(shownNames(*vm.cards()), (QStringList{"Al Quds (Jerusalem)", "Medina", "Makkah"}));
+    vm.selectWorldCityForDeletion(0);
+    EXPECT_EQ(DeleteWorldCity.read(&store()), 2);
+    vm.selectWorldCityForDeletion(1); // Makkah, now the second row
+    EXPECT_EQ(vm.marked(), (QList<int>{2, 0}));
+    vm.saveWorldCityDeletion();
+    EXPECT_EQ(storedNames(), QStringList{"Medina"});
+    EXPECT_EQ(WorldCitySlots(&store()).count(), 3);
+    EXPECT_EQ(Keys::TagView.read(&store()), 3);
+    EXPECT_TRUE(store().contains(TimeZone.at(1).key));
+    EXPECT_FALSE(store().contains(TimeZone.at(0).key));
+
+    DeleteWorldCitiesViewModel closing(nullptr, &store());
+    closing.appear();
+    closing.selectWorldCityForDeletion(0);
+    closing.closeDeleteWorldCities();
+    EXPECT_EQ(storedNames(), QStringList{"Medina"});
+    EXPECT_EQ(DeleteWorldCity.read(&store()), 0);
+}

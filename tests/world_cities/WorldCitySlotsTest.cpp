@@ -1,0 +1,187 @@
+#include "TuvalekTest.h"
+#include "engine/StartupSettings.h"
+#include "world_cities/WorldCityKeys.h"
+#include "world_cities/WorldCitySlots.h"
+
+#include <algorithm>
+
+using namespace WorldCityKeys;
+
+namespace {
+
+WorldCity cityAt(const char *name, double latitude, double longitude, const char *zone = "Europe/Paris")
+{
+    WorldCity c;
+    c.name = QString::fromUtf8(name);
+    c.countryCode = QStringLiteral("FR");
+    c.latitude = latitude;
+    c.longitude = longitude;
+    c.altitude = 35;
+    c.utcOffset = 1;
+    c.timeZone = QString::fromUtf8(zone);
+    return c;
+}
+
+// The stored order list read as it stands: positions 0, 1, ... while present.
+QList<int> storedPositions(const SettingsStore &store, int upTo)
+{
+    QList<int> result;
+    for (int position = 0; position <= upTo; ++position) {
+        if (!store.contains(OrderAtPosition.at(position).key))
+            break;
+        result.append(int(store.intValue(OrderAtPosition.at(position).key)));
+    }
+    return result;
+}
+
+} // namespace
+
+class WorldCitySlotsTest : public TuvalekTest
+{
+protected:
+    // The order list names each slot in use exactly once, at positions 0 .. n-1.
+    void expectPermutation()
+    {
+        WorldCitySlots record(&store());
+        QList<int> inUse;
+        for (int slot = 0; slot < record.count(); ++slot) {
+            if (record.isOccupied(slot))
+                inUse.append(slot);
+        }
+        QList<int> stored = storedPositions(store(), record.count());
+        QList<int> sortedStored = stored;
+        std::sort(sortedStored.begin(), sortedStored.end());
+        EXPECT_EQ(sortedStored, inUse) << "order list is not a permutation of the slots in use";
+        EXPECT_EQ(record.orderedSlots(), stored);
+    }
+
+    QStringList namesInOrder()
+    {
+        WorldCitySlots record(&store());
+        QStringList names;
+        for (int slot : record.orderedSlots())
+            names.append(record.city(slot)->name);
+        return names;
+    }
+
+    void addFour()
+    {
+        WorldCitySlots record(&store());
+        for (const WorldCity &c : {cityAt("A", 1, 1), cityAt("B", 2, 2), cityAt("C", 3, 3), cityAt("D", 4, 4)})
+            ASSERT_TRUE(record.appendCity(c, true));
+    }
+};
+
+TEST_F(WorldCitySlotsTest, FirstOpenWritesThreeCitiesWithTheirZones)
+{
+    StartupSettings::writeFirstOpenDefaults(store());
+    WorldCitySlots record(&store());
+    EXPECT_EQ(record.count(), 3);
+    EXPECT_EQ(namesInOrder(), (QStringList{"Makkah", "Medina", "Al Quds"}));
+    EXPECT_EQ(record.city(0)->timeZone, "Asia/Riyadh");
+    EXPECT_EQ(record.city(1)->timeZone, "Asia/Riyadh");
+    EXPECT_FALSE(record.city(2)->timeZone.isEmpty());
+    EXPECT_EQ(RecentIndex.read(&store()), -1);
+    expectPermutation();
+}
+
+TEST_F(WorldCitySlotsTest, AddingAppendsAndRefusesOnlyTheSameCoordinates)
+{
+    WorldCitySlots record(&store());
+    EXPECT_EQ(record.appendCity(cityAt("Paris", 48.85341, 2.3488), true), 0);
+    // Another city on the same parallel is no duplicate; nor is one on the equator.
+    EXPECT_EQ(record.appendCity(cityAt("Elsewhere", 48.85341, 10.0), true), 1);
+    EXPECT_EQ(record.appendCity(cityAt("Quito", 0.0, -78.5), true), 2);
+    EXPECT_EQ(record.appendCity(cityAt("Paris again", 48.85341, 2.3488), true), std::nullopt);
+    EXPECT_EQ(record.count(), 3);
+    EXPECT_EQ(namesInOrder(), (QStringList{"Paris", "Elsewhere", "Quito"}));
+    // The search stores the altitude as an integer, a recent copy as a double.
+    EXPECT_EQ(store().kind(Altitude.at(0).key), SettingsStore::Kind::Int);
+    expectPermutation();
+}
+
+TEST_F(WorldCitySlotsTest, OrderTopBottomAndMiddleIsKeptWhole)
+{
+    addFour();
+    struct Case { QList<int> order; QStringList names; };
+    const Case cases[] = {
+        {{3, 0, 1, 2}, {"D", "A", "B", "C"}},   // last to the top
+        {{0, 1, 2, 3}, {"A", "B", "C", "D"}},
+        {{1, 2, 3, 0}, {"B", "C", "D", "A"}},   // first to the bottom
+        {{1, 3, 0, 2}, {"B", "D", "A", "C"}},   // two moves at once are both kept
+        {{2, 7, 2}, {"C", "A", "B", "D"}},       // unknown and repeated slots are dropped
+    };
+    WorldCitySlots record(&store());
+    for (const Case &c : cases) {
+        record.writeOrder(c.order);
+        EXPECT_EQ(namesInOrder(), c.names);
+        expectPermutation();
+    }
+}
+
+TEST_F(WorldCitySlotsTest, DeletingCompactsTheOrderAndNeverReusesASlot)
+{
+    addFour();
+    WorldCitySlots record(&store());
+    record.writeOrder({3, 2, 1, 0});
+
+    EXPECT_EQ(record.removeSlots({2}), QList<int>{2});
+    EXPECT_EQ(namesInOrder(), (QStringList{"D", "B", "A"}));
+    expectPermutation();
+
+    EXPECT_EQ(record.removeSlots({0, 3, 0, 9}), (QList<int>{0, 3}));
+    EXPECT_EQ(namesInOrder(), QStringList{"B"});
+    expectPermutation();
+    EXPECT_EQ(record.count(), 4);
+
+    EXPECT_EQ(record.appendCity(cityAt("E", 5, 5), true), 4);
+    EXPECT_EQ(namesInOrder(), (QStringList{"B", "E"}));
+    expectPermutation();
+
+    record.removeSlots({1, 4});
+    EXPECT_TRUE(namesInOrder().isEmpty());
+    expectPermutation();
+}
+
+TEST_F(WorldCitySlotsTest, AnOlderOrderListWithAnExchangedPairReadsRight)
+{
+    addFour();
+    // Identity up to position 15 with slots 0 and 1 exchanged, as older versions saved.
+    for (int k = 0; k <= 15; ++k)
+        store().setInt(OrderAtPosition.at(k).key, k);
+    store().setInt(OrderAtPosition.at(0).key, 1);
+    store().setInt(OrderAtPosition.at(1).key, 0);
+    WorldCitySlots record(&store());
+    EXPECT_EQ(record.orderedSlots(), (QList<int>{1, 0, 2, 3}));
+    // A slot the list misses is still shown, at the end.
+    store().setInt(OrderAtPosition.at(2).key, 1);
+    EXPECT_EQ(record.orderedSlots(), (QList<int>{1, 0, 3, 2}));
+}
+
+TEST_F(WorldCitySlotsTest, RecentCitiesAreNewestFirstAndRemovedOneByOne)
+{
+    RecentIndex.write(-1, &store());
+    WorldCitySlots record(&store());
+    EXPECT_TRUE(record.recentNumbers().isEmpty());
+    EXPECT_EQ(record.addRecentCity(cityAt("A", 1, 1)), 0);
+    EXPECT_EQ(record.addRecentCity(cityAt("B", 2, 2)), 1);
+    EXPECT_EQ(record.addRecentCity(cityAt("C", 3, 3)), 2);
+    EXPECT_EQ(record.recentNumbers(), (QList<int>{2, 1, 0}));
+    record.removeRecentCity(1);
+    EXPECT_EQ(record.recentNumbers(), (QList<int>{2, 0}));
+    EXPECT_EQ(record.addRecentCity(cityAt("D", 4, 4)), 3);
+    EXPECT_EQ(record.recentCity(3)->name, "D");
+    EXPECT_EQ(record.recentCity(3)->timeZone, "Europe/Paris");
+}
+
+TEST_F(WorldCitySlotsTest, ASlotSavedWithoutAZoneTakesTheZoneOfItsDatabaseRow)
+{
+    StartupSettings::writeFirstOpenDefaults(store());
+    store().remove(TimeZone.at(0).key);
+    WorldCitySlots record(&store());
+    EXPECT_EQ(record.zoneOfSlot(0), "Asia/Riyadh");
+    // Nowhere near any city: no zone, the fixed offset is used.
+    store().setDouble(Latitude.at(0).key, -60.0);
+    store().setDouble(Longitude.at(0).key, -140.0);
+    EXPECT_EQ(record.zoneOfSlot(0), QString());
+}

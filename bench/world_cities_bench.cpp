@@ -2,7 +2,7 @@
 // minute every card is computed anew (its times, its clock, its hour difference).
 // Target: each second's update under 2 ms.
 
-#include "engine/StartupSettings.h"
+#include "coordinators/StartupSettings.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "world_cities/WorldCityCardsModel.h"

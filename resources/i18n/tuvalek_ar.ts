@@ -659,17 +659,9 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>تخصيص المظهر</translation>
     </message>
-    <message id="Latitude">
-        <source>Latitude</source>
-        <translation>خط العرض</translation>
-    </message>
     <message id="Libya, Ministry of Endowments and Islamic Affairs">
         <source>Libya, Ministry of Endowments and Islamic Affairs</source>
         <translation>ليبيا، وزارة الأوقاف والشؤون الإسلامية</translation>
-    </message>
-    <message id="Longitude">
-        <source>Longitude</source>
-        <translation>خط الطول</translation>
     </message>
     <message id="Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg">
         <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>

@@ -659,17 +659,9 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Personnaliser l'apparence</translation>
     </message>
-    <message id="Latitude">
-        <source>Latitude</source>
-        <translation>Latitude</translation>
-    </message>
     <message id="Libya, Ministry of Endowments and Islamic Affairs">
         <source>Libya, Ministry of Endowments and Islamic Affairs</source>
         <translation>Libye, ministère des Wakfs et des Affaires islamiques</translation>
-    </message>
-    <message id="Longitude">
-        <source>Longitude</source>
-        <translation>Longitude</translation>
     </message>
     <message id="Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg">
         <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>

@@ -659,17 +659,9 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Sesuaikan tampilan</translation>
     </message>
-    <message id="Latitude">
-        <source>Latitude</source>
-        <translation>Lintang</translation>
-    </message>
     <message id="Libya, Ministry of Endowments and Islamic Affairs">
         <source>Libya, Ministry of Endowments and Islamic Affairs</source>
         <translation>Libya, Kementerian Wakaf dan Urusan Islam</translation>
-    </message>
-    <message id="Longitude">
-        <source>Longitude</source>
-        <translation>Bujur</translation>
     </message>
     <message id="Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg">
         <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>

@@ -659,17 +659,9 @@
         <source>LOOK_CUSTOMIZATION</source>
         <translation>Görünümü özelleştir</translation>
     </message>
-    <message id="Latitude">
-        <source>Latitude</source>
-        <translation>Enlem</translation>
-    </message>
     <message id="Libya, Ministry of Endowments and Islamic Affairs">
         <source>Libya, Ministry of Endowments and Islamic Affairs</source>
         <translation>Libya, Vakıflar ve İslami İşler Bakanlığı</translation>
-    </message>
-    <message id="Longitude">
-        <source>Longitude</source>
-        <translation>Boylam</translation>
     </message>
     <message id="Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg">
         <source>Luxembourg, Islamic Cultural Center of the Grand Duchy of Luxembourg</source>

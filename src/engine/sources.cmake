@@ -1,6 +1,7 @@
 # The prayer-time engine: computation only (no screens, no features).
 list(APPEND TUVALEK_ENGINE_SOURCES
   engine/AdjustParayerTimesClass.h engine/AdjustParayerTimesClass.cpp
+  engine/CountdownText.h engine/CountdownText.cpp
   engine/RearmRequest.h engine/RearmRequest.cpp
   engine/CheckTimeFormatSettings.h engine/CheckTimeFormatSettings.cpp
   engine/DecimalText.h

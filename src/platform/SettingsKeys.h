@@ -221,13 +221,5 @@ inline const SettingFamily<int> RepeatOnInFriday{"repeat_on_in_friday_", 0};
 inline const SettingFamily<int> RepeatOnInSaturday{"repeat_on_in_saturday_", 0};
 inline const SettingFamily<int> RepeatOnInSunday{"repeat_on_in_sunday_", 0};
 
-// The tab the main view selects when it is shown next (0 next prayer .. 4 Qibla).
-inline const Setting<int> TagView{"tag_view", 0};
-// The list whose reorder and delete screens show ("reminders", "worldCities").
-inline const Setting<QString> StateChangeOrder{"state_change_order", QString()};
-// "TIME_24" or "TIME_12"; empty reads as 24-hour.
-inline const Setting<QString> TimeFormatValue{"time_format_value", QString()};
-// 1 while the Hijri correction panel of the prayer-times tab is shown.
-inline const Setting<int> AdjustHijriDisplayPrayerList{"adjust_hijiri_display_prayer_list", 0};
 
 } // namespace Keys

@@ -44,7 +44,7 @@ Item {
                 }
                 Item { width: 1; height: 8 }
                 LabelView {
-                    text: qsTrId("Latitude") + ": " + row.latitudeText + ", " + qsTrId("Longitude") + ": " + row.longitudeText
+                    text: qsTrId("LATITUDE") + ": " + row.latitudeText + ", " + qsTrId("LONGITUDE") + ": " + row.longitudeText
                     font: "Roboto-Regular"
                     size: 13
                     foreground_Color: "#808080"

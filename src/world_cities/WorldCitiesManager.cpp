@@ -1,7 +1,7 @@
 #include "world_cities/WorldCitiesManager.h"
 
 #include "engine/CheckTimeFormatSettings.h"
-#include "screens/next_prayer/TimerViewModel.h"
+#include "engine/CountdownText.h"
 #include "world_cities/DifferenceUTCWorldCities.h"
 
 #include <QTimeZone>
@@ -165,6 +165,6 @@ QString WorldCitiesManager::countdownText(const WorldCityCardState &state, const
     if (!state.prayerStart.isValid())
         return {};
     if (state.sign == QLatin1String("-"))
-        return TimerViewModel::timerText(state.prayerStart.addSecs(60), now);
+        return countdownTimerText(state.prayerStart.addSecs(60), now);
     return elapsedTimeText(state.prayerStart.secsTo(now));
 }

@@ -134,5 +134,5 @@ void WorldCitiesViewModel::toggleExpanded(int row)
 
 void WorldCitiesViewModel::resetHijriPanelFlag()
 {
-    AdjustHijriDisplayPrayerList.write(0, m_store);
+    AdjustHijiriDisplayPrayerList.write(0, m_store);
 }

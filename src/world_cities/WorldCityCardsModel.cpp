@@ -2,6 +2,7 @@
 
 #include "engine/EffectiveOffset.h"
 #include "location/CitiesController.h"
+#include "platform/AppStorage.h"
 #include "platform/Clock.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
@@ -11,9 +12,14 @@
 WorldCityCardsModel::WorldCityCardsModel(QObject *parent, SettingsStore *store)
     : CountedListModel(parent)
     , m_store(store ? store : SettingsStore::standard())
+    , m_homeRefresh(new AppStorage(Keys::PermissionAutoRefreshHomeValue, this, m_store))
 {
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &WorldCityCardsModel::tick);
+    connect(m_homeRefresh, &AppStorage::valueChanged, this, [this] {
+        if (m_active)
+            recompute();
+    });
 }
 
 QHash<int, QByteArray> WorldCityCardsModel::roleNames() const

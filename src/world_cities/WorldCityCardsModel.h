@@ -1,6 +1,6 @@
 #pragma once
 
-#include "location/CountedListModel.h"
+#include "shell/components/CountedListModel.h"
 #include "world_cities/WorldCitiesManager.h"
 
 #include <QDateTime>
@@ -9,11 +9,13 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+class AppStorage;
 class SettingsStore;
 
 // The cards of a list of world cities, one row per slot in the order given. While
 // `active` (the screen is shown) one one-second timer moves every card's countdown and,
-// when the minute turns, recomputes every card; nothing ticks otherwise.
+// when the minute turns, recomputes every card; nothing ticks otherwise. A change that
+// moves prayer times (the home refresh counter) recomputes the cards at once.
 class WorldCityCardsModel : public CountedListModel
 {
     Q_OBJECT
@@ -81,6 +83,8 @@ private:
     WorldCityContext context() const;
 
     SettingsStore *m_store;
+    // Raised by every change that moves prayer times (place, calculation settings).
+    AppStorage *m_homeRefresh;
     QList<Row> m_rows;
     QTimer m_timer;
     bool m_active = false;

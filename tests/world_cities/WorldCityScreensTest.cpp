@@ -1,5 +1,5 @@
 #include "TuvalekTest.h"
-#include "engine/StartupSettings.h"
+#include "coordinators/StartupSettings.h"
 #include "location/CitiesController.h"
 #include "platform/SettingsKeys.h"
 #include "world_cities/AddCitiesViewModel.h"

@@ -1,5 +1,5 @@
 #include "TuvalekTest.h"
-#include "engine/StartupSettings.h"
+#include "coordinators/StartupSettings.h"
 #include "world_cities/WorldCityKeys.h"
 #include "world_cities/WorldCitySlots.h"
 

@@ -1,6 +1,6 @@
 #include "Shots.h"
 
-#include "engine/StartupSettings.h"
+#include "coordinators/StartupSettings.h"
 #include "platform/SettingsStore.h"
 #include "world_cities/AddCitiesViewModel.h"
 #include "world_cities/WorldCitySlots.h"

@@ -1,10 +1,16 @@
-// Settings store: cached reads and durable writes, on a store in a temporary folder
-// (TMPDIR chooses the disk; durable writes cost one fsync each).
+// Settings store: cached reads and writes, on a store in a temporary folder (TMPDIR
+// chooses the disk). A write commits to the write-ahead log without an fsync; the flush
+// to the disk (sync) is measured apart.
 
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -114,6 +120,81 @@ void BM_WriteUnchanged(benchmark::State &state)
         f.store->setInt(QStringLiteral("unchanged"), 42);
 }
 BENCHMARK(BM_WriteUnchanged);
+
+// An event-like flag ("clicked_menu_bar", "tag_view", ...) written on the main thread
+// while other threads load the store: two read it in bursts of a thousand reads with a
+// 20 microsecond pause between bursts (some million reads a second), and one
+// writes another store (the widget's suite) every 50 microseconds, far more often than
+// the application does. Reports the latency
+// percentiles of the main thread's writes (p50_us, p99_us, max_us).
+void BM_WriteFlagUnderLoad(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    QTemporaryDir suiteDir;
+    SettingsStore suite(suiteDir.filePath(QStringLiteral("suite.sqlite")));
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> load;
+    for (int r = 0; r < 2; ++r) {
+        load.emplace_back([&, r] {
+            int i = r;
+            while (!stop.load(std::memory_order_relaxed)) {
+                for (int burst = 0; burst < 1000; ++burst)
+                    benchmark::DoNotOptimize(f.store->intValue(f.intKeys[i++ % keyCount]));
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+            }
+        });
+    }
+    load.emplace_back([&] {
+        qint64 n = 0;
+        while (!stop.load(std::memory_order_relaxed)) {
+            suite.setInt(QStringLiteral("widgets_value_day_hijri"), ++n);
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    });
+
+    std::vector<double> micros;
+    micros.reserve(200000);
+    const QString flags[] = {QStringLiteral("clicked_menu_bar"), QStringLiteral("tag_view"),
+                             QStringLiteral("permission_auto_refresh_home_value")};
+    qint64 n = 0;
+    for (auto _ : state) {
+        const QString &key = flags[n % 3];
+        const auto start = std::chrono::steady_clock::now();
+        if (n % 3 == 0)
+            f.store->setBool(key, (n / 3) % 2 == 0);
+        else
+            f.store->setInt(key, n);
+        const auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        drainEvents(state, ++n);
+    }
+    stop = true;
+    for (std::thread &t : load)
+        t.join();
+    QCoreApplication::processEvents();
+
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double q) { return micros[std::min(micros.size() - 1, size_t(q * double(micros.size())))]; };
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.back();
+}
+BENCHMARK(BM_WriteFlagUnderLoad)->UseRealTime()->Iterations(20000);
+
+// The flush to the disk that follows writes (at most one per two seconds).
+void BM_SyncAfterWrite(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    qint64 n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.store->setInt(f.intKeys[n++ % keyCount], 2000000 + n);
+        state.ResumeTiming();
+        f.store->sync();
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_SyncAfterWrite)->UseRealTime();
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtDebug>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -18,7 +19,6 @@
 #include <cstdint>
 #include <limits>
 #include <mutex>
-#include <shared_mutex>
 
 namespace settings_detail {
 
@@ -197,16 +197,25 @@ QVariant toVariant(const StoredValue &v)
 using namespace settings_detail;
 
 // One SQLite file (one row per key with its kind), mirrored in memory. The file is
-// read once at open; afterwards every write goes to the file first (durable before
-// the call returns) and then to the mirror, which serves all reads.
+// read once at open; afterwards every write goes to the file first and then to the
+// mirror, which serves all reads.
+//
+// A write commits to the write-ahead log without waiting for the disk (synchronous =
+// NORMAL): once the call returns the change is in the operating system's hands, so a
+// crash or kill of the application loses nothing written, and the call costs tens of
+// microseconds instead of an fsync. The log is flushed to the disk by a checkpoint at
+// most kSyncDelayMs after a write (on the store's thread, when its event loop runs) and
+// when the store closes, which bounds what a power cut can take back.
 class SettingsStoreBackend
 {
 public:
+    static constexpr int kSyncDelayMs = 2000;
+
     SettingsStoreBackend(SettingsStore *q, const QString &path) : q(q), path(path) { open(); }
 
     StoredValue read(const QString &key) const
     {
-        std::shared_lock lock(cacheMutex);
+        std::lock_guard lock(cacheMutex);
         const auto it = cache.constFind(key);
         return it == cache.cend() ? StoredValue() : *it;
     }
@@ -218,21 +227,48 @@ public:
             return;
         persist(key, value);
         {
-            std::unique_lock lock(cacheMutex);
+            std::lock_guard lock(cacheMutex);
             if (value.index() == 0)
                 cache.remove(key);
             else
                 cache.insert(key, value);
         }
+        scheduleSync();
         // Queued even on the store's own thread: observers run after the writer returns.
         QMetaObject::invokeMethod(
             q, [store = q, key] { emit store->valueChanged(key); }, Qt::QueuedConnection);
+    }
+
+    // Flushes the log to the disk now (a passive checkpoint syncs the log first).
+    void sync()
+    {
+        syncPending.store(false);
+        std::lock_guard writing(writeMutex);
+        if (!db)
+            return;
+        try {
+            db->exec("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const std::exception &e) {
+            qWarning().noquote() << QStringLiteral("Settings store %1: cannot flush to the disk (%2).")
+                                        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(e.what()));
+        }
     }
 
     SettingsStore *const q;
     const QString path;
 
 private:
+    // One flush per kSyncDelayMs at most, however many writes come in between.
+    void scheduleSync()
+    {
+        if (!db || syncPending.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            q,
+            [store = q, this] { QTimer::singleShot(kSyncDelayMs, store, [this] { sync(); }); },
+            Qt::QueuedConnection);
+    }
+
     enum class Outcome { Opened, Unusable, Unavailable };
 
     void open();
@@ -249,7 +285,10 @@ private:
     // writeMutex serialises writers (and the connection); cacheMutex guards the mirror
     // only, so readers never wait for a write's fsync.
     std::mutex writeMutex;
-    mutable std::shared_mutex cacheMutex;
+    std::atomic<bool> syncPending{false};
+    // A plain mutex: a reader-preferring lock let readers that never pause keep a
+    // writer waiting for milliseconds; each hold here is one hash lookup.
+    mutable std::mutex cacheMutex;
     QHash<QString, StoredValue> cache;
 };
 
@@ -329,7 +368,8 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason)
         const std::string mode = db->execAndGet("PRAGMA journal_mode = WAL").getString();
         if (QString::fromStdString(mode).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             throw SQLite::Exception("the file does not accept a write-ahead log", SQLITE_CANTOPEN);
-        db->exec("PRAGMA synchronous = FULL");
+        // Durable against an application crash at commit; flushed to the disk by sync().
+        db->exec("PRAGMA synchronous = NORMAL");
         if (needsTable)
             db->exec("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, "
                      "kind INTEGER NOT NULL, value)");
@@ -436,7 +476,7 @@ void SettingsStoreBackend::load()
         qWarning().noquote() << QStringLiteral(
             "Settings store %1: ignored %2 malformed entries; they read as absent.")
             .arg(nativePath(path)).arg(skipped);
-    std::unique_lock lock(cacheMutex);
+    std::lock_guard lock(cacheMutex);
     cache = std::move(loaded);
 }
 
@@ -565,6 +605,7 @@ SettingsStore::~SettingsStore()
 }
 
 QString SettingsStore::filePath() const { return d->path; }
+void SettingsStore::sync() { d->sync(); }
 
 void SettingsStore::setBool(const QString &key, bool value) { d->write(key, value); }
 void SettingsStore::setInt(const QString &key, qint64 value) { d->write(key, value); }

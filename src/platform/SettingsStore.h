@@ -20,7 +20,10 @@ class SettingsStoreBackend;
 //   - numeric reads of a string parse it as a number (0 when it does not parse);
 //   - stringValue() of a number gives its decimal text; of a Boolean "true"/"false".
 //
-// Every write is durable when the call returns (SQLite, WAL, synchronous=FULL).
+// Every write is in the file when the call returns (SQLite, WAL, synchronous=NORMAL):
+// a crash or kill of the application loses nothing written, and a write costs tens of
+// microseconds. The log reaches the disk itself within about two seconds (when the
+// store's thread runs its event loop) and when the store closes; sync() does it at once.
 // Safe to call from any thread. valueChanged(key) is emitted only when the stored
 // value really changes (kind or value), always queued onto the store's thread (the
 // main thread), i.e. after the writing call has returned.
@@ -38,6 +41,8 @@ public:
     ~SettingsStore() override;
 
     QString filePath() const;
+    // Flushes every write so far to the disk (a power cut no longer takes it back).
+    void sync();
 
     void setBool(const QString &key, bool value);
     void setInt(const QString &key, qint64 value);

@@ -1,9 +1,9 @@
 // Accuracy: against timetables that authorities and established libraries published, and
 // against an independent solution of the NOAA Solar Calculator's equations.
 
-#include "calc_helpers.h"
+#include "CalcHelpers.h"
 #include "prayer_calc/day_times.h"
-#include "noaa_reference.h"
+#include "NoaaReference.h"
 
 #include <gtest/gtest.h>
 

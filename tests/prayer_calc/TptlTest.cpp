@@ -1,4 +1,4 @@
-#include "calc_helpers.h"
+#include "CalcHelpers.h"
 #include "prayer_calc/calculation_methods.h"
 #include "prayer_calc/day_times.h"
 

@@ -1,4 +1,4 @@
-#include "noaa_reference.h"
+#include "NoaaReference.h"
 
 #include <cmath>
 

@@ -375,13 +375,8 @@ void LocationManuallyAndAutomaticallyViewModel::tick()
 
         ReverseGeocoder::create()->reverseGeocode(latitude, longitude, this,
             [this](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
-            if (error)
-                log(QStringLiteral("Reverse geocoding failed with error: ") + error->description);
-            else if (placemarks.isEmpty())
-                log(QStringLiteral("No placemark found"));
-            else
-                setNames(placemarks.first().locality.value_or(QString()),
-                         placemarks.first().country.value_or(QString()));
+            if (const std::optional<Placemark> first = firstPlacemarkOrPrintWhy(placemarks, error))
+                setNames(first->locality.value_or(QString()), first->country.value_or(QString()));
         });
 
         getCityAndCountry(latitude, longitude, [](const auto &, const auto &) {});

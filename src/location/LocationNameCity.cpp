@@ -62,15 +62,10 @@ QString LocationNameCity::cityNameForLocation(const QString &cityName, double la
         ReverseGeocoder::create()->reverseGeocode(
             latitude, longitude, context,
             [name, store](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
-                if (error) {
-                    log(QStringLiteral("Reverse geocoding failed with error: ") + error->description);
+                const std::optional<Placemark> first = firstPlacemarkOrPrintWhy(placemarks, error);
+                if (!first)
                     return;
-                }
-                if (placemarks.isEmpty()) {
-                    log(QStringLiteral("No placemark found"));
-                    return;
-                }
-                *name = placemarks.first().locality.value_or(QString());
+                *name = first->locality.value_or(QString());
                 storeCity(store, *name);
             });
     }

@@ -102,6 +102,20 @@ std::optional<Placemark> nearestPlacemarkOrPrintWhy(const QList<Placemark> &plac
     return placemarks.first();
 }
 
+std::optional<Placemark> firstPlacemarkOrPrintWhy(const QList<Placemark> &placemarks,
+                                                  const std::optional<GeocodingError> &error)
+{
+    if (error) {
+        qInfo().noquote() << QStringLiteral("Reverse geocoding failed with error: ") + error->description;
+        return std::nullopt;
+    }
+    if (placemarks.isEmpty()) {
+        qInfo().noquote() << QStringLiteral("No placemark found");
+        return std::nullopt;
+    }
+    return placemarks.first();
+}
+
 CitiesReverseGeocoder::CitiesReverseGeocoder(const QString &databasePath)
     : m_databasePath(databasePath)
 {

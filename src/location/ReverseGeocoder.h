@@ -59,6 +59,12 @@ public:
 std::optional<Placemark> nearestPlacemarkOrPrintWhy(const QList<Placemark> &placemarks,
                                                     const std::optional<GeocodingError> &error);
 
+// The first placemark of an answer, for the lookups that only name the place. Without
+// one it prints why and gives none: "Reverse geocoding failed with error: <description>"
+// for any error, "No placemark found" for an empty answer.
+std::optional<Placemark> firstPlacemarkOrPrintWhy(const QList<Placemark> &placemarks,
+                                                  const std::optional<GeocodingError> &error);
+
 // Reverse geocoding from the cities database that ships with the application: the
 // nearest city within kMaxDistanceKm gives the locality, the country's name and code
 // and the time zone. Works offline, so it never reports a network error.

@@ -3,9 +3,6 @@
 ButtonToggleViewModel::ButtonToggleViewModel(QObject *parent)
     : QObject(parent), m_fillColor(QString::fromLatin1(kInitialFillColor))
 {
-    m_timer.setInterval(kTickMs);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &ButtonToggleViewModel::tick);
 }
 
 void ButtonToggleViewModel::setCircleColor(const QString &color)
@@ -26,13 +23,8 @@ void ButtonToggleViewModel::setIsONorOFF(bool on)
 
 void ButtonToggleViewModel::setRunning(bool running)
 {
-    if (running == m_timer.isActive())
-        return;
-    if (running)
-        m_timer.start();
-    else
-        m_timer.stop();
-    emit runningChanged();
+    if (m_timer.setRunning(running))
+        emit runningChanged();
 }
 
 void ButtonToggleViewModel::tick()

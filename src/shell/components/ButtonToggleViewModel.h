@@ -2,7 +2,8 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
+#include "shell/components/ViewTimer.h"
+
 #include <QtQml/qqmlregistration.h>
 
 // The state behind one round on/off mark: the ring's outline starts grey and turns
@@ -28,7 +29,7 @@ public:
     bool isONorOFF() const { return m_on; }
     void setIsONorOFF(bool on);
     QString fillColor() const { return m_fillColor; }
-    bool running() const { return m_timer.isActive(); }
+    bool running() const { return m_timer.isRunning(); }
     void setRunning(bool running);
 
     Q_INVOKABLE void tick();
@@ -43,5 +44,5 @@ private:
     QString m_circleColor;
     bool m_on = false;
     QString m_fillColor;
-    QTimer m_timer;
+    ViewTimer m_timer{kTickMs, this, &ButtonToggleViewModel::tick};
 };

@@ -10,20 +10,12 @@ QString frame(int number)
 ShowingIconPlayerComViewModel::ShowingIconPlayerComViewModel(QObject *parent)
     : QObject(parent), m_image(frame(1))
 {
-    m_timer.setInterval(kTickMs);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &ShowingIconPlayerComViewModel::tick);
 }
 
 void ShowingIconPlayerComViewModel::setRunning(bool running)
 {
-    if (running == m_timer.isActive())
-        return;
-    if (running)
-        m_timer.start();
-    else
-        m_timer.stop();
-    emit runningChanged();
+    if (m_timer.setRunning(running))
+        emit runningChanged();
 }
 
 void ShowingIconPlayerComViewModel::tick()

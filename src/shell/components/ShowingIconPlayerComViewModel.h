@@ -2,7 +2,8 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
+#include "shell/components/ViewTimer.h"
+
 #include <QtQml/qqmlregistration.h>
 
 // The playing-sound icon's animation: four equalizer frames shown in the order
@@ -23,7 +24,7 @@ public:
 
     QString imagePlayAthan() const { return m_image; }
     int count() const { return m_count; }
-    bool running() const { return m_timer.isActive(); }
+    bool running() const { return m_timer.isRunning(); }
     void setRunning(bool running);
 
     Q_INVOKABLE void tick();
@@ -35,5 +36,5 @@ signals:
 private:
     QString m_image;
     int m_count = 0;
-    QTimer m_timer;
+    ViewTimer m_timer{kTickMs, this, &ShowingIconPlayerComViewModel::tick};
 };

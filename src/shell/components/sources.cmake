@@ -5,6 +5,7 @@ list(APPEND TUVALEK_SOURCES
   shell/components/Theme.h shell/components/Theme.cpp
   shell/components/Routes.h shell/components/Routes.cpp
   shell/components/CountedListModel.h
+  shell/components/ViewTimer.h
   shell/components/DeviceSetting.h shell/components/DeviceSetting.cpp
   shell/components/AppLanguage.h shell/components/AppLanguage.cpp
   shell/components/LanguageManager.h shell/components/LanguageManager.cpp

@@ -32,7 +32,9 @@ public:
     static constexpr int kSaveDelayMs = 3000;
     static constexpr int kRefreshIntervalMs = 60 * 1000;
 
-    explicit HomeRefreshService(QObject *parent = nullptr);
+    // No default: QML must make the singleton through create(), which hands out the
+    // application's instance.
+    explicit HomeRefreshService(QObject *parent);
     ~HomeRefreshService() override;
 
     // The application's instance, or nullptr before one is installed (tests make their own).

@@ -77,7 +77,7 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
 
     // Today's times and the coming days' notifications are kept up to date from here on,
     // whichever screen shows.
-    HomeRefreshService home;
+    HomeRefreshService home(nullptr);
     HomeRefreshService::setInstance(&home);
     // Takes the re-arm requests of the settings screens from now on.
     RearmScheduler::instance();

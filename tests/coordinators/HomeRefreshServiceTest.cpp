@@ -4,6 +4,9 @@
 
 #include "TuvalekTest.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThread>
@@ -74,7 +77,7 @@ TEST_F(HomeRefreshServiceTest, StartStoresTodaysTimesAndArmsTheComingDays)
     storePlace("Paris", "FR", 48.85341, 2.3488, 1.0, "Europe/Paris");
     store().setInt("save_alarm_state", 1);
 
-    HomeRefreshService service;
+    HomeRefreshService service(nullptr);
     QSignalSpy refreshed(&service, &HomeRefreshService::refreshed);
     QSignalSpy saved(&service, &HomeRefreshService::weekSaved);
     service.start();
@@ -125,7 +128,7 @@ TEST_F(HomeRefreshServiceTest, StartStoresTodaysTimesAndArmsTheComingDays)
 TEST_F(HomeRefreshServiceTest, NothingIsArmedBeforeAPlaceIsStored)
 {
     store().setInt("save_alarm_state", 1);
-    HomeRefreshService service;
+    HomeRefreshService service(nullptr);
     QSignalSpy refreshed(&service, &HomeRefreshService::refreshed);
     service.start();
     service.requestRefresh();
@@ -149,7 +152,7 @@ TEST_F(HomeRefreshServiceTest, NothingIsArmedBeforeAPlaceIsStored)
 TEST_F(HomeRefreshServiceTest, PlaceChangeAndRearmRequestRefresh)
 {
     storePlace("Makkah", "SA", 21.42664, 39.82563, 3.0, "Asia/Riyadh");
-    HomeRefreshService service;
+    HomeRefreshService service(nullptr);
     service.start();
     saveWeek(service);
     const QString makkahFajr = store().string("prayer_time_fajr");
@@ -179,12 +182,39 @@ TEST_F(HomeRefreshServiceTest, InstalledInstanceIsTheSharedOne)
 {
     EXPECT_EQ(HomeRefreshService::instance(), nullptr);
     {
-        HomeRefreshService service;
+        HomeRefreshService service(nullptr);
         HomeRefreshService::setInstance(&service);
         EXPECT_EQ(HomeRefreshService::instance(), &service);
     }
     // Gone with its object: no dangling instance.
     EXPECT_EQ(HomeRefreshService::instance(), nullptr);
+}
+
+// Screens reach the application's instance as the HomeRefreshService singleton.
+TEST_F(HomeRefreshServiceTest, QmlSingletonIsTheInstalledInstance)
+{
+    storePlace("Paris", "FR", 48.85341, 2.3488, 1.0, "Europe/Paris");
+    HomeRefreshService service(nullptr);
+    HomeRefreshService::setInstance(&service);
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.rootContext()->setContextProperty(QStringLiteral("probe"), &service);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Tuvalek\n"
+                          "QtObject { property bool running: HomeRefreshService.running\n"
+                          "           property bool same: HomeRefreshService === probe\n"
+                          "           Component.onCompleted: HomeRefreshService.requestRefresh() }",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        ASSERT_TRUE(object) << component.errorString().toStdString();
+        EXPECT_FALSE(object->property("running").toBool());
+        EXPECT_TRUE(object->property("same").toBool());
+        EXPECT_TRUE(service.isSaveScheduled());
+    }
+    // The engine did not take the application's instance with it.
+    EXPECT_EQ(HomeRefreshService::instance(), &service);
+    HomeRefreshService::setInstance(nullptr);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST_F(TabScreenPlaceholderTest, OnlyTheNextPrayerTabAsksForARefresh)
     store().setDouble("longitude", 2.3488);
     store().setDouble("utc_offset", 1.0);
     store().setString("time_zone", "Europe/Paris");
-    HomeRefreshService home;
+    HomeRefreshService home(nullptr);
     HomeRefreshService::setInstance(&home);
     for (int tag : {1, 2, 3, 4}) {
         TabScreenPlaceholderViewModel vm;

@@ -17,7 +17,7 @@ TEST_F(RoutesTest, EveryBuiltInPageLoads)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     int builtIn = 0;
     for (const QString &name : Routes::pageNames()) {
-        ASSERT_FALSE(Routes::modulePath(name).isEmpty()) << name.toStdString();
+        ASSERT_TRUE(Routes::isPage(name)) << name.toStdString();
         const QString url = Routes::pageUrl(name);
         if (url.isEmpty())
             continue;
@@ -25,8 +25,12 @@ TEST_F(RoutesTest, EveryBuiltInPageLoads)
         QQmlComponent component(&engine, QUrl(url));
         EXPECT_TRUE(component.isReady()) << name.toStdString() << ": " << component.errorString().toStdString();
     }
-    // The side menu's and the settings menu's pages that exist today, at least.
-    EXPECT_GE(builtIn, 13);
+    // Every page of the side menu is built in (as its screen or its stand-in).
+    for (const char *page : {"location", "language", "settings", "volume", "darkMode", "lookCustomization",
+                             "exportCalendar", "about", "inviteFriends", "currentVersion", "appsAndroid",
+                             "appsIPad", "dateAndTime", "chooseTimezone"})
+        EXPECT_FALSE(Routes::pageUrl(QString::fromLatin1(page)).isEmpty()) << page;
+    EXPECT_GE(builtIn, 14);
 }
 
 TEST_F(RoutesTest, AddressesOfPages)
@@ -46,6 +50,7 @@ TEST_F(RoutesTest, AddressesOfPages)
         {"", ""},
     };
     Routes routes;
+    EXPECT_FALSE(Routes::isPage(QStringLiteral("noSuchPage")));
     for (const Row &row : rows) {
         EXPECT_EQ(routes.url(QString::fromLatin1(row.name)), QString::fromLatin1(row.url)) << row.name;
         EXPECT_EQ(routes.available(QString::fromLatin1(row.name)), *row.url != '\0') << row.name;

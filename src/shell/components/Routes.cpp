@@ -1,42 +1,78 @@
 #include "shell/components/Routes.h"
 
-#include <QFile>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
 #include <utility>
 
 namespace {
 
-// Page name, then the screen's path inside the Tuvalek QML module. One line per page.
+// Page name, then the screen's QML type (its file name without ".qml"). One line per
+// page. The file is found in the module wherever its folder is, so a screen that
+// replaces its stand-in (same type name) is picked up without a change here.
 const std::pair<const char *, const char *> kPages[] = {
     // The side menu.
-    {"location", "location/LocationManuallyAndAutomaticallyView.qml"},
-    {"language", "settings/LanguageSettings.qml"},
-    {"settings", "settings/ApplicationSettings.qml"},
-    {"volume", "notifications/VolumeSettings.qml"},
-    {"darkMode", "settings/DarkMode.qml"},
-    {"lookCustomization", "clock/LookCustomization.qml"},
-    {"exportCalendar", "shell/placeholders/ExportGoogleCalendar.qml"},
-    {"about", "shell/placeholders/AboutTuvalek.qml"},
-    {"inviteFriends", "shell/placeholders/InviteFriendsToTuvalek.qml"},
-    {"currentVersion", "shell/placeholders/CurrentVersion.qml"},
-    {"appsAndroid", "shell/placeholders/OurAppsOnAndroid.qml"},
-    {"appsIPad", "shell/placeholders/OurAppsOniPhoneAndiPad.qml"},
+    {"location", "LocationManuallyAndAutomaticallyView"},
+    {"language", "LanguageSettings"},
+    {"settings", "ApplicationSettings"},
+    {"volume", "VolumeSettings"},
+    {"darkMode", "DarkMode"},
+    {"lookCustomization", "LookCustomization"},
+    {"exportCalendar", "ExportGoogleCalendar"},
+    {"about", "AboutTuvalek"},
+    {"inviteFriends", "InviteFriendsToTuvalek"},
+    {"currentVersion", "CurrentVersion"},
+    {"appsAndroid", "OurAppsOnAndroid"},
+    {"appsIPad", "OurAppsOniPhoneAndiPad"},
     // The settings menu.
-    {"prayerTimesCalculation", "settings/PrayerTimesCalculation.qml"},
-    {"dateAndTime", "location/TimeZoneDstSettings.qml"},
-    {"athanAndReminders", "notifications/AthanAndReminders.qml"},
+    {"prayerTimesCalculation", "PrayerTimesCalculation"},
+    {"dateAndTime", "TimeZoneDstSettings"},
+    {"athanAndReminders", "AthanAndReminders"},
     // The calculation settings and the athan settings.
-    {"calculationMethod", "settings/PrayerTimesCalculationMethod.qml"},
-    {"asrJuristicMethod", "settings/AsrJuristicMethod.qml"},
-    {"higherLatitudes", "settings/AdjustmentHigherLatitudes.qml"},
-    {"adjustPrayerTimes", "settings/AdjustParayerTimes.qml"},
-    {"persistentNotification", "notifications/PersistentNotification.qml"},
+    {"calculationMethod", "PrayerTimesCalculationMethod"},
+    {"asrJuristicMethod", "AsrJuristicMethod"},
+    {"higherLatitudes", "AdjustmentHigherLatitudes"},
+    {"adjustPrayerTimes", "AdjustParayerTimes"},
+    {"persistentNotification", "PersistentNotification"},
     // Reached from other screens.
-    {"chooseTimezone", "location/ChooseYourTimezone.qml"},
-    {"chooseAthan", "notifications/ChooseAthan.qml"},
-    {"hijriCalendar", "hijri/HijriCalendar.qml"},
-    {"footerHijri", "hijri/FooterHijri.qml"},
-    {"timeFormat", "settings/TimeFormat.qml"},
+    {"chooseTimezone", "ChooseYourTimezone"},
+    {"chooseAthan", "ChooseAthan"},
+    {"hijriCalendar", "HijriCalendar"},
+    {"footerHijri", "FooterHijri"},
+    {"timeFormat", "TimeFormat"},
 };
+
+const QString kModuleRoot = QStringLiteral(":/qt/qml/Tuvalek/");
+const QString kStandIns = QStringLiteral("shell/placeholders/");
+
+// Type name -> path inside the module, read once from the compiled-in resources. A real
+// screen wins over a stand-in of the same name.
+const QHash<QString, QString> &moduleScreens()
+{
+    static const QHash<QString, QString> screens = [] {
+        QHash<QString, QString> found;
+        QDirIterator it(kModuleRoot, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next().mid(kModuleRoot.size());
+            const QString type = QFileInfo(path).completeBaseName();
+            const auto known = found.constFind(type);
+            if (known == found.cend() || known->startsWith(kStandIns))
+                found.insert(type, path);
+        }
+        return found;
+    }();
+    return screens;
+}
+
+const char *typeOf(const QString &name)
+{
+    for (const auto &[page, type] : kPages) {
+        if (name == QLatin1String(page))
+            return type;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -44,20 +80,19 @@ Routes::Routes(QObject *parent) : QObject(parent) {}
 
 QString Routes::modulePath(const QString &name)
 {
-    for (const auto &[page, path] : kPages) {
-        if (name == QLatin1String(page))
-            return QString::fromLatin1(path);
-    }
-    return {};
+    const char *type = typeOf(name);
+    return type ? moduleScreens().value(QString::fromLatin1(type)) : QString();
 }
 
 QString Routes::pageUrl(const QString &name)
 {
     const QString path = modulePath(name);
-    if (path.isEmpty())
-        return {};
-    const QString resource = QStringLiteral(":/qt/qml/Tuvalek/") + path;
-    return QFile::exists(resource) ? QStringLiteral("qrc") + resource : QString();
+    return path.isEmpty() ? QString() : QStringLiteral("qrc") + kModuleRoot + path;
+}
+
+bool Routes::isPage(const QString &name)
+{
+    return typeOf(name) != nullptr;
 }
 
 QStringList Routes::pageNames()

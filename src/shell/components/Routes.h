@@ -12,9 +12,11 @@ class QQmlEngine;
 // address of its screen. Menus and screens open pages by name (Routes.url("dateAndTime")
 // in QML, Routes::pageUrl() in C++) instead of spelling resource paths.
 //
-// A page whose screen is not built into the application yet has the empty address, so a
-// menu can show its entry as not available. A new screen registers its page with one
-// line in Routes.cpp.
+// The table names each page's QML type; its file is found in the module wherever it
+// lives, so a screen that replaces its stand-in under the same type name needs no change
+// here. A page whose screen is not built into the application yet has the empty address,
+// so a menu can show its entry as not available. A new screen registers its page with
+// one line in Routes.cpp.
 class Routes : public QObject
 {
     Q_OBJECT
@@ -30,8 +32,11 @@ public:
     Q_INVOKABLE bool available(const QString &name) const { return !pageUrl(name).isEmpty(); }
 
     static QString pageUrl(const QString &name);
-    // The screen's path inside the QML module (empty for an unknown page).
+    // The screen's path inside the QML module (empty for an unknown page or one not
+    // built in).
     static QString modulePath(const QString &name);
+    // Whether the table names this page (built in or not).
+    static bool isPage(const QString &name);
     // Every page name in the table.
     static QStringList pageNames();
 };

@@ -14,6 +14,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -215,9 +216,10 @@ public:
 
     StoredValue read(const QString &key) const
     {
-        std::lock_guard lock(cacheMutex);
-        const auto it = cache.constFind(key);
-        return it == cache.cend() ? StoredValue() : *it;
+        const Shard &shard = shardOf(key);
+        std::lock_guard lock(shard.mutex);
+        const auto it = shard.values.constFind(key);
+        return it == shard.values.cend() ? StoredValue() : *it;
     }
 
     void write(const QString &key, const StoredValue &value)
@@ -227,11 +229,12 @@ public:
             return;
         persist(key, value);
         {
-            std::lock_guard lock(cacheMutex);
+            Shard &shard = shardOf(key);
+            std::lock_guard lock(shard.mutex);
             if (value.index() == 0)
-                cache.remove(key);
+                shard.values.remove(key);
             else
-                cache.insert(key, value);
+                shard.values.insert(key, value);
         }
         scheduleSync();
         // Queued even on the store's own thread: observers run after the writer returns.
@@ -282,14 +285,21 @@ private:
     std::unique_ptr<SQLite::Statement> upsert;
     std::unique_ptr<SQLite::Statement> erase;
 
-    // writeMutex serialises writers (and the connection); cacheMutex guards the mirror
-    // only, so readers never wait for a write's fsync.
+    // writeMutex serialises writers (and the connection); each shard's mutex guards its
+    // part of the mirror only, so readers never wait for a write's commit. The mirror is
+    // split so that threads reading without pause seldom hold the lock a writer needs:
+    // one shared lock let them keep a writer waiting for milliseconds.
     std::mutex writeMutex;
     std::atomic<bool> syncPending{false};
-    // A plain mutex: a reader-preferring lock let readers that never pause keep a
-    // writer waiting for milliseconds; each hold here is one hash lookup.
-    mutable std::mutex cacheMutex;
-    QHash<QString, StoredValue> cache;
+    struct Shard
+    {
+        mutable std::mutex mutex;
+        QHash<QString, StoredValue> values;
+    };
+    static constexpr size_t kShards = 16;
+    std::array<Shard, kShards> cache;
+    Shard &shardOf(const QString &key) { return cache[qHash(key) % kShards]; }
+    const Shard &shardOf(const QString &key) const { return cache[qHash(key) % kShards]; }
 };
 
 namespace {
@@ -476,8 +486,15 @@ void SettingsStoreBackend::load()
         qWarning().noquote() << QStringLiteral(
             "Settings store %1: ignored %2 malformed entries; they read as absent.")
             .arg(nativePath(path)).arg(skipped);
-    std::lock_guard lock(cacheMutex);
-    cache = std::move(loaded);
+    for (Shard &shard : cache) {
+        std::lock_guard lock(shard.mutex);
+        shard.values.clear();
+    }
+    for (auto it = loaded.cbegin(); it != loaded.cend(); ++it) {
+        Shard &shard = shardOf(it.key());
+        std::lock_guard lock(shard.mutex);
+        shard.values.insert(it.key(), it.value());
+    }
 }
 
 void SettingsStoreBackend::moveAside(const QString &reason)

@@ -86,35 +86,38 @@ void DayPrayerComputation::writeSharedSuite(const QString &method, bool todayIsR
 {
     SettingsStore &s = *m_store;
     SettingsStore &w = *m_suite;
-    const auto str = [&](const char *key) { return s.string(QLatin1String(key)); };
-    const auto dbl = [&](const char *key) { return s.doubleValue(QLatin1String(key)); };
-    const auto integer = [&](const char *key) { return boundInt(m_store, QLatin1String(key)); };
+    const auto str = [&](const Setting<QString> &key) { return s.string(key.key); };
+    const auto dbl = [&](const Setting<double> &key) { return s.doubleValue(key.key); };
+    const auto integer = [&](const QString &key) { return boundInt(m_store, key); };
+    const auto adjustment = [&](const char *prayer) {
+        return integer(Keys::TimesAdjustment.prefix + QLatin1String(prayer));
+    };
 
-    w.setString(QStringLiteral("widgets_kind_location"), str("location_automatically_manually"));
-    w.setString(QStringLiteral("widgets_code_country"), str("code_country"));
-    w.setString(QStringLiteral("widgets_city"), str("city_country"));
-    w.setDouble(QStringLiteral("widgets_latitude"), dbl("latitude"));
-    w.setDouble(QStringLiteral("widgets_longitude"), dbl("longitude"));
+    w.setString(Keys::WidgetsKindLocation.key, str(Keys::LocationAutomaticallyManually));
+    w.setString(Keys::WidgetsCodeCountry.key, str(Keys::CodeCountry));
+    w.setString(Keys::WidgetsCity.key, str(Keys::CityCountry));
+    w.setDouble(Keys::WidgetsLatitude.key, dbl(Keys::Latitude));
+    w.setDouble(Keys::WidgetsLongitude.key, dbl(Keys::Longitude));
     // An automatic offset that follows a zone is copied as today's offset, so the widget
     // shows summer times in summer.
     const bool followsZone = EffectiveOffset::followedZone(m_store).has_value();
-    w.setDouble(QStringLiteral("widgets_utc_offset"),
-                followsZone ? EffectiveOffset::ofStoredPlace(m_store) : dbl("utc_offset"));
-    w.setDouble(QStringLiteral("widgets_altitude"), dbl("altitude"));
-    w.setInt(QStringLiteral("widgets_fajr_adjust"), integer("times_adjustment_Fajr"));
-    w.setInt(QStringLiteral("widgets_dhuhr_adjust"), integer("times_adjustment_Dhuhr"));
-    w.setInt(QStringLiteral("widgets_asr_adjust"), integer("times_adjustment_Asr"));
-    w.setInt(QStringLiteral("widgets_maghrib_adjust"), integer("times_adjustment_Maghrib"));
-    w.setInt(QStringLiteral("widgets_ishaa_adjust"), integer("times_adjustment_Ishaa"));
-    w.setString(QStringLiteral("widgets_calcul_method"), method);
-    w.setString(QStringLiteral("widgets_asr_method"), str("al_asr_juristic_method_value"));
-    w.setString(QStringLiteral("widgets_high_lats"), str("fajr_ishaa_time_adjustments_value"));
-    w.setString(QStringLiteral("widgets_time_format"), str("time_format_value"));
-    const std::optional<QString> offsetMode = s.stringValue(QStringLiteral("utc_Offset_auto"));
-    w.setString(QStringLiteral("widgets_utc_Offset_auto"), offsetMode.value_or(QStringLiteral("OFF")));
-    w.setBool(QStringLiteral("widgets_is_dst_offset"), s.boolValue(QStringLiteral("is_dst_offset")));
-    w.setInt(QStringLiteral("widgets_value_day_hijri"), integer("value_day_hijri"));
-    w.setBool(QStringLiteral("widgets_is_ramadan"), todayIsRamadan);
+    w.setDouble(Keys::WidgetsUtcOffset.key,
+                followsZone ? EffectiveOffset::ofStoredPlace(m_store) : dbl(Keys::UtcOffset));
+    w.setDouble(Keys::WidgetsAltitude.key, dbl(Keys::Altitude));
+    w.setInt(Keys::WidgetsFajrAdjust.key, adjustment("Fajr"));
+    w.setInt(Keys::WidgetsDhuhrAdjust.key, adjustment("Dhuhr"));
+    w.setInt(Keys::WidgetsAsrAdjust.key, adjustment("Asr"));
+    w.setInt(Keys::WidgetsMaghribAdjust.key, adjustment("Maghrib"));
+    w.setInt(Keys::WidgetsIshaaAdjust.key, adjustment("Ishaa"));
+    w.setString(Keys::WidgetsCalculMethod.key, method);
+    w.setString(Keys::WidgetsAsrMethod.key, str(Keys::AlAsrJuristicMethodValue));
+    w.setString(Keys::WidgetsHighLats.key, str(Keys::FajrIshaaTimeAdjustmentsValue));
+    w.setString(Keys::WidgetsTimeFormat.key, str(Keys::TimeFormatValue));
+    const std::optional<QString> offsetMode = s.stringValue(Keys::UtcOffsetAuto.key);
+    w.setString(Keys::WidgetsUtcOffsetAuto.key, offsetMode.value_or(QStringLiteral("OFF")));
+    w.setBool(Keys::WidgetsIsDstOffset.key, s.boolValue(Keys::IsDstOffset.key));
+    w.setInt(Keys::WidgetsValueDayHijri.key, integer(Keys::ValueDayHijri.key));
+    w.setBool(Keys::WidgetsIsRamadan.key, todayIsRamadan);
 }
 
 QList<AlarmEntry> DayPrayerComputation::reminderEntries(const QDate &day, const DayClockTimes &times,

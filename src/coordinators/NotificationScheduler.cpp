@@ -20,9 +20,9 @@ void printLine(const QString &line)
 }
 
 // The sound keys of the athans, Fajr .. Ishaa; Sunrise has none.
-constexpr std::array<const char *, 6> kAthanSoundKeys = {
-    "choose_athan_fajr", nullptr, "choose_athan_dhuhr",
-    "choose_athan_asr", "choose_athan_maghrib", "choose_athan_ishaa"};
+const std::array<const Setting<QString> *, 6> kAthanSoundKeys = {
+    &Keys::ChooseAthanFajr, nullptr, &Keys::ChooseAthanDhuhr,
+    &Keys::ChooseAthanAsr, &Keys::ChooseAthanMaghrib, &Keys::ChooseAthanIshaa};
 
 constexpr std::array<const char *, 6> kVolumeOffLines = {
     "Volume OFF in Fajr prayer", "Volume OFF in Sunrise", "Volume OFF in Dhuhr prayer",
@@ -51,7 +51,7 @@ void athanContent(const AlarmEntry &entry, int prayer, const DayHandOver &day, S
 
     const SettingsStore &store = save.store();
     QString mode = save.modeVolume(prayer);
-    QString sound = kAthanSoundKeys[prayer] ? store.string(QLatin1String(kAthanSoundKeys[prayer])) : QString();
+    QString sound = kAthanSoundKeys[prayer] ? store.string(kAthanSoundKeys[prayer]->key) : QString();
     // Jumu'ah has its own mode and athan on the settings sheet; Dhuhr's serve while
     // they were never set.
     if (prayer == kDhuhr && day.weekday == QLatin1String("Friday")) {

@@ -38,24 +38,22 @@ void DarkModeManager::updateScheduledDarkMode()
     } else if (scheduled) {
         const QDateTime placeNow = EffectiveOffset::placeNow(&s);
         const int now = placeNow.time().hour() * 60 + placeNow.time().minute();
-        const auto minutesOf = [&](const char *key) {
-            return clockTimeComponents(s.string(QLatin1String(key)));
-        };
-        const std::optional<int> fajr = minutesOf("prayer_time_fajr");
+        const auto minutesOf = [&](const Setting<QString> &key) { return clockTimeComponents(s.string(key.key)); };
+        const std::optional<int> fajr = minutesOf(Keys::PrayerTimeFajr);
 
         std::optional<int> start;
         std::optional<int> end;
         if (maghribToFajr) {
-            start = minutesOf("prayer_time_maghrib");
+            start = minutesOf(Keys::PrayerTimeMaghrib);
             end = fajr;
             std::printf("@@@@@@@@@@@@hourNow %d and hourMaghrib %d\n", now, fajr.value_or(1));
             std::fflush(stdout);
         } else if (ishaaToFajr) {
-            start = minutesOf("prayer_time_ishaa");
+            start = minutesOf(Keys::PrayerTimeIshaa);
             end = fajr;
         } else {
-            start = minutesOf("prayer_time_maghrib");
-            end = minutesOf("prayer_time_sunrise");
+            start = minutesOf(Keys::PrayerTimeMaghrib);
+            end = minutesOf(Keys::PrayerTimeSunrise);
         }
         // Without both times (nothing computed yet, a damaged value) the look stays.
         if (start && end)

@@ -38,12 +38,10 @@ PrayerCalculationInput PrayerCalculation::storedInput(const SettingsStore *store
     in.altitude = s.doubleValue(Keys::Altitude.key);
     in.utcOffset = EffectiveOffset::ofStoredPlace(&s);
     in.zone = EffectiveOffset::followedZone(&s);
-    in.isDstOffset = s.boolValue(QStringLiteral("is_dst_offset"));
-    static const char *const adjustmentKeys[6] = {
-        "times_adjustment_Fajr", "times_adjustment_Sunrise", "times_adjustment_Dhuhr",
-        "times_adjustment_Asr", "times_adjustment_Maghrib", "times_adjustment_Ishaa"};
+    in.isDstOffset = s.boolValue(Keys::IsDstOffset.key);
+    static const char *const prayers[6] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"};
     for (int i = 0; i < 6; ++i)
-        in.adjustments[i] = toInt32(s.intValue(QLatin1String(adjustmentKeys[i])));
+        in.adjustments[i] = toInt32(s.intValue(Keys::TimesAdjustment.prefix + QLatin1String(prayers[i])));
     in.methodCode = s.string(Keys::MethodCalculUsedDb.key);
     in.asrMethod = s.string(Keys::AlAsrJuristicMethodValue.key);
     in.highLats = s.string(Keys::FajrIshaaTimeAdjustmentsValue.key);

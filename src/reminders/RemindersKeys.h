@@ -65,7 +65,8 @@ inline const SettingFamily<QString> &ReminderTimeFormMinH = Keys::ReminderTimeFo
 inline const SettingFamily<QString> &ReminderBeforeOrAfter = Keys::ReminderBeforeOrAfter;
 inline const SettingFamily<QString> &ValueSound = Keys::ValueSound;
 
-// The sound a new reminder starts with.
-inline constexpr char kDefaultReminderSound[] = "10Alarm clock.m4a";
 
 } // namespace RemindersKeys
+
+// The sound a new reminder starts with (a file name, not a key).
+inline constexpr char kDefaultReminderSound[] = "10Alarm clock.m4a";

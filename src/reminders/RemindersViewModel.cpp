@@ -83,7 +83,7 @@ void RemindersViewModel::remindersChanged()
 
 void RemindersViewModel::addReminder()
 {
-    const QString sound = QString::fromLatin1(RemindersKeys::kDefaultReminderSound);
+    const QString sound = QString::fromLatin1(kDefaultReminderSound);
     RemindersKeys::ChoseSoundReminders.write(sound, m_store);
     RemindersKeys::SelectedSoundReminders.write(sound, m_store);
     RemindersKeys::ByAddOrEditReminders.write(QStringLiteral("add"), m_store);

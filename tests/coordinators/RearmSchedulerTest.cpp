@@ -1,7 +1,7 @@
 #include "coordinators/HomeRefreshService.h"
 #include "coordinators/RearmScheduler.h"
 
-#include "../save/SaveTestSupport.h"
+#include "SaveTestSupport.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,7 +15,7 @@ using RearmSchedulerTest = SaveTest;
 TEST_F(RearmSchedulerTest, BurstRemovesAtOnceAndSavesOnceThroughTheHomeRefresh)
 {
     storeMakkah(store());
-    HomeRefreshService service;
+    HomeRefreshService service(nullptr);
     HomeRefreshService::setInstance(&service);
     QSignalSpy saved(&service, &HomeRefreshService::weekSaved);
     QSignalSpy rearmed(&RearmScheduler::instance(), &RearmScheduler::rearmed);

@@ -127,7 +127,7 @@ TEST_F(AthanSheetsTest, UnknownModeOrForeignKeyWritesNothing)
 TEST_F(AthanSheetsTest, BurstOfChangesGivesOneSaveThatArmsTheDaysAgain)
 {
     kMakkah.store(store());
-    HomeRefreshService service;
+    HomeRefreshService service(nullptr);
     QSignalSpy saves(&service, &HomeRefreshService::weekSaved);
     for (const char *mode : {"OFF", "ON", "VIBRATION"}) {
         VolumeComponnentViewModel row;

@@ -39,7 +39,7 @@ TEST_F(ReminderEndToEndTest, TenMinutesBeforeAsrEveryDayRingsOnce)
     setLocalNow(today, QTime(0, 30), "Asia/Riyadh");
     storeMakkah(store());
 
-    HomeRefreshService home;
+    HomeRefreshService home(nullptr);
     RemindersViewModel list(&store(), m_centre.get());
     QObject::connect(&list, &RemindersViewModel::weekSaveRequested, &home, &HomeRefreshService::requestRefresh);
     list.appear();

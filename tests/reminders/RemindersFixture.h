@@ -34,7 +34,7 @@ protected:
         // As the main view leaves it on every showing.
         store().setInt("save_alarm_state", 1);
         processEvents();
-        m_home = std::make_unique<HomeRefreshService>();
+        m_home = std::make_unique<HomeRefreshService>(nullptr);
     }
 
     void TearDown() override

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../save/SaveTestSupport.h"
+#include "../coordinators/SaveTestSupport.h"
 #include "coordinators/RearmScheduler.h"
 
 // SaveTest with helpers to see the re-arm request a settings change makes.

@@ -247,7 +247,7 @@ QString ReminderFormViewModel::soundToStore() const
     const QString chosen = RK::ChoseSoundReminders.read(m_store);
     if (reminderSoundFiles().contains(chosen))
         return chosen;
-    return QString::fromLatin1(RK::kDefaultReminderSound);
+    return QString::fromLatin1(kDefaultReminderSound);
 }
 
 void ReminderFormViewModel::writeRecord(int number, bool adding)

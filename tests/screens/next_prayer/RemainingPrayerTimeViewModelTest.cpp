@@ -443,7 +443,7 @@ TEST_F(RemainingPrayerTimeTest, AppearingAsksForTheHomeRefreshAndTheMinuteRunsTh
 
 TEST_F(RemainingPrayerTimeTest, ShowsWhatTheHomeRefreshServiceStored)
 {
-    HomeRefreshService service;
+    HomeRefreshService service(nullptr);
     HomeRefreshService::setInstance(&service);
     auto model = shownAt(at(10, 0));
     EXPECT_EQ(model->remainingPrayerString(), QStringLiteral("2:30"));

@@ -361,7 +361,7 @@ TEST_F(PrayerTimesViewModelTest, RefreshRoadCounterRaiseAndReArmRequest)
     int computations = view().computations();
 
     // The screen as the tab wires it to the home refresh.
-    HomeRefreshService service;
+    HomeRefreshService service(nullptr);
     service.start();
     QObject::connect(&view(), &PrayerTimesViewModel::weekSaveRequested, &service, &HomeRefreshService::requestRefresh);
     QObject::connect(&service, &HomeRefreshService::weekSaved, &view(), &PrayerTimesViewModel::weekSaved);

@@ -110,6 +110,7 @@ TEST_F(ShellQmlFlowTest, FirstLaunchShowsTheLanguageChooserThenTheNotice)
 #include "shell/FirstScreenViewModel.h"
 #include "settings/LanguageSettingsViewModel.h"
 #include "shell/MenuBarViewModel.h"
+#include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 
 namespace {
 
@@ -144,6 +145,17 @@ protected:
     {
         const QList<T *> all = findAll<T>();
         return all.isEmpty() ? nullptr : all.first();
+    }
+    // The home tab asks its notification question on its first appearance, drawn over
+    // the whole tab, side menu included, until it is answered; a user answers it before
+    // reaching the menu. Tests that tap the menu start from a session where it was.
+    void notificationQuestionAnswered() { center().setUserDecision(true); }
+    // Nothing of the home tab's own (its questions, its alerts) stands over the side menu.
+    bool nothingOverTheMenu() const
+    {
+        using Home = RemainingPrayerTimeViewModel;
+        const Home *home = find<Home>();
+        return home && home->promptKind() == Home::PromptKind::NoPrompt && home->alertKind() == Home::AlertKind::None;
     }
     void grab(const QString &name)
     {
@@ -262,12 +274,14 @@ TEST_F(AppWindowTest, TapsOnAPresentedScreenNeverReachTheMenuBeneath)
     store().setBool("first_open_app", true);
     store().setInt("first_open", 1);
     store().setString("location_automatically_manually", "Manually");
+    notificationQuestionAnswered();
     ASSERT_NE(showAppWindow(), nullptr);
     ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
     store().setBool("clicked_menu_bar", true);
     ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
     MenuBarViewModel *menu = find<MenuBarViewModel>();
     waitFor([] { return false; });
+    ASSERT_TRUE(nothingOverTheMenu());
     QQuickItem *languageRow = itemWith(m_window->contentItem(), "text", QStringLiteral("LANGUAGE"));
     ASSERT_NE(languageRow, nullptr);
     const QPoint onTheRow = languageRow->mapToScene(QPointF(languageRow->width() / 2, languageRow->height() / 2)).toPoint();
@@ -363,6 +377,7 @@ protected:
         store().setString("code_country", "SA");
         store().setDouble("latitude", 21.42664);
         store().setDouble("longitude", 39.82563);
+        notificationQuestionAnswered();
         if (!showAppWindow())
             return nullptr;
         if (!waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }))
@@ -371,6 +386,9 @@ protected:
         if (!waitFor([&] { return find<MenuBarViewModel>() != nullptr; }))
             return nullptr;
         waitFor([] { return false; });
+        // Clicks meant for the menu must be able to reach it.
+        if (!nothingOverTheMenu())
+            return nullptr;
         return find<MenuBarViewModel>();
     }
 
@@ -428,6 +446,7 @@ TEST_F(QuickClicksTest, QuickClicksOnASearchRowStoreOneCityAndOpenNothingBeneath
                                    || store().boolValue("is_time_calculation_progress")); ++i)
             QTest::qWait(200);
         EXPECT_EQ(PresentationStack::instance()->top(), beneath);
+        ASSERT_TRUE(nothingOverTheMenu());
         restAfterClicks();
 
         // A click after a pause is a click again (the menu may have laid itself out anew

@@ -466,6 +466,43 @@ TEST_F(QuickClicksTest, QuickClicksOnASearchRowStoreOneCityAndOpenNothingBeneath
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
+// The side menu lies over the home tab's place line and clock, whose tap handlers would
+// still see a click on the menu row above them. A click on a row opens that row's screen
+// alone: one location screen for the place row (not a second one from the place line
+// beneath), and never the look editor from the clock.
+TEST_F(QuickClicksTest, ClicksOnMenuRowsNeverReachTheHomeTabBeneath)
+{
+    MenuBarViewModel *menu = openMenu(2);
+    ASSERT_NE(menu, nullptr);
+    auto *home = find<RemainingPrayerTimeViewModel>();
+    ASSERT_NE(home, nullptr);
+    using S = MenuBarViewModel;
+    QObject *const beneath = PresentationStack::instance()->top();
+    const struct { const char *row; S::Screen screen; } cases[] = {
+        {"Makkah", S::Location},   // over the place line
+        {"VOLUME", S::Volume},     // over the clock
+        {"SETTINGS", S::Settings}, // over the clock
+        {"DARK_MODE", S::DarkMode},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        QQuickItem *label = itemWith(m_window->contentItem(), "text", QString::fromUtf8(c.row));
+        ASSERT_NE(label, nullptr);
+        // The middle of the panel, where the home tab's place line and clock lie.
+        const QPoint onTheRow(int(m_window->width() * 0.4), centreOf(label).y());
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, onTheRow);
+        QTest::qWait(400); // a sheet rises in 220 ms
+        EXPECT_EQ(menu->presented(), c.screen);
+        EXPECT_EQ(findAll<LocationManuallyAndAutomaticallyViewModel>().size(), c.screen == S::Location ? 1 : 0);
+        EXPECT_FALSE(home->lookEditorShown());
+        EXPECT_FALSE(store().boolValue("click_analog_clock"));
+        menu->dismissPresented();
+        restAfterClicks();
+        ASSERT_EQ(PresentationStack::instance()->top(), beneath);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
 // A double click on what closes each screen the side menu presents (the close or back
 // button of a full-screen cover, the dimmed strip above a sheet) closes that screen and
 // nothing else: the second click opens nothing beneath and leaves the menu open.

@@ -18,6 +18,11 @@ Item {
     }
 
     readonly property bool dimmed: vm.noticeShown
+    // The side menu, an alert or a question lies over the tab. Taps on them must not also
+    // reach the tap handlers beneath (a tap on the menu's place row would open a second
+    // location screen from the place line under it), so the tab's own content is off.
+    readonly property bool covered: vm.menuOpen || vm.alertKind !== RemainingPrayerTimeViewModel.None
+                                    || vm.promptKind !== RemainingPrayerTimeViewModel.NoPrompt
 
     // Background: the plain colour of look 1 (dark while the notice is up), or the look's
     // picture.
@@ -37,6 +42,7 @@ Item {
     Item {
         id: content
         anchors.fill: parent
+        enabled: !root.covered
 
         ButtonLocationManuallyAndAutomatically {
             id: placeRow

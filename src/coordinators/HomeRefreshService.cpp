@@ -2,6 +2,9 @@
 #include "platform/SettingsKeys.h"
 
 #include "engine/PrayerManagement.h"
+#include "hijri/CalendarDates.h"
+#include "hijri/MainClass.h"
+#include "platform/Clock.h"
 #include "coordinators/SavePrayerTimes.h"
 #include "platform/AppStorage.h"
 #include "platform/SettingsStore.h"
@@ -29,6 +32,7 @@ HomeRefreshService::HomeRefreshService(QObject *parent)
     : QObject(parent)
     , m_refreshCounter(new AppStorage(Keys::PermissionAutoRefreshHomeValue, this))
     , m_placeChanged(new AppStorage(Keys::PermissionByLocation, this))
+    , m_hijriTextsDay(deviceToday())
 {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(kSaveDelayMs);
@@ -106,11 +110,23 @@ void HomeRefreshService::placeChanged()
     SettingsStore::standard()->setBool(Keys::PermissionByLocation.key, false);
 }
 
+QDate HomeRefreshService::deviceToday()
+{
+    return Clock::instance().now().toTimeZone(DateCalendar::deviceTimeZone()).date();
+}
+
 void HomeRefreshService::refresh()
 {
     if (!placeIsStored())
         return;
     PrayerManagement().computeTodayPrayerTimes();
+    // The start-up stores today's Hijri date texts once; an application left open past
+    // midnight stores the new day's, so the headers that read them move on.
+    const QDate today = deviceToday();
+    if (today != m_hijriTextsDay) {
+        MainClass::saveTodayHijriDate();
+        m_hijriTextsDay = today;
+    }
     m_saveTimer.start();
     emit refreshed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -73,10 +74,13 @@ signals:
 private:
     void refresh();
     void placeChanged();
+    static QDate deviceToday();
 
     bool m_running = false;
     AppStorage *m_refreshCounter;
     AppStorage *m_placeChanged;
     QTimer m_saveTimer;
     QTimer m_refreshTimer;
+    // The day whose Hijri date texts are stored.
+    QDate m_hijriTextsDay;
 };

@@ -1,4 +1,6 @@
 #include "shell/components/LanguageManager.h"
+
+#include "shell/components/AppLanguage.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
@@ -100,6 +102,8 @@ void LanguageManager::apply(int languageIndex)
     }
 
     QLocale::setDefault(locale);
+    // The notification texts and the mirrored screens read the language from here.
+    AppLanguage::setAppLanguageIndex(languageIndex);
     const bool changed = m_index != languageIndex || m_locale != locale || m_direction != direction;
     m_index = languageIndex;
     m_locale = locale;

@@ -1227,5 +1227,13 @@
         <source>minutes</source>
         <translation>minutes</translation>
     </message>
+    <message id="CALCULATION_METHOD_LINE">
+        <source>Method: %1</source>
+        <translation>Méthode : %1</translation>
+    </message>
+    <message id="ASR_MADHHAB_LINE">
+        <source>Madhhab: %1</source>
+        <translation>Madhhab : %1</translation>
+    </message>
 </context>
 </TS>

@@ -1227,5 +1227,13 @@
         <source>minutes</source>
         <translation>menit</translation>
     </message>
+    <message id="CALCULATION_METHOD_LINE">
+        <source>Method: %1</source>
+        <translation>Metode: %1</translation>
+    </message>
+    <message id="ASR_MADHHAB_LINE">
+        <source>Madhhab: %1</source>
+        <translation>Mazhab: %1</translation>
+    </message>
 </context>
 </TS>

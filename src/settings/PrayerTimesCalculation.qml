@@ -37,7 +37,7 @@ SettingsPage {
             objectName: "methodRow"
             text: "PAYER_TIMES_CALCULATION_METHOD"
             // The method's name is a text key of the method list.
-            subtitle: "Method:" + (vm.methodName !== "" ? qsTrId(vm.methodName) : "")
+            subtitle: qsTrId("CALCULATION_METHOD_LINE").arg(vm.methodName !== "" ? qsTrId(vm.methodName) : "")
             open: vm.methodRowsOpen
             onTapped: root.open(Routes.url("calculationMethod"))
         }
@@ -46,7 +46,7 @@ SettingsPage {
             separator: true
             text: "AL_ASR_JURISTIC_METHOD"
             // The stored key is shown in the application language.
-            subtitle: "Madhhab : " + (vm.asrKey !== "" ? qsTrId(vm.asrKey) : "")
+            subtitle: qsTrId("ASR_MADHHAB_LINE").arg(vm.asrKey !== "" ? qsTrId(vm.asrKey) : "")
             open: vm.methodRowsOpen
             onTapped: root.open(Routes.url("asrJuristicMethod"))
         }

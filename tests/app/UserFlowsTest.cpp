@@ -9,6 +9,7 @@
 #include "location/SearchBarListCityViewModel.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/AudioPlayer.h"
+#include "reminders/ChangeOrderRemindersViewModel.h"
 #include "reminders/DeleteRemindersViewModel.h"
 #include "reminders/RemindersViewModel.h"
 #include "reminders/editor/ReminderFormViewModel.h"
@@ -260,7 +261,7 @@ TEST_F(UserFlowsTest, CalculationSettingsMoveTimesTabsCitiesAndArmed)
     cities.disappear();
 }
 
-TEST_F(UserFlowsTest, RemindersAddSwitchOffAndDeleteFollowTheArmed)
+TEST_F(UserFlowsTest, RemindersAddEditReorderSwitchOffAndDeleteFollowTheArmed)
 {
     setLocalNow(QDate(2026, 3, 10), QTime(0, 30), "Asia/Riyadh");
     firstLaunchWithCity(u"Makk"_s, u"Makkah"_s);
@@ -286,14 +287,75 @@ TEST_F(UserFlowsTest, RemindersAddSwitchOffAndDeleteFollowTheArmed)
     EXPECT_GE(withReminder, 1);
     EXPECT_EQ(list.rowsModel().numbers(), QList<int>{1});
 
+    // Edited: renamed and moved to twenty minutes; the armed reminder follows.
+    const QList<NotificationRequest> tenBefore = armedTitled(u"Istighfar"_s);
+    list.openEditor(1);
+    {
+        ReminderFormViewModel form(&store(), &notifications());
+        form.setEditing(true);
+        form.appear();
+        form.setName(u"Dhikr"_s);
+        form.setEnterTime(u"20"_s);
+        ASSERT_TRUE(form.saveReminder());
+    }
+    list.coverClosed();
+    settleHome();
+    EXPECT_TRUE(armedTitled(u"Istighfar"_s).isEmpty());
+    const QList<NotificationRequest> twentyBefore = armedTitled(u"Dhikr"_s);
+    ASSERT_EQ(twentyBefore.size(), withReminder);
+    const auto minuteOf = [](const NotificationRequest &r) { return r.trigger.hour * 60 + r.trigger.minute; };
+    EXPECT_EQ(minuteOf(tenBefore[0]) - minuteOf(twentyBefore[0]), 10);
+
+    // A second reminder, then the order changed: both stay armed, in the new order.
+    list.addReminder();
+    {
+        ReminderFormViewModel form(&store(), &notifications());
+        form.appear();
+        form.setName(u"Tasbih"_s);
+        form.toggleApplyTo(0);
+        for (int d = 0; d < 7; ++d)
+            form.toggleRepeatOn(d);
+        form.setEnterTime(u"5"_s);
+        ASSERT_TRUE(form.saveReminder());
+    }
+    list.coverClosed();
+    settleHome();
+    const QList<int> order = list.rowsModel().numbers();
+    ASSERT_EQ(order.size(), 2);
+    list.changeOrderReminders();
+    {
+        ChangeOrderRemindersViewModel screen(&store());
+        screen.appear();
+        screen.dragChanged(order[0]);
+        screen.dragEnded(order[0], 500);
+        screen.saveOrder();
+    }
+    list.coverClosed();
+    settleHome();
+    EXPECT_EQ(list.rowsModel().numbers(), (QList<int>{order[1], order[0]}));
+    EXPECT_FALSE(armedTitled(u"Dhikr"_s).isEmpty());
+    EXPECT_FALSE(armedTitled(u"Tasbih"_s).isEmpty());
+    // The second reminder goes again, so the rest of the flow has one.
+    list.deleteReminders();
+    {
+        DeleteRemindersViewModel del(&store(), &notifications());
+        del.appear();
+        del.iconTapped(order.contains(2) ? 2 : order[1]);
+        del.deleteChosenReminders();
+    }
+    list.coverClosed();
+    settleHome();
+    ASSERT_EQ(list.rowsModel().numbers(), QList<int>{1});
+    ASSERT_TRUE(armedTitled(u"Tasbih"_s).isEmpty());
+
     // Switched off: no reminder armed, the athans stay.
     list.setReminderOn(1, false);
     settleHome();
-    EXPECT_TRUE(armedTitled(u"Istighfar"_s).isEmpty());
-    EXPECT_GE(pending().size(), std::min(athans, 31 - withReminder));
+    EXPECT_TRUE(armedTitled(u"Dhikr"_s).isEmpty());
+    EXPECT_EQ(pending().size(), athans);
     list.setReminderOn(1, true);
     settleHome();
-    EXPECT_EQ(armedTitled(u"Istighfar"_s).size(), withReminder);
+    EXPECT_EQ(armedTitled(u"Dhikr"_s).size(), withReminder);
 
     // Deleted: gone from the list and from what is armed.
     list.deleteReminders();
@@ -306,7 +368,7 @@ TEST_F(UserFlowsTest, RemindersAddSwitchOffAndDeleteFollowTheArmed)
     list.coverClosed();
     settleHome();
     EXPECT_TRUE(list.rowsModel().numbers().isEmpty());
-    EXPECT_TRUE(armedTitled(u"Istighfar"_s).isEmpty());
+    EXPECT_TRUE(armedTitled(u"Dhikr"_s).isEmpty());
     EXPECT_EQ(pending().size(), athans);
 }
 

@@ -25,11 +25,3 @@ list(APPEND TUVALEK_QML_FILES
   shell/SymbolIcon.qml
   shell/FullScreenCover.qml
   shell/SheetPresentation.qml)
-
-# Stand-ins for the tab screens and the screens of the side menu that arrive later.
-# Each goes when its real screen lands (same type name, in its own folder).
-list(APPEND TUVALEK_SOURCES
-  shell/TabScreenPlaceholderViewModel.h shell/TabScreenPlaceholderViewModel.cpp)
-list(APPEND TUVALEK_QML_FILES
-  shell/placeholders/PlaceholderScreen.qml
-  shell/placeholders/TabScreenPlaceholder.qml)

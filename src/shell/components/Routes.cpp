@@ -10,7 +10,7 @@ namespace {
 
 // Page name, then the screen's QML type (its file name without ".qml"). One line per
 // page. The file is found in the module wherever its folder is, so a screen that
-// replaces its stand-in (same type name) is picked up without a change here.
+// moves to another folder is picked up without a change here.
 const std::pair<const char *, const char *> kPages[] = {
     // The side menu.
     {"location", "LocationManuallyAndAutomaticallyView"},
@@ -44,10 +44,8 @@ const std::pair<const char *, const char *> kPages[] = {
 };
 
 const QString kModuleRoot = QStringLiteral(":/qt/qml/Tuvalek/");
-const QString kStandIns = QStringLiteral("shell/placeholders/");
 
-// Type name -> path inside the module, read once from the compiled-in resources. A real
-// screen wins over a stand-in of the same name.
+// Type name -> path inside the module, read once from the compiled-in resources.
 const QHash<QString, QString> &moduleScreens()
 {
     static const QHash<QString, QString> screens = [] {
@@ -56,8 +54,7 @@ const QHash<QString, QString> &moduleScreens()
         while (it.hasNext()) {
             const QString path = it.next().mid(kModuleRoot.size());
             const QString type = QFileInfo(path).completeBaseName();
-            const auto known = found.constFind(type);
-            if (known == found.cend() || known->startsWith(kStandIns))
+            if (!found.contains(type))
                 found.insert(type, path);
         }
         return found;

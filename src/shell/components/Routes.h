@@ -13,8 +13,7 @@ class QQmlEngine;
 // in QML, Routes::pageUrl() in C++) instead of spelling resource paths.
 //
 // The table names each page's QML type; its file is found in the module wherever it
-// lives, so a screen that replaces its stand-in under the same type name needs no change
-// here. A page whose screen is not built into the application yet has the empty address,
+// lives, so moving a screen to another folder needs no change here. A page whose screen is not built into the application yet has the empty address,
 // so a menu can show its entry as not available. A new screen registers its page with
 // one line in Routes.cpp.
 class Routes : public QObject

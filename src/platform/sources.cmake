@@ -47,6 +47,3 @@ list(APPEND TUVALEK_PLATFORM_SOURCES
 # The desktop's clipboard (copying an address or a link).
 list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/Clipboard.h platform/Clipboard.cpp)
-# The desktop's light or dark appearance (the automatic dark mode follows it).
-list(APPEND TUVALEK_PLATFORM_SOURCES
-  platform/SystemAppearance.h platform/SystemAppearance.cpp)

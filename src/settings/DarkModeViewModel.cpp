@@ -2,8 +2,8 @@
 
 #include "engine/DarkModeManager.h"
 #include "platform/AppStorage.h"
+#include "platform/DesktopAppearance.h"
 #include "platform/SettingsKeys.h"
-#include "platform/SystemAppearance.h"
 #include "settings/SettingsScreenKeys.h"
 
 #include <QFile>
@@ -84,7 +84,7 @@ void DarkModeViewModel::setAutoMode(bool on)
     DarkNow.write(false);
     DarkScheduled.write(false);
     clearWindows();
-    Keys::DarkLight.write(SystemAppearance::isDark() ? 1 : 0);
+    Keys::DarkLight.write(DesktopAppearance::current().prefersDark() ? 1 : 0);
 }
 
 void DarkModeViewModel::setScheduled(bool on)

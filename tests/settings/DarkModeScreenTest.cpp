@@ -1,5 +1,5 @@
 #include "SettingsScreensFixture.h"
-#include "platform/SystemAppearance.h"
+#include "platform/DesktopAppearance.h"
 #include "settings/DarkModeViewModel.h"
 
 // The dark-mode sheet: the three modes exclude one another once per action, the
@@ -18,18 +18,21 @@ protected:
         store().setString("prayer_time_sunrise", "06:10");
         store().setString("prayer_time_maghrib", "18:30");
         store().setString("prayer_time_ishaa", "20:00");
+        DesktopAppearance::setCurrent(&desktop);
         testing::internal::CaptureStdout();
     }
     void TearDown() override
     {
         testing::internal::GetCapturedStdout();
-        SystemAppearance::setOverride(std::nullopt);
+        DesktopAppearance::setCurrent(nullptr);
         SettingsScreensTest::TearDown();
     }
 
     void at(QTime time) { clock().setNow(QDateTime(QDate(2026, 3, 10), time, QTimeZone("UTC"))); }
     bool key(const char *name) { return store().boolValue(name); }
     int darkLight() { return int(store().intValue("dark_light")); }
+
+    FakeDesktopAppearance desktop;
 };
 
 TEST_F(DarkModeScreenTest, AutomaticModeSwitchesTheOthersOffOnce)
@@ -43,7 +46,7 @@ TEST_F(DarkModeScreenTest, AutomaticModeSwitchesTheOthersOffOnce)
             vm.setTurnOnNow(true);
         else
             vm.setScheduled(true);
-        SystemAppearance::setOverride(true);
+        desktop.setPrefersDark(true);
         vm.setAutoMode(true);
         processEvents();
         EXPECT_TRUE(vm.autoMode());
@@ -59,7 +62,7 @@ TEST_F(DarkModeScreenTest, AutomaticModeSwitchesTheOthersOffOnce)
 TEST_F(DarkModeScreenTest, EachModeEndsTheOthers)
 {
     DarkModeViewModel vm;
-    SystemAppearance::setOverride(false);
+    desktop.setPrefersDark(false);
     vm.setAutoMode(true);
     EXPECT_EQ(darkLight(), 0);
 
@@ -87,7 +90,7 @@ TEST_F(DarkModeScreenTest, LeavingAutomaticModeKeepsTheLook)
     const struct { bool desktopDark; int look; } cases[] = {{true, 1}, {false, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.desktopDark);
-        SystemAppearance::setOverride(c.desktopDark);
+        desktop.setPrefersDark(c.desktopDark);
         DarkModeViewModel vm;
         vm.setAutoMode(true);
         vm.setAutoMode(false);

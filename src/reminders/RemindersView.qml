@@ -198,10 +198,11 @@ Item {
         onDismissed: vm.coverClosed()
     }
 
-    ReminderAlert {
+    DismissAlert {
         shown: vm.isAlerted
         titleKey: vm.titleAlert
-        messageKey: vm.messageAlert
+        message: qsTrId(vm.messageAlert)
+        autoCloseMs: 3000
         onDismissed: vm.clearAlert()
     }
 }

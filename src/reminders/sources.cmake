@@ -14,7 +14,6 @@ list(APPEND TUVALEK_QML_FILES
   reminders/RemindersView.qml
   reminders/AddingReminders.qml
   reminders/ReminderLabelLine.qml
-  reminders/ReminderAlert.qml
   reminders/ReminderListScreenFrame.qml
   reminders/DeleteOrChangeOrderReminderComponnent.qml
   reminders/DeleteReminders.qml

@@ -147,10 +147,10 @@ Item {
         onCitySelected: (row) => vm.selectResult(row)
     }
 
-    WorldCityAlert {
-        visible: vm.alertShown
+    DismissAlert {
+        shown: vm.alertShown
         titleKey: "Error"
         message: qsTrId("ALREADY_USED_WORLD_CITY").arg(vm.alertCityName)
-        onDismissRequested: vm.dismissAlert()
+        onDismissed: vm.dismissAlert()
     }
 }

@@ -174,11 +174,11 @@ Item {
         }
     }
 
-    WorldCityAlert {
-        visible: vm.alertShown
+    DismissAlert {
+        shown: vm.alertShown
         titleKey: vm.alertTitle
         message: qsTrId(vm.alertMessage)
-        onDismissRequested: vm.dismissAlert()
+        onDismissed: vm.dismissAlert()
     }
 
     FullScreenCover {

@@ -13,7 +13,6 @@ list(APPEND TUVALEK_SOURCES
 list(APPEND TUVALEK_QML_FILES
   world_cities/WorldCitiesView.qml
   world_cities/DisplayCity.qml
-  world_cities/WorldCityAlert.qml
   world_cities/WorldCityEditFrame.qml
   world_cities/AddCitiesView.qml
   world_cities/SearchBarListWorldCities.qml

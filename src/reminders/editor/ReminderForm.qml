@@ -341,10 +341,11 @@ Item {
         onDismissed: vm.isClickedInSound = false
     }
 
-    ReminderAlert {
+    DismissAlert {
         shown: vm.isAlerted
         titleKey: vm.titleAlert
-        messageKey: vm.messageAlert
+        message: qsTrId(vm.messageAlert)
+        autoCloseMs: 3000
         onDismissed: vm.clearSaveAlert()
     }
 }

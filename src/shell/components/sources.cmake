@@ -22,4 +22,5 @@ list(APPEND TUVALEK_QML_FILES
   shell/components/CircleNextToLabel.qml
   shell/components/ShowingIconPlayerCom.qml
   shell/components/HairLine.qml
-  shell/components/MailAddressAlert.qml)
+  shell/components/MailAddressAlert.qml
+  shell/components/DismissAlert.qml)

@@ -1,31 +1,59 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Tuvalek
 
-// The small alert of the world-city screens: a title, a message and "DISMISS".
+// An alert with a title (a localisation key), a message (translated text) and one
+// "DISMISS" button. With `autoCloseMs` above zero it closes by itself that long after it
+// opened; `dismissed()` follows either way. The owner keeps `shown`.
+//
+//   DismissAlert {
+//       shown: vm.isAlerted
+//       titleKey: vm.titleAlert
+//       message: qsTrId(vm.messageAlert)
+//       onDismissed: vm.clearAlert()
+//   }
 Dialog {
     id: alert
 
+    property bool shown: false
     property string titleKey
     property string message
-    signal dismissRequested()
+    property int autoCloseMs: 0
+    signal dismissed()
 
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(300, parent ? parent.width - 60 : 300)
     modal: true
     closePolicy: Popup.NoAutoClose
-    onAboutToShow: PresentationStack.shown(alert)
-    onClosed: PresentationStack.hidden(alert)
-    Component.onDestruction: PresentationStack.hidden(alert)
+    visible: shown
     padding: 20
     topPadding: 18
+    onAboutToShow: PresentationStack.shown(alert)
+    onClosed: {
+        PresentationStack.hidden(alert)
+        if (shown)
+            dismissed()
+    }
+    Component.onDestruction: PresentationStack.hidden(alert)
 
-    background: Rectangle { radius: 14; color: "#F2F2F2" }
+    Timer {
+        interval: alert.autoCloseMs
+        running: alert.shown && alert.autoCloseMs > 0
+        onTriggered: alert.dismissed()
+    }
+
+    background: Rectangle {
+        radius: 14
+        color: "#F2F2F2"
+    }
     header: null
     contentItem: Column {
         spacing: 8
         LayoutMirroring.enabled: AppLanguage.appLanguageIndex === 1
         LayoutMirroring.childrenInherit: true
+
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -44,7 +72,7 @@ Dialog {
         }
     }
     footer: Column {
-        Rectangle { width: parent.width; height: 1; color: "#C6C6C8" }
+        Rectangle { width: parent.width; height: 0.5; color: "#C6C6C8" }
         Item {
             width: parent.width
             height: 46
@@ -54,7 +82,7 @@ Dialog {
                 font: FontMap.font("Roboto-Medium", 17)
                 color: UIColor.initWithHex("#0A84FF", 1.0)
             }
-            TapHandler { onTapped: alert.dismissRequested() }
+            TapHandler { onTapped: alert.dismissed() }
         }
     }
 }

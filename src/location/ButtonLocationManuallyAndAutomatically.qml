@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.impl
 import Tuvalek
 
 // The place line at the top of the prayer screens: the mark and the name of the stored
@@ -59,13 +60,16 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: vm.label !== ButtonLocationManuallyAndAutomaticallyViewModel.Locating
             spacing: 0
-            Image {
+            // The plain black pin takes the text colour, so it stays visible on dark looks;
+            // the coloured marks keep their own colours.
+            IconImage {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
                 source: vm.markImage !== "" ? "qrc:/images/" + vm.markImage + ".svg" : ""
                 sourceSize: Qt.size(48, 48)
                 fillMode: Image.PreserveAspectFit
+                color: vm.markImage === "pin" ? UIColor.initWithHex(root.foregroundColor, 1.0) : "transparent"
             }
             LabelView {
                 anchors.verticalCenter: parent.verticalCenter

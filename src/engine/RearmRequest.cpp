@@ -3,6 +3,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/SettingsKeys.h"
 
+#include <QDebug>
+
 namespace {
 
 std::function<void()> &handler()
@@ -13,10 +15,16 @@ std::function<void()> &handler()
 
 } // namespace
 
-void RearmRequest::request()
+void RearmRequest::markForRearm()
 {
     NotificationCenter::current().removeAllPendingRequests();
+    qInfo().noquote() << "############### Delete All Old Alarms";
     Keys::SaveAlarmState.write(1);
+}
+
+void RearmRequest::request()
+{
+    markForRearm();
     if (handler())
         handler()();
 }

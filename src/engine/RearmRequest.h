@@ -11,6 +11,9 @@
 namespace RearmRequest {
 
 void request();
+// The immediate part alone, for a caller that runs the save itself (the athan screens ask
+// the home refresh service for it).
+void markForRearm();
 // Raises the home refresh counter "permission_auto_refresh_home_value" (shown screens
 // compute again) without re-arming.
 void raiseRefreshCounter();

@@ -3,7 +3,7 @@
 #include "notifications/AthanKeys.h"
 #include "notifications/SoundFileLists.h"
 #include "notifications/VolumeComponnentViewModel.h"
-#include "notifications/AthanRearm.h"
+#include "engine/RearmRequest.h"
 #include "platform/AppStorage.h"
 #include "platform/AudioPlayer.h"
 
@@ -119,7 +119,7 @@ bool ChooseAthanViewModel::save()
     if (m_chosen.isEmpty())
         return false;
     athanSettingFor(AthanKeys::SavePrayerNameSelected.read()).write(m_chosen);
-    AthanRearm::request();
+    RearmRequest::markForRearm();
     emit rearmRequested();
     return true;
 }

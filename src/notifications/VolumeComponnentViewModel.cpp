@@ -1,6 +1,6 @@
 #include "notifications/VolumeComponnentViewModel.h"
 
-#include "notifications/AthanRearm.h"
+#include "engine/RearmRequest.h"
 #include "platform/SettingsStore.h"
 
 #include <QDebug>
@@ -88,6 +88,6 @@ void VolumeComponnentViewModel::selectMode(const QString &mode)
     SettingsStore *store = SettingsStore::standard();
     store->setString(m_keyMode, mode);
     store->setString(m_keyImage, icon);
-    AthanRearm::request();
+    RearmRequest::markForRearm();
     emit rearmRequested();
 }

@@ -8,7 +8,6 @@ list(APPEND TUVALEK_SOURCES
 # picker, and their re-arm request.
 list(APPEND TUVALEK_SOURCES
   notifications/AthanKeys.h
-  notifications/AthanRearm.h notifications/AthanRearm.cpp
   notifications/VolumeComponnentViewModel.h notifications/VolumeComponnentViewModel.cpp
   notifications/VolumeSettingsModel.h notifications/VolumeSettingsModel.cpp
   notifications/LabelSoundONViewModel.h notifications/LabelSoundONViewModel.cpp

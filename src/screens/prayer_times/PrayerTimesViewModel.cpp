@@ -8,7 +8,7 @@
 #include "location/LocationDataManager.h"
 #include "location/SharedLocationObjects.h"
 #include "notifications/AthanKeys.h"
-#include "notifications/AthanRearm.h"
+#include "engine/RearmRequest.h"
 #include "platform/AppStorage.h"
 #include "platform/Clock.h"
 #include "platform/SettingsKeys.h"
@@ -166,7 +166,7 @@ double PrayerTimesViewModel::contentOpacity() const
 
 void PrayerTimesViewModel::raiseRefreshCounter()
 {
-    AthanRearm::raiseRefreshCounter();
+    RearmRequest::raiseRefreshCounter();
 }
 
 void PrayerTimesViewModel::appear()
@@ -347,7 +347,7 @@ void PrayerTimesViewModel::calculateDayPrayerTimes(bool full)
     m_countdownUrgent = isCountdownUrgent(m_remainingPrayerString, m_sign);
 
     if (full && PrayerTimesKeys::IsChangedDateHijriClicked.read()) {
-        AthanRearm::request();
+        RearmRequest::markForRearm();
         PrayerTimesKeys::IsChangedDateHijriClicked.write(false);
         emit weekSaveRequested();
     }

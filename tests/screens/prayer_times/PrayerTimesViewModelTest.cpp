@@ -5,7 +5,7 @@
 #include "engine/PrayerManagement.h"
 #include "hijri/HijriDates.h"
 #include "coordinators/HomeRefreshService.h"
-#include "notifications/AthanRearm.h"
+#include "engine/RearmRequest.h"
 #include "platform/FakeNotificationCenter.h"
 #include "platform/WidgetCenter.h"
 #include "screens/prayer_times/PrayerTimesViewModel.h"
@@ -374,7 +374,7 @@ TEST_F(PrayerTimesViewModelTest, RefreshRoadCounterRaiseAndReArmRequest)
     // A counter raise by any screen recomputes the shown day, widgets reloaded.
     computations = view().computations();
     const int reloads = m_widgets.reloadAllCount();
-    AthanRearm::raiseRefreshCounter();
+    RearmRequest::raiseRefreshCounter();
     processEvents();
     EXPECT_EQ(view().computations(), computations + 1);
     EXPECT_EQ(m_widgets.reloadAllCount(), reloads + 1);
@@ -387,7 +387,7 @@ TEST_F(PrayerTimesViewModelTest, RefreshRoadCounterRaiseAndReArmRequest)
     ASSERT_EQ(m_center.pendingRequests().size(), 1);
     store().setBool(QStringLiteral("is_changed_date_hijri_clicked"), true);
     computations = view().computations();
-    AthanRearm::raiseRefreshCounter();
+    RearmRequest::raiseRefreshCounter();
     processEvents();
     EXPECT_EQ(view().computations(), computations + 1);
     EXPECT_TRUE(m_center.pendingRequests().isEmpty());

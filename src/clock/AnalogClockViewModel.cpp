@@ -1,8 +1,8 @@
 #include "clock/AnalogClockViewModel.h"
 
-#include "platform/AppStorage.h"
-#include "platform/Clock.h"
 #include "clock/ClockKeys.h"
+#include "engine/EffectiveOffset.h"
+#include "platform/AppStorage.h"
 
 #include <cmath>
 
@@ -39,8 +39,9 @@ void AnalogClockViewModel::setRunning(bool running)
 void AnalogClockViewModel::tick()
 {
     using ClockGeometry::HandKind;
-    const QTime now = Clock::instance().now().time();
-    // The hands follow the wall clock, also on a day whose clock was moved for summer time.
+    const QTime now = EffectiveOffset::placeNow().time();
+    // The hands follow the place's wall clock, also on a day whose clock was moved for
+    // summer time.
     const double seconds = now.msecsSinceStartOfDay() / 1000;
     auto angle = [](double fraction) {
         const double degrees = std::fmod(fraction * 360.0, 360.0);
@@ -59,7 +60,8 @@ void AnalogClockViewModel::tick()
 
 void AnalogClockViewModel::updatePrayerArcs()
 {
-    const QTime now = Clock::instance().now().time();
+    // The stored times are the place's, so the arcs place "now" on the place's clock too.
+    const QTime now = EffectiveOffset::placeNow().time();
     const ClockGeometry::PrayerArcs arcs =
         ClockGeometry::prayerArcs(now.hour(), now.minute(), ClockGeometry::storedTimes());
     if (arcs == m_arcs)

@@ -12,6 +12,10 @@ class AppStorage;
 // 1-second timer, running only while `running` is true (the item is on screen): each
 // tick moves the hands; when the minute changes, and on every change of the home
 // refresh counter, the arcs follow today's stored times.
+//
+// The clock shows the time at the stored place (its offset at this instant), not the
+// device's: the prayer times, the countdown and the clock then tell one story when the
+// device is set to another zone.
 class AnalogClockViewModel : public QObject
 {
     Q_OBJECT

@@ -1,10 +1,9 @@
 #include "coordinators/HomeRefreshService.h"
 #include "platform/SettingsKeys.h"
 
+#include "engine/EffectiveOffset.h"
 #include "engine/PrayerManagement.h"
-#include "hijri/CalendarDates.h"
 #include "hijri/MainClass.h"
-#include "platform/Clock.h"
 #include "coordinators/SavePrayerTimes.h"
 #include "platform/AppStorage.h"
 #include "platform/SettingsStore.h"
@@ -32,7 +31,7 @@ HomeRefreshService::HomeRefreshService(QObject *parent)
     : QObject(parent)
     , m_refreshCounter(new AppStorage(Keys::PermissionAutoRefreshHomeValue, this))
     , m_placeChanged(new AppStorage(Keys::PermissionByLocation, this))
-    , m_hijriTextsDay(deviceToday())
+    , m_hijriTextsDay(placeToday())
 {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(kSaveDelayMs);
@@ -110,9 +109,9 @@ void HomeRefreshService::placeChanged()
     SettingsStore::standard()->setBool(Keys::PermissionByLocation.key, false);
 }
 
-QDate HomeRefreshService::deviceToday()
+QDate HomeRefreshService::placeToday()
 {
-    return Clock::instance().now().toTimeZone(DateCalendar::deviceTimeZone()).date();
+    return EffectiveOffset::placeNow().date();
 }
 
 void HomeRefreshService::refresh()
@@ -121,8 +120,8 @@ void HomeRefreshService::refresh()
         return;
     PrayerManagement().computeTodayPrayerTimes();
     // The start-up stores today's Hijri date texts once; an application left open past
-    // midnight stores the new day's, so the headers that read them move on.
-    const QDate today = deviceToday();
+    // the place's midnight stores the new day's, so the headers that read them move on.
+    const QDate today = placeToday();
     if (today != m_hijriTextsDay) {
         MainClass::saveTodayHijriDate();
         m_hijriTextsDay = today;

@@ -74,7 +74,7 @@ signals:
 private:
     void refresh();
     void placeChanged();
-    static QDate deviceToday();
+    static QDate placeToday();
 
     bool m_running = false;
     AppStorage *m_refreshCounter;

@@ -4,13 +4,14 @@
 #include "hijri/HijriCorrection.h"
 #include "hijri/HijriKeys.h"
 #include "hijri/LocalizedDateNames.h"
+#include "hijri/MainClass.h"
 #include "platform/AppStorage.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 
 AdjustHijiriDatePrayerListViewModel::AdjustHijiriDatePrayerListViewModel(QObject *parent)
     : QObject(parent)
-    , m_created(Clock::instance().now())
+    , m_created(MainClass::placeDay(Clock::instance().now()))
     , m_day(new AppStorage(HijriKeys::DayHijriNumberPrayerList, this))
     , m_month(new AppStorage(HijriKeys::MonthHijriNumberPrayerList, this))
     , m_year(new AppStorage(HijriKeys::YearHijriNumberList, this))
@@ -48,7 +49,7 @@ void AdjustHijiriDatePrayerListViewModel::setAlerted(bool on)
 QString AdjustHijiriDatePrayerListViewModel::plainHijriToday() const
 {
     const DateCalendar islamic(QStringLiteral("islamic"), DateCalendar::deviceTimeZone());
-    const auto fields = islamic.components(Clock::instance().now());
+    const auto fields = islamic.components(MainClass::placeDay(Clock::instance().now()));
     if (!fields)
         return QString();
     return QStringLiteral("%1 %2 %3").arg(QString::number(fields->day), LocalizedDateNames::hijriMonth(fields->month),

@@ -64,6 +64,8 @@ private:
     // Today's Hijri date without the correction: day, month name, year.
     QString plainHijriToday() const;
 
+    // The place's day when the panel was made (MainClass::placeDay): the panel's
+    // today, as the header under it shows it.
     QDateTime m_created;
     QString m_todayName;
     QString m_todayDay;

@@ -4,6 +4,7 @@
 #include "hijri/HijriCorrection.h"
 #include "hijri/HijriKeys.h"
 #include "hijri/LocalizedDateNames.h"
+#include "hijri/MainClass.h"
 #include "hijri/MonthGridViewModel.h"
 #include "platform/Clock.h"
 #include "shell/components/AppLanguage.h"
@@ -21,7 +22,8 @@ CalendarHijriAndGregorianViewModel::~CalendarHijriAndGregorianViewModel() = defa
 
 QDate CalendarHijriAndGregorianViewModel::today()
 {
-    return Clock::instance().now().toTimeZone(DateCalendar::deviceTimeZone()).date();
+    // The place's day, as the prayer times screen's header shows it.
+    return MainClass::placeDay(Clock::instance().now()).date();
 }
 
 QString CalendarHijriAndGregorianViewModel::comma() const

@@ -1,6 +1,7 @@
 #include "hijri/HijriCalendarViewModel.h"
 
 #include "hijri/HijriCorrection.h"
+#include "hijri/MainClass.h"
 #include "location/HomeFunctions.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
@@ -9,7 +10,7 @@
 
 HijriCalendarViewModel::HijriCalendarViewModel(QObject *parent)
     : QObject(parent)
-    , m_opened(Clock::instance().now())
+    , m_opened(MainClass::placeDay(Clock::instance().now()))
 {
     m_selected = HijriCorrection::stored();
 }

@@ -34,6 +34,7 @@ signals:
 private:
     void setSelected(int value);
 
+    // The place's day when the screen opened: the day whose corrected date is stored.
     QDateTime m_opened;
     int m_selected = 0;
 };

@@ -1,18 +1,35 @@
 #include "hijri/MainClass.h"
 #include "platform/SettingsKeys.h"
 
+#include "engine/EffectiveOffset.h"
+
 #include "hijri/CalendarDates.h"
 #include "platform/Clock.h"
 #include "hijri/HijriDates.h"
 #include "platform/SettingsStore.h"
 #include "hijri/HijriCorrection.h"
 
+QDateTime MainClass::placeDay(const QDateTime &instant, SettingsStore *store)
+{
+    if (!store)
+        store = SettingsStore::standard();
+    if (!instant.isValid() || !store)
+        return instant;
+    const std::optional<QTimeZone> zone = EffectiveOffset::followedZone(store);
+    const double hours = zone ? EffectiveOffset::zoneOffsetAt(*zone, instant)
+                              : EffectiveOffset::compute(Keys::UtcOffset.read(store), Keys::UtcOffsetAuto.read(store),
+                                                         Keys::IsDstOffset.read(store));
+    const QDate date = EffectiveOffset::wallClockAt(instant, hours).date();
+    // Noon names the date in the device's zone and never falls inside a summer-time change.
+    return QDateTime(date, QTime(12, 0), DateCalendar::deviceTimeZone());
+}
+
 void MainClass::saveTodayHijriDate()
 {
     SettingsStore *store = SettingsStore::standard();
     if (!store)
         return;
-    const QDateTime now = Clock::instance().now();
+    const QDateTime now = placeDay(Clock::instance().now(), store);
     const DateCalendar islamic(QStringLiteral("islamic"), DateCalendar::deviceTimeZone());
     const qint64 correction = HijriCorrection::stored(store);
     const QDateTime corrected = islamic.addDays(now, correction).value_or(now);

@@ -1,13 +1,14 @@
 list(APPEND TUVALEK_ENGINE_SOURCES
   hijri/CalendarDates.h hijri/CalendarDates.cpp
   hijri/HijriDates.h hijri/HijriDates.cpp
-  hijri/MainClass.h hijri/MainClass.cpp
   hijri/HijriKeys.h
   hijri/HijriCorrection.h hijri/HijriCorrection.cpp
   hijri/DayEventsClass.h hijri/DayEventsClass.cpp)
 
-# Islamic day titles, the correction and the chosen day of the calendar sheet.
+# Islamic day titles, the correction and the chosen day of the calendar sheet; today at
+# the stored place (which takes the place's offset from the engine).
 list(APPEND TUVALEK_SOURCES
+  hijri/MainClass.h hijri/MainClass.cpp
   hijri/LocalizedDateNames.h hijri/LocalizedDateNames.cpp
   hijri/ChosenDayComputation.h hijri/ChosenDayComputation.cpp)
 

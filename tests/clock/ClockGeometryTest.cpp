@@ -132,6 +132,78 @@ TEST_F(AnalogClockTest, TicksOnlyWhileRunningAndFollowsTheRefreshCounter)
     EXPECT_FALSE(model.timerActive());
 }
 
+// The place's clock, not the device's: the device keeps one zone while the stored place
+// is elsewhere, written the ways users have it (the first-open automatic offset with its
+// zone, a manual offset with and without the summer-time hour). The stored times are
+// Makkah's of a March day; in every row the place's wall clock is 06:55:30, nine minutes
+// after Sunrise, where the text under the clock says "Sunrise +00:09".
+TEST_F(AnalogClockTest, HandsAndArcsFollowThePlacesClock)
+{
+    struct Row
+    {
+        const char *what;
+        const char *deviceZone;
+        const char *placeZone;  // stored "time_zone"; empty for none
+        const char *offsetMode;
+        double utcOffset;
+        bool dst;
+        QDateTime utcNow;  // 06:55:30 at the place
+        int language;
+        const char *timeFormat;
+    };
+    const QDate day(2026, 3, 10);
+    auto utc = [day](int h, int m, int s, int dayShift = 0) {
+        return QDateTime(day.addDays(dayShift), QTime(h, m, s), QTimeZone("UTC"));
+    };
+    const Row rows[] = {
+        {"Makkah, first-open defaults, device UTC", "UTC", "Asia/Riyadh", "ON", 3.0, false, utc(3, 55, 30), 2, "TIME_24"},
+        {"Makkah, Arabic, 12-hour, device UTC", "UTC", "Asia/Riyadh", "ON", 3.0, false, utc(3, 55, 30), 1, "TIME_12"},
+        {"Jakarta, automatic, device in Paris", "Europe/Paris", "Asia/Jakarta", "ON", 7.0, false, utc(23, 55, 30, -1),
+         2, "TIME_24"},
+        {"Jakarta, manual offset, device UTC", "UTC", "", "OFF", 7.0, false, utc(23, 55, 30, -1), 2, "TIME_12"},
+        // An automatic offset stored in winter follows the zone's summer time.
+        {"New York, automatic, device in Riyadh", "Asia/Riyadh", "America/New_York", "ON", -5.0, false,
+         utc(10, 55, 30), 2, "TIME_24"},
+        {"New York, manual offset with summer time, device UTC", "UTC", "", "OFF", -5.0, true, utc(10, 55, 30), 1,
+         "TIME_12"},
+    };
+    const DayTimes makkah{"05:16", "06:46", "12:27", "15:50", "18:29", "19:59"};
+    const PrayerArcs expected = prayerArcs(6, 55, makkah);
+    ASSERT_DOUBLE_EQ(expected.aheadSpan, 166);  // from now to Dhuhr: after Sunrise, not before Fajr
+    const double hour = (6 + 55 / 60.0 + 30 / 3600.0) * 30.0;
+    const double minute = (55 * 60 + 30) / 3600.0 * 360.0;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        for (auto [key, value] : {std::pair{"prayer_time_fajr", makkah.fajr}, {"prayer_time_sunrise", makkah.sunrise},
+                                  {"prayer_time_dhuhr", makkah.dhuhr}, {"prayer_time_asr", makkah.asr},
+                                  {"prayer_time_maghrib", makkah.maghrib}, {"prayer_time_ishaa", makkah.ishaa}})
+            store().setString(QString::fromLatin1(key), value);
+        store().setString(QStringLiteral("time_zone"), QString::fromLatin1(row.placeZone));
+        store().setString(QStringLiteral("utc_Offset_auto"), QString::fromLatin1(row.offsetMode));
+        store().setDouble(QStringLiteral("utc_offset"), row.utcOffset);
+        store().setBool(QStringLiteral("is_dst_offset"), row.dst);
+        store().setInt(QStringLiteral("language_index"), row.language);
+        store().setString(QStringLiteral("time_format_value"), QString::fromLatin1(row.timeFormat));
+        clock().setTimeZone(QTimeZone(row.deviceZone));
+        clock().setNow(row.utcNow);
+
+        AnalogClockViewModel model;
+        model.setRunning(true);
+        EXPECT_NEAR(model.hourAngle(), hour, 1e-9);
+        EXPECT_NEAR(model.minuteAngle(), minute, 1e-9);
+        EXPECT_DOUBLE_EQ(model.secondAngle(), 180);
+        EXPECT_EQ(model.arcs(), expected);
+
+        // Past the place's midnight the hands go round from 12 and the night arc holds,
+        // whatever the device's own date and hour.
+        clock().setNow(row.utcNow.addSecs(17 * 3600 + 4 * 60 + 30));  // 00:00:00 at the place
+        model.tick();
+        EXPECT_NEAR(model.hourAngle(), 0, 1e-9);
+        EXPECT_NEAR(model.minuteAngle(), 0, 1e-9);
+        EXPECT_EQ(model.arcs(), prayerArcs(0, 0, makkah));
+    }
+}
+
 TEST(SecondHandTest, PictureByStyle)
 {
     const struct { const char *style, *image; bool tall; } rows[] = {

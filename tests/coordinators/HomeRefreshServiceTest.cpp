@@ -1,4 +1,6 @@
 #include "coordinators/HomeRefreshService.h"
+#include "hijri/HijriDates.h"
+#include "hijri/MainClass.h"
 #include "platform/FakeNotificationCenter.h"
 #include "platform/WidgetCenter.h"
 
@@ -176,6 +178,55 @@ TEST_F(HomeRefreshServiceTest, PlaceChangeAndRearmRequestRefresh)
     store().setInt("permission_auto_refresh_home_value", 6);
     processEvents();
     EXPECT_FALSE(service.isSaveScheduled());
+}
+
+// Left open past the place's midnight, the service stores the new day's Hijri texts even
+// though the device, in another zone, is still on the day before; and not again on that
+// day. The place's day in each row begins at 21:00 UTC on 15 March 2026 (Monday 16 March
+// at the place).
+TEST_F(HomeRefreshServiceTest, HijriTextsTurnAtThePlacesMidnight)
+{
+    struct Row { const char *what; const char *deviceZone; int correction; QDateTime midnightUtc; };
+    const QDateTime makkahMidnight(QDate(2026, 3, 15), QTime(21, 0), QTimeZone("UTC"));
+    const Row rows[] = {
+        {"device UTC", "UTC", 0, makkahMidnight},
+        {"device UTC, a correction of +1", "UTC", 1, makkahMidnight},
+        {"device in New York", "America/New_York", -1, makkahMidnight},
+    };
+    auto texts = [this] {
+        return store().string("day_hijri_number_prayer_list") + "/" + store().string("month_hijri_number_prayer_list")
+               + "/" + store().string("year_hijri_number_list");
+    };
+    auto hijriOf = [](const QDate &date, int correction) {
+        const QDateTime noon(date.addDays(correction), QTime(12, 0), QTimeZone("UTC"));
+        return DateExt::hijriDateText(noon, "dd") + "/" + DateExt::hijriDateText(noon, "M") + "/"
+               + DateExt::hijriDateText(noon, "yyyy");
+    };
+    storePlace("Makkah", "SA", 21.42664, 39.82563, 3.0, "Asia/Riyadh");
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        store().setInt("value_day_hijri", row.correction);
+        clock().setTimeZone(QTimeZone(row.deviceZone));
+        clock().setNow(row.midnightUtc.addSecs(-5 * 60));
+        MainClass::saveTodayHijriDate();  // the start-up's texts
+        ASSERT_EQ(texts(), hijriOf(QDate(2026, 3, 15), row.correction));
+        HomeRefreshService service(nullptr);
+        service.start();
+        saveWeek(service);
+
+        clock().setNow(row.midnightUtc.addSecs(30));
+        ASSERT_EQ(clock().now().date(), QDate(2026, 3, 15));  // the device's date
+        service.requestRefresh();
+        EXPECT_EQ(texts(), hijriOf(QDate(2026, 3, 16), row.correction));
+
+        // Written once a day: a text written since (the correction panel's) stays.
+        store().setString("day_hijri_number_prayer_list", "05");
+        clock().setNow(row.midnightUtc.addSecs(3 * 3600));
+        service.requestRefresh();
+        EXPECT_EQ(store().string("day_hijri_number_prayer_list"), "05");
+        saveWeek(service);
+        service.stop();
+    }
 }
 
 TEST_F(HomeRefreshServiceTest, InstalledInstanceIsTheSharedOne)

@@ -170,3 +170,27 @@ TEST_F(CalendarSheetTest, GridTapsAndTabs)
     EXPECT_TRUE(vm.isClickedInGregorian());
     EXPECT_EQ(vm.chosenDate(), QDate(2026, 3, 10));
 }
+
+// The sheet and its grids open on the place's day: Paris is past its midnight on Sunday
+// 1 March 2026 while the device, set to New York, is still on Saturday evening.
+TEST_F(CalendarSheetTest, TodayIsThePlacesDay)
+{
+    clock().setTimeZone(QTimeZone("America/New_York"));
+    clock().setNow(QDateTime(QDate(2026, 2, 28), QTime(23, 30), QTimeZone("UTC")));  // 00:30 in Paris
+    CalendarHijriAndGregorianViewModel vm;
+    vm.appear();
+    EXPECT_EQ(vm.chosenDate(), QDate(2026, 3, 1));
+    EXPECT_EQ(vm.dateName(), "Sunday");
+    EXPECT_EQ(vm.monthG(), "March");
+    vm.disappear();
+
+    SelectableCalendarGregorianViewModel gregorian;
+    gregorian.appear();
+    EXPECT_EQ(gregorian.days()->today(), QDate(2026, 3, 1));
+    EXPECT_EQ(gregorian.selectedDate(), QDate(2026, 3, 1));
+    EXPECT_EQ(gregorian.monthTitle(), "March");
+    EXPECT_FALSE(gregorian.showReset());
+    SelectableCalendarHijriViewModel hijri;
+    hijri.appear();
+    EXPECT_EQ(hijri.days()->today(), QDate(2026, 3, 1));
+}

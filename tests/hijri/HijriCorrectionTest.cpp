@@ -1,6 +1,8 @@
 #include "hijri/AdjustHijiriDatePrayerListViewModel.h"
 #include "hijri/HijriCalendarViewModel.h"
 #include "hijri/HijriCorrection.h"
+#include "hijri/LocalizedDateNames.h"
+#include "shell/components/AppLanguage.h"
 
 #include "TuvalekTest.h"
 
@@ -217,4 +219,48 @@ TEST_F(HijriCorrectionTest, PanelAppearsAndLeaves)
     AdjustHijiriDatePrayerListViewModel quiet;
     quiet.panelAppeared();
     EXPECT_FALSE(quiet.isAlerted());
+}
+
+// The panel and the correction screen take "today" from the stored place's clock, as
+// the header under them does: the device in UTC, the place Makkah (first-open defaults)
+// half an hour past its midnight, Tuesday 31 December 2024, 1 Rajab 1446, while the
+// device's date is still Monday the 30th (29 Jumada II).
+TEST_F(HijriCorrectionTest, TodayIsThePlacesDay)
+{
+    const QDateTime afterMakkahMidnight(QDate(2024, 12, 30), QTime(21, 30), QTimeZone("UTC"));
+    struct Row { const char *what; int language; const char *deviceZone; };
+    const Row rows[] = {
+        {"English, device UTC", 2, "UTC"},
+        {"Arabic, device UTC", 1, "UTC"},
+        {"English, device in New York", 2, "America/New_York"},
+    };
+    store().setString("time_zone", "Asia/Riyadh");
+    store().setString("utc_Offset_auto", "ON");
+    store().setDouble("utc_offset", 3.0);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        AppLanguage::setAppLanguageIndex(row.language);
+        clock().setTimeZone(QTimeZone(row.deviceZone));
+        clock().setNow(afterMakkahMidnight);
+        store().setInt("value_day_hijri", 1);
+        for (const char *key : {"day_hijri_number_prayer_list", "month_hijri_number_prayer_list", "year_hijri_number_list"})
+            store().remove(key);
+
+        AdjustHijiriDatePrayerListViewModel panel;
+        EXPECT_EQ(panel.todayName(), LocalizedDateNames::weekday(Qt::Tuesday));
+        EXPECT_EQ(panel.todayDay(), "31");
+        EXPECT_EQ(panel.todayMonth(), LocalizedDateNames::gregorianMonth(12));
+        panel.panelAppeared();
+        EXPECT_EQ(stored(), (Texts{"02", "7", "1446"}));
+        EXPECT_EQ(panel.messageAlert2(), "1 " + LocalizedDateNames::hijriMonth(7) + " 1446");
+        panel.minusDay();
+        EXPECT_EQ(stored(), (Texts{"01", "7", "1446"}));
+
+        HijriCalendarViewModel screen;
+        ASSERT_TRUE(screen.selectCorrection(-1));
+        EXPECT_EQ(stored(), (Texts{"29", "6", "1446"}));
+        ASSERT_TRUE(screen.selectCorrection(0));
+        EXPECT_EQ(stored(), (Texts{"01", "7", "1446"}));
+    }
+    AppLanguage::setAppLanguageIndex(0);
 }

@@ -5,6 +5,7 @@
 #include "engine/PrayerCalculation.h"
 #include "engine/PrayerManagement.h"
 #include "hijri/HijriDates.h"
+#include "hijri/MainClass.h"
 #include "location/LocationDataManager.h"
 #include "location/SharedLocationObjects.h"
 #include "notifications/AthanKeys.h"
@@ -215,6 +216,11 @@ void PrayerTimesViewModel::hijriCorrectionChanged()
 void PrayerTimesViewModel::setTodayHeader()
 {
     const QDate today = placeToday();
+    // Past the place's midnight the stored Hijri texts are the day before's until the
+    // home refresh stores the new day's; the Hijri day turns with the weekday instead.
+    if (m_headerDay.isValid() && m_headerDay != today)
+        MainClass::saveTodayHijriDate();
+    m_headerDay = today;
     const QLocale locale = appLocale();
     m_todayDate = locale.standaloneDayName(today.dayOfWeek(), QLocale::LongFormat);
     m_dayG = QString::number(today.day());

@@ -148,6 +148,8 @@ private:
     PrayerRowsModel m_rows;
     QTimer m_tick;
     QDate m_shownDate;
+    // The place's day the today header was last made for.
+    QDate m_headerDay;
     QString m_todayDate, m_dayHijri, m_monthHijri, m_yearHijri, m_dayG, m_monthG, m_monthGName, m_yearG;
     QString m_placeText, m_checkMsgLocation, m_imagePosition;
     bool m_isClickedInArrow = false;

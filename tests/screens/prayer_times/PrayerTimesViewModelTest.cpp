@@ -4,6 +4,7 @@
 #include "engine/PrayerCalculation.h"
 #include "engine/PrayerManagement.h"
 #include "hijri/HijriDates.h"
+#include "hijri/MainClass.h"
 #include "coordinators/HomeRefreshService.h"
 #include "engine/RearmRequest.h"
 #include "platform/FakeNotificationCenter.h"
@@ -352,6 +353,53 @@ TEST_F(PrayerTimesViewModelTest, HeaderTextsUseLatinDigitsAndTheLanguagesNames)
     EXPECT_EQ(view().monthGName(), QLocale(QLocale::Arabic, QLocale::SaudiArabia).standaloneMonthName(3));
     for (const QChar c : view().dayHijri() + view().yearHijri())
         EXPECT_TRUE(c.unicode() >= '0' && c.unicode() <= '9');
+}
+
+// The header turns at the place's midnight, weekday and Hijri day together, without
+// waiting for the device's date or the home refresh: the device in UTC, Makkah with the
+// first-open defaults, Sunday 15 March 2026 becoming Monday at 21:00 UTC.
+TEST_F(PrayerTimesViewModelTest, HeaderTurnsAtThePlacesMidnight)
+{
+    struct Row { const char *what; int language; int correction; const char *timeFormat; QLocale locale; };
+    const Row rows[] = {
+        {"English, 24-hour", 2, 0, "TIME_24", QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"Arabic, 12-hour", 1, 0, "TIME_12", QLocale(QLocale::Arabic, QLocale::SaudiArabia)},
+        {"a correction of +1", 2, 1, "TIME_12", QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"Arabic, a correction of -2", 1, -2, "TIME_24", QLocale(QLocale::Arabic, QLocale::SaudiArabia)},
+    };
+    const QDate sunday(2026, 3, 15);
+    const QDate monday = sunday.addDays(1);
+    store().setString(QStringLiteral("time_zone"), QStringLiteral("Asia/Riyadh"));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        store().setInt(QStringLiteral("language_index"), row.language);
+        store().setInt(QStringLiteral("value_day_hijri"), row.correction);
+        store().setString(QStringLiteral("time_format_value"), QString::fromLatin1(row.timeFormat));
+        const auto hijri = [&row](const QDate &date, const char *pattern) {
+            return DateExt::hijriDateText(QDateTime(date.addDays(row.correction), QTime(12, 0), QTimeZone("UTC")),
+                                          QString::fromLatin1(pattern));
+        };
+        ASSERT_NE(hijri(sunday, "dd"), hijri(monday, "dd"));
+
+        setNow(sunday, 23, 59, 50);
+        MainClass::saveTodayHijriDate();  // the start-up's texts
+        m_view.reset();
+        view().appear();
+        processEvents();
+        EXPECT_EQ(view().todayDate(), row.locale.standaloneDayName(Qt::Sunday, QLocale::LongFormat));
+        EXPECT_EQ(view().dayHijri(), hijri(sunday, "dd"));
+
+        setNow(monday, 0, 0, 10);
+        ASSERT_EQ(clock().now().date(), sunday);  // the device's date has not turned
+        view().tick();
+        processEvents();
+        EXPECT_EQ(view().todayDate(), row.locale.standaloneDayName(Qt::Monday, QLocale::LongFormat));
+        EXPECT_EQ(view().dayG(), QStringLiteral("16"));
+        EXPECT_EQ(view().dayHijri(), hijri(monday, "dd"));
+        EXPECT_EQ(view().hijriMonthName(), hijriMonthName(hijri(monday, "M").toInt()));
+        EXPECT_EQ(view().yearHijri(), hijri(monday, "yyyy"));
+        view().disappear();
+    }
 }
 
 TEST_F(PrayerTimesViewModelTest, RefreshRoadCounterRaiseAndReArmRequest)

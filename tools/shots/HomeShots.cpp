@@ -104,6 +104,23 @@ void appendHomeShots(std::vector<Shot> &rows)
                         },
                         1500});
     }
+    // Makkah with the first-open automatic offset while the device keeps UTC: 03:55 on the
+    // device is 06:55 at the place, nine minutes after Sunrise; the hands and arcs say so.
+    rows.push_back({QStringLiteral("home_place_zone_differs"), QStringLiteral("Tuvalek"), QStringLiteral("MainView"),
+                    [](SettingsStore &standard, SettingsStore &) {
+                        londonHome(standard, 1, false);
+                        standard.setString(QStringLiteral("city_country"), QStringLiteral("Makkah"));
+                        standard.setString(QStringLiteral("code_country"), QStringLiteral("SA"));
+                        standard.setDouble(QStringLiteral("latitude"), 21.42664);
+                        standard.setDouble(QStringLiteral("longitude"), 39.82563);
+                        standard.setString(QStringLiteral("time_zone"), QStringLiteral("Asia/Riyadh"));
+                        standard.setDouble(QStringLiteral("utc_offset"), 3.0);
+                        standard.setString(QStringLiteral("utc_Offset_auto"), QStringLiteral("ON"));
+                        standard.setString(QStringLiteral("method_calcul_used_db"), QStringLiteral("makkah"));
+                        moveClock(QTime(3, 55, 30));
+                        PrayerManagement().computeTodayPrayerTimes();
+                    },
+                    600});
     // The recomputation cover after its first step.
     rows.push_back({QStringLiteral("home_progress_cover"), QStringLiteral("Tuvalek"), QStringLiteral("MainView"),
                     [](SettingsStore &standard, SettingsStore &) {

@@ -1,4 +1,5 @@
 #include "settings/PrayerTimesCalculationViewModel.h"
+#include "platform/LogCategories.h"
 
 #include "location/HomeFunctions.h"
 #include "platform/AppStorage.h"
@@ -54,7 +55,7 @@ QString PrayerTimesCalculationViewModel::highLatitudeLine() const
 
 void PrayerTimesCalculationViewModel::saveDefaultMethod()
 {
-    qInfo().noquote() << QStringLiteral("*** Save calcul ") + HomeFunctions().saveDefaultCalculationMethod();
+    qCInfo(lcSettings).noquote() << QStringLiteral("Default calculation method: ") + HomeFunctions().saveDefaultCalculationMethod();
 }
 
 void PrayerTimesCalculationViewModel::appear()

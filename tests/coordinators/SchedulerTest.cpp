@@ -196,7 +196,7 @@ TEST_F(SchedulerTest, SoundOfEachMode)
         if (soundKeys[c.prayer])
             store().setString(soundKeys[c.prayer], c.sound);
         auto save = newSave();
-        const EnabledLogs logs("tuvalek.notifications.*=true");
+        const EnabledLogs logs("tuvalek.notifications=true");
         PrintedLines printed;
         const QList<NotificationRequest> added = run(*save, day(kTuesdayDay, "Tuesday"));
         const std::string out = printed.lines().join(u'\n').toStdString();
@@ -267,7 +267,7 @@ TEST_F(SchedulerTest, ReminderRequestsFollowTheRecordTheWeekdayAndThePrayersMode
         reminderEntry(9, 0, "Gone"),      // no such reminder
     };
     auto save = newSave();
-    const EnabledLogs logs("tuvalek.notifications.*=true");
+    const EnabledLogs logs("tuvalek.notifications=true");
     PrintedLines printed;
     const QList<NotificationRequest> added = run(*save, day(kTuesdayDay, "Tuesday", reminders));
     const std::string out = printed.lines().join(u'\n').toStdString();

@@ -151,7 +151,8 @@ TEST_F(RightToLeftTest, ChevronsPointTheWayOfTheLanguage)
 // the left in English and at the right in Arabic.
 TEST_F(RightToLeftTest, BackControlsLeadFromTheReadingStart)
 {
-    for (const char *body : {R"(SettingsBackButton { y: 100 })", R"(SettingsMenuBack { y: 100 })"}) {
+    for (const char *body : {R"(SettingsBackButton { y: 100; anchors.left: parent.left })",
+                             R"(SettingsMenuBack { y: 100; anchors.left: parent.left })"}) {
         for (int language : {2, 1}) {
             SCOPED_TRACE(testing::Message() << body << " language " << language);
             QQuickItem *root = show(language, QString::fromLatin1(body));

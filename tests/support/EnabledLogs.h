@@ -4,7 +4,8 @@
 #include <QString>
 
 // Turns log categories on while it lives (Qt's rule syntax, e.g.
-// "tuvalek.notifications.*=true"); the default rules are back afterwards.
+// "tuvalek.notifications=true" for every level of one category); the default rules are
+// back afterwards.
 class EnabledLogs
 {
 public:

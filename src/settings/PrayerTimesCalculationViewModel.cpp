@@ -55,7 +55,8 @@ QString PrayerTimesCalculationViewModel::highLatitudeLine() const
 
 void PrayerTimesCalculationViewModel::saveDefaultMethod()
 {
-    qCInfo(lcSettings).noquote() << QStringLiteral("Default calculation method: ") + HomeFunctions().saveDefaultCalculationMethod();
+    const QString method = HomeFunctions().saveDefaultCalculationMethod();
+    qCInfo(lcSettings).noquote() << QStringLiteral("Default calculation method: ") + method;
 }
 
 void PrayerTimesCalculationViewModel::appear()

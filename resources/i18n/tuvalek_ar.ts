@@ -579,10 +579,6 @@
         <source>Jumu&apos;ah</source>
         <translation>الجمعة</translation>
     </message>
-    <message id="Jumu'ah">
-        <source>Jumu'ah</source>
-        <translation>الجمعة</translation>
-    </message>
     <message id="Kazakhstan, Kostanay Regional Mosque">
         <source>Kazakhstan, Kostanay Regional Mosque</source>
         <translation>كازاخستان، مسجد منطقة كوستاناي</translation>
@@ -1187,9 +1183,16 @@
         <source>University of Islamic Sciences,Karachi</source>
         <translation>جامعة العلوم الإسلامية، كراتشي</translation>
     </message>
-    <message id="VALUE_ADJUSTEMENT_HIJRI">
+    <message id="VALUE_ADJUSTEMENT_HIJRI" numerus="yes">
         <source>VALUE_ADJUSTEMENT_HIJRI</source>
-        <translation>يوم تصحيح للتاريخ الهجري</translation>
+        <translation>
+            <numerusform>يوم لتصحيح التاريخ الهجري</numerusform>
+            <numerusform>يوم لتصحيح التاريخ الهجري</numerusform>
+            <numerusform>يومان لتصحيح التاريخ الهجري</numerusform>
+            <numerusform>أيام لتصحيح التاريخ الهجري</numerusform>
+            <numerusform>يومًا لتصحيح التاريخ الهجري</numerusform>
+            <numerusform>يوم لتصحيح التاريخ الهجري</numerusform>
+        </translation>
     </message>
     <message id="VOLUME">
         <source>VOLUME</source>
@@ -1234,6 +1237,30 @@
     <message id="ASR_MADHHAB_LINE">
         <source>Madhhab: %1</source>
         <translation>المذهب: %1</translation>
+    </message>
+    <message id="REMINDER_OFFSET_MINUTES">
+        <source>REMINDER_OFFSET_MINUTES</source>
+        <translation>%1 د</translation>
+    </message>
+    <message id="REMINDER_OFFSET_HOURS">
+        <source>REMINDER_OFFSET_HOURS</source>
+        <translation>%1 س</translation>
+    </message>
+    <message id="REMINDER_OFFSET_HOURS_MINUTES">
+        <source>REMINDER_OFFSET_HOURS_MINUTES</source>
+        <translation>%1 س و%2 د</translation>
+    </message>
+    <message id="CREDITS">
+        <source>CREDITS</source>
+        <translation>المصادر والتراخيص</translation>
+    </message>
+    <message id="CREDITS_CITIES">
+        <source>CREDITS_CITIES</source>
+        <translation>قاعدة بيانات المدن مبنية على بيانات GeoNames ‏(geonames.org)، المتاحة بموجب رخصة المشاع الإبداعي نَسب المُصنَّف 4.0 ‏(CC BY 4.0).</translation>
+    </message>
+    <message id="CREDITS_FONTS">
+        <source>CREDITS_FONTS</source>
+        <translation>الخطوط: Roboto ‏(رخصة Apache 2.0)؛ وRubik وNoto Sans Arabic ‏(رخصة SIL للخطوط المفتوحة 1.1).</translation>
     </message>
 </context>
 </TS>

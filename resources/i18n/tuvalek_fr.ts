@@ -579,10 +579,6 @@
         <source>Jumu&apos;ah</source>
         <translation>Joumou&apos;a</translation>
     </message>
-    <message id="Jumu'ah">
-        <source>Jumu'ah</source>
-        <translation>Jumu'ah</translation>
-    </message>
     <message id="Kazakhstan, Kostanay Regional Mosque">
         <source>Kazakhstan, Kostanay Regional Mosque</source>
         <translation>Kazakhstan, Mosquée régionale de Kostanaï</translation>
@@ -1187,9 +1183,12 @@
         <source>University of Islamic Sciences,Karachi</source>
         <translation>Université des sciences islamiques, Karachi</translation>
     </message>
-    <message id="VALUE_ADJUSTEMENT_HIJRI">
+    <message id="VALUE_ADJUSTEMENT_HIJRI" numerus="yes">
         <source>VALUE_ADJUSTEMENT_HIJRI</source>
-        <translation>jour(s) de correction de la date hégirienne</translation>
+        <translation>
+            <numerusform>jour de correction de la date hégirienne</numerusform>
+            <numerusform>jours de correction de la date hégirienne</numerusform>
+        </translation>
     </message>
     <message id="VOLUME">
         <source>VOLUME</source>
@@ -1234,6 +1233,30 @@
     <message id="ASR_MADHHAB_LINE">
         <source>Madhhab: %1</source>
         <translation>Madhhab : %1</translation>
+    </message>
+    <message id="REMINDER_OFFSET_MINUTES">
+        <source>REMINDER_OFFSET_MINUTES</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="REMINDER_OFFSET_HOURS">
+        <source>REMINDER_OFFSET_HOURS</source>
+        <translation>%1 h</translation>
+    </message>
+    <message id="REMINDER_OFFSET_HOURS_MINUTES">
+        <source>REMINDER_OFFSET_HOURS_MINUTES</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="CREDITS">
+        <source>CREDITS</source>
+        <translation>Crédits et licences</translation>
+    </message>
+    <message id="CREDITS_CITIES">
+        <source>CREDITS_CITIES</source>
+        <translation>La base des villes est construite à partir des données GeoNames (geonames.org), sous licence Creative Commons Attribution 4.0 (CC BY 4.0).</translation>
+    </message>
+    <message id="CREDITS_FONTS">
+        <source>CREDITS_FONTS</source>
+        <translation>Polices : Roboto (licence Apache 2.0) ; Rubik et Noto Sans Arabic (SIL Open Font License 1.1).</translation>
     </message>
 </context>
 </TS>

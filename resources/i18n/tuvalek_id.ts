@@ -579,10 +579,6 @@
         <source>Jumu&apos;ah</source>
         <translation>Jumat</translation>
     </message>
-    <message id="Jumu'ah">
-        <source>Jumu'ah</source>
-        <translation>Jumat</translation>
-    </message>
     <message id="Kazakhstan, Kostanay Regional Mosque">
         <source>Kazakhstan, Kostanay Regional Mosque</source>
         <translation>Kazakhstan, Masjid Regional Kostanay</translation>
@@ -1187,9 +1183,11 @@
         <source>University of Islamic Sciences,Karachi</source>
         <translation>Universitas Ilmu Islam, Karachi</translation>
     </message>
-    <message id="VALUE_ADJUSTEMENT_HIJRI">
+    <message id="VALUE_ADJUSTEMENT_HIJRI" numerus="yes">
         <source>VALUE_ADJUSTEMENT_HIJRI</source>
-        <translation>hari koreksi tanggal Hijriah</translation>
+        <translation>
+            <numerusform>hari koreksi tanggal Hijriah</numerusform>
+        </translation>
     </message>
     <message id="VOLUME">
         <source>VOLUME</source>
@@ -1234,6 +1232,30 @@
     <message id="ASR_MADHHAB_LINE">
         <source>Madhhab: %1</source>
         <translation>Mazhab: %1</translation>
+    </message>
+    <message id="REMINDER_OFFSET_MINUTES">
+        <source>REMINDER_OFFSET_MINUTES</source>
+        <translation>%1 mnt</translation>
+    </message>
+    <message id="REMINDER_OFFSET_HOURS">
+        <source>REMINDER_OFFSET_HOURS</source>
+        <translation>%1 jam</translation>
+    </message>
+    <message id="REMINDER_OFFSET_HOURS_MINUTES">
+        <source>REMINDER_OFFSET_HOURS_MINUTES</source>
+        <translation>%1 jam %2 mnt</translation>
+    </message>
+    <message id="CREDITS">
+        <source>CREDITS</source>
+        <translation>Kredit dan lisensi</translation>
+    </message>
+    <message id="CREDITS_CITIES">
+        <source>CREDITS_CITIES</source>
+        <translation>Basis data kota disusun dari data GeoNames (geonames.org) yang berlisensi Creative Commons Atribusi 4.0 (CC BY 4.0).</translation>
+    </message>
+    <message id="CREDITS_FONTS">
+        <source>CREDITS_FONTS</source>
+        <translation>Fon: Roboto (Lisensi Apache 2.0); Rubik dan Noto Sans Arabic (SIL Open Font License 1.1).</translation>
     </message>
 </context>
 </TS>

@@ -579,10 +579,6 @@
         <source>Jumu&apos;ah</source>
         <translation>Cuma</translation>
     </message>
-    <message id="Jumu'ah">
-        <source>Jumu'ah</source>
-        <translation>Cuma</translation>
-    </message>
     <message id="Kazakhstan, Kostanay Regional Mosque">
         <source>Kazakhstan, Kostanay Regional Mosque</source>
         <translation>Kazakistan, Kostanay Bölge Camii</translation>
@@ -1187,9 +1183,11 @@
         <source>University of Islamic Sciences,Karachi</source>
         <translation>İslami İlimler Üniversitesi, Karaçi</translation>
     </message>
-    <message id="VALUE_ADJUSTEMENT_HIJRI">
+    <message id="VALUE_ADJUSTEMENT_HIJRI" numerus="yes">
         <source>VALUE_ADJUSTEMENT_HIJRI</source>
-        <translation>gün Hicri tarih düzeltmesi</translation>
+        <translation>
+            <numerusform>gün Hicri tarih düzeltmesi</numerusform>
+        </translation>
     </message>
     <message id="VOLUME">
         <source>VOLUME</source>
@@ -1234,6 +1232,30 @@
     <message id="ASR_MADHHAB_LINE">
         <source>Madhhab: %1</source>
         <translation>Mezhep: %1</translation>
+    </message>
+    <message id="REMINDER_OFFSET_MINUTES">
+        <source>REMINDER_OFFSET_MINUTES</source>
+        <translation>%1 dk</translation>
+    </message>
+    <message id="REMINDER_OFFSET_HOURS">
+        <source>REMINDER_OFFSET_HOURS</source>
+        <translation>%1 sa</translation>
+    </message>
+    <message id="REMINDER_OFFSET_HOURS_MINUTES">
+        <source>REMINDER_OFFSET_HOURS_MINUTES</source>
+        <translation>%1 sa %2 dk</translation>
+    </message>
+    <message id="CREDITS">
+        <source>CREDITS</source>
+        <translation>Kaynaklar ve lisanslar</translation>
+    </message>
+    <message id="CREDITS_CITIES">
+        <source>CREDITS_CITIES</source>
+        <translation>Şehir veritabanı, Creative Commons Atıf 4.0 (CC BY 4.0) lisansıyla sunulan GeoNames (geonames.org) verilerinden oluşturulmuştur.</translation>
+    </message>
+    <message id="CREDITS_FONTS">
+        <source>CREDITS_FONTS</source>
+        <translation>Yazı tipleri: Roboto (Apache Lisansı 2.0); Rubik ve Noto Sans Arabic (SIL Açık Yazı Tipi Lisansı 1.1).</translation>
     </message>
 </context>
 </TS>

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tuvalek
 
-// The about screen, shown as a sheet from the side menu: what the application does and
-// how to reach its makers. It closes itself by emitting dismissRequested().
+// The about screen, shown as a sheet from the side menu: what the application does, how
+// to reach its makers, and the sources and licences of the data and fonts it ships. It closes itself by emitting dismissRequested().
 Item {
     id: root
     signal dismissRequested()
@@ -55,6 +55,28 @@ Item {
                     foreground_Color: vm.textColor
                 }
                 SupportAddressLink { model: vm; width: column.width }
+                // The cities database and the fonts ask for their sources and licences to
+                // be named where people see them.
+                Item { width: 1; height: 6 }
+                LabelView {
+                    anchors.left: parent.left
+                    width: Math.min(implicitWidth, column.width)
+                    text: QT_TRID_NOOP("CREDITS")
+                    font: "Roboto-Medium"
+                    size: 16
+                    foreground_Color: vm.textColor
+                }
+                Repeater {
+                    model: [QT_TRID_NOOP("CREDITS_CITIES"), QT_TRID_NOOP("CREDITS_FONTS")]
+                    TextView {
+                        required property string modelData
+                        width: column.width
+                        text: modelData
+                        font: "Roboto-Regular"
+                        size: 13
+                        foregroundColor: vm.textColor
+                    }
+                }
             }
         }
     }

@@ -63,12 +63,14 @@ Item {
         border.width: 4
     }
 
+    // A horizontal ListView follows the mirroring by itself: the first look is at the
+    // right in Arabic, and a swipe to the right shows the next one.
     ListView {
         id: looks
+        objectName: "looks"
         anchors { left: parent.left; right: parent.right; verticalCenter: frame.verticalCenter }
         height: 400
         orientation: ListView.Horizontal
-        layoutDirection: root.LayoutMirroring.enabled ? Qt.RightToLeft : Qt.LeftToRight
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
         preferredHighlightBegin: (width - 300) / 2
@@ -95,11 +97,10 @@ Item {
         }
     }
 
-    // The clock groups always run left to right, as their faces are numbered.
+    // The clock groups, in reading order like the looks above them.
     ListView {
         id: groups
-        LayoutMirroring.enabled: false
-        LayoutMirroring.childrenInherit: true
+        objectName: "clockGroups"
         anchors { left: parent.left; right: parent.right; top: frame.bottom; topMargin: 24 }
         height: 80
         orientation: ListView.Horizontal
@@ -128,7 +129,6 @@ Item {
     // Which of the three groups is shown.
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; top: groups.bottom; topMargin: 8 }
-        LayoutMirroring.enabled: false
         spacing: 8
         Repeater {
             model: 3

@@ -4,20 +4,13 @@
 #include "coordinators/DayPrayerComputation.h"
 #include "reminders/ReminderRecord.h"
 #include "coordinators/SavePrayer.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundLibrary.h"
-
-#include <cstdio>
 
 namespace NotificationScheduler {
 
 namespace {
-
-void printLine(const QString &line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
 
 // The sound keys of the athans, Fajr .. Ishaa; Sunrise has none.
 const std::array<const Setting<QString> *, 6> kAthanSoundKeys = {
@@ -64,13 +57,12 @@ void athanContent(const AlarmEntry &entry, int prayer, const DayHandOver &day, S
     }
     request.sound = soundForMode(mode, sound, prayer != kSunrise);
     if (request.sound.kind() == NotificationSound::Kind::None)
-        printLine(QLatin1String(kVolumeOffLines[prayer]));
+        qCDebug(lcNotifications) << kVolumeOffLines[prayer];
 }
 
 void noticeContent(const AlarmEntry &entry, SavePrayer &save, NotificationRequest &request)
 {
     ++save.count;
-    printLine(QStringLiteral("Alart for Max Alarm"));
     request.title = entry.title;
     request.body = entry.body;
     request.sound = NotificationSound::defaultSound();
@@ -83,7 +75,7 @@ bool reminderContent(const AlarmEntry &entry, int prayer, const DayHandOver &day
 {
     const int number = entry.reminderNumber;
     if (prayer == 0)
-        printLine(QStringLiteral("this ::: reminders numbre = ") + QString::number(number));
+        qCDebug(lcNotifications) << "Reminder" << number << "considered";
 
     const ReminderRecord record = ReminderRecord::read(number, &save.store());
     if (record.name.isEmpty() || !record.isOn() || !record.appliesTo(prayer))
@@ -168,7 +160,9 @@ void scheduleNotifications(bool granted, const QString &error, const DayHandOver
 {
     Q_UNUSED(error);
     if (!granted) {
-        printLine(QStringLiteral("User denied permission to display notifications."));
+        if (!save.refusalLogged)
+            qCInfo(lcNotifications) << "User denied permission to display notifications.";
+        save.refusalLogged = true;
         return;
     }
 

@@ -42,6 +42,9 @@ public:
 
     // Entries this run has counted so far; it only grows.
     int count = 0;
+    // Whether this run has already said that notifications are not allowed (every day of
+    // the run gets the same answer).
+    bool refusalLogged = false;
 
     // Computes one day (Gregorian year, month, day; the English weekday name) and asks
     // for permission with alert and sound; the answer schedules the day. Returns at once.

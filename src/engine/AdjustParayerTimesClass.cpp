@@ -1,4 +1,5 @@
 #include "engine/AdjustParayerTimesClass.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/SettingsStore.h"
@@ -8,9 +9,9 @@
 
 namespace {
 
-void reportUnknownPrayer()
+void reportUnknownPrayer(const QString &prayerName)
 {
-    qInfo().noquote() << " no save Adjust Parayer Times ";
+    qCWarning(lcSettings).noquote() << "No prayer times adjustment for an unknown prayer:" << prayerName;
 }
 
 } // namespace
@@ -29,11 +30,11 @@ void AdjustParayerTimesClass::saveAdjustment(const QString &prayerName, double m
 {
     const QString key = adjustmentKey(prayerName);
     if (key.isEmpty()) {
-        reportUnknownPrayer();
+        reportUnknownPrayer(prayerName);
         return;
     }
     if (!std::isfinite(minutes)) {
-        qInfo().noquote() << "Invalid adjustment for" << prayerName << "not saved";
+        qCWarning(lcSettings).noquote() << "Invalid adjustment for" << prayerName << "not saved";
         return;
     }
     SettingsStore::standard()->setDouble(key, minutes);
@@ -43,7 +44,7 @@ double AdjustParayerTimesClass::loadAdjustment(const QString &prayerName) const
 {
     const QString key = adjustmentKey(prayerName);
     if (key.isEmpty()) {
-        reportUnknownPrayer();
+        reportUnknownPrayer(prayerName);
         return 0.0;
     }
     return SettingsStore::standard()->doubleValue(key);

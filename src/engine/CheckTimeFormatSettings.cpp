@@ -47,16 +47,22 @@ std::optional<int> leadingHour(const QString &time)
 
 } // namespace
 
-QString CheckTimeFormatSettings::twelveHourTime(int hour, int minute)
+QString CheckTimeFormatSettings::clockText(int hour, int minute, bool twelveHour)
 {
-    const bool arabic = readSuite().language == 1;
-    if (hour < 0 || hour > 23)
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
         return QString::number(hour) + u':' + QString::number(minute);
-    const QString minuteText =
-        (minute >= 0 && minute <= 9 ? QStringLiteral("0") : QString()) + QString::number(minute);
+    const QString minuteText = QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
+    if (!twelveHour)
+        return QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')) + u':' + minuteText;
+    const bool arabic = readSuite().language == 1;
     if (hour < 12)
         return hourText(hour) + minuteText + (arabic ? kArabicMorning : kLatinMorning);
     return hourText(hour) + minuteText + (arabic ? kArabicEvening : kLatinEvening);
+}
+
+QString CheckTimeFormatSettings::twelveHourTime(int hour, int minute)
+{
+    return clockText(hour, minute, true);
 }
 
 QString CheckTimeFormatSettings::formatTime(const QString &time, const QString &marker)
@@ -68,21 +74,12 @@ QString CheckTimeFormatSettings::formatTime(const QString &time, const QString &
     const std::optional<int> hour = leadingHour(time);
     const QString minutes = time.right(2);
     const bool morning = (!hour || *hour < 12) && marker.toUpper() == QLatin1String("AM");
-
-    if (s.language == 1) {
-        if (morning)
-            return time + kArabicMorning;
-        if (!hour)
-            return QStringLiteral("12:") + minutes + kArabicEvening;
-        if (*hour < 0 || *hour > 23)
-            return time + u' ';
-        return hourText(*hour) + minutes + kArabicEvening;
-    }
-
-    const QString suffix = morning ? kLatinMorning : kLatinEvening;
+    const bool arabic = s.language == 1;
+    const QString suffix = arabic ? (morning ? kArabicMorning : kArabicEvening)
+                                  : (morning ? kLatinMorning : kLatinEvening);
     if (!hour)
         return QStringLiteral("12:") + minutes + suffix;
     if (*hour < 0 || *hour > 23)
-        return time + suffix;
+        return time + (arabic && !morning ? QStringLiteral(" ") : suffix);
     return hourText(*hour) + minutes + suffix;
 }

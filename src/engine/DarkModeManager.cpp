@@ -46,8 +46,6 @@ void DarkModeManager::updateScheduledDarkMode()
         if (maghribToFajr) {
             start = minutesOf(Keys::PrayerTimeMaghrib);
             end = fajr;
-            std::printf("@@@@@@@@@@@@hourNow %d and hourMaghrib %d\n", now, fajr.value_or(1));
-            std::fflush(stdout);
         } else if (ishaaToFajr) {
             start = minutesOf(Keys::PrayerTimeIshaa);
             end = fajr;

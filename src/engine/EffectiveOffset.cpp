@@ -1,4 +1,5 @@
 #include "engine/EffectiveOffset.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/Clock.h"
@@ -12,7 +13,7 @@
 double EffectiveOffset::compute(double utcOffsetHours, const QString &offsetMode, bool isDstOffset)
 {
     if (!std::isfinite(utcOffsetHours)) {
-        qInfo().noquote() << "Invalid UTC offset, using 0";
+        qCInfo(lcSettings).noquote() << "Invalid UTC offset, using 0";
         utcOffsetHours = 0.0;
     }
     const bool manual = offsetMode != QLatin1String("ON");

@@ -1,4 +1,5 @@
 #include "engine/PrayerCalculation.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "hijri/HijriDates.h"
@@ -57,7 +58,7 @@ PrayerDayTimes PrayerCalculation::compute(const PrayerCalculationInput &input, c
 {
     QDate day = date;
     if (!day.isValid()) {
-        qInfo().noquote() << "Invalid date for the prayer times, using today";
+        qCInfo(lcSettings).noquote() << "Invalid date for the prayer times, using today";
         day = Clock::instance().now().date();
     }
     if (!input.zone)
@@ -95,7 +96,7 @@ PrayerDayTimes PrayerCalculation::computeAtOffset(const PrayerCalculationInput &
 {
     QDate day = date;
     if (!day.isValid()) {
-        qInfo().noquote() << "Invalid date for the prayer times, using today";
+        qCInfo(lcSettings).noquote() << "Invalid date for the prayer times, using today";
         day = Clock::instance().now().date();
     }
 

@@ -1,4 +1,5 @@
 #include "engine/RearmRequest.h"
+#include "platform/LogCategories.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/SettingsKeys.h"
@@ -18,7 +19,7 @@ std::function<void()> &handler()
 void RearmRequest::markForRearm()
 {
     NotificationCenter::current().removeAllPendingRequests();
-    qInfo().noquote() << "############### Delete All Old Alarms";
+    qCInfo(lcNotifications) << "Pending notifications removed; the coming days will be armed again.";
     Keys::SaveAlarmState.write(1);
 }
 

@@ -1,4 +1,5 @@
 #include "hijri/CalendarHijriAndGregorianViewModel.h"
+#include "platform/LogCategories.h"
 
 #include "hijri/CalendarDates.h"
 #include "hijri/HijriCorrection.h"
@@ -76,7 +77,7 @@ void CalendarHijriAndGregorianViewModel::compute(const QDate &day)
     HijriKeys::PermissionAutoRefreshCalendar.write(true);
     const bool readable = day.isValid();
     if (!readable)
-        qInfo().noquote() << "Invalid date format";
+        qCInfo(lcHijri).noquote() << "Invalid date format";
     m_chosen = readable ? day : today();
     m_texts = ChosenDayComputation::texts(m_chosen, HijriCorrection::stored(), AppLanguage::appLanguageIndex(),
                                           LocalizedDateNames::appLocaleId());

@@ -11,7 +11,7 @@ Row {
     property int valueH: 0
     property string colorEnd: "#808080"
 
-    spacing: 0.5
+    spacing: 4
 
     FooterHijriViewModel {
         id: vm
@@ -25,11 +25,10 @@ Row {
         size: vm.valueSize
         foregroundColor: "#FFA500"
     }
-    TextView {
+    Text {
         anchors.verticalCenter: parent.verticalCenter
-        text: "VALUE_ADJUSTEMENT_HIJRI"
-        font: "Roboto-Regular"
-        size: 13
-        foregroundColor: root.colorEnd
+        text: qsTrId("VALUE_ADJUSTEMENT_HIJRI", vm.dayCount)
+        font: FontMap.font("Roboto-Regular", 13)
+        color: UIColor.initWithHex(root.colorEnd, 1.0)
     }
 }

@@ -61,5 +61,5 @@ void FooterHijriViewModel::setValueH(int value)
 
 QString FooterHijriViewModel::valueText() const
 {
-    return (m_value >= 1 ? QStringLiteral("+") : QString()) + QString::number(m_value) + QLatin1Char(' ');
+    return (m_value >= 1 ? QStringLiteral("+") : QString()) + QString::number(m_value);
 }

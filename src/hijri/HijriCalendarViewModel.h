@@ -40,7 +40,7 @@ private:
 };
 
 // The footer under the correction row of the time-zone screen: the stored correction
-// with its sign, then "VALUE_ADJUSTEMENT_HIJRI".
+// with its sign, then "VALUE_ADJUSTEMENT_HIJRI" in the plural form of dayCount days.
 class FooterHijriViewModel : public QObject
 {
     Q_OBJECT
@@ -48,13 +48,16 @@ class FooterHijriViewModel : public QObject
     Q_PROPERTY(int valueH READ valueH WRITE setValueH NOTIFY valueHChanged)
     Q_PROPERTY(QString valueText READ valueText NOTIFY valueHChanged)
     Q_PROPERTY(int valueSize READ valueSize NOTIFY valueHChanged)
+    Q_PROPERTY(int dayCount READ dayCount NOTIFY valueHChanged)
 public:
     using QObject::QObject;
 
     int valueH() const { return m_value; }
     void setValueH(int value);
-    // "+1 ", "0 ", "-2 ".
+    // "+1", "0", "-2"; the view keeps the gap to the words, so it survives mirroring.
     QString valueText() const;
+    // The number of days the words speak of (the sign is in valueText).
+    int dayCount() const { return m_value < 0 ? -m_value : m_value; }
     // 14 points with a plus sign, 13 otherwise.
     int valueSize() const { return m_value >= 1 ? 14 : 13; }
 

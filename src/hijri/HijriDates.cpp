@@ -1,4 +1,5 @@
 #include "hijri/HijriDates.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/Clock.h"
@@ -251,7 +252,7 @@ QList<QDateTime> datesFromCurrentMonth(int months)
             break;
         dates.append(*day);
     }
-    qInfo().noquote() << QStringLiteral("*** ") + QString::number(months);
+    qCDebug(lcHijri) << "Months:" << months;
     return dates;
 }
 

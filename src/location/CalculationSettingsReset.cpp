@@ -1,4 +1,5 @@
 #include "location/CalculationSettingsReset.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/NotificationCenter.h"
@@ -46,7 +47,7 @@ void CalculationSettingsReset::finishChange(bool placeFromAutomaticSave)
     StoredPlace place(m_store);
     if (!placeFromAutomaticSave) {
         NotificationCenter::current().removeAllPendingRequests();
-        qInfo().noquote() << "############### Delete All Old Alarms";
+        qCInfo(lcNotifications) << "Pending notifications removed; the coming days will be armed again.";
     }
     m_store->setInt(key(PlaceKeys::saveAlarmState), 1);
     place.switchOnPersistentNotificationFirstTime();

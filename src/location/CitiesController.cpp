@@ -23,9 +23,9 @@
 #include <unordered_map>
 #include <vector>
 
-// Switches the one line printed per search result (on unless a logging rule turns
-// "tuvalek.cities.search.debug" off, as the benchmarks do); the line itself is plain.
-Q_LOGGING_CATEGORY(lcCitySearch, "tuvalek.cities.search")
+// The one line per search result, for a maintainer: off unless a logging rule turns
+// "tuvalek.cities.search.debug" on.
+Q_LOGGING_CATEGORY(lcCitySearch, "tuvalek.cities.search", QtWarningMsg)
 
 namespace {
 
@@ -335,7 +335,7 @@ void printListed(const QList<Cities> &cities)
     if (!lcCitySearch().isDebugEnabled())
         return;
     for (const Cities &city : cities) {
-        qDebug().noquote() << QStringLiteral("city_name: %1 and %2")
+        qCDebug(lcCitySearch).noquote() << QStringLiteral("city_name: %1 and %2")
                                   .arg(city.city_name,
                                        QString::number(city.latitude, 'g',
                                                        QLocale::FloatingPointShortest));

@@ -1,4 +1,5 @@
 #include "location/HomeFunctions.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/Clock.h"
@@ -34,7 +35,7 @@ HomeFunctions::HomeFunctions(SettingsStore *store)
 void HomeFunctions::deleteAllOldAlarms()
 {
     NotificationCenter::current().removeAllPendingRequests();
-    qInfo().noquote() << "############### Delete All Old Alarms";
+    qCInfo(lcNotifications) << "Pending notifications removed; the coming days will be armed again.";
     const QString counter = Keys::PermissionAutoRefreshHomeValue.key;
     m_store->setInt(counter, m_store->intValue(counter) + 1);
     m_store->setInt(Keys::SaveAlarmState.key, 1);
@@ -56,7 +57,7 @@ void HomeFunctions::openAppSettings()
     if (!opener)
         return;
     const bool opened = opener();
-    qInfo().noquote() << QStringLiteral("Settings opened: ") + QLatin1String(opened ? "true" : "false");
+    qCInfo(lcDevice).noquote() << QStringLiteral("Settings opened: ") + QLatin1String(opened ? "true" : "false");
 }
 
 QString HomeFunctions::saveDefaultCalculationMethod()

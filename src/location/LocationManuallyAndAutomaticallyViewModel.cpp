@@ -237,8 +237,6 @@ void LocationManuallyAndAutomaticallyViewModel::readAuthorization(bool onAppear)
     case Authorization::AuthorizedWhenInUse:
         if (onAppear) {
             store()->setBool(QString::fromLatin1(PlaceKeys::locationPermissionDenied), false);
-            log(QStringLiteral("Location services are available .Insert code here of what should happen when "
-                               "Location services are authorized"));
         }
         m_locationDenied = false;
         break;

@@ -1,4 +1,5 @@
 #include "location/RecentLocationClass.h"
+#include "platform/LogCategories.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
@@ -128,7 +129,7 @@ PlaceChange RecentLocationClass::restoreRecentLocation(int n)
         return PlaceChange::AwaitingResetAnswer;
 
     NotificationCenter::current().removeAllPendingRequests();
-    qInfo().noquote() << "############### Delete All Old Alarms";
+    qCInfo(lcNotifications) << "Pending notifications removed; the coming days will be armed again.";
     m_store->setInt(key(saveAlarmState), 1);
     place.raiseNewPlaceFlags();
     m_store->setBool(key(permissionToGoManuallyLocation), false);

@@ -1,4 +1,5 @@
 #include "location/StoredPlace.h"
+#include "platform/LogCategories.h"
 
 #include "location/Cities.h"
 #include "location/CitiesController.h"
@@ -227,7 +228,7 @@ PlaceChange StoredPlace::saveChosenCity(const Cities &city, bool fileReplacedPla
         return PlaceChange::AwaitingResetAnswer;
 
     NotificationCenter::current().removeAllPendingRequests();
-    log(QStringLiteral("############### Delete All Old Alarms"));
+    qCInfo(lcNotifications) << "Pending notifications removed; the coming days will be armed again.";
     m_store->setInt(key(saveAlarmState), 1);
     switchOnPersistentNotificationFirstTime();
     raiseNewPlaceFlags();

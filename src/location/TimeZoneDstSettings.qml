@@ -211,6 +211,8 @@ Item {
                         cardColor: vm.backgroundColorCard
                         footerItem: Loader {
                             id: footerHijri
+                            // At the leading edge: the right one in Arabic.
+                            anchors.left: parent.left
                             source: vm.footerHijriView
                         }
 

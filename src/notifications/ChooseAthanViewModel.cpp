@@ -1,4 +1,5 @@
 #include "notifications/ChooseAthanViewModel.h"
+#include "platform/LogCategories.h"
 
 #include "notifications/AthanKeys.h"
 #include "notifications/SoundFileLists.h"
@@ -109,7 +110,7 @@ void ChooseAthanViewModel::tapRow(const QString &fileName)
     setShowingIconPlayer(true);
     play(fileName);
     m_chosen = fileName;
-    qInfo().noquote() << fileName;
+    qCDebug(lcNotifications).noquote() << "Athan chosen:" << fileName;
     m_selected->setValue(fileName);
 }
 

@@ -158,9 +158,8 @@ std::optional<QString> NotificationTranslation::weekdayName(int year, int month,
 
 QString NotificationTranslation::notificationTimeText(int hour, int minute)
 {
-    if (SettingsStore::standard()->string(Keys::TimeFormatValue.key) == QLatin1String("TIME_24"))
-        return QString::number(hour) + u':' + QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
-    return CheckTimeFormatSettings::twelveHourTime(hour, minute);
+    const bool twentyFour = SettingsStore::standard()->string(Keys::TimeFormatValue.key) == QLatin1String("TIME_24");
+    return CheckTimeFormatSettings::clockText(hour, minute, !twentyFour);
 }
 
 void NotificationTranslation::athanNotificationTexts(const QString &location, int year, int month, int day,

@@ -1,4 +1,5 @@
 #include "notifications/VolumeComponnentViewModel.h"
+#include "platform/LogCategories.h"
 
 #include "engine/RearmRequest.h"
 #include "platform/SettingsStore.h"
@@ -82,7 +83,7 @@ void VolumeComponnentViewModel::selectMode(const QString &mode)
 {
     const QString icon = iconForMode(mode);
     if (icon.isEmpty() || !isAthanKey(m_keyMode) || !isAthanKey(m_keyImage)) {
-        qInfo().noquote() << "Unknown athan mode or key:" << mode << m_keyMode << m_keyImage;
+        qCInfo(lcNotifications).noquote() << "Unknown athan mode or key:" << mode << m_keyMode << m_keyImage;
         return;
     }
     SettingsStore *store = SettingsStore::standard();

@@ -1,4 +1,5 @@
 #include "platform/Clipboard.h"
+#include "platform/LogCategories.h"
 
 #include <QClipboard>
 #include <QDebug>
@@ -26,7 +27,7 @@ void Clipboard::setCurrent(Clipboard *clipboard)
 void DesktopClipboard::setText(const QString &text)
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        qInfo().noquote() << "No clipboard without a window system; nothing copied.";
+        qCInfo(lcDevice).noquote() << "No clipboard without a window system; nothing copied.";
         return;
     }
     QGuiApplication::clipboard()->setText(text);

@@ -1,4 +1,5 @@
 #include "platform/HeadingSource.h"
+#include "platform/LogCategories.h"
 
 #include <QCompass>
 #include <QDebug>
@@ -38,13 +39,13 @@ QtSensorsHeadingSource::QtSensorsHeadingSource(QObject *parent)
     : HeadingSource(parent)
 {
     if (QSensor::sensorsForType(QCompass::sensorType).isEmpty()) {
-        qInfo().noquote() << "No heading sensor";
+        qCInfo(lcDevice).noquote() << "No heading sensor";
         return;
     }
     m_compass = new QCompass(this);
     m_available = m_compass->connectToBackend();
     if (!m_available) {
-        qInfo().noquote() << "No heading sensor";
+        qCInfo(lcDevice).noquote() << "No heading sensor";
         return;
     }
     connect(m_compass, &QSensor::readingChanged, this, &QtSensorsHeadingSource::readingChanged);

@@ -1,4 +1,5 @@
 #include "platform/PositionSource.h"
+#include "platform/LogCategories.h"
 
 #include <QDebug>
 #include <QGeoCoordinate>
@@ -50,7 +51,7 @@ QtPositionSource::QtPositionSource(QObject *parent)
     qRegisterMetaType<PositionFix>();
     m_source = QGeoPositionInfoSource::createDefaultSource(this);
     if (!m_source) {
-        qInfo().noquote() << "No position source is available on this device.";
+        qCInfo(lcLocation).noquote() << "No position source is available on this device.";
         return;
     }
     connect(m_source, &QGeoPositionInfoSource::positionUpdated, this,

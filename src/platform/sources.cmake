@@ -2,7 +2,8 @@
 list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/SettingsStore.h platform/SettingsStore_p.h platform/SettingsStore.cpp
   platform/Setting.h platform/Setting.cpp
-  platform/Clock.h platform/Clock.cpp)
+  platform/Clock.h platform/Clock.cpp
+  platform/LogCategories.h platform/LogCategories.cpp)
 
 # Device position, location permission and network reachability.
 list(APPEND TUVALEK_PLATFORM_SOURCES

@@ -1,4 +1,5 @@
 #include "reminders/ChangeOrderRemindersViewModel.h"
+#include "platform/LogCategories.h"
 
 #include "platform/SettingsStore.h"
 #include "reminders/ReminderList.h"
@@ -48,9 +49,7 @@ void ChangeOrderRemindersViewModel::dragEnded(int number, double translation)
     const int from = m_rows.indexOf(number);
     if (from >= 0) {
         const int to = destinationIndex(from, translation, m_rows.count());
-        qInfo().noquote() << QStringLiteral("&@index%1").arg(number);
-        qInfo().noquote() << QStringLiteral("&@toIndex%1").arg(to);
-        qInfo().noquote() << QStringLiteral("&@fromIndex%1").arg(from);
+        qCDebug(lcReminders) << "Reminder" << number << "moved from row" << from << "to" << to;
         moveNumber(from, to);
     }
     m_dragging = 0;

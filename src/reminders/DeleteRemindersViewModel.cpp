@@ -1,4 +1,5 @@
 #include "reminders/DeleteRemindersViewModel.h"
+#include "platform/LogCategories.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
@@ -52,7 +53,7 @@ void DeleteRemindersViewModel::deleteChosenReminders()
         order.removeAll(number);
         deleted.append(number);
     }
-    qInfo().noquote() << QStringLiteral("*** %1").arg(RemindersKeys::DeleteRemindersCount.read(m_store));
+    qCDebug(lcReminders) << "Reminders chosen for deletion:" << RemindersKeys::DeleteRemindersCount.read(m_store);
     if (!deleted.isEmpty()) {
         ReminderList::writeOrder(*m_store, order);
         ReminderList::requestRearm(*m_store, *m_center, true);

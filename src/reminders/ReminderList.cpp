@@ -1,4 +1,5 @@
 #include "reminders/ReminderList.h"
+#include "platform/LogCategories.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
@@ -183,7 +184,7 @@ void removeReminder(SettingsStore &store, int number)
 void requestRearm(SettingsStore &store, NotificationCenter &center, bool raiseUpdated)
 {
     center.removeAllPendingRequests();
-    qInfo().noquote() << "############### Delete All Old Alarms";
+    qCInfo(lcNotifications) << "Pending notifications removed; the coming days will be armed again.";
     RemindersKeys::SaveAlarmState.write(1, &store);
     if (raiseUpdated)
         RemindersKeys::IsUpdatedReminder.write(RemindersKeys::IsUpdatedReminder.read(&store) + 1, &store);

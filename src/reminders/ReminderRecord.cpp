@@ -108,13 +108,13 @@ QString RemindersManger::timeText(int number) const
     if (minutes && amount > 59)
         return hoursAndMinutesText(amount);
     if (minutes)
-        return QString::number(amount) + QStringLiteral(" min");
-    return QString::number(amount) + QStringLiteral(" h");
+        return qtTrId("REMINDER_OFFSET_MINUTES").arg(amount);
+    return qtTrId("REMINDER_OFFSET_HOURS").arg(amount);
 }
 
 QString RemindersManger::hoursAndMinutesText(qint64 minutes)
 {
     const qint64 hours = minutes / 60;
     const qint64 rest = minutes - 60 * hours;
-    return QString::number(hours) + QStringLiteral(" h : ") + QString::number(rest) + QStringLiteral(" min");
+    return qtTrId("REMINDER_OFFSET_HOURS_MINUTES").arg(hours).arg(rest);
 }

@@ -96,14 +96,14 @@ public:
     QString dhuhrValue(int number) const;
     QString maghribValue(int number) const;
     QString ishaaValue(int number) const;
-    // The offset as shown in the lists: "15 min", "1 h : 15 min" (minutes above 59),
-    // "2 h" (any unit other than "min").
+    // The offset as shown in the lists, in the application's language: "15 min",
+    // "1 h : 15 min" (minutes above 59), "2 h" (any unit other than "min") in English.
     QString timeText(int number) const;
 
     qint64 readReminderInt(int number, const char *prefix) const;
     QString readReminderString(int number, const char *prefix) const;
 
-    // "1 h : 15 min" for 75.
+    // "1 h : 15 min" for 75 in English.
     static QString hoursAndMinutesText(qint64 minutes);
 
 private:

@@ -1,4 +1,5 @@
 #include "reminders/RemindersViewModel.h"
+#include "platform/LogCategories.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
@@ -131,10 +132,7 @@ void RemindersViewModel::setReminderOn(int number, bool on)
     if (m_store->boolValue(toggleKey) == on && m_store->string(onOffKey) == word)
         return;
     const qint64 changes = RemindersKeys::CountOnOffReminders.read(m_store);
-    if (on)
-        qInfo().noquote() << QStringLiteral("Toggle ON reminder : %1").arg(number);
-    else
-        qInfo().noquote() << QStringLiteral("Toggle OFF reminder : %1 ").arg(number);
+    qCInfo(lcReminders) << "Reminder" << number << (on ? "switched on" : "switched off");
     m_store->setBool(toggleKey, on);
     m_store->setString(onOffKey, word);
     ReminderList::requestRearm(*m_store, *m_center, false);

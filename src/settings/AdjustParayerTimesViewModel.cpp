@@ -161,7 +161,6 @@ void ChangeTimesAdjustmentViewModel::appear()
 void ChangeTimesAdjustmentViewModel::save()
 {
     AdjustParayerTimesClass().saveAdjustment(m_prayerName, m_minutes);
-    qInfo().noquote() << "############### Delete All Old Alarms";
     RearmRequest::request();
     emit dismissRequested();
 }

@@ -39,18 +39,14 @@ Item {
                 anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
                 spacing: -1
                 Image {
+                    objectName: "backChevron"
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16
                     source: "qrc:/images/back_blue.svg"
                     sourceSize: Qt.size(32, 32)
                     fillMode: Image.PreserveAspectFit
-                    transform: Scale {
-                        origin.x: 8
-                        origin.y: 8
-                        xScale: AppLanguage.appLanguageIndex === 1 ? -1 : 1
-                        yScale: AppLanguage.appLanguageIndex === 1 ? 1 : -1
-                    }
+                    mirror: AppLanguage.appLanguageIndex === 1
                 }
                 TextView {
                     anchors.verticalCenter: parent.verticalCenter

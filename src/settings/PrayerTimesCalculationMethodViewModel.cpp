@@ -1,4 +1,5 @@
 #include "settings/PrayerTimesCalculationMethodViewModel.h"
+#include "platform/LogCategories.h"
 
 #include "location/CitiesController.h"
 #include "platform/AppStorage.h"
@@ -49,12 +50,12 @@ QStringList PrayerTimesCalculationMethodViewModel::splitLines(const QString &tex
 QStringList PrayerTimesCalculationMethodViewModel::readMethodList(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        qInfo().noquote() << "File not found.";
+        qCWarning(lcSettings).noquote() << "File not found.";
         return {};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qInfo().noquote() << QStringLiteral("Error reading file: ") + file.errorString();
+        qCWarning(lcSettings).noquote() << QStringLiteral("Error reading file: ") + file.errorString();
         return {};
     }
     return splitLines(QString::fromUtf8(file.readAll()));

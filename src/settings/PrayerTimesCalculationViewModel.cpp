@@ -1,4 +1,5 @@
 #include "settings/PrayerTimesCalculationViewModel.h"
+#include "platform/LogCategories.h"
 
 #include "location/HomeFunctions.h"
 #include "platform/AppStorage.h"
@@ -54,7 +55,8 @@ QString PrayerTimesCalculationViewModel::highLatitudeLine() const
 
 void PrayerTimesCalculationViewModel::saveDefaultMethod()
 {
-    qInfo().noquote() << QStringLiteral("*** Save calcul ") + HomeFunctions().saveDefaultCalculationMethod();
+    const QString method = HomeFunctions().saveDefaultCalculationMethod();
+    qCInfo(lcSettings).noquote() << QStringLiteral("Default calculation method: ") + method;
 }
 
 void PrayerTimesCalculationViewModel::appear()

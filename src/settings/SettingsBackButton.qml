@@ -2,7 +2,8 @@ import QtQuick
 import Tuvalek
 
 // The back button of the screens shown over the whole window or as a sheet: the blue
-// chevron and "Back". The chevron is turned to point right in Arabic.
+// chevron and "Back". In Arabic the row is mirrored and the chevron points right, as on
+// every back control.
 Item {
     id: root
 
@@ -18,18 +19,14 @@ Item {
         spacing: root.spacing
 
         Image {
+            objectName: "backChevron"
             anchors.verticalCenter: parent.verticalCenter
             width: 20
             height: 20
             source: "qrc:/images/back_blue.svg"
             sourceSize: Qt.size(40, 40)
             fillMode: Image.PreserveAspectFit
-            transform: Scale {
-                origin.x: 10
-                origin.y: 10
-                xScale: AppLanguage.appLanguageIndex === 1 ? -1 : 1
-                yScale: AppLanguage.appLanguageIndex === 1 ? 1 : -1
-            }
+            mirror: AppLanguage.appLanguageIndex === 1
         }
         TextView {
             anchors.verticalCenter: parent.verticalCenter

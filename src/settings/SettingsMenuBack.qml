@@ -2,7 +2,8 @@ import QtQuick
 import Tuvalek
 
 // The back control of the settings menu, which leads back to the side menu: the blue
-// chevron and "MENUBAR" (in Arabic the text comes first).
+// chevron and "MENUBAR", mirrored in Arabic like every back control (the chevron at the
+// right, pointing right).
 Item {
     id: root
 
@@ -15,18 +16,16 @@ Item {
         id: row
         anchors.verticalCenter: parent.verticalCenter
         spacing: 0
-        // Picture then text from the left in every language: in Arabic, read from the
-        // right, the text comes first.
-        LayoutMirroring.enabled: false
-        LayoutMirroring.childrenInherit: true
 
         Image {
+            objectName: "backChevron"
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
             source: "qrc:/images/back_blue.svg"
             sourceSize: Qt.size(32, 32)
             fillMode: Image.PreserveAspectFit
+            mirror: AppLanguage.appLanguageIndex === 1
         }
         TextView {
             anchors.verticalCenter: parent.verticalCenter

@@ -19,7 +19,5 @@ bool AppDelegate::applicationDidFinishLaunching()
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     CrashReporter::install(dataDir + QStringLiteral("/crash-reports"),
                            CrashReporter::readConfig(crashReportConfigPath()));
-    std::printf("%s\n", kBanner);
-    std::fflush(stdout);
     return true;
 }

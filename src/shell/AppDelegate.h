@@ -8,7 +8,6 @@
 class AppDelegate
 {
 public:
-    static constexpr char kBanner[] = "##################### Tuvalek iOS 2 #####################";
 
     // Always true. Reports go to "<data folder>/crash-reports"; the configuration is
     // "crash-report.conf" beside the other read-only resources.

@@ -33,21 +33,27 @@ Item {
             width: list.width
             height: lines.implicitHeight + 10
 
+            // Full-width lines aligned to the leading edge (the right one in Arabic), wrapped
+            // rather than cut when a name is long.
             Column {
                 id: lines
-                anchors { left: parent.left; right: parent.right; leftMargin: 15 }
-                LabelView {
+                anchors { left: parent.left; right: parent.right; leftMargin: 15; rightMargin: 15 }
+                TextView {
+                    width: lines.width
+                    horizontalAlignment: Text.AlignLeft
                     text: row.cityLine
                     font: "Roboto-Regular"
                     size: 18
-                    foreground_Color: Theme.textColor
+                    foregroundColor: Theme.textColor
                 }
                 Item { width: 1; height: 8 }
-                LabelView {
+                TextView {
+                    width: lines.width
+                    horizontalAlignment: Text.AlignLeft
                     text: qsTrId("LATITUDE") + ": " + row.latitudeText + ", " + qsTrId("LONGITUDE") + ": " + row.longitudeText
                     font: "Roboto-Regular"
                     size: 13
-                    foreground_Color: "#808080"
+                    foregroundColor: "#808080"
                 }
             }
             TapHandler { onTapped: root.citySelected(row.index) }

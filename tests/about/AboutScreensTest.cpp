@@ -255,4 +255,39 @@ Window {
     LanguageManager::instance()->apply(2);
 }
 
+// The about screen names the sources of the shipped data and fonts with their licences,
+// in each language: GeoNames under CC BY 4.0, Roboto under Apache 2.0, Rubik and Noto
+// Sans Arabic under the SIL OFL 1.1.
+TEST_F(AboutScreensTest, TheAboutScreenCreditsTheCitiesDataAndTheFonts)
+{
+    for (int language : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(language);
+        LanguageManager::instance()->apply(language);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(QByteArrayLiteral(R"(
+import QtQuick
+import Tuvalek
+Window { width: 390; height: 800; visible: true; AboutTuvalek { anchors.fill: parent } }
+)"), QUrl(QStringLiteral("qrc:/about-tests/Credits.qml")));
+        std::unique_ptr<QObject> window(component.create());
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        processEvents();
+        QString shown;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (QByteArray(item->metaObject()->className()).startsWith("QQuickText"))
+                shown += item->property("text").toString() + u'\n';
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(qobject_cast<QQuickWindow *>(window.get())->contentItem());
+        for (const char *name : {"GeoNames", "CC BY 4.0", "Roboto", "Apache", "2.0", "Rubik", "Noto Sans Arabic",
+                                 "SIL", "1.1"})
+            EXPECT_TRUE(shown.contains(QLatin1String(name))) << name << " not on the screen:\n" << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QLatin1String("CREDITS"))) << shown.toStdString();
+    }
+    LanguageManager::instance()->apply(2);
+}
+
 } // namespace

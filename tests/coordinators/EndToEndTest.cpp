@@ -60,7 +60,8 @@ TEST_F(EndToEndTest, OneSaveThenThePrayerMinuteDeliversOneAthan)
     // The same store and settings compute today's Fajr.
     const PrayerDayTimes times = PrayerCalculation::compute(PrayerCalculation::storedInput(), today);
     const HourMinute fajr = clockTextParts(times.fajr);
-    const QString clockText = QStringLiteral("%1:%2").arg(fajr.hour).arg(fajr.minute, 2, 10, QLatin1Char('0'));
+    const QString clockText =
+        QStringLiteral("%1:%2").arg(fajr.hour, 2, 10, QLatin1Char('0')).arg(fajr.minute, 2, 10, QLatin1Char('0'));
 
     setLocalNow(today, QTime(fajr.hour, fajr.minute).addSecs(-60), "Asia/Riyadh");
     EXPECT_EQ(m_centre->deliverDue(), 0);

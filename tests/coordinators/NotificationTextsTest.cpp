@@ -63,7 +63,8 @@ TEST_F(NotificationTextsTest, PrayerNamesAreTheKindsTheSchedulerRecognises)
 
 TEST_F(NotificationTextsTest, TitlesAndBodiesPerLanguage)
 {
-    // Rows: Fajr's title and body and the Friday Dhuhr body, with "TIME_24".
+    // Rows: Fajr's title and body and the Friday Dhuhr body, with "TIME_24" (the hour with
+    // its leading zero, as on the screens).
     store().setString("time_format_value", "TIME_24");
     const struct
     {
@@ -73,11 +74,11 @@ TEST_F(NotificationTextsTest, TitlesAndBodiesPerLanguage)
         const char *sunriseBody;
         const char *jumuahBody;
     } cases[] = {
-        {1, "(5:07)توفالك", "Medina | أذان صلاة الفجر", "Medina | الشروق", "Medina | أذان صلاة الجمعة"},
-        {2, "Tuvalek(5:07)", "Medina | Athan of Fajr", "Medina | Sunrise", "Medina | Athan of Jumu'ah"},
-        {3, "Tuvalek(5:07)", "Medina | Athan de Fajr", "Medina | Shorouq", "Medina | Athan de Jumu'ah"},
-        {4, "Tuvalek(5:07)", "Medina | Adzan Subuh", "Medina | Adzan Syuruq", "Medina | Adzan Jum'at"},
-        {5, "Tuvalek(5:07)", "Medina | Sabah Ezanı", "Medina | Güneş Ezanı", "Medina | Cuma Ezanı"},
+        {1, "(05:07)توفالك", "Medina | أذان صلاة الفجر", "Medina | الشروق", "Medina | أذان صلاة الجمعة"},
+        {2, "Tuvalek(05:07)", "Medina | Athan of Fajr", "Medina | Sunrise", "Medina | Athan of Jumu'ah"},
+        {3, "Tuvalek(05:07)", "Medina | Athan de Fajr", "Medina | Shorouq", "Medina | Athan de Jumu'ah"},
+        {4, "Tuvalek(05:07)", "Medina | Adzan Subuh", "Medina | Adzan Syuruq", "Medina | Adzan Jum'at"},
+        {5, "Tuvalek(05:07)", "Medina | Sabah Ezanı", "Medina | Güneş Ezanı", "Medina | Cuma Ezanı"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);

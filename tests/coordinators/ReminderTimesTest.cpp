@@ -1,6 +1,7 @@
 #include "reminders/ReminderRecord.h"
 #include "reminders/RemindersControlSound.h"
 #include "SaveTestSupport.h"
+#include "shell/components/LanguageManager.h"
 
 // A reminder's clock time at its prayer: minutes or hours before or after the athan,
 // with times that cross midnight moved to the day before or after.
@@ -124,6 +125,8 @@ TEST_F(ReminderTimesTest, TimeTextOfTheLists)
         {"-5", "min", "-5 min"},       {"3", "h", "3 h"},            {"2", "", "2 h"},
         {"abc", "min", "0 min"},       {"abc", "h", "0 h"},
     };
+    // In English, as the application shows them when English is its language.
+    LanguageManager::instance()->apply(2);
     RemindersManger manager;
     for (const auto &c : cases) {
         store().setString("reminder_time_4", c.amount);

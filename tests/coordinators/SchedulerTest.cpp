@@ -1,3 +1,5 @@
+#include "EnabledLogs.h"
+#include "PrintedLines.h"
 #include "coordinators/DayPrayerComputation.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
@@ -194,9 +196,10 @@ TEST_F(SchedulerTest, SoundOfEachMode)
         if (soundKeys[c.prayer])
             store().setString(soundKeys[c.prayer], c.sound);
         auto save = newSave();
-        testing::internal::CaptureStdout();
+        const EnabledLogs logs("tuvalek.notifications=true");
+        PrintedLines printed;
         const QList<NotificationRequest> added = run(*save, day(kTuesdayDay, "Tuesday"));
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = printed.lines().join(u'\n').toStdString();
         ASSERT_EQ(added.size(), 6);
         EXPECT_EQ(added[c.prayer].sound, c.expected);
         EXPECT_EQ(added[c.prayer].title, QStringLiteral("Tuvalek(%1)").arg(c.prayer));
@@ -264,9 +267,10 @@ TEST_F(SchedulerTest, ReminderRequestsFollowTheRecordTheWeekdayAndThePrayersMode
         reminderEntry(9, 0, "Gone"),      // no such reminder
     };
     auto save = newSave();
-    testing::internal::CaptureStdout();
+    const EnabledLogs logs("tuvalek.notifications=true");
+    PrintedLines printed;
     const QList<NotificationRequest> added = run(*save, day(kTuesdayDay, "Tuesday", reminders));
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = printed.lines().join(u'\n').toStdString();
     ASSERT_EQ(added.size(), 9);
     EXPECT_EQ(save->count, 9);
 
@@ -278,7 +282,7 @@ TEST_F(SchedulerTest, ReminderRequestsFollowTheRecordTheWeekdayAndThePrayersMode
     EXPECT_EQ(added[7].sound, NotificationSound::named("vibration.m4a"));
     EXPECT_EQ(added[8].title, "Twelve");
     EXPECT_EQ(added[8].sound, NotificationSound::named("12Birds.m4a"));
-    EXPECT_NE(out.find("this ::: reminders numbre = 3"), std::string::npos);
+    EXPECT_NE(out.find("Reminder 3 considered"), std::string::npos);
 
     // The Monday reminder on a Monday.
     const QList<NotificationRequest> monday =
@@ -291,9 +295,12 @@ TEST_F(SchedulerTest, RefusedPermissionAddsNothingAndLeavesTheRequestPending)
 {
     store().setInt("save_alarm_state", 0);
     auto save = newSave();
+    const EnabledLogs logs("tuvalek.notifications.info=true");
+    PrintedLines printed;
     testing::internal::CaptureStdout();
     const QList<NotificationRequest> added = run(*save, day(kTuesdayDay, "Tuesday"), false);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "User denied permission to display notifications.\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(printed.lines(), QStringList{"User denied permission to display notifications."});
     EXPECT_TRUE(added.isEmpty());
     EXPECT_EQ(save->count, 0);
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);

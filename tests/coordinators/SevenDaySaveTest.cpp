@@ -1,3 +1,5 @@
+#include "EnabledLogs.h"
+#include "PrintedLines.h"
 #include "coordinators/DayPrayerComputation.h"
 #include "engine/PrayerCalculation.h"
 #include "coordinators/SavePrayerTimes.h"
@@ -131,12 +133,16 @@ TEST_F(SevenDaySaveTest, RefusedPermissionKeepsTheRequestPending)
     setLocalNow(QDate(2026, 3, 10), QTime(8, 0), "Asia/Riyadh");
     center().setAuthorizationAnswer(false);
     store().setInt("save_alarm_state", 1);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(save(), 7);
-    const std::string out = testing::internal::GetCapturedStdout();
+    {
+        // One line for the refused run, not one per day (quiet unless the category is on).
+        const EnabledLogs logs("tuvalek.notifications.info=true");
+        PrintedLines printed;
+        EXPECT_EQ(save(), 7);
+        EXPECT_EQ(printed.lines().count(u"User denied permission to display notifications."_qs), 1)
+            << printed.lines().join(u'\n').toStdString();
+    }
     EXPECT_TRUE(center().addedRequests().isEmpty());
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
-    EXPECT_NE(out.find("User denied permission to display notifications."), std::string::npos);
 
     // Once allowed, the next save arms and the request is done.
     center().setAuthorizationAnswer(true);

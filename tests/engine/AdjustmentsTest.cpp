@@ -55,8 +55,8 @@ TEST_F(AdjustmentsTest, OtherNamesStoreNothingAndPrintALine)
         PrintedLines printed;
         adjust.saveAdjustment(QString::fromLatin1(name), 7.0);
         EXPECT_DOUBLE_EQ(adjust.loadAdjustment(QString::fromLatin1(name)), 0.0);
-        EXPECT_EQ(printed.lines(),
-                  QStringList({" no save Adjust Parayer Times ", " no save Adjust Parayer Times "}));
+        const QString line = QStringLiteral("No prayer times adjustment for an unknown prayer: %1").arg(QLatin1String(name));
+        EXPECT_EQ(printed.lines(), QStringList({line, line}));
     }
     EXPECT_FALSE(store().contains("times_adjustment_Jumuah"));
     EXPECT_FALSE(store().contains("times_adjustment_fajr"));

@@ -45,9 +45,12 @@ TEST_F(ClockTextsTest, FormatTime)
         {"", 0, "05:07", "AM", "5:07 AM"},
         {"TIME_12", 2, "xx:15", "AM", "12:15 AM"}, // hour that is no number
         {"TIME_12", 2, "25:10", "PM", "25:10 PM"}, // hour above 23
-        // Arabic suffixes; only the marker AM keeps the morning form, zeros and all.
-        {"TIME_12", 1, "00:15", "AM", "00:15" + kSad},
-        {"TIME_12", 1, "09:41", "AM", "09:41" + kSad},
+        // Arabic suffixes; only the marker AM keeps the morning form, written as the
+        // Latin one: midnight as 12, no leading zero.
+        {"TIME_12", 1, "00:15", "AM", "12:15" + kSad},
+        {"TIME_12", 1, "00:10", "AM", "12:10" + kSad},
+        {"TIME_12", 1, "09:41", "AM", "9:41" + kSad},
+        {"TIME_12", 1, "xx:15", "AM", "12:15" + kSad},
         {"TIME_12", 1, "14:05", "PM", "2:05" + kMeem},
         {"TIME_12", 1, "11:59", "PM", "11:59" + kMeem},
         {"TIME_12", 1, "12:00", "PM", "12:00" + kMeem},
@@ -90,6 +93,39 @@ TEST_F(ClockTextsTest, TwelveHourTime)
         SCOPED_TRACE(testing::Message() << "lang " << c.language << " " << c.hour << ":" << c.minute);
         setSuite("TIME_12", c.language);
         EXPECT_EQ(CheckTimeFormatSettings::twelveHourTime(c.hour, c.minute), c.expected);
+    }
+}
+
+// The one rule of every clock text: 24-hour with a leading zero, 12-hour without, in
+// each language.
+TEST_F(ClockTextsTest, ClockTextOneRuleInBothForms)
+{
+    const struct
+    {
+        int language;
+        int hour;
+        int minute;
+        bool twelveHour;
+        QString expected;
+    } cases[] = {
+        {2, 0, 10, false, "00:10"},
+        {1, 0, 10, false, "00:10"},
+        {2, 5, 7, false, "05:07"},
+        {1, 5, 7, false, "05:07"},
+        {2, 23, 59, false, "23:59"},
+        {2, 0, 10, true, "12:10 AM"},
+        {1, 0, 10, true, "12:10" + kSad},
+        {1, 5, 7, true, "5:07" + kSad},
+        {3, 12, 0, true, "12:00 PM"},
+        {1, 12, 0, true, "12:00" + kMeem},
+        {2, 24, 0, false, "24:0"},
+        {2, 7, 60, true, "7:60"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "lang " << c.language << " " << c.hour << ":" << c.minute
+                                        << (c.twelveHour ? " 12h" : " 24h"));
+        setSuite(c.twelveHour ? "TIME_12" : "TIME_24", c.language);
+        EXPECT_EQ(CheckTimeFormatSettings::clockText(c.hour, c.minute, c.twelveHour), c.expected);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "hijri/LocalizedDateNames.h"
 #include "shell/components/AppLanguage.h"
 
+#include "shell/components/LanguageManager.h"
 #include "TuvalekTest.h"
 
 #include <gtest/gtest.h>
@@ -128,14 +129,42 @@ TEST_F(HijriCorrectionTest, CorrectionScreenTicksAndStores)
 TEST(FooterHijriTest, SignAndSize)
 {
     const struct { int value; const char *text; int size; } rows[] = {
-        {2, "+2 ", 14}, {1, "+1 ", 14}, {0, "0 ", 13}, {-1, "-1 ", 13}, {-2, "-2 ", 13},
-        {5, "+2 ", 14}, {-9, "-2 ", 13}};
+        {2, "+2", 14}, {1, "+1", 14}, {0, "0", 13}, {-1, "-1", 13}, {-2, "-2", 13},
+        {5, "+2", 14}, {-9, "-2", 13}};
     for (const auto &row : rows) {
         FooterHijriViewModel footer;
         footer.setValueH(row.value);
         EXPECT_EQ(footer.valueText(), QString::fromLatin1(row.text));
         EXPECT_EQ(footer.valueSize(), row.size);
     }
+}
+
+// The words after the number take the plural form of its size in each language; in
+// Arabic two days is the dual, never the singular.
+TEST(FooterHijriTest, WordsFollowTheNumberOfDays)
+{
+    const struct { int language; int value; const char *words; } rows[] = {
+        {1, 0, "يوم لتصحيح التاريخ الهجري"},
+        {1, 1, "يوم لتصحيح التاريخ الهجري"},
+        {1, -1, "يوم لتصحيح التاريخ الهجري"},
+        {1, 2, "يومان لتصحيح التاريخ الهجري"},
+        {1, -2, "يومان لتصحيح التاريخ الهجري"},
+        {2, 0, "days of Hijri date correction"},
+        {2, 1, "day of Hijri date correction"},
+        {2, -2, "days of Hijri date correction"},
+        {3, 1, "jour de correction de la date hégirienne"},
+        {3, 2, "jours de correction de la date hégirienne"},
+        {4, 2, "hari koreksi tanggal Hijriah"},
+        {5, -1, "gün Hicri tarih düzeltmesi"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.language << " " << row.value);
+        LanguageManager::instance()->apply(row.language);
+        FooterHijriViewModel footer;
+        footer.setValueH(row.value);
+        EXPECT_EQ(qtTrId("VALUE_ADJUSTEMENT_HIJRI", footer.dayCount()), QString::fromUtf8(row.words));
+    }
+    LanguageManager::instance()->apply(2);
 }
 
 // The panel of the prayer list: presses within -2 .. +2 move the correction by one,

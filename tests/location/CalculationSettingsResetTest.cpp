@@ -56,7 +56,7 @@ TEST_F(CalculationSettingsResetTest, EachAnswerFinishesTheChange)
         // Only a reset stops the question from coming again.
         EXPECT_EQ(fresh.boolValue(u"permission_alert_setting_parameters"_qs), !c.reset);
         EXPECT_EQ(notifications().removeAllCount(), c.notificationsRemoved);
-        EXPECT_EQ(lines().contains(u"############### Delete All Old Alarms"_qs), c.notificationsRemoved == 1);
+        EXPECT_EQ(lines().contains(u"Pending notifications removed; the coming days will be armed again."_qs), c.notificationsRemoved == 1);
         EXPECT_EQ(fresh.intValue(u"save_alarm_state"_qs), 1);
         EXPECT_TRUE(fresh.boolValue(u"persistent_notification"_qs));
         EXPECT_EQ(fresh.intValue(u"frist_open_persistent_notification"_qs), 1);

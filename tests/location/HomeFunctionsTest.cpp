@@ -22,7 +22,7 @@ TEST_F(HomeFunctionsTest, ReArmRequest)
     EXPECT_EQ(store().intValue(u"save_alarm_state"_qs), 1);
     EXPECT_EQ(notifications().removeAllCount(), 2);
     EXPECT_TRUE(notifications().pendingRequests().isEmpty());
-    EXPECT_EQ(lines().count(u"############### Delete All Old Alarms"_qs), 2);
+    EXPECT_EQ(lines().count(u"Pending notifications removed; the coming days will be armed again."_qs), 2);
 }
 
 // Friday is the weekday number, whatever language the device speaks and whatever day

@@ -8,6 +8,7 @@
 #include "platform/NetworkMonitor.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PositionSource.h"
+#include "EnabledLogs.h"
 #include "PrintedLines.h"
 #include "location/ReverseGeocoder.h"
 #include "platform/SettingsStore.h"
@@ -40,6 +41,8 @@ protected:
     void SetUp() override
     {
         TuvalekTest::SetUp();
+        // The lines these screens print for users and maintainers, quiet by default.
+        m_logs.emplace("tuvalek.*.info=true");
         m_printed.emplace(QtInfoMsg);
         NotificationCenter::setCurrent(&m_notifications);
         NetworkMonitor::setInstance(&m_network);
@@ -75,6 +78,7 @@ protected:
         NetworkMonitor::setInstance(nullptr);
         NotificationCenter::setCurrent(nullptr);
         m_printed.reset();
+        m_logs.reset();
     }
 
     // Location access granted and the device's last fix at these coordinates.
@@ -110,6 +114,7 @@ protected:
     }
 
 private:
+    std::optional<EnabledLogs> m_logs;
     std::optional<PrintedLines> m_printed;
     FakeNotificationCenter m_notifications;
     FakeNetworkMonitor m_network{true};

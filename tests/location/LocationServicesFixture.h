@@ -5,6 +5,7 @@
 #include "platform/NetworkMonitor.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PositionSource.h"
+#include "EnabledLogs.h"
 #include "PrintedLines.h"
 #include "location/ReverseGeocoder.h"
 #include "platform/SettingsStore.h"
@@ -24,6 +25,8 @@ protected:
     void SetUp() override
     {
         TuvalekTest::SetUp();
+        // The lines these screens print for users and maintainers, quiet by default.
+        m_logs.emplace("tuvalek.*.info=true");
         m_printed.emplace(QtInfoMsg);
         NotificationCenter::setCurrent(&m_notifications);
         NetworkMonitor::setInstance(&m_network);
@@ -47,6 +50,7 @@ protected:
         NetworkMonitor::setInstance(nullptr);
         NotificationCenter::setCurrent(nullptr);
         m_printed.reset();
+        m_logs.reset();
     }
 
     // Paris with two neighbours, New York, Kathmandu, and a city whose zone no zone
@@ -94,6 +98,7 @@ protected:
     }
 
 private:
+    std::optional<EnabledLogs> m_logs;
     std::optional<PrintedLines> m_printed;
     FakeNotificationCenter m_notifications;
     FakeNetworkMonitor m_network{true};

@@ -208,7 +208,7 @@ TEST_F(StoredPlaceTest, ChosenCityWritesThePlaceThenRearms)
     EXPECT_EQ(store().string(u"location_automatically_manually"_qs), u"Manually"_qs);
     EXPECT_EQ(store().intValue(u"first_latitude"_qs), 0);
     EXPECT_EQ(notifications().removeAllCount(), 1);
-    EXPECT_TRUE(lines().contains(u"############### Delete All Old Alarms"_qs));
+    EXPECT_TRUE(lines().contains(u"Pending notifications removed; the coming days will be armed again."_qs));
     EXPECT_TRUE(lines().contains(u"## UTC_Offset   : 2.0"_qs));
 }
 

@@ -1,6 +1,7 @@
 #include "reminders/ChangeOrderRemindersViewModel.h"
 #include "reminders/DeleteRemindersViewModel.h"
 #include "RemindersFixture.h"
+#include "shell/components/LanguageManager.h"
 
 // The list, delete and reorder screens on a store holding three reminders: after every
 // action the position map is a permutation of the existing numbers, no other reminder's
@@ -402,3 +403,35 @@ TEST_F(ListTest, LegacyPositionMapsAreReadAndMended)
 }
 
 } // namespace
+
+// The offset of each row is written in the application's language: an Arabic row never
+// shows the English "min" or "h".
+class OffsetTextTest : public ListTest
+{
+protected:
+    void TearDown() override
+    {
+        LanguageManager::instance()->apply(2);
+        ListTest::TearDown();
+    }
+};
+
+TEST_F(OffsetTextTest, RowOffsetsInEachLanguage)
+{
+    storeReminder(store(), 4, {.name = "Long", .prayers = {0}, .amount = "75"});
+    const struct { int language; const char *tenMinutes; const char *oneHour; const char *seventyFive; } rows[] = {
+        {1, "10 د", "1 س", "1 س و15 د"},
+        {2, "10 min", "1 h", "1 h : 15 min"},
+        {3, "10 min", "1 h", "1 h 15 min"},
+        {4, "10 mnt", "1 jam", "1 jam 15 mnt"},
+        {5, "10 dk", "1 sa", "1 sa 15 dk"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        LanguageManager::instance()->apply(row.language);
+        const RemindersManger reminders(&store());
+        EXPECT_EQ(reminders.timeText(1), QString::fromUtf8(row.tenMinutes));
+        EXPECT_EQ(reminders.timeText(3), QString::fromUtf8(row.oneHour));
+        EXPECT_EQ(reminders.timeText(4), QString::fromUtf8(row.seventyFive));
+    }
+}

@@ -1,3 +1,5 @@
+#include "EnabledLogs.h"
+#include "PrintedLines.h"
 #include "SettingsScreensFixture.h"
 #include "settings/AdjustParayerTimesViewModel.h"
 
@@ -129,9 +131,16 @@ TEST_F(AdjustmentsTest, SheetLoadsStepsAndSaves)
     expectNoRearm();
 
     QSignalSpy dismissed(&sheet, &ChangeTimesAdjustmentViewModel::dismissRequested);
-    testing::internal::CaptureStdout();
-    sheet.save();
-    testing::internal::GetCapturedStdout();
+    {
+        // One line for the one removal, and only when asked for.
+        const EnabledLogs logs("tuvalek.*.info=true");
+        PrintedLines printed;
+        testing::internal::CaptureStdout();
+        sheet.save();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(printed.lines().count(u"Pending notifications removed; the coming days will be armed again."_qs), 1)
+            << printed.lines().join(u'\n').toStdString();
+    }
     EXPECT_DOUBLE_EQ(store().doubleValue("times_adjustment_Fajr"), -38.8);
     EXPECT_EQ(dismissed.count(), 1);
     // Removed and re-armed shortly, without waiting for a home screen.

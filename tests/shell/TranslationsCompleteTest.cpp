@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 // Every text id the sources use (qsTrId in QML, qtTrId in C++, QT_TRID_NOOP where an id
@@ -81,6 +82,31 @@ TEST(TranslationsComplete, EveryIdInTheSourcesIsTranslatedInEveryLanguage)
         missing.sort();
         EXPECT_TRUE(missing.isEmpty()) << "not translated in tuvalek_" << language << ".ts:\n"
                                        << missing.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// What the screens see: the compiled string tables as the application loads them. An id
+// whose message is keyed by its source text instead of its id (a table built without
+// id-based lookup) comes back as the bare id from qsTrId.
+TEST(TranslationsComplete, EveryIdResolvesInTheCompiledTableOfEveryLanguage)
+{
+    static const QRegularExpression isUpperCaseId(QStringLiteral("^[A-Z0-9_]+$"));
+    const QHash<QString, QString> ids = idsInSources();
+    ASSERT_GT(ids.size(), 20);
+    for (const char *language : kLanguages) {
+        QTranslator translator;
+        const QString qm = QStringLiteral(":/i18n/tuvalek_%1.qm").arg(QLatin1String(language));
+        ASSERT_TRUE(translator.load(qm)) << qm.toStdString();
+        QStringList shownAsId;
+        for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+            const QString text = translator.translate(nullptr, it.key().toUtf8().constData());
+            // "minutes" may well read "minutes"; an upper-case id never reads as itself.
+            if (text.isNull() || (text == it.key() && isUpperCaseId.match(text).hasMatch()))
+                shownAsId << QStringLiteral("%1 (%2)").arg(it.key(), it.value());
+        }
+        shownAsId.sort();
+        EXPECT_TRUE(shownAsId.isEmpty()) << "shown as the bare id in tuvalek_" << language << ".qm:\n"
+                                         << shownAsId.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "reminders/editor/ChooseSoundViewModel.h"
+#include "platform/LogCategories.h"
 
 #include "notifications/SoundFileLists.h"
 #include "platform/AudioPlayer.h"
@@ -98,7 +99,7 @@ void ChooseSoundViewModel::selectSound(const QString &fileName)
         return;
     play(fileName);
     m_chosedSoundName = fileName;
-    qInfo().noquote() << fileName;
+    qCDebug(lcReminders).noquote() << "Sound chosen:" << fileName;
     RK::SelectedSoundReminders.write(fileName, m_store);
     emit selectedSoundChanged();
 }

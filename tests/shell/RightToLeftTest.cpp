@@ -1,0 +1,193 @@
+#include "shell/components/AppLanguage.h"
+#include "shell/components/FontMap.h"
+#include "shell/components/LanguageManager.h"
+#include "TuvalekTest.h"
+
+#include <QEventLoop>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <memory>
+
+// Arabic mirrors the screens: the marks that lead somewhere point the other way, the
+// back controls sit at the right and point right, and the rows that swipe run from the
+// right. Checked on what is drawn, so a glyph the text engine mirrors by itself or a
+// double mirroring shows up.
+namespace {
+
+class RightToLeftTest : public TuvalekTest
+{
+protected:
+    void SetUp() override
+    {
+        TuvalekTest::SetUp();
+        ASSERT_TRUE(registerApplicationFonts());
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &e : list)
+                m_warnings << e.toString();
+        });
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        m_engine.reset();
+        LanguageManager::instance()->apply(2);
+        AppLanguage::setAppLanguageIndex(0);
+        TuvalekTest::TearDown();
+    }
+
+    // The body inside a white, mirrored-as-the-application's window, drawn once.
+    QQuickItem *show(int language, const QString &body)
+    {
+        LanguageManager::instance()->apply(language);
+        m_window.reset();
+        QQmlComponent component(m_engine.get());
+        component.setData(QStringLiteral(R"(
+import QtQuick
+import Tuvalek
+Rectangle {
+    width: 390; height: 844
+    color: "#FFFFFF"
+    LayoutMirroring.enabled: LanguageManager.rightToLeft
+    LayoutMirroring.childrenInherit: true
+    %1
+}
+)").arg(body).toUtf8(), QUrl(QStringLiteral("qrc:/shell-tests/Mirrored.qml")));
+        auto *root = qobject_cast<QQuickItem *>(component.create());
+        for (const QQmlError &e : component.errors())
+            m_warnings << e.toString();
+        if (!root)
+            return nullptr;
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(390, 844);
+        root->setParent(m_window.get());
+        root->setParentItem(m_window->contentItem());
+        QEventLoop loop;
+        bool drawn = false;
+        QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, [&] {
+            drawn = true;
+            loop.quit();
+        });
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        m_window->show();
+        if (!drawn)
+            loop.exec();
+        return drawn ? root : nullptr;
+    }
+
+    QQuickItem *find(QQuickItem *root, const char *name) const
+    {
+        return root->findChild<QQuickItem *>(QString::fromLatin1(name));
+    }
+
+    // +1 when the ink of the item points right (its middle rows reach further right than
+    // its top rows, as in ">"), -1 when it points left, 0 when nothing is drawn.
+    int pointing(QQuickItem *item) const
+    {
+        const QImage frame = m_window->grabWindow();
+        const qreal ratio = m_window->effectiveDevicePixelRatio();
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRect pixels = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect()
+                                 .intersected(frame.rect());
+        QList<QPair<int, double>> rows; // row, mean x of the ink in that row
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            double sum = 0;
+            int count = 0;
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (qGray(frame.pixel(x, y)) < 230) {
+                    sum += x;
+                    ++count;
+                }
+            }
+            if (count > 0)
+                rows.append({y, sum / count});
+        }
+        if (rows.size() < 3)
+            return 0;
+        const double top = rows.first().second;
+        const double middle = rows[rows.size() / 2].second;
+        return middle > top ? 1 : -1;
+    }
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QStringList m_warnings;
+};
+
+TEST_F(RightToLeftTest, ChevronsPointTheWayOfTheLanguage)
+{
+    const struct
+    {
+        const char *body;
+        const char *chevron;
+        int english; // +1 right, -1 left
+    } cases[] = {
+        {R"(SettingsLinkRow { y: 100; width: 390; text: "LANGUAGE"; subtitle: "English" })", "rowChevron", +1},
+        {R"(TimeZoneChevron { x: 100; y: 100 })", "rowChevron", +1},
+        {R"(SettingsBackButton { y: 100 })", "backChevron", -1},
+        {R"(SettingsMenuBack { y: 100 })", "backChevron", -1},
+        {R"(TimeZoneNavigationBar { y: 100; width: 390; title: "SETTINGS" })", "backChevron", -1},
+    };
+    for (const auto &c : cases) {
+        for (int language : {2, 1}) {
+            SCOPED_TRACE(testing::Message() << c.body << " language " << language);
+            QQuickItem *root = show(language, QString::fromLatin1(c.body));
+            ASSERT_NE(root, nullptr) << m_warnings.join('\n').toStdString();
+            QQuickItem *chevron = find(root, c.chevron);
+            ASSERT_NE(chevron, nullptr);
+            EXPECT_EQ(pointing(chevron), language == 1 ? -c.english : c.english);
+        }
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// A back control leads its bar: the chevron comes before the words in reading order, at
+// the left in English and at the right in Arabic.
+TEST_F(RightToLeftTest, BackControlsLeadFromTheReadingStart)
+{
+    for (const char *body : {R"(SettingsBackButton { y: 100; anchors.left: parent.left })",
+                             R"(SettingsMenuBack { y: 100; anchors.left: parent.left })"}) {
+        for (int language : {2, 1}) {
+            SCOPED_TRACE(testing::Message() << body << " language " << language);
+            QQuickItem *root = show(language, QString::fromLatin1(body));
+            ASSERT_NE(root, nullptr) << m_warnings.join('\n').toStdString();
+            QQuickItem *chevron = find(root, "backChevron");
+            ASSERT_NE(chevron, nullptr);
+            QQuickItem *control = chevron->parentItem()->parentItem();
+            const double chevronCentre = chevron->mapToScene(QPointF(chevron->width() / 2, 0)).x();
+            const double controlCentre = control->mapToScene(QPointF(control->width() / 2, 0)).x();
+            if (language == 1) {
+                EXPECT_GT(chevronCentre, controlCentre);
+                EXPECT_GT(control->mapToScene(QPointF(0, 0)).x(), 195.0); // the right half
+            } else {
+                EXPECT_LT(chevronCentre, controlCentre);
+            }
+        }
+    }
+}
+
+// The looks and the clock groups of the look editor start at the right in Arabic, so a
+// swipe runs through them in the reading order.
+TEST_F(RightToLeftTest, TheLookEditorRowsRunInTheReadingOrder)
+{
+    for (int language : {2, 1}) {
+        SCOPED_TRACE(language);
+        QQuickItem *root = show(language, QStringLiteral("LookCustomization { anchors.fill: parent }"));
+        ASSERT_NE(root, nullptr) << m_warnings.join('\n').toStdString();
+        for (const char *name : {"looks", "clockGroups"}) {
+            SCOPED_TRACE(name);
+            QQuickItem *list = find(root, name);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->property("effectiveLayoutDirection").toInt(),
+                      language == 1 ? int(Qt::RightToLeft) : int(Qt::LeftToRight));
+        }
+    }
+}
+
+} // namespace

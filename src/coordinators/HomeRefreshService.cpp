@@ -127,7 +127,8 @@ void HomeRefreshService::refresh()
         MainClass::saveTodayHijriDate();
         m_hijriTextsDay = today;
     }
-    m_saveTimer.start();
+    if (!m_saveTimer.isActive())
+        m_saveTimer.start();
     emit refreshed();
 }
 

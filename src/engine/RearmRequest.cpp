@@ -1,6 +1,5 @@
 #include "engine/RearmRequest.h"
 
-#include "platform/NotificationCenter.h"
 #include "platform/SettingsKeys.h"
 
 #include <QDebug>
@@ -17,7 +16,7 @@ std::function<void()> &handler()
 
 void RearmRequest::markForRearm()
 {
-    NotificationCenter::current().removeAllPendingRequests();
+    // The old alarms go when the save replaces them.
     qInfo().noquote() << "############### Delete All Old Alarms";
     Keys::SaveAlarmState.write(1);
 }

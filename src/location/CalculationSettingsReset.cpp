@@ -1,7 +1,6 @@
 #include "location/CalculationSettingsReset.h"
 #include "platform/SettingsKeys.h"
 
-#include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
 #include "location/StoredPlace.h"
 
@@ -44,10 +43,9 @@ void CalculationSettingsReset::keepCalculationSettings(bool placeFromAutomaticSa
 void CalculationSettingsReset::finishChange(bool placeFromAutomaticSave)
 {
     StoredPlace place(m_store);
-    if (!placeFromAutomaticSave) {
-        NotificationCenter::current().removeAllPendingRequests();
+    // The old alarms stay armed until the save replaces them in one write.
+    if (!placeFromAutomaticSave)
         qInfo().noquote() << "############### Delete All Old Alarms";
-    }
     m_store->setInt(key(PlaceKeys::saveAlarmState), 1);
     place.switchOnPersistentNotificationFirstTime();
     place.raiseNewPlaceFlags();

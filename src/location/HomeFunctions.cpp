@@ -3,7 +3,6 @@
 
 #include "platform/Clock.h"
 #include "engine/ListMethodCalculPrayer.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -33,7 +32,8 @@ HomeFunctions::HomeFunctions(SettingsStore *store)
 
 void HomeFunctions::deleteAllOldAlarms()
 {
-    NotificationCenter::current().removeAllPendingRequests();
+    // Nothing is removed here: the seven-day save replaces the pending set in one write,
+    // so a kill before it leaves the previous week armed.
     qInfo().noquote() << "############### Delete All Old Alarms";
     const QString counter = Keys::PermissionAutoRefreshHomeValue.key;
     m_store->setInt(counter, m_store->intValue(counter) + 1);

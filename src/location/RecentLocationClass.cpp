@@ -1,6 +1,5 @@
 #include "location/RecentLocationClass.h"
 
-#include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
 
 #include <QDebug>
@@ -127,7 +126,7 @@ PlaceChange RecentLocationClass::restoreRecentLocation(int n)
     if (place.raiseResetQuestionIfNeeded())
         return PlaceChange::AwaitingResetAnswer;
 
-    NotificationCenter::current().removeAllPendingRequests();
+    // The old alarms stay armed until the save replaces them in one write.
     qInfo().noquote() << "############### Delete All Old Alarms";
     m_store->setInt(key(saveAlarmState), 1);
     place.raiseNewPlaceFlags();

@@ -5,7 +5,6 @@
 #include "platform/Clock.h"
 #include "platform/DeviceLocationManager.h"
 #include "location/LocationDataManager.h"
-#include "platform/NotificationCenter.h"
 #include "location/RecentLocationClass.h"
 #include "platform/SettingsStore.h"
 
@@ -226,7 +225,7 @@ PlaceChange StoredPlace::saveChosenCity(const Cities &city, bool fileReplacedPla
     if (raiseResetQuestionIfNeeded())
         return PlaceChange::AwaitingResetAnswer;
 
-    NotificationCenter::current().removeAllPendingRequests();
+    // The old alarms stay armed until the save replaces them in one write.
     log(QStringLiteral("############### Delete All Old Alarms"));
     m_store->setInt(key(saveAlarmState), 1);
     switchOnPersistentNotificationFirstTime();

@@ -182,7 +182,8 @@ void removeReminder(SettingsStore &store, int number)
 
 void requestRearm(SettingsStore &store, NotificationCenter &center, bool raiseUpdated)
 {
-    center.removeAllPendingRequests();
+    // The old alarms stay armed until the save replaces them in one write.
+    Q_UNUSED(center);
     qInfo().noquote() << "############### Delete All Old Alarms";
     RemindersKeys::SaveAlarmState.write(1, &store);
     if (raiseUpdated)

@@ -54,8 +54,6 @@ void ImportantNoticeViewModel::proceed()
     store->setBool(Keys::OpenAppSavePrayerTimes.key, true);
     FirstLocationFix::run(FirstLocationFix::Store::Notice);
     qInfo().noquote() << "################### Delete ALARMS #######################";
-    // Removing the pending requests alone would leave nothing armed until some other
-    // screen asked: the re-arm request removes them and asks for the days to be armed.
     HomeFunctions(store).deleteAllOldAlarms();
     store->setBool(Keys::DoneImportantNotice.key, true);
 }

@@ -13,15 +13,16 @@ protected:
 TEST_F(HomeFunctionsTest, ReArmRequest)
 {
     notifications().add(NotificationRequest{u"a"_qs, u"Fajr"_qs, QString(), NotificationSound::defaultSound(),
-                                            {2026, 3, 11, 5, 0}, false});
+                                            {2026, 3, 11, 5, 0}, false, QString()});
     settle();
     store().setInt(u"permission_auto_refresh_home_value"_qs, 7);
     home().deleteAllOldAlarms();
     home().deleteAllOldAlarms();
     EXPECT_EQ(store().intValue(u"permission_auto_refresh_home_value"_qs), 9);
     EXPECT_EQ(store().intValue(u"save_alarm_state"_qs), 1);
-    EXPECT_EQ(notifications().removeAllCount(), 2);
-    EXPECT_TRUE(notifications().pendingRequests().isEmpty());
+    // What is armed stays armed until the save replaces it.
+    EXPECT_EQ(notifications().removeAllCount(), 0);
+    EXPECT_EQ(notifications().pendingRequests().size(), 1);
     EXPECT_EQ(lines().count(u"############### Delete All Old Alarms"_qs), 2);
 }
 

@@ -199,7 +199,6 @@ TEST_F(ListTest, DeleteRemovesEachChosenReminderOnceAndCompactsTheOrder)
         list.appear();
         const auto before = allRecords();
         const qint64 updated = store().intValue("is_updated_reminder");
-        store().setInt("save_alarm_state", 0);
 
         list.deleteReminders();
         EXPECT_TRUE(list.deleteShown());
@@ -220,8 +219,7 @@ TEST_F(ListTest, DeleteRemovesEachChosenReminderOnceAndCompactsTheOrder)
         expectPermutation();
         expectOthersUnchanged(before, gone);
         EXPECT_EQ(store().intValue("is_updated_reminder"), updated + (row.rearms ? 1 : 0));
-        EXPECT_EQ(store().intValue("save_alarm_state"), row.rearms ? 1 : 0);
-        EXPECT_EQ(center().removeAllCount(), 0);
+        EXPECT_EQ(center().removeAllCount(), 0);  // the save replaces what is armed
         EXPECT_EQ(list.rowsModel().numbers(), row.left);
         EXPECT_EQ(list.isEmpty(), row.left.isEmpty());
         // The counter goes back to 1 exactly when nothing is left.

@@ -261,6 +261,7 @@ TEST_F(RemainingPrayerTimeTest, AthanAlreadySoundedByItsNotificationIsNotPlayedA
         r.sound = NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a"));
         r.trigger = {date.year(), date.month(), date.day(), 5, 12};
         r.slot = NotificationSlot::athan(0);
+        clock().setNow(QDateTime(date, QTime(5, 0), QTimeZone("UTC")));
         app.add(r);
         processEvents();
     };

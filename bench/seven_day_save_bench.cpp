@@ -1,7 +1,8 @@
-// One seven-day save with five reminders: the seven days computed, their entries built,
-// the permission answers run and the requests persisted by the desktop's notification
-// centre. The stores live in a temporary folder (TMPDIR chooses the disk; every durable
-// write costs one fsync there). Target: under 10 ms per save.
+// One seven-day save with five and with ten reminders: the seven days computed, their
+// entries built, the permission answers run and the whole week's requests (with ten
+// reminders some 113) persisted by the desktop's notification centre in one
+// replacement. The stores live in a temporary folder (TMPDIR chooses the disk; every
+// durable write costs one fsync there). Target: under 10 ms per save.
 
 #include "platform/Clock.h"
 #include "platform/DesktopNotifier.h"
@@ -53,8 +54,9 @@ struct Fixture
         s.setDouble("utc_offset", 3.0);
         s.setString("time_format_value", "TIME_24");
 
-        // Five reminders on every day: before Fajr, after Dhuhr, before Asr and Maghrib,
-        // after Ishaa, two hours before Sunrise.
+        // Ten reminders on every day: before Fajr, after Dhuhr, before Asr, after Ishaa,
+        // two hours before Sunrise; then before Maghrib, after Fajr, before Dhuhr, after
+        // Asr and before Ishaa. The first five serve the five-reminder case.
         const struct
         {
             const char *prayerKey;
@@ -62,14 +64,19 @@ struct Fixture
             const char *amount;
             const char *unit;
             const char *relation;
-        } reminders[5] = {
+        } reminders[10] = {
             {"reminder_fajr_", "RemindersFajr", "15", "min", "before"},
             {"reminder_dhuhr_", "RemindersDhuhr", "30", "min", "after"},
             {"reminder_asr_", "RemindersAsr", "10", "min", "before"},
             {"reminder_ishaa_", "RemindersIshaa", "1", "h", "after"},
             {"reminder_sunrise_", "RemindersSunrise", "2", "h", "before"},
+            {"reminder_maghrib_", "RemindersMaghrib", "5", "min", "before"},
+            {"reminder_fajr_", "RemindersFajr", "20", "min", "after"},
+            {"reminder_dhuhr_", "RemindersDhuhr", "15", "min", "before"},
+            {"reminder_asr_", "RemindersAsr", "25", "min", "after"},
+            {"reminder_ishaa_", "RemindersIshaa", "10", "min", "before"},
         };
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 10; ++i) {
             const QString n = QString::number(i + 1);
             s.setString("reminder_name_" + n, QStringLiteral("Reminder"));
             s.setString("reminder_on_off_" + n, "ON");
@@ -83,7 +90,6 @@ struct Fixture
                 s.setInt(QStringLiteral("repeat_on_in_%1_").arg(QLatin1String(day)) + n, 1);
             s.setString("value_sound_" + n, "10Alarm clock.m4a");
         }
-        s.setInt("increment_value_reminders", 6);
         QCoreApplication::processEvents();
     }
 };
@@ -103,9 +109,11 @@ void drain()
     }
 }
 
+// state.range(0): how many reminders.
 void runSaves(benchmark::State &state, NotificationCenter &centre)
 {
     Fixture &f = fixture();
+    f.store->setInt("increment_value_reminders", state.range(0) + 1);
     NotificationCenter::setCurrent(&centre);
     qsizetype armed = 0;
     for (auto _ : state) {
@@ -133,14 +141,14 @@ void BM_SevenDaySave(benchmark::State &state)
 {
     runSaves(state, *fixture().desktopCentre);
 }
-BENCHMARK(BM_SevenDaySave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenDaySave)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // The same save on an in-memory centre: computation, texts, entries and settings only.
 void BM_SevenDaySaveInMemoryCentre(benchmark::State &state)
 {
     runSaves(state, fixture().memoryCentre);
 }
-BENCHMARK(BM_SevenDaySaveInMemoryCentre)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenDaySaveInMemoryCentre)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

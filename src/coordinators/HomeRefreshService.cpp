@@ -126,7 +126,8 @@ void HomeRefreshService::refresh()
         MainClass::saveTodayHijriDate();
         m_hijriTextsDay = today;
     }
-    m_saveTimer.start();
+    if (!m_saveTimer.isActive())
+        m_saveTimer.start();
     emit refreshed();
 }
 

@@ -28,8 +28,10 @@ class HomeRefreshService : public QObject
     QML_SINGLETON
     Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
 public:
-    // The save follows each refresh after this delay, so that a re-arm request whose
-    // pending notifications were just removed is complete when it runs.
+    // The save follows a refresh after this delay, so that the settings of a change
+    // written over several steps are complete when it runs. Later refreshes do not push
+    // a scheduled save back: a burst of changes is saved at most this long after its
+    // first one.
     static constexpr int kSaveDelayMs = 3000;
     static constexpr int kRefreshIntervalMs = 60 * 1000;
 

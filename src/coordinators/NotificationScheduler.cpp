@@ -39,6 +39,7 @@ void athanContent(const AlarmEntry &entry, int prayer, const DayHandOver &day, S
                   NotificationRequest &request)
 {
     ++save.count;
+    request.slot = NotificationSlot::athan(prayer);
     request.title = entry.title;
     request.body = entry.body;
 
@@ -60,14 +61,6 @@ void athanContent(const AlarmEntry &entry, int prayer, const DayHandOver &day, S
         qCDebug(lcNotifications) << kVolumeOffLines[prayer];
 }
 
-void noticeContent(const AlarmEntry &entry, SavePrayer &save, NotificationRequest &request)
-{
-    ++save.count;
-    request.title = entry.title;
-    request.body = entry.body;
-    request.sound = NotificationSound::defaultSound();
-}
-
 // Fills the content of a reminder entry when the reminder still applies on that day;
 // returns whether it did.
 bool reminderContent(const AlarmEntry &entry, int prayer, const DayHandOver &day, SavePrayer &save,
@@ -84,6 +77,7 @@ bool reminderContent(const AlarmEntry &entry, int prayer, const DayHandOver &day
         return false;
 
     ++save.count;
+    request.slot = NotificationSlot::reminder(number, prayer);
     request.title = reminderShownTitle(entry);
     request.body = entry.body;
     request.sound = soundForMode(save.modeVolume(prayer), record.sound);
@@ -139,20 +133,31 @@ NotificationSound soundForMode(const QString &mode, const QString &chosenSound, 
     return NotificationSound::none();
 }
 
-QList<AlarmEntry> dayEntries(const DayHandOver &day, int countAtStart)
+QList<AlarmEntry> dayEntries(const DayHandOver &day)
 {
     QList<AlarmEntry> entries;
-    entries.reserve(6 + day.reminders.size() + 1);
+    entries.reserve(6 + day.reminders.size());
     for (const AthanText &athan : day.athans) {
         entries.append(AlarmEntry{athan.name, athan.title, athan.body, day.year, day.month, day.day,
                         athan.time.hour, athan.time.minute, 0});
     }
     entries.append(day.reminders);
-    if (countAtStart >= kNoticeFirstCount && countAtStart <= kNoticeLastCount) {
-        entries.append(AlarmEntry{day.maxAlarmTitle, day.msg1maxAlarm, day.msg2maxAlarm, day.year, day.month, day.day,
-                        kNoticeHour, countAtStart, 0});
-    }
     return entries;
+}
+
+NotificationRequest noticeRequest(const DayHandOver &day, const NotificationDateComponents &at, SavePrayer &save)
+{
+    ++save.count;
+    printLine(QStringLiteral("Alart for Max Alarm"));
+    NotificationRequest request;
+    request.identifier = NotificationCenter::newIdentifier();
+    request.slot = NotificationSlot::notice();
+    request.title = day.msg1maxAlarm;
+    request.body = day.msg2maxAlarm;
+    request.sound = NotificationSound::defaultSound();
+    request.trigger = at;
+    request.repeats = false;
+    return request;
 }
 
 void scheduleNotifications(bool granted, const QString &error, const DayHandOver &day, SavePrayer &save,
@@ -169,20 +174,11 @@ void scheduleNotifications(bool granted, const QString &error, const DayHandOver
     // The day's requests are armed together, in one durable write of the centre (or with
     // the rest of the save, when the save replaces the pending set).
     QList<NotificationRequest> requests;
-    bool complete = true;
-    for (const AlarmEntry &entry : dayEntries(day, save.count)) {
-        if (save.count >= kMaxEntriesPerSave) {
-            complete = false;
-            continue;
-        }
-
+    for (const AlarmEntry &entry : dayEntries(day)) {
         NotificationRequest request;
         bool filled = false;
         if (const std::optional<int> prayer = athanPrayerOfKind(entry.kind)) {
             athanContent(entry, *prayer, day, save, request);
-            filled = true;
-        } else if (isNoticeKind(entry.kind)) {
-            noticeContent(entry, save, request);
             filled = true;
         } else if (const std::optional<int> prayer = reminderPrayerOfKind(entry.kind)) {
             filled = reminderContent(entry, *prayer, day, save, request);
@@ -196,7 +192,7 @@ void scheduleNotifications(bool granted, const QString &error, const DayHandOver
         request.repeats = false;
         requests.append(request);
     }
-    save.arm(QDate(day.year, day.month, day.day), requests, complete, center);
+    save.arm(day, requests, center);
 }
 
 } // namespace NotificationScheduler

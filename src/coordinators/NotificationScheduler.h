@@ -10,19 +10,12 @@
 class SavePrayer;
 struct DayHandOver;
 
-// Turns one computed day into calendar-triggered notification requests: one per athan,
-// one per reminder that applies on that day, and, on one day of a save, a notice asking
-// the user to open the application. Each of those raises the save's count; once 31
-// are counted every further entry of the save is skipped.
+// Turns one computed day into calendar-triggered notification requests: one per athan
+// and one per reminder that applies on that day, each raising the save's count. The
+// desktop's store holds any number of requests, so every day of the save is armed
+// whole. The notice asking the user to open the application is the save's last request,
+// one minute after everything else it armed (SavePrayer adds it once the days are in).
 namespace NotificationScheduler {
-
-// A save stops after this many counted entries.
-inline constexpr int kMaxEntriesPerSave = 31;
-// The notice is added to a day whose run starts with the count in this range, at
-// 11:<count> of that day.
-inline constexpr int kNoticeFirstCount = 21;
-inline constexpr int kNoticeLastCount = 28;
-inline constexpr int kNoticeHour = 11;
 
 // The prayer (0 Fajr .. 5 Ishaa) of an athan entry's kind: the prayer names of all five
 // languages, Jumu'ah's among Dhuhr's ("Lever du soleil" counts as Sunrise too).
@@ -36,9 +29,11 @@ std::optional<int> reminderPrayerOfKind(const QString &kind);
 // "VIBRATION" "vibration.m4a", anything else none.
 NotificationSound soundForMode(const QString &mode, const QString &chosenSound, bool onAllowed = true);
 
-// The day's entries in order: the six athans, the reminders, then the notice when
-// `countAtStart` calls for it.
-QList<AlarmEntry> dayEntries(const DayHandOver &day, int countAtStart);
+// The day's entries in order: the six athans, then the reminders.
+QList<AlarmEntry> dayEntries(const DayHandOver &day);
+
+// The notice in the texts of `day`, at `at`; raises the count.
+NotificationRequest noticeRequest(const DayHandOver &day, const NotificationDateComponents &at, SavePrayer &save);
 
 // One run, for one day; its requests go to the centre in one batch. A refused
 // permission prints one line and adds nothing.

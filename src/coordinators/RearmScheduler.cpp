@@ -33,7 +33,7 @@ RearmScheduler::RearmScheduler(QObject *parent)
     m_timer.setInterval(kDebounceMs);
     connect(&m_timer, &QTimer::timeout, this, &RearmScheduler::run);
     // Every feature's request (engine/RearmRequest) starts the wait.
-    RearmRequest::setHandler([this] { m_timer.start(); });
+    RearmRequest::setHandler([this] { restartWait(); });
     // Quitting within the wait still leaves the coming days armed.
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &RearmScheduler::flush);
@@ -55,7 +55,15 @@ void RearmScheduler::raiseRefreshCounter()
 void RearmScheduler::request()
 {
     RearmRequest::request();
-    m_timer.start();
+    restartWait();
+}
+
+void RearmScheduler::restartWait()
+{
+    if (!m_timer.isActive())
+        m_burst.start();
+    const qint64 left = kMaxWaitMs - m_burst.elapsed();
+    m_timer.start(int(qBound(qint64(0), left, qint64(kDebounceMs))));
 }
 
 void RearmScheduler::flush()

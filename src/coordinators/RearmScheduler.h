@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QElapsedTimer>
 #include <QTimer>
 
 // Brings today's stored times and the armed notifications of the coming seven days in
@@ -9,12 +10,13 @@
 //
 //   RearmScheduler::instance().request();   // after a change that moves times or texts
 //
-// request() removes the pending notifications and sets "save_alarm_state" = 1 at once
-// (so nothing stale fires and a restart re-arms), then restarts a short wait; when the
-// wait ends without a further request, the home refresh's week save runs (the seven-day
-// save, the widgets, today's times with the method the save has just stored) and the
-// home refresh counter "permission_auto_refresh_home_value" is raised so shown screens
-// redraw. Nothing is saved while no place is stored. Main thread only.
+// request() sets "save_alarm_state" = 1 at once (so a restart re-arms) and restarts a
+// short wait; when the wait ends without a further request, or at the latest
+// kMaxWaitMs after the first request of a burst, the home refresh's week save runs (the
+// seven-day save, the widgets, today's times with the method the save has just stored)
+// and the home refresh counter "permission_auto_refresh_home_value" is raised so shown
+// screens redraw. The pending notifications stay armed until that save replaces them in
+// one write. Nothing is saved while no place is stored. Main thread only.
 class RearmScheduler : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
     ~RearmScheduler() override;
 
     static constexpr int kDebounceMs = 800;
+    // However long the burst, its save is not put off longer than this.
+    static constexpr int kMaxWaitMs = 2500;
 
     void request();
     // Raises the home refresh counter without re-arming.
@@ -44,7 +48,9 @@ signals:
 private:
     explicit RearmScheduler(QObject *parent);
     void run();
+    void restartWait();
 
     QTimer m_timer;
+    QElapsedTimer m_burst;  // since the first request of the waiting burst
     int m_runs = 0;
 };

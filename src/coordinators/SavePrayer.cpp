@@ -81,8 +81,6 @@ void SavePrayer::authorizationCompletion(bool granted, const QString &error, con
     if (!granted)
         m_store->setInt(QStringLiteral("save_alarm_state"), 1);
     m_anyGranted = m_anyGranted || granted;
-    if (!granted)
-        m_chainBroken = true;
     if (m_outstanding > 0)
         --m_outstanding;
     replaceWhenDone();
@@ -93,15 +91,13 @@ void SavePrayer::beginReplacingRun()
     m_replacing = true;
 }
 
-void SavePrayer::finishRun(const QDate &first)
+void SavePrayer::finishRun()
 {
-    m_first = first;
     m_finished = true;
     replaceWhenDone();
 }
 
-void SavePrayer::arm(const QDate &day, const QList<NotificationRequest> &requests, bool complete,
-                     NotificationCenter &center)
+void SavePrayer::arm(const DayHandOver &day, const QList<NotificationRequest> &requests, NotificationCenter &center)
 {
     if (!m_replacing) {
         if (!requests.isEmpty())
@@ -109,10 +105,9 @@ void SavePrayer::arm(const QDate &day, const QList<NotificationRequest> &request
         return;
     }
     m_gathered.append(requests);
-    if (!complete)
-        m_chainBroken = true;
-    else if (!m_chainBroken && day.isValid() && (!m_lastWholeDay.isValid() || day > m_lastWholeDay))
-        m_lastWholeDay = day;
+    const QDate date(day.year, day.month, day.day);
+    if (date.isValid() && date >= QDate(m_lastDay.year, m_lastDay.month, m_lastDay.day))
+        m_lastDay = day;
 }
 
 void SavePrayer::replaceWhenDone()
@@ -124,13 +119,19 @@ void SavePrayer::replaceWhenDone()
     // pending stays as it is.
     if (!m_anyGranted)
         return;
+    // Told after everything armed and before the first athan that is not: a minute
+    // after the latest request.
+    const NotificationRequest *latest = nullptr;
+    for (const NotificationRequest &request : std::as_const(m_gathered)) {
+        if (!latest || request.trigger.minuteKey() > latest->trigger.minuteKey())
+            latest = &request;
+    }
+    if (latest) {
+        const NotificationDateComponents &t = latest->trigger;
+        // UTC only to step the wall-clock minute, with no zone's gap in the way.
+        const QDateTime after = QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute), Qt::UTC).addSecs(60);
+        const NotificationDateComponents at = NotificationDateComponents::fromDateTime(after);
+        m_gathered.append(NotificationScheduler::noticeRequest(m_lastDay, at, *this));
+    }
     m_center->replacePendingRequests(m_gathered, printAddErrors);
-
-    if (!m_first.isValid())
-        return;
-    QDate next = m_first.addDays(1);
-    if (m_lastWholeDay.isValid() && m_lastWholeDay.addDays(1) > next)
-        next = m_lastWholeDay.addDays(1);
-    m_store->setInt(QStringLiteral("save_last_day"), next.day());
-    m_store->setInt(QStringLiteral("save_last_Month"), next.month());
 }

@@ -14,7 +14,7 @@ class SettingsStore;
 
 // The object of one run of the seven-day save: it computes each day of the run, asks
 // for notification permission and, in the answer, schedules that day's notifications.
-// The answers of one run share its `count`, which stops the run at 31 notifications.
+// The answers of one run share its `count` of scheduled notifications.
 //
 // Everything runs on the main thread: the notification centre answers there, so the
 // count needs no lock. Made with create(); the pending answers keep it alive after the
@@ -56,18 +56,14 @@ public:
 
     // A run of the seven-day save replaces the application's pending set as a whole: the
     // days' requests are gathered and armed in one replacement once every day has had its
-    // answer and the run is finished. Without it (a day scheduled on its own), each day's
-    // requests are added as they come.
+    // answer and the run is finished, with the notice asking the user to open the
+    // application one minute after the last of them. Without it (a day scheduled on its
+    // own), each day's requests are added as they come.
     void beginReplacingRun();
-    // No more days come in this run; `first` is its first day. After the replacement,
-    // "save_last_day"/"save_last_Month" name the day after the last day whose entries
-    // were all armed (at least the day after `first`), so the save runs again on the
-    // first day the cap of 31 left unarmed.
-    void finishRun(const QDate &first);
-    // A day's requests from the scheduler; `complete` when none of its entries was left
-    // out by the cap.
-    void arm(const QDate &day, const QList<NotificationRequest> &requests, bool complete,
-             NotificationCenter &center);
+    // No more days come in this run.
+    void finishRun();
+    // A day's requests from the scheduler.
+    void arm(const DayHandOver &day, const QList<NotificationRequest> &requests, NotificationCenter &center);
 
     SettingsStore &store() const { return *m_store; }
     NotificationCenter &center() const { return *m_center; }
@@ -86,9 +82,8 @@ private:
     bool m_finished = false;
     bool m_replaced = false;
     bool m_anyGranted = false;
-    bool m_chainBroken = false;  // a day before was not armed whole
-    int m_outstanding = 0;       // permission answers still to come
-    QDate m_first;
-    QDate m_lastWholeDay;
+    int m_outstanding = 0;  // permission answers still to come
     QList<NotificationRequest> m_gathered;
+    // The texts of the notice: those of the run's last day.
+    DayHandOver m_lastDay;
 };

@@ -93,15 +93,15 @@ void SavePrayerTimes::saveDays(const QDate &first, int days)
     }
     if (!last.isValid())
         return;
-    const int storedDay = nextSaveDay(last.day(), last.month(), last.year());
-    const int storedMonth = storedDay == 1 ? (last.month() % 12) + 1 : last.month();
+    // The save comes back the next day, so the armed window always reaches `days` days
+    // ahead of the last day the application ran, not of the day of the last request.
+    const int storedDay = nextSaveDay(first.day(), first.month(), first.year());
+    const int storedMonth = storedDay == 1 ? (first.month() % 12) + 1 : first.month();
     m_store->setInt(Keys::SaveLastDay.key, storedDay);
     m_store->setInt(Keys::SaveLastMonth.key, storedMonth);
     printLine(QStringLiteral("last ") + QString::number(storedDay));
     m_store->setInt(QStringLiteral("save_alarm_state"), 0);
-    // Until the answers come, the day after the last computed day; the replacement then
-    // stores the day after the last day it armed whole.
-    save->finishRun(first);
+    save->finishRun();
 }
 
 void SavePrayerTimes::savePrayerTimesForDays(int days)

@@ -11,12 +11,13 @@ class SettingsStore;
 // tests in turn:
 //  (a) a re-arm was requested ("save_alarm_state" 1 or more): today and the following
 //      days are computed and armed;
-//  (b) the saved days have run out (today is on or after the day stored in
+//  (b) the next save is due (today is on or after the day stored in
 //      "save_last_day" / "save_last_Month"): the same again from today.
 // Each test that holds runs its days on a new SavePrayer and stores the day after the
-// last saved one. "save_alarm_state" goes back to 0 when days were saved; a refused
-// notification permission sets it to 1 again when its answer comes, so the request
-// stays pending until the notifications can really be armed.
+// first saved one, so that the save runs again each day the application runs and the
+// armed days always reach a week ahead. "save_alarm_state" goes back to 0 when days
+// were saved; a refused notification permission sets it to 1 again when its answer
+// comes, so the request stays pending until the notifications can really be armed.
 //
 // "Today" is Clock::instance()'s date in the device's time zone, in the Gregorian
 // calendar (notifications fire on the device's wall clock). Main thread only.
@@ -28,7 +29,7 @@ public:
     explicit SavePrayerTimes(SettingsStore *store = nullptr, SettingsStore *suite = nullptr,
                              NotificationCenter *center = nullptr, const QString &citiesDatabasePath = QString());
 
-    // "save_last_day" and "save_last_Month": the day after the last saved day.
+    // "save_last_day" and "save_last_Month": the day the next save is due.
     qint64 valueLast_day() const;
     qint64 valueLast_month() const;
 

@@ -1,7 +1,6 @@
 #include "engine/RearmRequest.h"
 #include "platform/LogCategories.h"
 
-#include "platform/NotificationCenter.h"
 #include "platform/SettingsKeys.h"
 
 #include <QDebug>
@@ -18,8 +17,8 @@ std::function<void()> &handler()
 
 void RearmRequest::markForRearm()
 {
-    NotificationCenter::current().removeAllPendingRequests();
-    qCInfo(lcNotifications) << "Pending notifications removed; the coming days will be armed again.";
+    // The old alarms go when the save replaces them.
+    qCInfo(lcNotifications) << "Re-arm requested; what is armed stays until the save replaces it.";
     Keys::SaveAlarmState.write(1);
 }
 

@@ -4,8 +4,9 @@
 
 // How a change that moves prayer times or notification texts (a calculation setting, an
 // adjustment, the language) asks for the coming days to be armed again. The request
-// itself is done at once: the pending notifications are removed and "save_alarm_state"
-// is set to 1, so nothing stale fires and a restart re-arms. The application's re-arm
+// itself is done at once: "save_alarm_state" is set to 1, so a restart re-arms. What is
+// armed stays armed until the seven-day save replaces it in one write: a kill or crash
+// in between leaves the previous week armed, never nothing. The application's re-arm
 // scheduler, which sits above the features, installs a handler that then runs the
 // seven-day save soon, once per burst of requests.
 namespace RearmRequest {

@@ -2,7 +2,6 @@
 #include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
-#include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
 #include "location/StoredPlace.h"
 
@@ -45,10 +44,9 @@ void CalculationSettingsReset::keepCalculationSettings(bool placeFromAutomaticSa
 void CalculationSettingsReset::finishChange(bool placeFromAutomaticSave)
 {
     StoredPlace place(m_store);
-    if (!placeFromAutomaticSave) {
-        NotificationCenter::current().removeAllPendingRequests();
-        qCInfo(lcNotifications) << "Pending notifications removed; the coming days will be armed again.";
-    }
+    // The old alarms stay armed until the save replaces them in one write.
+    if (!placeFromAutomaticSave)
+        qCInfo(lcNotifications) << "Re-arm requested; what is armed stays until the save replaces it.";
     m_store->setInt(key(PlaceKeys::saveAlarmState), 1);
     place.switchOnPersistentNotificationFirstTime();
     place.raiseNewPlaceFlags();

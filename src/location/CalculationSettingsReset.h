@@ -10,9 +10,9 @@ class CalculationSettingsReset
 public:
     explicit CalculationSettingsReset(SettingsStore *store = nullptr);
 
-    // placeFromAutomaticSave: the place came from the automatic save, which leaves the
-    // pending notifications to the next save; a recent place or a chosen city removes
-    // them.
+    // placeFromAutomaticSave: the place came from the automatic save (which prints no
+    // line about the old alarms). Either way the pending notifications stay armed until
+    // the next save replaces them.
     //
     // "RESET": the calculation settings go back to the place's defaults.
     void resetCalculationSettings(bool placeFromAutomaticSave);

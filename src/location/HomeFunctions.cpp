@@ -4,7 +4,6 @@
 
 #include "platform/Clock.h"
 #include "engine/ListMethodCalculPrayer.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -34,8 +33,9 @@ HomeFunctions::HomeFunctions(SettingsStore *store)
 
 void HomeFunctions::deleteAllOldAlarms()
 {
-    NotificationCenter::current().removeAllPendingRequests();
-    qCInfo(lcNotifications) << "Pending notifications removed; the coming days will be armed again.";
+    // Nothing is removed here: the seven-day save replaces the pending set in one write,
+    // so a kill before it leaves the previous week armed.
+    qCInfo(lcNotifications) << "Re-arm requested; what is armed stays until the save replaces it.";
     const QString counter = Keys::PermissionAutoRefreshHomeValue.key;
     m_store->setInt(counter, m_store->intValue(counter) + 1);
     m_store->setInt(Keys::SaveAlarmState.key, 1);

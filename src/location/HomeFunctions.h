@@ -12,9 +12,9 @@ class HomeFunctions
 public:
     explicit HomeFunctions(SettingsStore *store = nullptr);
 
-    // The re-arm request: removes every pending notification, raises
-    // "permission_auto_refresh_home_value" by one (the home screens recompute) and sets
-    // "save_alarm_state" = 1 (the next seven-day save re-arms).
+    // The re-arm request: raises "permission_auto_refresh_home_value" by one (the home
+    // screens recompute) and sets "save_alarm_state" = 1 (the next seven-day save
+    // replaces the pending notifications; until then the previous ones stay armed).
     void deleteAllOldAlarms();
 
     // Shows the application's own settings page where location access is granted.

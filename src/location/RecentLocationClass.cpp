@@ -1,7 +1,6 @@
 #include "location/RecentLocationClass.h"
 #include "platform/LogCategories.h"
 
-#include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
 
 #include <QDebug>
@@ -128,8 +127,8 @@ PlaceChange RecentLocationClass::restoreRecentLocation(int n)
     if (place.raiseResetQuestionIfNeeded())
         return PlaceChange::AwaitingResetAnswer;
 
-    NotificationCenter::current().removeAllPendingRequests();
-    qCInfo(lcNotifications) << "Pending notifications removed; the coming days will be armed again.";
+    // The old alarms stay armed until the save replaces them in one write.
+    qCInfo(lcNotifications) << "Re-arm requested; what is armed stays until the save replaces it.";
     m_store->setInt(key(saveAlarmState), 1);
     place.raiseNewPlaceFlags();
     m_store->setBool(key(permissionToGoManuallyLocation), false);

@@ -50,8 +50,8 @@ public:
     // The slot's values; none when it is empty.
     std::optional<RecentPlace> slot(int n) const;
 
-    // Makes slot n the stored place again; then finishes the change (removing pending
-    // notifications and requesting the re-arm) or raises the reset question. The slot
+    // Makes slot n the stored place again; then finishes the change (requesting the
+    // re-arm) or raises the reset question. The slot
     // and the index stay as they are.
     PlaceChange restoreRecentLocation(int n);
     // Forgets slot n: removes its eight keys. The stored place and the index stay.

@@ -6,7 +6,6 @@
 #include "platform/Clock.h"
 #include "platform/DeviceLocationManager.h"
 #include "location/LocationDataManager.h"
-#include "platform/NotificationCenter.h"
 #include "location/RecentLocationClass.h"
 #include "platform/SettingsStore.h"
 
@@ -227,8 +226,8 @@ PlaceChange StoredPlace::saveChosenCity(const Cities &city, bool fileReplacedPla
     if (raiseResetQuestionIfNeeded())
         return PlaceChange::AwaitingResetAnswer;
 
-    NotificationCenter::current().removeAllPendingRequests();
-    qCInfo(lcNotifications) << "Pending notifications removed; the coming days will be armed again.";
+    // The old alarms stay armed until the save replaces them in one write.
+    qCInfo(lcNotifications) << "Re-arm requested; what is armed stays until the save replaces it.";
     m_store->setInt(key(saveAlarmState), 1);
     switchOnPersistentNotificationFirstTime();
     raiseNewPlaceFlags();

@@ -148,13 +148,21 @@ bool LinuxNotificationCenter::applicationIsDispatching() const
     return probe.error() == QLockFile::LockFailedError;
 }
 
+bool LinuxNotificationCenter::claimSound(const QString &slot, const NotificationDateComponents &minute)
+{
+    return m_store->claimSound(slot, minute, Clock::instance().now().toMSecsSinceEpoch());
+}
+
 int LinuxNotificationCenter::deliverDue()
 {
-    if (m_role == Role::Companion && applicationIsDispatching())
-        return 0;
     const QDateTime now = localNow();
+    // The application delivers at the minute; a companion beside it takes only what the
+    // application has left unclaimed for a few seconds.
+    const QDateTime dueBy = m_role == Role::Companion && applicationIsDispatching()
+        ? now.addSecs(-CompanionGraceSeconds)
+        : now;
     const NotificationStore::Claim claim =
-        m_store->claimDue(NotificationDateComponents::fromDateTime(now),
+        m_store->claimDue(NotificationDateComponents::fromDateTime(dueBy),
                           NotificationDateComponents::fromDateTime(now.addSecs(-60LL * LateLimitMinutes)),
                           now.toMSecsSinceEpoch());
 
@@ -182,12 +190,15 @@ int LinuxNotificationCenter::deliverDue()
                 }
             });
             // One sound at a time: the first of the minute (the athan before its reminders),
-            // whether or not the desktop shows the notification; a retry does not play again.
+            // whether or not the desktop shows the notification; a retry does not play again,
+            // nor a sound that another player (the home tab, another process) has taken.
             if (!retry && !soundStarted && request.sound.kind() != NotificationSound::Kind::None) {
                 const QString name = request.sound.kind() == NotificationSound::Kind::Named
                     ? request.sound.name()
                     : SoundLibrary::defaultSoundName();
-                m_player.play(name);
+                if (request.slot.isEmpty()
+                    || m_store->claimSound(request.slot, request.trigger, now.toMSecsSinceEpoch()))
+                    m_player.play(name);
                 soundStarted = true;
             }
         }
@@ -245,7 +256,12 @@ void LinuxNotificationCenter::scheduleNextWake()
     const QDateTime now = localNow();
     const QTime time = now.time();
     const int intoMinute = time.second() * 1000 + time.msec();
-    m_timer.start(60000 - intoMinute + WakeMarginMsecs);
+    int wait = 60000 - intoMinute + WakeMarginMsecs;
+    // A companion looks again once the application's few seconds are over.
+    const int graceWake = CompanionGraceSeconds * 1000 + WakeMarginMsecs;
+    if (m_role == Role::Companion && intoMinute < graceWake)
+        wait = graceWake - intoMinute;
+    m_timer.start(wait);
 }
 
 LinuxNotificationCenter *LinuxNotificationCenter::installDefault(AudioPlayer &player, QObject *parent)

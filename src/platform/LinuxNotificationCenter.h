@@ -29,11 +29,13 @@ public:
     // off or asleep) is dropped rather than shown late.
     static constexpr int LateLimitMinutes = 15;
 
-    // Who delivers. While an application centre is dispatching, companions leave
-    // delivery to it, so a notification's sound never plays in a second process beside
-    // the application's own athan. A companion takes over when the application stops
-    // or dies (the presence lock goes stale with its process).
+    // Who delivers. While an application centre is dispatching, a companion leaves each
+    // minute's requests to it for CompanionGraceSeconds and then delivers what is still
+    // unclaimed (an application that hangs, or was stopped, across the minute). The store
+    // gives each request to one process and each sound to one player, so nothing is
+    // shown or heard twice whoever delivers it.
     enum class Role { Application, Companion };
+    static constexpr int CompanionGraceSeconds = 5;
 
     // `notifier` and `player` are not owned and must outlive the centre.
     LinuxNotificationCenter(std::unique_ptr<NotificationStore> store, DesktopNotifier &notifier,
@@ -50,14 +52,17 @@ public:
     void replacePendingRequests(const QList<NotificationRequest> &requests, BatchCompletion completion = {}) override;
     void removeAllPendingRequests() override;
     QList<NotificationRequest> pendingRequests() const override;
+    // In the store, so the companion's claims count too.
+    bool claimSound(const QString &slot, const NotificationDateComponents &minute) override;
 
     // Delivers every request whose minute has come and that no other process has
-    // delivered (a companion delivers nothing while the application dispatches).
-    // Returns how many were delivered.
+    // delivered (a companion, while the application dispatches, only those whose minute
+    // began CompanionGraceSeconds ago or more). Returns how many were delivered.
     int deliverDue();
 
     // Wakes at every wall-clock minute (the earliest any request can be due, also for
-    // requests armed by another process) and at once after the system clock is set.
+    // requests armed by another process), a companion also CompanionGraceSeconds after
+    // it, and at once after the system clock is set.
     void startDispatching();
     void stopDispatching();
     bool isDispatching() const { return m_dispatching; }

@@ -27,6 +27,31 @@ NotificationDateComponents NotificationDateComponents::fromDateTime(const QDateT
     return {date.year(), date.month(), date.day(), time.hour(), time.minute()};
 }
 
+QString NotificationSlot::athan(int prayer)
+{
+    return QStringLiteral("athan/%1").arg(prayer);
+}
+
+QString NotificationSlot::reminder(int number, int prayer)
+{
+    return QStringLiteral("reminder/%1/%2").arg(number).arg(prayer);
+}
+
+QString NotificationSlot::notice()
+{
+    return QStringLiteral("notice");
+}
+
+bool NotificationCenter::claimSound(const QString &slot, const NotificationDateComponents &minute)
+{
+    QMutexLocker lock(&m_soundClaimsMutex);
+    const QPair<QString, qint64> key(slot, minute.minuteKey());
+    if (m_soundClaims.contains(key))
+        return false;
+    m_soundClaims.insert(key);
+    return true;
+}
+
 void NotificationCenter::replacePendingRequests(const QList<NotificationRequest> &requests,
                                                 BatchCompletion completion)
 {

@@ -3,6 +3,9 @@
 #include <QDateTime>
 #include <QFlags>
 #include <QList>
+#include <QMutex>
+#include <QPair>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -54,6 +57,19 @@ struct NotificationDateComponents
     bool operator==(const NotificationDateComponents &) const = default;
 };
 
+// What a notification stands for, whatever its texts and language. At most one
+// notification and one sound of a slot are delivered in one minute, by whichever process
+// comes first, so a re-arm in another language during the minute, or the home tab's own
+// athan, never repeats what was already shown or heard.
+namespace NotificationSlot {
+// "athan/<prayer>", prayer 0 Fajr .. 5 Ishaa (Jumu'ah is Dhuhr's).
+QString athan(int prayer);
+// "reminder/<number>/<prayer>".
+QString reminder(int number, int prayer);
+// "notice": the one asking the user to open the application.
+QString notice();
+} // namespace NotificationSlot
+
 // One local notification to deliver once at its trigger minute.
 struct NotificationRequest
 {
@@ -63,6 +79,9 @@ struct NotificationRequest
     NotificationSound sound;
     NotificationDateComponents trigger;
     bool repeats = false;  // only one-shot requests are supported; must be false
+    // NotificationSlot; empty when the texts alone say what it is (then a request with
+    // the same title and body counts as the same notification).
+    QString slot;
 
     bool operator==(const NotificationRequest &) const = default;
 };
@@ -112,6 +131,12 @@ public:
     // Requests that are armed and not delivered yet, by trigger time.
     virtual QList<NotificationRequest> pendingRequests() const = 0;
 
+    // Claims the sound of `slot` for the wall-clock minute `minute`; true for the first
+    // caller only, across every process that shares the centre's requests. Whoever
+    // plays an athan or a reminder sound claims it first. This implementation remembers
+    // the claims of this process.
+    virtual bool claimSound(const QString &slot, const NotificationDateComponents &minute);
+
     // A new random identifier (upper-case UUID text), different on every call.
     static QString newIdentifier();
 
@@ -120,4 +145,8 @@ public:
     static NotificationCenter &current();
     // Takes no ownership; nullptr restores the in-memory fake.
     static void setCurrent(NotificationCenter *center);
+
+private:
+    QMutex m_soundClaimsMutex;
+    QSet<QPair<QString, qint64>> m_soundClaims;
 };

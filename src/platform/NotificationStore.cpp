@@ -13,8 +13,9 @@
 
 namespace {
 
-// 2 added the delivery error of a request the desktop could not show.
-constexpr int SchemaVersion = 2;
+// 2 added the delivery error of a request the desktop could not show; 3 the slot of a
+// request and the claimed sounds.
+constexpr int SchemaVersion = 3;
 constexpr int BusyTimeoutMsecs = 5000;
 constexpr qint64 KeepDeliveredMsecs = 7LL * 24 * 3600 * 1000;
 // A request the desktop failed to show is tried again after this long (once a minute:
@@ -49,7 +50,7 @@ std::string utf8(const QString &value)
 }
 
 constexpr const char *RequestColumns =
-    "identifier, title, body, sound_kind, sound_name, year, month, day, hour, minute";
+    "identifier, title, body, sound_kind, sound_name, year, month, day, hour, minute, slot";
 
 NotificationRequest readRequest(SQLite::Statement &query, int first)
 {
@@ -68,6 +69,7 @@ NotificationRequest readRequest(SQLite::Statement &query, int first)
     r.trigger.day = query.getColumn(first + 7).getInt();
     r.trigger.hour = query.getColumn(first + 8).getInt();
     r.trigger.minute = query.getColumn(first + 9).getInt();
+    r.slot = query.getColumn(first + 10).isNull() ? QString() : text(query.getColumn(first + 10));
     return r;
 }
 
@@ -156,11 +158,22 @@ void NotificationStore::createSchema()
         " added_at INTEGER NOT NULL,"     // ms since the epoch
         " delivered_at INTEGER,"          // ms since the epoch of the last attempt; NULL while pending
         " outcome TEXT,"                  // 'delivered', 'missed' or 'failed' (retried while recent)
-        " error TEXT)");                  // why the desktop did not show it
+        " error TEXT,"                    // why the desktop did not show it
+        " slot TEXT)");                   // NotificationSlot; NULL from the first two formats
     if (version == 1)
         m_db->exec("ALTER TABLE requests ADD COLUMN error TEXT");
+    if (version == 1 || version == 2)
+        m_db->exec("ALTER TABLE requests ADD COLUMN slot TEXT");
     m_db->exec("CREATE INDEX IF NOT EXISTS requests_due ON requests(delivered_at, minute_key)");
     m_db->exec("CREATE INDEX IF NOT EXISTS requests_identifier ON requests(identifier)");
+    m_db->exec("CREATE INDEX IF NOT EXISTS requests_slot ON requests(slot, minute_key)");
+    // One sound per slot and minute, whichever process plays it.
+    m_db->exec(
+        "CREATE TABLE IF NOT EXISTS sounds ("
+        " slot TEXT NOT NULL,"
+        " minute_key INTEGER NOT NULL,"
+        " claimed_at INTEGER NOT NULL,"   // ms since the epoch
+        " PRIMARY KEY (slot, minute_key))");
     m_db->exec(
         "CREATE TABLE IF NOT EXISTS permission ("
         " id INTEGER PRIMARY KEY CHECK (id = 1),"
@@ -277,22 +290,31 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
             SQLite::Statement shown(*m_db,
                                     "SELECT 1 FROM requests WHERE delivered_at IS NOT NULL AND minute_key = ?"
                                     " AND title = ? AND body = ? LIMIT 1");
+            SQLite::Statement shownSlot(*m_db,
+                                        "SELECT 1 FROM requests WHERE delivered_at IS NOT NULL AND minute_key = ?"
+                                        " AND slot = ? LIMIT 1");
             SQLite::Statement replace(*m_db, "DELETE FROM requests WHERE identifier = ? AND delivered_at IS NULL");
             SQLite::Statement insert(*m_db,
                                      "INSERT INTO requests (identifier, title, body, sound_kind, sound_name,"
-                                     " year, month, day, hour, minute, minute_key, added_at)"
-                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                                     " year, month, day, hour, minute, minute_key, added_at, slot)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
             const qint64 addedAt = QDateTime::currentMSecsSinceEpoch();
             for (const qsizetype i : toWrite) {
                 const NotificationRequest &request = requests[i];
                 const qint64 key = request.trigger.minuteKey();
                 if (key == now.minuteKey()) {
-                    // A re-arm during the minute of a notification already shown must not show it twice.
-                    shown.reset();
-                    shown.bind(1, static_cast<int64_t>(key));
-                    shown.bind(2, utf8(request.title));
-                    shown.bind(3, utf8(request.body));
-                    if (shown.executeStep()) {
+                    // A re-arm during the minute of a notification already shown must not show
+                    // it twice, in whatever language or time format it comes back.
+                    SQLite::Statement &check = request.slot.isEmpty() ? shown : shownSlot;
+                    check.reset();
+                    check.bind(1, static_cast<int64_t>(key));
+                    if (request.slot.isEmpty()) {
+                        check.bind(2, utf8(request.title));
+                        check.bind(3, utf8(request.body));
+                    } else {
+                        check.bind(2, utf8(request.slot));
+                    }
+                    if (check.executeStep()) {
                         outcomes[i] = AddOutcome::AlreadyPast;
                         continue;
                     }
@@ -314,6 +336,10 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
                 insert.bind(10, request.trigger.minute);
                 insert.bind(11, static_cast<int64_t>(key));
                 insert.bind(12, static_cast<int64_t>(addedAt));
+                if (request.slot.isEmpty())
+                    insert.bind(13);
+                else
+                    insert.bind(13, utf8(request.slot));
                 insert.exec();
             }
             transaction.commit();
@@ -396,12 +422,26 @@ NotificationStore::Claim NotificationStore::claimDue(const NotificationDateCompo
         SQLite::Statement mark(*m_db,
                                "UPDATE requests SET delivered_at = ?, outcome = ? WHERE id = ?"
                                " AND (delivered_at IS NULL OR outcome = 'failed')");
+        // Another request of the same slot and minute already shown (armed again in
+        // another language during its minute, by an older build or by a plain add):
+        // this one is marked and never shown.
+        SQLite::Statement sameSlot(*m_db,
+                                   "SELECT 1 FROM requests WHERE slot = ? AND minute_key = ? AND id != ?"
+                                   " AND outcome IN ('delivered', 'failed') LIMIT 1");
         for (const Row &row : rows) {
+            bool duplicate = false;
+            if (!row.missed && !row.retry && !row.request.slot.isEmpty()) {
+                sameSlot.reset();
+                sameSlot.bind(1, utf8(row.request.slot));
+                sameSlot.bind(2, static_cast<int64_t>(row.request.trigger.minuteKey()));
+                sameSlot.bind(3, row.id);
+                duplicate = sameSlot.executeStep();
+            }
             mark.reset();
             mark.bind(1, static_cast<int64_t>(claimedAtMsecs));
-            mark.bind(2, row.missed ? "missed" : "delivered");
+            mark.bind(2, row.missed ? "missed" : duplicate ? "duplicate" : "delivered");
             mark.bind(3, row.id);
-            if (mark.exec() != 1)
+            if (mark.exec() != 1 || duplicate)
                 continue;
             if (row.missed) {
                 claim.missed.append(row.request);
@@ -415,12 +455,31 @@ NotificationStore::Claim NotificationStore::claimDue(const NotificationDateCompo
         SQLite::Statement prune(*m_db, "DELETE FROM requests WHERE delivered_at IS NOT NULL AND delivered_at < ?");
         prune.bind(1, static_cast<int64_t>(claimedAtMsecs - KeepDeliveredMsecs));
         prune.exec();
+        SQLite::Statement pruneSounds(*m_db, "DELETE FROM sounds WHERE claimed_at < ?");
+        pruneSounds.bind(1, static_cast<int64_t>(claimedAtMsecs - KeepDeliveredMsecs));
+        pruneSounds.exec();
         transaction.commit();
     } catch (const std::exception &e) {
         printLine(QStringLiteral("Cannot read the due notifications: %1").arg(errorText(e)));
         return {};
     }
     return claim;
+}
+
+bool NotificationStore::claimSound(const QString &slot, const NotificationDateComponents &minute, qint64 atMsecs)
+{
+    QMutexLocker lock(&m_mutex);
+    try {
+        SQLite::Statement query(*m_db, "INSERT OR IGNORE INTO sounds (slot, minute_key, claimed_at) VALUES (?, ?, ?)");
+        query.bind(1, utf8(slot));
+        query.bind(2, static_cast<int64_t>(minute.minuteKey()));
+        query.bind(3, static_cast<int64_t>(atMsecs));
+        return query.exec() == 1;
+    } catch (const std::exception &e) {
+        // Better heard twice than not at all.
+        printLine(QStringLiteral("Cannot record a played sound: %1").arg(errorText(e)));
+        return true;
+    }
 }
 
 bool NotificationStore::recordFailure(qint64 row, const QString &error, qint64 atMsecs)

@@ -48,7 +48,8 @@ public:
         Failed,       // invalid, or the file could not be written; see *error
     };
     // A request for the current minute is armed (and is due at once) unless a request
-    // with the same title and body was already delivered for that minute.
+    // of the same slot (without a slot: with the same title and body) was already
+    // delivered for that minute.
     AddOutcome add(const NotificationRequest &request, const NotificationDateComponents &now,
                    QString *error = nullptr);
     // Adds the requests in order, as add() would one by one, in one durable write: when
@@ -79,10 +80,17 @@ public:
     // last attempt was a minute ago or more. Pending ones older than `oldestDeliverable`
     // are claimed as missed. A claimed request counts as delivered until recordFailure()
     // says otherwise. Each request is claimed by exactly one caller, whichever process
-    // asks first. Delivered rows older than a week are forgotten. `claimedAtMsecs` is the
+    // asks first. A request whose slot was already shown for its minute by another
+    // request is marked "duplicate" and not returned. Delivered rows older than a week
+    // are forgotten. `claimedAtMsecs` is the
     // real time of the claim (ms since the epoch).
     Claim claimDue(const NotificationDateComponents &now, const NotificationDateComponents &oldestDeliverable,
                    qint64 claimedAtMsecs);
+
+    // Claims the sound of a slot for one wall-clock minute: true for the first caller
+    // of every process that opens the file, false for the others. A file that cannot be
+    // written answers true (better heard twice than not at all).
+    bool claimSound(const QString &slot, const NotificationDateComponents &minute, qint64 atMsecs);
 
     // The desktop could not show a claimed request: it is recorded as failed with the
     // reason, and claimed again at a later minute while it is recent enough.
@@ -90,7 +98,7 @@ public:
 
     struct Outcome
     {
-        QString outcome;  // "delivered", "missed", "failed"; empty while pending
+        QString outcome;  // "delivered", "missed", "failed", "duplicate"; empty while pending
         QString error;
     };
     // The outcome of the latest request with this identifier; none when there is none.

@@ -12,9 +12,10 @@ list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/NetworkMonitor.h platform/NetworkMonitor.cpp
   platform/HeadingSource.h platform/HeadingSource.cpp)
 
-# Fatal-signal reports.
+# Fatal-signal reports, and the quit signals that end the application normally.
 list(APPEND TUVALEK_PLATFORM_SOURCES
-  platform/CrashReporter.h platform/CrashReporter.cpp)
+  platform/CrashReporter.h platform/CrashReporter.cpp
+  platform/QuitOnSignals.h platform/QuitOnSignals.cpp)
 
 # Notifications, sounds and the widget centre.
 list(APPEND TUVALEK_PLATFORM_SOURCES

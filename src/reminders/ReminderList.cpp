@@ -183,8 +183,9 @@ void removeReminder(SettingsStore &store, int number)
 
 void requestRearm(SettingsStore &store, NotificationCenter &center, bool raiseUpdated)
 {
-    center.removeAllPendingRequests();
-    qCInfo(lcNotifications) << "Pending notifications removed; the coming days will be armed again.";
+    // The old alarms stay armed until the save replaces them in one write.
+    Q_UNUSED(center);
+    qCInfo(lcNotifications) << "Re-arm requested; what is armed stays until the save replaces it.";
     RemindersKeys::SaveAlarmState.write(1, &store);
     if (raiseUpdated)
         RemindersKeys::IsUpdatedReminder.write(RemindersKeys::IsUpdatedReminder.read(&store) + 1, &store);

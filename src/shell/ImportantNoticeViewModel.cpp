@@ -53,8 +53,7 @@ void ImportantNoticeViewModel::proceed()
     store->setBool(Keys::ShowImportantNotice.key, false);
     store->setBool(Keys::OpenAppSavePrayerTimes.key, true);
     FirstLocationFix::run(FirstLocationFix::Store::Notice);
-    // Removing the pending requests alone would leave nothing armed until some other
-    // screen asked: the re-arm request removes them and asks for the days to be armed.
+    // The re-arm request asks for the days to be armed again; what is armed stays until then.
     HomeFunctions(store).deleteAllOldAlarms();
     store->setBool(Keys::DoneImportantNotice.key, true);
 }

@@ -9,7 +9,7 @@ class AppStorage;
 
 // The first-launch notice: the proceed button works only once the agreement switch is
 // on. Proceeding ends the notice for good, stores the first location fix and its place,
-// removes every pending notification and asks for the coming days to be armed again.
+// and asks for the coming days to be armed again.
 class ImportantNoticeViewModel : public QObject
 {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "coordinators/HomeRefreshService.h"
 #include "coordinators/RearmScheduler.h"
 #include "platform/EdsCalendarStore.h"
+#include "platform/QuitOnSignals.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -55,6 +56,8 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     QCoreApplication::setApplicationName(QStringLiteral("tuvalek"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TUVALEK_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tuvalek"));
+    // A logout, a service stop or Ctrl+C in a terminal quits as the window's quit does.
+    QuitOnSignals quitOnSignals;
 
     if (options.installDefaultStores)
         SettingsStore::installDefault();

@@ -182,8 +182,9 @@ TEST_F(UserFlowsTest, FirstLaunchPlaceBySearchShowsTheDayAndArms)
     // The tab's appearance asks for a re-arm too; the scheduler's save follows.
     settleHome();
 
-    // Thirty athans of five days and the notice, nothing for the past morning.
-    EXPECT_EQ(pending().size(), 31);
+    // The athans of the seven days (the in-memory centre keeps this morning's too) and
+    // the notice.
+    EXPECT_EQ(pending().size(), 7 * 6 + 1);
     EXPECT_TRUE(armedBodies().contains(u"Makkah | Athan of Dhuhr"_s));
     EXPECT_EQ(store().intValue(u"save_alarm_state"_s), 0);
 }

@@ -8,6 +8,7 @@
 #include "SaveTestSupport.h"
 #include "coordinators/StartupSettings.h"
 
+#include <QMap>
 #include <QSet>
 
 // From a fresh store to a delivered athan: the start-up settings, one seven-day save on
@@ -54,8 +55,8 @@ TEST_F(EndToEndTest, OneSaveThenThePrayerMinuteDeliversOneAthan)
     SavePrayerTimes().savePrayerTimesForDays(7);
     processEvents();
     EXPECT_EQ(store().intValue("save_alarm_state"), 0);
-    // 31 counted: 30 athans of five days and the notice, all in the future here.
-    EXPECT_EQ(m_centre->pendingRequests().size(), 31);
+    // The athans of seven days and the notice, all in the future here.
+    EXPECT_EQ(m_centre->pendingRequests().size(), 7 * 6 + 1);
 
     // The same store and settings compute today's Fajr.
     const PrayerDayTimes times = PrayerCalculation::compute(PrayerCalculation::storedInput(), today);
@@ -75,7 +76,7 @@ TEST_F(EndToEndTest, OneSaveThenThePrayerMinuteDeliversOneAthan)
 
     // Delivered once: the same minute again delivers nothing.
     EXPECT_EQ(m_centre->deliverDue(), 0);
-    EXPECT_EQ(m_centre->pendingRequests().size(), 30);
+    EXPECT_EQ(m_centre->pendingRequests().size(), 7 * 6);
 }
 
 TEST_F(EndToEndTest, RefusedInTheApplicationArmsNothing)
@@ -137,11 +138,11 @@ TEST_F(EndToEndTest, ReArmsReplaceThePendingSetAndNeverLeaveItEmpty)
     store().setInt("save_alarm_state", 1);
     SavePrayerTimes().savePrayerTimesForDays(7);
     processEvents();
-    ASSERT_EQ(m_centre->pendingRequests().size(), 31);
+    ASSERT_EQ(m_centre->pendingRequests().size(), 43);
 
     // The main view appears again: what is armed stays armed until the save.
     StartupSettings::applyStartupSettings();
-    EXPECT_EQ(m_centre->pendingRequests().size(), 31);
+    EXPECT_EQ(m_centre->pendingRequests().size(), 43);
 
     // The automatic place save only asks for a re-arm; the place moved to Medina.
     store().setString("city_country", "Medina");
@@ -151,7 +152,7 @@ TEST_F(EndToEndTest, ReArmsReplaceThePendingSetAndNeverLeaveItEmpty)
     SavePrayerTimes().savePrayerTimesForDays(7);
     processEvents();
     const QList<NotificationRequest> pending = m_centre->pendingRequests();
-    EXPECT_EQ(pending.size(), 31);
+    EXPECT_EQ(pending.size(), 43);
     for (const NotificationRequest &r : pending)
         EXPECT_FALSE(r.body.startsWith("Makkah")) << r.body.toStdString();
 }
@@ -169,26 +170,118 @@ TEST_F(EndToEndTest, WindowKeepsRollingWhileTheApplicationStaysOpen)
             days.insert(r.trigger.day);
         return days;
     };
-    // Six athans a day and the notice: the cap of 31 arms 10-14 March.
-    EXPECT_EQ(armedDays(), (QSet<int>{10, 11, 12, 13, 14}));
-    EXPECT_EQ(store().intValue("save_last_day"), 15);
+    EXPECT_EQ(armedDays(), (QSet<int>{10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(store().intValue("save_last_day"), 11);
 
-    // The home refresh runs the save every minute without a request; on the 15th the
-    // window moves on, so the 15th and later are armed without a restart.
-    for (const int day : {11, 14}) {
-        setLocalNow(QDate(2026, 3, day), QTime(8, 0), "Asia/Riyadh");
-        SavePrayerTimes().savePrayerTimesForDays(7);
-        processEvents();
-        EXPECT_TRUE(armedDays().contains(14)) << day;
-        EXPECT_FALSE(armedDays().contains(15)) << day;
-    }
-    setLocalNow(QDate(2026, 3, 15), QTime(0, 1), "Asia/Riyadh");
+    // The home refresh runs the save every minute without a request: nothing again the
+    // same day, and each new day the week moves on by a day.
+    setLocalNow(QDate(2026, 3, 10), QTime(20, 0), "Asia/Riyadh");
+    const qsizetype armedBefore = m_centre->pendingRequests().size();
     SavePrayerTimes().savePrayerTimesForDays(7);
     processEvents();
-    const QSet<int> days = armedDays();
-    for (const int day : {15, 16, 17, 18, 19})
-        EXPECT_TRUE(days.contains(day)) << day;
-    EXPECT_EQ(store().intValue("save_last_day"), 20);
+    EXPECT_EQ(m_centre->pendingRequests().size(), armedBefore);
+    EXPECT_EQ(store().intValue("save_last_day"), 11);
+    for (const int day : {11, 12, 15}) {
+        setLocalNow(QDate(2026, 3, day), QTime(0, 1), "Asia/Riyadh");
+        SavePrayerTimes().savePrayerTimesForDays(7);
+        processEvents();
+        QSet<int> expected;
+        for (int d = day; d < day + 7; ++d)
+            expected.insert(d);
+        EXPECT_EQ(armedDays(), expected) << day;
+        EXPECT_EQ(store().intValue("save_last_day"), day + 1);
+    }
+}
+
+// The application is closed after one save; the companion alone delivers from the store
+// for seven days, minute by minute on the fixed clock: every athan and reminder of the
+// week once, then the notice.
+TEST_F(EndToEndTest, CompanionAloneDeliversTheWholeWeekOnceThenTheNotice)
+{
+    const QDate first(2026, 3, 10);
+    setLocalNow(first, QTime(0, 30), "Asia/Riyadh");
+    storeMakkah(store());
+    storeReminder(store(), 1, {.name = "Before Fajr", .prayers = {0}, .amount = "15"});
+    storeReminder(store(), 2, {.name = "Friday", .prayers = {2}, .amount = "30", .days = {4}});
+    storeReminder(store(), 3, {.name = "After Ishaa", .prayers = {5}, .amount = "1", .unit = "h",
+                               .relation = "after"});
+    store().setInt("increment_value_reminders", 4);
+    store().setInt("save_alarm_state", 1);
+    SavePrayerTimes().savePrayerTimesForDays(7);
+    processEvents();
+    const QList<NotificationRequest> armed = m_centre->pendingRequests();
+    m_centre.reset();  // the application quits
+
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    LinuxNotificationCenter companion(std::make_unique<NotificationStore>(tempPath("notifications.sqlite")), notifier,
+                                      player, LinuxNotificationCenter::Role::Companion);
+    // Each armed minute in turn, a second into it (a pass every minute of the week
+    // would cost an fsync a minute); each delivers exactly what was armed for it.
+    QMap<qint64, int> perMinute;
+    for (const NotificationRequest &r : armed)
+        ++perMinute[r.trigger.minuteKey()];
+    const QTimeZone riyadh("Asia/Riyadh");
+    for (const NotificationRequest &r : armed) {
+        const qint64 key = r.trigger.minuteKey();
+        if (!perMinute.contains(key))
+            continue;
+        const QDateTime now(QDate(r.trigger.year, r.trigger.month, r.trigger.day),
+                            QTime(r.trigger.hour, r.trigger.minute, 1), riyadh);
+        clock().setNow(now.addSecs(-61));
+        EXPECT_EQ(companion.deliverDue(), 0);
+        clock().setNow(now);
+        EXPECT_EQ(companion.deliverDue(), perMinute.take(key)) << now.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(companion.deliverDue(), 0);
+    }
+    clock().setNow(QDateTime(first.addDays(8), QTime(12, 0), riyadh));
+    EXPECT_EQ(companion.deliverDue(), 0);
+
+    // 6 athans a day, the Fajr reminder daily, the Friday one once, the Ishaa one daily,
+    // and the notice.
+    ASSERT_EQ(armed.size(), 7 * 6 + 7 + 1 + 7 + 1);
+    QStringList expected;
+    for (const NotificationRequest &r : armed)
+        expected.append(r.title + QStringLiteral(" / ") + r.body);
+    QStringList delivered;
+    for (const auto &shown : notifier.shown())
+        delivered.append(shown.title + QStringLiteral(" / ") + shown.body);
+    ASSERT_EQ(delivered.size(), expected.size());
+    EXPECT_EQ(notifier.shown().last().title, "Alert");
+    expected.sort();
+    delivered.sort();
+    EXPECT_EQ(delivered, expected);
+    EXPECT_EQ(delivered.filter(QStringLiteral("Friday / ")).size(), 1);
+    EXPECT_TRUE(companion.pendingRequests().isEmpty());
+}
+
+// A language change during the minute of an athan re-arms the week in the new language:
+// the athan that was shown is not shown, nor heard, again.
+TEST_F(EndToEndTest, LanguageChangeInTheAthansMinuteDoesNotShowItAgain)
+{
+    const QDate today(2026, 3, 10);
+    setLocalNow(today, QTime(0, 30), "Asia/Riyadh");
+    storeMakkah(store());
+    AppLanguage::setAppLanguageIndex(3);  // French
+    store().setInt("save_alarm_state", 1);
+    SavePrayerTimes().savePrayerTimesForDays(7);
+    processEvents();
+
+    const PrayerDayTimes times = PrayerCalculation::compute(PrayerCalculation::storedInput(), today);
+    const HourMinute fajr = clockTextParts(times.fajr);
+    setLocalNow(today, QTime(fajr.hour, fajr.minute, 0), "Asia/Riyadh");
+    ASSERT_EQ(m_centre->deliverDue(), 1);
+    EXPECT_EQ(m_notifier.shown().last().body, "Makkah | Athan de Fajr");
+
+    // Seven seconds later the user picks English; the re-arm runs in the same minute.
+    setLocalNow(today, QTime(fajr.hour, fajr.minute, 7), "Asia/Riyadh");
+    AppLanguage::setAppLanguageIndex(2);
+    store().setInt("save_alarm_state", 1);
+    SavePrayerTimes().savePrayerTimesForDays(7);
+    processEvents();
+    EXPECT_EQ(m_centre->deliverDue(), 0);
+    EXPECT_EQ(m_notifier.shown().size(), 1);
+    EXPECT_EQ(m_player.played().size(), 1);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 
 // The home refresh service is what keeps today's times stored and the coming days'
@@ -102,7 +104,7 @@ TEST_F(HomeRefreshServiceTest, StartStoresTodaysTimesAndArmsTheComingDays)
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(store().intValue("save_alarm_state"), 0);
     const QList<NotificationRequest> armed = center().pendingRequests();
-    ASSERT_EQ(armed.size(), 31);
+    ASSERT_EQ(armed.size(), 7 * 6 + 1);  // seven days of athans and the notice
     EXPECT_TRUE(armed.first().body.startsWith("Paris")) << armed.first().body.toStdString();
     EXPECT_EQ(armed.first().trigger.year, 2026);
     EXPECT_EQ(armed.first().trigger.month, 3);
@@ -123,6 +125,30 @@ TEST_F(HomeRefreshServiceTest, StartStoresTodaysTimesAndArmsTheComingDays)
     EXPECT_TRUE(center().addedRequests().isEmpty());
     service.stop();
     EXPECT_FALSE(service.isRunning());
+}
+
+// Refreshes one after another (a burst of changes, each raising the counter) do not put
+// the save off: it runs at most its delay after the first of them.
+TEST_F(HomeRefreshServiceTest, BurstOfRefreshesDoesNotPutTheSaveOff)
+{
+    storePlace("Makkah", "SA", 21.42664, 39.82563, 3.0, "Asia/Riyadh");
+    store().setInt("save_alarm_state", 1);
+    HomeRefreshService service(nullptr);
+    QSignalSpy saved(&service, &HomeRefreshService::weekSaved);
+    testing::internal::CaptureStdout();
+    QElapsedTimer burst;
+    burst.start();
+    service.start();
+    while (saved.isEmpty() && burst.elapsed() < 3 * HomeRefreshService::kSaveDelayMs) {
+        QTest::qWait(HomeRefreshService::kSaveDelayMs / 6);
+        service.requestRefresh();
+    }
+    const qint64 savedAfter = burst.elapsed();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_LE(savedAfter, HomeRefreshService::kSaveDelayMs + HomeRefreshService::kSaveDelayMs / 6 + 200);
+    EXPECT_EQ(store().intValue("save_alarm_state"), 0);
+    service.stop();
 }
 
 // Before any place is stored, athans computed for latitude and longitude 0 would ring at
@@ -146,7 +172,7 @@ TEST_F(HomeRefreshServiceTest, NothingIsArmedBeforeAPlaceIsStored)
     store().setBool("permission_by_Location", true);
     ASSERT_TRUE(waitFor([&] { return service.isSaveScheduled(); }));
     saveWeek(service);
-    EXPECT_EQ(center().pendingRequests().size(), 31);
+    EXPECT_EQ(center().pendingRequests().size(), 7 * 6 + 1);
 }
 
 // A change of place and a re-arm request both reach the service through the settings it

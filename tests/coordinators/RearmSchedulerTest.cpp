@@ -1,18 +1,30 @@
 #include "coordinators/HomeRefreshService.h"
 #include "coordinators/RearmScheduler.h"
 
+#include "coordinators/SavePrayerTimes.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/FakeAudioPlayer.h"
+#include "platform/LinuxNotificationCenter.h"
+#include "platform/NotificationStore.h"
+#include "platform/QuitOnSignals.h"
 #include "SaveTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <csignal>
+#include <unistd.h>
 
 #include <QSignalSpy>
 #include <QTest>
 
-// The prompt re-arm after a settings change: removal at once, one save per burst, run by
-// the application's home refresh service when there is one.
+// The prompt re-arm after a settings change: nothing removed, one save per burst (at the
+// latest a few seconds after its first change), run by the application's home refresh
+// service when there is one.
 namespace {
 
 using RearmSchedulerTest = SaveTest;
 
-TEST_F(RearmSchedulerTest, BurstRemovesAtOnceAndSavesOnceThroughTheHomeRefresh)
+TEST_F(RearmSchedulerTest, BurstRemovesNothingAndSavesOnceThroughTheHomeRefresh)
 {
     storeMakkah(store());
     HomeRefreshService service(nullptr);
@@ -23,7 +35,7 @@ TEST_F(RearmSchedulerTest, BurstRemovesAtOnceAndSavesOnceThroughTheHomeRefresh)
 
     for (int i = 0; i < 3; ++i) {
         RearmScheduler::instance().request();
-        EXPECT_EQ(center().removeAllCount(), i + 1);
+        EXPECT_EQ(center().removeAllCount(), 0);
         EXPECT_EQ(store().intValue("save_alarm_state"), 1);
         QTest::qWait(RearmScheduler::kDebounceMs / 4);
     }
@@ -51,6 +63,78 @@ TEST_F(RearmSchedulerTest, QuittingRunsAWaitingSave)
     testing::internal::GetCapturedStdout();
     EXPECT_FALSE(RearmScheduler::instance().isPending());
     EXPECT_EQ(store().intValue("save_alarm_state"), 0);
+}
+
+TEST_F(RearmSchedulerTest, LongBurstIsSavedAtTheLatestAFewSecondsAfterItsFirstChange)
+{
+    storeMakkah(store());
+    HomeRefreshService service(nullptr);
+    HomeRefreshService::setInstance(&service);
+    QSignalSpy saved(&service, &HomeRefreshService::weekSaved);
+    testing::internal::CaptureStdout();
+    // A change every half debounce for twice the longest wait.
+    QElapsedTimer burst;
+    burst.start();
+    qint64 savedAfter = -1;
+    while (burst.elapsed() < 2 * RearmScheduler::kMaxWaitMs) {
+        RearmScheduler::instance().request();
+        QTest::qWait(RearmScheduler::kDebounceMs / 2);
+        if (savedAfter < 0 && saved.count() > 0)
+            savedAfter = burst.elapsed();
+    }
+    testing::internal::GetCapturedStdout();
+    ASSERT_GE(savedAfter, 0) << "the burst put the save off for good";
+    EXPECT_LE(savedAfter, RearmScheduler::kMaxWaitMs + RearmScheduler::kDebounceMs);
+    HomeRefreshService::setInstance(nullptr);
+}
+
+// A change, then the quit signal while its save waits: the application quits as from its
+// window, the waiting save runs, and at no moment was nothing armed.
+TEST_F(RearmSchedulerTest, QuitSignalWithinTheWaitLeavesAWholeWeekArmed)
+{
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    const QString file = tempPath("notifications.sqlite");
+    LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(file), notifier, player);
+    NotificationCenter::setCurrent(&desktop);
+    setLocalNow(QDate(2026, 3, 10), QTime(0, 30), "Asia/Riyadh");
+    storeMakkah(store());
+    store().setInt("save_alarm_state", 1);
+    testing::internal::CaptureStdout();
+    SavePrayerTimes().savePrayerTimesForDays(7);
+    processEvents();
+    const int week = int(NotificationStore(file).pending().size());
+    ASSERT_EQ(week, 7 * 6 + 1);
+
+    // Jumu'ah's athan changes: the old week stays armed while the save waits.
+    store().setString("choose_athan_jumuha", "3_Athan Al-Aqsa.m4a");
+    RearmScheduler::instance().request();
+    EXPECT_EQ(NotificationStore(file).pending().size(), week);
+    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+
+    QuitOnSignals quitOnSignals;
+    ASSERT_TRUE(quitOnSignals.isInstalled());
+    QSignalSpy asked(&quitOnSignals, &QuitOnSignals::quitRequested);
+    QTimer::singleShot(RearmScheduler::kDebounceMs / 4, [] { ::raise(SIGTERM); });
+    // Stands for a hang: the test fails rather than waits.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    ::alarm(0);  // the watchdog of the quit, in this test process
+    for (int round = 0; round < 4; ++round)
+        processEvents();
+    testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.value(0).value(0).toInt(), SIGTERM);
+    EXPECT_FALSE(RearmScheduler::instance().isPending());
+    EXPECT_EQ(store().intValue("save_alarm_state"), 0);
+    const QList<NotificationRequest> pending = NotificationStore(file).pending();
+    EXPECT_EQ(pending.size(), week);
+    bool jumuahAthan = false;
+    for (const NotificationRequest &r : pending)
+        jumuahAthan = jumuahAthan || r.sound == NotificationSound::named("3_Athan Al-Aqsa.m4a");
+    EXPECT_TRUE(jumuahAthan) << "the waiting save ran";
+    NotificationCenter::setCurrent(&center());
 }
 
 } // namespace

@@ -10,10 +10,12 @@
 #include "SaveTestSupport.h"
 
 #include <QFile>
+#include <QMap>
+#include <QSet>
 #include <SQLiteCpp/SQLiteCpp.h>
 
-// The scheduler of one computed day: which requests it adds, with which sounds, and how
-// the count of one save stops it at 31.
+// The scheduler of one computed day: which requests it adds, with which sounds, and the
+// week a save arms whole with the notice after it.
 namespace {
 
 constexpr int kFridayDay = 13;   // 2026-03-13
@@ -68,99 +70,125 @@ protected:
     }
 };
 
-TEST_F(SchedulerTest, PlainSaveCountsToThirtyOneWithTheNoticeOnItsFifthDay)
+TEST_F(SchedulerTest, WeekWithSixDailyRemindersIsArmedWholeThenTheNotice)
 {
-    // Rows: runs of one save without reminders: the count at the start of each run,
-    // the requests it adds (six athans, the notice at 11:<count> once) and the count after.
-    const struct
-    {
-        int countBefore;
-        int added;
-        bool notice;
-        int countAfter;
-    } runs[] = {
-        {0, 6, false, 6}, {6, 6, false, 12}, {12, 6, false, 18}, {18, 6, false, 24},
-        {24, 7, true, 31}, {31, 0, false, 31}, {31, 0, false, 31},
-    };
+    // Six reminders on every day (a phone's cap of 31 armed two days of this and then
+    // stopped): all seven days are armed, 6 athans and 6 reminders a day, and the notice
+    // comes one minute after the week's last request.
+    for (int n = 1; n <= 6; ++n)
+        storeReminder(store(), n, {.name = "Dhikr", .prayers = {n - 1}});
+    static const char *const weekdays[7] = {"Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday",
+                                            "Monday"};
     auto save = newSave();
-    int total = 0;
+    save->beginReplacingRun();
     for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(save->count, runs[i].countBefore);
-        const QList<NotificationRequest> added = run(*save, day(10 + i, "Tuesday"));
-        EXPECT_EQ(added.size(), runs[i].added);
-        EXPECT_EQ(save->count, runs[i].countAfter);
-        if (runs[i].notice) {
-            const NotificationRequest &notice = added.last();
-            EXPECT_EQ(notice.title, "Alert");
-            EXPECT_EQ(notice.sound, NotificationSound::defaultSound());
-            EXPECT_EQ(notice.trigger, (NotificationDateComponents{2026, 3, 10 + i, 11, 24}));
-        }
-        total += int(added.size());
+        QList<AlarmEntry> dayReminders;
+        for (int n = 1; n <= 6; ++n)
+            dayReminders.append(reminderEntry(n, n - 1, "Dhikr", kTuesdayDay + i));
+        save->authorizationCompletion(true, QString(), day(kTuesdayDay + i, weekdays[i], dayReminders));
     }
-    EXPECT_EQ(total, 31);
+    EXPECT_TRUE(center().addedRequests().isEmpty());
+    testing::internal::CaptureStdout();
+    save->finishRun();
+    processEvents();
+    testing::internal::GetCapturedStdout();
 
-    // Every request is one-shot with an identifier of its own.
+    const QList<NotificationRequest> armed = center().pendingRequests();
+    ASSERT_EQ(armed.size(), 7 * 12 + 1);
+    EXPECT_EQ(save->count, 7 * 12 + 1);
+    EXPECT_EQ(center().replaceCount(), 1);
+    QMap<int, int> perDay;
     QSet<QString> ids;
-    for (const NotificationRequest &r : center().addedRequests()) {
-        EXPECT_FALSE(r.repeats);
+    for (const NotificationRequest &r : armed) {
+        ++perDay[r.trigger.day];
         ids.insert(r.identifier);
+        EXPECT_FALSE(r.repeats);
+        EXPECT_FALSE(r.slot.isEmpty());
     }
-    EXPECT_EQ(ids.size(), 31);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(perDay.value(kTuesdayDay + i), 12) << i;
+    EXPECT_EQ(perDay.value(kTuesdayDay + 6), 13);  // with the notice
+    EXPECT_EQ(ids.size(), armed.size());
+
+    // The week's last request is Ishaa at 19:55 on the 16th; the notice follows it.
+    const NotificationRequest &notice = armed.last();
+    EXPECT_EQ(notice.title, "Alert");
+    EXPECT_EQ(notice.body, "You must open the application; otherwise, the notifications will cease.");
+    EXPECT_EQ(notice.sound, NotificationSound::defaultSound());
+    EXPECT_EQ(notice.slot, NotificationSlot::notice());
+    EXPECT_EQ(notice.trigger, (NotificationDateComponents{2026, 3, 16, 19, 56}));
 }
 
-TEST_F(SchedulerTest, NoticeMinuteByStartingCount)
+TEST_F(SchedulerTest, NoticeFollowsTheLatestRequestWhicheverDayAnswersLast)
 {
-    // Rows: the count at the start of a run and the notice it appends (none outside 21..28).
+    // Rows: the latest entry of the week (an Ishaa reminder hours after it, dated the
+    // next day when it passes midnight) and the notice's minute.
     const struct
     {
-        int start;
-        int noticeMinute;  // -1: no notice
-    } cases[] = {{0, -1}, {20, -1}, {21, 21}, {24, 24}, {28, 28}, {29, -1}, {30, -1}};
+        int day;
+        int hour;
+        int minute;
+        NotificationDateComponents notice;
+    } cases[] = {
+        {16, 19, 55, {2026, 3, 16, 19, 56}},
+        {16, 23, 59, {2026, 3, 17, 0, 0}},
+        {17, 0, 55, {2026, 3, 17, 0, 56}},
+    };
+    storeReminder(store(), 1, {.name = "Late", .prayers = {5}});
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.start);
-        const QList<AlarmEntry> entries = NotificationScheduler::dayEntries(day(kTuesdayDay, "Tuesday"), c.start);
-        if (c.noticeMinute < 0) {
-            EXPECT_EQ(entries.size(), 6);
-            continue;
-        }
-        ASSERT_EQ(entries.size(), 7);
-        EXPECT_EQ(entries.last().kind, "Maximum Alarms");
-        EXPECT_EQ(entries.last().hour, 11);
-        EXPECT_EQ(entries.last().minute, c.noticeMinute);
-
-        // The notice is the last entry and is added only while the count allows it.
+        SCOPED_TRACE(c.hour * 100 + c.minute);
+        center().clearRecords();
         auto save = newSave();
-        save->count = c.start;
-        const QList<NotificationRequest> added = run(*save, day(kTuesdayDay, "Tuesday"));
-        const bool noticeAdded = !added.isEmpty() && added.last().title == "Alert";
-        EXPECT_EQ(noticeAdded, c.start + 6 < 31);
+        save->beginReplacingRun();
+        // The days answer out of order.
+        for (const int i : {6, 2, 0, 5, 1, 4, 3}) {
+            AlarmEntry late = reminderEntry(1, 5, "Late", kTuesdayDay + i);
+            if (i == 6) {
+                late.day = c.day;
+                late.hour = c.hour;
+                late.minute = c.minute;
+            }
+            save->authorizationCompletion(true, QString(), day(kTuesdayDay + i, "Tuesday", {late}));
+        }
+        testing::internal::CaptureStdout();
+        save->finishRun();
+        processEvents();
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("Alart for Max Alarm"), std::string::npos);
+        const QList<NotificationRequest> armed = center().pendingRequests();
+        ASSERT_FALSE(armed.isEmpty());
+        EXPECT_EQ(armed.last().slot, NotificationSlot::notice());
+        EXPECT_EQ(armed.last().trigger, c.notice);
     }
 }
 
-TEST_F(SchedulerTest, RunStartingAtThirtyAddsOneRequest)
+TEST_F(SchedulerTest, RunArmsEveryEntryWhateverTheCountBefore)
 {
-    auto save = newSave();
-    save->count = 30;
-    const QList<NotificationRequest> added = run(*save, day(kTuesdayDay, "Tuesday"));
-    ASSERT_EQ(added.size(), 1);
-    EXPECT_EQ(added[0].title, "Tuvalek(0)");
-    EXPECT_EQ(save->count, 31);
-    EXPECT_TRUE(run(*save, day(11, "Wednesday")).isEmpty());
+    // A count that once stopped a phone's save at 31 stops nothing.
+    for (const int before : {0, 24, 30, 31, 200}) {
+        SCOPED_TRACE(before);
+        storeReminder(store(), 1, {.name = "Quran", .prayers = {0}});
+        storeReminder(store(), 2, {.name = "Duha", .prayers = {1}});
+        auto save = newSave();
+        save->count = before;
+        const QList<NotificationRequest> added =
+            run(*save, day(kTuesdayDay, "Tuesday", {reminderEntry(1, 0, "Quran"), reminderEntry(2, 1, "Duha")}));
+        ASSERT_EQ(added.size(), 8);
+        EXPECT_EQ(added[6].title, "Quran");
+        EXPECT_EQ(added[7].title, "Duha");
+        EXPECT_EQ(save->count, before + 8);
+    }
 }
 
-TEST_F(SchedulerTest, RunStartingAtTwentyFourWithTwoReminders)
+TEST_F(SchedulerTest, EachRequestCarriesWhatItStandsForNotItsTexts)
 {
-    storeReminder(store(), 1, {.name = "Quran", .prayers = {0}});
-    storeReminder(store(), 2, {.name = "Duha", .prayers = {1}});
+    storeReminder(store(), 12, {.name = "Twelve", .prayers = {3}});
     auto save = newSave();
-    save->count = 24;
-    const QList<NotificationRequest> added =
-        run(*save, day(kTuesdayDay, "Tuesday", {reminderEntry(1, 0, "Quran"), reminderEntry(2, 1, "Duha")}));
-    // Six athans reach 30, the first reminder 31; the second reminder and the notice go.
+    const QList<NotificationRequest> added = run(*save, day(kFridayDay, "Friday", {reminderEntry(12, 3, "Twelve", kFridayDay)}));
     ASSERT_EQ(added.size(), 7);
-    EXPECT_EQ(added.last().title, "Quran");
-    EXPECT_EQ(save->count, 31);
+    for (int p = 0; p < 6; ++p)
+        EXPECT_EQ(added[p].slot, NotificationSlot::athan(p)) << p;
+    EXPECT_EQ(added[2].slot, "athan/2");  // Jumu'ah is Dhuhr's
+    EXPECT_EQ(added[6].slot, "reminder/12/3");
 }
 
 TEST_F(SchedulerTest, SoundOfEachMode)

@@ -6,6 +6,7 @@
 #include "SaveTestSupport.h"
 
 #include <QLocale>
+#include <QMap>
 #include <QSet>
 
 // The seven-day save: which days it computes, the next-save day it stores, when it runs
@@ -22,7 +23,7 @@ protected:
     }
 
     // Runs a save and its permission answers; returns the days that were computed
-    // (one permission request each) and the dates of the requests added.
+    // (one permission request each).
     int save(int days = 7)
     {
         const int before = int(center().authorizationRequests().size());
@@ -30,33 +31,26 @@ protected:
         processEvents();
         return int(center().authorizationRequests().size()) - before;
     }
-
-    QSet<QDate> armedDates() const
-    {
-        QSet<QDate> dates;
-        for (const NotificationRequest &r : const_cast<SevenDaySaveTest *>(this)->center().addedRequests())
-            dates.insert(QDate(r.trigger.year, r.trigger.month, r.trigger.day));
-        return dates;
-    }
 };
 
-TEST_F(SevenDaySaveTest, RequestedSaveComputesSevenDaysAndStoresTheFirstDayNotArmedWhole)
+TEST_F(SevenDaySaveTest, RequestedSaveArmsSevenDaysWholeAndComesBackTheNextDay)
 {
-    // Rows: the day of a requested save and the next-save day it stores. Six athans a day
-    // and the notice fill the 31 on the fifth day, so the sixth day is only partly armed:
-    // the save comes back on it (across month and year ends), keeping the window rolling.
+    // Rows: the day of a requested save and the next-save day it stores: the next day,
+    // across month and year ends, so the armed week keeps rolling while the application
+    // runs. Every one of the seven days is armed whole, the notice after the last.
     const struct
     {
         QDate today;
         int storedDay;
         int storedMonth;
     } cases[] = {
-        {QDate(2025, 12, 29), 3, 1},   // 29, 30, 31 Dec, 1, 2 Jan armed whole
-        {QDate(2026, 3, 10), 15, 3},
-        {QDate(2026, 3, 25), 30, 3},
-        {QDate(2026, 3, 28), 2, 4},    // 28 March - 1 April
-        {QDate(2028, 2, 23), 28, 2},   // a leap year
-        {QDate(2026, 2, 24), 1, 3},    // 24 - 28 February
+        {QDate(2025, 12, 29), 30, 12},
+        {QDate(2025, 12, 31), 1, 1},
+        {QDate(2026, 3, 10), 11, 3},
+        {QDate(2026, 3, 25), 26, 3},
+        {QDate(2026, 3, 31), 1, 4},
+        {QDate(2028, 2, 28), 29, 2},   // a leap year
+        {QDate(2026, 2, 28), 1, 3},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
@@ -67,11 +61,33 @@ TEST_F(SevenDaySaveTest, RequestedSaveComputesSevenDaysAndStoresTheFirstDayNotAr
         EXPECT_EQ(store().intValue("save_last_day"), c.storedDay);
         EXPECT_EQ(store().intValue("save_last_Month"), c.storedMonth);
         EXPECT_EQ(store().intValue("save_alarm_state"), 0);
-        // The first days are armed with their own dates (the count stops the fifth).
-        const QSet<QDate> dates = armedDates();
-        for (int i = 0; i < 5; ++i)
-            EXPECT_TRUE(dates.contains(c.today.addDays(i))) << i;
+        QMap<QDate, int> perDay;
+        for (const NotificationRequest &r : center().pendingRequests())
+            ++perDay[QDate(r.trigger.year, r.trigger.month, r.trigger.day)];
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(perDay.value(c.today.addDays(i)), 6) << i;
+        EXPECT_EQ(perDay.value(c.today.addDays(6)), 7) << "six athans and the notice";
+        EXPECT_EQ(center().pendingRequests().last().slot, NotificationSlot::notice());
     }
+}
+
+TEST_F(SevenDaySaveTest, FridayOnlyReminderAddedOnSundayIsArmedForFriday)
+{
+    // Sunday 8 March: a reminder for Friday's Dhuhr (Jumu'ah) only, then the save its
+    // adding asks for. Friday is the sixth day of the week saved.
+    setLocalNow(QDate(2026, 3, 8), QTime(10, 0), "Asia/Riyadh");
+    storeReminder(store(), 1, {.name = "Kahf", .prayers = {2}, .amount = "30", .days = {4}});
+    store().setInt("increment_value_reminders", 2);
+    store().setInt("save_alarm_state", 1);
+    EXPECT_EQ(save(), 7);
+    QList<NotificationRequest> kahf;
+    for (const NotificationRequest &r : center().pendingRequests()) {
+        if (r.title == "Kahf")
+            kahf.append(r);
+    }
+    ASSERT_EQ(kahf.size(), 1);
+    EXPECT_EQ(QDate(kahf[0].trigger.year, kahf[0].trigger.month, kahf[0].trigger.day), QDate(2026, 3, 13));
+    EXPECT_EQ(kahf[0].slot, NotificationSlot::reminder(1, 2));
 }
 
 TEST_F(SevenDaySaveTest, SaveWithoutRequestRunsOnceTheSavedDaysHaveRunOut)
@@ -84,14 +100,14 @@ TEST_F(SevenDaySaveTest, SaveWithoutRequestRunsOnceTheSavedDaysHaveRunOut)
         QDate today;
         bool runs;
     } cases[] = {
-        {30, 3, QDate(2026, 3, 25), false},  // armed 25-29 March whole
+        {30, 3, QDate(2026, 3, 25), false},  // saved on 29 March
         {30, 3, QDate(2026, 3, 29), false},
         {30, 3, QDate(2026, 3, 30), true},
         {30, 3, QDate(2026, 4, 20), true},   // the month changed since
         {15, 3, QDate(2026, 3, 14), false},
         {15, 3, QDate(2026, 3, 15), true},
         {15, 3, QDate(2026, 5, 2), true},
-        {3, 1, QDate(2025, 12, 30), false},  // armed 29 Dec - 2 Jan whole
+        {3, 1, QDate(2025, 12, 30), false},  // saved on 2 January
         {3, 1, QDate(2026, 1, 2), false},
         {3, 1, QDate(2026, 1, 3), true},
         {3, 1, QDate(2026, 2, 10), true},
@@ -109,7 +125,7 @@ TEST_F(SevenDaySaveTest, SaveWithoutRequestRunsOnceTheSavedDaysHaveRunOut)
         store().setInt("save_last_Month", c.storedMonth);
         EXPECT_EQ(save(), c.runs ? 7 : 0);
         if (c.runs) {
-            const QDate next = c.today.addDays(5);
+            const QDate next = c.today.addDays(1);
             EXPECT_EQ(store().intValue("save_last_day"), next.day());
             EXPECT_EQ(store().intValue("save_last_Month"), next.month());
         }
@@ -124,7 +140,7 @@ TEST_F(SevenDaySaveTest, SecondRunOnTheSameDayComputesNothing)
     EXPECT_EQ(save(), 0);
     setLocalNow(QDate(2026, 4, 1), QTime(8, 0), "Asia/Riyadh");
     EXPECT_EQ(save(), 7);
-    EXPECT_EQ(store().intValue("save_last_day"), 6);
+    EXPECT_EQ(store().intValue("save_last_day"), 2);
     EXPECT_EQ(store().intValue("save_last_Month"), 4);
 }
 
@@ -147,7 +163,7 @@ TEST_F(SevenDaySaveTest, RefusedPermissionKeepsTheRequestPending)
     // Once allowed, the next save arms and the request is done.
     center().setAuthorizationAnswer(true);
     EXPECT_EQ(save(), 7);
-    EXPECT_EQ(center().addedRequests().size(), 31);
+    EXPECT_EQ(center().addedRequests().size(), 7 * 6 + 1);
     EXPECT_EQ(store().intValue("save_alarm_state"), 0);
 }
 
@@ -160,7 +176,7 @@ TEST_F(SevenDaySaveTest, WeekdayAndDatesAreGregorianWhateverTheDeviceLocale)
     store().setInt("save_alarm_state", 1);
     EXPECT_EQ(save(), 7);
     QLocale::setDefault(saved);
-    EXPECT_EQ(store().intValue("save_last_day"), 18);
+    EXPECT_EQ(store().intValue("save_last_day"), 14);
     EXPECT_EQ(store().intValue("save_last_Month"), 3);
     // The Friday's Dhuhr request carries its Jumu'ah texts on the Gregorian date.
     bool sawJumuah = false;

@@ -32,13 +32,13 @@ TEST_F(CalculationSettingsResetTest, EachAnswerFinishesTheChange)
         const char *name;
         bool reset;
         bool fromAutomaticSave;
-        int notificationsRemoved;
+        bool oldAlarmsLine;
     };
     const QList<Case> cases = {
-        {"RESET after an automatic save", true, true, 0},
-        {"RESET after a city or a recent place", true, false, 1},
-        {"CANCEL after an automatic save", false, true, 0},
-        {"CANCEL after a city or a recent place", false, false, 1},
+        {"RESET after an automatic save", true, true, false},
+        {"RESET after a city or a recent place", true, false, true},
+        {"CANCEL after an automatic save", false, true, false},
+        {"CANCEL after a city or a recent place", false, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,8 +55,9 @@ TEST_F(CalculationSettingsResetTest, EachAnswerFinishesTheChange)
         EXPECT_FALSE(fresh.boolValue(u"alert_setting_parameters"_qs));
         // Only a reset stops the question from coming again.
         EXPECT_EQ(fresh.boolValue(u"permission_alert_setting_parameters"_qs), !c.reset);
-        EXPECT_EQ(notifications().removeAllCount(), c.notificationsRemoved);
-        EXPECT_EQ(lines().contains(u"Pending notifications removed; the coming days will be armed again."_qs), c.notificationsRemoved == 1);
+        // What is armed stays armed until the save replaces it.
+        EXPECT_EQ(notifications().removeAllCount(), 0);
+        EXPECT_EQ(lines().contains(u"Re-arm requested; what is armed stays until the save replaces it."_qs), c.oldAlarmsLine);
         EXPECT_EQ(fresh.intValue(u"save_alarm_state"_qs), 1);
         EXPECT_TRUE(fresh.boolValue(u"persistent_notification"_qs));
         EXPECT_EQ(fresh.intValue(u"frist_open_persistent_notification"_qs), 1);

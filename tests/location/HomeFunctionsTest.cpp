@@ -13,16 +13,17 @@ protected:
 TEST_F(HomeFunctionsTest, ReArmRequest)
 {
     notifications().add(NotificationRequest{u"a"_qs, u"Fajr"_qs, QString(), NotificationSound::defaultSound(),
-                                            {2026, 3, 11, 5, 0}, false});
+                                            {2026, 3, 11, 5, 0}, false, QString()});
     settle();
     store().setInt(u"permission_auto_refresh_home_value"_qs, 7);
     home().deleteAllOldAlarms();
     home().deleteAllOldAlarms();
     EXPECT_EQ(store().intValue(u"permission_auto_refresh_home_value"_qs), 9);
     EXPECT_EQ(store().intValue(u"save_alarm_state"_qs), 1);
-    EXPECT_EQ(notifications().removeAllCount(), 2);
-    EXPECT_TRUE(notifications().pendingRequests().isEmpty());
-    EXPECT_EQ(lines().count(u"Pending notifications removed; the coming days will be armed again."_qs), 2);
+    // What is armed stays armed until the save replaces it.
+    EXPECT_EQ(notifications().removeAllCount(), 0);
+    EXPECT_EQ(notifications().pendingRequests().size(), 1);
+    EXPECT_EQ(lines().count(u"Re-arm requested; what is armed stays until the save replaces it."_qs), 2);
 }
 
 // Friday is the weekday number, whatever language the device speaks and whatever day

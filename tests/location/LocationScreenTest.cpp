@@ -326,7 +326,7 @@ TEST_P(PlaceWriterTest, RecentRestoreWritesThePlaceThenFinishesOrAsks)
     EXPECT_EQ(store().doubleValue(u"utc_offset"_s), 3.0);
     EXPECT_EQ(store().string(u"kind_location"_s), u"Recent Locations"_s);
     EXPECT_EQ(store().intValue(u"index_recent_location"_s), 0);
-    EXPECT_EQ(notifications().removeAllCount(), settingsChangedByHand ? 0 : 1);
+    EXPECT_EQ(notifications().removeAllCount(), 0);  // the save replaces what is armed
     EXPECT_EQ(dismissed.count(), settingsChangedByHand ? 0 : 1);
     EXPECT_FALSE(vm.clickedLocation());
 }
@@ -372,7 +372,7 @@ TEST_P(PlaceWriterTest, CityChoiceWritesThePlaceThenFinishesOrAsks)
     EXPECT_EQ(store().doubleValue(u"utc_offset"_s), 3.0);
     EXPECT_FALSE(store().boolValue(u"is_dst_offset"_s));
     EXPECT_EQ(store().string(u"city_country_recent_0"_s), u"Paris"_s);
-    EXPECT_EQ(notifications().removeAllCount(), settingsChangedByHand ? 0 : 1);
+    EXPECT_EQ(notifications().removeAllCount(), 0);  // the save replaces what is armed
     EXPECT_EQ(dismissed.count(), settingsChangedByHand ? 0 : 1);
 
     if (settingsChangedByHand) {
@@ -436,7 +436,7 @@ TEST_P(ResetQuestionTest, AnswersFinishTheChange)
     EXPECT_TRUE(store().boolValue(u"permission_by_Location"_s));
     EXPECT_TRUE(store().boolValue(u"is_changed_date_hijri_clicked"_s));
     EXPECT_TRUE(store().boolValue(u"persistent_notification"_s));
-    EXPECT_EQ(notifications().removeAllCount(), c.automatic ? 0 : 1);
+    EXPECT_EQ(notifications().removeAllCount(), 0);  // the save replaces what is armed
     EXPECT_EQ(store().boolValue(u"permission_alert_setting_parameters"_s), !c.reset);
     EXPECT_EQ(store().kind(u"times_adjustment_Fajr"_s),
               c.reset ? SettingsStore::Kind::Int : SettingsStore::Kind::Double);

@@ -166,7 +166,7 @@ TEST_F(RecentLocationsTest, RestoringMakesTheSlotThePlaceAndRearms)
     EXPECT_EQ(store().string(u"city_country"_qs), u"Lyon"_qs);
     EXPECT_EQ(store().doubleValue(u"latitude"_qs), 45.75);
     EXPECT_EQ(store().string(u"kind_location"_qs), u"Recent Locations"_qs);
-    EXPECT_EQ(notifications().removeAllCount(), 1);
+    EXPECT_EQ(notifications().removeAllCount(), 0);  // the save replaces what is armed
     // The slot stays, no new slot is filed, the persistent notification is not touched.
     EXPECT_EQ(store().intValue(u"index_recent_location"_qs), 3);
     EXPECT_TRUE(recent().slot(3).has_value());

@@ -207,8 +207,9 @@ TEST_F(StoredPlaceTest, ChosenCityWritesThePlaceThenRearms)
     EXPECT_EQ(store().string(u"image_position"_qs), u"baseline_push_pin"_qs);
     EXPECT_EQ(store().string(u"location_automatically_manually"_qs), u"Manually"_qs);
     EXPECT_EQ(store().intValue(u"first_latitude"_qs), 0);
-    EXPECT_EQ(notifications().removeAllCount(), 1);
-    EXPECT_TRUE(lines().contains(u"Pending notifications removed; the coming days will be armed again."_qs));
+    EXPECT_EQ(notifications().removeAllCount(), 0);  // the save replaces what is armed
+    EXPECT_EQ(store().intValue(u"save_alarm_state"_qs), 1);
+    EXPECT_TRUE(lines().contains(u"Re-arm requested; what is armed stays until the save replaces it."_qs));
     EXPECT_TRUE(lines().contains(u"## UTC_Offset   : 2.0"_qs));
 }
 

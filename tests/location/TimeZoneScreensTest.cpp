@@ -133,15 +133,17 @@ TEST_F(TimeZoneScreensTest, ChoosingALabelStoresTheManualOffset)
     EXPECT_EQ(writes.keys(), (QStringList{u"manual_time_zone_string"_s, u"utc_offset"_s,
                                           u"permission_auto_refresh_home_value"_s, u"save_alarm_state"_s}));
     EXPECT_EQ(store().doubleValue(u"utc_offset"_s), -3.5);
-    EXPECT_EQ(notifications().removeAllCount(), 1);
+    EXPECT_EQ(store().intValue(u"save_alarm_state"_s), 1);
+    EXPECT_EQ(notifications().removeAllCount(), 0);  // the save replaces what is armed
     EXPECT_FALSE(rows.data(rows.index(plusOne, 0), TimeZoneListModel::CheckedRole).toBool());
     EXPECT_EQ(store().string(u"utc_Offset_auto"_s), u"OFF"_s);
     EXPECT_TRUE(store().boolValue(u"is_dst_offset"_s));
     EXPECT_EQ(store().intValue(u"frist_click_manual_time_zone"_s), 1);
 
     // The same row again stores the same values and asks again.
+    store().setInt(u"save_alarm_state"_s, 0);
     vm.selectTimezone(u"UTC-03:30"_s);
-    EXPECT_EQ(notifications().removeAllCount(), 2);
+    EXPECT_EQ(store().intValue(u"save_alarm_state"_s), 1);
 }
 
 // Going from the automatic offset to a hand-set one leaves every prayer time where it

@@ -485,3 +485,78 @@ TEST_F(LinuxNotificationCenterTest, NotificationTheDesktopCouldNotShowIsRetriedF
     EXPECT_EQ(attempts, 16);  // 15:30 .. 15:45
     EXPECT_EQ(center->store().outcomeOf(asr.identifier)->outcome, QStringLiteral("failed"));
 }
+
+// The application holds the presence lock but hangs (or was stopped) across the minute:
+// the companion delivers a few seconds late, and the application, when it comes back,
+// shows and plays nothing of it again.
+TEST_F(LinuxNotificationCenterTest, CompanionDeliversWhatAHungApplicationLeft)
+{
+    const QString file = tempPath(QStringLiteral("notifications.sqlite"));
+    FakeDesktopNotifier companionNotifier;
+    FakeAudioPlayer companionPlayer;
+    LinuxNotificationCenter companion(std::make_unique<NotificationStore>(file), companionNotifier, companionPlayer,
+                                      LinuxNotificationCenter::Role::Companion);
+    NotificationRequest fajr = request(QStringLiteral("Fajr"), {2026, 3, 10, 12, 5},
+                                       NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a")));
+    fajr.slot = NotificationSlot::athan(0);
+    NotificationRequest asr = request(QStringLiteral("Asr"), {2026, 3, 10, 12, 10},
+                                      NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a")));
+    asr.slot = NotificationSlot::athan(3);
+    add(fajr);
+    add(asr);
+    center->startDispatching();
+    ASSERT_TRUE(companion.applicationIsDispatching());
+
+    // Rows: the moment, who looks, and how many it delivers.
+    const struct
+    {
+        QDateTime now;
+        bool byCompanion;
+        int delivered;
+    } steps[] = {
+        {utc(2026, 3, 10, 12, 5, 0), true, 0},   // the application's few seconds
+        {utc(2026, 3, 10, 12, 5, 4), true, 0},
+        {utc(2026, 3, 10, 12, 5, 5), true, 1},   // still unclaimed: the companion's
+        {utc(2026, 3, 10, 12, 7, 30), false, 0}, // the application resumes
+        {utc(2026, 3, 10, 12, 10, 0), false, 1}, // on time: the application's
+        {utc(2026, 3, 10, 12, 10, 6), true, 0},
+    };
+    for (const auto &step : steps) {
+        clock().setNow(step.now);
+        EXPECT_EQ(step.byCompanion ? companion.deliverDue() : center->deliverDue(), step.delivered)
+            << step.now.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(titles(companionNotifier.shown()), QStringList{"Fajr"});
+    EXPECT_EQ(companionPlayer.played(), QStringList{"1_Athan Makkah.m4a"});
+    EXPECT_EQ(titles(notifier.shown()), QStringList{"Asr"});
+    EXPECT_EQ(player.played(), QStringList{"1_Athan Makkah.m4a"});
+    // The home tab of the resumed application does not sound the companion's athan.
+    EXPECT_FALSE(center->claimSound(NotificationSlot::athan(0), {2026, 3, 10, 12, 5}));
+    center->stopDispatching();
+}
+
+// With the application open, the athan's notification and the home tab's athan come in
+// the same minute, in either order: one sound.
+TEST_F(LinuxNotificationCenterTest, NotificationAndTheHomeTabSoundTheAthanOnce)
+{
+    for (const bool homeTabFirst : {false, true}) {
+        SCOPED_TRACE(homeTabFirst);
+        player.clear();
+        const NotificationDateComponents minute{2026, 3, homeTabFirst ? 11 : 10, 5, 7};
+        NotificationRequest fajr = request(QStringLiteral("Fajr"), minute,
+                                           NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a")));
+        fajr.slot = NotificationSlot::athan(0);
+        clock().setNow(utc(minute.year, minute.month, minute.day, minute.hour - 1, 0));
+        add(fajr);
+        clock().setNow(utc(minute.year, minute.month, minute.day, minute.hour, minute.minute));
+        bool homeTabPlays = false;
+        if (homeTabFirst)
+            homeTabPlays = center->claimSound(NotificationSlot::athan(0), minute);
+        EXPECT_EQ(center->deliverDue(), 1);
+        if (!homeTabFirst)
+            homeTabPlays = center->claimSound(NotificationSlot::athan(0), minute);
+        EXPECT_EQ(homeTabPlays, homeTabFirst);
+        EXPECT_EQ(player.played().size(), homeTabFirst ? 0 : 1);
+    }
+    EXPECT_EQ(titles(notifier.shown()), (QStringList{"Fajr", "Fajr"}));
+}

@@ -411,3 +411,81 @@ TEST_F(NotificationStoreTest, FileOfTheFirstFormatKeepsItsRequests)
     EXPECT_TRUE(store.recordFailure(claim.dueRows[0], QStringLiteral("no service"), 2000));
     EXPECT_EQ(store.outcomeOf(QStringLiteral("kept"))->error, QStringLiteral("no service"));
 }
+
+// A request says what it stands for in its slot. Armed again in other texts (a language
+// or time-format change) during the minute it was shown, it is not shown again; two
+// requests of one slot and minute that are both pending are shown once.
+TEST_F(NotificationStoreTest, OneNotificationPerSlotAndMinuteWhateverItsTexts)
+{
+    using Outcome = NotificationStore::AddOutcome;
+    const NotificationDateComponents fajr = at(2026, 3, 10, 7, 31);
+    NotificationRequest french = request(QStringLiteral("fr"), fajr);
+    french.body = QStringLiteral("Makkah | Athan de Fajr");
+    french.slot = QStringLiteral("athan/0");
+    NotificationRequest english = request(QStringLiteral("en"), fajr);
+    english.body = QStringLiteral("Makkah | Athan of Fajr");
+    english.slot = QStringLiteral("athan/0");
+    NotificationRequest reminder = request(QStringLiteral("rem"), fajr);
+    reminder.slot = QStringLiteral("reminder/1/0");
+
+    NotificationStore store(file());
+    ASSERT_EQ(store.addMany({french, reminder}, fajr), (QList<Outcome>{Outcome::Armed, Outcome::Armed}));
+    ASSERT_EQ(identifiers(store.claimDue(fajr, at(2026, 3, 10, 7, 16), 1000).due), (QStringList{"fr", "rem"}));
+
+    // Rows: how the English request comes back during the minute; never armed.
+    EXPECT_EQ(store.replacePending({english}, fajr), QList<Outcome>{Outcome::AlreadyPast});
+    EXPECT_EQ(store.addMany({english}, fajr), QList<Outcome>{Outcome::AlreadyPast});
+    EXPECT_TRUE(store.claimDue(fajr, at(2026, 3, 10, 7, 16), 2000).due.isEmpty());
+
+    // Two pending requests of one slot for a minute to come: one is shown.
+    const NotificationDateComponents dhuhr = at(2026, 3, 10, 12, 31);
+    NotificationRequest a = english, b = french;
+    a.identifier = QStringLiteral("a");
+    b.identifier = QStringLiteral("b");
+    a.trigger = b.trigger = dhuhr;
+    a.slot = b.slot = QStringLiteral("athan/2");
+    store.addMany({a, b}, fajr);
+    EXPECT_EQ(identifiers(store.claimDue(dhuhr, at(2026, 3, 10, 12, 16), 3000).due), QStringList{"a"});
+    EXPECT_EQ(store.outcomeOf(QStringLiteral("b"))->outcome, QStringLiteral("duplicate"));
+    EXPECT_EQ(NotificationStore(file()).pending().size(), 0);
+}
+
+TEST_F(NotificationStoreTest, SoundOfASlotIsClaimedOncePerMinuteAcrossProcesses)
+{
+    NotificationStore first(file());
+    NotificationStore second(file());
+    const NotificationDateComponents fajr = at(2026, 3, 10, 5, 7);
+    EXPECT_TRUE(first.claimSound(QStringLiteral("athan/0"), fajr, 1000));
+    EXPECT_FALSE(second.claimSound(QStringLiteral("athan/0"), fajr, 1001));
+    EXPECT_FALSE(first.claimSound(QStringLiteral("athan/0"), fajr, 1002));
+    EXPECT_TRUE(second.claimSound(QStringLiteral("athan/0"), at(2026, 3, 11, 5, 7), 1003));
+    EXPECT_TRUE(second.claimSound(QStringLiteral("athan/2"), fajr, 1004));
+}
+
+TEST_F(NotificationStoreTest, FileOfTheSecondFormatKeepsItsRequestsAndTakesSlots)
+{
+    {
+        SQLite::Database db(QFile::encodeName(file()).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE requests (id INTEGER PRIMARY KEY AUTOINCREMENT, identifier TEXT NOT NULL,"
+                " title TEXT NOT NULL, body TEXT NOT NULL, sound_kind INTEGER NOT NULL, sound_name TEXT NOT NULL,"
+                " year INTEGER NOT NULL, month INTEGER NOT NULL, day INTEGER NOT NULL, hour INTEGER NOT NULL,"
+                " minute INTEGER NOT NULL, minute_key INTEGER NOT NULL, added_at INTEGER NOT NULL,"
+                " delivered_at INTEGER, outcome TEXT, error TEXT)");
+        db.exec("CREATE TABLE permission (id INTEGER PRIMARY KEY CHECK (id = 1), status INTEGER NOT NULL,"
+                " options INTEGER NOT NULL, decided_at INTEGER NOT NULL)");
+        db.exec("INSERT INTO requests (identifier, title, body, sound_kind, sound_name, year, month, day, hour,"
+                " minute, minute_key, added_at) VALUES ('kept', 'Tuvalek(kept)', 'Makkah | Athan of kept', 0, '',"
+                " 2026, 3, 10, 13, 0, 202603101300, 0)");
+        db.exec("PRAGMA user_version=2");
+    }
+    NotificationStore store(file());
+    ASSERT_TRUE(store.isPersistent());
+    const QList<NotificationRequest> pending = store.pending();
+    ASSERT_EQ(identifiers(pending), QStringList{"kept"});
+    EXPECT_TRUE(pending[0].slot.isEmpty());
+    NotificationRequest slotted = request(QStringLiteral("new"), at(2026, 3, 10, 14, 0));
+    slotted.slot = QStringLiteral("athan/3");
+    store.add(slotted, Noon);
+    EXPECT_EQ(NotificationStore(file()).pending().last().slot, QStringLiteral("athan/3"));
+    EXPECT_TRUE(store.claimSound(QStringLiteral("athan/3"), at(2026, 3, 10, 14, 0), 1000));
+}

@@ -137,15 +137,18 @@ TEST_F(ListTest, ANotificationTurnedOnBehindAnOffSwitchFollowsTheSwitchAgain)
     // An earlier version's edit stored "ON" and left the switch off.
     store().setString("reminder_on_off_2", "ON");
     processEvents();
-    const int removals = center().removeAllCount();
+    store().setInt("save_alarm_state", 0);
     RemindersViewModel list(&store(), &center());
     list.appear();
     EXPECT_EQ(store().string("reminder_on_off_2"), "OFF");
-    EXPECT_EQ(center().removeAllCount(), removals + 1);
+    // Re-armed; what was armed stays until the save replaces it.
+    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+    EXPECT_EQ(center().removeAllCount(), 0);
     EXPECT_EQ(armedReminderNames(list), (QSet<QString>{"Quran", "Asr dhikr"}));
     // Nothing to align the next time.
+    store().setInt("save_alarm_state", 0);
     list.appear();
-    EXPECT_EQ(center().removeAllCount(), removals + 1);
+    EXPECT_EQ(store().intValue("save_alarm_state"), 0);
 }
 
 TEST_F(ListTest, SwitchWritesBothKeysAndReArmsOnlyOnARealChange)
@@ -161,12 +164,13 @@ TEST_F(ListTest, SwitchWritesBothKeysAndReArmsOnlyOnARealChange)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.number);
         const qint64 count = store().intValue("count_on_off_reminders");
-        const int removals = center().removeAllCount();
+        store().setInt("save_alarm_state", 0);
         list.setReminderOn(row.number, row.on);
         EXPECT_EQ(store().string(QStringLiteral("reminder_on_off_%1").arg(row.number)), row.on ? "ON" : "OFF");
         EXPECT_EQ(store().boolValue(QStringLiteral("reminders_toggle_turn_off_on_%1").arg(row.number)), row.on);
         EXPECT_EQ(store().intValue("count_on_off_reminders"), count + (row.rearms ? 1 : 0));
-        EXPECT_EQ(center().removeAllCount(), removals + (row.rearms ? 1 : 0));
+        EXPECT_EQ(store().intValue("save_alarm_state"), row.rearms ? 1 : 0);
+        EXPECT_EQ(center().removeAllCount(), 0);
         expectPermutation();
         EXPECT_EQ(armedReminderNames(list), onNames());
     }
@@ -196,7 +200,6 @@ TEST_F(ListTest, DeleteRemovesEachChosenReminderOnceAndCompactsTheOrder)
         list.appear();
         const auto before = allRecords();
         const qint64 updated = store().intValue("is_updated_reminder");
-        const int removals = center().removeAllCount();
 
         list.deleteReminders();
         EXPECT_TRUE(list.deleteShown());
@@ -217,7 +220,7 @@ TEST_F(ListTest, DeleteRemovesEachChosenReminderOnceAndCompactsTheOrder)
         expectPermutation();
         expectOthersUnchanged(before, gone);
         EXPECT_EQ(store().intValue("is_updated_reminder"), updated + (row.rearms ? 1 : 0));
-        EXPECT_EQ(center().removeAllCount(), removals + (row.rearms ? 1 : 0));
+        EXPECT_EQ(center().removeAllCount(), 0);  // the save replaces what is armed
         EXPECT_EQ(list.rowsModel().numbers(), row.left);
         EXPECT_EQ(list.isEmpty(), row.left.isEmpty());
         // The counter goes back to 1 exactly when nothing is left.

@@ -7,12 +7,12 @@
 class SettingsScreensTest : public SaveTest
 {
 protected:
-    // The request made by a change that moves times: pending notifications removed,
-    // "save_alarm_state" 1, the home counter raised (when `counterRaised`) and the
-    // seven-day save waiting.
+    // The request made by a change that moves times: "save_alarm_state" 1, the home
+    // counter raised (when `counterRaised`) and the seven-day save waiting; what is armed
+    // stays armed until that save replaces it.
     void expectRearmRequested(bool counterRaised = true)
     {
-        EXPECT_GE(center().removeAllCount(), 1);
+        EXPECT_EQ(center().removeAllCount(), 0);
         EXPECT_EQ(store().intValue("save_alarm_state"), 1);
         if (counterRaised) {
             EXPECT_EQ(store().intValue("permission_auto_refresh_home_value"), 1);

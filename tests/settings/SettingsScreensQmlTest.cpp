@@ -128,9 +128,10 @@ TEST_F(SettingsScreensQmlTest, AdjustmentSheetSavesAndLeavingRearms)
     EXPECT_TRUE(RearmScheduler::instance().isPending());
     EXPECT_EQ(m_window->findChild<AdjustParayerTimesViewModel *>()->sheetPrayer(), "");
 
-    const int removed = center().removeAllCount();
+    store().setInt("save_alarm_state", 0);
     m_window.reset();  // the settings close with the screen shown
-    EXPECT_GT(center().removeAllCount(), removed);
+    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+    EXPECT_EQ(center().removeAllCount(), 0);
     EXPECT_EQ(store().intValue("permission_auto_refresh_home_value"), 1);
 }
 

@@ -74,7 +74,7 @@ TEST_F(ImportantNoticeTest, ProceedEndsTheNoticeAndRearms)
     EXPECT_FALSE(store().boolValue("show_important_notice"));
     EXPECT_TRUE(store().boolValue("open_app_save_prayer_times"));
     EXPECT_TRUE(store().boolValue("done_important_notice"));
-    EXPECT_EQ(center().removeAllCount(), 1);
+    EXPECT_EQ(center().removeAllCount(), 0);  // the save replaces what is armed
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
     EXPECT_EQ(store().intValue("permission_auto_refresh_home_value"), 5);
     EXPECT_TRUE(printed().contains("################### Delete ALARMS #######################"));

@@ -44,7 +44,7 @@ TEST_F(LanguageSwitchTest, ChoosingWritesBothStoresAndMirrorsTheWindow)
     EXPECT_EQ(dismissed.count(), 1);
     // The scheduled notification texts are in the old language: re-armed.
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
-    EXPECT_EQ(center().removeAllCount(), 1);
+    EXPECT_EQ(center().removeAllCount(), 0);  // the save replaces what is armed
 
     processEvents();
     EXPECT_TRUE(LanguageManager::instance()->rightToLeft());

@@ -530,13 +530,18 @@ void RemainingPrayerTimeViewModel::playAthan(int index, bool)
     // Sunrise is not a prayer: its minute is announced, never sounded.
     if (row.sound) {
         const QString mode = row.mode->read();
-        if (mode == QLatin1String("ON")) {
-            const QString file = row.sound->read();
-            if (!file.isEmpty())
-                AudioPlayer::current().play(file);
-        } else if (mode == QLatin1String("VIBRATION")) {
-            AudioPlayer::current().play(kVibrationSound);
-        }
+        QString file;
+        if (mode == QLatin1String("ON"))
+            file = row.sound->read();
+        else if (mode == QLatin1String("VIBRATION"))
+            file = kVibrationSound;
+        // The athan's notification may have started it already, in this process or in the
+        // companion; one athan per prayer and minute, whoever plays it.
+        const Clock &clock = Clock::instance();
+        const NotificationDateComponents minute =
+            NotificationDateComponents::fromDateTime(clock.now().toTimeZone(clock.timeZone()));
+        if (!file.isEmpty() && NotificationCenter::current().claimSound(NotificationSlot::athan(index), minute))
+            AudioPlayer::current().play(file);
     }
     m_athanStopTimer.start();
 }

@@ -6,7 +6,10 @@
 #include "platform/DesktopAppearance.h"
 #include "platform/DeviceLocationManager.h"
 #include "platform/FakeAudioPlayer.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/FakeNotificationCenter.h"
+#include "platform/LinuxNotificationCenter.h"
+#include "platform/NotificationStore.h"
 #include "screens/next_prayer/NextPrayerState.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "screens/next_prayer/TimesCalculationProgressViewModel.h"
@@ -209,6 +212,9 @@ TEST_F(RemainingPrayerTimeTest, AthanAtThePrayerMinuteByMode)
     for (const AthanRow &row : rows) {
         SCOPED_TRACE(testing::Message() << row.modeKey << " " << row.mode);
         player.clear();
+        // Rows share minutes; each is its own first athan of that minute.
+        FakeNotificationCenter rowCenter;
+        NotificationCenter::setCurrent(&rowCenter);
         store().setString(QString::fromLatin1(row.modeKey), QString::fromLatin1(row.mode));
         clock().setNow(row.moment.addSecs(-2));
         auto model = shownAt(row.moment.addSecs(-2));
@@ -227,7 +233,64 @@ TEST_F(RemainingPrayerTimeTest, AthanAtThePrayerMinuteByMode)
         model->secondTick();
         EXPECT_EQ(model->alertKind(), Alert::None);
         EXPECT_EQ(player.requested(), expected);
+        NotificationCenter::setCurrent(&center);
     }
+}
+
+// The athan's notification and the home tab both reach the prayer's minute: the athan
+// sounds once, whether the companion delivered it before the application opened or the
+// application's own centre did, and also when the tab is made again in that minute (a
+// language change replaces the window's content).
+TEST_F(RemainingPrayerTimeTest, AthanAlreadySoundedByItsNotificationIsNotPlayedAgain)
+{
+    store().setString(QStringLiteral("fajr_mode_volume"), QStringLiteral("ON"));
+    store().setString(QStringLiteral("choose_athan_fajr"), QStringLiteral("1_Athan Makkah.m4a"));
+    const QString file = tempPath(QStringLiteral("notifications.sqlite"));
+    FakeDesktopNotifier appNotifier;
+    FakeDesktopNotifier companionNotifier;
+    FakeAudioPlayer companionPlayer;
+    LinuxNotificationCenter app(std::make_unique<NotificationStore>(file), appNotifier, player);
+    LinuxNotificationCenter companion(std::make_unique<NotificationStore>(file), companionNotifier, companionPlayer,
+                                      LinuxNotificationCenter::Role::Companion);
+    NotificationCenter::setCurrent(&app);
+    const auto armFajr = [&](const QDate &date) {
+        NotificationRequest r;
+        r.identifier = NotificationCenter::newIdentifier();
+        r.title = QStringLiteral("Tuvalek(5:12)");
+        r.body = QStringLiteral("London | Athan of Fajr");
+        r.sound = NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a"));
+        r.trigger = {date.year(), date.month(), date.day(), 5, 12};
+        r.slot = NotificationSlot::athan(0);
+        clock().setNow(QDateTime(date, QTime(5, 0), QTimeZone("UTC")));
+        app.add(r);
+        processEvents();
+    };
+
+    // The companion delivered at 05:12:00; the application opens at 05:12:20.
+    armFajr(QDate(2026, 3, 10));
+    clock().setNow(at(5, 12, 0));
+    ASSERT_EQ(companion.deliverDue(), 1);
+    EXPECT_EQ(companionPlayer.played(), QStringList{"1_Athan Makkah.m4a"});
+    auto opened = shownAt(at(5, 12, 20));
+    opened->secondTick();
+    EXPECT_EQ(opened->alertKind(), Alert::Athan);
+    EXPECT_TRUE(player.requested().isEmpty());
+    opened.reset();
+
+    // Next day, open: the application's notification at 05:12:00.034, the tab's tick at
+    // .058, then the tab made again at 05:12:07.
+    armFajr(QDate(2026, 3, 11));
+    auto model = shownAt(at(5, 11, 59, QDate(2026, 3, 11)));
+    clock().setNow(at(5, 12, 0, QDate(2026, 3, 11)));
+    EXPECT_EQ(app.deliverDue(), 1);
+    model->secondTick();
+    EXPECT_EQ(model->alertKind(), Alert::Athan);
+    auto remade = shownAt(at(5, 12, 7, QDate(2026, 3, 11)));
+    remade->secondTick();
+    EXPECT_EQ(player.requested(), QStringList{"1_Athan Makkah.m4a"});
+    model.reset();
+    remade.reset();
+    NotificationCenter::setCurrent(&center);
 }
 
 TEST_F(RemainingPrayerTimeTest, TheAthanStopsByItselfAndLeavesOtherAlertsAlone)

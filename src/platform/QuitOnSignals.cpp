@@ -1,0 +1,90 @@
+#include "platform/QuitOnSignals.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// [0] read by the notifier, [1] written by the handler.
+int g_pipe[2] = {-1, -1};
+std::atomic<bool> g_quitting{false};
+unsigned g_watchdogSeconds = QuitOnSignals::kWatchdogSeconds;
+
+// Only async-signal-safe calls here: write, alarm, _exit.
+void onQuitSignal(int sig)
+{
+    if (g_quitting.exchange(true))
+        _exit(128 + sig);
+    alarm(g_watchdogSeconds);
+    const unsigned char number = static_cast<unsigned char>(sig);
+    const int savedErrno = errno;
+    [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &number, 1);
+    errno = savedErrno;
+}
+
+} // namespace
+
+QuitOnSignals::QuitOnSignals(unsigned watchdogSeconds, QObject *parent)
+    : QObject(parent)
+{
+    if (g_pipe[0] >= 0)
+        return;  // one instance per process
+    g_watchdogSeconds = watchdogSeconds;
+    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::fprintf(stdout, "Cannot watch for quit signals; they end the application at once.\n");
+        std::fflush(stdout);
+        g_pipe[0] = g_pipe[1] = -1;
+        return;
+    }
+    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &QuitOnSignals::readSignal);
+
+    g_quitting = false;
+    struct sigaction action = {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : kSignals)
+        sigaction(sig, &action, nullptr);
+    // The watchdog's alarm ends the process by SIGALRM's default action.
+    std::signal(SIGALRM, SIG_DFL);
+    m_installed = true;
+}
+
+QuitOnSignals::~QuitOnSignals()
+{
+    if (!m_installed)
+        return;
+    for (int sig : kSignals)
+        std::signal(sig, SIG_DFL);
+    delete m_notifier;
+    m_notifier = nullptr;
+    ::close(g_pipe[0]);
+    ::close(g_pipe[1]);
+    g_pipe[0] = g_pipe[1] = -1;
+    // A quit asked by a signal keeps its watchdog until the process ends: closing the
+    // stores after the event loop is part of that quit.
+}
+
+void QuitOnSignals::readSignal()
+{
+    unsigned char number = 0;
+    int sig = 0;
+    while (::read(g_pipe[0], &number, 1) == 1)
+        sig = number;
+    if (sig == 0)
+        return;
+    std::fprintf(stdout, "Signal %d: quitting.\n", sig);
+    std::fflush(stdout);
+    emit quitRequested(sig);
+    QCoreApplication::quit();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Ends the application on SIGTERM, SIGINT and SIGHUP (a session logging out, a service
+// manager stopping it, Ctrl+C in a terminal) through its normal quit: the event loop
+// returns, aboutToQuit runs (a waiting save is made) and the stores close. The signal
+// handler only writes the signal's number to a pipe; the pipe's notifier calls
+// QCoreApplication::quit() on the main thread.
+//
+// A quit that does not finish within the watchdog's seconds ends the process all the same
+// (SIGALRM, whose default action ends it), and a second signal ends it at once: a hung
+// event loop never keeps a logging-out session waiting.
+//
+// One instance, made after the application object, in the main thread.
+class QuitOnSignals : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr unsigned kWatchdogSeconds = 10;
+
+    explicit QuitOnSignals(unsigned watchdogSeconds = kWatchdogSeconds, QObject *parent = nullptr);
+    // Gives the three signals their default action back.
+    ~QuitOnSignals() override;
+
+    bool isInstalled() const { return m_installed; }
+
+signals:
+    // The number of the signal that asked for the quit, just before quit() is called.
+    void quitRequested(int signal);
+
+private:
+    void readSignal();
+
+    QSocketNotifier *m_notifier = nullptr;
+    bool m_installed = false;
+};

@@ -50,6 +50,25 @@ QDateTime EffectiveOffset::placeNow(const SettingsStore *store)
     return wallClockAt(Clock::instance().now(), ofStoredPlace(store));
 }
 
+QDateTime EffectiveOffset::instantOfWallClock(const QDate &date, const QTime &wallTime,
+                                              const std::optional<QTimeZone> &zone, double fixedHours)
+{
+    const QDateTime wallAsUtc(date, wallTime, QTimeZone::utc());
+    auto at = [&wallAsUtc](double hours) {
+        if (!std::isfinite(hours))
+            hours = 0.0;
+        return wallAsUtc.addSecs(-std::llround(std::clamp(hours, kMinHours, kMaxHours) * 3600.0));
+    };
+    if (!zone)
+        return at(fixedHours);
+    // The day's offset first, then the one in force at the instant it gives: the same
+    // two steps by which the day's times were read, so a time and its instant agree.
+    const double dayOffset = onDay(date, fixedHours, zone);
+    const QDateTime first = at(dayOffset);
+    const double own = zoneOffsetAt(*zone, first);
+    return own == dayOffset ? first : at(own);
+}
+
 std::optional<QTimeZone> EffectiveOffset::followedZone(const QString &zoneId, const QString &offsetMode)
 {
     if (offsetMode != QLatin1String("ON") || zoneId.isEmpty())

@@ -67,4 +67,10 @@ public:
 
     // Clock::instance().now() as the wall clock of the stored place.
     static QDateTime placeNow(const SettingsStore *store = nullptr);
+
+    // The instant at which the place's clock reads `wallTime` on `date`: with a zone, at
+    // the offset the zone has at that instant (a prayer after a night's clock change
+    // takes the new offset, one before it the old); without one, at `fixedHours`.
+    static QDateTime instantOfWallClock(const QDate &date, const QTime &wallTime,
+                                        const std::optional<QTimeZone> &zone, double fixedHours);
 };

@@ -26,8 +26,10 @@ int clockField(QStringView piece, int limit)
 
 PrayerManagement::PrayerManagement()
     : m_instant(Clock::instance().now())
+    , m_zone(EffectiveOffset::followedZone())
+    , m_offset(EffectiveOffset::ofStoredPlace())
 {
-    m_now = EffectiveOffset::wallClockAt(m_instant, EffectiveOffset::ofStoredPlace());
+    m_now = EffectiveOffset::wallClockAt(m_instant, m_offset);
 }
 
 QString PrayerManagement::computeTodayPrayerTimes()
@@ -36,8 +38,9 @@ QString PrayerManagement::computeTodayPrayerTimes()
 
     // The offset may have changed since construction; "now" and the times must use the same.
     const PrayerCalculationInput input = PrayerCalculation::storedInput(store);
-    m_now = EffectiveOffset::wallClockAt(
-        m_instant, input.zone ? EffectiveOffset::zoneOffsetAt(*input.zone, m_instant) : input.utcOffset);
+    m_zone = input.zone;
+    m_offset = input.zone ? EffectiveOffset::zoneOffsetAt(*input.zone, m_instant) : input.utcOffset;
+    m_now = EffectiveOffset::wallClockAt(m_instant, m_offset);
 
     m_times = PrayerCalculation::compute(input, m_now.date());
 
@@ -67,11 +70,25 @@ int PrayerManagement::updateRemainingTime()
     hourPrayerInteger = clockField(text.left(2), 23);
     minutePrayerInteger = clockField(text.right(2), 59);
 
-    const Difference d = difference(m_now.time().hour(), m_now.time().minute(),
-                                    hourPrayerInteger, minutePrayerInteger);
-    remainingPrayerInMinute = d.minutes;
-    sign = d.sign;
-    return d.hours;
+    const int h = m_now.time().hour();
+    const int m = m_now.time().minute();
+    const QDateTime prayerAt = EffectiveOffset::instantOfWallClock(
+        m_now.date(), QTime(hourPrayerInteger, minutePrayerInteger), m_zone, m_offset);
+    const QDateTime sameOffset = EffectiveOffset::instantOfWallClock(
+        m_now.date(), QTime(hourPrayerInteger, minutePrayerInteger), std::nullopt, m_offset);
+    // Minutes the clock turns between now and the prayer (a change at night).
+    const qint64 shift = prayerAt.secsTo(sameOffset) / 60;
+    if (shift == 0) {
+        const Difference d = difference(h, m, hourPrayerInteger, minutePrayerInteger);
+        remainingPrayerInMinute = d.minutes;
+        sign = d.sign;
+        return d.hours;
+    }
+    const qint64 ahead = qint64(hourPrayerInteger * 60 + minutePrayerInteger) - (h * 60 + m) - shift;
+    sign = ahead > 0 ? QStringLiteral("-") : QStringLiteral("+");
+    const qint64 magnitude = ahead > 0 ? ahead : -ahead;
+    remainingPrayerInMinute = int(magnitude % 60);
+    return int(magnitude / 60);
 }
 
 std::optional<int> PrayerManagement::minutesOfClockText(const QString &text)

@@ -25,7 +25,8 @@ public:
 
     // From prayerTime and now: sets hourPrayerInteger, minutePrayerInteger,
     // remainingPrayerInMinute and sign ("-" while the prayer is ahead, "+" once it has
-    // begun) and returns the whole hours of the difference.
+    // begun) and returns the whole hours of the difference. The prayer's time is read at
+    // the offset in force at that time, so a night's clock change before it is counted.
     int updateRemainingTime();
 
     // Minutes since midnight of an "H:mm" text; absent unless the text splits at ":"
@@ -61,5 +62,7 @@ public:
 private:
     QDateTime m_instant;  // as the clock gave it
     QDateTime m_now;      // the same instant at the place's offset
+    std::optional<QTimeZone> m_zone;  // the zone the place's offset follows, if any
+    double m_offset = 0.0;            // the place's offset at m_instant
     PrayerDayTimes m_times;
 };

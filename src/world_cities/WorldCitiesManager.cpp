@@ -2,9 +2,11 @@
 
 #include "engine/CheckTimeFormatSettings.h"
 #include "engine/CountdownText.h"
+#include "engine/EffectiveOffset.h"
 #include "world_cities/DifferenceUTCWorldCities.h"
 
 #include <QTimeZone>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,6 +14,13 @@ namespace {
 bool validZone(const QString &zone)
 {
     return !zone.isEmpty() && QTimeZone::isTimeZoneIdAvailable(zone.toUtf8());
+}
+
+std::optional<QTimeZone> zoneOf(const QString &zone)
+{
+    if (!validZone(zone))
+        return std::nullopt;
+    return QTimeZone(zone.toUtf8());
 }
 
 double finiteOffset(double hours)
@@ -83,12 +92,16 @@ PrayerDayTimes WorldCitiesManager::cityPrayerTimes(const WorldCity &city, const 
 {
     const QDate day = cityClock(zone, city.utcOffset, now).date();
     double dayOffset = finiteOffset(city.utcOffset);
-    if (validZone(zone)) {
+    const std::optional<QTimeZone> cityZone = zoneOf(zone);
+    if (cityZone) {
         // The offset in force that day; noon lies clear of every clock change.
-        const QDateTime noon(day, QTime(12, 0), QTimeZone(zone.toUtf8()));
+        const QDateTime noon(day, QTime(12, 0), *cityZone);
         dayOffset = noon.offsetFromUtc() / 3600.0;
     }
+    // Only the user's calculation settings carry over: the place, and with it the zone
+    // the user's offset follows, are the city's.
     PrayerCalculationInput input = context.settings;
+    input.zone = cityZone;
     input.countryCode = city.countryCode;
     input.cityName = city.name;
     input.latitude = city.latitude;
@@ -137,12 +150,12 @@ WorldCityCardState WorldCitiesManager::cardState(int slot, const WorldCity &city
     const int index = int(state.current);
     state.prayerNow = prayerName(state.current);
     state.prayerTimeNow = state.times[size_t(index)];
-    const int prayerMinutes = minutesOfDay(raw[size_t(index)]).value_or(0);
-    // The prayer's minute as an instant: the city's midnight plus the prayer's minutes,
-    // at the city's offset of this moment.
-    const QDateTime cityMidnight(clock.date(), QTime(0, 0), QTimeZone::utc());
-    state.prayerStart = cityMidnight.addSecs(qint64(prayerMinutes) * 60 - qint64(std::llround(state.cityOffsetHours * 3600.0)));
-    state.sign = nowMinutes < prayerMinutes ? QStringLiteral("-") : QStringLiteral("+");
+    const int prayerMinutes = std::clamp(minutesOfDay(raw[size_t(index)]).value_or(0), 0, 24 * 60 - 1);
+    // The prayer's minute as an instant, at the offset the city's clock has then: a
+    // clock change between now and the prayer does not move it.
+    state.prayerStart = EffectiveOffset::instantOfWallClock(clock.date(), QTime(prayerMinutes / 60, prayerMinutes % 60),
+                                                            zoneOf(zone), finiteOffset(city.utcOffset));
+    state.sign = now < state.prayerStart ? QStringLiteral("-") : QStringLiteral("+");
 
     // Whole hours between the two clocks, toward zero (+5:45 shows as 5 hours ahead).
     const double difference = state.cityOffsetHours - context.userOffsetHours;
@@ -165,6 +178,6 @@ QString WorldCitiesManager::countdownText(const WorldCityCardState &state, const
     if (!state.prayerStart.isValid())
         return {};
     if (state.sign == QLatin1String("-"))
-        return countdownTimerText(state.prayerStart.addSecs(60), now);
+        return countdownTimerText(state.prayerStart, now);
     return elapsedTimeText(state.prayerStart.secsTo(now));
 }

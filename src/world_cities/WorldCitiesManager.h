@@ -37,7 +37,7 @@ struct WorldCityCardState
     // "-" while the current prayer lies ahead (a countdown), "+" from its minute on (the
     // time since it counts up).
     QString sign;
-    // The prayer's minute as an instant.
+    // The prayer's start as an instant (at the city's offset in force then).
     QDateTime prayerStart;
     double cityOffsetHours = 0.0;
 };
@@ -64,7 +64,8 @@ public:
     static QDateTime cityClock(const QString &zone, double fixedOffsetHours, const QDateTime &instant);
 
     // The day's times of the city for its date at `now`: computed at the offset its
-    // zone has at noon that day, with that day's Ramadan flag. 24-hour texts.
+    // zone has that day (each time on a clock-change day at its own), with that day's
+    // Ramadan flag; of the user's settings only the calculation ones count. 24-hour texts.
     static PrayerDayTimes cityPrayerTimes(const WorldCity &city, const QString &zone, const QString &methodCode,
                                           const QDateTime &now, const WorldCityContext &context);
 
@@ -73,8 +74,8 @@ public:
                                         const QString &methodCode, const QDateTime &now,
                                         const WorldCityContext &context);
 
-    // The live text after the sign: the countdown to the end of the prayer's minute
-    // ("1:15:00", "4:59") while the sign is "-", the time since the prayer
+    // The live text after the sign: the countdown to the prayer's start ("1:15:00",
+    // "4:59"; 0:00 as the athan begins) while the sign is "-", the time since the prayer
     // ("00:15:07") from its minute on.
     static QString countdownText(const WorldCityCardState &state, const QDateTime &now);
     // "%02d:%02d:%02d" of a number of seconds (negative counts as 0).

@@ -1,4 +1,5 @@
 #include "EngineTestPlaces.h"
+#include "LibcZone.h"
 #include "engine/PrayerCalculation.h"
 #include "engine/PrayerManagement.h"
 #include "TuvalekTest.h"
@@ -184,6 +185,43 @@ TEST_F(PrayerManagementTest, NowIsTakenAtThePlacesOffset)
                                   - (c.placeTime.hour() * 60 + c.placeTime.minute());
         EXPECT_EQ(pm.sign, signedMinutes > 0 ? "-" : "+");
         EXPECT_EQ(hours * 60 + pm.remainingPrayerInMinute, std::abs(signedMinutes));
+    }
+}
+
+// The night a place's clocks change, the time left to Fajr (the prayer times tab's
+// countdown) is the real one: Fajr's instant is at the offset in force then, as the C
+// library gives it, whatever the device's zone.
+TEST_F(PrayerManagementTest, TheTimeLeftAcrossAClockChangeCountsTheChange)
+{
+    const struct
+    {
+        TestPlace place;
+        const char *zone;
+        QDateTime utcNow; // 00:59 at the place
+        const char *deviceZone;
+    } cases[] = {
+        {kNewYork, "America/New_York", QDateTime(QDate(2026, 3, 8), QTime(5, 59), QTimeZone("UTC")), "UTC"},
+        {kNewYork, "America/New_York", QDateTime(QDate(2026, 11, 1), QTime(4, 59), QTimeZone("UTC")), "Asia/Tokyo"},
+        {{"Lord Howe Island", "AU", -31.55, 159.08, 0.0, 11.0, "ON", false, "mwl"}, "Australia/Lord_Howe",
+         QDateTime(QDate(2026, 4, 4), QTime(13, 59), QTimeZone("UTC")), "Europe/Paris"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.deviceZone);
+        LibcZone::Scoped device(c.deviceZone);
+        clock().setTimeZone(QTimeZone(c.deviceZone));
+        clock().setNow(c.utcNow.toTimeZone(QTimeZone(c.deviceZone)));
+        c.place.store(store());
+        store().setString("utc_Offset_auto", "ON");
+        store().setString("time_zone", c.zone);
+
+        PrayerManagement pm;
+        ASSERT_EQ(pm.computeTodayPrayerTimes(), "Fajr");
+        const int hours = pm.updateRemainingTime();
+        EXPECT_EQ(pm.sign, "-");
+        const LibcZone zone(c.zone);
+        const QDateTime fajr = zone.instantOf(zone.wallClockAt(c.utcNow).date(),
+                                              QTime::fromString(pm.prayerTime, "HH:mm"));
+        EXPECT_EQ(hours * 60 + pm.remainingPrayerInMinute, c.utcNow.secsTo(fajr) / 60);
     }
 }
 

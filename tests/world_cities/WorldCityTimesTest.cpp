@@ -72,9 +72,9 @@ TEST(WorldCitiesManagerTest, CountdownAndElapsedTexts)
     WorldCityCardState s;
     s.prayerStart = utc(2026, 3, 10, 13, 5);
     s.sign = "-";
-    // Counting down to the end of the prayer's minute.
-    EXPECT_EQ(WorldCitiesManager::countdownText(s, utc(2026, 3, 10, 11, 50, 20)), "1:15:40");
-    EXPECT_EQ(WorldCitiesManager::countdownText(s, utc(2026, 3, 10, 13, 4, 0)), "2:00");
+    // Counting down to the prayer's start.
+    EXPECT_EQ(WorldCitiesManager::countdownText(s, utc(2026, 3, 10, 11, 50, 20)), "1:14:40");
+    EXPECT_EQ(WorldCitiesManager::countdownText(s, utc(2026, 3, 10, 13, 4, 0)), "1:00");
     s.sign = "+";
     // Since the prayer, from now and the prayer's time.
     EXPECT_EQ(WorldCitiesManager::countdownText(s, utc(2026, 3, 10, 13, 20, 7)), "00:15:07");

@@ -1,5 +1,6 @@
 #include "screens/next_prayer/NextPrayerState.h"
 
+#include "engine/EffectiveOffset.h"
 #include "engine/PrayerManagement.h"
 
 namespace {
@@ -20,7 +21,15 @@ int clockField(QStringView piece, int limit)
 
 NextPrayerState NextPrayerState::at(const QDateTime &placeNow, const PrayerDayTimes &times)
 {
+    return at(QDateTime(placeNow.date(), placeNow.time(), QTimeZone::utc()), times, std::nullopt, 0.0);
+}
+
+NextPrayerState NextPrayerState::at(const QDateTime &instant, const PrayerDayTimes &times,
+                                    const std::optional<QTimeZone> &zone, double fixedOffsetHours)
+{
     NextPrayerState s;
+    const double nowOffset = zone ? EffectiveOffset::zoneOffsetAt(*zone, instant) : fixedOffsetHours;
+    const QDateTime placeNow = EffectiveOffset::wallClockAt(instant, nowOffset);
     const QTime now = placeNow.time();
     s.name = PrayerManagement::choosePrayer(now.hour() * 60 + now.minute(), times);
     static const char *const names[6] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"};
@@ -35,15 +44,25 @@ NextPrayerState NextPrayerState::at(const QDateTime &placeNow, const PrayerDayTi
     const QStringView text(s.time);
     const int h = clockField(text.left(2), 23);
     const int m = clockField(text.right(2), 59);
-    const PrayerManagement::Difference d = PrayerManagement::difference(now.hour(), now.minute(), h, m);
-    s.sign = d.sign;
-    s.hours = d.hours;
-    s.minutes = d.minutes;
-    if (s.sign == QLatin1String("+")) {
-        s.elapsedSeconds = qMax(0, now.msecsSinceStartOfDay() / 1000 - (h * 3600 + m * 60));
-        s.remaining = QString::number(s.elapsedSeconds / 60);
+    const QDateTime prayerAt =
+        EffectiveOffset::instantOfWallClock(placeNow.date(), QTime(h, m), zone, nowOffset);
+    // Every offset is a whole number of minutes, so the prayer lies a whole number of
+    // minutes from the start of the current minute.
+    const qint64 nowSecs = instant.toSecsSinceEpoch();
+    const qint64 minuteStart = nowSecs - now.second();
+    if (nowSecs < prayerAt.toSecsSinceEpoch()) {
+        const qint64 ahead = (prayerAt.toSecsSinceEpoch() - minuteStart) / 60;
+        s.sign = QStringLiteral("-");
+        s.hours = int(ahead / 60);
+        s.minutes = int(ahead % 60);
+        s.remaining = QStringLiteral("%1:%2").arg(s.hours).arg(s.minutes);
     } else {
-        s.remaining = QStringLiteral("%1:%2").arg(d.hours).arg(d.minutes);
+        const qint64 since = nowSecs - prayerAt.toSecsSinceEpoch();
+        s.sign = QStringLiteral("+");
+        s.elapsedSeconds = int(since);
+        s.hours = int(since / 3600);
+        s.minutes = int(since / 60 % 60);
+        s.remaining = QString::number(since / 60);
     }
     return s;
 }

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
+#include <optional>
 
 // The prayer the home tab shows at a moment of the place's wall clock, and the time
 // ahead of it or elapsed since it. Plain values; computed from today's stored times.
@@ -23,7 +25,14 @@ struct NextPrayerState
 
     friend bool operator==(const NextPrayerState &, const NextPrayerState &) = default;
 
+    // At a moment of the place's wall clock, every time at the same offset.
     static NextPrayerState at(const QDateTime &placeNow, const PrayerDayTimes &times);
+    // At an instant, for a place whose clock follows `zone` (or stays at
+    // `fixedOffsetHours` without one). The time to or since the prayer runs between
+    // instants, the prayer's at the offset in force at its own time, so a night's clock
+    // change between now and the prayer does not lengthen or shorten it.
+    static NextPrayerState at(const QDateTime &instant, const PrayerDayTimes &times,
+                              const std::optional<QTimeZone> &zone, double fixedOffsetHours);
 
     // "%02d:%02d:%02d" of a number of seconds.
     static QString elapsedText(int seconds);

@@ -275,8 +275,10 @@ void RemainingPrayerTimeViewModel::loadTimesIfNeeded()
 
 void RemainingPrayerTimeViewModel::updateDisplay(bool force)
 {
-    const NextPrayerState state =
-        m_times.fajr.isEmpty() ? NextPrayerState{} : NextPrayerState::at(placeNow(), m_times);
+    const NextPrayerState state = m_times.fajr.isEmpty()
+        ? NextPrayerState{}
+        : NextPrayerState::at(Clock::instance().now(), m_times, EffectiveOffset::followedZone(),
+                              EffectiveOffset::ofStoredPlace());
     const bool shownChanged = force || state.displayName != m_state.displayName || state.time != m_state.time
                               || state.sign != m_state.sign || state.remaining != m_state.remaining;
     const bool elapsedChangedNow = state.elapsedSeconds != m_state.elapsedSeconds;

@@ -1,8 +1,8 @@
 import QtQuick
 import Tuvalek
 
-// The live countdown to a prayer: one line that counts towards the end of the prayer's
-// minute and refreshes itself every second. Callers show it while the prayer still lies
+// The live countdown to a prayer: one line that counts towards the prayer's start and
+// refreshes itself every second. Callers show it while the prayer still lies
 // ahead.
 //
 //   TimerView { dateString: "1:45"; font: "Roboto-Regular"; size: 16; color: "#FFB800" }

@@ -67,8 +67,7 @@ std::optional<qint64> TimerViewModel::remainingSeconds(const QString &dateString
     qint64 m = 0;
     qint64 sum = 0;
     if (__builtin_mul_overflow(*hours, qint64(3600), &h)
-        || __builtin_add_overflow(*minutes, qint64(1), &m)
-        || __builtin_mul_overflow(m, qint64(60), &m)
+        || __builtin_mul_overflow(*minutes, qint64(60), &m)
         || __builtin_add_overflow(h, m, &sum)
         || __builtin_sub_overflow(sum, second, &sum))
         return std::nullopt;

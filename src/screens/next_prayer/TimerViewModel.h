@@ -8,8 +8,8 @@
 
 // The countdown text to a prayer. The caller gives the time left as "H:M" (whole hours
 // and minutes from the current minute to the prayer's minute); the target is the start
-// of the current minute advanced by H hours and M + 1 minutes, so the text reaches zero
-// at the end of the prayer's minute. Past the target the text counts up.
+// of the current minute advanced by H hours and M minutes, the prayer's start, so the
+// text reaches 0:00 as the athan begins. Past the target the text counts up.
 //
 // The target is worked out when `dateString` changes or the view becomes active; between
 // those the text follows the shared one-second ticker.
@@ -24,7 +24,7 @@ public:
     explicit TimerViewModel(QObject *parent = nullptr);
     ~TimerViewModel() override;
 
-    // Seconds to add to `now` for `dateString`: H*3600 + (M+1)*60 - second of the minute.
+    // Seconds to add to `now` for `dateString`: H*3600 + M*60 - second of the minute.
     // No value unless the text is exactly two integers (an optional single sign, then
     // ASCII digits) joined by one ":" and the sum fits in 64 bits.
     static std::optional<qint64> remainingSeconds(const QString &dateString, const QDateTime &now);

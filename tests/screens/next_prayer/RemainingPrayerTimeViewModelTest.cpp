@@ -1,4 +1,5 @@
 #include "KeyRecorder.h"
+#include "LibcZone.h"
 #include "TuvalekTest.h"
 
 #include "coordinators/HomeRefreshService.h"
@@ -13,6 +14,7 @@
 #include "screens/next_prayer/NextPrayerState.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "screens/next_prayer/TimesCalculationProgressViewModel.h"
+#include "screens/next_prayer/TimerViewModel.h"
 
 using Alert = RemainingPrayerTimeViewModel::AlertKind;
 using Prompt = RemainingPrayerTimeViewModel::PromptKind;
@@ -515,6 +517,69 @@ TEST_F(RemainingPrayerTimeTest, ShowsWhatTheHomeRefreshServiceStored)
     EXPECT_EQ(model->remainingPrayerString(), QStringLiteral("2:31"));
     model.reset();
     HomeRefreshService::setInstance(nullptr);
+}
+
+// The countdown runs to the prayer's start, so that 0:00 and the athan come together:
+// 30 s before Asr it shows 0:30, and at Asr itself the time since it starts at 00:00:00.
+TEST_F(RemainingPrayerTimeTest, TheCountdownReachesZeroAsThePrayerBegins)
+{
+    struct Step { QDateTime now; const char *sign; const char *text; };
+    const Step steps[] = {
+        {at(15, 48, 30), "-", "1:30"}, {at(15, 48, 58), "-", "1:02"}, {at(15, 49, 30), "-", "0:30"},
+        {at(15, 49, 56), "-", "0:04"}, {at(15, 49, 59), "-", "0:01"},
+        {at(15, 50, 0), "+", "00:00:00"}, {at(15, 50, 1), "+", "00:00:01"},
+    };
+    auto model = shownAt(steps[0].now);
+    TimerViewModel countdown;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.now.toString(Qt::ISODate).toStdString());
+        clock().setNow(step.now);
+        model->secondTick();
+        ASSERT_EQ(model->prayerName(), QStringLiteral("Asr"));
+        ASSERT_EQ(model->sign(), QString::fromLatin1(step.sign));
+        if (model->sign() == QLatin1String("-")) {
+            countdown.setDateString(model->remainingPrayerString());
+            countdown.evaluate();
+            EXPECT_EQ(countdown.text(), QString::fromLatin1(step.text));
+            EXPECT_EQ(countdown.target(), at(15, 50, 0));
+        } else {
+            EXPECT_EQ(model->elapsedText(), QString::fromLatin1(step.text));
+        }
+    }
+}
+
+// A place whose offset follows its zone, the night its clocks change: the time left to
+// Fajr is the real one (the C library says when Fajr comes), whatever the device's zone.
+TEST_F(RemainingPrayerTimeTest, TheTimeLeftAcrossAClockChangeCountsTheChange)
+{
+    struct Case { const char *zone; QDateTime now; const char *fajr; const char *deviceZone; };
+    const Case cases[] = {
+        // 00:59 EST, Fajr 06:04 EDT: 4 h 5 min, not 5 h 5 min.
+        {"America/New_York", at(5, 59, 0, QDate(2026, 3, 8)), "06:04", "UTC"},
+        {"America/New_York", at(5, 59, 0, QDate(2026, 3, 8)), "06:04", "Asia/Tokyo"},
+        {"America/New_York", at(4, 59, 0, QDate(2026, 11, 1)), "05:41", "Europe/Paris"},
+        // Lord Howe Island turns its clocks by half an hour.
+        {"Australia/Lord_Howe", at(13, 59, 0, QDate(2026, 4, 4)), "05:21", "UTC"},
+        {"Australia/Lord_Howe", at(14, 29, 0, QDate(2026, 10, 3)), "04:37", "Asia/Tokyo"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.deviceZone);
+        LibcZone::Scoped device(c.deviceZone);
+        clock().setTimeZone(QTimeZone(c.deviceZone));
+        const LibcZone zone(c.zone);
+        const QDate day = zone.wallClockAt(c.now).date();
+        store().setString(QStringLiteral("time_zone"), QString::fromLatin1(c.zone));
+        store().setString(QStringLiteral("utc_Offset_auto"), QStringLiteral("ON"));
+        store().setDouble(QStringLiteral("utc_offset"), zone.offsetHoursAt(c.now));
+        store().setString(QStringLiteral("prayer_time_fajr"), QString::fromLatin1(c.fajr));
+
+        auto model = shownAt(c.now.toTimeZone(QTimeZone(c.deviceZone)));
+        ASSERT_EQ(model->prayerName(), QStringLiteral("Fajr"));
+        ASSERT_EQ(model->sign(), QStringLiteral("-"));
+        const qint64 left = c.now.secsTo(zone.instantOf(day, QTime::fromString(c.fajr, "HH:mm"))) / 60;
+        EXPECT_EQ(model->remainingPrayerString(), QStringLiteral("%1:%2").arg(left / 60).arg(left % 60));
+        model->setShown(false);
+    }
 }
 
 TEST_F(RemainingPrayerTimeTest, AutomaticDarkModeFollowsTheDesktop)

@@ -26,21 +26,23 @@ struct TargetCase
     QDateTime target;
 };
 
-TEST_F(TimerViewTest, TargetIsTheEndOfThePrayersMinute)
+// The target is the prayer's start: the current minute's start plus the hours and
+// minutes left, so the text reaches 0:00 as the athan begins.
+TEST_F(TimerViewTest, TargetIsThePrayersStart)
 {
     const QDateTime now = at(10, 15, 30);
     const TargetCase cases[] = {
-        {now, "1:45", at(12, 1, 0)},
-        {now, "1:44", at(12, 0, 0)},
-        {now, "0:0", at(10, 16, 0)},
-        {at(10, 15, 0), "0:0", at(10, 16, 0)},
-        {now, "+1:+5", at(11, 21, 0)},
-        {now, "-1:5", at(9, 21, 0)},
+        {now, "1:45", at(12, 0, 0)},
+        {now, "1:44", at(11, 59, 0)},
+        {now, "0:1", at(10, 16, 0)},
+        {at(10, 15, 0), "0:1", at(10, 16, 0)},
+        {now, "+1:+5", at(11, 20, 0)},
+        {now, "-1:5", at(9, 20, 0)},
         // The sub-second fraction of the moment is carried along.
-        {at(10, 15, 30, 250), "0:1", at(10, 17, 0, 250)},
-        // Across midnight: 23:59:40 with 0:0 left (a prayer at 23:59) ends at 00:00.
-        {at(23, 59, 40), "0:0", QDateTime(QDate(2026, 3, 11), QTime(0, 0), QTimeZone("UTC"))},
-        {at(23, 30, 10), "5:29", QDateTime(QDate(2026, 3, 11), QTime(5, 0), QTimeZone("UTC"))},
+        {at(10, 15, 30, 250), "0:1", at(10, 16, 0, 250)},
+        // Across midnight: 23:59:40 with 0:1 left (a prayer at 00:00) ends at 00:00.
+        {at(23, 59, 40), "0:1", QDateTime(QDate(2026, 3, 11), QTime(0, 0), QTimeZone("UTC"))},
+        {at(23, 30, 10), "5:30", QDateTime(QDate(2026, 3, 11), QTime(5, 0), QTimeZone("UTC"))},
     };
     for (const TargetCase &c : cases) {
         EXPECT_EQ(TimerViewModel::endDate(c.now, QString::fromLatin1(c.dateString)), c.target)
@@ -61,7 +63,7 @@ TEST_F(TimerViewTest, MalformedTimeLeftTargetsTheMomentItself)
         EXPECT_EQ(TimerViewModel::endDate(now, dateString), now) << text;
     }
     EXPECT_FALSE(TimerViewModel::remainingSeconds(QStringLiteral("1:44:30"), now));
-    EXPECT_EQ(TimerViewModel::remainingSeconds(QStringLiteral("1:45"), now), 6330);
+    EXPECT_EQ(TimerViewModel::remainingSeconds(QStringLiteral("1:45"), now), 6270);
 }
 
 TEST_F(TimerViewTest, TextCountsDownThenUp)
@@ -91,22 +93,22 @@ TEST_F(TimerViewTest, FollowsTheSharedTickerAndKeepsItsTargetWithinTheMinute)
     clock().setNow(at(10, 15, 30));
     TimerViewModel view;
     view.setDateString(QStringLiteral("1:45"));
-    EXPECT_EQ(view.target(), at(12, 1, 0));
-    EXPECT_EQ(view.text(), QStringLiteral("1:45:30"));
+    EXPECT_EQ(view.target(), at(12, 0, 0));
+    EXPECT_EQ(view.text(), QStringLiteral("1:44:30"));
 
     clock().advanceSecs(1);
     TimerTicker::instance().tickNow();
-    EXPECT_EQ(view.text(), QStringLiteral("1:45:29"));
+    EXPECT_EQ(view.text(), QStringLiteral("1:44:29"));
 
     // A caller rebuilding with the same text in the same minute does not move the target.
     view.evaluate();
-    EXPECT_EQ(view.target(), at(12, 1, 0));
+    EXPECT_EQ(view.target(), at(12, 0, 0));
 
     // The next minute's computation passes one minute less: same target.
     clock().setNow(at(10, 16, 0));
     view.setDateString(QStringLiteral("1:44"));
-    EXPECT_EQ(view.target(), at(12, 1, 0));
-    EXPECT_EQ(view.text(), QStringLiteral("1:45:00"));
+    EXPECT_EQ(view.target(), at(12, 0, 0));
+    EXPECT_EQ(view.text(), QStringLiteral("1:44:00"));
 }
 
 TEST_F(TimerViewTest, OneTickerRunsOnlyWhileACountdownIsActive)
@@ -131,7 +133,7 @@ TEST_F(TimerViewTest, OneTickerRunsOnlyWhileACountdownIsActive)
         ticker.tickNow();
         EXPECT_EQ(views[0]->text(), hiddenText);
         views[0]->setActive(true);
-        EXPECT_EQ(views[0]->text(), QStringLiteral("10:57"));
+        EXPECT_EQ(views[0]->text(), QStringLiteral("9:57"));
         EXPECT_EQ(ticker.subscribers(), before + 6);
     }
     EXPECT_EQ(ticker.subscribers(), before);
@@ -149,10 +151,10 @@ TEST_F(TimerViewTest, QmlViewShowsTheCountdownAndIgnoresLookFields)
                       QUrl(QStringLiteral("qrc:/next-prayer-tests/Sample.qml")));
     std::unique_ptr<QObject> object(component.create());
     ASSERT_TRUE(object) << component.errorString().toStdString();
-    EXPECT_EQ(object->property("text").toString(), QStringLiteral("1:45:30"));
+    EXPECT_EQ(object->property("text").toString(), QStringLiteral("1:44:30"));
     object->setProperty("size", 26);
     object->setProperty("color", QStringLiteral("#123456"));
-    EXPECT_EQ(object->property("text").toString(), QStringLiteral("1:45:30"));
+    EXPECT_EQ(object->property("text").toString(), QStringLiteral("1:44:30"));
     auto *item = qobject_cast<QQuickItem *>(object.get());
     ASSERT_TRUE(item);
     EXPECT_GT(item->implicitWidth(), 0);

@@ -255,6 +255,10 @@
         <source>CALENDAR_EXPORT_NO_CALENDAR</source>
         <translation>لم يتم العثور على تقويم على هذا الحاسوب.</translation>
     </message>
+    <message id="CALENDAR_EXPORT_NO_PLACE">
+        <source>CALENDAR_EXPORT_NO_PLACE</source>
+        <translation>لم يتم تحديد أي موقع بعد: اختر موقعك لتصدير مواقيت الصلاة.</translation>
+    </message>
     <message id="CALENDAR_EXPORT_READ_ONLY">
         <source>CALENDAR_EXPORT_READ_ONLY</source>
         <translation>لا يمكن الكتابة في تقويمك.</translation>

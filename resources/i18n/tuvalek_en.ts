@@ -255,6 +255,10 @@
         <source>CALENDAR_EXPORT_NO_CALENDAR</source>
         <translation>No calendar was found on this computer.</translation>
     </message>
+    <message id="CALENDAR_EXPORT_NO_PLACE">
+        <source>CALENDAR_EXPORT_NO_PLACE</source>
+        <translation>No place is set yet: choose your location to export its prayer times.</translation>
+    </message>
     <message id="CALENDAR_EXPORT_READ_ONLY">
         <source>CALENDAR_EXPORT_READ_ONLY</source>
         <translation>Your calendar cannot be changed.</translation>

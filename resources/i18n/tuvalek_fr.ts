@@ -255,6 +255,10 @@
         <source>CALENDAR_EXPORT_NO_CALENDAR</source>
         <translation>Aucun calendrier n'a été trouvé sur cet ordinateur.</translation>
     </message>
+    <message id="CALENDAR_EXPORT_NO_PLACE">
+        <source>CALENDAR_EXPORT_NO_PLACE</source>
+        <translation>Aucun lieu n’est encore défini : choisissez votre position pour exporter ses horaires de prière.</translation>
+    </message>
     <message id="CALENDAR_EXPORT_READ_ONLY">
         <source>CALENDAR_EXPORT_READ_ONLY</source>
         <translation>Votre calendrier ne peut pas être modifié.</translation>

@@ -255,6 +255,10 @@
         <source>CALENDAR_EXPORT_NO_CALENDAR</source>
         <translation>Tidak ada kalender di komputer ini.</translation>
     </message>
+    <message id="CALENDAR_EXPORT_NO_PLACE">
+        <source>CALENDAR_EXPORT_NO_PLACE</source>
+        <translation>Belum ada lokasi: pilih lokasi Anda untuk mengekspor jadwal salatnya.</translation>
+    </message>
     <message id="CALENDAR_EXPORT_READ_ONLY">
         <source>CALENDAR_EXPORT_READ_ONLY</source>
         <translation>Kalender Anda tidak dapat diubah.</translation>

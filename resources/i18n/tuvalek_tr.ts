@@ -255,6 +255,10 @@
         <source>CALENDAR_EXPORT_NO_CALENDAR</source>
         <translation>Bu bilgisayarda takvim bulunamadı.</translation>
     </message>
+    <message id="CALENDAR_EXPORT_NO_PLACE">
+        <source>CALENDAR_EXPORT_NO_PLACE</source>
+        <translation>Henüz bir konum belirlenmedi: namaz vakitlerini aktarmak için konumunuzu seçin.</translation>
+    </message>
     <message id="CALENDAR_EXPORT_READ_ONLY">
         <source>CALENDAR_EXPORT_READ_ONLY</source>
         <translation>Takviminiz değiştirilemiyor.</translation>

@@ -142,7 +142,8 @@ QString ExportGoogleCalendarClass::exportMethod() const
     }
     CitiesController cities = m_citiesDatabasePath.isEmpty() ? CitiesController()
                                                              : CitiesController(m_citiesDatabasePath);
-    QString method = cities.getCalcMethodUseCities(city, country);
+    QString method = cities.getCalcMethodOfPlace(city, country, m_store->doubleValue(QStringLiteral("latitude")),
+                                                 m_store->doubleValue(QStringLiteral("longitude")));
     if (method.isEmpty())
         method = cities.getCalcMethodUseCountries(country);
     if (method.isEmpty())
@@ -182,6 +183,12 @@ QList<CalendarEvent> ExportGoogleCalendarClass::eventsForDays(const QList<QDate>
     return events;
 }
 
+bool ExportGoogleCalendarClass::hasPlace() const
+{
+    return Keys::Latitude.exists(m_store) && Keys::Longitude.exists(m_store)
+        && std::isfinite(Keys::Latitude.read(m_store)) && std::isfinite(Keys::Longitude.read(m_store));
+}
+
 QDate ExportGoogleCalendarClass::lastExportedDay() const
 {
     if (!Keys::FirstPermissionExportAfter.read(m_store))
@@ -206,6 +213,13 @@ void ExportGoogleCalendarClass::storeExportedPeriod(const QDate &lastDay)
 
 void ExportGoogleCalendarClass::exportPrayerTimesToCalendar(int days, Completion completion)
 {
+    if (!hasPlace()) {
+        printLine(QStringLiteral("No place set: nothing to export"));
+        Result result;
+        result.outcome = Outcome::NoPlace;
+        completion(result);
+        return;
+    }
     Keys::NumberDaysCalendar.write(days, m_store);
     QPointer<ExportGoogleCalendarClass> self(this);
     m_calendar->checkAccess([self, days, completion](CalendarAccess access, const QString &detail) {
@@ -281,6 +295,8 @@ QString ExportGoogleCalendarClass::exportToIcsFile(int days, const QString &fold
             *error = why;
         return QString();
     };
+    if (!hasPlace())
+        return fail(QStringLiteral("no place set"));
     if (dir.isEmpty() || !QDir().mkpath(dir))
         return fail(QStringLiteral("no documents folder"));
 

@@ -29,6 +29,7 @@ public:
         Unavailable,  // no calendar store reachable
         ReadOnly,     // the default calendar cannot be written
         Failed,       // some or all events could not be saved; nothing stored
+        NoPlace,      // no place is set: nothing computed, nothing stored
     };
     struct Result
     {
@@ -60,6 +61,9 @@ public:
     // index has one, else the place's (city, then country); the engine's fallback
     // method when nothing is found.
     QString exportMethod() const;
+    // Whether a place is stored (its latitude and longitude, finite): without one there is
+    // nothing to export, as there is no Qibla to show.
+    bool hasPlace() const;
     // The five events of each day, in order.
     QList<CalendarEvent> eventsForDays(const QList<QDate> &days) const;
 
@@ -71,11 +75,12 @@ public:
 
     // Checks the calendar and exports `days` days from today (the device's date); the
     // completion comes on the main thread. Nothing is stored unless every event was
-    // saved.
+    // saved. Without a place (hasPlace) the completion says NoPlace at once.
     void exportPrayerTimesToCalendar(int days, Completion completion);
 
     // The same events as an iCalendar file in `folder` (the user's documents folder when
-    // empty): returns the file's path, or an empty text with *error set.
+    // empty): returns the file's path, or an empty text with *error set (also when no
+    // place is set; no file is written then).
     QString exportToIcsFile(int days, const QString &folder = QString(), QString *error = nullptr);
     // iCalendar text of the events (RFC 5545: UTC times, escaped and folded lines).
     static QByteArray icsText(const QList<CalendarEvent> &events, const QDateTime &stamp);

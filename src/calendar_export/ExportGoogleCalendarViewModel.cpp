@@ -50,6 +50,7 @@ QString ExportGoogleCalendarViewModel::problemIdOf(ExportGoogleCalendarClass::Ou
     case ExportGoogleCalendarClass::Outcome::Unavailable: return QStringLiteral("CALENDAR_EXPORT_NO_CALENDAR");
     case ExportGoogleCalendarClass::Outcome::ReadOnly: return QStringLiteral("CALENDAR_EXPORT_READ_ONLY");
     case ExportGoogleCalendarClass::Outcome::Failed: return QStringLiteral("CALENDAR_EXPORT_FAILED");
+    case ExportGoogleCalendarClass::Outcome::NoPlace: return QStringLiteral(QT_TRID_NOOP("CALENDAR_EXPORT_NO_PLACE"));
     }
     return QString();
 }
@@ -76,6 +77,13 @@ void ExportGoogleCalendarViewModel::appear()
     m_calendar->checkAccess([self](CalendarAccess access, const QString &) {
         if (!self || self->m_busy)
             return;
+        if (!self->m_export.hasPlace()) {
+            // Choosing a place comes first; no file either.
+            self->m_problemId = problemIdOf(ExportGoogleCalendarClass::Outcome::NoPlace);
+            self->m_offerFile = false;
+            emit self->changed();
+            return;
+        }
         switch (access) {
         case CalendarAccess::Authorized:
             printLine(QStringLiteral("Access Successful to Calendar "));
@@ -110,7 +118,9 @@ void ExportGoogleCalendarViewModel::exportDays(int days)
             return;
         self->m_busy = false;
         self->m_problemId = problemIdOf(result.outcome);
-        self->m_offerFile = result.outcome != ExportGoogleCalendarClass::Outcome::Exported;
+        // A file is the way out when the calendar fails, not when there is no place.
+        self->m_offerFile = result.outcome != ExportGoogleCalendarClass::Outcome::Exported
+            && result.outcome != ExportGoogleCalendarClass::Outcome::NoPlace;
         self->refreshPeriod();
         emit self->changed();
     });
@@ -120,6 +130,12 @@ void ExportGoogleCalendarViewModel::saveFile()
 {
     if (m_busy)
         return;
+    if (!m_export.hasPlace()) {
+        m_problemId = problemIdOf(ExportGoogleCalendarClass::Outcome::NoPlace);
+        m_offerFile = false;
+        emit changed();
+        return;
+    }
     QString error;
     const QString path = m_export.exportToIcsFile(Keys::NumberDaysCalendar.read(m_store), m_documentsFolder, &error);
     m_filePath = path;

@@ -65,7 +65,9 @@ QString DayPrayerComputation::chooseMethod()
     const QString city = m_store->string(Keys::CityCountry.key);
     const QString country = m_store->string(Keys::CodeCountry.key);
 
-    QString placeMethod = cities().getCalcMethodUseCities(city, country);
+    // By the place's row, so the language the place was searched in does not matter.
+    QString placeMethod = cities().getCalcMethodOfPlace(city, country, m_store->doubleValue(Keys::Latitude.key),
+                                                        m_store->doubleValue(Keys::Longitude.key));
     if (placeMethod.isEmpty())
         placeMethod = cities().getCalcMethodUseCountries(country);
 
@@ -186,7 +188,8 @@ DayHandOver DayPrayerComputation::compute(int year, int month, int day, const QS
     const PrayerDayTimes computed = PrayerCalculation::compute(input, date);
 
     const Clock &clock = Clock::instance();
-    writeSharedSuite(method, PrayerCalculation::isRamadan(clock.now().toTimeZone(clock.timeZone()).date()));
+    writeSharedSuite(method, PrayerCalculation::isRamadan(clock.now().toTimeZone(clock.timeZone()).date(),
+                                                         input.hijriCorrection));
 
     DayClockTimes times;
     const std::array<QString, 6> texts = computed.inOrder();

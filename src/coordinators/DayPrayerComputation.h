@@ -57,8 +57,8 @@ public:
     // looked at.
     DayHandOver compute(int year, int month, int day, const QString &weekday, qint64 reminderCount);
 
-    // The method code: the place's own from the cities database (the city's, else the
-    // country's) while "default_settings_on_off" is not 0; otherwise the chosen index's
+    // The method code: the place's own from the cities database (the city's, found by
+    // the place's row whatever language its name is in, else the country's) while "default_settings_on_off" is not 0; otherwise the chosen index's
     // code, or the place's when the index has none. Stored as "method_calcul_used_db".
     QString chooseMethod();
 

@@ -3,6 +3,7 @@
 
 #include "platform/AppStorage.h"
 #include "location/CitiesController.h"
+#include "location/HomeFunctions.h"
 #include "location/LocationDataManager.h"
 #include "hijri/MainClass.h"
 #include "platform/NotificationCenter.h"
@@ -159,6 +160,8 @@ int StartupSettings::applyStartupSettings(NotificationCenter *center, const QStr
 
     if (firstOpen == 0)
         writeFirstOpenDefaults(s, citiesDatabasePath);
+    else
+        HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();
 
     s.setInt(Keys::SaveAlarmState.key, 1);
     s.setBool(Keys::ClickAnalogClock.key, false);

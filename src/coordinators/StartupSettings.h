@@ -9,7 +9,9 @@ class SettingsStore;
 // What the main view applies each time it appears: it follows the device's 12/24-hour setting while the format is automatic,
 // resets the transient settings, writes the first-open defaults of every part of the
 // application while "first_open" is 0 ("first_open" = 1 is written last, so an
-// interrupted first run writes them all again), and always ends with the re-arm request
+// interrupted first run writes them all again) or, on later runs, puts right the default
+// method of a place stored under a translated name (HomeFunctions::repairTranslatedPlaceMethod),
+// and always ends with the re-arm request
 // "save_alarm_state" = 1, which makes the seven-day save replace the pending notifications
 // (they stay armed until then). Main thread only.
 class StartupSettings

@@ -2,6 +2,7 @@
 #include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
+#include "hijri/HijriCorrection.h"
 #include "hijri/HijriDates.h"
 #include "platform/Clock.h"
 #include "engine/EffectiveOffset.h"
@@ -46,6 +47,7 @@ PrayerCalculationInput PrayerCalculation::storedInput(const SettingsStore *store
     in.methodCode = s.string(Keys::MethodCalculUsedDb.key);
     in.asrMethod = s.string(Keys::AlAsrJuristicMethodValue.key);
     in.highLats = s.string(Keys::FajrIshaaTimeAdjustmentsValue.key);
+    in.hijriCorrection = HijriCorrection::stored(&s);
     return in;
 }
 
@@ -114,7 +116,7 @@ PrayerDayTimes PrayerCalculation::computeAtOffset(const PrayerCalculationInput &
     const tptl::TPTLPrayerPreference pref(
         input.adjustments[0], input.adjustments[1], input.adjustments[2],
         input.adjustments[3], input.adjustments[4], input.adjustments[5],
-        input.isDstOffset, isRamadan(day), method,
+        input.isDstOffset, isRamadan(day, input.hijriCorrection), method,
         tptl::TPTLAsrMethodCompanion::companion().fromStringMethod(asr),
         tptl::TPTLHighLatsCompanion::companion().fromStringMethod(highLats),
         format, tptl::TPTLBoolean(false));
@@ -129,9 +131,11 @@ PrayerDayTimes PrayerCalculation::computeAtOffset(const PrayerCalculationInput &
             fromStd(t.asr), fromStd(t.maghrib), fromStd(t.ishaa)};
 }
 
-bool PrayerCalculation::isRamadan(const QDate &date)
+bool PrayerCalculation::isRamadan(const QDate &date, int hijriCorrection)
 {
-    return DateExt::hijriMonthNumber(date) == 9;
+    if (!date.isValid())
+        return false;
+    return DateExt::hijriMonthNumber(date.addDays(HijriCorrection::clamp(hijriCorrection))) == 9;
 }
 
 int32_t PrayerCalculation::toInt32(double value)

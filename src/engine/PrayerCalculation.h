@@ -46,6 +46,9 @@ struct PrayerCalculationInput
     QString highLats;      // "angleNight", "midNight", "oneSevNight", "none"
     // No format: 24-hour "HH:mm". Otherwise "TIME_24" or "TIME_12".
     std::optional<QString> timeFormat;
+    // The user's Hijri day correction (-2 .. +2): the corrected Hijri month of a day
+    // decides whether it is a Ramadan day, as the dates shown to the user do.
+    int hijriCorrection = 0;
 };
 
 // The one way the application calls the calculation library. Every computation of
@@ -60,7 +63,8 @@ public:
     // "code_country", "city_country", "latitude", "longitude", "altitude", the effective
     // UTC offset of the place (and the zone an automatic offset follows), "is_dst_offset", the six "times_adjustment_" minutes read
     // as integers (a stored 2.5 counts as 2), "al_asr_juristic_method_value",
-    // "fajr_ishaa_time_adjustments_value", and as method code "method_calcul_used_db"
+    // "fajr_ishaa_time_adjustments_value", the Hijri correction "value_day_hijri", and as
+    // method code "method_calcul_used_db"
     // (the code the last seven-day save chose). No output format: callers that want one
     // set timeFormat, e.g. to storedTimeFormat().
     static PrayerCalculationInput storedInput(const SettingsStore *store = nullptr);
@@ -68,15 +72,17 @@ public:
     // The stored "time_format_value".
     static QString storedTimeFormat(const SettingsStore *store = nullptr);
 
-    // The day's times for the input. The Ramadan flag is that of the day computed; the
-    // offset that of the day (see PrayerCalculationInput::zone).
+    // The day's times for the input. The Ramadan flag is that of the day computed, by
+    // its corrected Hijri month (isRamadan with the input's correction); the offset that
+    // of the day (see PrayerCalculationInput::zone).
     static PrayerDayTimes compute(const PrayerCalculationInput &input, const QDate &date);
     // The same at a fixed offset in hours, whatever the input's zone.
     static PrayerDayTimes computeAtOffset(const PrayerCalculationInput &input, const QDate &date, double utcOffset);
 
-    // True when the day falls in Ramadan (Hijri month 9); false when the Hijri month
-    // cannot be formed.
-    static bool isRamadan(const QDate &date);
+    // True when the day, moved by the Hijri correction (held to -2 .. +2), falls in
+    // Ramadan (Hijri month 9): the one Ramadan rule of every computation and screen.
+    // False when the Hijri month cannot be formed.
+    static bool isRamadan(const QDate &date, int hijriCorrection);
 
     // Truncation toward zero into 32 bits: NaN gives 0, values beyond the range the
     // nearest bound.

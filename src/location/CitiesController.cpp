@@ -540,16 +540,83 @@ QString CitiesController::getCalcMethodUseCities(const QString &cityName, const 
             "AND city_name = ?1 AND country_code = ?2");
         query.bind(1, utf8(capitalizedFirst(cityName)));
         query.bind(2, utf8(countryCode));
+        bool found = false;
         while (query.executeStep()) {
+            found = true;
             // A row without a code of its own does not clear one found in another row.
             if (query.getColumn(0).isText())
                 m_calc_method = textOf(query.getColumn(0));
+        }
+        if (!found) {
+            SQLite::Statement translated(*m_db,
+                "SELECT calc_method FROM cities WHERE country_code = ?2 "
+                "AND (city_name_ar = ?1 OR city_name_fr = ?1)");
+            translated.bind(1, utf8(cityName));
+            translated.bind(2, utf8(countryCode));
+            while (translated.executeStep()) {
+                if (translated.getColumn(0).isText())
+                    m_calc_method = textOf(translated.getColumn(0));
+            }
         }
     } catch (const std::exception &error) {
         printFailure("+++Query failed getCalcMethodUseCities : ", error);
         m_calc_method.clear();
     }
     return m_calc_method;
+}
+
+QString CitiesController::defaultCityName(const QString &cityName, const QString &countryCode,
+                                          double latitude, double longitude)
+{
+    if (!m_db)
+        return cityName;
+    try {
+        // The stored coordinates are those of the row the search listed; the box only
+        // absorbs the last digit a round trip through the settings file may change.
+        constexpr double kSameSpot = 1e-6;
+        SQLite::Statement atSpot(*m_db,
+            "SELECT city_name, city_name = ?6 OR city_name_ar = ?6 OR city_name_fr = ?6 FROM cities "
+            "WHERE latitude BETWEEN ?1 AND ?2 AND longitude BETWEEN ?3 AND ?4 AND country_code = ?5 "
+            "ORDER BY rowid");
+        bindBox(atSpot, latitude, kSameSpot, longitude, kSameSpot);
+        atSpot.bind(5, utf8(countryCode));
+        atSpot.bind(6, utf8(cityName));
+        QString first;
+        while (atSpot.executeStep()) {
+            const QString name = textOf(atSpot.getColumn(0));
+            if (name.isEmpty())
+                continue;
+            if (atSpot.getColumn(1).getInt() != 0)
+                return name;
+            if (first.isEmpty())
+                first = name;
+        }
+        if (!first.isEmpty())
+            return first;
+
+        // A place saved elsewhere than at a row (a reverse-geocoded name, an old entry):
+        // by any of its names, the default one first.
+        SQLite::Statement byName(*m_db,
+            "SELECT city_name FROM cities WHERE country_code = ?2 "
+            "AND (city_name = ?1 OR city_name_ar = ?1 OR city_name_fr = ?1) "
+            "ORDER BY city_name = ?1 DESC, rowid LIMIT 1");
+        byName.bind(1, utf8(cityName));
+        byName.bind(2, utf8(countryCode));
+        if (byName.executeStep()) {
+            const QString name = textOf(byName.getColumn(0));
+            if (!name.isEmpty())
+                return name;
+        }
+    } catch (const std::exception &error) {
+        printFailure("Failed to retrieve cities: ", error);
+    }
+    return cityName;
+}
+
+QString CitiesController::getCalcMethodOfPlace(const QString &cityName, const QString &countryCode,
+                                               double latitude, double longitude)
+{
+    return getCalcMethodUseCities(defaultCityName(cityName, countryCode, latitude, longitude), countryCode);
 }
 
 QString CitiesController::getCountryCodeUseCountries(const QString &countryName)

@@ -87,8 +87,23 @@ public:
     std::optional<QString> getTimeZone(const QString &countryCode);
 
     // The city's own calculation-method code (the name with its first letter upper-cased,
-    // in that country); empty when the city has none and the country's applies.
+    // in that country); empty when the city has none and the country's applies. A name
+    // that is no default name of the country's cities is looked up as an Arabic or French
+    // one (a world city added from an Arabic search keeps its Arabic name).
     QString getCalcMethodUseCities(const QString &cityName, const QString &countryCode);
+
+    // The default name (column city_name) of a stored place's row, whatever language the
+    // place was searched in: the city of that country at these coordinates (a name of
+    // it equal to `cityName` first), else the city of that country whose default,
+    // Arabic or French name is `cityName`. `cityName` itself when no row matches.
+    QString defaultCityName(const QString &cityName, const QString &countryCode,
+                            double latitude, double longitude);
+
+    // The place's own calculation-method code, looked up under its row's default name
+    // (defaultCityName), so a place chosen under its Arabic or French name gets the same
+    // method as under its default one; empty when the city has none.
+    QString getCalcMethodOfPlace(const QString &cityName, const QString &countryCode,
+                                 double latitude, double longitude);
 
     // Country code for a whole country name (ASCII letter case ignored).
     QString getCountryCodeUseCountries(const QString &countryName);

@@ -2,9 +2,11 @@
 #include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
+#include "location/CitiesController.h"
 #include "platform/Clock.h"
 #include "engine/ListMethodCalculPrayer.h"
 #include "platform/SettingsStore.h"
+#include "prayer_calc/tptl.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -26,10 +29,20 @@ HomeFunctions::SettingsOpener &installedOpener()
 
 } // namespace
 
-HomeFunctions::HomeFunctions(SettingsStore *store)
+HomeFunctions::HomeFunctions(SettingsStore *store, const QString &citiesDatabasePath)
     : m_store(store ? store : SettingsStore::standard())
+    , m_citiesDatabasePath(citiesDatabasePath)
 {
 }
+
+namespace {
+
+std::unique_ptr<CitiesController> openCities(const QString &path)
+{
+    return path.isEmpty() ? std::make_unique<CitiesController>() : std::make_unique<CitiesController>(path);
+}
+
+} // namespace
 
 void HomeFunctions::deleteAllOldAlarms()
 {
@@ -64,12 +77,50 @@ QString HomeFunctions::saveDefaultCalculationMethod()
 {
     if (m_store->intValue(Keys::DefaultSettingsOnOff.key) != 1)
         return QStringLiteral("no save method");
+    const QString country = m_store->string(Keys::CodeCountry.key);
+    const QString city = openCities(m_citiesDatabasePath)
+                             ->defaultCityName(m_store->string(Keys::CityCountry.key), country,
+                                               m_store->doubleValue(Keys::Latitude.key),
+                                               m_store->doubleValue(Keys::Longitude.key));
     ListMethodCalculPrayer methods;
-    const QString name = methods.defaultCalculationMethod(m_store->string(Keys::CodeCountry.key),
-                                                          m_store->string(Keys::CityCountry.key));
+    const QString name = methods.defaultCalculationMethod(country, city);
     m_store->setInt(Keys::PrayerTimesCalculationMethodValueInteger.key, methods.indexM);
     m_store->setString(Keys::PrayerTimesCalculationMethod.key, name);
     return QStringLiteral("Save method");
+}
+
+bool HomeFunctions::repairTranslatedPlaceMethod()
+{
+    if (!Keys::CityCountry.exists(m_store) || m_store->intValue(Keys::DefaultSettingsOnOff.key) != 1)
+        return false;
+    const QString stored = m_store->string(Keys::CityCountry.key);
+    const QString country = m_store->string(Keys::CodeCountry.key);
+    const double latitude = m_store->doubleValue(Keys::Latitude.key);
+    const double longitude = m_store->doubleValue(Keys::Longitude.key);
+    std::unique_ptr<CitiesController> cities = openCities(m_citiesDatabasePath);
+    if (!cities->isOpen())
+        return false;
+    const QString city = cities->defaultCityName(stored, country, latitude, longitude);
+    if (city == stored)
+        return false;
+
+    QString method = cities->getCalcMethodUseCities(city, country);
+    if (method.isEmpty())
+        method = cities->getCalcMethodUseCountries(country);
+    if (method.isEmpty())
+        method = QString::fromLatin1(tptl::kDefaultMethodCode.data(), qsizetype(tptl::kDefaultMethodCode.size()));
+    ListMethodCalculPrayer methods;
+    const QString name = methods.defaultCalculationMethod(country, city);
+    if (m_store->string(Keys::MethodCalculUsedDb.key) == method
+        && m_store->intValue(Keys::PrayerTimesCalculationMethodValueInteger.key) == methods.indexM
+        && m_store->string(Keys::PrayerTimesCalculationMethod.key) == name)
+        return false;
+
+    qInfo().noquote() << QStringLiteral("Method of %1 (stored as %2): %3").arg(city, stored, method);
+    m_store->setString(Keys::MethodCalculUsedDb.key, method);
+    m_store->setInt(Keys::PrayerTimesCalculationMethodValueInteger.key, methods.indexM);
+    m_store->setString(Keys::PrayerTimesCalculationMethod.key, name);
+    return true;
 }
 
 QString HomeFunctions::prayerDisplayName(const QString &name) const

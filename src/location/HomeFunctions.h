@@ -10,7 +10,8 @@ class SettingsStore;
 class HomeFunctions
 {
 public:
-    explicit HomeFunctions(SettingsStore *store = nullptr);
+    // The cities database is the one at citiesDatabasePath, or the shipped one when empty.
+    explicit HomeFunctions(SettingsStore *store = nullptr, const QString &citiesDatabasePath = QString());
 
     // The re-arm request: raises "permission_auto_refresh_home_value" by one (the home
     // screens recompute) and sets "save_alarm_state" = 1 (the next seven-day save
@@ -26,8 +27,18 @@ public:
 
     // While "default_settings_on_off" is 1, stores the place's default calculation
     // method (index and display name) and answers "Save method"; otherwise writes
-    // nothing and answers "no save method".
+    // nothing and answers "no save method". The city is taken under its row's default
+    // name, whatever language it was searched in.
     QString saveDefaultCalculationMethod();
+
+    // At start: a place stored under a translated name (chosen from an Arabic or French
+    // search) before methods were looked up by the place's row may carry the method of
+    // its country instead of its city's. While the default settings are on, stores the
+    // place's default method again ("prayer_times_calculation_method_value_Integer",
+    // "prayer_times_calculation_method" and the code "method_calcul_used_db"); a method
+    // the user picked by hand ("default_settings_on_off" 0) and the place itself stay.
+    // Answers whether anything was written.
+    bool repairTranslatedPlaceMethod();
 
     // "Jumu'ah" for "Dhuhr" on a Friday of the device clock, whatever the device
     // language; any other name, or any other day, unchanged.
@@ -48,4 +59,5 @@ public:
 
 private:
     SettingsStore *m_store;
+    QString m_citiesDatabasePath;
 };

@@ -42,8 +42,11 @@ constexpr std::array<MethodParams, 49> kMethods{{
     {"canadacalgary",       15.0,  15.0,  0,   0,   {0, 0, 0, 0, 0, 0},       0,  false, N},
     // ISNA Canada (Mississauga) and Windsor: the FCNA 2011 degree equivalent; Dhuhr 5
     // minutes after transit as in the Mississauga tables (fit of the masaajid
-    // "prayer-times" library to ISNA Canada's published data).
-    {"canadamississauga",   17.5,  15.0,  0,   0,   {0, 0, 5, 0, 0, 0},       0,  false, N},
+    // "prayer-times" library to ISNA Canada's published data). Fajr +2 and Maghrib +3
+    // measured from ISNA Canada's published Mississauga timetable (Maghrib 3 minutes
+    // after sunset every day; Fajr 0 to 3 minutes later than 17.5 degrees, so ours is
+    // never more than a minute before theirs).
+    {"canadamississauga",   17.5,  15.0,  0,   0,   {2, 0, 5, 0, 3, 0},       0,  false, N},
     // Islamic Centre of Quebec, fitted to its timetable (third-party table).
     {"canadamontreal",      17.79, 17.6,  0,   0,   {0, 0, 0, 5, 5, 0},       0,  false, N},
     // Czech Republic: nothing published; MWL, the European default.
@@ -77,16 +80,19 @@ constexpr std::array<MethodParams, 49> kMethods{{
     {"luxembourg",          18.0,  17.0,  0,   0,   {0, 0, 0, 0, 0, 0},       0,  false, N},
     // Maldives (third-party table).
     {"maldives",            19.0,  19.0,  0,   0,   {0, -1, 4, 1, 1, 1},      0,  false, N},
-    // Morocco, Ministry of Habous: Dhuhr +5, Maghrib +5.
-    {"morocco",             19.0,  17.0,  0,   0,   {0, 0, 5, 0, 5, 0},       0,  false, N},
+    // Morocco, Ministry of Habous: Dhuhr +5, Maghrib +5; sunrise -3 measured from the
+    // ministry's published timetable (3 to 4 minutes before the computed sunrise).
+    {"morocco",             19.0,  17.0,  0,   0,   {0, -3, 5, 0, 5, 0},      0,  false, N},
     // Oman, Ministry of Endowments; its Muscat tables fit 18 degrees, rounded up.
     {"oman",                18.0,  18.0,  0,   0,   {0, 0, 5, 5, 5, 1},       0,  false, U},
     // Palestine: nothing published; the Jordanian ministry's values.
     {"palestine",           18.0,  18.0,  0,   0,   {0, 0, 0, 0, 5, 0},       0,  false, N},
     // Qatar Calendar House: Isha 90 minutes after Maghrib, in Ramadan too (Aladhan and
     // adhan: 18 degrees and 90 minutes; the 120 of Ramadan comes from one third-party
-    // table only and is not the Calendar House's default).
-    {"qatar",               18.0,   0.0, 90,  90,   {0, 0, 0, 0, 0, 0},       0,  false, N},
+    // table only and is not the Calendar House's default). Maghrib +3 measured from the
+    // Calendar House's published timetable (Maghrib 2 to 3 minutes after sunset); its
+    // Isha follows Maghrib, and so does ours.
+    {"qatar",               18.0,   0.0, 90,  90,   {0, 0, 0, 0, 3, 0},       0,  false, N},
     // Russia: the Spiritual Administration of Muslims of Russia's 16/15.
     {"moscow",              16.0,  15.0,  0,   0,   {0, 0, 0, 0, 0, 0},       0,  false, N},
     // Sudan: nothing published; the neighbouring Egyptian authority.
@@ -101,8 +107,9 @@ constexpr std::array<MethodParams, 49> kMethods{{
     {"tunisia",             18.0,  18.0,  0,   0,   {0, 0, 0, 0, 0, 0},       0,  false, N},
     // Diyanet (Turkey) with its temkin: sunrise -7, Dhuhr +5, Asr +4, Maghrib +7.
     {"turkey",              18.0,  17.0,  0,   0,   {0, -7, 5, 4, 7, 0},      0,  false, N},
-    // UAE General Authority of Islamic Affairs and Endowments.
-    {"emirates",            18.2,  18.2,  0,   0,   {0, -3, 3, 3, 3, 0},      0,  false, N},
+    // UAE General Authority of Islamic Affairs and Endowments. Asr +2 measured from the
+    // Authority's published timetable (its Asr 0 to 3 minutes before the old +3).
+    {"emirates",            18.2,  18.2,  0,   0,   {0, -3, 3, 2, 3, 0},      0,  false, N},
     // Birmingham and London Central Mosques (third-party table): Fajr one hour before the
     // sun is 5 degrees below the horizon, Isha one hour after Maghrib.
     {"englandbirmingham",    5.0,   0.0, 60,  60,   {-60, 0, 0, 0, 0, 0},     0,  false, N},
@@ -110,12 +117,17 @@ constexpr std::array<MethodParams, 49> kMethods{{
     // the end of the first seventh of the night.
     {"blackburn",           18.0,  18.0,  0,   0,   {0, 0, 4, 0, 4, 0},       0,  true,  N},
     {"englandlondon",        5.0,   0.0, 60,  60,   {-60, 0, 0, 0, 0, 0},     0,  false, N},
-    // Azrou: the Moroccan ministry's method; the town's altitude does the rest.
-    {"azrou",               19.0,  17.0,  0,   0,   {0, 0, 5, 0, 5, 0},       0,  false, N},
-    // JAKIM since its 2019 change to 18 degrees, fitted to its live tables.
-    {"malaysia2",           18.0,  18.0,  0,   0,   {0, -1, 1, 0, 0, 0},      0,  false, U},
+    // Azrou: the Moroccan ministry's method, with the sunrise measured from its timetable;
+    // the town's altitude does the rest.
+    {"azrou",               19.0,  17.0,  0,   0,   {0, -3, 5, 0, 5, 0},      0,  false, N},
+    // JAKIM since its 2019 change to 18 degrees, fitted to its live tables. One more
+    // minute on every prayer measured from JAKIM's published timetable (each of its
+    // prayer times 0 to 2 minutes after ours, never before: its tables round up).
+    {"malaysia2",           18.0,  18.0,  0,   0,   {1, -1, 2, 1, 1, 1},      0,  false, U},
     // Kemenag (Indonesia): 2 minutes ihtiyat on every time, sunrise 2 minutes earlier.
-    {"indonesia",           20.0,  18.0,  0,   0,   {2, -2, 2, 2, 2, 2},      0,  false, U},
+    // Sunrise -4 and Dhuhr +3 measured from Kemenag's published timetable (its sunrise
+    // 1 to 2 minutes before our -2, its Dhuhr a minute after our +2 every day).
+    {"indonesia",           20.0,  18.0,  0,   0,   {2, -4, 3, 2, 2, 2},      0,  false, U},
     {"omanMuscat",          18.0,  18.0,  0,   0,   {0, 0, 5, 5, 5, 1},       0,  false, U},
     // Fribourg: the Swiss observations (Fajr 12-13 degrees; Isha ~100 min after Maghrib).
     {"fribourg",            13.0,  13.0,  0,   0,   {0, 0, 0, 0, 0, 0},       0,  false, N},

@@ -261,10 +261,41 @@ TEST_F(CalendarExportTest, EachDayTakesItsOwnRamadanFlag)
     for (int d = 0; d < days.size(); ++d) {
         SCOPED_TRACE(days[d].toString(Qt::ISODate).toStdString());
         const qint64 minutes = events[d * 5 + 3].start.secsTo(events[d * 5 + 4].start) / 60;
-        EXPECT_EQ(minutes, PrayerCalculation::isRamadan(days[d]) ? 120 : 90);
+        EXPECT_EQ(minutes, PrayerCalculation::isRamadan(days[d], 0) ? 120 : 90);
     }
-    EXPECT_FALSE(PrayerCalculation::isRamadan(days.first()));
-    EXPECT_TRUE(PrayerCalculation::isRamadan(days.last()));
+    EXPECT_FALSE(PrayerCalculation::isRamadan(days.first(), 0));
+    EXPECT_TRUE(PrayerCalculation::isRamadan(days.last(), 0));
+}
+
+// The export's Ramadan is that of the corrected Hijri date, as everywhere: with +1,
+// 17 February 2026 is 1 Ramadan. And Makkah stored under its Arabic name (chosen from an
+// Arabic search) is exported with its own method. Arabic interface.
+TEST_F(CalendarExportTest, RamadanFollowsTheCorrectionAndTheMethodTheRow)
+{
+    AppLanguage::setAppLanguageIndex(1);
+    store().setString("city_country", QString::fromUtf8("\u0645\u0643\u0629 \u0627\u0644\u0645\u0643\u0631\u0645\u0629"));
+    store().setString("code_country", "SA");
+    store().setDouble("latitude", 21.42664);
+    store().setDouble("longitude", 39.82563);
+    store().setDouble("altitude", 333.0);
+    store().setString("time_zone", "Asia/Riyadh");
+    store().setDouble("utc_offset", 3.0);
+    ExportGoogleCalendarClass exporter(nullptr, &calendar);
+    EXPECT_EQ(exporter.exportMethod(), "makkah");
+
+    const struct
+    {
+        int correction;
+        qint64 ishaAfterMaghrib;
+    } cases[] = {{0, 90}, {1, 120}, {-1, 90}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.correction);
+        store().setInt("value_day_hijri", c.correction);
+        const QList<CalendarEvent> events = exporter.eventsForDays({QDate(2026, 2, 17)});
+        ASSERT_EQ(events.size(), 5);
+        EXPECT_EQ(events[3].start.secsTo(events[4].start) / 60, c.ishaAfterMaghrib);
+        EXPECT_EQ(events[4].start, QDateTime(QDate(2026, 2, 17), QTime(c.correction == 1 ? 17 : 16, c.correction == 1 ? 22 : 52), Qt::UTC));
+    }
 }
 
 TEST_F(CalendarExportTest, MethodLookupThatFindsNothingUsesTheEnginesFallback)

@@ -138,3 +138,54 @@ TEST_F(ExportScreenTest, FailedSaveIsShownAndNothingStored)
 }
 
 } // namespace
+
+namespace {
+
+// With no place set (the first-open defaults: an automatic offset with a zone, but no
+// latitude or longitude), the export says so, writes no event and stores no period, so
+// an export once a place is chosen is not refused. In the calendar, the file, any
+// language.
+TEST_F(ExportScreenTest, NoPlaceSetRefusesAndStoresNothing)
+{
+    for (const char *key : {"city_country", "code_country", "latitude", "longitude"})
+        store().remove(QString::fromLatin1(key));
+    AppLanguage::setAppLanguageIndex(1);
+    FakeCalendarStore calendar;
+    ExportGoogleCalendarViewModel vm(&store(), &calendar);
+    vm.setDocumentsFolder(tempPath("Documents"));
+    vm.appear();
+    settle();
+    EXPECT_EQ(vm.problemId(), "CALENDAR_EXPORT_NO_PLACE");
+    EXPECT_FALSE(vm.offerFile());
+
+    vm.exportDays(7);
+    settle();
+    EXPECT_FALSE(vm.busy());
+    EXPECT_FALSE(vm.isOn());
+    EXPECT_EQ(vm.problemId(), "CALENDAR_EXPORT_NO_PLACE");
+    EXPECT_FALSE(vm.offerFile());
+    EXPECT_TRUE(calendar.stored().isEmpty());
+    EXPECT_EQ(calendar.saveCalls(), 0);
+    EXPECT_FALSE(store().contains("first_permission_Export_After"));
+    EXPECT_FALSE(store().contains("export_google_calendar_day"));
+
+    vm.saveFile();
+    EXPECT_TRUE(vm.filePath().isEmpty());
+    EXPECT_FALSE(QFile::exists(tempPath("Documents/tuvalek-prayer-times.ics")));
+    EXPECT_EQ(vm.problemId(), "CALENDAR_EXPORT_NO_PLACE");
+
+    // Once a place is chosen, the export goes ahead.
+    store().setString("city_country", "Makkah");
+    store().setString("code_country", "SA");
+    store().setDouble("latitude", 21.42664);
+    store().setDouble("longitude", 39.82563);
+    vm.appear();
+    settle();
+    EXPECT_TRUE(vm.problemId().isEmpty());
+    vm.exportDays(7);
+    settle();
+    EXPECT_TRUE(vm.isOn());
+    EXPECT_EQ(calendar.stored().size(), 35);
+}
+
+} // namespace

@@ -9,6 +9,9 @@
 #include <QMap>
 #include <QSet>
 
+#include <optional>
+#include <string>
+
 // The seven-day save: which days it computes, the next-save day it stores, when it runs
 // without a request, and what one computed day hands over.
 namespace {
@@ -265,8 +268,8 @@ TEST_F(DayComputationTest, RamadanFlagOfTheComputedDay)
     // days of Ramadan, computed on one and the same day, differ by that.
     const QDate before(2026, 2, 10);
     const QDate inRamadan(2026, 3, 1);
-    ASSERT_FALSE(PrayerCalculation::isRamadan(before));
-    ASSERT_TRUE(PrayerCalculation::isRamadan(inRamadan));
+    ASSERT_FALSE(PrayerCalculation::isRamadan(before, 0));
+    ASSERT_TRUE(PrayerCalculation::isRamadan(inRamadan, 0));
     setLocalNow(before, QTime(9, 0), "Asia/Riyadh");
     store().setInt("default_settings_on_off", 0);
     store().setInt("prayer_times_calculation_method_value_Integer", 3);  // "makkah"
@@ -279,6 +282,65 @@ TEST_F(DayComputationTest, RamadanFlagOfTheComputedDay)
     };
     EXPECT_EQ(ishaaAfterMaghrib(before), 90);
     EXPECT_EQ(ishaaAfterMaghrib(inRamadan), 120);
+}
+
+// The Hijri correction the user set decides the Ramadan days of the saved times and the
+// notifications: with +1, 17 February 2026 is 1 Ramadan 1447 and Makkah's Isha comes
+// 120 minutes after Maghrib (20:22, not 19:52). Arabic interface, first-open offset
+// settings (automatic, with the place's zone).
+TEST_F(DayComputationTest, RamadanFollowsTheHijriCorrection)
+{
+    store().setInt("language_index", 1);
+    const struct
+    {
+        QDate day;
+        int correction;
+        const char *isha;
+        bool widgetRamadan;
+    } cases[] = {
+        {QDate(2026, 2, 17), 0, "19:52", false},
+        {QDate(2026, 2, 17), 1, "20:22", true},
+        {QDate(2026, 2, 18), -1, "19:53", false},
+        {QDate(2026, 2, 18), 0, "20:23", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString() + " correction " + std::to_string(c.correction));
+        setLocalNow(c.day, QTime(9, 0), "Asia/Riyadh");
+        store().setInt("value_day_hijri", c.correction);
+        DayPrayerComputation day;
+        const DayHandOver out = day.compute(c.day.year(), c.day.month(), c.day.day(), "", 0);
+        ASSERT_EQ(out.athans.size(), 6u);
+        EXPECT_EQ(QStringLiteral("%1:%2")
+                      .arg(out.athans[5].time.hour, 2, 10, QLatin1Char('0'))
+                      .arg(out.athans[5].time.minute, 2, 10, QLatin1Char('0')),
+                  QLatin1String(c.isha));
+        EXPECT_EQ(suite().boolValue("widgets_is_ramadan"), c.widgetRamadan);
+    }
+}
+
+// The method of a place does not depend on the language it was searched in: Makkah
+// under its default, Arabic or French name has its own method (Umm al-Qura), not its
+// country's (MWL).
+TEST_F(DayComputationTest, MethodOfAPlaceWhateverTheLanguageOfItsName)
+{
+    store().setInt("language_index", 1);
+    const char *names[] = {"Makkah", "\u0645\u0643\u0629 \u0627\u0644\u0645\u0643\u0631\u0645\u0629", "La Mecque"};
+    std::optional<DayHandOver> english;
+    for (const char *name : names) {
+        SCOPED_TRACE(name);
+        store().setString("city_country", QString::fromUtf8(name));
+        DayPrayerComputation day;
+        EXPECT_EQ(day.chooseMethod(), "makkah");
+        const DayHandOver out = day.compute(2026, 1, 10, "", 0);
+        if (!english) {
+            english = out;
+            continue;
+        }
+        for (int p = 0; p < 6; ++p) {
+            EXPECT_EQ(out.athans[p].time.hour, english->athans[p].time.hour);
+            EXPECT_EQ(out.athans[p].time.minute, english->athans[p].time.minute);
+        }
+    }
 }
 
 TEST_F(DayComputationTest, ReminderEntriesOfSwitchedOnRemindersOnly)

@@ -131,6 +131,50 @@ TEST_F(StartupSettingsTest, LaterAppearancesKeepTheUsersValues)
     EXPECT_EQ(center().removeAllCount(), 0);
 }
 
+// Makkah chosen from an Arabic search was stored under its Arabic name and given its
+// country's method (MWL). At start the default method is put right by the place's row;
+// the name the user sees, and a method the user picked by hand, stay.
+TEST_F(StartupSettingsTest, PlaceStoredUnderATranslatedNameGetsItsCitysMethod)
+{
+    const QString arabicMakkah = QString::fromUtf8("\u0645\u0643\u0629 \u0627\u0644\u0645\u0643\u0631\u0645\u0629");
+    const struct
+    {
+        const char *what;
+        int defaultSettings;
+        int expectedIndex;
+        const char *expectedMethod;
+    } cases[] = {
+        {"default settings", 1, 3, "makkah"},
+        {"method picked by hand", 0, 2, "mwl"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        applyAndRecord();
+        storeMakkah(store());
+        store().setInt("language_index", 1);
+        store().setString("city_country", arabicMakkah);
+        store().setInt("default_settings_on_off", c.defaultSettings);
+        store().setInt("prayer_times_calculation_method_value_Integer", 2);
+        store().setString("prayer_times_calculation_method", "Muslim World League (MWL)");
+        store().setString("method_calcul_used_db", "mwl");
+
+        applyAndRecord();
+        EXPECT_EQ(store().intValue("prayer_times_calculation_method_value_Integer"), c.expectedIndex);
+        EXPECT_EQ(store().string("method_calcul_used_db"), c.expectedMethod);
+        EXPECT_EQ(store().string("city_country"), arabicMakkah);
+        EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+    }
+    EXPECT_EQ(store().string("prayer_times_calculation_method"), "Muslim World League (MWL)");
+    store().setInt("default_settings_on_off", 1);
+    applyAndRecord();
+    EXPECT_EQ(store().string("prayer_times_calculation_method"), " Umm al-Qura, Makkah");
+
+    // Once put right, a later start writes none of it again.
+    const QStringList written = applyAndRecord();
+    EXPECT_FALSE(written.contains("method_calcul_used_db"));
+    EXPECT_FALSE(written.contains("prayer_times_calculation_method_value_Integer"));
+}
+
 TEST_F(StartupSettingsTest, AutomaticTimeFormatFollowsTheDevice)
 {
     clock().set24Hour(false);

@@ -3,7 +3,9 @@
 #include "engine/PrayerCalculation.h"
 #include "TuvalekTest.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <limits>
 
 namespace {
@@ -78,7 +80,7 @@ TEST_F(PrayerCalculationTest, RamadanIsHijriMonthNine)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
-        EXPECT_EQ(PrayerCalculation::isRamadan(c.day), c.ramadan);
+        EXPECT_EQ(PrayerCalculation::isRamadan(c.day, 0), c.ramadan);
         if (c.day.isValid()) {
             EXPECT_EQ(DateExt::hijriMonthNumber(c.day) == 9, c.ramadan);
         }
@@ -107,6 +109,44 @@ TEST_F(PrayerCalculationTest, RamadanFlagIsThatOfTheDayComputed)
         const PrayerDayTimes t = PrayerCalculation::compute(in, c.day);
         EXPECT_EQ(clockMinutes(t.ishaa) - clockMinutes(t.maghrib), c.ishaAfterMaghrib);
     }
+}
+
+// The Hijri correction moves the Ramadan days with the dates the user sees: with +1,
+// 17 February 2026 is shown as 1 Ramadan 1447 and Makkah's Isha is Maghrib + 120. First-open
+// place settings: the offset follows the place's zone.
+TEST_F(PrayerCalculationTest, RamadanFollowsTheHijriCorrection)
+{
+    kMakkah.store(store());
+    store().setString("time_zone", "Asia/Riyadh");
+    const struct
+    {
+        QDate day;
+        int correction;
+        bool ramadan;
+        int ishaAfterMaghrib;
+    } cases[] = {
+        {QDate(2026, 2, 17), 0, false, 90},
+        {QDate(2026, 2, 17), 1, true, 120},  // shown as 01 Ramadan 1447
+        {QDate(2026, 2, 18), -1, false, 90}, // the calendar's 1 Ramadan, shown as Sha'ban
+        {QDate(2026, 2, 18), 0, true, 120},
+        {QDate(2026, 3, 20), -1, true, 120}, // the calendar's 1 Shawwal, shown as Ramadan
+        {QDate(2026, 3, 20), 0, false, 90},
+        {QDate(2026, 2, 16), 2, true, 120},
+        {QDate(2026, 2, 16), 9, true, 120},  // held to +2
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString() + " correction " + std::to_string(c.correction));
+        store().setInt("value_day_hijri", c.correction);
+        const PrayerCalculationInput in = PrayerCalculation::storedInput();
+        EXPECT_EQ(in.hijriCorrection, std::clamp(c.correction, -2, 2));
+        EXPECT_EQ(PrayerCalculation::isRamadan(c.day, c.correction), c.ramadan);
+        const PrayerDayTimes t = PrayerCalculation::compute(in, c.day);
+        EXPECT_EQ(clockMinutes(t.ishaa) - clockMinutes(t.maghrib), c.ishaAfterMaghrib);
+    }
+    store().setInt("value_day_hijri", 1);
+    const PrayerDayTimes t = PrayerCalculation::compute(PrayerCalculation::storedInput(), QDate(2026, 2, 17));
+    EXPECT_EQ(t.maghrib, "18:22");
+    EXPECT_EQ(t.ishaa, "20:22");
 }
 
 TEST_F(PrayerCalculationTest, InputsReachTheLibrary)

@@ -91,7 +91,7 @@ TEST_F(CalendarSheetTest, ChosenDayTimesAreTheEngines)
         vm.chooseDay(day);
         EXPECT_EQ(vm.chosenDate(), day);
         EXPECT_EQ(vm.times(), engineTimes(day));
-        EXPECT_EQ(vm.isRamadan(), PrayerCalculation::isRamadan(day));
+        EXPECT_EQ(vm.isRamadan(), PrayerCalculation::isRamadan(day, 0));
     }
     EXPECT_DOUBLE_EQ(EffectiveOffset::ofStoredPlaceOn(QDate(2026, 7, 14)), 2.0);
     EXPECT_DOUBLE_EQ(EffectiveOffset::ofStoredPlaceOn(QDate(2026, 3, 10)), 1.0);
@@ -193,4 +193,40 @@ TEST_F(CalendarSheetTest, TodayIsThePlacesDay)
     SelectableCalendarHijriViewModel hijri;
     hijri.appear();
     EXPECT_EQ(hijri.days()->today(), QDate(2026, 3, 1));
+}
+
+// The chosen day's Ramadan, for its date line and its times, is that of its corrected
+// Hijri date: with +1, 17 February 2026 reads 1 Ramadan 1447 and Makkah's Isha is
+// Maghrib + 120. Arabic interface, automatic offset with the place's zone.
+TEST_F(CalendarSheetTest, RamadanTimesFollowTheHijriCorrection)
+{
+    AppLanguage::setAppLanguageIndex(1);
+    store().setString("city_country", "Makkah");
+    store().setString("code_country", "SA");
+    store().setDouble("latitude", 21.42664);
+    store().setDouble("longitude", 39.82563);
+    store().setDouble("altitude", 333.0);
+    store().setDouble("utc_offset", 3.0);
+    store().setString("time_zone", "Asia/Riyadh");
+    store().setString("method_calcul_used_db", "makkah");
+    store().setInt("times_adjustment_Maghrib", 0);
+    clock().setNow(noonUtc(2026, 2, 10));
+    const struct
+    {
+        int correction;
+        bool ramadan;
+        const char *isha;
+    } cases[] = {{0, false, "19:52"}, {1, true, "20:22"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.correction);
+        store().setInt("value_day_hijri", c.correction);
+        CalendarHijriAndGregorianViewModel vm;
+        vm.appear();
+        vm.chooseDay(QDate(2026, 2, 17));
+        EXPECT_EQ(vm.isRamadan(), c.ramadan);
+        EXPECT_EQ(vm.dayHijri(), c.ramadan ? "1" : "30");
+        EXPECT_EQ(vm.maghribTime(), "18:22");
+        EXPECT_EQ(vm.ishaaTime(), c.isha);
+        vm.disappear();
+    }
 }

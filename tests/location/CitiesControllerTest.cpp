@@ -250,6 +250,37 @@ TEST_F(CitiesFixture, CityMethodComparesTheNameWithItsFirstLetterUpperCased)
     }
 }
 
+// A place keeps the name of the language it was searched in; its row, found by its
+// coordinates or any of its names, gives its default name and its own method.
+TEST_F(CitiesFixture, PlaceMethodByItsRowWhateverTheLanguageOfItsName)
+{
+    const QString makkahAr = QString::fromUtf8("\u0645\u0643\u0629 \u0627\u0644\u0645\u0643\u0631\u0645\u0629");
+    struct Case { QString city; QString country; double latitude; double longitude; QString name; QString method; };
+    const QList<Case> cases = {
+        {"Makkah", "SA", 21.42664, 39.82563, "Makkah", "makkah"},
+        {makkahAr, "SA", 21.42664, 39.82563, "Makkah", "makkah"},
+        {"La Mecque", "SA", 21.42664, 39.82563, "Makkah", "makkah"},
+        {makkahAr, "SA", 21.4266400000001, 39.8256299999999, "Makkah", "makkah"}, // read back from the file
+        {makkahAr, "SA", 0, 0, "Makkah", "makkah"},                // no row there: by its Arabic name
+        {QString::fromUtf8("\u0628\u0627\u0631\u064A\u0633"), "FR", 48.85341, 2.3488, "Paris", "paris"},
+        {QString::fromUtf8("\u0628\u0627\u0631\u064A\u0633"), "US", 33.66094, -95.55551, "Paris", ""},
+        {QString::fromUtf8("M\u00E9dine"), "SA", 24.46861, 39.61417, "Medina", ""},
+        {"Somewhere", "SA", 10, 10, "Somewhere", ""},               // unknown: the name as it is
+        {makkahAr, "FR", 21.42664, 39.82563, makkahAr, ""},         // another country's row
+        {"", "", 0, 0, "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.city + " " + c.country).toStdString());
+        EXPECT_EQ(cities().defaultCityName(c.city, c.country, c.latitude, c.longitude), c.name);
+        EXPECT_EQ(cities().getCalcMethodOfPlace(c.city, c.country, c.latitude, c.longitude), c.method);
+    }
+    // A world city keeps the name it was added under: looked up under the translated
+    // names when no default name matches.
+    EXPECT_EQ(cities().getCalcMethodUseCities(makkahAr, "SA"), "makkah");
+    EXPECT_EQ(cities().getCalcMethodUseCities("La Mecque", "SA"), "makkah");
+    EXPECT_EQ(cities().getCalcMethodUseCities(makkahAr, "FR"), "");
+}
+
 TEST_F(CitiesFixture, CountryMethodAndTimeZoneTakeTheExactCode)
 {
     EXPECT_EQ(cities().getCalcMethodUseCountries("SA"), "mwl");

@@ -122,6 +122,26 @@ TEST_F(HomeFunctionsTest, DefaultCalculationMethodOfThePlace)
     EXPECT_EQ(store().string(u"prayer_times_calculation_method"_qs), u" Umm al-Qura, Makkah"_qs);
 }
 
+// The default method of a place chosen from an Arabic or French search is that of its
+// city, as in English: Makkah is Umm al-Qura, not its country's MWL.
+TEST_F(HomeFunctionsTest, DefaultMethodWhateverTheLanguageOfThePlacesName)
+{
+    store().setInt(u"language_index"_qs, 1);
+    store().setInt(u"default_settings_on_off"_qs, 1);
+    store().setString(u"code_country"_qs, u"SA"_qs);
+    store().setDouble(u"latitude"_qs, 21.42664);
+    store().setDouble(u"longitude"_qs, 39.82563);
+    for (const char *name : {"Makkah", "\u0645\u0643\u0629 \u0627\u0644\u0645\u0643\u0631\u0645\u0629", "La Mecque"}) {
+        SCOPED_TRACE(name);
+        store().setString(u"city_country"_qs, QString::fromUtf8(name));
+        store().setInt(u"prayer_times_calculation_method_value_Integer"_qs, 2);
+        EXPECT_EQ(home().saveDefaultCalculationMethod(), u"Save method"_qs);
+        EXPECT_EQ(store().intValue(u"prayer_times_calculation_method_value_Integer"_qs), 3);
+        EXPECT_EQ(store().string(u"prayer_times_calculation_method"_qs), u" Umm al-Qura, Makkah"_qs);
+        EXPECT_EQ(store().string(u"city_country"_qs), QString::fromUtf8(name));
+    }
+}
+
 TEST_F(HomeFunctionsTest, PreviousLocationIsKept)
 {
     store().setDouble(u"latitude"_qs, 21.42664);

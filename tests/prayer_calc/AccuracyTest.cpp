@@ -69,6 +69,74 @@ TEST(PublishedTimetables, AgreeWithinOneMinute)
     }
 }
 
+// Minutes the authorities put on top of the sun's times, as measured from their published
+// timetables: each method against a method of the same angles (or, for the events that
+// depend on no angle, any method) without minutes of its own, before rounding, in the
+// authority's city. Ours minus published was: Habous sunrise +3; Qatar Maghrib -3 (Isha
+// with it); ISNA Canada Maghrib -3; JAKIM about -1 on every prayer; Kemenag sunrise +1.6
+// and Dhuhr -1; UAE Asr +1.5.
+TEST(PublishedTimetables, AuthoritiesMinutesOnTheSunsTimes)
+{
+    using tptl::detail::Asr;
+    using tptl::detail::Dhuhr;
+    using tptl::detail::Fajr;
+    using tptl::detail::Isha;
+    using tptl::detail::Maghrib;
+    using tptl::detail::Sunrise;
+    constexpr int kNone = 1000; // an event not compared (no method of the same angle)
+    struct Row
+    {
+        const char* method;
+        const char* plain;
+        Place place;
+        double tZone;
+        std::array<int, 6> minutes; // Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha
+    };
+    const Row rows[] = {
+        {"morocco", "mwl", {"Rabat", 34.0209, -6.8416, 0}, 1.0, {kNone, -3, 5, 0, 5, kNone}},
+        {"azrou", "mwl", {"Azrou", 33.4342, -5.2213, 0}, 1.0, {kNone, -3, 5, 0, 5, kNone}},
+        {"qatar", "mwl", {"Doha", 25.2854, 51.5310, 0}, 3.0, {0, 0, 0, 0, 3, kNone}},
+        {"canadamississauga", "canadacalgary", {"Mississauga", 43.5890, -79.6441, 0}, -4.0,
+         {kNone, 0, 5, 0, 3, 0}},
+        {"malaysia2", "karachi", {"Kuala Lumpur", 3.1390, 101.6869, 0}, 8.0, {1, -1, 2, 1, 1, 1}},
+        {"indonesia", "iraq", {"Jakarta", -6.2088, 106.8456, 0}, 7.0, {2, -4, 3, 2, 2, 2}},
+        {"emirates", "mwl", {"Abu Dhabi", 24.4539, 54.3773, 0}, 4.0, {kNone, -3, 3, 2, 3, kNone}},
+    };
+    const char* names[] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Isha"};
+    for (const Row& row : rows) {
+        for (const TPTLDate date : {TPTLDate{2026, 1, 15}, TPTLDate{2026, 6, 21}, TPTLDate{2026, 10, 1}}) {
+            tptl::detail::DayInput in;
+            in.date = date;
+            in.latitude = row.place.latitude;
+            in.longitude = row.place.longitude;
+            in.tZone = row.tZone;
+            in.methodRow = tptl::detail::findMethod(row.method);
+            ASSERT_GE(in.methodRow, 0) << row.method;
+            const auto ours = tptl::detail::computeDay(in);
+            in.methodRow = tptl::detail::findMethod(row.plain);
+            const auto plain = tptl::detail::computeDay(in);
+            for (int e : {Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha}) {
+                if (row.minutes[size_t(e)] == kNone)
+                    continue;
+                EXPECT_NEAR(ours.minutes[e] - plain.minutes[e], row.minutes[size_t(e)], 1e-9)
+                    << row.method << " " << row.place.name << " " << names[e] << " month " << date.month;
+            }
+        }
+    }
+
+    // Isha a fixed interval after the measured Maghrib.
+    tptl::detail::DayInput doha;
+    doha.date = {2026, 6, 21};
+    doha.latitude = 25.2854;
+    doha.longitude = 51.5310;
+    doha.tZone = 3.0;
+    doha.methodRow = tptl::detail::findMethod("qatar");
+    const auto qatar = tptl::detail::computeDay(doha);
+    EXPECT_NEAR(qatar.minutes[Isha] - qatar.minutes[Maghrib], 90.0, 1e-9);
+    doha.methodRow = tptl::detail::findMethod("mwl");
+    EXPECT_NEAR(qatar.minutes[Maghrib] - tptl::detail::computeDay(doha).minutes[Maghrib], 3.0, 1e-9);
+}
+
 struct ReferencePlace
 {
     Place place;

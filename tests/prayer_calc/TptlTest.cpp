@@ -135,7 +135,8 @@ TEST(Asr, HanafiIsLaterThanShafiiAndBeforeMaghrib)
 
 // Authorities' own minutes on top of the astronomical times, against a method of the
 // same angles and none: ISNA Canada's Mississauga tables put Dhuhr 5 minutes after
-// transit; Morocco's ministry Dhuhr and Maghrib 5 minutes later.
+// transit and Maghrib 3 after sunset; Morocco's ministry Dhuhr and Maghrib 5 minutes
+// later; the Qatar Calendar House Maghrib 3 minutes later.
 TEST(MethodOffsets, PublishedMinutesOnTopOfTheSunsTimes)
 {
     struct Row
@@ -145,9 +146,9 @@ TEST(MethodOffsets, PublishedMinutesOnTopOfTheSunsTimes)
         int dhuhr;
         int maghrib;
     };
-    const Row rows[] = {{"canadamississauga", "canadacalgary", 5, 0},
+    const Row rows[] = {{"canadamississauga", "canadacalgary", 5, 3},
                         {"morocco", "mwl", 5, 5},
-                        {"qatar", "mwl", 0, 0}};
+                        {"qatar", "mwl", 0, 3}};
     for (const Row& row : rows) {
         Settings a;
         a.method = row.method;

@@ -303,7 +303,7 @@ void PrayerTimesViewModel::calculateDayPrayerTimes(bool full)
 
     PrayerCalculationInput input = PrayerCalculation::storedInput();
     const PrayerDayTimes times = PrayerCalculation::compute(input, m_shownDate);
-    m_isRamadan = PrayerCalculation::isRamadan(m_shownDate);
+    m_isRamadan = PrayerCalculation::isRamadan(m_shownDate, input.hijriCorrection);
     const bool twelveHour = PrayerCalculation::storedTimeFormat().toUpper() == QLatin1String("TIME_12");
 
     // Time left to or since today's prayer, in the clock of the place.

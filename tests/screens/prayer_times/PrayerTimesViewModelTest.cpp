@@ -12,6 +12,7 @@
 #include "screens/prayer_times/PrayerTimesViewModel.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -237,6 +238,41 @@ TEST_F(PrayerTimesViewModelTest, RamadanAndFridayAreThoseOfTheShownDay)
         }
         EXPECT_EQ(model.isRamadan(), c.ramadan) << c.today.toString(Qt::ISODate).toStdString() << "+" << c.steps;
         EXPECT_EQ(model.dhuhrOrJumuah(), QString::fromUtf8(c.noon)) << c.today.toString(Qt::ISODate).toStdString() << "+" << c.steps;
+    }
+}
+
+// The list's Ramadan, and with it Makkah's Isha, follows the corrected Hijri date the
+// header shows: with +1, 17 February 2026 is 1 Ramadan 1447 and Isha is Maghrib + 120.
+// Arabic interface, automatic offset with the place's zone.
+TEST_F(PrayerTimesViewModelTest, RamadanFollowsTheHijriCorrection)
+{
+    store().setInt(QStringLiteral("language_index"), 1);
+    store().setString(QStringLiteral("time_zone"), QStringLiteral("Asia/Riyadh"));
+    store().setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_24"));
+    struct Case { QDate today; int steps; int correction; bool ramadan; const char *isha; };
+    const Case cases[] = {
+        {QDate(2026, 2, 17), 0, 0, false, "19:52"},
+        {QDate(2026, 2, 17), 0, 1, true, "20:22"},
+        {QDate(2026, 2, 16), 1, 1, true, "20:22"},  // paged to 17 February
+        {QDate(2026, 2, 16), 2, -1, false, nullptr}, // 18 February shown as 30 Sha'ban
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString() + "+" + std::to_string(c.steps) + " correction "
+                     + std::to_string(c.correction));
+        store().setInt(QStringLiteral("value_day_hijri"), c.correction);
+        setNow(c.today, 9, 0);
+        PrayerTimesViewModel model;
+        model.appear();
+        for (int i = 0; i < c.steps; ++i) {
+            model.showNextDay();
+            processEvents();
+        }
+        EXPECT_EQ(model.isRamadan(), c.ramadan);
+        const int maghrib = clockMinutesOf(model.rows()->row(4).time);
+        const int isha = clockMinutesOf(model.rows()->row(5).time);
+        EXPECT_EQ(isha - maghrib, c.ramadan ? 120 : 90);
+        if (c.isha)
+            EXPECT_EQ(model.rows()->row(5).time, QLatin1String(c.isha));
     }
 }
 

@@ -131,6 +131,18 @@ TEST_F(StartupSettingsTest, LaterAppearancesKeepTheUsersValues)
     EXPECT_EQ(center().removeAllCount(), 0);
 }
 
+// The flags that show the look editor over a tab last one session: a start with any of
+// them left set opens on the tab, not on the editor.
+TEST_F(StartupSettingsTest, LookEditorFlagsDoNotOutliveTheSession)
+{
+    applyAndRecord();
+    for (const char *flag : {"click_compass", "click_analog_clock", "look_cus_dis_home"}) {
+        store().setBool(flag, true);
+        applyAndRecord();
+        EXPECT_FALSE(store().boolValue(flag)) << flag;
+    }
+}
+
 TEST_F(StartupSettingsTest, AutomaticTimeFormatFollowsTheDevice)
 {
     clock().set24Hour(false);

@@ -25,11 +25,6 @@ ApplicationWindow {
     Loader {
         id: content
         anchors.fill: parent
-        // Under a sheet, a cover or an alert the screens take no input at all. Qt Quick
-        // still offers a press to the tap handlers under a modal popup, and its overlay
-        // drops every wheel event whose point has a target in the screens beneath, so a
-        // list in a popup would not scroll with the wheel or the touchpad.
-        enabled: PresentationStack.top === null
         sourceComponent: Component { FirstScreen {} }
     }
 

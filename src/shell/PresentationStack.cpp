@@ -104,7 +104,16 @@ void PresentationStack::layerHidden(QObject *layer)
 
 bool PresentationStack::dismissTop()
 {
-    QObject *target = top();
+    QObject *target = nullptr;
+    for (auto it = m_shown.crbegin(); !target && it != m_shown.crend(); ++it) {
+        if (!*it)
+            continue;
+        // A screen Escape never closes (the main view): the layers lie inside it.
+        const QVariant dismissable = (*it)->property("escapeDismisses");
+        if (dismissable.isValid() && !dismissable.toBool())
+            break;
+        target = *it;
+    }
     for (auto it = m_layers.crbegin(); !target && it != m_layers.crend(); ++it)
         target = *it;
     if (!target)

@@ -52,7 +52,8 @@ public:
 
     // Escape, the desktop's swipe down: dismisses the topmost popup, or else the newest
     // layer, through its `dismiss()` function when it has one and `close()` otherwise.
-    // False when nothing was shown.
+    // A popup whose `escapeDismisses` is false (the main view's cover) is never closed,
+    // and nothing beneath it but the layers inside it. False when nothing was closed.
     Q_INVOKABLE bool dismissTop();
 
     // True while presses are being dropped after a presentation left.

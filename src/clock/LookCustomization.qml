@@ -17,8 +17,13 @@ Item {
         looks.positionViewAtIndex(vm.selectedTab, ListView.Center)
         groups.positionViewAtIndex(vm.selectedTab2, ListView.Center)
         ready = true
+        PresentationStack.layerShown(root)
     }
     property bool ready: false
+
+    Component.onDestruction: PresentationStack.layerHidden(root)
+    // Escape leaves as the close button does.
+    function dismiss() { vm.closeEditor() }
 
     // Taps go no further than the editor.
     MouseArea { anchors.fill: parent }
@@ -28,116 +33,126 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.7)
     }
 
+    // Drawn for a window 650 px tall; a lower one shows it whole, smaller.
     Item {
-        id: topBar
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 20 }
-        height: 44
+        id: stage
+        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+        width: root.width
+        height: 650
+        transformOrigin: Item.Top
+        scale: Math.min(1, root.height / height)
 
-        Image {
-            id: close
-            anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
-            width: 30
-            height: 30
-            source: "qrc:/images/close_white.svg"
-            sourceSize: Qt.size(60, 60)
-            TapHandler { onTapped: vm.closeEditor() }
+        Item {
+            id: topBar
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 20 }
+            height: 44
+
+            Image {
+                id: close
+                anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                width: 30
+                height: 30
+                source: "qrc:/images/close_white.svg"
+                sourceSize: Qt.size(60, 60)
+                TapHandler { onTapped: vm.closeEditor() }
+            }
+            TextView {
+                anchors { right: parent.right; rightMargin: 15; verticalCenter: parent.verticalCenter }
+                text: "APPLY"
+                font: "Roboto-Medium"
+                size: 17
+                foregroundColor: Theme.accentColor
+                TapHandler { onTapped: vm.applyShownLook() }
+            }
         }
-        TextView {
-            anchors { right: parent.right; rightMargin: 15; verticalCenter: parent.verticalCenter }
-            text: "APPLY"
-            font: "Roboto-Medium"
-            size: 17
-            foregroundColor: Theme.accentColor
-            TapHandler { onTapped: vm.applyShownLook() }
+
+        Rectangle {
+            id: frame
+            anchors { horizontalCenter: parent.horizontalCenter; top: topBar.bottom; topMargin: 16 }
+            width: Math.min(335, root.width - 20)
+            height: 440
+            radius: 15
+            color: Qt.rgba(1, 1, 1, 0.1)
+            border.color: "#FFFFFF"
+            border.width: 4
         }
-    }
 
-    Rectangle {
-        id: frame
-        anchors { horizontalCenter: parent.horizontalCenter; top: topBar.bottom; topMargin: 16 }
-        width: Math.min(335, root.width - 20)
-        height: 440
-        radius: 15
-        color: Qt.rgba(1, 1, 1, 0.1)
-        border.color: "#FFFFFF"
-        border.width: 4
-    }
-
-    // A horizontal ListView follows the mirroring by itself: the first look is at the
-    // right in Arabic, and a swipe to the right shows the next one.
-    ListView {
-        id: looks
-        objectName: "looks"
-        anchors { left: parent.left; right: parent.right; verticalCenter: frame.verticalCenter }
-        height: 400
-        orientation: ListView.Horizontal
-        snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
-        preferredHighlightBegin: (width - 300) / 2
-        preferredHighlightEnd: (width + 300) / 2
-        highlightMoveDuration: 200
-        spacing: 30
-        boundsBehavior: Flickable.StopAtBounds
-        model: 3
-        onCurrentIndexChanged: if (root.ready) vm.selectedTab = currentIndex
-
-        delegate: Item {
-            id: page
-            required property int index
-            width: 300
+        // A horizontal ListView follows the mirroring by itself: the first look is at the
+        // right in Arabic, and a swipe to the right shows the next one.
+        ListView {
+            id: looks
+            objectName: "looks"
+            anchors { left: parent.left; right: parent.right; verticalCenter: frame.verticalCenter }
             height: 400
-            opacity: ListView.isCurrentItem ? 1.0 : 0.6
-
-            LookCustomizationComp {
-                anchors.fill: parent
-                kindBackground: page.index + 1
-                topPadding: [10, 7, 5][page.index]
-            }
-            TapHandler { onTapped: vm.applyLookAtPage(page.index) }
-        }
-    }
-
-    // The clock groups, in reading order like the looks above them.
-    ListView {
-        id: groups
-        objectName: "clockGroups"
-        anchors { left: parent.left; right: parent.right; top: frame.bottom; topMargin: 24 }
-        height: 80
-        orientation: ListView.Horizontal
-        snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
-        preferredHighlightBegin: 0
-        preferredHighlightEnd: width
-        highlightMoveDuration: 200
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        model: 3
-        onCurrentIndexChanged: if (root.ready) vm.selectedTab2 = currentIndex
-
-        delegate: Item {
-            required property int index
-            width: groups.width
-            height: groups.height
-            LookClock {
-                anchors.centerIn: parent
-                kindClock: parent.index + 1
-                sizeClock: 70
-            }
-        }
-    }
-
-    // Which of the three groups is shown.
-    Row {
-        anchors { horizontalCenter: parent.horizontalCenter; top: groups.bottom; topMargin: 8 }
-        spacing: 8
-        Repeater {
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            preferredHighlightBegin: (width - 300) / 2
+            preferredHighlightEnd: (width + 300) / 2
+            highlightMoveDuration: 200
+            spacing: 30
+            boundsBehavior: Flickable.StopAtBounds
             model: 3
-            Rectangle {
+            onCurrentIndexChanged: if (root.ready) vm.selectedTab = currentIndex
+
+            delegate: Item {
+                id: page
                 required property int index
-                width: 8
-                height: 8
-                radius: 4
-                color: index === vm.selectedTab2 ? "#FFFFFF" : "#66FFFFFF"
+                width: 300
+                height: 400
+                opacity: ListView.isCurrentItem ? 1.0 : 0.6
+
+                LookCustomizationComp {
+                    anchors.fill: parent
+                    kindBackground: page.index + 1
+                    topPadding: [10, 7, 5][page.index]
+                }
+                TapHandler { onTapped: vm.applyLookAtPage(page.index) }
+            }
+        }
+
+        // The clock groups, in reading order like the looks above them.
+        ListView {
+            id: groups
+            objectName: "clockGroups"
+            anchors { left: parent.left; right: parent.right; top: frame.bottom; topMargin: 24 }
+            height: 80
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            preferredHighlightBegin: 0
+            preferredHighlightEnd: width
+            highlightMoveDuration: 200
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            model: 3
+            onCurrentIndexChanged: if (root.ready) vm.selectedTab2 = currentIndex
+
+            delegate: Item {
+                required property int index
+                width: groups.width
+                height: groups.height
+                LookClock {
+                    anchors.centerIn: parent
+                    kindClock: parent.index + 1
+                    sizeClock: 70
+                }
+            }
+        }
+
+        // Which of the three groups is shown.
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; top: groups.bottom; topMargin: 8 }
+            spacing: 8
+            Repeater {
+                model: 3
+                Rectangle {
+                    required property int index
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: index === vm.selectedTab2 ? "#FFFFFF" : "#66FFFFFF"
+                }
             }
         }
     }

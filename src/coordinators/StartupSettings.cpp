@@ -2,6 +2,7 @@
 #include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
+#include "clock/ClockKeys.h"
 #include "location/CitiesController.h"
 #include "location/HomeFunctions.h"
 #include "location/LocationDataManager.h"
@@ -155,6 +156,8 @@ int StartupSettings::applyStartupSettings(NotificationCenter *center, const QStr
     s.setInt(Keys::AdjustHijiriDisplayPrayerList.key, 0);
     s.setInt(Keys::MoveSecondClock.key, 0);
     s.setBool(Keys::LookCusDisHome.key, false);
+    // The look editor opened from the Qibla tab belongs to that session only.
+    ClockKeys::ClickCompass.write(false, &s);
     MainClass::saveTodayHijriDate();
     s.setString(Keys::CurrentVersionTuvalek.key, QLatin1String(kVersion));
 

@@ -65,11 +65,17 @@ Item {
         }
     }
 
-    ScrollView {
+    // A Flickable rather than a ScrollView: a ScrollView does not follow a mouse drag.
+    Flickable {
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
-        contentWidth: availableWidth
+        contentWidth: width
+        contentHeight: sounds.implicitHeight + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
 
         Column {
+            id: sounds
             width: parent.width
             spacing: 30
 

@@ -42,12 +42,17 @@ Item {
         }
     }
 
-    ScrollView {
+    // A Flickable rather than a ScrollView: a ScrollView does not follow a mouse drag.
+    Flickable {
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
-        contentWidth: availableWidth
-        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+        contentWidth: width
+        contentHeight: rows.implicitHeight + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
 
         Column {
+            id: rows
             width: parent.width
 
             Repeater {

@@ -12,6 +12,9 @@ Item {
     LayoutMirroring.childrenInherit: true
 
     QiblaViewModel { id: vm }
+    // 1 at the phone height the layout was drawn for (a window 844 px tall), 0 at the
+    // lowest window (580 px).
+    readonly property real roomy: Math.max(0, Math.min(1, (height - 524) / (788 - 524)))
     MenuHostViewModel { id: host }
 
     Component.onCompleted: if (visible) vm.appear()
@@ -27,9 +30,14 @@ Item {
         color: UIColor.initWithHex(Theme.look === 1 ? Theme.plainBackgroundColor : Theme.backgroundColor, 1.0)
     }
 
+    // The side menu or the look editor lies over the tab. Tap handlers beneath an item
+    // that takes a press still see it, so the tab's own ones are off meanwhile (a tap on
+    // a menu row over the dial would also open the editor from the compass).
+    readonly property bool covered: host.menuOpen || vm.isClickedCompass
+
     Item {
         id: menuButton
-        enabled: !host.menuOpen
+        enabled: !root.covered
         anchors { left: parent.left; leftMargin: 15; top: parent.top; topMargin: 25 }
         width: 44
         height: 32
@@ -42,7 +50,7 @@ Item {
 
     Image {
         id: icon
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 100 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 64 + 36 * root.roomy }
         width: 30
         height: 28.87
         sourceSize: Qt.size(60, 58)
@@ -55,11 +63,13 @@ Item {
         id: compass
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
-        anchors { horizontalCenter: parent.horizontalCenter; top: icon.bottom; topMargin: 20 }
-        width: Math.min(357, root.width - 24)
+        anchors { horizontalCenter: parent.horizontalCenter; top: icon.bottom; topMargin: 10 + 10 * root.roomy }
+        // As wide as the window allows, and low enough to leave the lines under it room.
+        width: Math.max(160, Math.min(357, root.width - 24, root.height - y - info.anchors.topMargin - info.height - 12))
         height: width
         rotation: vm.dialRotation
         opacity: vm.headingAvailable ? 1 : 0.55
+        enabled: !root.covered
 
         Image {
             anchors.fill: parent
@@ -77,6 +87,7 @@ Item {
     }
 
     Column {
+        id: info
         anchors { left: parent.left; right: parent.right; top: compass.bottom; topMargin: 18; leftMargin: 24; rightMargin: 24 }
         spacing: 4
 

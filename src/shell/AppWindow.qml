@@ -2,16 +2,22 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tuvalek
 
-// The application's single window, at phone size by default. Its content is the splash
-// screen; when the language changes, the whole content (the splash screen and every
-// screen it presented) is dropped and a new splash screen starts in the new language.
+// The application's single window, at phone size by default but never taller than the
+// screen leaves room for. Its content is the splash screen; when the language changes,
+// the whole content (the splash screen and every screen it presented) is dropped and a
+// new splash screen starts in the new language.
 ApplicationWindow {
     id: window
 
+    // Room for the title bar the window manager adds above the window.
+    readonly property int frameAllowance: 40
+
     width: 390
-    height: 844
+    height: Screen.desktopAvailableHeight > 0
+            ? Math.max(minimumHeight, Math.min(844, Screen.desktopAvailableHeight - frameAllowance))
+            : 844
     minimumWidth: 320
-    minimumHeight: 560
+    minimumHeight: 580
     visible: true
     title: "Tuvalek"
     color: "#FFFFFF"
@@ -20,6 +26,20 @@ ApplicationWindow {
         id: content
         anchors.fill: parent
         sourceComponent: Component { FirstScreen {} }
+    }
+
+    // Escape closes what lies on top (a sheet, a cover, an alert, the side menu, the look
+    // editor), as a swipe down does on a phone. Ctrl+Q leaves through the normal quit, so
+    // the work done on the way out (a save still waiting) runs.
+    Shortcut {
+        sequence: "Escape"
+        context: Qt.ApplicationShortcut
+        onActivated: PresentationStack.dismissTop()
+    }
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
     }
 
     Connections {

@@ -68,12 +68,14 @@ Item {
 
     FullScreenCover {
         shown: vm.goToLanguageSettings
+        escapeDismisses: false
         screen: Component { LanguageSettings {} }
         onDismissed: vm.goToLanguageSettings = false
     }
 
     FullScreenCover {
         shown: vm.goToMain
+        escapeDismisses: false
         screen: Component { MainView {} }
     }
 }

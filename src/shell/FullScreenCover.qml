@@ -20,6 +20,9 @@ Popup {
     property Component screen
     // Or the screen's address (Routes.url("name")) when no component is given.
     property url source
+    // False for a screen that Escape must never close (the main view, the first choice
+    // of language).
+    property bool escapeDismisses: true
     signal dismissed()
 
     parent: T.Overlay.overlay

@@ -14,8 +14,16 @@ Item {
 
     MenuBarViewModel { id: vm }
 
-    Component.onCompleted: vm.appear()
-    Component.onDestruction: vm.disappear()
+    Component.onCompleted: {
+        vm.appear()
+        PresentationStack.layerShown(menu)
+    }
+    Component.onDestruction: {
+        PresentationStack.layerHidden(menu)
+        vm.disappear()
+    }
+    // Escape closes the menu on every host, as the dim layer does.
+    function dismiss() { vm.closeMenu() }
 
     readonly property real panelWidth: width * 0.8
 
@@ -126,6 +134,9 @@ Item {
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
             width: menu.panelWidth
             color: UIColor.initWithHex(vm.backgroundColor, 1.0)
+            // Tap handlers beneath an item that takes a press still see it: while the look
+            // editor lies over the panel, a tap on a preview card must not also tap a row.
+            enabled: !vm.isClickedLookCustomization
 
             // A soft edge where the panel meets the dimmed screen.
             Rectangle {

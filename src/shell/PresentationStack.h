@@ -9,6 +9,7 @@
 class QQmlEngine;
 class QWindow;
 class QJSEngine;
+class QWheelEvent;
 
 // The screens shown over the window (full-screen covers, sheets, alerts), oldest first.
 // Only the newest takes input: Qt Quick still offers a press to the tap handlers under a
@@ -43,6 +44,18 @@ public:
 
     QObject *top() const;
 
+    // Layers drawn inside a screen rather than over the window (the side menu, the look
+    // editor, the home tab's questions): always beneath every popup, the newest on top.
+    // They take no part in `top`; they only answer Escape.
+    Q_INVOKABLE void layerShown(QObject *layer);
+    Q_INVOKABLE void layerHidden(QObject *layer);
+
+    // Escape, the desktop's swipe down: dismisses the topmost popup, or else the newest
+    // layer, through its `dismiss()` function when it has one and `close()` otherwise.
+    // A popup whose `escapeDismisses` is false (the main view's cover) is never closed,
+    // and nothing beneath it but the layers inside it. False when nothing was closed.
+    Q_INVOKABLE bool dismissTop();
+
     // True while presses are being dropped after a presentation left.
     bool inputGuarded() const;
 
@@ -56,8 +69,11 @@ private:
     explicit PresentationStack(QObject *parent = nullptr) : QObject(parent) {}
     void update();
     void guardInput(QObject *presentation);
+    void installFilter();
+    bool deliverWheel(QObject *watched, QWheelEvent *wheel);
 
     QList<QPointer<QObject>> m_shown;
+    QList<QPointer<QObject>> m_layers;
     QObject *m_lastTop = nullptr;
     QDeadlineTimer m_guard;
     QPointer<QWindow> m_guardedWindow;

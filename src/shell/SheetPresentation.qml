@@ -30,7 +30,8 @@ Popup {
     padding: 0
     modal: true
     dim: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Escape goes through the window's one shortcut (see PresentationStack.dismissTop).
+    closePolicy: Popup.CloseOnPressOutside
 
     enter: Transition {
         NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 800; to: sheet.topGap; duration: 220; easing.type: Easing.OutCubic }

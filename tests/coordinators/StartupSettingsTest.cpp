@@ -175,6 +175,18 @@ TEST_F(StartupSettingsTest, PlaceStoredUnderATranslatedNameGetsItsCitysMethod)
     EXPECT_FALSE(written.contains("prayer_times_calculation_method_value_Integer"));
 }
 
+// The flags that show the look editor over a tab last one session: a start with any of
+// them left set opens on the tab, not on the editor.
+TEST_F(StartupSettingsTest, LookEditorFlagsDoNotOutliveTheSession)
+{
+    applyAndRecord();
+    for (const char *flag : {"click_compass", "click_analog_clock", "look_cus_dis_home"}) {
+        store().setBool(flag, true);
+        applyAndRecord();
+        EXPECT_FALSE(store().boolValue(flag)) << flag;
+    }
+}
+
 TEST_F(StartupSettingsTest, AutomaticTimeFormatFollowsTheDevice)
 {
     clock().set24Hour(false);

@@ -1,7 +1,10 @@
 // Renders each screen of shotTable() offscreen at 390 x 844 in the five languages, each
 // from fresh settings stores and a fixed clock, into PNG files:
 //
-//   tuvalek-shots <output folder> [screen name ...]
+//   tuvalek-shots [--height=N] <output folder> [screen name ...]
+//
+// --height draws the screens in a window N px tall instead (580: the lowest laptop
+// window the screens are laid out for).
 //
 // Exits non-zero when a screen fails to load or render, or when QML printed any warning.
 
@@ -31,6 +34,7 @@ Q_IMPORT_QML_PLUGIN(TuvalekPlugin)
 namespace {
 
 int g_qmlWarnings = 0;
+int g_windowHeight = 844;
 QtMessageHandler g_previousHandler = nullptr;
 
 bool isQmlMessage(const QMessageLogContext &context, const QString &message)
@@ -53,6 +57,7 @@ void countingHandler(QtMsgType type, const QMessageLogContext &context, const QS
 
 QString wrapperSource(const Shot &shot)
 {
+    const QString height = QString::number(g_windowHeight);
     QString imports = QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport Tuvalek\n");
     if (shot.module != u"Tuvalek")
         imports += QStringLiteral("import %1\n").arg(shot.module);
@@ -60,7 +65,7 @@ QString wrapperSource(const Shot &shot)
     return imports + QStringLiteral(R"(
 Window {
     width: 390
-    height: 844
+    height: %2
     color: "#FFFFFF"
     visible: true
     Item {
@@ -70,7 +75,7 @@ Window {
         %1 { anchors.fill: parent }
     }
 }
-)").arg(shot.type);
+)").arg(shot.type, height);
 }
 
 void wait(int ms)
@@ -120,9 +125,16 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("tuvalek-shots"));
     g_previousHandler = qInstallMessageHandler(countingHandler);
 
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty() && args.first().startsWith(u"--height=")) {
+        g_windowHeight = args.takeFirst().mid(9).toInt();
+        if (g_windowHeight < 200) {
+            std::fprintf(stderr, "--height wants a number of pixels, 200 or more\n");
+            return 2;
+        }
+    }
     if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: tuvalek-shots <output folder> [screen name ...]\n");
+        std::fprintf(stderr, "usage: tuvalek-shots [--height=N] <output folder> [screen name ...]\n");
         return 2;
     }
     const QDir out(args.first());

@@ -12,6 +12,12 @@ Item {
     property string button1
     signal primary()
     signal secondary()
+    // Escape: the owner closes the question its own way.
+    signal dismissRequested()
+    function dismiss() { root.dismissRequested() }
+
+    Component.onCompleted: PresentationStack.layerShown(root)
+    Component.onDestruction: PresentationStack.layerHidden(root)
 
     // Swallows every tap under the box.
     MouseArea { anchors.fill: parent; onClicked: {} }

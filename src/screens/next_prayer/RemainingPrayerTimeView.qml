@@ -18,11 +18,16 @@ Item {
     }
 
     readonly property bool dimmed: vm.noticeShown
+    // 1 at the phone height the layout was drawn for (a window 844 px tall), 0 at the
+    // lowest window (580 px): the margins shrink in between, then the clock.
+    readonly property real roomy: Math.max(0, Math.min(1, (height - 524) / (788 - 524)))
+    readonly property real clockGap: 12 + 12 * roomy
     // The side menu, an alert or a question lies over the tab. Taps on them must not also
     // reach the tap handlers beneath (a tap on the menu's place row would open a second
     // location screen from the place line under it), so the tab's own content is off.
-    readonly property bool covered: vm.menuOpen || vm.alertKind !== RemainingPrayerTimeViewModel.None
-                                    || vm.promptKind !== RemainingPrayerTimeViewModel.NoPrompt
+    readonly property bool asking: vm.alertKind !== RemainingPrayerTimeViewModel.None
+                                   || vm.promptKind !== RemainingPrayerTimeViewModel.NoPrompt
+    readonly property bool covered: vm.menuOpen || root.asking
 
     // Background: the plain colour of look 1 (dark while the notice is up), or the look's
     // picture.
@@ -46,7 +51,8 @@ Item {
 
         ButtonLocationManuallyAndAutomatically {
             id: placeRow
-            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 90 }
+            objectName: "homePlace"
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 64 + 26 * root.roomy }
             height: implicitHeight
             imagePostion: imagePosition.value
             yourPositionCity: vm.placeText
@@ -58,11 +64,17 @@ Item {
             opacity: vm.opacityHome
         }
 
+        // Between the place line and the prayer to come, made smaller where they would
+        // meet; scaled about its centre, so its top is placed for the scaled size.
         Item {
             id: clockGroup
-            anchors { horizontalCenter: parent.horizontalCenter; top: placeRow.bottom; topMargin: 24 }
+            objectName: "homeClock"
+            readonly property real room: nextPrayer.y - (placeRow.y + placeRow.height) - 2 * root.clockGap
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: placeRow.y + placeRow.height + root.clockGap - height * (1 - scale) / 2
             width: 230
             height: 230
+            scale: Math.max(0.4, Math.min(1, room / height))
 
             AnalogClock {
                 id: clock
@@ -81,8 +93,9 @@ Item {
 
         Column {
             id: nextPrayer
+            objectName: "homeNextPrayer"
             visible: vm.onAppearHome && vm.prayerName !== ""
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 90 }
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 24 + 66 * root.roomy }
             spacing: 6
 
             LabelView {
@@ -158,14 +171,17 @@ Item {
 
     // The editor opened from the clock; the side menu shows its own when opened from there.
     // Loaded by address, so that its types are read only when it is first opened.
+    // An alert or a question can come over the editor or the menu: they are off too.
     Loader {
         anchors.fill: parent
+        enabled: !root.asking
         active: vm.lookEditorShown && !vm.menuOpen
         source: Routes.url("lookCustomization")
     }
 
     Loader {
         anchors.fill: parent
+        enabled: !root.asking
         active: vm.menuOpen
         sourceComponent: Component { MenuBar {} }
     }
@@ -201,6 +217,7 @@ Item {
                 button1: vm.alertButton1
                 onPrimary: vm.alertPrimaryAction()
                 onSecondary: vm.alertSecondaryAction()
+                onDismissRequested: vm.dismissAlert()
             }
         }
     }
@@ -218,6 +235,7 @@ Item {
                 button1: location ? "ALLOW_WHILE_USING_APP" : "ALLOW"
                 onPrimary: vm.answerPrompt(false)
                 onSecondary: vm.answerPrompt(true)
+                onDismissRequested: vm.answerPrompt(false)
             }
         }
     }

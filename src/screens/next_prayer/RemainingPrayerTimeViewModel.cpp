@@ -485,6 +485,11 @@ void RemainingPrayerTimeViewModel::alertPrimaryAction()
         HomeFunctions().openAppSettings();
 }
 
+void RemainingPrayerTimeViewModel::dismissAlert()
+{
+    closeAlert();
+}
+
 void RemainingPrayerTimeViewModel::alertSecondaryAction()
 {
     const AlertKind kind = m_alertKind;

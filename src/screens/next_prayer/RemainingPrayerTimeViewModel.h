@@ -133,6 +133,8 @@ public:
     Q_INVOKABLE void openMenu();
     Q_INVOKABLE void alertPrimaryAction();
     Q_INVOKABLE void alertSecondaryAction();
+    // Escape on an alert: closes it and does nothing else.
+    Q_INVOKABLE void dismissAlert();
     // The answer to our own permission question.
     Q_INVOKABLE void answerPrompt(bool allow);
     Q_INVOKABLE void closeManualLocation();

@@ -27,7 +27,8 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(300, (parent ? parent.width : 300) - 60)
     modal: true
-    closePolicy: Popup.CloseOnEscape
+    // Escape goes through the window's one shortcut (see PresentationStack.dismissTop).
+    closePolicy: Popup.NoAutoClose
     visible: shown
     onAboutToShow: PresentationStack.shown(alert)
     onAboutToHide: PresentationStack.hidden(alert)

@@ -1,0 +1,477 @@
+#include "clock/LookCustomizationViewModel.h"
+#include "qibla/QiblaViewModel.h"
+#include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
+#include "shell/components/FontMap.h"
+#include "shell/components/LanguageManager.h"
+#include "shell/MainViewViewModel.h"
+#include "shell/MenuBarViewModel.h"
+#include "shell/PresentationStack.h"
+#include "ShellAppFixture.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <functional>
+
+namespace {
+
+// The application's window driven as a desktop user drives it: with a mouse, its wheel
+// and the keyboard, at the heights of a laptop screen. Every event goes to the window, so
+// Qt Quick delivers it as it delivers a real one.
+class DesktopInputTest : public ShellAppTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellAppTest::SetUp();
+        ASSERT_TRUE(registerApplicationFonts());
+        LanguageManager::instance()->apply(2);
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &e : list)
+                m_warnings << e.toString();
+        });
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        m_engine.reset();
+        LanguageManager::instance()->apply(2);
+        ShellAppTest::TearDown();
+    }
+
+    // A returning user's window in `language` (1 Arabic, 2 English), `height` px tall
+    // (0: as the window opens), on the tab `tab`, every start-up question answered.
+    QQuickWindow *showAppWindow(int height = 0, int tab = 0, int language = 2)
+    {
+        store().setInt("language_index", language);
+        LanguageManager::instance()->followStoredLanguage();
+        store().setBool("first_open_app", true);
+        store().setInt("first_open", 1);
+        store().setString("location_automatically_manually", "Manually");
+        store().setString("city_country", "Makkah");
+        store().setString("code_country", "SA");
+        store().setDouble("latitude", 21.42664);
+        store().setDouble("longitude", 39.82563);
+        store().setInt("tag_view", tab);
+        center().setUserDecision(true);
+        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tuvalek/shell/AppWindow.qml")));
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        for (const QQmlError &e : component.errors())
+            m_warnings << e.toString();
+        if (!m_window)
+            return nullptr;
+        if (height > 0)
+            m_window->setHeight(height);
+        if (!waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }))
+            return nullptr;
+        settle();
+        return m_window.get();
+    }
+
+    // The item named `name`, drawn or not (a text still empty keeps its line's height).
+    QQuickItem *named(const QString &name) const
+    {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->objectName() == name)
+                found = item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem() : m_window->contentItem());
+        return found;
+    }
+
+    // Lets animations (a sheet rising, a flick) run their course.
+    static void settle(int ms = 400) { QTest::qWait(ms); }
+
+    template <typename T>
+    QList<T *> findAll() const
+    {
+        QList<T *> found;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (T *object : item->findChildren<T *>(Qt::FindDirectChildrenOnly))
+                found.append(object);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(m_window->contentItem());
+        return found;
+    }
+    template <typename T>
+    T *find() const
+    {
+        const QList<T *> all = findAll<T>();
+        return all.isEmpty() ? nullptr : all.first();
+    }
+
+    // Every item drawn (visible up to the window), depth first.
+    QList<QQuickItem *> drawnItems() const
+    {
+        QList<QQuickItem *> items;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible() || item->opacity() == 0)
+                return;
+            items.append(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem() : m_window->contentItem());
+        return items;
+    }
+
+    // The last drawn item whose `text` is `key` (the newest screen's, when several show it).
+    QQuickItem *withText(const QString &key) const
+    {
+        QQuickItem *found = nullptr;
+        for (QQuickItem *item : drawnItems()) {
+            if (item->property("text").toString() == key)
+                found = item;
+        }
+        return found;
+    }
+
+    static QPoint centreOf(const QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    void click(const QPoint &at)
+    {
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
+        settle();
+    }
+
+    // The drawn flickables (Flickable, ListView, ScrollView's) under a point, with their
+    // scroll positions.
+    QList<QQuickItem *> flickablesAt(const QPoint &at) const
+    {
+        QList<QQuickItem *> found;
+        for (QQuickItem *item : drawnItems()) {
+            if (item->inherits("QQuickFlickable") && item->isEnabled()
+                && item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).contains(at))
+                found.append(item);
+        }
+        return found;
+    }
+
+    // Turns the wheel a few notches towards the end of the page at `at`; true when the
+    // page under the point moved.
+    bool wheelScrolls(const QPoint &at)
+    {
+        const QList<QQuickItem *> lists = flickablesAt(at);
+        if (lists.isEmpty())
+            return false;
+        QList<qreal> before;
+        for (QQuickItem *list : lists)
+            before << list->property("contentY").toReal();
+        for (int notch = 0; notch < 3; ++notch) {
+            QWheelEvent wheel(QPointF(at), m_window->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(m_window.get(), &wheel);
+        }
+        settle(600);
+        for (int i = 0; i < lists.size(); ++i) {
+            if (lists[i]->property("contentY").toReal() > before[i] + 1)
+                return true;
+        }
+        return false;
+    }
+
+    void openMenu()
+    {
+        store().setBool("clicked_menu_bar", true);
+        ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
+        settle();
+    }
+
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(m_window.get(), key, modifiers);
+        settle();
+    }
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QStringList m_warnings;
+};
+
+// ---- the wheel ------------------------------------------------------------------------
+
+// The pages shown in sheets and covers over the side menu scroll with the wheel. The menu
+// beneath has a list of its own under the same point, which Qt Quick's popup layer used
+// to take as a reason to drop the wheel.
+TEST_F(DesktopInputTest, WheelScrollsThePagesShownOverTheMenu)
+{
+    struct Case
+    {
+        const char *name;
+        MenuBarViewModel::Screen screen;
+        // The rows tapped on the way to the page, by their text.
+        QStringList path;
+    };
+    const Case cases[] = {
+        {"athan sheet", MenuBarViewModel::Volume, {}},
+        {"calculation methods", MenuBarViewModel::Settings,
+         {"PRAYER_TIMES_CALCULATION", "PAYER_TIMES_CALCULATION_METHOD"}},
+        {"time zone and DST", MenuBarViewModel::Settings, {"DATE_AND_TIME_SETTINGS"}},
+        {"side menu itself", MenuBarViewModel::None, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(showAppWindow(580), nullptr);
+        openMenu();
+        MenuBarViewModel *menu = find<MenuBarViewModel>();
+        if (c.screen != MenuBarViewModel::None)
+            menu->present(c.screen);
+        settle();
+        for (const QString &row : c.path) {
+            QQuickItem *item = withText(row);
+            ASSERT_NE(item, nullptr) << row.toStdString();
+            click(centreOf(item));
+            settle(800);
+        }
+        if (!qEnvironmentVariableIsEmpty("SHELL_GRAB"))
+            m_window->grabWindow().save(QStringLiteral("/tmp/wheel_%1.png").arg(QString::fromLatin1(c.name)));
+        EXPECT_TRUE(wheelScrolls(QPoint(m_window->width() / 4, m_window->height() / 2)));
+        m_window.reset();
+        store().setBool("clicked_menu_bar", false);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// ---- the window's height --------------------------------------------------------------
+
+// The window opens no taller than the screen leaves room for, and never below the lowest
+// height every screen is laid out for.
+TEST_F(DesktopInputTest, WindowOpensWithinTheScreen)
+{
+    ASSERT_NE(showAppWindow(), nullptr);
+    const int available = m_window->screen()->availableGeometry().height();
+    EXPECT_LE(m_window->height(), std::max(580, available));
+    EXPECT_GE(m_window->height(), 580);
+    EXPECT_EQ(m_window->minimumHeight(), 580);
+}
+
+// On the home tab the prayer to come sits under the clock at every window height, in
+// English and in Arabic.
+TEST_F(DesktopInputTest, NextPrayerStaysClearOfTheClock)
+{
+    for (int language : {2, 1}) {
+        for (int height : {580, 640, 700, 844}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", height " << height);
+            ASSERT_NE(showAppWindow(height, 0, language), nullptr);
+            QQuickItem *clock = named(QStringLiteral("homeClock"));
+            QQuickItem *next = named(QStringLiteral("homeNextPrayer"));
+            QQuickItem *place = named(QStringLiteral("homePlace"));
+            ASSERT_TRUE(clock && next && place);
+            const QRectF clockBox = clock->mapRectToScene(QRectF(0, 0, clock->width(), clock->height()));
+            const QRectF nextBox = next->mapRectToScene(QRectF(0, 0, next->width(), next->height()));
+            const QRectF placeBox = place->mapRectToScene(QRectF(0, 0, place->width(), place->height()));
+            EXPECT_GE(nextBox.top(), clockBox.bottom() + 8) << "clock " << clockBox.bottom() << ", name " << nextBox.top();
+            EXPECT_GE(clockBox.top(), placeBox.bottom());
+            EXPECT_LE(nextBox.bottom(), m_window->height() - 56);
+            m_window.reset();
+        }
+    }
+}
+
+// The Qibla tab and the look editor show everything they have in a window 580 px tall.
+TEST_F(DesktopInputTest, QiblaAndLookEditorFitALowWindow)
+{
+    ASSERT_NE(showAppWindow(580, 4), nullptr);
+    QQuickItem *qibla = withText(QStringLiteral("APPROX_QIBLA_DIRECTION"));
+    ASSERT_NE(qibla, nullptr);
+    EXPECT_LE(qibla->mapToScene(QPointF(0, qibla->height())).y(), m_window->height() - 56);
+
+    store().setBool("click_compass", true);
+    settle();
+    QQuickItem *apply = withText(QStringLiteral("APPLY"));
+    ASSERT_NE(apply, nullptr);
+    // The face picker: its last page marker is the editor's lowest item.
+    const QList<QQuickItem *> items = drawnItems();
+    qreal lowest = 0;
+    bool inEditor = false;
+    for (QQuickItem *item : items) {
+        if (item == apply)
+            inEditor = true;
+        if (inEditor)
+            lowest = std::max(lowest, item->mapToScene(QPointF(0, item->height())).y());
+    }
+    EXPECT_LE(lowest, m_window->height());
+    store().setBool("click_compass", false);
+}
+
+// ---- the keyboard ---------------------------------------------------------------------
+
+// Escape closes what lies on top, one layer at a time: the sheet, then the menu.
+TEST_F(DesktopInputTest, EscapeClosesTheTopmostLayer)
+{
+    ASSERT_NE(showAppWindow(), nullptr);
+    openMenu();
+    MenuBarViewModel *menu = find<MenuBarViewModel>();
+    menu->present(MenuBarViewModel::About);
+    settle();
+
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
+    EXPECT_TRUE(store().boolValue("clicked_menu_bar"));
+
+    menu->present(MenuBarViewModel::Settings);
+    settle();
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
+    EXPECT_TRUE(store().boolValue("clicked_menu_bar"));
+
+    // The look editor inside the menu leaves as its close button does.
+    menu->openLookCustomization();
+    settle();
+    ASSERT_TRUE(menu->isClickedLookCustomization());
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(menu->isClickedLookCustomization());
+    EXPECT_FALSE(store().boolValue("click_analog_clock"));
+    EXPECT_TRUE(store().boolValue("clicked_menu_bar"));
+
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(store().boolValue("clicked_menu_bar"));
+    ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() == nullptr; }));
+
+    // Nothing left to close: Escape changes nothing, the main view stays.
+    MainViewViewModel *mainView = find<MainViewViewModel>();
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(store().boolValue("clicked_menu_bar"));
+    EXPECT_EQ(find<MainViewViewModel>(), mainView);
+    ASSERT_NE(PresentationStack::instance()->top(), nullptr);
+    EXPECT_TRUE(PresentationStack::instance()->top()->property("visible").toBool());
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// Ctrl+Q asks for the normal quit, whatever lies on top.
+TEST_F(DesktopInputTest, CtrlQQuits)
+{
+    ASSERT_NE(showAppWindow(), nullptr);
+    openMenu();
+    find<MenuBarViewModel>()->present(MenuBarViewModel::Settings);
+    settle();
+    QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
+    pressKey(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quit.size(), 1);
+}
+
+// ---- taps over other screens ----------------------------------------------------------
+
+// A tap on a side-menu row that lies over the Qibla dial reaches the row only: the dial
+// beneath does not open the look editor.
+TEST_F(DesktopInputTest, MenuRowsOverTheDialDoNotTapTheDial)
+{
+    for (const char *row : {"SETTINGS", "LANGUAGE", "LOOK_CUSTOMIZATION", "DARK_MODE", "EXPORT_APPLE_CALENDAR"}) {
+        SCOPED_TRACE(row);
+        ASSERT_NE(showAppWindow(844, 4), nullptr);
+        openMenu();
+        QQuickItem *item = withText(QString::fromLatin1(row));
+        ASSERT_NE(item, nullptr);
+        click(centreOf(item));
+        EXPECT_FALSE(store().boolValue("click_compass"));
+        EXPECT_FALSE(find<QiblaViewModel>()->isClickedCompass());
+        m_window.reset();
+        store().setBool("clicked_menu_bar", false);
+        store().setBool("click_analog_clock", false);
+        store().setBool("look_cus_dis_home", false);
+        store().setBool("click_compass", false);
+    }
+}
+
+// A tap on an alert of the home tab reaches that box only: neither the preview card of
+// the look editor nor the side-menu row beneath it is tapped.
+TEST_F(DesktopInputTest, HomeAlertsTakeTheirTapsAlone)
+{
+    for (bool inMenu : {false, true}) {
+        SCOPED_TRACE(inMenu ? "menu beneath" : "look editor beneath");
+        ASSERT_NE(showAppWindow(), nullptr);
+        auto *home = find<RemainingPrayerTimeViewModel>();
+        ASSERT_NE(home, nullptr);
+        if (inMenu) {
+            openMenu();
+        } else {
+            home->clockTapped();
+            settle();
+            ASSERT_NE(find<LookCustomizationViewModel>(), nullptr);
+        }
+        const int look = store().intValue("look_customization");
+
+        // "Notifications are off" comes when a refused location is settled.
+        store().setBool("location_permission_denied", true);
+        store().setBool("notification_permission_denied", true);
+        store().setBool("location_permission_denied", false);
+        settle();
+        ASSERT_EQ(home->alertKind(), RemainingPrayerTimeViewModel::AlertKind::NotificationsRefused);
+        QQuickItem *notNow = nullptr;
+        for (QQuickItem *item : drawnItems()) {
+            if (item->property("label").toString() == home->alertButton1())
+                notNow = item;
+        }
+        ASSERT_NE(notNow, nullptr);
+        click(centreOf(notNow));
+        EXPECT_EQ(home->alertKind(), RemainingPrayerTimeViewModel::AlertKind::None);
+        if (inMenu) {
+            EXPECT_EQ(find<MenuBarViewModel>()->presented(), MenuBarViewModel::None);
+            EXPECT_TRUE(opener().openedUrls().isEmpty());
+        } else {
+            EXPECT_TRUE(store().boolValue("click_analog_clock"));
+            EXPECT_EQ(store().intValue("look_customization"), look);
+        }
+        m_window.reset();
+        store().setBool("notification_permission_denied", false);
+        store().setBool("clicked_menu_bar", false);
+        store().setBool("click_analog_clock", false);
+        store().setBool("look_cus_dis_home", false);
+    }
+}
+
+// ---- the way back -----------------------------------------------------------------------
+
+// Back from a screen the menu presented returns to the menu, also after the look editor
+// was used, in English and in Arabic.
+TEST_F(DesktopInputTest, BackFromSettingsReturnsToTheMenuAfterTheLookEditor)
+{
+    for (int language : {2, 1}) {
+        for (MenuBarViewModel::Screen screen : {MenuBarViewModel::Settings, MenuBarViewModel::DarkMode}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", screen " << int(screen));
+            ASSERT_NE(showAppWindow(844, 0, language), nullptr);
+            openMenu();
+            click(centreOf(withText(QStringLiteral("LOOK_CUSTOMIZATION"))));
+            ASSERT_TRUE(find<MenuBarViewModel>()->isClickedLookCustomization());
+            QQuickItem *close = nullptr;
+            for (QQuickItem *item : drawnItems()) {
+                if (item->property("source").toUrl().toString().endsWith(QStringLiteral("close_white.svg")))
+                    close = item;
+            }
+            ASSERT_NE(close, nullptr);
+            click(centreOf(close));
+            ASSERT_FALSE(find<MenuBarViewModel>()->isClickedLookCustomization());
+
+            click(centreOf(withText(screen == MenuBarViewModel::Settings ? QStringLiteral("SETTINGS")
+                                                                         : QStringLiteral("DARK_MODE"))));
+            MenuBarViewModel *menu = find<MenuBarViewModel>();
+            ASSERT_EQ(menu->presented(), screen);
+            pressKey(Qt::Key_Escape);
+            EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
+            EXPECT_FALSE(menu->isClickedLookCustomization());
+            EXPECT_FALSE(find<RemainingPrayerTimeViewModel>()->lookEditorShown());
+            EXPECT_EQ(find<LookCustomizationViewModel>(), nullptr);
+            EXPECT_TRUE(store().boolValue("clicked_menu_bar"));
+            m_window.reset();
+            store().setBool("clicked_menu_bar", false);
+        }
+    }
+}
+
+} // namespace

@@ -142,8 +142,8 @@ QString ExportGoogleCalendarClass::exportMethod() const
     }
     CitiesController cities = m_citiesDatabasePath.isEmpty() ? CitiesController()
                                                              : CitiesController(m_citiesDatabasePath);
-    QString method = cities.getCalcMethodOfPlace(city, country, m_store->doubleValue(QStringLiteral("latitude")),
-                                                 m_store->doubleValue(QStringLiteral("longitude")));
+    QString method = cities.getCalcMethodOfPlace(city, country, Keys::Latitude.read(m_store),
+                                                 Keys::Longitude.read(m_store));
     if (method.isEmpty())
         method = cities.getCalcMethodUseCountries(country);
     if (method.isEmpty())

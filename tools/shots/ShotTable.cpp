@@ -643,6 +643,13 @@ const std::vector<Shot> &shotTable()
          [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, true, true, true); }},
         {"export_calendar_denied", "Tuvalek", "ExportGoogleCalendar",
          [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, false, false, false); }},
+        // No place chosen yet: nothing to export.
+        {"export_calendar_no_place", "Tuvalek", "ExportGoogleCalendar",
+         [](SettingsStore &standard, SettingsStore &) {
+             calendarExport(standard, true, false, false);
+             for (const char *key : {"city_country", "code_country", "latitude", "longitude"})
+                 standard.remove(QString::fromLatin1(key));
+         }},
         {"export_calendar_denied_dark", "Tuvalek", "ExportGoogleCalendar",
          [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, false, false, true); }},
         {"timezone_list", "Tuvalek", "ChooseYourTimezone",

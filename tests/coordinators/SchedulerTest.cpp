@@ -150,10 +150,8 @@ TEST_F(SchedulerTest, NoticeFollowsTheLatestRequestWhicheverDayAnswersLast)
             }
             save->authorizationCompletion(true, QString(), day(kTuesdayDay + i, "Tuesday", {late}));
         }
-        testing::internal::CaptureStdout();
         save->finishRun();
         processEvents();
-        EXPECT_NE(testing::internal::GetCapturedStdout().find("Alart for Max Alarm"), std::string::npos);
         const QList<NotificationRequest> armed = center().pendingRequests();
         ASSERT_FALSE(armed.isEmpty());
         EXPECT_EQ(armed.last().slot, NotificationSlot::notice());

@@ -1,5 +1,6 @@
 #include "shell/FirstLocationFix.h"
 #include "shell/ImportantNoticeViewModel.h"
+#include "EnabledLogs.h"
 #include "ShellAppFixture.h"
 
 namespace {
@@ -69,7 +70,10 @@ TEST_F(ImportantNoticeTest, ProceedEndsTheNoticeAndRearms)
     ImportantNoticeViewModel vm;
     vm.appear();
     vm.setIsAgreed(true);
-    vm.proceed();
+    {
+        const EnabledLogs logs("tuvalek.notifications.info=true");
+        vm.proceed();
+    }
 
     EXPECT_FALSE(store().boolValue("show_important_notice"));
     EXPECT_TRUE(store().boolValue("open_app_save_prayer_times"));
@@ -77,7 +81,8 @@ TEST_F(ImportantNoticeTest, ProceedEndsTheNoticeAndRearms)
     EXPECT_EQ(center().removeAllCount(), 0);  // the save replaces what is armed
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
     EXPECT_EQ(store().intValue("permission_auto_refresh_home_value"), 5);
-    EXPECT_TRUE(printed().contains("################### Delete ALARMS #######################"));
+    // Said once, where the pending requests are removed.
+    EXPECT_EQ(printed().count("Pending notifications removed; the coming days will be armed again."), 1);
 
     // The first fix runs whatever the place mode is.
     EXPECT_DOUBLE_EQ(store().doubleValue("first_latitude"), 21.4225);

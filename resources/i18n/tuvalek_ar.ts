@@ -783,6 +783,10 @@
         <source>NOT_ADJUSTED</source>
         <translation>غير معدّل</translation>
     </message>
+    <message id="NO_CITY_FOUND">
+        <source>NO_CITY_FOUND</source>
+        <translation>لم يتم العثور على مدينة بهذا الاسم.</translation>
+    </message>
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
         <translation>لا يوجد برنامج بريد مُعَدّ على هذا الحاسوب. يمكنك مراسلتنا على هذا العنوان:</translation>

@@ -783,6 +783,10 @@
         <source>NOT_ADJUSTED</source>
         <translation>Not adjusted</translation>
     </message>
+    <message id="NO_CITY_FOUND">
+        <source>NO_CITY_FOUND</source>
+        <translation>No city found with this name.</translation>
+    </message>
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
         <translation>No mail program is set up on this computer. You can write to us at this address:</translation>

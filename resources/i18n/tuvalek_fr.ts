@@ -783,6 +783,10 @@
         <source>NOT_ADJUSTED</source>
         <translation>Non ajusté</translation>
     </message>
+    <message id="NO_CITY_FOUND">
+        <source>NO_CITY_FOUND</source>
+        <translation>Aucune ville trouvée sous ce nom.</translation>
+    </message>
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
         <translation>Aucun logiciel de messagerie n’est configuré sur cet ordinateur. Vous pouvez nous écrire à cette adresse :</translation>

@@ -783,6 +783,10 @@
         <source>NOT_ADJUSTED</source>
         <translation>Tidak disesuaikan</translation>
     </message>
+    <message id="NO_CITY_FOUND">
+        <source>NO_CITY_FOUND</source>
+        <translation>Tidak ada kota dengan nama ini.</translation>
+    </message>
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
         <translation>Belum ada aplikasi email yang disiapkan di komputer ini. Anda dapat menulis kepada kami di alamat ini:</translation>

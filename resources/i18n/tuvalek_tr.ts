@@ -783,6 +783,10 @@
         <source>NOT_ADJUSTED</source>
         <translation>Düzeltilmedi</translation>
     </message>
+    <message id="NO_CITY_FOUND">
+        <source>NO_CITY_FOUND</source>
+        <translation>Bu adla bir şehir bulunamadı.</translation>
+    </message>
     <message id="NO_MAIL_PROGRAM">
         <source>NO_MAIL_PROGRAM</source>
         <translation>Bu bilgisayarda kurulu bir e-posta programı yok. Bize şu adresten yazabilirsiniz:</translation>

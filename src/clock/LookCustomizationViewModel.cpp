@@ -60,6 +60,12 @@ void LookCustomizationViewModel::appear()
 
 void LookCustomizationViewModel::store(int page)
 {
+    // The clock group shown last may not be the one the face was picked in; the home's
+    // dark dials read the face of "choose_clock" in the stored group, so the group goes
+    // back to the picked face's (value = face + 4 × (group − 1)).
+    const int value = ClockKeys::ChooseClockValue.read();
+    if (value >= 1 && value <= 12)
+        ClockKeys::TabNumBottomClock.write((value - 1) / 4 + 1);
     ClockKeys::LookPosition.write(page);
     Keys::LookCustomization.write(page + 1);
     ClockKeys::ClickAnalogClock.write(false);

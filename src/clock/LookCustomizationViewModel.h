@@ -6,7 +6,8 @@
 // The look editor: three look cards on pages 0..2 (page = look − 1 in every language;
 // Arabic runs them right to left through the layout's mirroring) and three clock groups
 // on pages 0..2 (group = page + 1). Each way out (a card tap, close, "APPLY") stores the
-// look with its page and clears the hosts' flags ("click_analog_clock",
+// look with its page, the clock group of the picked face (not of the group shown last),
+// and clears the hosts' flags ("click_analog_clock",
 // "look_cus_dis_home", "click_compass"), which closes the editor wherever it is shown.
 class LookCustomizationViewModel : public QObject
 {

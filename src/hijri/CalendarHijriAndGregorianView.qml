@@ -165,34 +165,30 @@ Item {
                 opacity: 0.2
             }
 
+            // Two columns of a time and its prayer; the grid makes each column as wide
+            // as its widest cell, so the names line up whatever the time's length
+            // ("3:19 PM", "12:05 PM").
             Grid {
                 id: times
-                width: parent.width
-                columns: 2
+                columns: 4
                 rowSpacing: 14
+                columnSpacing: 20
                 Repeater {
                     model: [
-                        { time: vm.fajrTime, name: "Fajr" }, { time: vm.asrTime, name: "Asr" },
-                        { time: vm.sunriseTime, name: "Sunrise" }, { time: vm.maghribTime, name: "Maghrib" },
-                        { time: vm.dhuhrTime, name: "Dhuhr" }, { time: vm.ishaaTime, name: "Ishaa" }
+                        { text: vm.fajrTime, time: true }, { text: "Fajr", time: false },
+                        { text: vm.asrTime, time: true }, { text: "Asr", time: false },
+                        { text: vm.sunriseTime, time: true }, { text: "Sunrise", time: false },
+                        { text: vm.maghribTime, time: true }, { text: "Maghrib", time: false },
+                        { text: vm.dhuhrTime, time: true }, { text: "Dhuhr", time: false },
+                        { text: vm.ishaaTime, time: true }, { text: "Ishaa", time: false }
                     ]
-                    Row {
+                    Text {
                         required property var modelData
-                        width: times.width / 2
-                        spacing: 20
-                        LabelView {
-                            text: modelData.time
-                            font: "Roboto-Regular"
-                            size: 18
-                            foreground_Color: root.textColor
-                        }
-                        LabelView {
-                            opacity: 0.8
-                            text: modelData.name
-                            font: "Roboto-Regular"
-                            size: 18
-                            foreground_Color: root.textColor
-                        }
+                        horizontalAlignment: Text.AlignLeft
+                        text: modelData.time ? modelData.text : qsTrId(modelData.text)
+                        font: FontMap.font("Roboto-Regular", 18)
+                        color: UIColor.initWithHex(root.textColor, 1.0)
+                        opacity: modelData.time ? 1.0 : 0.8
                     }
                 }
             }

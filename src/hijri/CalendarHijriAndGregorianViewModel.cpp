@@ -86,6 +86,7 @@ void CalendarHijriAndGregorianViewModel::compute(const QDate &day)
         m_grid->setSelectedDate(m_chosen);
     // An unreadable day shows today's date line with empty times, never another day's.
     m_times = readable ? ChosenDayComputation::times(m_chosen) : PrayerDayTimes{};
+    m_shownTimes = ChosenDayComputation::shownTimes(m_times);
     emit timesChanged();
     HijriKeys::PermissionAutoRefreshCalendar.write(false);
 }

@@ -62,12 +62,12 @@ public:
     QString yearG() const { return m_texts.yearG; }
     QString message() const { return m_texts.message; }
     bool isRamadan() const { return m_texts.hijriMonth == 9; }
-    QString fajrTime() const { return shown(m_times.fajr); }
-    QString sunriseTime() const { return shown(m_times.sunrise); }
-    QString dhuhrTime() const { return shown(m_times.dhuhr); }
-    QString asrTime() const { return shown(m_times.asr); }
-    QString maghribTime() const { return shown(m_times.maghrib); }
-    QString ishaaTime() const { return shown(m_times.ishaa); }
+    QString fajrTime() const { return shown(m_shownTimes.fajr); }
+    QString sunriseTime() const { return shown(m_shownTimes.sunrise); }
+    QString dhuhrTime() const { return shown(m_shownTimes.dhuhr); }
+    QString asrTime() const { return shown(m_shownTimes.asr); }
+    QString maghribTime() const { return shown(m_shownTimes.maghrib); }
+    QString ishaaTime() const { return shown(m_shownTimes.ishaa); }
     PrayerDayTimes times() const { return m_times; }
     QString comma() const;
     bool refreshing() const { return m_timer.isActive(); }
@@ -99,6 +99,7 @@ private:
     bool m_hijriTab = true;
     QDate m_chosen;
     ChosenDayTexts m_texts;
-    PrayerDayTimes m_times;
+    PrayerDayTimes m_times;       // 24-hour
+    PrayerDayTimes m_shownTimes;  // in the stored time format
     QTimer m_timer;
 };

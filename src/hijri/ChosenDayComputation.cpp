@@ -1,6 +1,8 @@
 #include "hijri/ChosenDayComputation.h"
 
+#include "engine/CheckTimeFormatSettings.h"
 #include "engine/EffectiveOffset.h"
+#include "engine/PrayerManagement.h"
 #include "hijri/CalendarDates.h"
 #include "hijri/DayEventsClass.h"
 #include "hijri/LocalizedDateNames.h"
@@ -40,6 +42,19 @@ PrayerDayTimes ChosenDayComputation::times(const QDate &day, const SettingsStore
         return {};
     PrayerCalculationInput input = PrayerCalculation::storedInput(store);
     input.utcOffset = EffectiveOffset::ofStoredPlaceOn(day, store);
-    input.timeFormat = PrayerCalculation::storedTimeFormat(store);
     return PrayerCalculation::compute(input, day);
+}
+
+PrayerDayTimes ChosenDayComputation::shownTimes(const PrayerDayTimes &times, const SettingsStore *store)
+{
+    if (!store)
+        store = SettingsStore::standard();
+    if (!store || PrayerCalculation::storedTimeFormat(store).toUpper() != QLatin1String("TIME_12"))
+        return times;
+    const auto shown = [](const QString &time) {
+        const std::optional<int> minutes = PrayerManagement::minutesOfClockText(time);
+        return minutes ? CheckTimeFormatSettings::twelveHourTime(*minutes / 60, *minutes % 60) : time;
+    };
+    return {shown(times.fajr), shown(times.sunrise), shown(times.dhuhr),
+            shown(times.asr), shown(times.maghrib), shown(times.ishaa)};
 }

@@ -35,7 +35,11 @@ public:
     // Names in the locale `localeId`; the title in Arabic for language index 1.
     static ChosenDayTexts texts(const QDate &day, int correction, int languageIndex, const QString &localeId);
 
-    // The stored place and settings, the stored time format; empty texts for an
-    // invalid day (never another day's times).
+    // The stored place and settings, as 24-hour "HH:mm"; empty texts for an invalid day
+    // (never another day's times).
     static PrayerDayTimes times(const QDate &day, const SettingsStore *store = nullptr);
+    // The times as the stored time format shows them: in 12-hour form with the
+    // before-noon/after-noon mark every screen uses ("3:19 PM", "3:19 م" in Arabic).
+    // The library's own 12-hour texts carry no mark, so "03:19" could be either.
+    static PrayerDayTimes shownTimes(const PrayerDayTimes &times, const SettingsStore *store = nullptr);
 };

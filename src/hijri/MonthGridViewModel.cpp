@@ -105,19 +105,37 @@ SelectableCalendarHijriViewModel::SelectableCalendarHijriViewModel(QObject *pare
     rebuild();
 }
 
+QDateTime SelectableCalendarHijriViewModel::shownDateFor(int monthsAhead)
+{
+    const QDateTime now = Clock::instance().now();
+    if (monthsAhead == 0)
+        return now;
+    // The last day of the device month: its Hijri month is the latest one the grid
+    // holds, so the grey days and the header name every day of the grid.
+    const DateCalendar calendar = DateCalendar::device();
+    const auto start = calendar.startOfMonth(now);
+    const auto month = start ? calendar.addMonths(*start, monthsAhead) : std::nullopt;
+    const auto length = month ? calendar.daysInMonth(*month) : std::nullopt;
+    const auto last = length ? calendar.addDays(*month, *length - 1) : std::nullopt;
+    return last ? *last : QDateTime();
+}
+
 void SelectableCalendarHijriViewModel::showPreviousMonth()
 {
     if (m_monthsAhead < 1)
         return;
-    m_shown = DateExt::previousHijriMonth(m_shown);
+    const QDateTime previous = shownDateFor(m_monthsAhead - 1);
+    if (!previous.isValid())
+        return;
+    m_shown = previous;
     --m_monthsAhead;
     rebuild();
 }
 
 void SelectableCalendarHijriViewModel::showNextMonth()
 {
-    const QDateTime next = DateExt::nextHijriMonth(m_shown);
-    if (next == m_shown)
+    const QDateTime next = shownDateFor(m_monthsAhead + 1);
+    if (!next.isValid())
         return;
     m_shown = next;
     ++m_monthsAhead;
@@ -149,14 +167,14 @@ void SelectableCalendarHijriViewModel::rebuild()
     QList<MonthGridModel::Cell> cells = monthDays(m_shown);
     // Days are labelled with the corrected Hijri day; grey and coloured follow the
     // calendar itself.
-    const int firstShownMonth = now ? hijriMonthIndex(*now) + m_monthsAhead : 0;
+    const int firstShownMonth = shown ? hijriMonthIndex(*shown) : 0;
     for (MonthGridModel::Cell &cell : cells) {
         if (!cell.shown)
             continue;
         const QDateTime midnight = cell.date.startOfDay(DateCalendar::deviceTimeZone());
         cell.dayText = DateExt::hijriDayText(midnight);
         const auto fields = islamic.components(cell.date);
-        cell.dimmed = !fields || !now || hijriMonthIndex(*fields) < firstShownMonth;
+        cell.dimmed = !fields || !shown || hijriMonthIndex(*fields) < firstShownMonth;
     }
     m_days.setCells(std::move(cells));
 
@@ -166,7 +184,7 @@ void SelectableCalendarHijriViewModel::rebuild()
         month = LocalizedDateNames::hijriMonth(shown->month);
         year = QString::number(shown->year);
     }
-    const bool away = !now || !shown || hijriMonthIndex(*now) != hijriMonthIndex(*shown);
+    const bool away = m_monthsAhead != 0 || !now || !shown || hijriMonthIndex(*now) != hijriMonthIndex(*shown);
     setTitles(previous, month, year, away);
 }
 

@@ -71,8 +71,10 @@ private:
 // The grid of the Hijri tab: the days of one month of the device calendar, each
 // labelled with its Hijri day after the user's correction, under the names of the
 // Hijri month before the shown one and the shown one with its Hijri year. The arrows
-// step one Hijri month, never before the current one. Days of a Hijri month before the
-// shown one are grey.
+// step one device month, never before the current one (a step of one Hijri month would
+// show some device months twice and never show others); away from the current month
+// the shown Hijri month is that of the month's last day. Days of a Hijri month before
+// the shown one are grey.
 class SelectableCalendarHijriViewModel : public MonthGridViewModel
 {
     Q_OBJECT
@@ -94,7 +96,11 @@ protected:
     void dayTapped(const QDate &date) override;
 
 private:
-    int m_monthsAhead = 0;  // Hijri months the shown date lies after today
+    // The shown date when the grid is `monthsAhead` device months after today's; an
+    // invalid date when the calendar cannot form it.
+    static QDateTime shownDateFor(int monthsAhead);
+
+    int m_monthsAhead = 0;  // device months the shown month lies after today's
 };
 
 // The grid of the Gregorian tab: the weeks of one month of the device calendar, the

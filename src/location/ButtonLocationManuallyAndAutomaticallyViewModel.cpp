@@ -39,7 +39,8 @@ void ButtonLocationManuallyAndAutomaticallyViewModel::setCheckMsgLocation(const 
 
 ButtonLocationManuallyAndAutomaticallyViewModel::Label ButtonLocationManuallyAndAutomaticallyViewModel::label() const
 {
-    if (m_checkMsgLocation == u"red")
+    // Offline with no place ever found, there is no last location to speak of.
+    if (m_checkMsgLocation == u"red" && !m_yourPositionCity.isEmpty())
         return NoNetwork;
     if (m_checkMsgLocation == u"location_permission_denied")
         return AccessDenied;

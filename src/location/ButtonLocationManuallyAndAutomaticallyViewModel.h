@@ -24,7 +24,8 @@ class ButtonLocationManuallyAndAutomaticallyViewModel : public QObject
     Q_PROPERTY(bool isClickedInLocationManuallyAndAutomatically READ isClicked WRITE setClicked NOTIFY isClickedChanged)
 public:
     enum Label {
-        // The last place could not be refreshed without a network.
+        // The last place could not be refreshed without a network (only when there is
+        // a last place).
         NoNetwork,
         // Location access was refused.
         AccessDenied,

@@ -2,6 +2,8 @@
 #include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
+#include "hijri/HijriCorrection.h"
+#include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "location/StoredPlace.h"
 
@@ -30,7 +32,13 @@ void CalculationSettingsReset::resetCalculationSettings(bool placeFromAutomaticS
     m_store->setInt(Keys::EnablePrayerTimesAdjustment.key, 0);
     for (const char *prayer : {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"})
         m_store->setInt(Keys::TimesAdjustment.prefix + QString::fromLatin1(prayer), 0);
-    m_store->setInt(Keys::ValueDayHijri.key, 0);
+    // With the corrected date's texts, which the prayer list's header shows.
+    if (!HijriCorrection::apply(Clock::instance().now(), 0, m_store)) {
+        for (const QString &text : {Keys::DayHijriNumberPrayerList.key, Keys::MonthHijriNumberPrayerList.key,
+                                    Keys::YearHijriNumberList.key})
+            m_store->remove(text);
+        m_store->setInt(Keys::ValueDayHijri.key, 0);
+    }
 
     finishChange(placeFromAutomaticSave);
 }

@@ -286,6 +286,12 @@ double CitiesController::getNearbyCity(double latitude, double latitudeHalfWidth
     return m_latitude;
 }
 
+bool CitiesController::searchesByPrefix(const QString &text)
+{
+    const qsizetype floor = text.contains(u' ') ? 7 : 4;
+    return userPerceivedLength(text) >= floor;
+}
+
 QList<Cities> CitiesController::searchCities(const QString &text)
 {
     // The column comes from this fixed set, never from the typed text.
@@ -298,14 +304,15 @@ QList<Cities> CitiesController::searchCities(const QString &text)
     if (SettingsStore *store = settings())
         store->setString(kDetectedLanguageKey, QString::fromLatin1(column));
 
-    // No query for the first keystrokes.
-    const qsizetype floor = text.contains(u' ') ? 7 : 4;
-    if (userPerceivedLength(text) < floor)
+    // The first keystrokes would match a large part of the table: they find only a
+    // city of exactly that name.
+    const bool wholeName = !searchesByPrefix(text);
+    if (text.trimmed().isEmpty())
         return {};
 
     if (!m_db)
         return {};
-    return m_hasSearchKeys ? searchByKey(text, column) : searchByColumn(text, column);
+    return m_hasSearchKeys ? searchByKey(text, column, wholeName) : searchByColumn(text, column, wholeName);
 }
 
 namespace {
@@ -344,16 +351,18 @@ void printListed(const QList<Cities> &cities)
 
 } // namespace
 
-QList<Cities> CitiesController::searchByKey(const QString &text, const char *column)
+QList<Cities> CitiesController::searchByKey(const QString &text, const char *column, bool wholeName)
 {
     // A text that folds to almost nothing (apostrophes, hyphens, spaces) would match
     // a large part of the table; it finds nothing, as a short text does.
     const QString key = SearchKey::fold(text);
-    if (userPerceivedLength(key) < 3)
+    if (key.isEmpty() || (!wholeName && userPerceivedLength(key) < 3))
         return {};
-    // Every key that begins with the folded text: [key, key + U+10FFFF).
+    // Every key that begins with the folded text: [key, key + U+10FFFF); the key
+    // alone, [key, key + U+0001), for a whole name (folded keys hold no control
+    // characters).
     const std::string from = utf8(key);
-    const std::string to = from + "\xF4\x8F\xBF\xBF";
+    const std::string to = from + (wholeName ? "\x01" : "\xF4\x8F\xBF\xBF");
     // The busiest path of the search (thousands of rows for a common prefix): it steps
     // the statement through SQLite's own interface, without a column object per value.
     sqlite3 *const handle = m_db->getHandle();
@@ -442,7 +451,7 @@ QList<Cities> CitiesController::searchByKey(const QString &text, const char *col
            })) {
         if (SettingsStore *store = settings())
             store->setString(kDetectedLanguageKey, QStringLiteral("city_name"));
-        return searchByKey(text, "city_name");
+        return searchByKey(text, "city_name", wholeName);
     }
     QList<Cities> cities;
     cities.reserve(qsizetype(order.size()));
@@ -452,7 +461,7 @@ QList<Cities> CitiesController::searchByKey(const QString &text, const char *col
     return cities;
 }
 
-QList<Cities> CitiesController::searchByColumn(const QString &text, const char *column)
+QList<Cities> CitiesController::searchByColumn(const QString &text, const char *column, bool wholeName)
 {
     QList<Cities> cities;
     try {
@@ -460,7 +469,7 @@ QList<Cities> CitiesController::searchByColumn(const QString &text, const char *
             + ", latitude, longitude, country_code FROM cities WHERE " + column
             + " LIKE ?1 ESCAPE '\\' ORDER BY length(" + column + "), rowid";
         SQLite::Statement query(*m_db, sql);
-        query.bind(1, utf8(likeLiteral(text) + u'%'));
+        query.bind(1, utf8(wholeName ? likeLiteral(text) : likeLiteral(text) + u'%'));
         while (query.executeStep())
             appendCity(cities, query);
     } catch (const std::exception &error) {

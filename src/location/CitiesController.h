@@ -71,10 +71,14 @@ public:
     // the text (Arabic, French or the default names); when no city found has a name
     // in the Arabic or French column that begins with the text, the default names are
     // listed instead. The column listed is stored under "key_detected_language" on
-    // every call. Texts shorter than 4 characters (7 when
-    // they hold a space) return nothing without a query. A database without search
-    // keys is searched by prefix in that column alone (ASCII letter case ignored).
+    // every call. A text shorter than 4 characters (7 when it holds a space) lists only
+    // the cities with exactly that name ("Qom", "Fès" typed as "fes"): a prefix that
+    // short would list thousands. A database without search keys is searched by
+    // prefix (or whole name) in that column alone (ASCII letter case ignored).
     QList<Cities> searchCities(const QString &text);
+    // Whether searchCities looks for the names that begin with `text` (it is long
+    // enough), rather than for the whole name.
+    static bool searchesByPrefix(const QString &text);
 
     // Country name for a whole country code (letter case ignored), in the language
     // column of the last city search ("key_detected_language").
@@ -128,8 +132,9 @@ public:
 
 private:
     void open(const QString &path);
-    QList<Cities> searchByKey(const QString &text, const char *column);
-    QList<Cities> searchByColumn(const QString &text, const char *column);
+    // `wholeName`: the names equal to the text, not those that begin with it.
+    QList<Cities> searchByKey(const QString &text, const char *column, bool wholeName);
+    QList<Cities> searchByColumn(const QString &text, const char *column, bool wholeName);
     QString countryNameFrom(const char *column, const QString &countryCode);
 
     std::unique_ptr<SQLite::Database> m_db;

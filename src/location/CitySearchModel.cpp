@@ -57,10 +57,25 @@ void CitySearchModel::setCities(const QList<Cities> &cities, CitiesController &c
     replaceRows(m_rows, std::move(rows));
 }
 
+void CitySearchModel::search(const QString &text, CitiesController &cities)
+{
+    setCities(cities.searchCities(text), cities);
+    setNothingFound(m_rows.isEmpty() && CitiesController::searchesByPrefix(text));
+}
+
 void CitySearchModel::clear()
 {
     if (!m_rows.isEmpty())
         replaceRows(m_rows, {});
+    setNothingFound(false);
+}
+
+void CitySearchModel::setNothingFound(bool nothing)
+{
+    if (nothing == m_nothingFound)
+        return;
+    m_nothingFound = nothing;
+    emit nothingFoundChanged();
 }
 
 std::optional<Cities> CitySearchModel::cityAt(int row) const

@@ -16,6 +16,10 @@ class CitySearchModel : public CountedListModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the location screen")
+    // The last search looked for every name beginning with the text and found none:
+    // the list says so (a shorter text only looks for a whole name, and may simply not
+    // be typed out yet).
+    Q_PROPERTY(bool nothingFound READ nothingFound NOTIFY nothingFoundChanged)
 public:
     enum Role {
         CityNameRole = Qt::UserRole + 1,
@@ -38,7 +42,10 @@ public:
     // Replaces the rows. Country names come from `countries` in the language column of
     // the last search, one query per country however many of its cities are listed.
     void setCities(const QList<Cities> &cities, CitiesController &countries);
+    // Runs the search of `text` and lists what it found.
+    void search(const QString &text, CitiesController &cities);
     void clear();
+    bool nothingFound() const { return m_nothingFound; }
 
     // The city of a row; none outside the list.
     std::optional<Cities> cityAt(int row) const;
@@ -48,7 +55,13 @@ public:
     // "Paris, France"; names in Arabic script are joined with the Arabic comma.
     static QString joinNames(const QString &first, const QString &second);
 
+signals:
+    void nothingFoundChanged();
+
 private:
+    void setNothingFound(bool nothing);
+
+    bool m_nothingFound = false;
     struct Row
     {
         Cities city;

@@ -110,7 +110,7 @@ void LocationManuallyAndAutomaticallyViewModel::setYourLocationManually(const QS
         return;
     m_yourLocationManually = text;
     CitiesController &cities = CitiesController::sharedCitiesController();
-    m_cities.setCities(cities.searchCities(text), cities);
+    m_cities.search(text, cities);
     emit yourLocationManuallyChanged();
 }
 

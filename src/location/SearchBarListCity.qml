@@ -78,4 +78,15 @@ Item {
             TapHandler { onTapped: vm.selectCity(row.index) }
         }
     }
+
+    Text {
+        objectName: "nothingFound"
+        visible: root.citiesData !== null && root.citiesData.nothingFound
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 20; leftMargin: 35; rightMargin: 20 }
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignLeft
+        text: qsTrId("NO_CITY_FOUND")
+        font: FontMap.font("Roboto-Regular", 16)
+        color: UIColor.initWithHex("#808080", 1.0)
+    }
 }

@@ -16,5 +16,6 @@ inline const Setting<QString> &CityCountry = Keys::CityCountry;
 inline const Setting<double> &Latitude = Keys::Latitude;
 inline const Setting<double> &Longitude = Keys::Longitude;
 inline const Setting<double> &Altitude = Keys::Altitude;
+inline const Setting<QString> &LocationAutomaticallyManually = Keys::LocationAutomaticallyManually;
 
 } // namespace QiblaKeys

@@ -3,6 +3,7 @@
 #include "engine/DarkModeManager.h"
 #include "location/LocationDataManager.h"
 #include "location/SharedLocationObjects.h"
+#include "location/StoredPlace.h"
 #include "platform/AppStorage.h"
 #include "platform/AudioPlayer.h"
 #include "platform/Clock.h"
@@ -26,6 +27,26 @@ QiblaViewModel::QiblaViewModel(QObject *parent)
         emit isClickedCompassChanged();
         applyTheme();
     });
+    // The side menu changes the place over the shown tab, which then never appears
+    // again: the bearing follows the stored place as soon as it is written.
+    const auto watch = [this](AppStorage *key) {
+        connect(key, &AppStorage::valueChanged, this, &QiblaViewModel::placeChanged);
+    };
+    watch(new AppStorage(QiblaKeys::CityCountry, this));
+    watch(new AppStorage(QiblaKeys::Latitude, this));
+    watch(new AppStorage(QiblaKeys::Longitude, this));
+    watch(new AppStorage(QiblaKeys::LocationAutomaticallyManually, this));
+}
+
+void QiblaViewModel::placeChanged()
+{
+    if (!m_shown)
+        return;
+    m_cityName = QiblaKeys::CityCountry.read();
+    readPosition();
+    updateQibla();
+    setAligned(m_position && ComprassManager::isAligned(m_compass->trueHeading(), m_qiblaAngle));
+    emit stateChanged();
 }
 
 QiblaViewModel::~QiblaViewModel()
@@ -126,14 +147,18 @@ DeviceLocationManager *QiblaViewModel::locationManager() const
 
 void QiblaViewModel::readPosition()
 {
+    const bool storedPlace = QiblaKeys::Latitude.exists() && QiblaKeys::Longitude.exists()
+                             && std::isfinite(QiblaKeys::Latitude.read()) && std::isfinite(QiblaKeys::Longitude.read());
+    // A place chosen by hand is where the user says they are; the device's fix would
+    // give another place's bearing under that place's name.
+    const bool chosenByHand = QiblaKeys::LocationAutomaticallyManually.read() == QLatin1String(PlaceValues::manually);
     DeviceLocationManager *manager = locationManager();
-    const std::optional<PositionFix> fix = manager ? manager->location() : std::nullopt;
+    const std::optional<PositionFix> fix = manager && !(chosenByHand && storedPlace) ? manager->location() : std::nullopt;
     m_positionFromDevice = false;
     if (fix && std::isfinite(fix->latitude) && std::isfinite(fix->longitude)) {
         m_position = std::make_pair(fix->latitude, fix->longitude);
         m_positionFromDevice = true;
-    } else if (QiblaKeys::Latitude.exists() && QiblaKeys::Longitude.exists()
-               && std::isfinite(QiblaKeys::Latitude.read()) && std::isfinite(QiblaKeys::Longitude.read())) {
+    } else if (storedPlace) {
         // No fix: the stored place stands in for the device.
         m_position = std::make_pair(QiblaKeys::Latitude.read(), QiblaKeys::Longitude.read());
     } else {

@@ -13,7 +13,7 @@ class CompassHeading;
 // The Qibla tab: a compass dial turned by the device's true heading (the magnetic
 // heading plus the local declination of the World Magnetic Model), the Qibla pointer,
 // the heading in degrees, the bearing to the Kaaba from the device's position (or the
-// stored place without a fix), and the alignment icon with the "detector" sound while
+// stored place without a fix, or when the place was chosen by hand), and the alignment icon with the "detector" sound while
 // the heading lies within 2 degrees of the Qibla.
 //
 // Without a compass the dial stands still and `message` says so; without a position and
@@ -83,6 +83,7 @@ signals:
 private:
     DeviceLocationManager *locationManager() const;
     void readPosition();
+    void placeChanged();
     void updateQibla();
     void setAligned(bool aligned);
     void headingChanged();

@@ -53,7 +53,7 @@ ReminderListScreenFrame {
                     if (active)
                         vm.dragChanged(row.number)
                     else
-                        vm.dragEnded(row.number, lastTranslation)
+                        vm.dragEnded(row.number, lastTranslation, row.height)
                 }
                 property real lastTranslation: 0
                 onTranslationChanged: lastTranslation = translation.y

@@ -34,21 +34,22 @@ void ChangeOrderRemindersViewModel::dragChanged(int number)
     emit draggingChanged();
 }
 
-int ChangeOrderRemindersViewModel::destinationIndex(int from, double translation, int count)
+int ChangeOrderRemindersViewModel::destinationIndex(int from, double translation, int count, double rowHeight)
 {
-    if (count <= 0 || !std::isfinite(translation))
-        return std::max(0, from);
-    const double rows = translation / kRowStep + (translation > 0 ? 0.5 : -0.5);
-    const double limited = std::clamp(std::trunc(rows), -double(count) - 1, double(count) + 1);
-    // `count` itself is the slot behind the last row.
-    return std::clamp(from + int(limited), 0, count);
+    if (count <= 0 || !std::isfinite(translation) || !std::isfinite(rowHeight) || rowHeight <= 0)
+        return std::clamp(from, 0, std::max(0, count));
+    const double rows = translation / rowHeight + (translation > 0 ? 0.5 : -0.5);
+    const int moved = int(std::clamp(std::trunc(rows), -double(count), double(count)));
+    if (moved > 0)  // in front of the row after the one it lands on; `count` is the slot behind the last row
+        return std::clamp(from + moved + 1, 0, count);
+    return std::clamp(from + moved, 0, count);
 }
 
-void ChangeOrderRemindersViewModel::dragEnded(int number, double translation)
+void ChangeOrderRemindersViewModel::dragEnded(int number, double translation, double rowHeight)
 {
     const int from = m_rows.indexOf(number);
     if (from >= 0) {
-        const int to = destinationIndex(from, translation, m_rows.count());
+        const int to = destinationIndex(from, translation, m_rows.count(), rowHeight);
         qCDebug(lcReminders) << "Reminder" << number << "moved from row" << from << "to" << to;
         moveNumber(from, to);
     }

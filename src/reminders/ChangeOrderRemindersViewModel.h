@@ -18,9 +18,6 @@ class ChangeOrderRemindersViewModel : public QObject
     // Number of the reminder being dragged; 0 while none is.
     Q_PROPERTY(int draggingNumber READ draggingNumber NOTIFY draggingChanged)
 public:
-    // Each row counts as this many points of drag.
-    static constexpr double kRowStep = 50.0;
-
     explicit ChangeOrderRemindersViewModel(QObject *parent = nullptr);
     explicit ChangeOrderRemindersViewModel(SettingsStore *store, QObject *parent = nullptr);
 
@@ -32,14 +29,16 @@ public:
 
     Q_INVOKABLE void appear();
     Q_INVOKABLE void dragChanged(int number);
-    // The drag of `number` ended after `translation` points (positive downwards).
-    Q_INVOKABLE void dragEnded(int number, double translation);
+    // The drag of `number` ended after `translation` points (positive downwards), over
+    // rows `rowHeight` points apart as drawn.
+    Q_INVOKABLE void dragEnded(int number, double translation, double rowHeight);
     // A row's icon, published as the delete screen's rows do; nothing here follows it.
     Q_INVOKABLE void iconTapped(int number);
 
     // Whole rows moved by a drag, half a row or more counting as one: the index, from 0 to
     // `count` (the slot behind the last row), of the row the dragged one goes in front of.
-    static int destinationIndex(int from, double translation, int count);
+    // A row height that is not a positive number moves nothing.
+    static int destinationIndex(int from, double translation, int count, double rowHeight);
     // The entry at `from` goes in front of the entry that stood at `to`: a move down ends
     // at `to` - 1, a move up at `to`.
     void moveNumber(int from, int to);

@@ -91,7 +91,7 @@ void AddCitiesViewModel::setEnterNameCity(const QString &text)
     if (text.isEmpty())
         m_results.clear();
     else
-        m_results.setCities(cities.searchCities(text), cities);
+        m_results.search(text, cities);
     emit enterNameCityChanged();
 }
 

@@ -328,7 +328,7 @@ TEST_F(UserFlowsTest, RemindersAddEditReorderSwitchOffAndDeleteFollowTheArmed)
         ChangeOrderRemindersViewModel screen(&store());
         screen.appear();
         screen.dragChanged(order[0]);
-        screen.dragEnded(order[0], 500);
+        screen.dragEnded(order[0], 500, 105);
         screen.saveOrder();
     }
     list.coverClosed();

@@ -245,6 +245,47 @@ TEST_F(LookEditorTest, EveryWayOutStoresALookAndClosesEveryHost)
     }
 }
 
+// A face picked in one clock group, then another group swiped to before leaving: every
+// way out keeps the picked face's group, so the dark home dial is the picked one (it
+// used to be the same face number of the group shown last).
+TEST_F(LookEditorTest, EveryWayOutKeepsTheFacePickedInAnotherGroup)
+{
+    // Rows: the group page the face is picked on, the face, the page shown at the end.
+    const struct { int pickedPage; int face; int shownPage; const char *dial; } rows[] = {
+        {0, 3, 1, "clock_bg_dark_3"},   // group 1 face 3, not group 2's clock_bg_dark_2
+        {2, 2, 0, "clock_bg_dark_9"},   // group 3 face 2, not group 1's clock_bg_dark_1
+        {1, 1, 2, "clock_bg_dark_2"},   // group 2 face 1, not group 3's clock_bg_dark_4
+        {1, 4, 1, "clock_bg_8"},        // no swipe: unchanged
+    };
+    for (int way = 0; way < 3; ++way) {
+        for (const auto &row : rows) {
+            SCOPED_TRACE(testing::Message() << "way " << way << ", picked on " << row.pickedPage << ", shown "
+                                            << row.shownPage);
+            store().setInt(QStringLiteral("dark_light"), 1);
+            store().setInt(QStringLiteral("look_customization"), 2);
+            store().setInt(QStringLiteral("look_position"), 1);
+            LookCustomizationViewModel editor;
+            editor.appear();
+            editor.setSelectedTab2(row.pickedPage);
+            LookClockViewModel picker;
+            picker.setKindClock(row.pickedPage + 1);
+            picker.chooseFace(row.face);
+            editor.setSelectedTab2(row.shownPage);
+            if (way == 0)
+                editor.applyLookAtPage(1);
+            else if (way == 1)
+                editor.closeEditor();
+            else
+                editor.applyShownLook();
+            EXPECT_EQ(intKey("tab_num_bottom_clock"), row.pickedPage + 1);
+            EXPECT_EQ(intKey("choose_clock_value"), row.face + 4 * row.pickedPage);
+            HomeThemes home;
+            home.loadHomeTheme();
+            EXPECT_EQ(home.clockImageBackground, QString::fromLatin1(row.dial));
+        }
+    }
+}
+
 TEST_F(LookEditorTest, TheClockGroupIsStoredAndTheTabsStayShown)
 {
     store().setInt(QStringLiteral("tab_num_bottom_clock"), 3);

@@ -100,6 +100,41 @@ TEST_F(CalendarSheetTest, ChosenDayTimesAreTheEngines)
     EXPECT_DOUBLE_EQ(EffectiveOffset::ofStoredPlaceOn(QDate(2026, 7, 14)), 1.0);
 }
 
+// In 12-hour format the day's times carry the before-noon/after-noon mark the rest of the
+// application shows ("3:19 PM", "3:19 م" in Arabic); the library's own 12-hour texts
+// ("03:19") said neither.
+TEST_F(CalendarSheetTest, TwelveHourTimesCarryTheirMark)
+{
+    clock().setNow(noonUtc(2026, 3, 10));
+    const struct { int language; const char *morning; const char *evening; } rows[] = {
+        {2, " AM", " PM"},
+        {1, " \u0635", " \u0645"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        AppLanguage::setAppLanguageIndex(row.language);
+        suite().setInt("widgets_language_index", row.language);
+        store().setString("time_format_value", "TIME_12");
+        CalendarHijriAndGregorianViewModel vm;
+        vm.appear();
+        const PrayerDayTimes times24 = vm.times();
+        const QString shown[] = {vm.fajrTime(), vm.sunriseTime(), vm.dhuhrTime(),
+                                 vm.asrTime(), vm.maghribTime(), vm.ishaaTime()};
+        const auto clock24 = times24.inOrder();
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            const int hour = clock24[size_t(i)].left(2).toInt();
+            const int minute = clock24[size_t(i)].right(2).toInt();
+            const QString expected = QString::number(hour % 12 == 0 ? 12 : hour % 12) + u':'
+                                     + QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'))
+                                     + QString::fromUtf8(hour < 12 ? row.morning : row.evening);
+            EXPECT_EQ(shown[i], expected);
+        }
+        EXPECT_TRUE(vm.asrTime().endsWith(QString::fromUtf8(row.evening))) << vm.asrTime().toStdString();
+        vm.disappear();
+    }
+}
+
 // The date line and title come from one corrected Hijri date.
 TEST_F(CalendarSheetTest, DateLineAndTitle)
 {

@@ -1,4 +1,6 @@
+#include "hijri/CalendarDates.h"
 #include "hijri/HijriDates.h"
+#include "hijri/LocalizedDateNames.h"
 #include "hijri/MonthGridViewModel.h"
 #include "shell/components/AppLanguage.h"
 
@@ -118,31 +120,97 @@ TEST_F(MonthGridTest, HijriGridLabelsAndNavigation)
     grid.showPreviousMonth();  // not before the current month
     EXPECT_EQ(grid.monthTitle(), "Ramadan");
     grid.showNextMonth();
-    EXPECT_EQ(grid.monthTitle(), "Shawwal");
+    // April 2025 ends in Dhuʻl-Qiʻdah; its Shawwal days are grey.
+    EXPECT_EQ(grid.monthTitle(), "Dhuʻl-Qiʻdah");
+    EXPECT_EQ(grid.previousMonthTitle(), "Shawwal");
     EXPECT_TRUE(grid.showReset());
     EXPECT_TRUE(grid.canGoBack());
-    // April 2025: 1 Shawwal is 2025-03-31, so all of April is coloured; March 30 would be grey.
     EXPECT_EQ(shapeOf(*grid.days()).first, QDate(2025, 4, 1));
     grid.showNextMonth();
-    EXPECT_EQ(grid.monthTitle(), "Dhuʻl-Qiʻdah");
+    EXPECT_EQ(shapeOf(*grid.days()).first, QDate(2025, 5, 1));
+    EXPECT_EQ(grid.monthTitle(), "Dhuʻl-Hijjah");
     grid.resetToToday();
     EXPECT_EQ(grid.monthTitle(), "Ramadan");
     EXPECT_FALSE(grid.showReset());
     EXPECT_EQ(shapeOf(*grid.days()).shown, 31);
 }
 
-// One Hijri month on from 2 Ramadan 1446 is 2 Shawwal, still in March 2025: the days of
-// Ramadan in that March are grey, the 1st of Shawwal (March 30) on are not.
+// Away from the current month the header names the Hijri month of the grid's last day
+// and the one before it, and the days before that Hijri month are grey: one step on
+// from 2 Ramadan 1446 shows April 2025, where 1 Dhuʻl-Qiʻdah ends the Shawwal days.
 TEST_F(MonthGridTest, HijriGridGreysEarlierHijriMonths)
 {
     clock().setNow(QDateTime(QDate(2025, 3, 2), QTime(12, 0), QTimeZone("UTC")));
     SelectableCalendarHijriViewModel grid;
     grid.showNextMonth();
-    EXPECT_EQ(grid.monthTitle(), "Shawwal");
+    EXPECT_EQ(shapeOf(*grid.days()).first, QDate(2025, 4, 1));
+    EXPECT_EQ(grid.previousMonthTitle(), "Shawwal");
+    EXPECT_EQ(grid.monthTitle(), "Dhuʻl-Qiʻdah");
+    const DateCalendar islamic(QStringLiteral("islamic"), QTimeZone("UTC"));
     for (const MonthGridModel::Cell &cell : grid.days()->cells()) {
         if (cell.shown) {
-            EXPECT_EQ(cell.dimmed, cell.date < QDate(2025, 3, 30)) << cell.date.toString(Qt::ISODate).toStdString();
+            EXPECT_EQ(cell.dimmed, islamic.components(cell.date)->month == 10)
+                << cell.date.toString(Qt::ISODate).toStdString();
         }
+    }
+}
+
+// From 1 January 2026, stepping one Hijri month at a time showed January twice and then
+// March: February (the first eleven days of Ramadan 1447) could not be reached.
+TEST_F(MonthGridTest, HijriGridReachesFebruary2026)
+{
+    clock().setNow(QDateTime(QDate(2026, 1, 1), QTime(12, 0), QTimeZone("UTC")));
+    SelectableCalendarHijriViewModel grid;
+    grid.appear();
+    grid.showNextMonth();
+    EXPECT_EQ(shapeOf(*grid.days()), (Shape{0, 28, 0, QDate(2026, 2, 1)}));
+    EXPECT_EQ(grid.previousMonthTitle(), "Shaʻban");
+    EXPECT_EQ(grid.monthTitle(), "Ramadan");
+    EXPECT_EQ(grid.yearTitle(), "1447");
+    EXPECT_TRUE(grid.showReset());
+    for (const MonthGridModel::Cell &cell : grid.days()->cells())
+        EXPECT_EQ(cell.dimmed, cell.date < QDate(2026, 2, 18)) << cell.date.toString(Qt::ISODate).toStdString();
+}
+
+// Every start day of 2026, in a zone west and one east of UTC: each step of either arrow
+// shows the next or the previous device month, so every month can be reached, and the
+// header names the Hijri month of the shown month's last day.
+TEST_F(MonthGridTest, HijriArrowsStepOneDeviceMonth)
+{
+    const int kSteps = 14;
+    for (const char *zoneId : {"America/New_York", "Asia/Jakarta"}) {
+        const QTimeZone zone(zoneId);
+        clock().setTimeZone(zone);
+        const DateCalendar islamic(QStringLiteral("islamic"), zone);
+        int wrong = 0;
+        for (QDate day(2026, 1, 1); day.year() == 2026; day = day.addDays(1)) {
+            clock().setNow(QDateTime(day, QTime(9, 0), zone));
+            SelectableCalendarHijriViewModel grid;
+            grid.appear();
+            QList<QDate> firsts{shapeOf(*grid.days()).first};
+            bool titlesRight = true;
+            for (int i = 0; i < kSteps; ++i) {
+                grid.showNextMonth();
+                const Shape shape = shapeOf(*grid.days());
+                firsts.append(shape.first);
+                const auto last = islamic.components(shape.first.addDays(shape.shown - 1));
+                titlesRight = titlesRight && last && grid.monthTitle() == LocalizedDateNames::hijriMonth(last->month);
+            }
+            bool back = true;
+            for (int i = kSteps - 1; i >= 0; --i) {
+                grid.showPreviousMonth();
+                back = back && shapeOf(*grid.days()).first == firsts.at(i);
+            }
+            bool monthly = firsts.first() == QDate(2026, day.month(), 1);
+            for (int i = 1; i < firsts.size(); ++i)
+                monthly = monthly && firsts.at(i) == firsts.at(i - 1).addMonths(1);
+            if (!(monthly && back && titlesRight && !grid.showReset())) {
+                if (++wrong <= 3)
+                    ADD_FAILURE() << zoneId << " from " << day.toString(Qt::ISODate).toStdString() << ": monthly "
+                              << monthly << ", back " << back << ", titles " << titlesRight;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << zoneId;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "CitiesFixture.h"
+#include "location/CitySearchModel.h"
 
 #include <QFile>
 #include <cmath>
@@ -74,6 +75,31 @@ TEST_F(CitiesFixture, SearchMatchesTypedTextAsAPrefixInTheDetectedColumn)
         }
         EXPECT_EQ(store().string("key_detected_language"), c.column);
     }
+}
+
+// A search long enough to look for every name beginning with the text says when it found
+// nothing; a shorter text (only whole names) may not be typed out yet and says nothing.
+TEST_F(CitiesFixture, AFullSearchThatFindsNothingSaysSo)
+{
+    const struct { const char *text; bool nothingFound; int rows; } cases[] = {
+        {"Zzzz", true, 0},
+        {"Pari", false, 3},
+        {"Zz", false, 0},
+        {"Paris", false, 3},
+        {"Le Man", false, 0},   // with a space, below seven characters
+        {"Le Mansx", true, 0},
+        {"", false, 0},
+    };
+    CitySearchModel model;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        model.search(QString::fromUtf8(c.text), cities());
+        EXPECT_EQ(model.nothingFound(), c.nothingFound);
+        EXPECT_EQ(model.count(), c.rows);
+    }
+    model.search(QStringLiteral("Zzzz"), cities());
+    model.clear();
+    EXPECT_FALSE(model.nothingFound());
 }
 
 TEST_F(CitiesFixture, SearchFillsOnlyNameCoordinatesAndCountry)

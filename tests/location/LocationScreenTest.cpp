@@ -443,14 +443,16 @@ TEST_P(ResetQuestionTest, AnswersFinishTheChange)
     EXPECT_EQ(store().string(u"al_asr_juristic_method_value"_s), c.reset ? u"shafii"_s : u"hanafi"_s);
 }
 
-// The search runs from the fourth character (the seventh with a space) in the shipped
-// database, listing names in the column of the script typed and country names in the
-// interface language.
+// The search for names beginning with the text runs from the fourth character (the
+// seventh with a space) in the shipped database; a shorter text finds only a city of
+// that whole name ("Par", Cornwall). Names are listed in the column of the script typed
+// and country names in the interface language.
 TEST_F(LocationScreenTest, SearchFollowsTheLengthFloorAndTheLanguageTyped)
 {
     LocationManuallyAndAutomaticallyViewModel vm;
     const struct { QString text; bool found; } floor[] = {
-        {u"Par"_s, false}, {u"Pari"_s, true}, {u"New "_s, false}, {u"New Yo"_s, false}, {u"New Yor"_s, true},
+        {u"Pa"_s, false}, {u"Par"_s, true}, {u"Pari"_s, true}, {u"New "_s, false}, {u"New Yo"_s, false},
+        {u"New Yor"_s, true},
     };
     for (const auto &c : floor) {
         vm.setYourLocationManually(c.text);
@@ -595,6 +597,8 @@ TEST_F(LocationScreenTest, TheCloseButtonWritesNothing)
     EXPECT_TRUE(writes.keys().isEmpty());
 }
 
+// The place line's mark and note for each state. (The offline note used to speak of a
+// last known location on a first run, when there had never been one.)
 TEST_F(LocationScreenTest, ThePlaceLineShowsItsStateAndOpensTheScreen)
 {
     using Vm = ButtonLocationManuallyAndAutomaticallyViewModel;
@@ -607,7 +611,9 @@ TEST_F(LocationScreenTest, ThePlaceLineShowsItsStateAndOpensTheScreen)
         const char *mark;
         const char *note;
     } cases[] = {
-        {"location", "", "red", Vm::NoNetwork, "pin_orange", "LAST_LOCATION_USED_ENABLE_NETWORKING"},
+        {"location", "Paris", "red", Vm::NoNetwork, "pin_orange", "LAST_LOCATION_USED_ENABLE_NETWORKING"},
+        // Offline before any place was found (the first run): no "last known location".
+        {"location", "", "red", Vm::Locating, "", ""},
         {"location", "Paris", "location_permission_denied", Vm::AccessDenied, "pin_orange", "LOCATION_DENIED"},
         {"location", "", "not", Vm::Locating, "", ""},
         {"baseline_push_pin", "Paris", "not", Vm::Place, "baseline_push_pin", "LOCATION_CHOSEN_MANUALLY"},

@@ -164,6 +164,32 @@ TEST_F(ShippedCitiesDatabase, TextsThatFoldToAlmostNothingFindNothing)
     EXPECT_FALSE(c.searchCities(QStringLiteral("'Ain'")).isEmpty());
 }
 
+// A city whose whole name is shorter than the search's minimum is found by that name
+// (a prefix that short would list thousands): "Qom" could never be found before.
+TEST_F(ShippedCitiesDatabase, FindsACityByAWholeNameShorterThanTheMinimum)
+{
+    const struct { const char *typed; const char *first; const char *country; } cases[] = {
+        {"Qom", "Qom", "IR"},
+        {"qom", "Qom", "IR"},
+        {"Fès", "Fès", "MA"},
+        {"fes", "Fès", "MA"},
+        {"فاس", "فاس", "MA"},
+    };
+    CitiesController c;
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.typed);
+        const QList<Cities> found = c.searchCities(QString::fromUtf8(k.typed));
+        ASSERT_FALSE(found.isEmpty());
+        EXPECT_EQ(found.first().city_name, QString::fromUtf8(k.first));
+        EXPECT_EQ(found.first().country_code, QString::fromUtf8(k.country));
+        // Only whole names: no "Qomsheh" behind "Qom".
+        for (const Cities &city : found)
+            EXPECT_EQ(city.city_name.size(), QString::fromUtf8(k.first).size()) << city.city_name.toStdString();
+    }
+    // Still nothing for a short text that is no city's whole name.
+    EXPECT_TRUE(c.searchCities(QStringLiteral("Qo")).isEmpty());
+}
+
 // A text read as French or Arabic lists the names of that language's column when some
 // city was found under such a name, and falls back to the default names (and records
 // that column) when none was.

@@ -10,6 +10,7 @@
 #include "TuvalekTest.h"
 
 #include <QPointer>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +102,42 @@ TEST_F(QiblaViewModelTest, PositionFallsBackToTheStoredPlace)
     m_heading->setHeading(58.5);
     EXPECT_FALSE(vm->aligned());
     EXPECT_TRUE(m_player.requested().isEmpty());
+}
+
+// A place chosen in the side menu is written while the tab stays shown (it never
+// appears again): the bearing and the name follow the stored place at once. A place
+// chosen by hand wins over the device's fix.
+TEST_F(QiblaViewModelTest, FollowsThePlaceChangedWhileShown)
+{
+    const double berlin = ComprassManager::qiblaAngle(52.52, 13.405);
+    const double jakarta = ComprassManager::qiblaAngle(-6.2088, 106.8456);
+    ASSERT_NEAR(berlin, 136.6, 0.5);
+    ASSERT_NEAR(jakarta, 295.2, 0.5);
+    // Rows: the device's fix (none when NaN), the way the new place was chosen.
+    const struct { double fixLatitude; double fixLongitude; const char *how; } rows[] = {
+        {std::nan(""), std::nan(""), "Manually"},
+        {std::nan(""), std::nan(""), "Automatically"},
+        {52.52, 13.405, "Manually"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.how << " " << row.fixLatitude);
+        store().setString("location_automatically_manually", row.how);
+        storedPlace("Berlin", 52.52, 13.405);
+        if (std::isfinite(row.fixLatitude))
+            deviceAt(row.fixLatitude, row.fixLongitude);
+        auto vm = makeScreen();
+        vm->appear();
+        EXPECT_NEAR(vm->qiblaAngle(), berlin, 1e-9);
+        int changes = 0;
+        QObject::connect(vm.get(), &QiblaViewModel::stateChanged, [&] { ++changes; });
+        storedPlace("Jakarta", -6.2088, 106.8456);
+        processEvents();
+        EXPECT_NEAR(vm->qiblaAngle(), jakarta, 1e-9);
+        EXPECT_EQ(vm->qiblaLine(), "Jakarta 295 °");
+        EXPECT_GT(changes, 0);
+        vm->disappear();
+        store().remove(DeviceLocationManager::kAuthorizationKey);
+    }
 }
 
 // The dial turns by the true heading: the magnetic one plus the declination there.

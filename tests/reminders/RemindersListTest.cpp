@@ -3,12 +3,17 @@
 #include "RemindersFixture.h"
 #include "shell/components/LanguageManager.h"
 
+#include <cmath>
+
 // The list, delete and reorder screens on a store holding three reminders: after every
 // action the position map is a permutation of the existing numbers, no other reminder's
 // keys changed, and the seven-day save arms exactly the reminders that are on.
 namespace {
 
 using ListTest = RemindersFixture;
+
+// The pitch of the reorder screen's rows as drawn in English on a phone-wide window.
+constexpr double kRowHeight = 105;
 
 TEST_F(ListTest, ListShowsTheStoredOrderAndTheSaveArmsTheRemindersThatAreOn)
 {
@@ -305,11 +310,12 @@ TEST_F(ListTest, EmptyStateShowsExactlyWhenNoReminderExists)
 
 TEST_F(ListTest, ReorderSavesTheWholeOrderAsShown)
 {
-    // Rows: the reminder dragged and by how many points, the order stored by SAVE.
+    // Rows: the reminder dragged and by how many points, the order stored by SAVE. Rows
+    // are drawn kRowHeight points apart.
     const struct { int number; double translation; QList<int> stored; } rows[] = {
         {2, -500, {2, 3, 1}},   // to the top
         {3, 500, {1, 2, 3}},    // to the bottom
-        {1, -50, {1, 3, 2}},    // one up, into the middle
+        {1, -105, {1, 3, 2}},   // one up, into the middle
         {3, 110, {1, 3, 2}},    // from the top into the middle
     };
     for (const auto &row : rows) {
@@ -326,7 +332,7 @@ TEST_F(ListTest, ReorderSavesTheWholeOrderAsShown)
         screen.appear();
         EXPECT_EQ(screen.order(), (QList<int>{3, 1, 2}));
         screen.dragChanged(row.number);
-        screen.dragEnded(row.number, row.translation);
+        screen.dragEnded(row.number, row.translation, kRowHeight);
         EXPECT_EQ(screen.order(), row.stored);
         bool toMain = false;
         bool closed = false;
@@ -350,36 +356,46 @@ TEST_F(ListTest, ReorderSaveWithoutADragOrCloseStoresNothing)
     ChangeOrderRemindersViewModel screen(&store());
     bool toMain = false;
     QObject::connect(&screen, &ChangeOrderRemindersViewModel::mainViewRequested, [&] { toMain = true; });
-    screen.dragEnded(1, 20);  // less than half a row
+    screen.dragEnded(1, 20, kRowHeight);  // less than half a row
     screen.saveOrder();
     EXPECT_FALSE(toMain);
-    screen.dragEnded(1, 100);
+    screen.dragEnded(1, 100, kRowHeight);
     screen.closeAction();
     EXPECT_EQ(storedOrder(), (QList<int>{3, 1, 2}));
 }
 
+// A drag counts the rows as drawn (about 105 points apart, not 50): one row up or down
+// moves one place either way, half a row or more counting as a row.
 TEST_F(ListTest, DestinationAndMoveFollowWholeRows)
 {
     // Four rows shown, 1 2 3 4. Rows: reminder, points, destination, order after.
     const struct { int number; double h; int d; QList<int> order; } rows[] = {
-        {1, 100, 2, {2, 1, 3, 4}},
-        {3, -50, 1, {1, 3, 2, 4}},
+        {1, 105, 2, {2, 1, 3, 4}},
+        {1, 210, 3, {2, 3, 1, 4}},
+        {3, -105, 1, {1, 3, 2, 4}},
+        {3, -210, 0, {3, 1, 2, 4}},
+        {4, -105, 2, {1, 2, 4, 3}},
         {2, 20, 1, {1, 2, 3, 4}},
+        {2, 52, 1, {1, 2, 3, 4}},
+        {2, 53, 3, {1, 3, 2, 4}},
         {2, -60, 0, {2, 1, 3, 4}},
         {4, 500, 4, {1, 2, 3, 4}},
         {1, 500, 4, {2, 3, 4, 1}},
         {1, -24.9, 0, {1, 2, 3, 4}},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.number);
+        SCOPED_TRACE(testing::Message() << row.number << " by " << row.h);
         storeReminder(store(), 4, {.name = "Tea", .prayers = {2}});
         ReminderList::writeOrder(store(), {1, 2, 3, 4});
         ChangeOrderRemindersViewModel screen(&store());
         const int from = screen.rowsModel().indexOf(row.number);
-        EXPECT_EQ(ChangeOrderRemindersViewModel::destinationIndex(from, row.h, 4), row.d);
-        screen.dragEnded(row.number, row.h);
+        EXPECT_EQ(ChangeOrderRemindersViewModel::destinationIndex(from, row.h, 4, kRowHeight), row.d);
+        screen.dragEnded(row.number, row.h, kRowHeight);
         EXPECT_EQ(screen.order(), row.order);
     }
+    // A row height that is not a number moves nothing.
+    for (double height : {0.0, -105.0, std::nan("")})
+        EXPECT_EQ(ChangeOrderRemindersViewModel::destinationIndex(1, 500, 4, height), 1);
 }
 
 TEST_F(ListTest, LegacyPositionMapsAreReadAndMended)

@@ -112,7 +112,7 @@ TEST_F(RemindersQmlTest, ReorderFromTheMenuThenSaveShowsTheRemindersTab)
     ASSERT_TRUE(waitFor([&] { return find<ChangeOrderRemindersViewModel>() != nullptr; }));
     ChangeOrderRemindersViewModel *screen = find<ChangeOrderRemindersViewModel>();
     EXPECT_EQ(screen->order(), (QList<int>{3, 1, 2}));
-    screen->dragEnded(2, -200);
+    screen->dragEnded(2, -200, 105);
     store().setInt(u"tag_view"_s, 0);
     auto *main = find<MainViewViewModel>();
     ASSERT_NE(main, nullptr);
@@ -126,6 +126,58 @@ TEST_F(RemindersQmlTest, ReorderFromTheMenuThenSaveShowsTheRemindersTab)
     EXPECT_EQ(storedOrder(), (QList<int>{2, 3, 1}));
     EXPECT_TRUE(waitFor([&] { return list->rowsModel().numbers() == QList<int>({2, 3, 1}); }));
     expectPermutation();
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}
+
+// A real mouse drag of a row up by one row's drawn height moves it by one place (the
+// screen used to count 50 points a row, so one row up jumped two).
+TEST_F(RemindersQmlTest, DraggingARowByItsHeightMovesItOnePlace)
+{
+    struct Row { int number; int rowsMoved; QList<int> order; };
+    const Row rows[] = {
+        {2, -1, {3, 2, 1}},  // the last row one up
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.number);
+        RemindersViewModel *list = find<RemindersViewModel>();
+        ASSERT_EQ(list->rowsModel().numbers(), (QList<int>{3, 1, 2}));
+        list->changeOrderReminders();
+        ASSERT_TRUE(waitFor([&] { return find<ChangeOrderRemindersViewModel>() != nullptr; }));
+        ChangeOrderRemindersViewModel *screen = find<ChangeOrderRemindersViewModel>();
+        QQuickItem *dragged = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *item) -> QQuickItem * {
+                const QVariant number = item->property("number");
+                if (number.isValid() && number.toInt() == row.number && item->property("timeText").isValid()
+                    && item->height() > 0)
+                    return item;
+                for (QQuickItem *child : item->childItems()) {
+                    if (QQuickItem *found = walk(child))
+                        return found;
+                }
+                return nullptr;
+            };
+            // The reorder screen's own rows, not the tab's list under it.
+            auto *screenItem = qobject_cast<QQuickItem *>(screen->parent());
+            dragged = screenItem ? walk(screenItem) : nullptr;
+            return dragged != nullptr;
+        }));
+        const double height = dragged->height();
+        EXPECT_GT(height, 80);  // the rows are far taller than 50 points
+        const QPoint start = dragged->mapToScene(QPointF(dragged->width() / 2, height / 2)).toPoint();
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, start);
+        const int steps = 20;
+        for (int i = 1; i <= steps; ++i) {
+            QTest::mouseMove(m_window.get(), start + QPoint(0, int(row.rowsMoved * height * i / steps)));
+            processEvents();
+        }
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, start + QPoint(0, int(row.rowsMoved * height)));
+        processEvents();
+        EXPECT_EQ(screen->order(), row.order);
+        screen->closeAction();
+        ASSERT_TRUE(waitFor([&] { return find<ChangeOrderRemindersViewModel>() == nullptr; }));
+        EXPECT_EQ(storedOrder(), (QList<int>{3, 1, 2}));
+    }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }
 

@@ -118,7 +118,8 @@ TEST_F(MainViewTest, FirstShowingWritesTheDefaultsThatPutUpTheNotice)
     EXPECT_EQ(vm.selectedTab(), 0);
 }
 
-// The toolbar of the list-editing screens highlights the list being edited.
+// The toolbar of the list-editing screens highlights the list being edited; the other
+// icons are faint, since the row takes no taps (at 0.6 they looked like working tabs).
 TEST_F(MainViewTest, ToolbarHighlightsTheEditedList)
 {
     const struct
@@ -133,8 +134,9 @@ TEST_F(MainViewTest, ToolbarHighlightsTheEditedList)
         vm.highlightCurrentList();
         EXPECT_EQ(vm.colorInReminders(), row.reminders ? "#2EB3E2" : "") << row.stored;
         EXPECT_EQ(vm.colorInWorldCities(), row.reminders ? "" : "#2EB3E2") << row.stored;
-        EXPECT_DOUBLE_EQ(vm.opacityInReminders(), row.reminders ? 10.0 : 0.6);
-        EXPECT_DOUBLE_EQ(vm.opacityInWorldCities(), row.reminders ? 0.6 : 10.0);
+        EXPECT_DOUBLE_EQ(vm.opacityInReminders(), row.reminders ? 10.0 : vm.idleOpacity());
+        EXPECT_DOUBLE_EQ(vm.opacityInWorldCities(), row.reminders ? vm.idleOpacity() : 10.0);
+        EXPECT_LE(vm.idleOpacity(), 0.25);
     }
 }
 

@@ -18,6 +18,9 @@ inline const Setting<bool> &OpenAppSavePrayerTimes = Keys::OpenAppSavePrayerTime
 inline const Setting<bool> &TimeCalculationProgress = Keys::IsTimeCalculationProgress;
 inline const Setting<bool> &LocationPermissionDenied = Keys::LocationPermissionDenied;
 inline const Setting<bool> &NotificationPermissionDenied = Keys::NotificationPermissionDenied;
+// The "notifications are turned off" alert was shown for the refusal in force; cleared
+// when notifications are allowed again, so that a later refusal is told once more.
+inline const Setting<bool> NotificationRefusalShown{"notification_refusal_shown", false};
 // "not", "red" (offline) or "location_permission_denied".
 inline const Setting<QString> &MsgLocationRedNot = Keys::MsgLocationRedNot;
 inline const Setting<QString> &LocationAutomaticallyManually = Keys::LocationAutomaticallyManually;

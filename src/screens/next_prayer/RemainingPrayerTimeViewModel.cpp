@@ -155,8 +155,8 @@ void RemainingPrayerTimeViewModel::appearAction()
     requestNotificationAuthorization();
     ShowUiDarkMode.write(true);
     raiseRefreshCounter();
-    if (!LocationPermissionDenied.read() && NotificationPermissionDenied.read() && m_alertKind == AlertKind::None)
-        showAlert(AlertKind::NotificationsRefused);
+    if (!LocationPermissionDenied.read())
+        tellNotificationRefusal();
 
     m_secondsShown = 0;
     m_timer.setSingleShot(false);
@@ -425,8 +425,21 @@ void RemainingPrayerTimeViewModel::permissionTick()
         return;
     }
     requestNotificationAuthorization();
-    if (NotificationPermissionDenied.read() && m_alertKind == AlertKind::None)
-        showAlert(AlertKind::NotificationsRefused);
+    tellNotificationRefusal();
+}
+
+void RemainingPrayerTimeViewModel::tellNotificationRefusal()
+{
+    // Once for each refusal: the alert coming back at every showing of the tab and
+    // every permission check (each closed sheet, every 15 s) said nothing new.
+    if (!NotificationPermissionDenied.read()) {
+        writeIfChanged(NotificationRefusalShown, false);
+        return;
+    }
+    if (NotificationRefusalShown.read() || m_alertKind != AlertKind::None)
+        return;
+    NotificationRefusalShown.write(true);
+    showAlert(AlertKind::NotificationsRefused);
 }
 
 void RemainingPrayerTimeViewModel::showAlert(AlertKind kind)
@@ -627,9 +640,13 @@ void RemainingPrayerTimeViewModel::analogClockStorageChanged()
 
 void RemainingPrayerTimeViewModel::locationDeniedStorageChanged()
 {
-    if (!m_locationDeniedKey->toBool() && NotificationPermissionDenied.read()
-        && (m_alertKind == AlertKind::None || m_alertKind == AlertKind::LocationRefused))
-        showAlert(AlertKind::NotificationsRefused);
+    if (m_locationDeniedKey->toBool())
+        return;
+    // The location refusal is over; a notification refusal not yet told takes its place.
+    if (m_alertKind == AlertKind::LocationRefused && NotificationPermissionDenied.read()
+        && !NotificationRefusalShown.read())
+        closeAlert();
+    tellNotificationRefusal();
 }
 
 void RemainingPrayerTimeViewModel::progressFlagChanged()

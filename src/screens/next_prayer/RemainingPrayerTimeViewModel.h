@@ -178,6 +178,8 @@ private:
     void permissionTick();
     void checkLocationAuthorization(bool fromTick);
     void requestNotificationAuthorization();
+    // The "notifications are turned off" alert, once for each refusal.
+    void tellNotificationRefusal();
     void showAlert(AlertKind kind);
     void closeAlert();
     void checkAthan(const QDateTime &placeNow);

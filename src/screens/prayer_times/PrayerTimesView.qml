@@ -72,8 +72,15 @@ Item {
         fillMode: Image.Stretch
     }
 
-    // A tap outside the controls closes the Hijri correction panel.
-    TapHandler { onTapped: vm.closeHijriAdjustPanel() }
+    // A tap outside the controls closes the Hijri correction panel. Handlers do not
+    // take taps from one another, so the tap on the date text that opens the panel
+    // comes here too and must not close it again.
+    TapHandler {
+        onTapped: (eventPoint) => {
+            if (!dateText.contains(dateText.mapFromItem(null, eventPoint.scenePosition)))
+                vm.closeHijriAdjustPanel()
+        }
+    }
 
     Item {
         id: content
@@ -130,6 +137,8 @@ Item {
                 }
 
                 ThisDayPrayerTimesComp {
+                    id: dateText
+                    objectName: "dateText"
                     Layout.fillWidth: true
                     Layout.leftMargin: 10
                     todayDateC: vm.todayDate

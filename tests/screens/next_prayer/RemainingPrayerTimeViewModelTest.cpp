@@ -449,6 +449,55 @@ TEST_F(RemainingPrayerTimeTest, NotificationsAskedWithOurOwnQuestion)
     NotificationCenter::setCurrent(&center);
 }
 
+// The refusal is told once: not again at each showing of the tab, each closed sheet
+// (the permission check) or start, but again after notifications were allowed and then
+// refused once more.
+TEST_F(RemainingPrayerTimeTest, TheRefusalAlertComesOncePerRefusal)
+{
+    center.setUserDecision(false);
+    store().setBool(QStringLiteral("location_permission_denied"), false);
+    store().setBool(QStringLiteral("notification_permission_denied"), true);
+    auto model = shownAt(at(10, 0));
+    ASSERT_EQ(model->alertKind(), Alert::NotificationsRefused);
+    model->alertSecondaryAction();
+    EXPECT_EQ(model->alertKind(), Alert::None);
+    const auto expectNoAlert = [&](const char *when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(model->alertKind(), Alert::None);
+    };
+    for (int round = 0; round < 3; ++round) {
+        model->setShown(false);
+        model->setShown(true);
+        processEvents();
+        expectNoAlert("tab shown again");
+        for (int i = 0; i < RemainingPrayerTimeViewModel::kPermissionTickSeconds; ++i)
+            model->secondTick();
+        processEvents();
+        expectNoAlert("permission check");
+    }
+    model.reset();
+    model = shownAt(at(10, 5));
+    expectNoAlert("next start");
+
+    // Allowed, then refused again: told once more. (Each check's answer arrives queued.)
+    const auto runChecks = [&](int count) {
+        for (int i = 0; i < count * RemainingPrayerTimeViewModel::kPermissionTickSeconds; ++i) {
+            model->secondTick();
+            processEvents();
+        }
+    };
+    center.setUserDecision(true);
+    runChecks(2);
+    EXPECT_FALSE(store().boolValue(QStringLiteral("notification_permission_denied")));
+    expectNoAlert("allowed");
+    center.setUserDecision(false);
+    runChecks(2);
+    EXPECT_EQ(model->alertKind(), Alert::NotificationsRefused);
+    model->alertSecondaryAction();
+    runChecks(2);
+    expectNoAlert("second refusal told");
+}
+
 TEST_F(RemainingPrayerTimeTest, NotificationsGrantedWithOurOwnQuestion)
 {
     FakeNotificationCenter fresh;

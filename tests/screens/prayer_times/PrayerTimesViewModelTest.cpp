@@ -1,3 +1,5 @@
+#include "hijri/HijriCorrection.h"
+#include "location/CalculationSettingsReset.h"
 #include "EngineTestPlaces.h"
 #include "TuvalekTest.h"
 
@@ -377,6 +379,29 @@ TEST_F(PrayerTimesViewModelTest, HijriTextsKeepTheCorrectionOnEveryPagedDay)
         view().showToday();
         processEvents();
         EXPECT_EQ(view().dayHijri(), QStringLiteral("22")) << round;
+    }
+}
+
+// The "RESET" answer of a change of place sets the correction back to 0: the header
+// must show the uncorrected date, not the corrected texts stored with the old value.
+TEST_F(PrayerTimesViewModelTest, ResetOfTheCorrectionUpdatesTheHeader)
+{
+    const auto hijriDay = [](int correction) {
+        return DateExt::hijriDateText(QDateTime(QDate(2026, 3, 10).addDays(correction), QTime(12, 0),
+                                                Clock::instance().timeZone()),
+                                      QStringLiteral("dd"));
+    };
+    for (int correction : {2, 1, -1, -2}) {
+        SCOPED_TRACE(correction);
+        ASSERT_TRUE(HijriCorrection::apply(clock().now(), correction, &store()));
+        m_view.reset();
+        view().appear();
+        ASSERT_EQ(view().dayHijri(), hijriDay(correction));
+        CalculationSettingsReset(&store()).resetCalculationSettings(false);
+        processEvents();
+        EXPECT_EQ(store().intValue(QStringLiteral("value_day_hijri")), 0);
+        EXPECT_EQ(view().dayHijri(), hijriDay(0));
+        view().disappear();
     }
 }
 

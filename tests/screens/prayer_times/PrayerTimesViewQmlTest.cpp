@@ -3,6 +3,7 @@
 
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeNotificationCenter.h"
+#include "shell/components/AppLanguage.h"
 #include "shell/components/FontMap.h"
 
 #include <QQmlComponent>
@@ -10,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -94,6 +96,38 @@ TEST_F(PrayerTimesViewQmlTest, TabShowsTheSixTimesAndTheCountdownAtOnce)
     for (const QString &t : shown)
         countdown = countdown || QRegularExpression(QStringLiteral("^\\d+:\\d\\d:\\d\\d$")).match(t).hasMatch();
     EXPECT_TRUE(countdown) << shown.join(u'|').toStdString();
+}
+
+// A real click on the date text opens the Hijri correction panel: the page-wide handler
+// that closes the panel on a tap elsewhere sees the same click and used to close it at
+// once. A click outside the panel's card then closes it. In English and in Arabic.
+TEST_F(PrayerTimesViewQmlTest, ClickOnTheDateOpensTheHijriPanel)
+{
+    for (int language : {2, 1}) {
+        SCOPED_TRACE(language);
+        AppLanguage::setAppLanguageIndex(language);
+        m_window->show();
+        QQuickItem *item = show(QStringLiteral("PrayerTimesView"));
+        ASSERT_TRUE(item) << m_warnings.join(u'\n').toStdString();
+        QQuickItem *date = item->findChild<QQuickItem *>(QStringLiteral("dateText"));
+        ASSERT_NE(date, nullptr);
+        ASSERT_GT(date->width(), 0);
+        const QPoint centre = date->mapToScene(QPointF(date->width() / 2, date->height() / 2)).toPoint();
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre);
+        for (int i = 0; i < 5; ++i)
+            processEvents();
+        EXPECT_TRUE(item->property("hijriPanelShown").toBool());
+        EXPECT_EQ(store().intValue(QStringLiteral("adjust_hijiri_display_prayer_list")), 1);
+
+        // Above the panel's card, which lies at the foot of the page.
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(195, 40));
+        for (int i = 0; i < 5; ++i)
+            processEvents();
+        EXPECT_FALSE(item->property("hijriPanelShown").toBool());
+        EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+        m_item.reset();
+    }
+    AppLanguage::setAppLanguageIndex(0);
 }
 
 TEST_F(PrayerTimesViewQmlTest, AthanSheetAndPickerLoadCleanly)

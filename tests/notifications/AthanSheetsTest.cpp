@@ -100,7 +100,8 @@ TEST_F(AthanSheetsTest, ChoosingAModeWritesBothKeysAndRearmsSoon)
         EXPECT_EQ(rearm.count(), 1);
         EXPECT_EQ(store().stringValue(QStringLiteral("dhuhr_mode_volume")), QString::fromLatin1(c.mode));
         EXPECT_EQ(store().stringValue(QStringLiteral("image_volume_dhuhr")), QString::fromLatin1(c.icon));
-        EXPECT_TRUE(m_center.pendingRequests().isEmpty());
+        // What is armed stays armed until the save replaces it.
+        EXPECT_EQ(m_center.removeAllCount(), 0);
         EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 1);
     }
 }
@@ -220,7 +221,7 @@ TEST_F(AthanSheetsTest, PickerPlaysMarksAndSaves)
     EXPECT_TRUE(picker.save());
     EXPECT_EQ(rearm.count(), 1);
     EXPECT_EQ(store().stringValue(QStringLiteral("choose_athan_maghrib")), other);
-    EXPECT_TRUE(m_center.pendingRequests().isEmpty());
+    EXPECT_EQ(m_center.removeAllCount(), 0);  // the save replaces what is armed
     EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 1);
 
     picker.disappear();

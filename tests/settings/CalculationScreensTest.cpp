@@ -123,14 +123,16 @@ TEST_F(CalculationScreensTest, MethodChangeMovesTodaysStoredTimes)
     EXPECT_FALSE(center().pendingRequests().isEmpty());
 
     vm.choose(2);  // Muslim World League: Fajr at 18 degrees, later
-    EXPECT_TRUE(center().pendingRequests().isEmpty()) << "the old athans go at once";
+    const QList<NotificationRequest> egyptWeek = center().pendingRequests();
+    EXPECT_FALSE(egyptWeek.isEmpty()) << "the old week stays armed until the save replaces it";
     RearmScheduler::instance().flush();
     processEvents();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(store().string("method_calcul_used_db"), "mwl");
     EXPECT_FALSE(egyptFajr.isEmpty());
     EXPECT_GT(store().string("prayer_time_fajr"), egyptFajr);
-    EXPECT_FALSE(center().pendingRequests().isEmpty());
+    ASSERT_FALSE(center().pendingRequests().isEmpty());
+    EXPECT_NE(center().pendingRequests().first().identifier, egyptWeek.first().identifier);
 }
 
 TEST_F(CalculationScreensTest, BurstOfChangesSavesOnce)

@@ -499,7 +499,7 @@ TEST_F(PrayerTimesViewModelTest, RefreshRoadCounterRaiseAndReArmRequest)
     RearmRequest::raiseRefreshCounter();
     processEvents();
     EXPECT_EQ(view().computations(), computations + 1);
-    EXPECT_TRUE(m_center.pendingRequests().isEmpty());
+    EXPECT_EQ(m_center.removeAllCount(), 0);  // the save replaces what is armed
     EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 1);
     EXPECT_FALSE(store().boolValue(QStringLiteral("is_changed_date_hijri_clicked")));
     EXPECT_TRUE(service.isSaveScheduled());

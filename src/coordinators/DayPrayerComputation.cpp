@@ -66,8 +66,15 @@ QString DayPrayerComputation::chooseMethod()
     const QString country = m_store->string(Keys::CodeCountry.key);
 
     QString placeMethod = cities().getCalcMethodUseCities(city, country);
-    if (placeMethod.isEmpty())
+    bool unreadable = cities().lastQueryFailed();
+    if (placeMethod.isEmpty() && !unreadable) {
         placeMethod = cities().getCalcMethodUseCountries(country);
+        unreadable = cities().lastQueryFailed();
+    }
+    // A database that cannot be read says nothing about the place: the method chosen
+    // from it before stays, and so do the times.
+    if (unreadable)
+        placeMethod = m_store->string(Keys::MethodCalculUsedDb.key);
 
     QString method = placeMethod;
     if (m_store->intValue(Keys::DefaultSettingsOnOff.key) == 0) {

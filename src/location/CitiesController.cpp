@@ -300,11 +300,14 @@ QList<Cities> CitiesController::searchCities(const QString &text)
 
     // No query for the first keystrokes.
     const qsizetype floor = text.contains(u' ') ? 7 : 4;
+    m_lastQueryFailed = false;
     if (userPerceivedLength(text) < floor)
         return {};
 
-    if (!m_db)
+    if (!m_db) {
+        m_lastQueryFailed = true;
         return {};
+    }
     return m_hasSearchKeys ? searchByKey(text, column) : searchByColumn(text, column);
 }
 
@@ -364,6 +367,7 @@ QList<Cities> CitiesController::searchByKey(const QString &text, const char *col
     if (sqlite3_prepare_v2(handle, sql.c_str(), int(sql.size()), &raw, nullptr) != SQLITE_OK) {
         qWarning().noquote() << "Failed to retrieve cities: " + QString::fromUtf8(sqlite3_errmsg(handle));
         sqlite3_finalize(raw);
+        m_lastQueryFailed = true;
         return {};
     }
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> query(raw, sqlite3_finalize);
@@ -413,6 +417,7 @@ QList<Cities> CitiesController::searchByKey(const QString &text, const char *col
     }
     if (status != SQLITE_DONE) {
         qWarning().noquote() << "Failed to retrieve cities: " + QString::fromUtf8(sqlite3_errmsg(handle));
+        m_lastQueryFailed = true;
         return {};
     }
 
@@ -465,6 +470,7 @@ QList<Cities> CitiesController::searchByColumn(const QString &text, const char *
             appendCity(cities, query);
     } catch (const std::exception &error) {
         printFailure("Failed to retrieve cities: ", error);
+        m_lastQueryFailed = true;
         return {};
     }
     printListed(cities);
@@ -530,6 +536,7 @@ std::optional<QString> CitiesController::getTimeZone(const QString &countryCode)
 QString CitiesController::getCalcMethodUseCities(const QString &cityName, const QString &countryCode)
 {
     m_calc_method.clear();
+    m_lastQueryFailed = !m_db;
     if (!m_db)
         return m_calc_method;
     try {
@@ -548,6 +555,7 @@ QString CitiesController::getCalcMethodUseCities(const QString &cityName, const 
     } catch (const std::exception &error) {
         printFailure("+++Query failed getCalcMethodUseCities : ", error);
         m_calc_method.clear();
+        m_lastQueryFailed = true;
     }
     return m_calc_method;
 }
@@ -573,6 +581,7 @@ QString CitiesController::getCountryCodeUseCountries(const QString &countryName)
 QString CitiesController::getCalcMethodUseCountries(const QString &countryCode)
 {
     m_calc_method.clear();
+    m_lastQueryFailed = !m_db;
     if (!m_db)
         return m_calc_method;
     try {
@@ -584,6 +593,7 @@ QString CitiesController::getCalcMethodUseCountries(const QString &countryCode)
     } catch (const std::exception &error) {
         printFailure("Failed to retrieve countries: ", error);
         m_calc_method.clear();
+        m_lastQueryFailed = true;
     }
     return m_calc_method;
 }

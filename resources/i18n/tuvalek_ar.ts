@@ -1270,5 +1270,25 @@
         <source>CREDITS_FONTS</source>
         <translation>الخطوط: Roboto ‏(رخصة Apache 2.0)؛ وRubik وNoto Sans Arabic ‏(رخصة SIL للخطوط المفتوحة 1.1).</translation>
     </message>
+    <message id="SETTINGS_CANNOT_BE_SAVED">
+        <source>SETTINGS_CANNOT_BE_SAVED</source>
+        <translation>تعذّر حفظ الإعدادات</translation>
+    </message>
+    <message id="SETTINGS_READ_ONLY">
+        <source>SETTINGS_READ_ONLY</source>
+        <translation>إعداداتك مستخدمة، لكن ملف الإعدادات للقراءة فقط، لذا ستضيع التغييرات التي تجريها الآن عند إغلاق التطبيق.</translation>
+    </message>
+    <message id="SETTINGS_DISK_FULL">
+        <source>SETTINGS_DISK_FULL</source>
+        <translation>إعداداتك مستخدمة، لكن القرص ممتلئ، لذا ستضيع التغييرات التي تجريها الآن عند إغلاق التطبيق. حرّر بعض المساحة ليُستأنف الحفظ.</translation>
+    </message>
+    <message id="SETTINGS_NOT_SAVED">
+        <source>SETTINGS_NOT_SAVED</source>
+        <translation>تعذّرت الكتابة في ملف الإعدادات، لذا ستضيع التغييرات التي تجريها الآن عند إغلاق التطبيق.</translation>
+    </message>
+    <message id="CITIES_DATABASE_UNREADABLE">
+        <source>CITIES_DATABASE_UNREADABLE</source>
+        <translation>تعذّرت قراءة قائمة المدن، لذا لا يمكن العثور على أي مدينة. يبقى موقعك ومواقيت صلاتك كما هي.</translation>
+    </message>
 </context>
 </TS>

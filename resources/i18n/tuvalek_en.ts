@@ -1266,5 +1266,25 @@
         <source>CREDITS_FONTS</source>
         <translation>Fonts: Roboto (Apache License 2.0); Rubik and Noto Sans Arabic (SIL Open Font License 1.1).</translation>
     </message>
+    <message id="SETTINGS_CANNOT_BE_SAVED">
+        <source>SETTINGS_CANNOT_BE_SAVED</source>
+        <translation>Settings cannot be saved</translation>
+    </message>
+    <message id="SETTINGS_READ_ONLY">
+        <source>SETTINGS_READ_ONLY</source>
+        <translation>Your settings are in use, but the settings file is read-only, so changes you make now will be lost when the application closes.</translation>
+    </message>
+    <message id="SETTINGS_DISK_FULL">
+        <source>SETTINGS_DISK_FULL</source>
+        <translation>Your settings are in use, but the disk is full, so changes you make now will be lost when the application closes. Free some space to save them again.</translation>
+    </message>
+    <message id="SETTINGS_NOT_SAVED">
+        <source>SETTINGS_NOT_SAVED</source>
+        <translation>The settings file cannot be written, so changes you make now will be lost when the application closes.</translation>
+    </message>
+    <message id="CITIES_DATABASE_UNREADABLE">
+        <source>CITIES_DATABASE_UNREADABLE</source>
+        <translation>The list of cities cannot be read, so no city can be found. Your place and prayer times stay as they are.</translation>
+    </message>
 </context>
 </TS>

@@ -1266,5 +1266,25 @@
         <source>CREDITS_FONTS</source>
         <translation>Polices : Roboto (licence Apache 2.0) ; Rubik et Noto Sans Arabic (SIL Open Font License 1.1).</translation>
     </message>
+    <message id="SETTINGS_CANNOT_BE_SAVED">
+        <source>SETTINGS_CANNOT_BE_SAVED</source>
+        <translation>Impossible d’enregistrer les réglages</translation>
+    </message>
+    <message id="SETTINGS_READ_ONLY">
+        <source>SETTINGS_READ_ONLY</source>
+        <translation>Vos réglages sont bien utilisés, mais le fichier des réglages est en lecture seule : les modifications faites maintenant seront perdues à la fermeture de l’application.</translation>
+    </message>
+    <message id="SETTINGS_DISK_FULL">
+        <source>SETTINGS_DISK_FULL</source>
+        <translation>Vos réglages sont bien utilisés, mais le disque est plein : les modifications faites maintenant seront perdues à la fermeture de l’application. Libérez de l’espace pour qu’elles soient de nouveau enregistrées.</translation>
+    </message>
+    <message id="SETTINGS_NOT_SAVED">
+        <source>SETTINGS_NOT_SAVED</source>
+        <translation>Le fichier des réglages ne peut pas être écrit : les modifications faites maintenant seront perdues à la fermeture de l’application.</translation>
+    </message>
+    <message id="CITIES_DATABASE_UNREADABLE">
+        <source>CITIES_DATABASE_UNREADABLE</source>
+        <translation>La liste des villes est illisible : aucune ville ne peut être trouvée. Votre lieu et vos heures de prière restent inchangés.</translation>
+    </message>
 </context>
 </TS>

@@ -1265,5 +1265,25 @@
         <source>CREDITS_FONTS</source>
         <translation>Fon: Roboto (Lisensi Apache 2.0); Rubik dan Noto Sans Arabic (SIL Open Font License 1.1).</translation>
     </message>
+    <message id="SETTINGS_CANNOT_BE_SAVED">
+        <source>SETTINGS_CANNOT_BE_SAVED</source>
+        <translation>Pengaturan tidak dapat disimpan</translation>
+    </message>
+    <message id="SETTINGS_READ_ONLY">
+        <source>SETTINGS_READ_ONLY</source>
+        <translation>Pengaturan Anda tetap dipakai, tetapi berkas pengaturan hanya-baca, sehingga perubahan yang Anda buat sekarang akan hilang saat aplikasi ditutup.</translation>
+    </message>
+    <message id="SETTINGS_DISK_FULL">
+        <source>SETTINGS_DISK_FULL</source>
+        <translation>Pengaturan Anda tetap dipakai, tetapi disk penuh, sehingga perubahan yang Anda buat sekarang akan hilang saat aplikasi ditutup. Kosongkan sebagian ruang agar perubahan dapat disimpan lagi.</translation>
+    </message>
+    <message id="SETTINGS_NOT_SAVED">
+        <source>SETTINGS_NOT_SAVED</source>
+        <translation>Berkas pengaturan tidak dapat ditulis, sehingga perubahan yang Anda buat sekarang akan hilang saat aplikasi ditutup.</translation>
+    </message>
+    <message id="CITIES_DATABASE_UNREADABLE">
+        <source>CITIES_DATABASE_UNREADABLE</source>
+        <translation>Daftar kota tidak dapat dibaca, sehingga tidak ada kota yang dapat ditemukan. Lokasi dan waktu salat Anda tetap seperti semula.</translation>
+    </message>
 </context>
 </TS>

@@ -1265,5 +1265,25 @@
         <source>CREDITS_FONTS</source>
         <translation>Yazı tipleri: Roboto (Apache Lisansı 2.0); Rubik ve Noto Sans Arabic (SIL Açık Yazı Tipi Lisansı 1.1).</translation>
     </message>
+    <message id="SETTINGS_CANNOT_BE_SAVED">
+        <source>SETTINGS_CANNOT_BE_SAVED</source>
+        <translation>Ayarlar kaydedilemiyor</translation>
+    </message>
+    <message id="SETTINGS_READ_ONLY">
+        <source>SETTINGS_READ_ONLY</source>
+        <translation>Ayarlarınız kullanılıyor, ancak ayar dosyası salt okunur; şimdi yaptığınız değişiklikler uygulama kapanınca kaybolacak.</translation>
+    </message>
+    <message id="SETTINGS_DISK_FULL">
+        <source>SETTINGS_DISK_FULL</source>
+        <translation>Ayarlarınız kullanılıyor, ancak disk dolu; şimdi yaptığınız değişiklikler uygulama kapanınca kaybolacak. Yeniden kaydedilmeleri için biraz yer açın.</translation>
+    </message>
+    <message id="SETTINGS_NOT_SAVED">
+        <source>SETTINGS_NOT_SAVED</source>
+        <translation>Ayar dosyasına yazılamıyor; şimdi yaptığınız değişiklikler uygulama kapanınca kaybolacak.</translation>
+    </message>
+    <message id="CITIES_DATABASE_UNREADABLE">
+        <source>CITIES_DATABASE_UNREADABLE</source>
+        <translation>Şehir listesi okunamıyor, bu yüzden hiçbir şehir bulunamaz. Konumunuz ve namaz vakitleriniz olduğu gibi kalır.</translation>
+    </message>
 </context>
 </TS>

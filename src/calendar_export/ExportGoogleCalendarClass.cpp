@@ -144,8 +144,11 @@ QString ExportGoogleCalendarClass::exportMethod() const
                                                              : CitiesController(m_citiesDatabasePath);
     QString method = cities.getCalcMethodOfPlace(city, country, Keys::Latitude.read(m_store),
                                                  Keys::Longitude.read(m_store));
-    if (method.isEmpty())
+    if (method.isEmpty() && !cities.lastQueryFailed())
         method = cities.getCalcMethodUseCountries(country);
+    // An unreadable database says nothing about the place: the stored choice holds.
+    if (cities.lastQueryFailed())
+        method = m_store->string(QStringLiteral("method_calcul_used_db"));
     if (method.isEmpty())
         method = QString::fromLatin1(tptl::kDefaultMethodCode.data(), qsizetype(tptl::kDefaultMethodCode.size()));
     return method;

@@ -68,8 +68,15 @@ QString DayPrayerComputation::chooseMethod()
     // By the place's row, so the language the place was searched in does not matter.
     QString placeMethod = cities().getCalcMethodOfPlace(city, country, m_store->doubleValue(Keys::Latitude.key),
                                                         m_store->doubleValue(Keys::Longitude.key));
-    if (placeMethod.isEmpty())
+    bool unreadable = cities().lastQueryFailed();
+    if (placeMethod.isEmpty() && !unreadable) {
         placeMethod = cities().getCalcMethodUseCountries(country);
+        unreadable = cities().lastQueryFailed();
+    }
+    // A database that cannot be read says nothing about the place: the method chosen
+    // from it before stays, and so do the times.
+    if (unreadable)
+        placeMethod = m_store->string(Keys::MethodCalculUsedDb.key);
 
     QString method = placeMethod;
     if (m_store->intValue(Keys::DefaultSettingsOnOff.key) == 0) {

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "notifications/NotificationTranslation.h"
 #include "coordinators/SavePrayer.h"
+#include "engine/PrayerCalculation.h"
 #include "platform/SettingsStore.h"
 
 #include <cstdio>
@@ -79,6 +80,13 @@ bool SavePrayerTimes::savedDaysHaveRunOut(const QDate &today, qint64 storedDay, 
 
 void SavePrayerTimes::saveDays(const QDate &first, int days)
 {
+    // A place a damaged store left unreadable is no place: arming its days would arm
+    // the athan at midnight, or for the equator. The request to arm stays until a place
+    // is stored.
+    if (!PrayerCalculation::storedPlaceReadable(m_store)) {
+        printLine(QStringLiteral("The stored place cannot be read; no prayer notification is armed until a place is chosen."));
+        return;
+    }
     const std::shared_ptr<SavePrayer> save = SavePrayer::create(m_store, m_suite, m_center, m_citiesDatabasePath);
     save->beginReplacingRun();
     QDate last;

@@ -27,7 +27,45 @@ QString fromStd(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// A stored coordinate: 0 when absent, none when it is not a finite number within ±limit.
+std::optional<double> storedCoordinate(const SettingsStore &s, const QString &key, double limit)
+{
+    double value = 0.0;
+    switch (s.kind(key)) {
+    case SettingsStore::Kind::None:
+        return 0.0;
+    case SettingsStore::Kind::Int:
+    case SettingsStore::Kind::Double:
+        value = s.doubleValue(key);
+        break;
+    case SettingsStore::Kind::String: {
+        bool ok = false;
+        value = s.string(key).trimmed().toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+        break;
+    }
+    case SettingsStore::Kind::Bool:
+        return std::nullopt;
+    }
+    if (!std::isfinite(value) || std::abs(value) > limit)
+        return std::nullopt;
+    return value;
+}
+
+bool placeInRange(double latitude, double longitude)
+{
+    return std::isfinite(latitude) && std::isfinite(longitude) && std::abs(latitude) <= 90.0
+        && std::abs(longitude) <= 180.0;
+}
+
 } // namespace
+
+bool PrayerCalculation::storedPlaceReadable(const SettingsStore *store)
+{
+    const SettingsStore &s = storeOrStandard(store);
+    return storedCoordinate(s, Keys::Latitude.key, 90.0) && storedCoordinate(s, Keys::Longitude.key, 180.0);
+}
 
 PrayerCalculationInput PrayerCalculation::storedInput(const SettingsStore *store)
 {
@@ -35,8 +73,9 @@ PrayerCalculationInput PrayerCalculation::storedInput(const SettingsStore *store
     PrayerCalculationInput in;
     in.countryCode = s.string(Keys::CodeCountry.key);
     in.cityName = s.string(Keys::CityCountry.key);
-    in.latitude = s.doubleValue(Keys::Latitude.key);
-    in.longitude = s.doubleValue(Keys::Longitude.key);
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    in.latitude = storedCoordinate(s, Keys::Latitude.key, 90.0).value_or(none);
+    in.longitude = storedCoordinate(s, Keys::Longitude.key, 180.0).value_or(none);
     in.altitude = s.doubleValue(Keys::Altitude.key);
     in.utcOffset = EffectiveOffset::ofStoredPlace(&s);
     in.zone = EffectiveOffset::followedZone(&s);
@@ -58,6 +97,8 @@ QString PrayerCalculation::storedTimeFormat(const SettingsStore *store)
 
 PrayerDayTimes PrayerCalculation::compute(const PrayerCalculationInput &input, const QDate &date)
 {
+    if (!placeInRange(input.latitude, input.longitude))
+        return {};
     QDate day = date;
     if (!day.isValid()) {
         qCInfo(lcSettings).noquote() << "Invalid date for the prayer times, using today";

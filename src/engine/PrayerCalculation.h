@@ -68,6 +68,11 @@ public:
     // (the code the last seven-day save chose). No output format: callers that want one
     // set timeFormat, e.g. to storedTimeFormat().
     static PrayerCalculationInput storedInput(const SettingsStore *store = nullptr);
+    // Whether the stored place can be computed for: its latitude and longitude are each
+    // absent (no place chosen yet, read as 0) or a finite number within ±90 / ±180. A
+    // NaN, a text or a value out of range left by a damaged store is no place: the
+    // input then carries a NaN coordinate and compute() gives no times.
+    static bool storedPlaceReadable(const SettingsStore *store = nullptr);
 
     // The stored "time_format_value".
     static QString storedTimeFormat(const SettingsStore *store = nullptr);
@@ -75,6 +80,7 @@ public:
     // The day's times for the input. The Ramadan flag is that of the day computed, by
     // its corrected Hijri month (isRamadan with the input's correction); the offset that
     // of the day (see PrayerCalculationInput::zone).
+    // No times (empty texts) for a place whose coordinates are not finite or out of range.
     static PrayerDayTimes compute(const PrayerCalculationInput &input, const QDate &date);
     // The same at a fixed offset in hours, whatever the input's zone.
     static PrayerDayTimes computeAtOffset(const PrayerCalculationInput &input, const QDate &date, double utcOffset);

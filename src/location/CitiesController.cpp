@@ -307,11 +307,14 @@ QList<Cities> CitiesController::searchCities(const QString &text)
     // The first keystrokes would match a large part of the table: they find only a
     // city of exactly that name.
     const bool wholeName = !searchesByPrefix(text);
+    m_lastQueryFailed = false;
     if (text.trimmed().isEmpty())
         return {};
 
-    if (!m_db)
+    if (!m_db) {
+        m_lastQueryFailed = true;
         return {};
+    }
     return m_hasSearchKeys ? searchByKey(text, column, wholeName) : searchByColumn(text, column, wholeName);
 }
 
@@ -373,6 +376,7 @@ QList<Cities> CitiesController::searchByKey(const QString &text, const char *col
     if (sqlite3_prepare_v2(handle, sql.c_str(), int(sql.size()), &raw, nullptr) != SQLITE_OK) {
         qWarning().noquote() << "Failed to retrieve cities: " + QString::fromUtf8(sqlite3_errmsg(handle));
         sqlite3_finalize(raw);
+        m_lastQueryFailed = true;
         return {};
     }
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> query(raw, sqlite3_finalize);
@@ -422,6 +426,7 @@ QList<Cities> CitiesController::searchByKey(const QString &text, const char *col
     }
     if (status != SQLITE_DONE) {
         qWarning().noquote() << "Failed to retrieve cities: " + QString::fromUtf8(sqlite3_errmsg(handle));
+        m_lastQueryFailed = true;
         return {};
     }
 
@@ -474,6 +479,7 @@ QList<Cities> CitiesController::searchByColumn(const QString &text, const char *
             appendCity(cities, query);
     } catch (const std::exception &error) {
         printFailure("Failed to retrieve cities: ", error);
+        m_lastQueryFailed = true;
         return {};
     }
     printListed(cities);
@@ -539,6 +545,7 @@ std::optional<QString> CitiesController::getTimeZone(const QString &countryCode)
 QString CitiesController::getCalcMethodUseCities(const QString &cityName, const QString &countryCode)
 {
     m_calc_method.clear();
+    m_lastQueryFailed = !m_db;
     if (!m_db)
         return m_calc_method;
     try {
@@ -570,6 +577,7 @@ QString CitiesController::getCalcMethodUseCities(const QString &cityName, const 
     } catch (const std::exception &error) {
         printFailure("+++Query failed getCalcMethodUseCities : ", error);
         m_calc_method.clear();
+        m_lastQueryFailed = true;
     }
     return m_calc_method;
 }
@@ -649,6 +657,7 @@ QString CitiesController::getCountryCodeUseCountries(const QString &countryName)
 QString CitiesController::getCalcMethodUseCountries(const QString &countryCode)
 {
     m_calc_method.clear();
+    m_lastQueryFailed = !m_db;
     if (!m_db)
         return m_calc_method;
     try {
@@ -660,6 +669,7 @@ QString CitiesController::getCalcMethodUseCountries(const QString &countryCode)
     } catch (const std::exception &error) {
         printFailure("Failed to retrieve countries: ", error);
         m_calc_method.clear();
+        m_lastQueryFailed = true;
     }
     return m_calc_method;
 }

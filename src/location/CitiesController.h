@@ -47,6 +47,10 @@ public:
     static CitiesController &sharedCitiesController();
 
     bool isOpen() const { return m_db != nullptr; }
+    // Whether the last search or method lookup could not read the database (missing,
+    // unreadable, damaged): its empty answer then says nothing about the place, and a
+    // stored choice made from an earlier answer must be kept.
+    bool lastQueryFailed() const { return m_lastQueryFailed; }
 
     // Country code of the city with this whole name (ASCII letter case ignored) at
     // exactly these coordinates.
@@ -139,6 +143,7 @@ private:
 
     std::unique_ptr<SQLite::Database> m_db;
     bool m_hasSearchKeys = false;
+    bool m_lastQueryFailed = false;
 
     QString m_city_name;
     QString m_city_name_ar;

@@ -240,6 +240,28 @@ Item {
         }
     }
 
+    // In place of the results while the cities database cannot be read.
+    Rectangle {
+        visible: vm.citiesUnreadable
+        z: 1
+        anchors {
+            top: parent.top
+            topMargin: Math.max(0, underline.y + underline.height + 6 - content.contentY)
+            left: parent.left
+            right: parent.right
+        }
+        height: unreadableText.implicitHeight + 24
+        color: UIColor.initWithHex(vm.backgroundColor, 1.0)
+        LabelView {
+            id: unreadableText
+            anchors { left: parent.left; right: parent.right; leftMargin: 20; rightMargin: 20; verticalCenter: parent.verticalCenter }
+            text: "CITIES_DATABASE_UNREADABLE"
+            font: "Roboto-Regular"
+            size: 15
+            foreground_Color: vm.textColor
+        }
+    }
+
     // The question asked when the user has changed calculation settings by hand.
     Dialog {
         id: resetAlert

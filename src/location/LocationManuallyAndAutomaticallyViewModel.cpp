@@ -111,6 +111,7 @@ void LocationManuallyAndAutomaticallyViewModel::setYourLocationManually(const QS
     m_yourLocationManually = text;
     CitiesController &cities = CitiesController::sharedCitiesController();
     m_cities.search(text, cities);
+    m_citiesUnreadable = cities.lastQueryFailed();
     emit yourLocationManuallyChanged();
 }
 

@@ -33,6 +33,9 @@ class LocationManuallyAndAutomaticallyViewModel : public QObject
     // The manual field.
     Q_PROPERTY(QString yourLocationManually READ yourLocationManually WRITE setYourLocationManually NOTIFY yourLocationManuallyChanged)
     Q_PROPERTY(bool searchShown READ searchShown NOTIFY yourLocationManuallyChanged)
+    // The search could not read the cities database: the list says so instead of
+    // showing nothing.
+    Q_PROPERTY(bool citiesUnreadable READ citiesUnreadable NOTIFY yourLocationManuallyChanged)
     Q_PROPERTY(CitySearchModel *cities READ cities CONSTANT)
     Q_PROPERTY(QString textFieldBorderColor READ textFieldBorderColor NOTIFY fieldChanged)
     Q_PROPERTY(double heightBorder READ heightBorder NOTIFY fieldChanged)
@@ -90,6 +93,7 @@ public:
     // instead (focusReleaseRequested). Any other text runs the city search.
     void setYourLocationManually(const QString &text);
     bool searchShown() const { return !m_yourLocationManually.isEmpty(); }
+    bool citiesUnreadable() const { return m_citiesUnreadable && searchShown(); }
     CitySearchModel *cities() { return &m_cities; }
     QString textFieldBorderColor() const { return m_textFieldBorderColor; }
     double heightBorder() const { return m_heightBorder; }
@@ -183,6 +187,7 @@ private:
     AppStorage *m_alertSettingParameters;
 
     CitySearchModel m_cities;
+    bool m_citiesUnreadable = false;
     RecentLocationsModel m_recent;
     QTimer m_timerCity;
 

@@ -8,12 +8,13 @@
 
 namespace {
 
-// The offsets of the time-zone list, in minutes east of UTC.
-constexpr std::array<int, 37> kLabelledMinutes = {
-    -720, -660, -600, -570, -540, -480, -420, -360, -300, -240, -210, -180, -120, -60,
-    60, 120, 180, 210, 240, 270, 300, 330, 345, 360, 390, 420, 480, 525, 540, 570, 600,
-    630, 660, 720, 765, 780, 840,
-};
+// Beyond a day either way an offset is no offset: a value a damaged store left.
+constexpr double kMaxOffsetHours = 24.0;
+
+bool plausible(double hours)
+{
+    return std::isfinite(hours) && std::fabs(hours) <= kMaxOffsetHours;
+}
 
 } // namespace
 
@@ -37,7 +38,9 @@ double TimeZoneManually::updateMsgTimeZoneManually()
         if (s->boolValue(Keys::IsDstOffset.key))
             offset -= 1.0;
     }
-    if (!std::isfinite(offset))
+    // An offset that is no offset is refused: manual mode starts from UTC, and the
+    // label says so.
+    if (!plausible(offset))
         offset = 0.0;
     const QString text = label(offset);
     if (text != m_msgTimeZoneManually) {
@@ -49,19 +52,11 @@ double TimeZoneManually::updateMsgTimeZoneManually()
 
 QString TimeZoneManually::label(double hours)
 {
-    static const QString none = QStringLiteral("UTC\u00B100:00");
-    if (!std::isfinite(hours) || std::fabs(hours) > 24.0)
-        return none;
-    const double minutesExact = hours * 60.0;
-    const int minutes = int(std::lround(minutesExact));
-    // Only offsets that are exactly a listed value have a label of their own.
-    if (std::fabs(minutesExact - minutes) > 1e-6)
-        return none;
-    bool listed = false;
-    for (int m : kLabelledMinutes)
-        listed = listed || m == minutes;
-    if (!listed)
-        return none;
+    if (!plausible(hours))
+        return QString();
+    const int minutes = int(std::lround(hours * 60.0));
+    if (minutes == 0)
+        return QStringLiteral("UTC\u00B100:00");
     const int magnitude = std::abs(minutes);
     return QStringLiteral("UTC%1%2:%3")
         .arg(minutes > 0 ? QLatin1Char('+') : QLatin1Char('-'))

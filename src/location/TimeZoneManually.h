@@ -17,11 +17,13 @@ public:
 
     // The offset a switch to manual mode starts from, in hours: the place's standard
     // offset, that is the stored "utc_offset" less the hour of daylight saving while
-    // "is_dst_offset" is true. Sets msgTimeZoneManually to its label.
+    // "is_dst_offset" is true; 0 when that is not a number or beyond a day either way.
+    // Sets msgTimeZoneManually to its label.
     Q_INVOKABLE double updateMsgTimeZoneManually();
 
-    // "UTC+05:30", "UTC-03:30", "UTC+05:45" for the offsets of the time-zone list;
-    // "UTC±00:00" for 0 and for any offset the list does not hold.
+    // The offset held, to the minute: "UTC+05:30", "UTC-03:30", "UTC+15:00", "UTC±00:00"
+    // for 0. No label (empty) for a value that is not a number or beyond a day either
+    // way.
     static QString label(double hours);
 
 signals:

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/ClockJumpWatcher.h"
 #include "platform/DesktopNotifier.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SoundLibrary.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,11 @@ LinuxNotificationCenter::LinuxNotificationCenter(std::unique_ptr<NotificationSto
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &LinuxNotificationCenter::wake);
+    // What a damaged store held armed is gone with it: the application asks for the
+    // coming days to be armed again. The companion cannot; the next start of the
+    // application does.
+    if (m_role == Role::Application && m_store->wasRecreated())
+        Keys::SaveAlarmState.write(1);
 }
 
 LinuxNotificationCenter::~LinuxNotificationCenter()

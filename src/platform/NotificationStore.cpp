@@ -9,7 +9,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -99,31 +102,87 @@ QString NotificationStore::defaultFilePath()
 bool NotificationStore::open(const QString &path)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
+        QString why;
         try {
             m_db = std::make_unique<SQLite::Database>(QFile::encodeName(path).toStdString(),
                                                       SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                       BusyTimeoutMsecs);
-            createSchema();
-            m_persistent = true;
-            return true;
-        } catch (const SQLite::Exception &e) {
-            m_db.reset();
-            if (attempt == 0 && isCorruption(e)) {
-                const QString aside = QStringLiteral("%1.corrupt-%2")
-                                          .arg(path, QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")));
-                printLine(QStringLiteral("The notification store %1 is damaged (%2); moved it to %3.")
-                              .arg(path, errorText(e), aside));
-                QFile::rename(path, aside);
-                QFile::rename(path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
-                QFile::remove(path + QStringLiteral("-shm"));
-                continue;
+            why = damage();
+            if (why.isEmpty()) {
+                createSchema();
+                m_persistent = true;
+                return true;
             }
-            printLine(QStringLiteral("Cannot open the notification store %1 (%2); notifications are kept in memory only.")
-                          .arg(path, errorText(e)));
+        } catch (const SQLite::Exception &e) {
+            if (!isCorruption(e)) {
+                m_db.reset();
+                printLine(QStringLiteral("Cannot open the notification store %1 (%2); notifications are kept in memory only.")
+                              .arg(path, errorText(e)));
+                return false;
+            }
+            why = errorText(e);
+        }
+        m_db.reset();
+        if (attempt > 0) {
+            printLine(QStringLiteral("The new notification store %1 is unusable too (%2); notifications are kept in memory only.")
+                          .arg(path, why));
             return false;
         }
+        moveAside(path, why);
+        m_recreated = true;
     }
     return false;
+}
+
+QString NotificationStore::damage()
+{
+    // Damage behind an intact first page opens without complaint and only shows when a
+    // write reaches it; the store is small, so the whole file is checked here.
+    SQLite::Statement check(*m_db, "PRAGMA quick_check");
+    while (check.executeStep()) {
+        const std::string row = check.getColumn(0).getString();
+        if (row != "ok")
+            return QStringLiteral("damaged: %1").arg(QString::fromStdString(row));
+    }
+    // A table of ours with columns missing (another program's, or an old experiment)
+    // would keep every change of the schema failing, start after start.
+    struct Table
+    {
+        const char *name;
+        std::vector<std::string> columns;
+    };
+    const Table tables[] = {
+        {"requests", {"id", "identifier", "title", "body", "sound_kind", "sound_name", "year", "month", "day",
+                      "hour", "minute", "minute_key", "added_at", "delivered_at", "outcome"}},
+        {"permission", {"id", "status", "options", "decided_at"}},
+    };
+    for (const Table &table : tables) {
+        SQLite::Statement info(*m_db, std::string("PRAGMA table_info(") + table.name + ")");
+        std::vector<std::string> present;
+        while (info.executeStep())
+            present.push_back(info.getColumn(1).getString());
+        if (present.empty())
+            continue; // made by createSchema()
+        for (const std::string &column : table.columns) {
+            if (std::find(present.begin(), present.end(), column) == present.end())
+                return QStringLiteral("the %1 table has no column %2")
+                    .arg(QString::fromLatin1(table.name), QString::fromStdString(column));
+        }
+    }
+    return {};
+}
+
+void NotificationStore::moveAside(const QString &path, const QString &why)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
+    QString aside = QStringLiteral("%1.corrupt-%2").arg(path, stamp);
+    for (int n = 1; QFileInfo::exists(aside); ++n)
+        aside = QStringLiteral("%1.corrupt-%2-%3").arg(path, stamp).arg(n);
+    printLine(QStringLiteral("The notification store %1 is damaged (%2); moved it to %3 and started a new one.")
+                  .arg(path, why, aside));
+    QFile::rename(path, aside);
+    QFile::rename(path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
 }
 
 void NotificationStore::openInMemory()
@@ -160,9 +219,20 @@ void NotificationStore::createSchema()
         " outcome TEXT,"                  // 'delivered', 'missed' or 'failed' (retried while recent)
         " error TEXT,"                    // why the desktop did not show it
         " slot TEXT)");                   // NotificationSlot; NULL from the first two formats
-    if (version == 1)
+    // The columns later formats added, looked up rather than inferred from the version.
+    bool hasError = false;
+    bool hasSlot = false;
+    {
+        SQLite::Statement columns(*m_db, "PRAGMA table_info(requests)");
+        while (columns.executeStep()) {
+            const std::string name = columns.getColumn(1).getString();
+            hasError = hasError || name == "error";
+            hasSlot = hasSlot || name == "slot";
+        }
+    }
+    if (!hasError)
         m_db->exec("ALTER TABLE requests ADD COLUMN error TEXT");
-    if (version == 1 || version == 2)
+    if (!hasSlot)
         m_db->exec("ALTER TABLE requests ADD COLUMN slot TEXT");
     m_db->exec("CREATE INDEX IF NOT EXISTS requests_due ON requests(delivered_at, minute_key)");
     m_db->exec("CREATE INDEX IF NOT EXISTS requests_identifier ON requests(identifier)");
@@ -420,7 +490,7 @@ NotificationStore::Claim NotificationStore::claimDue(const NotificationDateCompo
         }
 
         SQLite::Statement mark(*m_db,
-                               "UPDATE requests SET delivered_at = ?, outcome = ? WHERE id = ?"
+                               "UPDATE requests SET delivered_at = ?, outcome = ?, error = NULL WHERE id = ?"
                                " AND (delivered_at IS NULL OR outcome = 'failed')");
         // Another request of the same slot and minute already shown (armed again in
         // another language during its minute, by an older build or by a plain add):

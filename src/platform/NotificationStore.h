@@ -25,10 +25,11 @@ class Database;
 class NotificationStore
 {
 public:
-    // Opens or creates the file. A corrupt file is moved aside to
-    // "<file>.corrupt-<timestamp>" and a fresh one started; a file that cannot be
-    // opened at all gives an in-memory store. Both print one line. An empty path
-    // gives an in-memory store.
+    // Opens or creates the file. A file that is damaged (it fails SQLite's quick check)
+    // or whose tables have another layout is moved aside to "<file>.corrupt-<timestamp>"
+    // and a fresh one started (see wasRecreated()); a file that cannot be opened at all
+    // gives an in-memory store. Both print one line. An empty path gives an in-memory
+    // store.
     explicit NotificationStore(const QString &filePath);
     ~NotificationStore();
     NotificationStore(const NotificationStore &) = delete;
@@ -38,6 +39,9 @@ public:
     static QString defaultFilePath();
     QString filePath() const { return m_filePath; }
     bool isPersistent() const { return m_persistent; }
+    // The file found at open was moved aside and a new one made: what it held armed is
+    // gone, so the coming days must be armed again.
+    bool wasRecreated() const { return m_recreated; }
 
     AuthorizationStatus authorization() const;
     bool setAuthorization(AuthorizationStatus status, AuthorizationOptions options = {});
@@ -109,10 +113,14 @@ private:
                             QStringList *errors, bool replaceAll);
     bool open(const QString &path);
     void openInMemory();
+    // Why the open file cannot serve as this store, or an empty text when it can.
+    QString damage();
+    void moveAside(const QString &path, const QString &why);
     void createSchema();
 
     QString m_filePath;
     bool m_persistent = false;
+    bool m_recreated = false;
     mutable QMutex m_mutex;
     std::unique_ptr<SQLite::Database> m_db;
 };

@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <QUrl>
 #include <QTimer>
 #include <QtDebug>
 
@@ -20,6 +23,7 @@
 #include <cstdint>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 namespace settings_detail {
 
@@ -251,10 +255,24 @@ public:
             return;
         try {
             db->exec("PRAGMA wal_checkpoint(PASSIVE)");
-        } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("Settings store %1: cannot flush to the disk (%2).")
-                                        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(e.what()));
+        } catch (const SQLite::Exception &e) {
+            // The commits are in the log already; only their copy into the file waits.
+            const QString why = QString::fromUtf8(e.what());
+            if (noteState(stateOf(e), why))
+                qWarning().noquote() << QStringLiteral("Settings store %1: cannot flush to the disk (%2).")
+                                            .arg(QDir::toNativeSeparators(path), why);
         }
+    }
+
+    SettingsStore::SaveState saveState() const
+    {
+        return SettingsStore::SaveState(state.load());
+    }
+
+    QString saveProblem() const
+    {
+        std::lock_guard lock(stateMutex);
+        return problem;
     }
 
     SettingsStore *const q;
@@ -272,14 +290,20 @@ private:
             Qt::QueuedConnection);
     }
 
-    enum class Outcome { Opened, Unusable, Unavailable };
+    enum class Outcome { Opened, OpenedReadOnly, Unusable, Unavailable };
 
     void open();
-    Outcome openFile(QString *reason);
+    Outcome openFile(QString *reason, SettingsStore::SaveState *cause = nullptr);
+    Outcome readWithoutWriting(QString *reason);
+    SettingsStore::SaveState stateOf(const SQLite::Exception &e) const;
+    // Records the state; true when it changed (the caller then prints its one line).
+    bool noteState(SettingsStore::SaveState newState, const QString &why);
     bool checkSchema();
     void load();
     void moveAside(const QString &reason);
     void persist(const QString &key, const StoredValue &value);
+    // One row written; false (and the state noted) when the file refused it.
+    bool writeRow(const QString &key, const StoredValue &value);
 
     std::unique_ptr<SQLite::Database> db;
     std::unique_ptr<SQLite::Statement> upsert;
@@ -291,6 +315,11 @@ private:
     // one shared lock let them keep a writer waiting for milliseconds.
     std::mutex writeMutex;
     std::atomic<bool> syncPending{false};
+    std::atomic<int> state{int(SettingsStore::SaveState::Saving)};
+    // Keys changed while the file refused writes (guarded by writeMutex).
+    QSet<QString> unsaved;
+    mutable std::mutex stateMutex;
+    QString problem;
     struct Shard
     {
         mutable std::mutex mutex;
@@ -323,10 +352,19 @@ void SettingsStoreBackend::open()
         return;
 
     QString reason;
-    switch (openFile(&reason)) {
+    SettingsStore::SaveState cause = SettingsStore::SaveState::NotSaving;
+    switch (openFile(&reason, &cause)) {
     case Outcome::Opened:
         return;
+    case Outcome::OpenedReadOnly:
+        noteState(cause, reason);
+        qWarning().noquote() << QStringLiteral(
+            "Settings store %1 cannot be written (%2); the stored settings are used and changes "
+            "will not be saved in this session.")
+            .arg(nativePath(path), reason);
+        return;
     case Outcome::Unavailable:
+        noteState(SettingsStore::SaveState::NotSaving, reason);
         qWarning().noquote() << QStringLiteral(
             "Settings store %1 cannot be opened (%2); settings will not be saved in this session.")
             .arg(nativePath(path), reason);
@@ -337,7 +375,8 @@ void SettingsStoreBackend::open()
     }
 }
 
-SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason)
+SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason,
+                                                             SettingsStore::SaveState *cause)
 {
     const bool hadContent = QFileInfo(path).size() > 0;
     // A database in WAL mode always has its first page in the main file, so a log
@@ -365,16 +404,28 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason)
         // Read-only checks first, so a file that turns out not to be ours is left exactly
         // as it was found. The store is small: a full structural check is cheap and
         // catches damage before any setting is read from a broken page.
-        SQLite::Statement check(*db, "PRAGMA quick_check");
-        while (check.executeStep()) {
-            const std::string row = check.getColumn(0).getString();
-            if (row != "ok")
-                throw SQLite::Exception("damaged database: " + row, SQLITE_CORRUPT);
+        {
+            // Finalised before the connection may be closed below.
+            SQLite::Statement check(*db, "PRAGMA quick_check");
+            while (check.executeStep()) {
+                const std::string row = check.getColumn(0).getString();
+                if (row != "ok")
+                    throw SQLite::Exception("damaged database: " + row, SQLITE_CORRUPT);
+            }
         }
         const bool needsTable = checkSchema();
 
-        if (sqlite3_db_readonly(db->getHandle(), "main") == 1)
-            throw SQLite::Exception("the file is read-only", SQLITE_READONLY);
+        if (sqlite3_db_readonly(db->getHandle(), "main") == 1) {
+            // SQLite fell back to reading (a read-only file, another owner's, a read-only
+            // mount): the settings are good, only changes cannot be kept.
+            if (!needsTable)
+                load();
+            close();
+            *reason = QStringLiteral("the file is read-only");
+            if (cause)
+                *cause = SettingsStore::SaveState::ReadOnly;
+            return Outcome::OpenedReadOnly;
+        }
         const std::string mode = db->execAndGet("PRAGMA journal_mode = WAL").getString();
         if (QString::fromStdString(mode).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             throw SQLite::Exception("the file does not accept a write-ahead log", SQLITE_CANTOPEN);
@@ -398,16 +449,111 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason)
         *reason = QString::fromUtf8(e.what());
         close();
         const int code = e.getErrorCode() & 0xff;
-        // Busy or locked is someone else's transaction, not a broken file; an empty
-        // or absent file that fails is the folder's fault. Neither is moved aside.
-        if (code == SQLITE_BUSY || code == SQLITE_LOCKED || !hadContent)
+        // Only damage moves a file aside. An empty or absent file that fails is the
+        // folder's fault.
+        if (!hadContent)
             return Outcome::Unavailable;
-        return Outcome::Unusable;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+            return Outcome::Unusable;
+        // Busy, locked, read-only, a full disk, an I/O error: the file itself may be
+        // sound. It is read without writing anything, and left as it is.
+        if (cause)
+            *cause = stateOf(e);
+        QString readFailure;
+        const Outcome read = readWithoutWriting(&readFailure);
+        if (read == Outcome::Unavailable && !readFailure.isEmpty())
+            *reason += QStringLiteral("; reading it: ") + readFailure;
+        return read;
     } catch (const std::exception &e) {
         *reason = QString::fromUtf8(e.what());
         close();
-        return hadContent ? Outcome::Unusable : Outcome::Unavailable;
+        return Outcome::Unavailable;
     }
+}
+
+// Opens the file read-only and loads its settings. When SQLite cannot make the shared
+// index of the log (a read-only folder, a full disk), the file is read as immutable,
+// which needs no index; that is only sound while no log holds later commits.
+SettingsStoreBackend::Outcome SettingsStoreBackend::readWithoutWriting(QString *reason)
+{
+    for (const bool immutable : {false, true}) {
+        if (immutable && QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+            break;
+        try {
+            const std::string name = immutable
+                ? (QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                   + QStringLiteral("?immutable=1")).toStdString()
+                : path.toStdString();
+            db = std::make_unique<SQLite::Database>(
+                name, SQLite::OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0));
+            db->exec("PRAGMA busy_timeout = 5000");
+            {
+                SQLite::Statement check(*db, "PRAGMA quick_check");
+                while (check.executeStep()) {
+                    const std::string row = check.getColumn(0).getString();
+                    if (row != "ok")
+                        throw SQLite::Exception("damaged database: " + row, SQLITE_CORRUPT);
+                }
+            }
+            if (!checkSchema())
+                load();
+            upsert.reset();
+            erase.reset();
+            db.reset();
+            return Outcome::OpenedReadOnly;
+        } catch (const WrongSchema &e) {
+            *reason = QString::fromUtf8(e.what());
+            db.reset();
+            return Outcome::Unusable;
+        } catch (const SQLite::Exception &e) {
+            *reason = QString::fromUtf8(e.what());
+            db.reset();
+            const int code = e.getErrorCode() & 0xff;
+            if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+                return Outcome::Unusable;
+        }
+    }
+    return Outcome::Unavailable;
+}
+
+SettingsStore::SaveState SettingsStoreBackend::stateOf(const SQLite::Exception &e) const
+{
+    const int extended = e.getExtendedErrorCode() > 0 ? e.getExtendedErrorCode() : e.getErrorCode();
+    // The log's shared index grows by writing into each new page; that fails for want
+    // of space.
+    if (extended == SQLITE_IOERR_SHMSIZE)
+        return SettingsStore::SaveState::DiskFull;
+    switch (extended & 0xff) {
+    case SQLITE_FULL:
+        return SettingsStore::SaveState::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+        return SettingsStore::SaveState::ReadOnly;
+    case SQLITE_IOERR: {
+        // A full disk often shows as an I/O error (the log's index cannot grow).
+        const QStorageInfo volume(QFileInfo(path).absolutePath());
+        if (volume.isValid() && volume.bytesAvailable() == 0)
+            return SettingsStore::SaveState::DiskFull;
+        return SettingsStore::SaveState::NotSaving;
+    }
+    default:
+        return SettingsStore::SaveState::NotSaving;
+    }
+}
+
+bool SettingsStoreBackend::noteState(SettingsStore::SaveState newState, const QString &why)
+{
+    {
+        std::lock_guard lock(stateMutex);
+        problem = newState == SettingsStore::SaveState::Saving ? QString() : why;
+    }
+    if (state.exchange(int(newState)) == int(newState))
+        return false;
+    QMetaObject::invokeMethod(
+        q, [store = q] { emit store->saveStateChanged(); }, Qt::QueuedConnection);
+    return true;
 }
 
 // Returns whether the (empty) database still needs its table.
@@ -526,6 +672,7 @@ void SettingsStoreBackend::moveAside(const QString &reason)
             break;
     }
     if (!movedAny) {
+        noteState(SettingsStore::SaveState::NotSaving, reason);
         qWarning().noquote() << QStringLiteral(
             "Settings store %1 is unusable (%2) and cannot be moved aside; it is left as it is "
             "and settings will not be saved in this session.")
@@ -539,6 +686,7 @@ void SettingsStoreBackend::moveAside(const QString &reason)
             "Settings store %1 is unusable (%2); moved it to %3 and started with empty settings.")
             .arg(nativePath(path), reason, nativePath(target));
     } else {
+        noteState(SettingsStore::SaveState::NotSaving, retryReason);
         qWarning().noquote() << QStringLiteral(
             "Settings store %1 is unusable (%2); moved it to %3, but a new store cannot be "
             "created (%4); settings will not be saved in this session.")
@@ -550,6 +698,26 @@ void SettingsStoreBackend::persist(const QString &key, const StoredValue &value)
 {
     if (!db)
         return;
+    if (!writeRow(key, value)) {
+        unsaved.insert(key);
+        return;
+    }
+    unsaved.remove(key);
+    if (saveState() == SettingsStore::SaveState::Saving)
+        return;
+    // Saving works again: what changed meanwhile (kept in the mirror) is written now, so
+    // the next start finds it.
+    const QSet<QString> pending = std::exchange(unsaved, {});
+    for (const QString &k : pending) {
+        if (!writeRow(k, read(k)))
+            unsaved.insert(k);
+    }
+    if (unsaved.isEmpty() && noteState(SettingsStore::SaveState::Saving, {}))
+        qWarning().noquote() << QStringLiteral("Settings store %1: changes are saved again.").arg(nativePath(path));
+}
+
+bool SettingsStoreBackend::writeRow(const QString &key, const StoredValue &value)
+{
     try {
         const std::string k = key.toStdString();
         if (value.index() == 0) {
@@ -557,7 +725,7 @@ void SettingsStoreBackend::persist(const QString &key, const StoredValue &value)
             erase->exec();
             erase->reset();
             erase->clearBindings();
-            return;
+            return true;
         }
         upsert->bind(1, k);
         upsert->bind(2, int(value.index()));
@@ -570,15 +738,27 @@ void SettingsStoreBackend::persist(const QString &key, const StoredValue &value)
         upsert->exec();
         upsert->reset();
         upsert->clearBindings();
+        return true;
     } catch (const std::exception &e) {
-        // The value stays in memory for this session; the line tells why it will not last.
-        qWarning().noquote() << QStringLiteral("Settings store %1: cannot save \"%2\" (%3).")
-                                    .arg(nativePath(path), key, QString::fromUtf8(e.what()));
+        // The value stays in memory. One line when saving stops (not one per write while
+        // the disk stays full); the screen says it through saveState().
+        const QString why = QString::fromUtf8(e.what());
+        const auto *sqliteError = dynamic_cast<const SQLite::Exception *>(&e);
+        const SettingsStore::SaveState newState =
+            sqliteError ? stateOf(*sqliteError) : SettingsStore::SaveState::NotSaving;
+        if (noteState(newState, why))
+            qWarning().noquote() << QStringLiteral(
+                "Settings store %1: cannot save \"%2\" (%3); changes are kept in memory and saved "
+                "once writing works again.")
+                .arg(nativePath(path), key, why);
         try {
             upsert->reset();
+            upsert->clearBindings();
             erase->reset();
+            erase->clearBindings();
         } catch (const std::exception &) {
         }
+        return false;
     }
 }
 
@@ -622,6 +802,8 @@ SettingsStore::~SettingsStore()
 }
 
 QString SettingsStore::filePath() const { return d->path; }
+SettingsStore::SaveState SettingsStore::saveState() const { return d->saveState(); }
+QString SettingsStore::saveProblem() const { return d->saveProblem(); }
 void SettingsStore::sync() { d->sync(); }
 
 void SettingsStore::setBool(const QString &key, bool value) { d->write(key, value); }

@@ -34,13 +34,30 @@ public:
     enum class Kind { None = 0, Bool = 1, Int = 2, Double = 3, String = 4 };
     Q_ENUM(Kind)
 
-    // Opens (or creates) the store file. A file that cannot be opened or is corrupt
-    // is moved aside to "<file>.corrupt-<timestamp>", one line is printed, and the
-    // store starts empty. An empty path gives a purely in-memory store.
+    // Whether changes reach the file. In any state but Saving the settings read at open
+    // are still served and changes are kept in memory for this session only.
+    enum class SaveState {
+        Saving = 0,
+        ReadOnly = 1,   // the file (or its folder) cannot be written
+        DiskFull = 2,   // no space left for a write
+        NotSaving = 3,  // the file cannot be written for another reason, or not opened at all
+    };
+    Q_ENUM(SaveState)
+
+    // Opens (or creates) the store file. Only a damaged file (not a database, a failed
+    // integrity check, tables of something else) is moved aside to
+    // "<file>.corrupt-<timestamp>", with one line printed, and the store starts empty.
+    // A file that can be read but not written (read-only, another owner, a full disk)
+    // is read and left untouched: the store serves its settings, says once why changes
+    // cannot be saved (saveState()), and keeps them in memory. An empty path gives a
+    // purely in-memory store.
     explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
     ~SettingsStore() override;
 
     QString filePath() const;
+    SaveState saveState() const;
+    // Why changes are not saved, as the system said it; empty while saving.
+    QString saveProblem() const;
     // Flushes every write so far to the disk (a power cut no longer takes it back).
     void sync();
 
@@ -76,6 +93,8 @@ public:
 
 signals:
     void valueChanged(const QString &key);
+    // Queued onto the store's thread, like valueChanged.
+    void saveStateChanged();
 
 private:
     std::unique_ptr<SettingsStoreBackend> d;

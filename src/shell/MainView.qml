@@ -14,6 +14,15 @@ Item {
 
     MainViewViewModel { id: vm }
 
+    // Said once when changes to the settings cannot be saved (read-only file, full disk).
+    SettingsSaveStatusViewModel { id: saveStatus }
+    DismissAlert {
+        shown: saveStatus.alertShown && vm.shown
+        titleKey: saveStatus.titleKey
+        message: saveStatus.messageKey.length > 0 ? qsTrId(saveStatus.messageKey) : ""
+        onDismissed: saveStatus.dismiss()
+    }
+
     Component.onCompleted: vm.appear()
 
     Component { id: nextPrayerScreen; RemainingPrayerTimeView {} }

@@ -12,7 +12,8 @@ list(APPEND TUVALEK_SOURCES
   shell/MenuBarViewModel.h shell/MenuBarViewModel.cpp
   shell/FeedbackMail.h shell/FeedbackMail.cpp
   shell/DeviceDescription.h shell/DeviceDescription.cpp
-  shell/ToolbarBottomViewModel.h shell/ToolbarBottomViewModel.cpp)
+  shell/ToolbarBottomViewModel.h shell/ToolbarBottomViewModel.cpp
+  shell/SettingsSaveStatusViewModel.h shell/SettingsSaveStatusViewModel.cpp)
 
 list(APPEND TUVALEK_QML_FILES
   shell/AppWindow.qml

@@ -5,9 +5,13 @@
 #include "coordinators/SavePrayerTimes.h"
 #include "SaveTestSupport.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QMap>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <QSet>
+#include <functional>
+#include <limits>
 
 #include <optional>
 #include <string>
@@ -91,6 +95,42 @@ TEST_F(SevenDaySaveTest, FridayOnlyReminderAddedOnSundayIsArmedForFriday)
     ASSERT_EQ(kahf.size(), 1);
     EXPECT_EQ(QDate(kahf[0].trigger.year, kahf[0].trigger.month, kahf[0].trigger.day), QDate(2026, 3, 13));
     EXPECT_EQ(kahf[0].slot, NotificationSlot::reminder(1, 2));
+}
+
+// A place a damaged store left unreadable is no place: nothing is armed (before, it was
+// computed as latitude 0 and 31 athans were armed for the equator), and the request to
+// arm stays for when a place is stored.
+TEST_F(SevenDaySaveTest, UnreadablePlaceArmsNothing)
+{
+    setLocalNow(QDate(2026, 3, 10), QTime(9, 0), "Asia/Riyadh");
+    const struct { const char *name; std::function<void(SettingsStore &)> spoil; } rows[] = {
+        {"NaN latitude", [](SettingsStore &s) { s.setDouble("latitude", std::numeric_limits<double>::quiet_NaN()); }},
+        {"text latitude", [](SettingsStore &s) { s.setString("latitude", "north"); }},
+        {"infinite longitude", [](SettingsStore &s) { s.setDouble("longitude", std::numeric_limits<double>::infinity()); }},
+        {"latitude beyond the pole", [](SettingsStore &s) { s.setDouble("latitude", 91.0); }},
+        {"Boolean longitude", [](SettingsStore &s) { s.setBool("longitude", true); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        storeMakkah(store());
+        row.spoil(store());
+        center().clearRecords();
+        store().setInt("save_alarm_state", 1);
+        EXPECT_EQ(save(), 0);
+        EXPECT_TRUE(center().addedRequests().isEmpty());
+        EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+        EXPECT_FALSE(PrayerCalculation::storedPlaceReadable(&store()));
+        EXPECT_EQ(PrayerCalculation::compute(PrayerCalculation::storedInput(&store()), QDate(2026, 3, 10)).fajr,
+                  QString());
+    }
+
+    // A readable place, including a latitude stored as text, arms again.
+    storeMakkah(store());
+    store().setString("latitude", "21.42664");
+    center().clearRecords();
+    store().setInt("save_alarm_state", 1);
+    EXPECT_EQ(save(), 7);
+    EXPECT_FALSE(center().addedRequests().isEmpty());
 }
 
 TEST_F(SevenDaySaveTest, SaveWithoutRequestRunsOnceTheSavedDaysHaveRunOut)
@@ -233,6 +273,85 @@ TEST_F(DayComputationTest, MethodFromThePlaceOrTheChosenIndex)
     store().setString("code_country", "ZZ");
     store().setString("city_country", "Nowhere");
     EXPECT_EQ(day.chooseMethod(), "");
+}
+
+// A cities database that cannot be read says nothing about the place: the method chosen
+// from it before ("englandlondon" for London) stays, and so do the times armed. Before,
+// the choice was cleared and the library's default method moved London's Fajr by half
+// an hour and its Isha by almost an hour.
+TEST_F(DayComputationTest, UnreadableCitiesDatabaseKeepsTheStoredMethodAndItsTimes)
+{
+    store().setString("city_country", "London");
+    store().setString("code_country", "GB");
+    store().setDouble("latitude", 51.50853);
+    store().setDouble("longitude", -0.12574);
+    store().setDouble("altitude", 25.0);
+    store().setString("time_zone", "Europe/London");
+    store().setDouble("utc_offset", 0.0);
+    setLocalNow(QDate(2026, 12, 13), QTime(9, 0), "Europe/London");
+
+    const auto athanTimes = [](const DayHandOver &day) {
+        QStringList times;
+        for (const AthanText &athan : day.athans)
+            times << QStringLiteral("%1:%2").arg(athan.time.hour, 2, 10, QLatin1Char('0'))
+                                             .arg(athan.time.minute, 2, 10, QLatin1Char('0'));
+        return times;
+    };
+    const QStringList withDatabase = athanTimes(DayPrayerComputation().compute(2026, 12, 13, "Sunday", 0));
+    ASSERT_EQ(store().string("method_calcul_used_db"), "englandlondon");
+    PrayerCalculationInput fallback = PrayerCalculation::storedInput(&store());
+    fallback.methodCode.clear();
+    const std::array<QString, 6> defaultTimes = PrayerCalculation::compute(fallback, QDate(2026, 12, 13)).inOrder();
+    ASSERT_NE(withDatabase.first(), defaultTimes[0]) << "the case must tell the methods apart";
+
+    // A database of other tables whose pages past the first are noise: it opens, and
+    // every query on it fails.
+    const QString damaged = tempPath("damaged.db");
+    {
+        SQLite::Database db(damaged.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE cities(city_name TEXT, country_code TEXT, calc_method TEXT, latitude REAL,"
+                " longitude REAL, timezone TEXT, altitude INTEGER, utc_offset INTEGER)");
+        db.exec("CREATE TABLE countries(country_code TEXT, country_name TEXT, calc_method TEXT)");
+        db.exec("BEGIN");
+        for (int i = 0; i < 2000; ++i)
+            db.exec("INSERT INTO cities VALUES('London', 'GB', NULL, 51.5, -0.1, 'Europe/London', 25, 0)");
+        for (int i = 0; i < 500; ++i)
+            db.exec("INSERT INTO countries VALUES('GB', 'United Kingdom', 'mwl')");
+        db.exec("COMMIT");
+    }
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const qint64 size = f.size();
+        ASSERT_GT(size, 3 * 4096);
+        f.seek(4096);
+        f.write(QByteArray(int(size - 4096), char(0xa5)));
+    }
+    const QString noise = tempPath("noise.db");
+    {
+        QFile f(noise);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, char(0x3c)));
+    }
+
+    const struct { const char *name; QString path; } cases[] = {
+        {"missing", tempPath("absent/TuvalekDB.db")},
+        {"not a database", noise},
+        {"damaged pages", damaged},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        store().setString("method_calcul_used_db", "englandlondon");
+        DayPrayerComputation day(nullptr, nullptr, c.path);
+        EXPECT_EQ(athanTimes(day.compute(2026, 12, 13, "Sunday", 0)), withDatabase);
+        EXPECT_EQ(store().string("method_calcul_used_db"), "englandlondon");
+        EXPECT_EQ(suite().string("widgets_calcul_method"), "englandlondon");
+    }
+
+    // A place the database can read but does not know still takes no method, as before.
+    store().setString("code_country", "ZZ");
+    store().setString("city_country", "Nowhere");
+    EXPECT_EQ(DayPrayerComputation().chooseMethod(), "");
 }
 
 TEST_F(DayComputationTest, SharedSuiteCopies)

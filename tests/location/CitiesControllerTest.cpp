@@ -334,6 +334,50 @@ TEST_F(CitiesFixture, TheConnectionIsReadOnly)
     EXPECT_EQ(after.readAll(), original);
 }
 
+// An empty answer of a readable database is an answer: nothing failed.
+TEST_F(CitiesFixture, AnswersOfAReadableDatabaseAreNotFailures)
+{
+    const struct { const char *name; std::function<void(CitiesController &)> query; } rows[] = {
+        {"search that finds", [](CitiesController &c) { c.searchCities("Paris"); }},
+        {"search that finds nothing", [](CitiesController &c) { c.searchCities("Zzzzzz"); }},
+        {"text too short to search", [](CitiesController &c) { c.searchCities("Pa"); }},
+        {"city without a method", [](CitiesController &c) { c.getCalcMethodUseCities("Medina", "SA"); }},
+        {"unknown country", [](CitiesController &c) { c.getCalcMethodUseCountries("ZZ"); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        row.query(cities());
+        EXPECT_FALSE(cities().lastQueryFailed());
+    }
+}
+
+// Pages past the first that are noise: the file opens, and each query fails.
+TEST_F(CitiesFixture, QueriesOnDamagedPagesAreFailures)
+{
+    {
+        SQLite::Database db(databaseFile().toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("BEGIN");
+        for (int i = 0; i < 3000; ++i)
+            db.exec("INSERT INTO cities (city_name, country_code) VALUES ('Parisville', 'FR')");
+        db.exec("COMMIT");
+    }
+    {
+        QFile f(databaseFile());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const qint64 size = f.size();
+        ASSERT_GT(size, 3 * 4096);
+        f.seek(4096);
+        f.write(QByteArray(int(size - 4096), char(0xa5)));
+    }
+    CitiesController c(databaseFile());
+    EXPECT_TRUE(c.searchCities("Paris").isEmpty());
+    EXPECT_TRUE(c.lastQueryFailed());
+    EXPECT_EQ(c.getCalcMethodUseCities("Paris", "FR"), QString());
+    EXPECT_TRUE(c.lastQueryFailed());
+    EXPECT_EQ(c.getCalcMethodUseCountries("FR"), QString());
+    EXPECT_TRUE(c.lastQueryFailed());
+}
+
 class UnreadableCitiesDatabase : public TuvalekTest
 {
 protected:
@@ -342,6 +386,7 @@ protected:
         EXPECT_FALSE(c.isOpen());
         store().setString("key_detected_language", "stale");
         EXPECT_TRUE(c.searchCities("Paris").isEmpty());
+        EXPECT_TRUE(c.lastQueryFailed()) << "an empty answer that says nothing about the place";
         EXPECT_EQ(store().string("key_detected_language"), "city_name");
         EXPECT_EQ(c.getCountryCode("Paris", 48.85341, 2.3488), QString());
         EXPECT_EQ(c.getAltitude(21.42664, 0, 39.82563, 0), 0);
@@ -351,8 +396,10 @@ protected:
         EXPECT_EQ(c.getCountryName("FR"), QString());
         EXPECT_EQ(c.getTimeZone("FR"), std::nullopt);
         EXPECT_EQ(c.getCalcMethodUseCities("Paris", "FR"), QString());
+        EXPECT_TRUE(c.lastQueryFailed());
         EXPECT_EQ(c.getCountryCodeUseCountries("France"), QString());
         EXPECT_EQ(c.getCalcMethodUseCountries("FR"), QString());
+        EXPECT_TRUE(c.lastQueryFailed());
     }
 };
 

@@ -99,6 +99,12 @@ TEST_F(TimeZoneTest, ManualOffsetStartsFromTheStandardOffset)
         {"Kathmandu", 5.75, false, 5.75, "UTC+05:45"},
         {"Kolkata", 5.5, false, 5.5, "UTC+05:30"},
         {"nothing stored", std::nullopt, std::nullopt, 0.0, "UTC\u00B100:00"},
+        // The label tells the offset that is used, whatever it is; one that is no offset
+        // is refused and manual mode starts from UTC.
+        {"an offset beyond the list", 15.0, false, 15.0, "UTC+15:00"},
+        {"half an hour off the list", 11.5, false, 11.5, "UTC+11:30"},
+        {"a huge value", 1e9, false, 0.0, "UTC\u00B100:00"},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), false, 0.0, "UTC\u00B100:00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.place);
@@ -113,12 +119,14 @@ TEST_F(TimeZoneTest, ManualOffsetStartsFromTheStandardOffset)
         EXPECT_EQ(manual.updateMsgTimeZoneManually(), c.seed);
         EXPECT_EQ(manual.msgTimeZoneManually(), QString::fromUtf8(c.label));
         // Reading is all it does: the screen stores the seed itself.
-        EXPECT_EQ(store().doubleValue(u"utc_offset"_qs), c.stored.value_or(0.0));
+        if (c.stored && std::isnan(*c.stored))
+            EXPECT_TRUE(std::isnan(store().doubleValue(u"utc_offset"_qs)));
+        else
+            EXPECT_EQ(store().doubleValue(u"utc_offset"_qs), c.stored.value_or(0.0));
     }
 }
 
-// The offsets of the time-zone list have labels of their own; everything else shows
-// "UTC±00:00".
+// Every offset shows as it is, to the minute; a value that is no offset has no label.
 TEST_F(TimeZoneTest, LabelsOfManualOffsets)
 {
     struct Case
@@ -130,10 +138,11 @@ TEST_F(TimeZoneTest, LabelsOfManualOffsets)
         {-12, "UTC-12:00"}, {-10, "UTC-10:00"}, {-9.5, "UTC-09:30"}, {-3.5, "UTC-03:30"},
         {-1, "UTC-01:00"},  {1, "UTC+01:00"},   {3.5, "UTC+03:30"},  {5.75, "UTC+05:45"},
         {8.75, "UTC+08:45"}, {9.5, "UTC+09:30"}, {12.75, "UTC+12:45"}, {14, "UTC+14:00"},
-        {0, "UTC\u00B100:00"}, {11.5, "UTC\u00B100:00"}, {-2.5, "UTC\u00B100:00"},
-        {15, "UTC\u00B100:00"}, {0.5, "UTC\u00B100:00"}, {-0.5, "UTC\u00B100:00"},
-        {5.7, "UTC\u00B100:00"}, {std::numeric_limits<double>::quiet_NaN(), "UTC\u00B100:00"},
-        {std::numeric_limits<double>::infinity(), "UTC\u00B100:00"},
+        {0, "UTC\u00B100:00"}, {-0.0, "UTC\u00B100:00"}, {11.5, "UTC+11:30"}, {-2.5, "UTC-02:30"},
+        {15, "UTC+15:00"}, {0.5, "UTC+00:30"}, {-0.5, "UTC-00:30"}, {5.7, "UTC+05:42"},
+        {24, "UTC+24:00"}, {-24, "UTC-24:00"}, {24.5, ""}, {1e9, ""}, {-1e9, ""},
+        {std::numeric_limits<double>::quiet_NaN(), ""},
+        {std::numeric_limits<double>::infinity(), ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TimeZoneManually::label(c.hours), QString::fromUtf8(c.label)) << c.hours;

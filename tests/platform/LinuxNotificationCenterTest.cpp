@@ -466,6 +466,8 @@ TEST_F(LinuxNotificationCenterTest, NotificationTheDesktopCouldNotShowIsRetriedF
         EXPECT_EQ(outcome->outcome, QLatin1String(step.outcome));
         if (!step.desktopWorks)
             EXPECT_EQ(outcome->error, noService);
+        else
+            EXPECT_EQ(outcome->error, QString()) << "a delivered notification keeps no earlier error";
     }
     EXPECT_EQ(titles(notifier.shown()), QStringList{"Dhuhr"});
     // The athan played at its minute although nothing was shown, and only then.
@@ -559,4 +561,46 @@ TEST_F(LinuxNotificationCenterTest, NotificationAndTheHomeTabSoundTheAthanOnce)
         EXPECT_EQ(player.played().size(), homeTabFirst ? 0 : 1);
     }
     EXPECT_EQ(titles(notifier.shown()), (QStringList{"Fajr", "Fajr"}));
+}
+
+TEST_F(LinuxNotificationCenterTest, ApplicationAsksForARearmWhenItsStoreWasRecreated)
+{
+    center.reset();
+    // Rows: whether the file is damaged, the role of the centre, and whether the coming
+    // days are then marked for arming again ("save_alarm_state" = 1).
+    struct Case
+    {
+        const char *name;
+        bool damaged;
+        LinuxNotificationCenter::Role role;
+        int saveAlarmState;
+    } cases[] = {
+        {"sound file, application", false, LinuxNotificationCenter::Role::Application, 0},
+        {"damaged file, application", true, LinuxNotificationCenter::Role::Application, 1},
+        // The companion cannot arm: the application does at its next start.
+        {"damaged file, companion", true, LinuxNotificationCenter::Role::Companion, 0},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = tempPath(QStringLiteral("rearm%1.sqlite").arg(n++));
+        {
+            NotificationStore first(file);
+            ASSERT_EQ(first.add(request(QStringLiteral("Fajr"), {2026, 3, 11, 5, 0}), {2026, 3, 10, 12, 0}),
+                      NotificationStore::AddOutcome::Armed);
+        }
+        if (c.damaged) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            const qint64 size = f.size();
+            ASSERT_GT(size, 4096);
+            f.seek(4096);
+            f.write(QByteArray(int(size - 4096), char(0x5a)));
+        }
+        store().setInt(QStringLiteral("save_alarm_state"), 0);
+        testing::internal::CaptureStdout();
+        LinuxNotificationCenter other(std::make_unique<NotificationStore>(file), notifier, player, c.role);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), c.saveAlarmState);
+    }
 }

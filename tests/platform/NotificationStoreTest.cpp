@@ -5,13 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -337,6 +340,88 @@ TEST_F(NotificationStoreTest, DamagedFileIsMovedAsideNotLost)
     QFile kept(tempPath(aside.first()));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray(4096, 'x'));
+}
+
+// Files that open without complaint but cannot serve: random bytes behind an intact
+// first page (found by no query that reads only the first page), and a `requests` table
+// of another layout (every change of the schema failed on it, so the store stayed in
+// memory at every start and the companion had nothing to deliver).
+TEST_F(NotificationStoreTest, UnusableFileBehindAnIntactHeaderIsMovedAsideAndMadeAnew)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &)> spoil;
+    } cases[] = {
+        {"random bytes from 4096 to the end",
+         [](const QString &path) {
+             {
+                 NotificationStore healthy(path);
+                 QList<NotificationRequest> week;
+                 for (int day = 11; day <= 17; ++day) {
+                     for (int hour = 4; hour <= 20; hour += 4)
+                         week.append(request(QStringLiteral("d%1h%2").arg(day).arg(hour), at(2026, 3, day, hour, 0)));
+                 }
+                 ASSERT_EQ(healthy.addMany(week, Noon).count(NotificationStore::AddOutcome::Armed), week.size());
+             }
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             const qint64 size = f.size();
+             ASSERT_GT(size, 2 * 4096);
+             QByteArray noise(int(size - 4096), Qt::Uninitialized);
+             QRandomGenerator random(20260310);
+             for (char &c : noise)
+                 c = char(random.bounded(256));
+             f.seek(4096);
+             f.write(noise);
+         }},
+        {"requests table of another layout",
+         [](const QString &path) {
+             SQLite::Database db(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+             db.exec("CREATE TABLE requests (id INTEGER PRIMARY KEY, payload TEXT)");
+             db.exec("INSERT INTO requests (payload) VALUES ('something else')");
+         }},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = tempPath(QStringLiteral("case%1/notifications.sqlite").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        c.spoil(path);
+        QFile original(path);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+
+        testing::internal::CaptureStdout();
+        {
+            NotificationStore store(path);
+            EXPECT_TRUE(store.isPersistent());
+            EXPECT_TRUE(store.wasRecreated());
+            EXPECT_TRUE(store.pending().isEmpty());
+            EXPECT_EQ(store.add(request(QStringLiteral("Asr"), at(2026, 3, 10, 15, 30)), Noon),
+                      NotificationStore::AddOutcome::Armed);
+        }
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_NE(printed.find("moved it to"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("malformed"), std::string::npos) << printed;
+
+        // The old file is kept as it was; the new one serves every process that opens it.
+        const QStringList aside =
+            QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("notifications.sqlite.corrupt-*")});
+        ASSERT_EQ(aside.filter(QRegularExpression(QStringLiteral(R"(corrupt-\d+$)"))).size(), 1) << aside.join(' ').toStdString();
+        QFile kept(QFileInfo(path).absolutePath() + QLatin1Char('/')
+                   + aside.filter(QRegularExpression(QStringLiteral(R"(corrupt-\d+$)"))).first());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), bytes);
+
+        testing::internal::CaptureStdout();
+        NotificationStore companion(path);
+        EXPECT_TRUE(testing::internal::GetCapturedStdout().empty());
+        EXPECT_TRUE(companion.isPersistent());
+        EXPECT_FALSE(companion.wasRecreated());
+        EXPECT_EQ(identifiers(companion.pending()), QStringList{"Asr"});
+    }
 }
 
 TEST_F(NotificationStoreTest, UnwritableFolderFallsBackToMemory)

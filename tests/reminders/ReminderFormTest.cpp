@@ -37,11 +37,22 @@ TEST(ReminderValidation, FirstFailingCheckNamesTheAlertAndItsText)
         {entries("Quran", 0, 0, "00", "minutes"), "You enter 0 in time", ""},
         {entries("Quran", 0, 0, "+0", "minutes"), "You enter 0 in time", ""},
         {entries("Quran", 0, 0, "-30", "minutes"), "You enter 0 in time", ""},
-        {entries("Quran", 0, 0, " 5", "minutes"), "You enter 0 in time", ""},
+        // Spaces around the amount are dropped; the digits of every script count.
+        {entries("Quran", 0, 0, " 5", "minutes"), "", ""},
+        {entries("Quran", 0, 0, " 30 ", "minutes"), "", ""},
+        {entries("Quran", 0, 0, "   ", "minutes"), "FORGOT_TIME", ""},
+        {entries("Quran", 0, 0, "\u0663\u0660", "minutes"), "", ""},             // Arabic-Indic 30
+        {entries("Quran", 0, 0, "\u06F3\u06F0", "minutes"), "", ""},             // Persian 30
+        {entries("Quran", 0, 0, "\uFF11\uFF15", "minutes"), "", ""},             // full-width 15
+        {entries("Quran", 0, 0, "\u200F\u0663\u0660", "minutes"), "", ""},      // after a right-to-left mark
+        {entries("Quran", 0, 0, "\u0660", "minutes"), "You enter 0 in time", ""},
+        {entries("Quran", 0, 0, "\u0664\u0668\u0661", "minutes"), "MORE_THAN_480", ""},
+        {entries("Quran", 0, 0, "\u06F9", "hours"), "SHOULD_ENTER_HOURS", ""},
+        {entries("Quran", 0, 0, "3 0", "minutes"), "You enter 0 in time", ""},
         {entries("Quran", 0, 0, "1.5", "minutes"), "You enter 0 in time", ""},
         {entries("Quran", 0, 0, "+", "minutes"), "You enter 0 in time", ""},
         {entries("Quran", 0, 0, "99999999999999999999", "minutes"), "You enter 0 in time", ""},
-        {entries("Quran", 0, 0, "\u0665", "minutes"), "You enter 0 in time", ""},
+        {entries("Quran", 0, 0, "\u0665", "minutes"), "", ""},
         {entries("Quran", 0, 0, "480", "minutes"), "", ""},
         {entries("Quran", 0, 0, "+15", "minutes"), "", ""},
         {entries("Quran", 0, 0, "481", "minutes"), "MORE_THAN_480", "The time cannot be more than 480 minutes."},
@@ -79,6 +90,29 @@ TEST_F(FormTest, FailedSaveShowsTheAlertAndWritesNothing)
     EXPECT_EQ(store().intValue("increment_value_reminders"), 4);
     expectOthersUnchanged(before, {});
     EXPECT_EQ(center().removeAllCount(), 0);
+}
+
+TEST_F(FormTest, AmountTypedInAnotherScriptIsStoredInAsciiDigits)
+{
+    // Rows: what is typed, what the record keeps (every reader expects ASCII digits).
+    const struct { const char *typed; const char *stored; } rows[] = {
+        {"\u0663\u0660", "30"},
+        {"\u06F3\u06F0", "30"},
+        {"\uFF11\uFF15", "15"},
+        {" 45", "45"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.stored);
+        ReminderFormViewModel form(&store(), &center());
+        form.appear();
+        form.setName("Tea");
+        form.toggleApplyTo(0);
+        form.toggleRepeatOn(4);
+        form.setEnterTime(QString::fromUtf8(row.typed));
+        ASSERT_TRUE(form.saveReminder()) << form.messageAlert().toStdString();
+        const int number = int(store().intValue("increment_value_reminders")) - 1;
+        EXPECT_EQ(store().string(QStringLiteral("reminder_time_%1").arg(number)), QString::fromLatin1(row.stored));
+    }
 }
 
 TEST_F(FormTest, AddFormStartsFromClearedScratchKeys)

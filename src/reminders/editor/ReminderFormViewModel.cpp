@@ -20,6 +20,26 @@ namespace RK = RemindersKeys;
 const QString kMinutes = QStringLiteral("minutes");
 const QString kHours = QStringLiteral("hours");
 
+// The typed amount as ASCII digits: spaces around it and invisible direction marks go,
+// and every decimal digit (Arabic-Indic "٣٠", Persian "۳۰", full-width "１５") becomes
+// its ASCII form, which is what every reader of the stored record expects. Any other
+// character is kept, for validation to refuse.
+QString asciiAmount(const QString &typed)
+{
+    QString amount;
+    const QString trimmed = typed.trimmed();
+    amount.reserve(trimmed.size());
+    for (const QChar c : trimmed) {
+        if (c.category() == QChar::Other_Format)
+            continue;
+        if (c.isDigit() && c.digitValue() >= 0)
+            amount += QChar(u'0' + c.digitValue());
+        else
+            amount += c;
+    }
+    return amount;
+}
+
 } // namespace
 
 ReminderFormViewModel::ReminderFormViewModel(QObject *parent)
@@ -48,11 +68,12 @@ std::optional<QString> ReminderFormViewModel::validate(const Entries &e)
         return QStringLiteral("FORGOT_SELECT_PRAYER");
     if (std::all_of(e.weekdays.cbegin(), e.weekdays.cend(), [](qint64 d) { return d == 0; }))
         return QStringLiteral("FORGOT_SELECT_DAY");
-    if (e.time.isEmpty())
+    const QString time = asciiAmount(e.time);
+    if (time.isEmpty())
         return QStringLiteral("FORGOT_TIME");
     // An offset is a number of whole minutes or hours after or before the athan: a
     // negative one would silently turn "before" into "after".
-    const std::optional<qint64> amount = readDecimalInteger(e.time);
+    const std::optional<qint64> amount = readDecimalInteger(time);
     if (!amount || *amount <= 0)
         return QStringLiteral("You enter 0 in time");
     if (e.unit == kMinutes) {
@@ -257,7 +278,7 @@ void ReminderFormViewModel::writeRecord(int number, bool adding)
     m_store->setString(K::key(K::name, number), m_entries.name);
     for (int d = 0; d < kWeekdays; ++d)
         m_store->setInt(K::key(K::repeatOn[d], number), m_entries.weekdays[d]);
-    m_store->setString(K::key(K::time, number), m_entries.time);
+    m_store->setString(K::key(K::time, number), asciiAmount(m_entries.time));
     m_store->setString(K::key(K::timeForm, number), m_entries.unit);
     m_store->setString(K::key(K::timeFormMinH, number),
                        m_entries.unit == kMinutes ? QStringLiteral("min") : QStringLiteral("h"));

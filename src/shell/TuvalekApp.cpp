@@ -14,7 +14,9 @@
 #include "platform/EdsCalendarStore.h"
 #include "platform/QuitOnSignals.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QQmlApplicationEngine>
 #include <QUrl>
 #include <memory>
@@ -47,10 +49,20 @@ void TuvalekApp::followLanguage()
     emit rootContentReplaced();
 }
 
+bool TuvalekApp::prefersSoftwareRendering(const QProcessEnvironment &environment, const QString &driFolder)
+{
+    if (!environment.value(QStringLiteral("QT_QUICK_BACKEND")).isEmpty()
+        || !environment.value(QStringLiteral("QSG_RHI_BACKEND")).isEmpty())
+        return false;
+    return QDir(driFolder).entryList({QStringLiteral("renderD*")}, QDir::Files | QDir::System | QDir::Readable).isEmpty();
+}
+
 int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
 {
     if (options.installDeviceServices)
         LinuxAudioPlayer::selectGStreamerBackend();
+    if (prefersSoftwareRendering(QProcessEnvironment::systemEnvironment(), QStringLiteral("/dev/dri")))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tuvalek"));
     QCoreApplication::setApplicationName(QStringLiteral("tuvalek"));

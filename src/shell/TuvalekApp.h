@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -35,6 +36,13 @@ public:
     int contentGeneration() const { return m_generation; }
 
     static int contentBranchFor(qint64 languageIndex);
+
+    // Whether the scene is drawn by Qt Quick's own software renderer rather than
+    // through OpenGL. Without a GPU render node in `driFolder`, OpenGL would be Mesa's
+    // llvmpipe, which costs about 100 MB more resident memory (LLVM, its compiled
+    // shaders and buffers) for the same picture. A backend chosen in the environment
+    // (QT_QUICK_BACKEND, QSG_RHI_BACKEND) is left alone.
+    static bool prefersSoftwareRendering(const QProcessEnvironment &environment, const QString &driFolder);
 
     // What the program's entry may change for a measurement run; the application
     // itself always runs with the defaults.

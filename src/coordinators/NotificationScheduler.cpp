@@ -148,7 +148,6 @@ QList<AlarmEntry> dayEntries(const DayHandOver &day)
 NotificationRequest noticeRequest(const DayHandOver &day, const NotificationDateComponents &at, SavePrayer &save)
 {
     ++save.count;
-    printLine(QStringLiteral("Alart for Max Alarm"));
     NotificationRequest request;
     request.identifier = NotificationCenter::newIdentifier();
     request.slot = NotificationSlot::notice();

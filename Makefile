@@ -3,7 +3,14 @@
 BUILD       ?= build
 ASAN_BUILD  ?= build-asan
 JOBS        ?= $(shell nproc)
-CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables only (-g1): backtraces keep file and line, and the build is much cheaper
+# than with full debug info.
+CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+# The sanitizer build needs neither the tools, the benchmarks nor the QML compiled ahead
+# of time (the plain build checks that); line tables are enough for its reports.
+ASAN_FLAGS  ?= -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUVALEK_SANITIZE=ON -DTUVALEK_BUILD_BENCH=OFF \
+  -DTUVALEK_BUILD_TOOLS=OFF -DTUVALEK_QML_CACHEGEN=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 
 .PHONY: all run test test-sanitize deps configure build bench shots clean
 
@@ -27,7 +34,7 @@ test: build
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer (CI runs it too).
 test-sanitize: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUVALEK_SANITIZE=ON -DTUVALEK_BUILD_BENCH=OFF >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)

@@ -148,7 +148,6 @@ QList<AlarmEntry> dayEntries(const DayHandOver &day)
 NotificationRequest noticeRequest(const DayHandOver &day, const NotificationDateComponents &at, SavePrayer &save)
 {
     ++save.count;
-    qCDebug(lcNotifications) << "Notice after the last armed day";
     NotificationRequest request;
     request.identifier = NotificationCenter::newIdentifier();
     request.slot = NotificationSlot::notice();

@@ -132,13 +132,13 @@ TEST_F(AdjustmentsTest, SheetLoadsStepsAndSaves)
 
     QSignalSpy dismissed(&sheet, &ChangeTimesAdjustmentViewModel::dismissRequested);
     {
-        // One line for the one removal, and only when asked for.
+        // One line for the one re-arm request, and only when asked for.
         const EnabledLogs logs("tuvalek.*.info=true");
         PrintedLines printed;
         testing::internal::CaptureStdout();
         sheet.save();
         testing::internal::GetCapturedStdout();
-        EXPECT_EQ(printed.lines().count(u"Pending notifications removed; the coming days will be armed again."_qs), 1)
+        EXPECT_EQ(printed.lines().count(u"Re-arm requested; what is armed stays until the save replaces it."_qs), 1)
             << printed.lines().join(u'\n').toStdString();
     }
     EXPECT_DOUBLE_EQ(store().doubleValue("times_adjustment_Fajr"), -38.8);

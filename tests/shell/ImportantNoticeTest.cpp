@@ -81,8 +81,8 @@ TEST_F(ImportantNoticeTest, ProceedEndsTheNoticeAndRearms)
     EXPECT_EQ(center().removeAllCount(), 0);  // the save replaces what is armed
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
     EXPECT_EQ(store().intValue("permission_auto_refresh_home_value"), 5);
-    // Said once, where the pending requests are removed.
-    EXPECT_EQ(printed().count("Pending notifications removed; the coming days will be armed again."), 1);
+    // Said once, where the re-arm is requested.
+    EXPECT_EQ(printed().count("Re-arm requested; what is armed stays until the save replaces it."), 1);
 
     // The first fix runs whatever the place mode is.
     EXPECT_DOUBLE_EQ(store().doubleValue("first_latitude"), 21.4225);

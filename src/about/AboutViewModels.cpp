@@ -43,7 +43,7 @@ QString CurrentVersionViewModel::versionText() const
 
 // --- Phone and tablet applications -----------------------------------------------------
 
-QVariantList OurAppsOniPhoneAndiPadViewModel::apps() const
+QVariantList MakerAppsListViewModel::apps() const
 {
     QVariantList rows;
     rows.append(QVariantMap{
@@ -63,7 +63,7 @@ QVariantList OurAppsOniPhoneAndiPadViewModel::apps() const
     return rows;
 }
 
-void OurAppsOniPhoneAndiPadViewModel::openApp(int row)
+void MakerAppsListViewModel::openApp(int row)
 {
     const QVariantList rows = apps();
     if (row < 0 || row >= rows.size())
@@ -71,7 +71,7 @@ void OurAppsOniPhoneAndiPadViewModel::openApp(int row)
     openAddress(rows.at(row).toMap().value(QStringLiteral("address")).toString());
 }
 
-AboutScreenViewModel::Colors OurAppsOniPhoneAndiPadViewModel::colorsFor(const Theme &theme) const
+AboutScreenViewModel::Colors MakerAppsListViewModel::colorsFor(const Theme &theme) const
 {
     // A list of cards: the grouped background, near-black in the plain dark look.
     const QString page = theme.dark() && theme.look() == 1 ? theme.plainBackgroundColor() : theme.backgroundColor();
@@ -80,7 +80,7 @@ AboutScreenViewModel::Colors OurAppsOniPhoneAndiPadViewModel::colorsFor(const Th
 
 // --- Android applications --------------------------------------------------------------
 
-QVariantList OurAppsOnAndroidViewModel::pages() const
+QVariantList MakerAppsGalleryViewModel::pages() const
 {
     QVariantList pages;
     for (const MakerApps::App &app : MakerApps::kOtherApps) {
@@ -95,7 +95,7 @@ QVariantList OurAppsOnAndroidViewModel::pages() const
     return pages;
 }
 
-void OurAppsOnAndroidViewModel::openPage(int page)
+void MakerAppsGalleryViewModel::openPage(int page)
 {
     const QVariantList all = pages();
     if (page < 0 || page >= all.size())
@@ -103,7 +103,7 @@ void OurAppsOnAndroidViewModel::openPage(int page)
     openAddress(all.at(page).toMap().value(QStringLiteral("address")).toString());
 }
 
-AboutScreenViewModel::Colors OurAppsOnAndroidViewModel::colorsFor(const Theme &theme) const
+AboutScreenViewModel::Colors MakerAppsGalleryViewModel::colorsFor(const Theme &theme) const
 {
     return {theme.textColor(), theme.subTitleColor(), theme.galleryBackgroundColor(), theme.cardColor(),
             theme.backgroundImage()};

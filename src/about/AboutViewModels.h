@@ -37,7 +37,7 @@ private:
 
 // The maker's applications for phone and tablet: this application first, then the
 // maker's others, each row opening its store page.
-class OurAppsOniPhoneAndiPadViewModel : public AboutScreenViewModel
+class MakerAppsListViewModel : public AboutScreenViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -55,7 +55,7 @@ protected:
 
 // The maker's Android applications, one screenshot a page, each opening its store
 // page.
-class OurAppsOnAndroidViewModel : public AboutScreenViewModel
+class MakerAppsGalleryViewModel : public AboutScreenViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -13,7 +13,7 @@ list(APPEND TUVALEK_QML_FILES
   about/AboutTuvalek.qml
   about/CurrentVersion.qml
   about/InviteFriendsToTuvalek.qml
-  about/OurAppsOnAndroid.qml
-  about/OurAppsOniPhoneAndiPad.qml
+  about/MakerAppsGallery.qml
+  about/MakerAppsList.qml
   about/AboutScreenFrame.qml
   about/SupportAddressLink.qml)

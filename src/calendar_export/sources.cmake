@@ -2,7 +2,7 @@
 # and the export screen.
 list(APPEND TUVALEK_SOURCES
   calendar_export/CalendarExportKeys.h
-  calendar_export/ExportGoogleCalendarClass.h calendar_export/ExportGoogleCalendarClass.cpp
-  calendar_export/ExportGoogleCalendarViewModel.h calendar_export/ExportGoogleCalendarViewModel.cpp)
+  calendar_export/CalendarExporter.h calendar_export/CalendarExporter.cpp
+  calendar_export/CalendarExportViewModel.h calendar_export/CalendarExportViewModel.cpp)
 list(APPEND TUVALEK_QML_FILES
-  calendar_export/ExportGoogleCalendar.qml)
+  calendar_export/CalendarExport.qml)

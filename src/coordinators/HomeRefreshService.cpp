@@ -3,7 +3,7 @@
 
 #include "engine/EffectiveOffset.h"
 #include "engine/PrayerManagement.h"
-#include "hijri/MainClass.h"
+#include "hijri/TodayHijriDate.h"
 #include "coordinators/SavePrayerTimes.h"
 #include "platform/AppStorage.h"
 #include "platform/SettingsStore.h"
@@ -123,7 +123,7 @@ void HomeRefreshService::refresh()
     // the place's midnight stores the new day's, so the headers that read them move on.
     const QDate today = placeToday();
     if (today != m_hijriTextsDay) {
-        MainClass::saveTodayHijriDate();
+        TodayHijriDate::saveTodayHijriDate();
         m_hijriTextsDay = today;
     }
     if (!m_saveTimer.isActive())

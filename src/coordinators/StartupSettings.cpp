@@ -6,7 +6,7 @@
 #include "location/CitiesController.h"
 #include "location/HomeFunctions.h"
 #include "location/LocationDataManager.h"
-#include "hijri/MainClass.h"
+#include "hijri/TodayHijriDate.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
 #include "engine/TimeFormatManager.h"
@@ -55,7 +55,7 @@ void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &ci
     setString(Keys::LocationAutomaticallyManually, "Automatically");
     setInt(Keys::IndexRecentLocation, -1);
 
-    setBool(Keys::PrayerTimesCalculationMethodMalasia, false);
+    setBool(Keys::PrayerTimesCalculationMethodMalaysia, false);
 
     const std::pair<const Setting<QString> *, const Setting<QString> *> volumes[] = {
         {&Keys::FajrModeVolume, &Keys::ImageVolumeFajr},       {&Keys::DhuhrModeVolume, &Keys::ImageVolumeDhuhr},
@@ -148,17 +148,17 @@ int StartupSettings::applyStartupSettings(NotificationCenter *center, const QStr
     for (const Setting<bool> *tab : {&Keys::IsDisabledHome, &Keys::IsDisabledPrayerList, &Keys::IsDisabledPrayerReminders,
                                      &Keys::IsDisabledPrayerWorldCities, &Keys::IsDisabledPrayerWorldQibla})
         tab->write(false, &s);
-    s.setBool(Keys::AdjustHijiriDisplayPrayerListOnAppear.key, false);
-    s.setInt(Keys::AdjustHijiriDisplayPrayerListOpacity.key, 10);
+    s.setBool(Keys::HijriCorrectionPanelDisplayOnAppear.key, false);
+    s.setInt(Keys::HijriCorrectionPanelDisplayOpacity.key, 10);
     const int selectedTab = int(s.intValue(Keys::TagView.key));
     s.setBool(Keys::IsTimeCalculationProgress.key, false);
     s.setInt(Keys::PermissionAutoLocation.key, 0);
-    s.setInt(Keys::AdjustHijiriDisplayPrayerList.key, 0);
+    s.setInt(Keys::HijriCorrectionPanelDisplay.key, 0);
     s.setInt(Keys::MoveSecondClock.key, 0);
     s.setBool(Keys::LookCusDisHome.key, false);
     // The look editor opened from the Qibla tab belongs to that session only.
     ClockKeys::ClickCompass.write(false, &s);
-    MainClass::saveTodayHijriDate();
+    TodayHijriDate::saveTodayHijriDate();
     s.setString(Keys::CurrentVersionTuvalek.key, QLatin1String(kVersion));
 
     if (firstOpen == 0)

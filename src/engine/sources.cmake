@@ -1,12 +1,12 @@
 # The prayer-time engine: computation only (no screens, no features).
 list(APPEND TUVALEK_ENGINE_SOURCES
-  engine/AdjustParayerTimesClass.h engine/AdjustParayerTimesClass.cpp
+  engine/PrayerTimeAdjustments.h engine/PrayerTimeAdjustments.cpp
   engine/CountdownText.h engine/CountdownText.cpp
   engine/RearmRequest.h engine/RearmRequest.cpp
-  engine/CheckTimeFormatSettings.h engine/CheckTimeFormatSettings.cpp
+  engine/ClockTextFormat.h engine/ClockTextFormat.cpp
   engine/DecimalText.h
   engine/EffectiveOffset.h engine/EffectiveOffset.cpp
-  engine/ListMethodCalculPrayer.h engine/ListMethodCalculPrayer.cpp
+  engine/DefaultCalculationMethod.h engine/DefaultCalculationMethod.cpp
   engine/PrayerCalculation.h engine/PrayerCalculation.cpp
   engine/PrayerManagement.h engine/PrayerManagement.cpp
   engine/SettingsManager.h engine/SettingsManager.cpp

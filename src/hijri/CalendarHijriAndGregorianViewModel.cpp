@@ -5,7 +5,7 @@
 #include "hijri/HijriCorrection.h"
 #include "hijri/HijriKeys.h"
 #include "hijri/LocalizedDateNames.h"
-#include "hijri/MainClass.h"
+#include "hijri/TodayHijriDate.h"
 #include "hijri/MonthGridViewModel.h"
 #include "platform/Clock.h"
 #include "shell/components/AppLanguage.h"
@@ -24,7 +24,7 @@ CalendarHijriAndGregorianViewModel::~CalendarHijriAndGregorianViewModel() = defa
 QDate CalendarHijriAndGregorianViewModel::today()
 {
     // The place's day, as the prayer times screen's header shows it.
-    return MainClass::placeDay(Clock::instance().now()).date();
+    return TodayHijriDate::placeDay(Clock::instance().now()).date();
 }
 
 QString CalendarHijriAndGregorianViewModel::comma() const

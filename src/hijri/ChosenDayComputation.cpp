@@ -1,10 +1,10 @@
 #include "hijri/ChosenDayComputation.h"
 
-#include "engine/CheckTimeFormatSettings.h"
+#include "engine/ClockTextFormat.h"
 #include "engine/EffectiveOffset.h"
 #include "engine/PrayerManagement.h"
 #include "hijri/CalendarDates.h"
-#include "hijri/DayEventsClass.h"
+#include "hijri/IslamicDayEvents.h"
 #include "hijri/LocalizedDateNames.h"
 #include "platform/SettingsStore.h"
 
@@ -28,7 +28,7 @@ ChosenDayTexts ChosenDayComputation::texts(const QDate &day, int correction, int
     t.dayHijri = QString::number(hijri->day);
     t.monthHijri = LocalizedDateNames::hijriMonth(hijri->month, localeId);
     t.yearHijri = QString::number(hijri->year);
-    t.message = DayEventsClass::eventTitle(hijri->month, hijri->day, languageIndex);
+    t.message = IslamicDayEvents::eventTitle(hijri->month, hijri->day, languageIndex);
     return t;
 }
 
@@ -53,7 +53,7 @@ PrayerDayTimes ChosenDayComputation::shownTimes(const PrayerDayTimes &times, con
         return times;
     const auto shown = [](const QString &time) {
         const std::optional<int> minutes = PrayerManagement::minutesOfClockText(time);
-        return minutes ? CheckTimeFormatSettings::twelveHourTime(*minutes / 60, *minutes % 60) : time;
+        return minutes ? ClockTextFormat::twelveHourTime(*minutes / 60, *minutes % 60) : time;
     };
     return {shown(times.fajr), shown(times.sunrise), shown(times.dhuhr),
             shown(times.asr), shown(times.maghrib), shown(times.ishaa)};

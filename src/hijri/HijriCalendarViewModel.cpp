@@ -1,7 +1,7 @@
 #include "hijri/HijriCalendarViewModel.h"
 
 #include "hijri/HijriCorrection.h"
-#include "hijri/MainClass.h"
+#include "hijri/TodayHijriDate.h"
 #include "location/HomeFunctions.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
@@ -10,7 +10,7 @@
 
 HijriCalendarViewModel::HijriCalendarViewModel(QObject *parent)
     : QObject(parent)
-    , m_opened(MainClass::placeDay(Clock::instance().now()))
+    , m_opened(TodayHijriDate::placeDay(Clock::instance().now()))
 {
     m_selected = HijriCorrection::stored();
 }

@@ -15,10 +15,10 @@ inline const Setting<QString> &MonthHijriNumberPrayerList = Keys::MonthHijriNumb
 inline const Setting<QString> &YearHijriNumberList = Keys::YearHijriNumberList;
 
 // The correction panel of the prayer list and the prayer times screen under it.
-inline const Setting<int> &AdjustHijiriDisplayPrayerList = Keys::AdjustHijiriDisplayPrayerList;
-inline const Setting<bool> &AdjustHijiriDisplayPrayerListOnAppear = Keys::AdjustHijiriDisplayPrayerListOnAppear;
+inline const Setting<int> &HijriCorrectionPanelDisplay = Keys::HijriCorrectionPanelDisplay;
+inline const Setting<bool> &HijriCorrectionPanelDisplayOnAppear = Keys::HijriCorrectionPanelDisplayOnAppear;
 // 0.4 while the panel is shown (stored as a double), 10 otherwise (stored as an integer).
-inline const Setting<double> &AdjustHijiriDisplayPrayerListOpacity = Keys::AdjustHijiriDisplayPrayerListOpacity;
+inline const Setting<double> &HijriCorrectionPanelDisplayOpacity = Keys::HijriCorrectionPanelDisplayOpacity;
 inline const Setting<bool> &IsChangedDateHijriClicked = Keys::IsChangedDateHijriClicked;
 inline const Setting<int> &PermissionAutoRefreshHomeValue = Keys::PermissionAutoRefreshHomeValue;
 

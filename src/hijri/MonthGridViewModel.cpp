@@ -4,12 +4,12 @@
 #include "hijri/HijriDates.h"
 #include "hijri/HijriKeys.h"
 #include "hijri/LocalizedDateNames.h"
-#include "hijri/MainClass.h"
+#include "hijri/TodayHijriDate.h"
 #include "platform/Clock.h"
 
 MonthGridViewModel::MonthGridViewModel(QObject *parent)
     : QObject(parent)
-    , m_shown(MainClass::placeDay(Clock::instance().now()))
+    , m_shown(TodayHijriDate::placeDay(Clock::instance().now()))
     , m_weekdayKeys(LocalizedDateNames::weekdayKeys())
 {
     m_days.setToday(today());
@@ -19,7 +19,7 @@ MonthGridViewModel::MonthGridViewModel(QObject *parent)
 QDate MonthGridViewModel::today()
 {
     // The place's day, as the prayer times screen's header shows it.
-    return MainClass::placeDay(Clock::instance().now()).date();
+    return TodayHijriDate::placeDay(Clock::instance().now()).date();
 }
 
 void MonthGridViewModel::setSelectedDate(const QDate &date)
@@ -32,7 +32,7 @@ void MonthGridViewModel::setSelectedDate(const QDate &date)
 
 void MonthGridViewModel::resetToToday()
 {
-    m_shown = MainClass::placeDay(Clock::instance().now());
+    m_shown = TodayHijriDate::placeDay(Clock::instance().now());
     rebuild();
 }
 
@@ -162,7 +162,7 @@ void SelectableCalendarHijriViewModel::dayTapped(const QDate &)
 void SelectableCalendarHijriViewModel::rebuild()
 {
     const DateCalendar islamic(QStringLiteral("islamic"), DateCalendar::deviceTimeZone());
-    const auto now = islamic.components(MainClass::placeDay(Clock::instance().now()));
+    const auto now = islamic.components(TodayHijriDate::placeDay(Clock::instance().now()));
     const auto shown = islamic.components(m_shown);
     QList<MonthGridModel::Cell> cells = monthDays(m_shown);
     // Days are labelled with the corrected Hijri day; grey and coloured follow the
@@ -237,7 +237,7 @@ void SelectableCalendarGregorianViewModel::rebuild()
     }
     m_days.setCells(std::move(cells));
 
-    const auto now = calendar.components(MainClass::placeDay(Clock::instance().now()));
+    const auto now = calendar.components(TodayHijriDate::placeDay(Clock::instance().now()));
     QString month, year;
     if (shown) {
         month = LocalizedDateNames::gregorianMonth(shown->month);

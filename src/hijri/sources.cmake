@@ -3,12 +3,12 @@ list(APPEND TUVALEK_ENGINE_SOURCES
   hijri/HijriDates.h hijri/HijriDates.cpp
   hijri/HijriKeys.h
   hijri/HijriCorrection.h hijri/HijriCorrection.cpp
-  hijri/DayEventsClass.h hijri/DayEventsClass.cpp)
+  hijri/IslamicDayEvents.h hijri/IslamicDayEvents.cpp)
 
 # Islamic day titles, the correction and the chosen day of the calendar sheet; today at
 # the stored place (which takes the place's offset from the engine).
 list(APPEND TUVALEK_SOURCES
-  hijri/MainClass.h hijri/MainClass.cpp
+  hijri/TodayHijriDate.h hijri/TodayHijriDate.cpp
   hijri/LocalizedDateNames.h hijri/LocalizedDateNames.cpp
   hijri/ChosenDayComputation.h hijri/ChosenDayComputation.cpp)
 
@@ -16,14 +16,14 @@ list(APPEND TUVALEK_SOURCES
 # calendar sheet with its two month grids.
 list(APPEND TUVALEK_SOURCES
   hijri/HijriCalendarViewModel.h hijri/HijriCalendarViewModel.cpp
-  hijri/AdjustHijiriDatePrayerListViewModel.h hijri/AdjustHijiriDatePrayerListViewModel.cpp
+  hijri/HijriCorrectionPanelViewModel.h hijri/HijriCorrectionPanelViewModel.cpp
   hijri/MonthGridModel.h hijri/MonthGridModel.cpp
   hijri/MonthGridViewModel.h hijri/MonthGridViewModel.cpp
   hijri/CalendarHijriAndGregorianViewModel.h hijri/CalendarHijriAndGregorianViewModel.cpp)
 list(APPEND TUVALEK_QML_FILES
   hijri/HijriCalendar.qml
   hijri/FooterHijri.qml
-  hijri/AdjustHijiriDatePrayerList.qml
+  hijri/HijriCorrectionPanel.qml
   hijri/DayCircle.qml
   hijri/MonthGridView.qml
   hijri/SelectableCalendarHijri.qml

@@ -4,7 +4,7 @@
 
 #include "location/CitiesController.h"
 #include "platform/Clock.h"
-#include "engine/ListMethodCalculPrayer.h"
+#include "engine/DefaultCalculationMethod.h"
 #include "platform/SettingsStore.h"
 #include "prayer_calc/tptl.h"
 
@@ -82,7 +82,7 @@ QString HomeFunctions::saveDefaultCalculationMethod()
                              ->defaultCityName(m_store->string(Keys::CityCountry.key), country,
                                                m_store->doubleValue(Keys::Latitude.key),
                                                m_store->doubleValue(Keys::Longitude.key));
-    ListMethodCalculPrayer methods;
+    DefaultCalculationMethod methods;
     const QString name = methods.defaultCalculationMethod(country, city);
     m_store->setInt(Keys::PrayerTimesCalculationMethodValueInteger.key, methods.indexM);
     m_store->setString(Keys::PrayerTimesCalculationMethod.key, name);
@@ -109,7 +109,7 @@ bool HomeFunctions::repairTranslatedPlaceMethod()
         method = cities->getCalcMethodUseCountries(country);
     if (method.isEmpty())
         method = QString::fromLatin1(tptl::kDefaultMethodCode.data(), qsizetype(tptl::kDefaultMethodCode.size()));
-    ListMethodCalculPrayer methods;
+    DefaultCalculationMethod methods;
     const QString name = methods.defaultCalculationMethod(country, city);
     if (m_store->string(Keys::MethodCalculUsedDb.key) == method
         && m_store->intValue(Keys::PrayerTimesCalculationMethodValueInteger.key) == methods.indexM

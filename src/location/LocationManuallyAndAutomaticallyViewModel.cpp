@@ -11,7 +11,7 @@
 #include "location/HomeFunctions.h"
 #include "location/LocationDataManager.h"
 #include "location/NetworkManager.h"
-#include "location/RecentLocationClass.h"
+#include "location/RecentLocations.h"
 #include "location/ReverseGeocoder.h"
 #include "platform/SettingsStore.h"
 #include "location/SharedLocationObjects.h"
@@ -429,7 +429,7 @@ void LocationManuallyAndAutomaticallyViewModel::saveAutomaticLocation()
     // The place about to be replaced is filed first, once per showing, so that the
     // recent slot keeps its own offset.
     if (m_indexRecentLocation == 0) {
-        RecentLocationClass(&s).fileCurrentPlace();
+        RecentLocations(&s).fileCurrentPlace();
         m_indexRecentLocation = 1;
     }
     StoredPlace::AutomaticFix fix;
@@ -445,13 +445,13 @@ void LocationManuallyAndAutomaticallyViewModel::saveAutomaticLocation()
 
 void LocationManuallyAndAutomaticallyViewModel::restoreRecentLocation(int slot)
 {
-    if (RecentLocationClass(store()).restoreRecentLocation(slot) == PlaceChange::Finished)
+    if (RecentLocations(store()).restoreRecentLocation(slot) == PlaceChange::Finished)
         emit dismissRequested();
 }
 
 void LocationManuallyAndAutomaticallyViewModel::deleteRecentLocation(int slot)
 {
-    RecentLocationClass(store()).deleteRecentPlace(slot);
+    RecentLocations(store()).deleteRecentPlace(slot);
     removeRecentIndex(slot);
 }
 
@@ -462,7 +462,7 @@ void LocationManuallyAndAutomaticallyViewModel::removeRecentIndex(int slot)
 
 void LocationManuallyAndAutomaticallyViewModel::loadRecentLocations()
 {
-    m_recent.load(RecentLocationClass(store()).recentLocationSlots(), *store(),
+    m_recent.load(RecentLocations(store()).recentLocationSlots(), *store(),
                   CitiesController::sharedCitiesController());
 }
 

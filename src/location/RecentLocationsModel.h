@@ -10,7 +10,7 @@ class CitiesController;
 class SettingsStore;
 
 // The recent places listed on the location screen, newest first: one row per slot that
-// RecentLocationClass lists, each with the texts of its line.
+// RecentLocations lists, each with the texts of its line.
 class RecentLocationsModel : public CountedListModel
 {
     Q_OBJECT

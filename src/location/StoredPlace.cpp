@@ -6,7 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceLocationManager.h"
 #include "location/LocationDataManager.h"
-#include "location/RecentLocationClass.h"
+#include "location/RecentLocations.h"
 #include "platform/SettingsStore.h"
 
 #include <QDebug>
@@ -104,7 +104,7 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
     m_store->setString(key(msgLocationRedNot), QStringLiteral("not"));
 
     if (fix.fileReplacedPlace)
-        RecentLocationClass(m_store).fileCurrentPlace();
+        RecentLocations(m_store).fileCurrentPlace();
 
     std::unique_ptr<CitiesController> cities = makeCities();
 
@@ -172,7 +172,7 @@ PlaceChange StoredPlace::saveChosenCity(const Cities &city, bool fileReplacedPla
 {
     using namespace PlaceKeys;
     if (fileReplacedPlace)
-        RecentLocationClass(m_store).fileCurrentPlace();
+        RecentLocations(m_store).fileCurrentPlace();
 
     m_store->setString(key(cityCountry), city.city_name);
     m_store->setDouble(key(PlaceKeys::latitude), city.latitude);

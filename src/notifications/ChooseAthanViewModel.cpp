@@ -3,7 +3,7 @@
 
 #include "notifications/AthanKeys.h"
 #include "notifications/SoundFileLists.h"
-#include "notifications/VolumeComponnentViewModel.h"
+#include "notifications/PrayerSoundModeRowViewModel.h"
 #include "engine/RearmRequest.h"
 #include "platform/AppStorage.h"
 #include "platform/AudioPlayer.h"
@@ -62,7 +62,7 @@ QVariant ChooseAthanViewModel::data(const QModelIndex &index, int role) const
     const QString &file = m_files.at(index.row());
     switch (role) {
     case FileNameRole: return file;
-    case TitleRole: return VolumeComponnentViewModel::soundTitle(file);
+    case TitleRole: return PrayerSoundModeRowViewModel::soundTitle(file);
     case SelectedRole: return file == selectedAthan();
     default: return {};
     }

@@ -2,7 +2,7 @@
 #include "platform/SettingsKeys.h"
 
 #include "shell/components/AppLanguage.h"
-#include "engine/CheckTimeFormatSettings.h"
+#include "engine/ClockTextFormat.h"
 #include "platform/SettingsStore.h"
 
 #include <QDate>
@@ -159,7 +159,7 @@ std::optional<QString> NotificationTranslation::weekdayName(int year, int month,
 QString NotificationTranslation::notificationTimeText(int hour, int minute)
 {
     const bool twentyFour = SettingsStore::standard()->string(Keys::TimeFormatValue.key) == QLatin1String("TIME_24");
-    return CheckTimeFormatSettings::clockText(hour, minute, !twentyFour);
+    return ClockTextFormat::clockText(hour, minute, !twentyFour);
 }
 
 void NotificationTranslation::athanNotificationTexts(const QString &location, int year, int month, int day,

@@ -57,7 +57,7 @@ Item {
 
             Repeater {
                 model: rowsModel
-                VolumeComponnent {
+                PrayerSoundModeRow {
                     required prayerName
                     required keyMode
                     required keyImage

@@ -8,14 +8,14 @@ list(APPEND TUVALEK_SOURCES
 # picker, and their re-arm request.
 list(APPEND TUVALEK_SOURCES
   notifications/AthanKeys.h
-  notifications/VolumeComponnentViewModel.h notifications/VolumeComponnentViewModel.cpp
+  notifications/PrayerSoundModeRowViewModel.h notifications/PrayerSoundModeRowViewModel.cpp
   notifications/VolumeSettingsModel.h notifications/VolumeSettingsModel.cpp
   notifications/LabelSoundONViewModel.h notifications/LabelSoundONViewModel.cpp
   notifications/ChooseAthanViewModel.h notifications/ChooseAthanViewModel.cpp)
 
 list(APPEND TUVALEK_QML_FILES
   notifications/VolumeSettings.qml
-  notifications/VolumeComponnent.qml
+  notifications/PrayerSoundModeRow.qml
   notifications/LabelSoundON.qml
   notifications/ChooseAthan.qml)
 

@@ -76,7 +76,7 @@ inline const Setting<int> IndexCityWorldRecent{"index_city_world_recent", 0};
 // The calculation.
 inline const Setting<QString> PrayerTimesCalculationMethod{"prayer_times_calculation_method", ""};
 inline const Setting<int> PrayerTimesCalculationMethodValueInteger{"prayer_times_calculation_method_value_Integer", 0};
-inline const Setting<bool> PrayerTimesCalculationMethodMalasia{"prayer_times_calculation_method_malasia", false};
+inline const Setting<bool> PrayerTimesCalculationMethodMalaysia{"prayer_times_calculation_method_malasia", false};
 inline const Setting<QString> MethodCalculUsedDb{"method_calcul_used_db", ""};
 inline const Setting<int> DefaultSettingsOnOff{"default_settings_on_off", 0};
 inline const Setting<QString> AlAsrJuristicMethod{"al_asr_juristic_method", ""};
@@ -101,9 +101,9 @@ inline const Setting<int> IntMonthTodayHijri{"int_month_today_hijri", 0};
 inline const Setting<QString> DayHijriNumberPrayerList{"day_hijri_number_prayer_list", ""};
 inline const Setting<QString> MonthHijriNumberPrayerList{"month_hijri_number_prayer_list", ""};
 inline const Setting<QString> YearHijriNumberList{"year_hijri_number_list", ""};
-inline const Setting<int> AdjustHijiriDisplayPrayerList{"adjust_hijiri_display_prayer_list", 0};
-inline const Setting<bool> AdjustHijiriDisplayPrayerListOnAppear{"adjust_hijiri_display_prayer_list_on_appear", false};
-inline const Setting<double> AdjustHijiriDisplayPrayerListOpacity{"adjust_hijiri_display_prayer_list_opacity", 10.0};
+inline const Setting<int> HijriCorrectionPanelDisplay{"adjust_hijiri_display_prayer_list", 0};
+inline const Setting<bool> HijriCorrectionPanelDisplayOnAppear{"adjust_hijiri_display_prayer_list_on_appear", false};
+inline const Setting<double> HijriCorrectionPanelDisplayOpacity{"adjust_hijiri_display_prayer_list_opacity", 10.0};
 inline const Setting<bool> IsChangedDateHijriClicked{"is_changed_date_hijri_clicked", false};
 
 // Athans, sounds and the seven-day save.

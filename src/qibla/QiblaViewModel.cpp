@@ -10,7 +10,7 @@
 #include "platform/DeviceLocationManager.h"
 #include "platform/SettingsKeys.h"
 #include "qibla/CompassHeading.h"
-#include "qibla/ComprassManager.h"
+#include "qibla/QiblaBearing.h"
 #include "qibla/MagneticDeclination.h"
 #include "qibla/QiblaKeys.h"
 
@@ -45,7 +45,7 @@ void QiblaViewModel::placeChanged()
     m_cityName = QiblaKeys::CityCountry.read();
     readPosition();
     updateQibla();
-    setAligned(m_position && ComprassManager::isAligned(m_compass->trueHeading(), m_qiblaAngle));
+    setAligned(m_position && QiblaBearing::isAligned(m_compass->trueHeading(), m_qiblaAngle));
     emit stateChanged();
 }
 
@@ -180,8 +180,8 @@ void QiblaViewModel::updateQibla()
         m_qiblaAngle = 0.0;
         return;
     }
-    m_qiblaAngle = ComprassManager::qiblaAngle(m_position->first, m_position->second);
-    m_pointer = ComprassManager::pointerPosition(m_qiblaAngle);
+    m_qiblaAngle = QiblaBearing::qiblaAngle(m_position->first, m_position->second);
+    m_pointer = QiblaBearing::pointerPosition(m_qiblaAngle);
 }
 
 void QiblaViewModel::headingChanged()
@@ -190,7 +190,7 @@ void QiblaViewModel::headingChanged()
     if (!m_positionFromDevice)
         readPosition();
     updateQibla();
-    setAligned(m_position && ComprassManager::isAligned(m_compass->trueHeading(), m_qiblaAngle));
+    setAligned(m_position && QiblaBearing::isAligned(m_compass->trueHeading(), m_qiblaAngle));
     emit stateChanged();
 }
 

@@ -1,6 +1,6 @@
 # The Qibla bearing, the magnetic declination and the Qibla tab.
 list(APPEND TUVALEK_SOURCES
-  qibla/ComprassManager.h qibla/ComprassManager.cpp
+  qibla/QiblaBearing.h qibla/QiblaBearing.cpp
   qibla/MagneticDeclination.h qibla/MagneticDeclination.cpp
   qibla/CompassHeading.h qibla/CompassHeading.cpp
   qibla/QiblaKeys.h

@@ -63,7 +63,7 @@ ReminderListScreenFrame {
                 id: rowColumn
                 width: parent.width
                 spacing: 10
-                DeleteOrChangeOrderReminderComponnent {
+                ReminderEditRow {
                     width: parent.width
                     incrementValueReminders: row.number
                     titleReminder: row.name

@@ -35,7 +35,7 @@ ReminderListScreenFrame {
             required property var prayers
             width: ListView.view.width
             spacing: 10
-            DeleteOrChangeOrderReminderComponnent {
+            ReminderEditRow {
                 width: parent.width
                 incrementValueReminders: entry.number
                 titleReminder: entry.name.length > 0 ? entry.name : "UNNAMED_REMINDER"

@@ -202,7 +202,7 @@ QString soundDisplayName(const QString &fileName)
 
 QString timeText(const SettingsStore &store, int number)
 {
-    return RemindersManger(&store).timeText(number);
+    return ReminderTexts(&store).timeText(number);
 }
 
 } // namespace ReminderList

@@ -66,42 +66,42 @@ ReminderRecord ReminderRecord::read(int number, const SettingsStore *store)
     return r;
 }
 
-RemindersManger::RemindersManger(const SettingsStore *store)
+ReminderTexts::ReminderTexts(const SettingsStore *store)
     : m_store(store)
 {
 }
 
-const SettingsStore &RemindersManger::store() const
+const SettingsStore &ReminderTexts::store() const
 {
     return m_store ? *m_store : *SettingsStore::standard();
 }
 
-qint64 RemindersManger::readReminderInt(int number, const char *prefix) const
+qint64 ReminderTexts::readReminderInt(int number, const char *prefix) const
 {
     return readReminderInteger(store(), ReminderKeys::key(prefix, number));
 }
 
-QString RemindersManger::readReminderString(int number, const char *prefix) const
+QString ReminderTexts::readReminderString(int number, const char *prefix) const
 {
     return store().string(ReminderKeys::key(prefix, number));
 }
 
-QString RemindersManger::reminderName(int number) const { return readReminderString(number, ReminderKeys::name); }
-qint64 RemindersManger::repeatOnMonday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[0]); }
-qint64 RemindersManger::repeatOnTuesday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[1]); }
-qint64 RemindersManger::repeatOnWednesday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[2]); }
-qint64 RemindersManger::repeatOnThursday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[3]); }
-qint64 RemindersManger::repeatOnFriday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[4]); }
-qint64 RemindersManger::repeatOnSaturday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[5]); }
-qint64 RemindersManger::repeatOnSunday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[6]); }
-QString RemindersManger::beforeOrAfter(int number) const { return readReminderString(number, ReminderKeys::beforeOrAfter); }
-QString RemindersManger::fajrValue(int number) const { return readReminderString(number, ReminderKeys::prayer[0]); }
-QString RemindersManger::sunriseValue(int number) const { return readReminderString(number, ReminderKeys::prayer[1]); }
-QString RemindersManger::dhuhrValue(int number) const { return readReminderString(number, ReminderKeys::prayer[2]); }
-QString RemindersManger::maghribValue(int number) const { return readReminderString(number, ReminderKeys::prayer[4]); }
-QString RemindersManger::ishaaValue(int number) const { return readReminderString(number, ReminderKeys::prayer[5]); }
+QString ReminderTexts::reminderName(int number) const { return readReminderString(number, ReminderKeys::name); }
+qint64 ReminderTexts::repeatOnMonday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[0]); }
+qint64 ReminderTexts::repeatOnTuesday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[1]); }
+qint64 ReminderTexts::repeatOnWednesday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[2]); }
+qint64 ReminderTexts::repeatOnThursday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[3]); }
+qint64 ReminderTexts::repeatOnFriday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[4]); }
+qint64 ReminderTexts::repeatOnSaturday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[5]); }
+qint64 ReminderTexts::repeatOnSunday(int number) const { return readReminderInt(number, ReminderKeys::repeatOn[6]); }
+QString ReminderTexts::beforeOrAfter(int number) const { return readReminderString(number, ReminderKeys::beforeOrAfter); }
+QString ReminderTexts::fajrValue(int number) const { return readReminderString(number, ReminderKeys::prayer[0]); }
+QString ReminderTexts::sunriseValue(int number) const { return readReminderString(number, ReminderKeys::prayer[1]); }
+QString ReminderTexts::dhuhrValue(int number) const { return readReminderString(number, ReminderKeys::prayer[2]); }
+QString ReminderTexts::maghribValue(int number) const { return readReminderString(number, ReminderKeys::prayer[4]); }
+QString ReminderTexts::ishaaValue(int number) const { return readReminderString(number, ReminderKeys::prayer[5]); }
 
-QString RemindersManger::timeText(int number) const
+QString ReminderTexts::timeText(int number) const
 {
     const qint64 amount = readReminderInt(number, ReminderKeys::time);
     const bool minutes = readReminderString(number, ReminderKeys::timeFormMinH) == QLatin1String("min");
@@ -112,7 +112,7 @@ QString RemindersManger::timeText(int number) const
     return qtTrId("REMINDER_OFFSET_HOURS").arg(amount);
 }
 
-QString RemindersManger::hoursAndMinutesText(qint64 minutes)
+QString ReminderTexts::hoursAndMinutesText(qint64 minutes)
 {
     const qint64 hours = minutes / 60;
     const qint64 rest = minutes - 60 * hours;

@@ -77,10 +77,10 @@ struct ReminderRecord
 
 // Readers of one reminder's values by number, for the reminder lists. Every call reads
 // the store; nothing is cached.
-class RemindersManger
+class ReminderTexts
 {
 public:
-    explicit RemindersManger(const SettingsStore *store = nullptr);
+    explicit ReminderTexts(const SettingsStore *store = nullptr);
 
     QString reminderName(int number) const;
     qint64 repeatOnMonday(int number) const;

@@ -60,7 +60,7 @@ ReminderRowsModel::Row ReminderRowsModel::readRow(const SettingsStore &store, in
     row.isOn = store.boolValue(ReminderKeys::key(ReminderKeys::toggle, number));
     for (qint64 flag : record.repeatOn)
         row.weekdays.append(flag);
-    row.timeText = RemindersManger(&store).timeText(number);
+    row.timeText = ReminderTexts(&store).timeText(number);
     row.beforeOrAfter = record.beforeOrAfter;
     for (const QString &value : record.prayers)
         row.prayers.append(QString(value).remove(QStringLiteral("Reminders")));

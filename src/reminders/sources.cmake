@@ -15,6 +15,6 @@ list(APPEND TUVALEK_QML_FILES
   reminders/AddingReminders.qml
   reminders/ReminderLabelLine.qml
   reminders/ReminderListScreenFrame.qml
-  reminders/DeleteOrChangeOrderReminderComponnent.qml
+  reminders/ReminderEditRow.qml
   reminders/DeleteReminders.qml
   reminders/ChangeOrderReminders.qml)

@@ -13,7 +13,7 @@ inline const Setting<int> &DefaultSettingsOnOff = Keys::DefaultSettingsOnOff;
 inline const Setting<QString> &CalculationMethod = Keys::PrayerTimesCalculationMethod;
 inline const Setting<int> &CalculationMethodIndex = Keys::PrayerTimesCalculationMethodValueInteger;
 // Whether the hand-chosen method was "Malasia" (decides the default method for "MY").
-inline const Setting<bool> &CalculationMethodMalasia = Keys::PrayerTimesCalculationMethodMalasia;
+inline const Setting<bool> &CalculationMethodMalasia = Keys::PrayerTimesCalculationMethodMalaysia;
 // Display key and calculation code of the Asr method and of the high-latitude rule.
 inline const Setting<QString> &AsrMethod = Keys::AlAsrJuristicMethod;
 inline const Setting<QString> &AsrMethodValue = Keys::AlAsrJuristicMethodValue;

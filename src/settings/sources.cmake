@@ -19,7 +19,7 @@ list(APPEND TUVALEK_SOURCES
   settings/ChoiceScreens.h settings/ChoiceScreens.cpp
   settings/PrayerTimesCalculationViewModel.h settings/PrayerTimesCalculationViewModel.cpp
   settings/PrayerTimesCalculationMethodViewModel.h settings/PrayerTimesCalculationMethodViewModel.cpp
-  settings/AdjustParayerTimesViewModel.h settings/AdjustParayerTimesViewModel.cpp
+  settings/AdjustPrayerTimesViewModel.h settings/AdjustPrayerTimesViewModel.cpp
   settings/DarkModeViewModel.h settings/DarkModeViewModel.cpp)
 
 list(APPEND TUVALEK_QML_FILES
@@ -30,7 +30,7 @@ list(APPEND TUVALEK_QML_FILES
   settings/PrayerTimesCalculationMethod.qml
   settings/AsrJuristicMethod.qml
   settings/AdjustmentHigherLatitudes.qml
-  settings/AdjustParayerTimes.qml
+  settings/AdjustPrayerTimes.qml
   settings/ChangeTimesAdjustment.qml
   settings/TimeFormat.qml
   settings/DarkMode.qml)

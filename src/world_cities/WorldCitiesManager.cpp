@@ -1,6 +1,6 @@
 #include "world_cities/WorldCitiesManager.h"
 
-#include "engine/CheckTimeFormatSettings.h"
+#include "engine/ClockTextFormat.h"
 #include "engine/CountdownText.h"
 #include "engine/EffectiveOffset.h"
 #include "world_cities/DifferenceUTCWorldCities.h"
@@ -35,7 +35,7 @@ QString formatted(const QString &time)
     const std::optional<int> minutes = WorldCitiesManager::minutesOfDay(time);
     if (!minutes)
         return time;
-    return CheckTimeFormatSettings::formatTime(time, *minutes < 12 * 60 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    return ClockTextFormat::formatTime(time, *minutes < 12 * 60 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
 
 } // namespace

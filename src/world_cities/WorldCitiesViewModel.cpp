@@ -134,5 +134,5 @@ void WorldCitiesViewModel::toggleExpanded(int row)
 
 void WorldCitiesViewModel::resetHijriPanelFlag()
 {
-    AdjustHijiriDisplayPrayerList.write(0, m_store);
+    HijriCorrectionPanelDisplay.write(0, m_store);
 }

@@ -156,12 +156,12 @@ TEST_F(AboutScreensTest, ThemeTables)
             EXPECT_EQ(plain->backgroundImageSource(), picture);
             EXPECT_EQ(plain->linkColor(), "#2EB3E2");
         }
-        OurAppsOniPhoneAndiPadViewModel apps;
+        MakerAppsListViewModel apps;
         apps.appear();
         EXPECT_EQ(apps.textColor(), r.text);
         EXPECT_EQ(apps.backgroundColor(), r.page);
         EXPECT_EQ(apps.cardColor(), r.card);
-        OurAppsOnAndroidViewModel android;
+        MakerAppsGalleryViewModel android;
         android.appear();
         EXPECT_EQ(android.backgroundColor(), r.gallery);
         EXPECT_EQ(android.backgroundImageSource(), picture);
@@ -172,7 +172,7 @@ TEST_F(AboutScreensTest, ThemeTables)
 // row opens its own address, every picture ships.
 TEST_F(AboutScreensTest, TheMakersAppsOpenTheirStorePages)
 {
-    OurAppsOniPhoneAndiPadViewModel apps;
+    MakerAppsListViewModel apps;
     const QVariantList rows = apps.apps();
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows.first().toMap().value("name"), "APP_NAME");
@@ -191,7 +191,7 @@ TEST_F(AboutScreensTest, TheMakersAppsOpenTheirStorePages)
     apps.openApp(-1);
     EXPECT_EQ(m_opener.openedUrls().size(), 5);
 
-    OurAppsOnAndroidViewModel android;
+    MakerAppsGalleryViewModel android;
     const QVariantList pages = android.pages();
     ASSERT_EQ(pages.size(), 3);
     for (int i = 0; i < pages.size(); ++i) {
@@ -210,8 +210,8 @@ TEST_F(AboutScreensTest, TheMakersAppsOpenTheirStorePages)
 // its back button asks to close it.
 TEST_F(AboutScreensTest, EachScreenIsDrawnAndItsBackButtonClosesIt)
 {
-    const char *screens[] = {"AboutTuvalek", "CurrentVersion", "InviteFriendsToTuvalek", "OurAppsOnAndroid",
-                             "OurAppsOniPhoneAndiPad"};
+    const char *screens[] = {"AboutTuvalek", "CurrentVersion", "InviteFriendsToTuvalek", "MakerAppsGallery",
+                             "MakerAppsList"};
     for (int language : {2, 1}) {
         LanguageManager::instance()->apply(language);
         for (const char *screen : screens) {

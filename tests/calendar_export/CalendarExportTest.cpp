@@ -1,5 +1,5 @@
 #include "calendar_export/CalendarExportKeys.h"
-#include "calendar_export/ExportGoogleCalendarClass.h"
+#include "calendar_export/CalendarExporter.h"
 #include "engine/PrayerCalculation.h"
 #include "platform/CalendarStore.h"
 #include "shell/components/AppLanguage.h"
@@ -13,7 +13,7 @@
 // The calendar export: which days, which events at which instants, what is stored.
 namespace {
 
-using Outcome = ExportGoogleCalendarClass::Outcome;
+using Outcome = CalendarExporter::Outcome;
 
 class CalendarExportTest : public TuvalekTest
 {
@@ -57,14 +57,14 @@ protected:
         clock().setNow(QDateTime(date, time, tz));
     }
 
-    ExportGoogleCalendarClass::Result runExport(ExportGoogleCalendarClass &exporter, int days)
+    CalendarExporter::Result runExport(CalendarExporter &exporter, int days)
     {
-        std::optional<ExportGoogleCalendarClass::Result> result;
-        exporter.exportPrayerTimesToCalendar(days, [&](const ExportGoogleCalendarClass::Result &r) { result = r; });
+        std::optional<CalendarExporter::Result> result;
+        exporter.exportPrayerTimesToCalendar(days, [&](const CalendarExporter::Result &r) { result = r; });
         for (int i = 0; i < 10 && !result; ++i)
             processEvents();
         EXPECT_TRUE(result.has_value());
-        return result.value_or(ExportGoogleCalendarClass::Result{});
+        return result.value_or(CalendarExporter::Result{});
     }
 
     QDate storedDay()
@@ -89,13 +89,13 @@ TEST_F(CalendarExportTest, DaysAndStoredLastDayAcrossTheYearEnd)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.days);
-        const QList<QDate> list = ExportGoogleCalendarClass::exportDays(QDate(2026, 12, 27), c.days);
+        const QList<QDate> list = CalendarExporter::exportDays(QDate(2026, 12, 27), c.days);
         ASSERT_EQ(list.size(), c.days);
         EXPECT_EQ(list.first(), QDate(2026, 12, 27));
         EXPECT_EQ(list.last(), c.last);
 
         FakeCalendarStore fresh;
-        ExportGoogleCalendarClass exporter(nullptr, &fresh);
+        CalendarExporter exporter(nullptr, &fresh);
         const auto result = runExport(exporter, c.days);
         EXPECT_EQ(result.outcome, Outcome::Exported);
         EXPECT_EQ(result.saved, c.days * 5);
@@ -124,7 +124,7 @@ TEST_F(CalendarExportTest, PeriodRule)
         {false, QDate(2027, 1, 2), QDate(2026, 12, 31), false}, // before any export
         {true, QDate(), QDate(2026, 12, 31), false},              // no day stored
     };
-    ExportGoogleCalendarClass exporter(nullptr, &calendar);
+    CalendarExporter exporter(nullptr, &calendar);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
         Keys::FirstPermissionExportAfter.write(c.exported, &store());
@@ -158,13 +158,13 @@ TEST_F(CalendarExportTest, TitlesInFiveLanguages)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
         for (int p = 0; p < 5; ++p) {
-            EXPECT_EQ(ExportGoogleCalendarClass::eventTitle(c.language, p, QString::fromUtf8(c.place)),
+            EXPECT_EQ(CalendarExporter::eventTitle(c.language, p, QString::fromUtf8(c.place)),
                       QString::fromUtf8(c.titles[size_t(p)]));
         }
 
         AppLanguage::setAppLanguageIndex(c.language);
         store().setString("city_country", QString::fromUtf8(c.place));
-        ExportGoogleCalendarClass exporter(nullptr, &calendar);
+        CalendarExporter exporter(nullptr, &calendar);
         const QList<CalendarEvent> events = exporter.eventsForDays({QDate(2026, 12, 27)});
         ASSERT_EQ(events.size(), 5);
         for (int p = 0; p < 5; ++p)
@@ -174,7 +174,7 @@ TEST_F(CalendarExportTest, TitlesInFiveLanguages)
 
 TEST_F(CalendarExportTest, FiveHalfHourEventsPerDayAtThePlacesTimes)
 {
-    ExportGoogleCalendarClass exporter(nullptr, &calendar);
+    CalendarExporter exporter(nullptr, &calendar);
     const QDate day(2026, 12, 27);
     const QList<CalendarEvent> events = exporter.eventsForDays({day, day.addDays(1)});
     ASSERT_EQ(events.size(), 10);
@@ -200,7 +200,7 @@ TEST_F(CalendarExportTest, FiveHalfHourEventsPerDayAtThePlacesTimes)
 TEST_F(CalendarExportTest, TwelveHourSettingStillGivesEveningEvents)
 {
     store().setString("time_format_value", "TIME_12");
-    ExportGoogleCalendarClass exporter(nullptr, &calendar);
+    CalendarExporter exporter(nullptr, &calendar);
     const QList<CalendarEvent> events = exporter.eventsForDays({QDate(2026, 6, 21)});
     ASSERT_EQ(events.size(), 5);
     const QTimeZone berlin("Europe/Berlin");
@@ -233,7 +233,7 @@ TEST_F(CalendarExportTest, EventsSitAtThePlacesWallClockWhateverTheDevicesZone)
         store().setString("utc_Offset_auto", c.mode);
         store().setDouble("utc_offset", c.stored);
         store().setBool("is_dst_offset", c.dst);
-        ExportGoogleCalendarClass exporter(nullptr, &calendar);
+        CalendarExporter exporter(nullptr, &calendar);
         const QDate day(2026, 7, 1);
         const QList<CalendarEvent> events = exporter.eventsForDays({day});
         ASSERT_EQ(events.size(), 5);
@@ -252,10 +252,10 @@ TEST_F(CalendarExportTest, EachDayTakesItsOwnRamadanFlag)
     // about 18 February 2026). An export started before Ramadan spans both.
     store().setInt("default_settings_on_off", 0);
     store().setInt("prayer_times_calculation_method_value_Integer", 3);
-    ASSERT_EQ(ExportGoogleCalendarClass(nullptr, &calendar).exportMethod(), "makkah");
+    ASSERT_EQ(CalendarExporter(nullptr, &calendar).exportMethod(), "makkah");
     setDeviceNow(QDate(2026, 2, 14), QTime(9, 0), "Europe/Berlin");
-    ExportGoogleCalendarClass exporter(nullptr, &calendar);
-    const QList<QDate> days = ExportGoogleCalendarClass::exportDays(QDate(2026, 2, 14), 15);
+    CalendarExporter exporter(nullptr, &calendar);
+    const QList<QDate> days = CalendarExporter::exportDays(QDate(2026, 2, 14), 15);
     const QList<CalendarEvent> events = exporter.eventsForDays(days);
     ASSERT_EQ(events.size(), 75);
     for (int d = 0; d < days.size(); ++d) {
@@ -280,7 +280,7 @@ TEST_F(CalendarExportTest, RamadanFollowsTheCorrectionAndTheMethodTheRow)
     store().setDouble("altitude", 333.0);
     store().setString("time_zone", "Asia/Riyadh");
     store().setDouble("utc_offset", 3.0);
-    ExportGoogleCalendarClass exporter(nullptr, &calendar);
+    CalendarExporter exporter(nullptr, &calendar);
     EXPECT_EQ(exporter.exportMethod(), "makkah");
 
     const struct
@@ -302,15 +302,15 @@ TEST_F(CalendarExportTest, MethodLookupThatFindsNothingUsesTheEnginesFallback)
 {
     store().setString("code_country", "ZZ");
     store().setString("city_country", "Nowhere");
-    EXPECT_EQ(ExportGoogleCalendarClass(nullptr, &calendar).exportMethod(), "mwl");
+    EXPECT_EQ(CalendarExporter(nullptr, &calendar).exportMethod(), "mwl");
     store().setInt("default_settings_on_off", 0);
     store().setInt("prayer_times_calculation_method_value_Integer", 99);
-    EXPECT_EQ(ExportGoogleCalendarClass(nullptr, &calendar).exportMethod(), "mwl");
+    EXPECT_EQ(CalendarExporter(nullptr, &calendar).exportMethod(), "mwl");
 }
 
 TEST_F(CalendarExportTest, ExportingAgainReplacesInsteadOfDoubling)
 {
-    ExportGoogleCalendarClass exporter(nullptr, &calendar);
+    CalendarExporter exporter(nullptr, &calendar);
     EXPECT_EQ(runExport(exporter, 7).outcome, Outcome::Exported);
     EXPECT_EQ(calendar.stored().size(), 35);
     // Two days later, 15 days: the five shared days are replaced, the rest added.
@@ -342,7 +342,7 @@ TEST_F(CalendarExportTest, RefusedOrFailedExportStoresNothing)
         Keys::ExportCalendarYear.write(2026, &store());
         FakeCalendarStore refusing(c.access);
         refusing.setSaveError(QString::fromUtf8(c.saveError));
-        ExportGoogleCalendarClass exporter(nullptr, &refusing);
+        CalendarExporter exporter(nullptr, &refusing);
         testing::internal::CaptureStdout();
         const auto result = runExport(exporter, 7);
         const std::string out = testing::internal::GetCapturedStdout();
@@ -358,7 +358,7 @@ TEST_F(CalendarExportTest, IcsFileHoldsTheSameEvents)
 {
     AppLanguage::setAppLanguageIndex(4);  // "Subuh, Berlin": a comma to escape
     store().setString("city_country", "Berlin; Mitte\\Nord");
-    ExportGoogleCalendarClass exporter(nullptr, &calendar);
+    CalendarExporter exporter(nullptr, &calendar);
     QString error;
     const QString path = exporter.exportToIcsFile(7, tempPath("Documents"), &error);
     ASSERT_FALSE(path.isEmpty()) << error.toStdString();
@@ -377,7 +377,7 @@ TEST_F(CalendarExportTest, IcsFileHoldsTheSameEvents)
     // A long Arabic title is folded between characters, never inside one.
     const CalendarEvent longTitle{"u", QString(60, QChar(0x0627)), QDateTime(QDate(2026, 1, 1), QTime(5, 0), Qt::UTC),
                                   QDateTime(QDate(2026, 1, 1), QTime(5, 30), Qt::UTC)};
-    const QByteArray folded = ExportGoogleCalendarClass::icsText({longTitle}, QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
+    const QByteArray folded = CalendarExporter::icsText({longTitle}, QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
     QByteArray unfolded = folded;
     unfolded.replace("\r\n ", "");
     EXPECT_TRUE(unfolded.contains("SUMMARY:" + QString(60, QChar(0x0627)).toUtf8()));

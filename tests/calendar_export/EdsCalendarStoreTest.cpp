@@ -1,4 +1,4 @@
-#include "calendar_export/ExportGoogleCalendarClass.h"
+#include "calendar_export/CalendarExporter.h"
 #include "platform/EdsCalendarStore.h"
 #include "shell/components/AppLanguage.h"
 #include "TuvalekTest.h"
@@ -111,21 +111,21 @@ TEST_F(EdsEndToEndTest, ExportsSevenDaysIntoAPrivateCalendarStore)
         GTEST_SKIP() << kSkipMarker << "the calendar store did not start here: " << detail.toStdString();
     }
 
-    ExportGoogleCalendarClass exporter(nullptr, &eds);
-    const QList<CalendarEvent> expected = exporter.eventsForDays(ExportGoogleCalendarClass::exportDays(QDate(2026, 12, 27), 7));
+    CalendarExporter exporter(nullptr, &eds);
+    const QList<CalendarEvent> expected = exporter.eventsForDays(CalendarExporter::exportDays(QDate(2026, 12, 27), 7));
     ASSERT_EQ(expected.size(), 35);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        std::optional<ExportGoogleCalendarClass::Result> result;
-        exporter.exportPrayerTimesToCalendar(7, [&](const ExportGoogleCalendarClass::Result &r) { result = r; });
+        std::optional<CalendarExporter::Result> result;
+        exporter.exportPrayerTimesToCalendar(7, [&](const CalendarExporter::Result &r) { result = r; });
         ASSERT_TRUE(waitFor([&] { return result.has_value(); }, 60000));
-        EXPECT_EQ(result->outcome, ExportGoogleCalendarClass::Outcome::Exported) << result->detail.toStdString();
+        EXPECT_EQ(result->outcome, CalendarExporter::Outcome::Exported) << result->detail.toStdString();
         EXPECT_EQ(result->saved, 35);
 
         // Read back: 35 events (the second export replaced the first), with their times.
         std::optional<QList<CalendarEvent>> stored;
         QString error;
-        eds.events(QLatin1String(ExportGoogleCalendarClass::kUidPrefix), [&](const QList<CalendarEvent> &e, const QString &err) {
+        eds.events(QLatin1String(CalendarExporter::kUidPrefix), [&](const QList<CalendarEvent> &e, const QString &err) {
             stored = e;
             error = err;
         });

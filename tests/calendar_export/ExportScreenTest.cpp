@@ -1,4 +1,4 @@
-#include "calendar_export/ExportGoogleCalendarViewModel.h"
+#include "calendar_export/CalendarExportViewModel.h"
 #include "platform/CalendarStore.h"
 #include "shell/components/AppLanguage.h"
 #include "TuvalekTest.h"
@@ -48,7 +48,7 @@ protected:
 TEST_F(ExportScreenTest, ExportDisablesTheChoicesUntilThePeriodEnds)
 {
     FakeCalendarStore calendar;
-    ExportGoogleCalendarViewModel vm(&store(), &calendar);
+    CalendarExportViewModel vm(&store(), &calendar);
     vm.appear();
     settle();
     EXPECT_FALSE(vm.isOn());
@@ -79,7 +79,7 @@ TEST_F(ExportScreenTest, ExportDisablesTheChoicesUntilThePeriodEnds)
     } cases[] = {{QDate(2027, 1, 2), true}, {QDate(2027, 1, 3), false}};
     for (const auto &c : cases) {
         setToday(c.day);
-        ExportGoogleCalendarViewModel again(&store(), &calendar);
+        CalendarExportViewModel again(&store(), &calendar);
         again.appear();
         settle();
         EXPECT_EQ(again.isOn(), c.on) << c.day.toString(Qt::ISODate).toStdString();
@@ -100,7 +100,7 @@ TEST_F(ExportScreenTest, NoWritableCalendarSaysSoAndOffersTheFile)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.problem);
         FakeCalendarStore calendar(c.access);
-        ExportGoogleCalendarViewModel vm(&store(), &calendar);
+        CalendarExportViewModel vm(&store(), &calendar);
         vm.setDocumentsFolder(tempPath("Documents"));
         vm.appear();
         settle();
@@ -125,7 +125,7 @@ TEST_F(ExportScreenTest, FailedSaveIsShownAndNothingStored)
 {
     FakeCalendarStore calendar;
     calendar.setSaveError("Disk full");
-    ExportGoogleCalendarViewModel vm(&store(), &calendar);
+    CalendarExportViewModel vm(&store(), &calendar);
     vm.appear();
     settle();
     testing::internal::CaptureStdout();
@@ -151,7 +151,7 @@ TEST_F(ExportScreenTest, NoPlaceSetRefusesAndStoresNothing)
         store().remove(QString::fromLatin1(key));
     AppLanguage::setAppLanguageIndex(1);
     FakeCalendarStore calendar;
-    ExportGoogleCalendarViewModel vm(&store(), &calendar);
+    CalendarExportViewModel vm(&store(), &calendar);
     vm.setDocumentsFolder(tempPath("Documents"));
     vm.appear();
     settle();

@@ -1,6 +1,6 @@
 #include "coordinators/HomeRefreshService.h"
 #include "hijri/HijriDates.h"
-#include "hijri/MainClass.h"
+#include "hijri/TodayHijriDate.h"
 #include "platform/FakeNotificationCenter.h"
 #include "platform/WidgetCenter.h"
 
@@ -234,7 +234,7 @@ TEST_F(HomeRefreshServiceTest, HijriTextsTurnAtThePlacesMidnight)
         store().setInt("value_day_hijri", row.correction);
         clock().setTimeZone(QTimeZone(row.deviceZone));
         clock().setNow(row.midnightUtc.addSecs(-5 * 60));
-        MainClass::saveTodayHijriDate();  // the start-up's texts
+        TodayHijriDate::saveTodayHijriDate();  // the start-up's texts
         ASSERT_EQ(texts(), hijriOf(QDate(2026, 3, 15), row.correction));
         HomeRefreshService service(nullptr);
         service.start();

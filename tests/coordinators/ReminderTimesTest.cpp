@@ -127,7 +127,7 @@ TEST_F(ReminderTimesTest, TimeTextOfTheLists)
     };
     // In English, as the application shows them when English is its language.
     LanguageManager::instance()->apply(2);
-    RemindersManger manager;
+    ReminderTexts manager;
     for (const auto &c : cases) {
         store().setString("reminder_time_4", c.amount);
         store().setString("reminder_time_form_min_h_4", c.unit);

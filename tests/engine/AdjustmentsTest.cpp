@@ -1,4 +1,4 @@
-#include "engine/AdjustParayerTimesClass.h"
+#include "engine/PrayerTimeAdjustments.h"
 #include "engine/PrayerCalculation.h"
 #include "PrintedLines.h"
 #include "TuvalekTest.h"
@@ -14,7 +14,7 @@ class AdjustmentsTest : public TuvalekTest
 
 TEST_F(AdjustmentsTest, SavesAndLoadsByPrayerName)
 {
-    AdjustParayerTimesClass adjust;
+    PrayerTimeAdjustments adjust;
     const struct
     {
         const char *prayer;
@@ -41,14 +41,14 @@ TEST_F(AdjustmentsTest, SavesAndLoadsByPrayerName)
 
 TEST_F(AdjustmentsTest, MissingAdjustmentReadsZero)
 {
-    EXPECT_DOUBLE_EQ(AdjustParayerTimesClass().loadAdjustment("Asr"), 0.0);
+    EXPECT_DOUBLE_EQ(PrayerTimeAdjustments().loadAdjustment("Asr"), 0.0);
     store().setInt("times_adjustment_Asr", 4); // as the first-open defaults write it
-    EXPECT_DOUBLE_EQ(AdjustParayerTimesClass().loadAdjustment("Asr"), 4.0);
+    EXPECT_DOUBLE_EQ(PrayerTimeAdjustments().loadAdjustment("Asr"), 4.0);
 }
 
 TEST_F(AdjustmentsTest, OtherNamesStoreNothingAndPrintALine)
 {
-    AdjustParayerTimesClass adjust;
+    PrayerTimeAdjustments adjust;
     store().setDouble("times_adjustment_Fajr", 5.0);
     for (const char *name : {"fajr", "Jumuah", "", "FAJR"}) {
         SCOPED_TRACE(name);
@@ -65,7 +65,7 @@ TEST_F(AdjustmentsTest, OtherNamesStoreNothingAndPrintALine)
 
 TEST_F(AdjustmentsTest, NonFiniteMinutesAreNotStored)
 {
-    AdjustParayerTimesClass adjust;
+    PrayerTimeAdjustments adjust;
     adjust.saveAdjustment("Fajr", 3.0);
     PrintedLines printed;
     adjust.saveAdjustment("Fajr", std::nan(""));

@@ -1,4 +1,4 @@
-#include "engine/CheckTimeFormatSettings.h"
+#include "engine/ClockTextFormat.h"
 #include "engine/TimeFormatManager.h"
 #include "TuvalekTest.h"
 
@@ -61,7 +61,7 @@ TEST_F(ClockTextsTest, FormatTime)
         SCOPED_TRACE(testing::Message() << (c.format ? c.format : "(none)") << " lang "
                                         << c.language << " " << c.time << " " << c.marker);
         setSuite(c.format, c.language);
-        EXPECT_EQ(CheckTimeFormatSettings::formatTime(QString::fromLatin1(c.time),
+        EXPECT_EQ(ClockTextFormat::formatTime(QString::fromLatin1(c.time),
                                                       QString::fromLatin1(c.marker)),
                   c.expected);
     }
@@ -92,7 +92,7 @@ TEST_F(ClockTextsTest, TwelveHourTime)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "lang " << c.language << " " << c.hour << ":" << c.minute);
         setSuite("TIME_12", c.language);
-        EXPECT_EQ(CheckTimeFormatSettings::twelveHourTime(c.hour, c.minute), c.expected);
+        EXPECT_EQ(ClockTextFormat::twelveHourTime(c.hour, c.minute), c.expected);
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(ClockTextsTest, ClockTextOneRuleInBothForms)
         SCOPED_TRACE(testing::Message() << "lang " << c.language << " " << c.hour << ":" << c.minute
                                         << (c.twelveHour ? " 12h" : " 24h"));
         setSuite(c.twelveHour ? "TIME_12" : "TIME_24", c.language);
-        EXPECT_EQ(CheckTimeFormatSettings::clockText(c.hour, c.minute, c.twelveHour), c.expected);
+        EXPECT_EQ(ClockTextFormat::clockText(c.hour, c.minute, c.twelveHour), c.expected);
     }
 }
 

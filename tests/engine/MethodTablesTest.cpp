@@ -1,4 +1,4 @@
-#include "engine/ListMethodCalculPrayer.h"
+#include "engine/DefaultCalculationMethod.h"
 #include "engine/SettingsManager.h"
 #include "TuvalekTest.h"
 
@@ -71,7 +71,7 @@ TEST_F(DefaultMethodTest, DefaultMethodOfPlace)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.country << " / " << c.city);
         store().setBool("prayer_times_calculation_method_malasia", c.malaysianSecond);
-        ListMethodCalculPrayer list;
+        DefaultCalculationMethod list;
         EXPECT_EQ(list.defaultCalculationMethod(QString::fromLatin1(c.country),
                                                 QString::fromLatin1(c.city)),
                   c.name);
@@ -89,9 +89,9 @@ TEST_F(DefaultMethodTest, NameAlwaysMatchesTheChosenIndex)
                             "Azrou", "Muscat", "Fribourg", "Istanbul", "x"};
     for (const char *country : countries) {
         for (const char *city : cities) {
-            ListMethodCalculPrayer list;
+            DefaultCalculationMethod list;
             const QString name = list.defaultCalculationMethod(country, city);
-            EXPECT_EQ(name, ListMethodCalculPrayer::displayName(list.indexM))
+            EXPECT_EQ(name, DefaultCalculationMethod::displayName(list.indexM))
                 << country << " / " << city;
             EXPECT_FALSE(SettingsManager::calculationMethodCode(list.indexM).isEmpty());
         }

@@ -1,4 +1,4 @@
-#include "hijri/AdjustHijiriDatePrayerListViewModel.h"
+#include "hijri/HijriCorrectionPanelViewModel.h"
 #include "hijri/HijriCalendarViewModel.h"
 #include "hijri/HijriCorrection.h"
 #include "hijri/LocalizedDateNames.h"
@@ -191,7 +191,7 @@ TEST_F(HijriCorrectionTest, PanelStepsWithinRange)
         store().setInt("value_day_hijri", row.stored);
         for (const char *key : {"day_hijri_number_prayer_list", "month_hijri_number_prayer_list", "year_hijri_number_list"})
             store().remove(key);
-        AdjustHijiriDatePrayerListViewModel vm;
+        HijriCorrectionPanelViewModel vm;
         for (const char *p = row.presses; *p; ++p)
             *p == '-' ? vm.minusDay() : vm.addDay();
         EXPECT_EQ(store().intValue("value_day_hijri"), row.expected);
@@ -210,7 +210,7 @@ TEST_F(HijriCorrectionTest, PanelAppearsAndLeaves)
     clock().setNow(noonUtc(2025, 3, 5));
     store().setInt("value_day_hijri", 1);
     store().setInt("permission_auto_refresh_home_value", 3);
-    AdjustHijiriDatePrayerListViewModel vm;
+    HijriCorrectionPanelViewModel vm;
     vm.panelAppeared();
     EXPECT_EQ(store().kind("adjust_hijiri_display_prayer_list_opacity"), SettingsStore::Kind::Double);
     EXPECT_DOUBLE_EQ(store().doubleValue("adjust_hijiri_display_prayer_list_opacity"), 0.4);
@@ -245,7 +245,7 @@ TEST_F(HijriCorrectionTest, PanelAppearsAndLeaves)
     EXPECT_EQ(store().intValue("adjust_hijiri_display_prayer_list"), 0);
 
     store().setInt("value_day_hijri", 0);
-    AdjustHijiriDatePrayerListViewModel quiet;
+    HijriCorrectionPanelViewModel quiet;
     quiet.panelAppeared();
     EXPECT_FALSE(quiet.isAlerted());
 }
@@ -275,7 +275,7 @@ TEST_F(HijriCorrectionTest, TodayIsThePlacesDay)
         for (const char *key : {"day_hijri_number_prayer_list", "month_hijri_number_prayer_list", "year_hijri_number_list"})
             store().remove(key);
 
-        AdjustHijiriDatePrayerListViewModel panel;
+        HijriCorrectionPanelViewModel panel;
         EXPECT_EQ(panel.todayName(), LocalizedDateNames::weekday(Qt::Tuesday));
         EXPECT_EQ(panel.todayDay(), "31");
         EXPECT_EQ(panel.todayMonth(), LocalizedDateNames::gregorianMonth(12));

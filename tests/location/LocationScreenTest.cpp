@@ -4,7 +4,7 @@
 #include "location/CitySearchModel.h"
 #include "location/HomeFunctions.h"
 #include "location/LocationManuallyAndAutomaticallyViewModel.h"
-#include "location/RecentLocationClass.h"
+#include "location/RecentLocations.h"
 #include "location/RecentLocationsModel.h"
 #include "location/SearchBarListCityViewModel.h"
 #include "shell/components/LanguageManager.h"
@@ -289,7 +289,7 @@ TEST_P(PlaceWriterTest, RecentRestoreWritesThePlaceThenFinishesOrAsks)
 {
     const bool settingsChangedByHand = this->settingsChangedByHand();
     // Makkah was filed in slot 0; New York is the place now.
-    RecentLocationClass(&store()).fileCurrentPlace();
+    RecentLocations(&store()).fileCurrentPlace();
     store().setString(u"city_country"_s, u"New York City"_s);
     store().setString(u"code_country"_s, u"US"_s);
     store().setDouble(u"latitude"_s, 40.71427);
@@ -405,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ResetQuestionTest,
 TEST_P(ResetQuestionTest, AnswersFinishTheChange)
 {
     const ResetCase c = GetParam();
-    RecentLocationClass(&store()).fileCurrentPlace();
+    RecentLocations(&store()).fileCurrentPlace();
     store().setBool(u"permission_alert_setting_parameters"_s, true);
     store().setDouble(u"times_adjustment_Fajr"_s, 2.5);
     store().setString(u"al_asr_juristic_method_value"_s, u"hanafi"_s);
@@ -542,7 +542,7 @@ TEST_F(LocationScreenTest, TheReturnKeyClosesTheKeyboardAndKeepsTheText)
 // else.
 TEST_F(LocationScreenTest, RecentRowsNewestFirstAndDelete)
 {
-    RecentLocationClass recent(&store());
+    RecentLocations recent(&store());
     const struct { const char *city; const char *code; double latitude; } places[] = {
         {"Makkah", "SA", 21.42664}, {"Paris", "FR", 48.85341}, {"Genève", "CH", 46.20222}, {"Paris", "FR", 48.85341},
         {"", "US", 40.71427},

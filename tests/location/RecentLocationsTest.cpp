@@ -1,6 +1,6 @@
 #include "LocationServicesFixture.h"
 
-#include "location/RecentLocationClass.h"
+#include "location/RecentLocations.h"
 #include "location/StoredPlace.h"
 
 namespace {
@@ -8,7 +8,7 @@ namespace {
 class RecentLocationsTest : public LocationServicesTest
 {
 protected:
-    RecentLocationClass recent() { return RecentLocationClass(&store()); }
+    RecentLocations recent() { return RecentLocations(&store()); }
 
     void putSlot(int n, const QString &city, const QString &code, double latitude)
     {
@@ -65,7 +65,7 @@ TEST_F(RecentLocationsTest, ListsEachPlaceOnceNewestFirst)
         for (const Slot &s : c.filled)
             putSlot(fresh, s.n, QString::fromUtf8(s.city), QString::fromLatin1(s.code), s.latitude);
         fresh.setInt(u"index_recent_location"_qs, c.index);
-        EXPECT_EQ(RecentLocationClass(&fresh).recentLocationSlots(), c.listed);
+        EXPECT_EQ(RecentLocations(&fresh).recentLocationSlots(), c.listed);
     }
 }
 

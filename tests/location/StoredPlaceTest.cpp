@@ -2,7 +2,7 @@
 
 #include "location/Cities.h"
 #include "platform/DeviceLocationManager.h"
-#include "location/RecentLocationClass.h"
+#include "location/RecentLocations.h"
 #include "location/StoredPlace.h"
 
 namespace {
@@ -150,7 +150,7 @@ TEST_F(StoredPlaceTest, AutomaticSaveFilesTheReplacedPlaceFirst)
     storeOldPlace();
     place().saveAutomaticLocation({48.86, 2.34, 0.0, u"Paris"_qs, u"France"_qs, true}, manager());
     EXPECT_EQ(store().intValue(u"index_recent_location"_qs), 0);
-    const std::optional<RecentPlace> recent = RecentLocationClass(&store()).slot(0);
+    const std::optional<RecentPlace> recent = RecentLocations(&store()).slot(0);
     ASSERT_TRUE(recent.has_value());
     EXPECT_EQ(recent->city, u"Kathmandu"_qs);
     EXPECT_EQ(recent->utcOffset, 5.75);

@@ -3,7 +3,7 @@
 
 #include "notifications/ChooseAthanViewModel.h"
 #include "notifications/LabelSoundONViewModel.h"
-#include "notifications/VolumeComponnentViewModel.h"
+#include "notifications/PrayerSoundModeRowViewModel.h"
 #include "notifications/VolumeSettingsModel.h"
 #include "coordinators/HomeRefreshService.h"
 #include "platform/FakeAudioPlayer.h"
@@ -48,13 +48,13 @@ TEST_F(AthanSheetsTest, ModeToIconAndSoundTitle)
         {"ON", "volume_up_2"}, {"VIBRATION", "vibration_up"}, {"OFF", "volume_off_1"}, {"on", ""}, {"", ""},
     };
     for (const auto &c : icons)
-        EXPECT_EQ(VolumeComponnentViewModel::iconForMode(QString::fromLatin1(c.mode)), QString::fromLatin1(c.icon)) << c.mode;
+        EXPECT_EQ(PrayerSoundModeRowViewModel::iconForMode(QString::fromLatin1(c.mode)), QString::fromLatin1(c.icon)) << c.mode;
 
     const struct { const char *file; const char *title; } titles[] = {
         {"1_Athan Makkah.m4a", "Athan Makkah"}, {"12_Long.m4a", "_Long"}, {"1_.m4a", ""}, {"", ""}, {"1_ab.m4a", "ab"},
     };
     for (const auto &c : titles)
-        EXPECT_EQ(VolumeComponnentViewModel::soundTitle(QString::fromLatin1(c.file)), QString::fromLatin1(c.title)) << c.file;
+        EXPECT_EQ(PrayerSoundModeRowViewModel::soundTitle(QString::fromLatin1(c.file)), QString::fromLatin1(c.title)) << c.file;
 }
 
 TEST_F(AthanSheetsTest, RowShowsItsModeButtonsAndSoundLine)
@@ -68,7 +68,7 @@ TEST_F(AthanSheetsTest, RowShowsItsModeButtonsAndSoundLine)
         {"Asr", "", true, "volume_up_1", "vibration_off", 0.5, 0.5, 0.5, false},
     };
     for (const Case &c : cases) {
-        VolumeComponnentViewModel row;
+        PrayerSoundModeRowViewModel row;
         row.setPrayerName(QString::fromLatin1(c.prayer));
         row.setModeVolume(QString::fromLatin1(c.mode));
         row.setValueAthan(QStringLiteral("1_Athan Makkah.m4a"));
@@ -92,8 +92,8 @@ TEST_F(AthanSheetsTest, ChoosingAModeWritesBothKeysAndRearmsSoon)
     for (const auto &c : cases) {
         armOneRequest();
         store().setInt(QStringLiteral("save_alarm_state"), 0);
-        VolumeComponnentViewModel row;
-        QSignalSpy rearm(&row, &VolumeComponnentViewModel::rearmRequested);
+        PrayerSoundModeRowViewModel row;
+        QSignalSpy rearm(&row, &PrayerSoundModeRowViewModel::rearmRequested);
         row.setKeyMode(QStringLiteral("dhuhr_mode_volume"));
         row.setKeyImage(QStringLiteral("image_volume_dhuhr"));
         row.selectMode(QString::fromLatin1(c.mode));
@@ -114,7 +114,7 @@ TEST_F(AthanSheetsTest, UnknownModeOrForeignKeyWritesNothing)
         {"ON", "fajr_mode_volume", ""},
     };
     for (const auto &c : cases) {
-        VolumeComponnentViewModel row;
+        PrayerSoundModeRowViewModel row;
         row.setKeyMode(QString::fromLatin1(c.keyMode));
         row.setKeyImage(QString::fromLatin1(c.keyImage));
         row.selectMode(QString::fromLatin1(c.mode));
@@ -131,8 +131,8 @@ TEST_F(AthanSheetsTest, BurstOfChangesGivesOneSaveThatArmsTheDaysAgain)
     HomeRefreshService service(nullptr);
     QSignalSpy saves(&service, &HomeRefreshService::weekSaved);
     for (const char *mode : {"OFF", "ON", "VIBRATION"}) {
-        VolumeComponnentViewModel row;
-        QObject::connect(&row, &VolumeComponnentViewModel::rearmRequested, &service, &HomeRefreshService::requestRefresh);
+        PrayerSoundModeRowViewModel row;
+        QObject::connect(&row, &PrayerSoundModeRowViewModel::rearmRequested, &service, &HomeRefreshService::requestRefresh);
         row.setKeyMode(QStringLiteral("asr_mode_volume"));
         row.setKeyImage(QStringLiteral("image_volume_asr"));
         row.selectMode(QString::fromLatin1(mode));

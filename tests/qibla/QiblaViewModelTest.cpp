@@ -3,7 +3,7 @@
 #include "platform/HeadingSource.h"
 #include "platform/PositionSource.h"
 #include "qibla/CompassHeading.h"
-#include "qibla/ComprassManager.h"
+#include "qibla/QiblaBearing.h"
 #include "qibla/MagneticDeclination.h"
 #include "qibla/QiblaViewModel.h"
 
@@ -109,8 +109,8 @@ TEST_F(QiblaViewModelTest, PositionFallsBackToTheStoredPlace)
 // chosen by hand wins over the device's fix.
 TEST_F(QiblaViewModelTest, FollowsThePlaceChangedWhileShown)
 {
-    const double berlin = ComprassManager::qiblaAngle(52.52, 13.405);
-    const double jakarta = ComprassManager::qiblaAngle(-6.2088, 106.8456);
+    const double berlin = QiblaBearing::qiblaAngle(52.52, 13.405);
+    const double jakarta = QiblaBearing::qiblaAngle(-6.2088, 106.8456);
     ASSERT_NEAR(berlin, 136.6, 0.5);
     ASSERT_NEAR(jakarta, 295.2, 0.5);
     // Rows: the device's fix (none when NaN), the way the new place was chosen.

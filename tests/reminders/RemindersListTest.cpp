@@ -448,7 +448,7 @@ TEST_F(OffsetTextTest, RowOffsetsInEachLanguage)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.language);
         LanguageManager::instance()->apply(row.language);
-        const RemindersManger reminders(&store());
+        const ReminderTexts reminders(&store());
         EXPECT_EQ(reminders.timeText(1), QString::fromUtf8(row.tenMinutes));
         EXPECT_EQ(reminders.timeText(3), QString::fromUtf8(row.oneHour));
         EXPECT_EQ(reminders.timeText(4), QString::fromUtf8(row.seventyFive));

@@ -1,7 +1,7 @@
 #include "EnabledLogs.h"
 #include "PrintedLines.h"
 #include "SettingsScreensFixture.h"
-#include "settings/AdjustParayerTimesViewModel.h"
+#include "settings/AdjustPrayerTimesViewModel.h"
 
 #include <QSignalSpy>
 #include <limits>
@@ -23,8 +23,8 @@ TEST_F(AdjustmentsTest, OffsetTexts)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.minutes);
-        EXPECT_EQ(AdjustParayerTimesViewModel::offsetText(c.minutes), c.text);
-        EXPECT_EQ(AdjustParayerTimesViewModel::isAdjusted(c.minutes), c.adjusted);
+        EXPECT_EQ(AdjustPrayerTimesViewModel::offsetText(c.minutes), c.text);
+        EXPECT_EQ(AdjustPrayerTimesViewModel::isAdjusted(c.minutes), c.adjusted);
     }
 }
 
@@ -32,7 +32,7 @@ TEST_F(AdjustmentsTest, RowsFollowTheStoredOffsets)
 {
     store().setDouble("times_adjustment_Fajr", 12.9);
     store().setDouble("times_adjustment_Sunrise", -7.5);
-    AdjustParayerTimesViewModel vm;
+    AdjustPrayerTimesViewModel vm;
     const QVariantList rows = vm.rows();
     ASSERT_EQ(rows.size(), 6);
     const char *names[] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"};
@@ -42,7 +42,7 @@ TEST_F(AdjustmentsTest, RowsFollowTheStoredOffsets)
     EXPECT_EQ(rows[1].toMap().value("value").toString(), "-7 min");
     EXPECT_EQ(rows[2].toMap().value("value").toString(), "NOT_ADJUSTED");
 
-    QSignalSpy changed(&vm, &AdjustParayerTimesViewModel::rowsChanged);
+    QSignalSpy changed(&vm, &AdjustPrayerTimesViewModel::rowsChanged);
     store().setDouble("times_adjustment_Ishaa", 3.0);
     processEvents();
     EXPECT_GE(changed.count(), 1);
@@ -55,7 +55,7 @@ TEST_F(AdjustmentsTest, ShowingTheScreenWritesNothing)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored);
         store().setInt("enable_prayer_times_adjustment", c.stored);
-        AdjustParayerTimesViewModel vm;
+        AdjustPrayerTimesViewModel vm;
         vm.appear();
         EXPECT_EQ(vm.enabled(), c.on);
         EXPECT_FALSE(store().contains("permission_alert_setting_parameters"));
@@ -69,7 +69,7 @@ TEST_F(AdjustmentsTest, SwitchOffZeroesEveryOffset)
     store().setInt("enable_prayer_times_adjustment", 1);
     for (const char *p : {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"})
         store().setDouble(QStringLiteral("times_adjustment_") + p, 9.5);
-    AdjustParayerTimesViewModel vm;
+    AdjustPrayerTimesViewModel vm;
     vm.appear();
     vm.tapRow(1);
     EXPECT_EQ(vm.sheetPrayer(), "Sunrise");
@@ -93,7 +93,7 @@ TEST_F(AdjustmentsTest, SwitchOffZeroesEveryOffset)
 TEST_F(AdjustmentsTest, RowTapNamesThePrayerAndLeavingRearms)
 {
     store().setInt("enable_prayer_times_adjustment", 1);
-    AdjustParayerTimesViewModel vm;
+    AdjustPrayerTimesViewModel vm;
     vm.appear();
     vm.tapRow(3);
     EXPECT_EQ(store().string("prayer_times_adjustment"), "Asr");

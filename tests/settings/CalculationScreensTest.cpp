@@ -1,5 +1,5 @@
 #include "SettingsScreensFixture.h"
-#include "engine/ListMethodCalculPrayer.h"
+#include "engine/DefaultCalculationMethod.h"
 #include "engine/SettingsManager.h"
 #include "settings/PrayerTimesCalculationMethodViewModel.h"
 #include "settings/PrayerTimesCalculationViewModel.h"
@@ -34,7 +34,7 @@ TEST_F(CalculationScreensTest, ShippedListHasEveryMethodAtItsIndex)
     const QStringList lines = PrayerTimesCalculationMethodViewModel::splitLines(QString::fromUtf8(bytes));
     ASSERT_EQ(lines.size(), SettingsManager::kMethodCount);
     for (int i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i], ListMethodCalculPrayer::displayName(i)) << "line " << i;
+        EXPECT_EQ(lines[i], DefaultCalculationMethod::displayName(i)) << "line " << i;
     EXPECT_EQ(lines[47], "Malasia");
 }
 

@@ -1,7 +1,7 @@
 #include "shell/components/FontMap.h"
 #include "shell/components/LanguageManager.h"
 #include "SettingsScreensFixture.h"
-#include "settings/AdjustParayerTimesViewModel.h"
+#include "settings/AdjustPrayerTimesViewModel.h"
 #include "settings/PrayerTimesCalculationViewModel.h"
 
 #include <QQmlComponent>
@@ -113,7 +113,7 @@ TEST_F(SettingsScreensQmlTest, AdjustmentSheetSavesAndLeavingRearms)
 {
     store().setInt("enable_prayer_times_adjustment", 1);
     store().setString("prayer_time_asr", "15:40");
-    show("AdjustParayerTimes");
+    show("AdjustPrayerTimes");
     EXPECT_FALSE(store().contains("permission_alert_setting_parameters"));
 
     tap("adjustRow_3");
@@ -126,7 +126,7 @@ TEST_F(SettingsScreensQmlTest, AdjustmentSheetSavesAndLeavingRearms)
     EXPECT_EQ(store().doubleValue("times_adjustment_Asr"), 2.0);
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
     EXPECT_TRUE(RearmScheduler::instance().isPending());
-    EXPECT_EQ(m_window->findChild<AdjustParayerTimesViewModel *>()->sheetPrayer(), "");
+    EXPECT_EQ(m_window->findChild<AdjustPrayerTimesViewModel *>()->sheetPrayer(), "");
 
     store().setInt("save_alarm_state", 0);
     m_window.reset();  // the settings close with the screen shown

@@ -4,13 +4,13 @@
 #include "location/LocationDataManager.h"
 #include "location/LocationManuallyAndAutomaticallyViewModel.h"
 #include "platform/PositionSource.h"
-#include "location/RecentLocationClass.h"
+#include "location/RecentLocations.h"
 #include "platform/SettingsStore.h"
 #include "screens/prayer_times/PrayerTimesViewModel.h"
 #include "platform/Clock.h"
 #include "hijri/CalendarHijriAndGregorianViewModel.h"
 #include "platform/HeadingSource.h"
-#include "qibla/ComprassManager.h"
+#include "qibla/QiblaBearing.h"
 #include "qibla/MagneticDeclination.h"
 #include "platform/CalendarStore.h"
 #include "reminders/editor/ReminderFormViewModel.h"
@@ -106,7 +106,7 @@ void recentPlaces(SettingsStore &standard)
         {"Istanbul", "TR", 41.01384, 28.94966}, {"Jakarta", "ID", -6.21462, 106.84513},
         {"Casablanca", "MA", 33.58831, -7.61138}, {"Paris", "FR", 48.85341, 2.3488},
     };
-    RecentLocationClass recent(&standard);
+    RecentLocations recent(&standard);
     for (const auto &place : places) {
         standard.setString(QStringLiteral("city_country"), QString::fromUtf8(place.city));
         standard.setString(QStringLiteral("code_country"), QString::fromLatin1(place.code));
@@ -264,7 +264,7 @@ Shot qiblaTab(const char *name, bool compass, double offFromQibla, bool dark, in
                     heading = source.get();
                     return source;
                 });
-                const double qibla = ComprassManager::qiblaAngle(48.85341, 2.3488);
+                const double qibla = QiblaBearing::qiblaAngle(48.85341, 2.3488);
                 const double declination = MagneticDeclination::degreesAt(48.85341, 2.3488, 0.0,
                     MagneticDeclination::decimalYear(shotMoment())).value_or(0.0);
                 QTimer::singleShot(150, &standard, [qibla, declination, offFromQibla] {
@@ -340,8 +340,8 @@ void appendSettingsScreens(std::vector<Shot> &table)
         {"settings_method", "PrayerTimesCalculationMethod", settingsScreen},
         {"settings_asr", "AsrJuristicMethod", settingsScreen},
         {"settings_high_latitudes", "AdjustmentHigherLatitudes", settingsScreen},
-        {"settings_adjustments", "AdjustParayerTimes", settingsScreen},
-        {"settings_adjustments_off", "AdjustParayerTimes",
+        {"settings_adjustments", "AdjustPrayerTimes", settingsScreen},
+        {"settings_adjustments_off", "AdjustPrayerTimes",
          [](SettingsStore &s) {
              settingsScreen(s);
              s.setInt(QStringLiteral("enable_prayer_times_adjustment"), 0);
@@ -588,10 +588,10 @@ const std::vector<Shot> &shotTable()
         aboutScreen("current_version_dark", "CurrentVersion", 1, 1),
         aboutScreen("invite_friends", "InviteFriendsToTuvalek", 0, 1),
         aboutScreen("invite_friends_dark", "InviteFriendsToTuvalek", 1, 1),
-        aboutScreen("apps_iphone", "OurAppsOniPhoneAndiPad", 0, 2),
-        aboutScreen("apps_iphone_dark", "OurAppsOniPhoneAndiPad", 1, 3),
-        aboutScreen("apps_android", "OurAppsOnAndroid", 0, 1),
-        aboutScreen("apps_android_dark", "OurAppsOnAndroid", 1, 1),
+        aboutScreen("apps_iphone", "MakerAppsList", 0, 2),
+        aboutScreen("apps_iphone_dark", "MakerAppsList", 1, 3),
+        aboutScreen("apps_android", "MakerAppsGallery", 0, 1),
+        aboutScreen("apps_android_dark", "MakerAppsGallery", 1, 1),
         // The time zone and daylight-saving settings in both modes, and the list of
         // hand-set offsets.
         // The calendar sheet: today (in Ramadan) on the Hijri tab, an occasion day (Eid
@@ -605,8 +605,8 @@ const std::vector<Shot> &shotTable()
         // in force the panel opens on its explanation).
         hijriCorrection("hijri_correction", "HijriCalendar", 1, false, 1),
         hijriCorrection("hijri_correction_dark", "HijriCalendar", -2, true, 3),
-        hijriCorrection("hijri_panel", "AdjustHijiriDatePrayerList", 0, false, 1),
-        hijriCorrection("hijri_panel_dark_alert", "AdjustHijiriDatePrayerList", 1, true, 1),
+        hijriCorrection("hijri_panel", "HijriCorrectionPanel", 0, false, 1),
+        hijriCorrection("hijri_panel_dark_alert", "HijriCorrectionPanel", 1, true, 1),
         // The Qibla tab aligned and not aligned in each look, light and dark, and on a
         // machine without a compass.
         qiblaTab("qibla_aligned", true, 0.5, false, 1),
@@ -633,24 +633,24 @@ const std::vector<Shot> &shotTable()
              standard.setInt(QStringLiteral("look_customization"), 3);
          }},
         // The calendar export before and after an export, and with no calendar to write.
-        {"export_calendar", "Tuvalek", "ExportGoogleCalendar",
+        {"export_calendar", "Tuvalek", "CalendarExport",
          [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, true, false, false); }},
-        {"export_calendar_dark", "Tuvalek", "ExportGoogleCalendar",
+        {"export_calendar_dark", "Tuvalek", "CalendarExport",
          [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, true, false, true); }},
-        {"export_calendar_done", "Tuvalek", "ExportGoogleCalendar",
+        {"export_calendar_done", "Tuvalek", "CalendarExport",
          [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, true, true, false); }},
-        {"export_calendar_done_dark", "Tuvalek", "ExportGoogleCalendar",
+        {"export_calendar_done_dark", "Tuvalek", "CalendarExport",
          [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, true, true, true); }},
-        {"export_calendar_denied", "Tuvalek", "ExportGoogleCalendar",
+        {"export_calendar_denied", "Tuvalek", "CalendarExport",
          [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, false, false, false); }},
         // No place chosen yet: nothing to export.
-        {"export_calendar_no_place", "Tuvalek", "ExportGoogleCalendar",
+        {"export_calendar_no_place", "Tuvalek", "CalendarExport",
          [](SettingsStore &standard, SettingsStore &) {
              calendarExport(standard, true, false, false);
              for (const char *key : {"city_country", "code_country", "latitude", "longitude"})
                  standard.remove(QString::fromLatin1(key));
          }},
-        {"export_calendar_denied_dark", "Tuvalek", "ExportGoogleCalendar",
+        {"export_calendar_denied_dark", "Tuvalek", "CalendarExport",
          [](SettingsStore &standard, SettingsStore &) { calendarExport(standard, false, false, true); }},
         {"timezone_list", "Tuvalek", "ChooseYourTimezone",
          [](SettingsStore &standard, SettingsStore &) {

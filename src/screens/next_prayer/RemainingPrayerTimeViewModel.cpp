@@ -3,7 +3,7 @@
 #include "clock/ClockGeometry.h"
 #include "clock/ClockKeys.h"
 #include "coordinators/HomeRefreshService.h"
-#include "engine/CheckTimeFormatSettings.h"
+#include "engine/ClockTextFormat.h"
 #include "engine/EffectiveOffset.h"
 #include "engine/PrayerManagement.h"
 #include "location/HomeFunctions.h"
@@ -284,7 +284,7 @@ void RemainingPrayerTimeViewModel::updateDisplay(bool force)
     const bool elapsedChangedNow = state.elapsedSeconds != m_state.elapsedSeconds;
     m_state = state;
     if (shownChanged) {
-        m_prayerTimeText = CheckTimeFormatSettings::formatTime(m_state.time, NextPrayerState::marker(m_state.time));
+        m_prayerTimeText = ClockTextFormat::formatTime(m_state.time, NextPrayerState::marker(m_state.time));
         emit displayChanged();
     }
     if (shownChanged || elapsedChangedNow)

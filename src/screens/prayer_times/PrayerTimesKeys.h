@@ -16,9 +16,9 @@ inline const Setting<int> &ValueDayHijri = Keys::ValueDayHijri;
 // Re-arm request addressed to this tab (place changes, Hijri correction).
 inline const Setting<bool> &IsChangedDateHijriClicked = Keys::IsChangedDateHijriClicked;
 // Written by the Hijri correction panel while it is open.
-inline const Setting<bool> &AdjustHijriOnAppear = Keys::AdjustHijiriDisplayPrayerListOnAppear;
-inline const Setting<double> &AdjustHijriOpacity = Keys::AdjustHijiriDisplayPrayerListOpacity;
-inline const Setting<int> &AdjustHijriDisplay = Keys::AdjustHijiriDisplayPrayerList;
+inline const Setting<bool> &AdjustHijriOnAppear = Keys::HijriCorrectionPanelDisplayOnAppear;
+inline const Setting<double> &AdjustHijriOpacity = Keys::HijriCorrectionPanelDisplayOpacity;
+inline const Setting<int> &AdjustHijriDisplay = Keys::HijriCorrectionPanelDisplay;
 // Today's Hijri day ("dd"), month number ("M") and year with the user's correction.
 inline const Setting<QString> &DayHijri = Keys::DayHijriNumberPrayerList;
 inline const Setting<QString> &MonthHijri = Keys::MonthHijriNumberPrayerList;

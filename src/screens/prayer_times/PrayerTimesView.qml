@@ -253,7 +253,7 @@ Item {
         anchors.fill: parent
         active: root.hijriPanelShown
         sourceComponent: Component {
-            AdjustHijiriDatePrayerList { onDismissRequested: vm.closeHijriAdjustPanel() }
+            HijriCorrectionPanel { onDismissRequested: vm.closeHijriAdjustPanel() }
         }
     }
 

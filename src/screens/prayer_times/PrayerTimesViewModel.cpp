@@ -1,11 +1,11 @@
 #include "screens/prayer_times/PrayerTimesViewModel.h"
 
-#include "engine/CheckTimeFormatSettings.h"
+#include "engine/ClockTextFormat.h"
 #include "engine/EffectiveOffset.h"
 #include "engine/PrayerCalculation.h"
 #include "engine/PrayerManagement.h"
 #include "hijri/HijriDates.h"
-#include "hijri/MainClass.h"
+#include "hijri/TodayHijriDate.h"
 #include "location/LocationDataManager.h"
 #include "location/SharedLocationObjects.h"
 #include "notifications/AthanKeys.h"
@@ -70,7 +70,7 @@ QString displayTime(const QString &time, bool twelveHour)
     const std::optional<int> minutes = PrayerManagement::minutesOfClockText(time);
     if (!minutes)
         return time;
-    return CheckTimeFormatSettings::twelveHourTime(*minutes / 60, *minutes % 60);
+    return ClockTextFormat::twelveHourTime(*minutes / 60, *minutes % 60);
 }
 
 QDateTime middayOf(const QDate &date)
@@ -219,7 +219,7 @@ void PrayerTimesViewModel::setTodayHeader()
     // Past the place's midnight the stored Hijri texts are the day before's until the
     // home refresh stores the new day's; the Hijri day turns with the weekday instead.
     if (m_headerDay.isValid() && m_headerDay != today)
-        MainClass::saveTodayHijriDate();
+        TodayHijriDate::saveTodayHijriDate();
     m_headerDay = today;
     const QLocale locale = appLocale();
     m_todayDate = locale.standaloneDayName(today.dayOfWeek(), QLocale::LongFormat);

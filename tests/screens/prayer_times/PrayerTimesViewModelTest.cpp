@@ -6,7 +6,7 @@
 #include "engine/PrayerCalculation.h"
 #include "engine/PrayerManagement.h"
 #include "hijri/HijriDates.h"
-#include "hijri/MainClass.h"
+#include "hijri/TodayHijriDate.h"
 #include "coordinators/HomeRefreshService.h"
 #include "engine/RearmRequest.h"
 #include "platform/FakeNotificationCenter.h"
@@ -443,7 +443,7 @@ TEST_F(PrayerTimesViewModelTest, HeaderTurnsAtThePlacesMidnight)
         ASSERT_NE(hijri(sunday, "dd"), hijri(monday, "dd"));
 
         setNow(sunday, 23, 59, 50);
-        MainClass::saveTodayHijriDate();  // the start-up's texts
+        TodayHijriDate::saveTodayHijriDate();  // the start-up's texts
         m_view.reset();
         view().appear();
         processEvents();

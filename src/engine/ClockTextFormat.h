@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The text to show for a clock time: unchanged in 24-hour mode, otherwise the 12-hour
+// form with an Arabic or Latin before-noon/after-noon suffix. The format and the
+// language come from the suite shared with the widget ("widgets_time_format",
+// "widgets_language_index"), read at each call.
+//
+// One rule for every clock text on every screen and notification: the 24-hour form is
+// "HH:mm" with a leading zero on the hour ("05:07", "00:10"), the 12-hour form "h:mm"
+// without one, midnight and noon as 12 ("5:07 AM", "12:10 AM", "12:10 \u0635").
+class ClockTextFormat
+{
+public:
+    // The clock text of an hour 0..23 and a minute 0..59 in the given form, with the
+    // suffix of the suite's language in the 12-hour form. Any other hour or minute gives
+    // "hour:minute" without padding or suffix.
+    static QString clockText(int hour, int minute, bool twelveHour);
+
+    // 12-hour form of an hour 0..23 and a minute, e.g. 13, 5 -> "1:05 PM" (" م" in
+    // Arabic). Any other hour gives "hour:minute" without padding or suffix.
+    static QString twelveHourTime(int hour, int minute);
+
+    // time is an "HH:mm" text, marker "AM" or "PM" (any case); only the marker AM keeps
+    // the morning form.
+    static QString formatTime(const QString &time, const QString &marker);
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "location/StoredPlace.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class SettingsStore;
+
+// One recent place: a copy of the stored place taken just before it was replaced.
+struct RecentPlace
+{
+    int slot = 0;
+    QString city;
+    QString countryCode;
+    double latitude = 0.0;
+    double longitude = 0.0;
+    double utcOffset = 0.0;
+    double altitude = 0.0;
+    QString timeZone;
+    bool isDstOffset = false;
+};
+
+// The recent places. Slot n is the family of keys "city_country_recent_<n>",
+// "code_country_recent_<n>", "latitude_recent_<n>", "longitude_recent_<n>",
+// "utc_offset_recent_<n>", "altitude_recent_<n>", "time_zone_recent_<n>",
+// "is_dst_offset_recent_<n>"; "index_recent_location" is the newest slot's number
+// (-1 before the first) and only grows, so numbers are never reused. A slot whose
+// latitude reads 0 (never written or deleted) is empty.
+class RecentLocations
+{
+public:
+    // The places listed at most.
+    static constexpr int kMaxListed = 20;
+
+    explicit RecentLocations(SettingsStore *store = nullptr);
+
+    // Copies the stored place into the slot numbered "index_recent_location", whatever
+    // the place holds. The index is not changed.
+    void saveRecentLocation();
+    // Files the place about to be replaced: "index_recent_location" + 1, then the copy.
+    void fileCurrentPlace();
+
+    // The slots to list, newest first: one per place (same city name and country code),
+    // the newest copy of each, empty slots left out, at most kMaxListed.
+    QList<int> recentLocationSlots() const;
+    // The same, with each slot's values.
+    QList<RecentPlace> recentPlaces() const;
+    // The slot's values; none when it is empty.
+    std::optional<RecentPlace> slot(int n) const;
+
+    // Makes slot n the stored place again; then finishes the change (requesting the
+    // re-arm) or raises the reset question. The slot
+    // and the index stay as they are.
+    PlaceChange restoreRecentLocation(int n);
+    // Forgets slot n: removes its eight keys. The stored place and the index stay.
+    void deleteRecentLocation(int n);
+    // Forgets the place of slot n: every slot with the same city name and country code
+    // (the list shows only the newest of them, so deleting that one alone would bring
+    // an older copy back). The stored place and the index stay.
+    void deleteRecentPlace(int n);
+
+    static constexpr char kIndexKey[] = "index_recent_location";
+
+private:
+    SettingsStore *m_store;
+};

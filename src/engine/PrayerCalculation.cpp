@@ -2,8 +2,8 @@
 #include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
-#include "hijri/HijriCorrection.h"
-#include "hijri/HijriDates.h"
+#include "engine/hijri/HijriCorrection.h"
+#include "engine/hijri/HijriDates.h"
 #include "platform/Clock.h"
 #include "engine/EffectiveOffset.h"
 #include "platform/SettingsStore.h"

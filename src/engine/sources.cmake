@@ -18,3 +18,11 @@ list(APPEND TUVALEK_ENGINE_SOURCES
   engine/AlarmEntry.h
   engine/DarkModeManager.h engine/DarkModeManager.cpp
   engine/ConfigurationIntent.h engine/ConfigurationIntent.cpp)
+
+# The Hijri calendar: dates, the user's correction and the Islamic days.
+list(APPEND TUVALEK_ENGINE_SOURCES
+  engine/hijri/CalendarDates.h engine/hijri/CalendarDates.cpp
+  engine/hijri/HijriDates.h engine/hijri/HijriDates.cpp
+  engine/hijri/HijriKeys.h
+  engine/hijri/HijriCorrection.h engine/hijri/HijriCorrection.cpp
+  engine/hijri/IslamicDayEvents.h engine/hijri/IslamicDayEvents.cpp)

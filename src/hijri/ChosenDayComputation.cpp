@@ -3,8 +3,8 @@
 #include "engine/ClockTextFormat.h"
 #include "engine/EffectiveOffset.h"
 #include "engine/PrayerManagement.h"
-#include "hijri/CalendarDates.h"
-#include "hijri/IslamicDayEvents.h"
+#include "engine/hijri/CalendarDates.h"
+#include "engine/hijri/IslamicDayEvents.h"
 #include "hijri/LocalizedDateNames.h"
 #include "platform/SettingsStore.h"
 

@@ -1,6 +1,6 @@
 #include "hijri/HijriCalendarViewModel.h"
 
-#include "hijri/HijriCorrection.h"
+#include "engine/hijri/HijriCorrection.h"
 #include "hijri/TodayHijriDate.h"
 #include "location/HomeFunctions.h"
 #include "platform/Clock.h"

@@ -1,8 +1,8 @@
 #include "hijri/HijriCorrectionPanelViewModel.h"
 
-#include "hijri/CalendarDates.h"
-#include "hijri/HijriCorrection.h"
-#include "hijri/HijriKeys.h"
+#include "engine/hijri/CalendarDates.h"
+#include "engine/hijri/HijriCorrection.h"
+#include "engine/hijri/HijriKeys.h"
 #include "hijri/LocalizedDateNames.h"
 #include "hijri/TodayHijriDate.h"
 #include "platform/AppStorage.h"

@@ -1,6 +1,6 @@
 #include "hijri/LocalizedDateNames.h"
 
-#include "hijri/CalendarDates.h"
+#include "engine/hijri/CalendarDates.h"
 #include "platform/Clock.h"
 #include "shell/components/AppLanguage.h"
 #include "shell/components/LanguageManager.h"

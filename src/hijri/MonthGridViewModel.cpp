@@ -1,8 +1,8 @@
 #include "hijri/MonthGridViewModel.h"
 
-#include "hijri/CalendarDates.h"
-#include "hijri/HijriDates.h"
-#include "hijri/HijriKeys.h"
+#include "engine/hijri/CalendarDates.h"
+#include "engine/hijri/HijriDates.h"
+#include "engine/hijri/HijriKeys.h"
 #include "hijri/LocalizedDateNames.h"
 #include "hijri/TodayHijriDate.h"
 #include "platform/Clock.h"

@@ -3,11 +3,11 @@
 
 #include "engine/EffectiveOffset.h"
 
-#include "hijri/CalendarDates.h"
+#include "engine/hijri/CalendarDates.h"
 #include "platform/Clock.h"
-#include "hijri/HijriDates.h"
+#include "engine/hijri/HijriDates.h"
 #include "platform/SettingsStore.h"
-#include "hijri/HijriCorrection.h"
+#include "engine/hijri/HijriCorrection.h"
 
 QDateTime TodayHijriDate::placeDay(const QDateTime &instant, SettingsStore *store)
 {

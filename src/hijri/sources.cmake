@@ -1,10 +1,3 @@
-list(APPEND TUVALEK_ENGINE_SOURCES
-  hijri/CalendarDates.h hijri/CalendarDates.cpp
-  hijri/HijriDates.h hijri/HijriDates.cpp
-  hijri/HijriKeys.h
-  hijri/HijriCorrection.h hijri/HijriCorrection.cpp
-  hijri/IslamicDayEvents.h hijri/IslamicDayEvents.cpp)
-
 # Islamic day titles, the correction and the chosen day of the calendar sheet; today at
 # the stored place (which takes the place's offset from the engine).
 list(APPEND TUVALEK_SOURCES

@@ -2,7 +2,7 @@
 #include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
-#include "hijri/HijriCorrection.h"
+#include "engine/hijri/HijriCorrection.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "location/StoredPlace.h"

@@ -1,5 +1,5 @@
 #include "coordinators/HomeRefreshService.h"
-#include "hijri/HijriDates.h"
+#include "engine/hijri/HijriDates.h"
 #include "hijri/TodayHijriDate.h"
 #include "platform/FakeNotificationCenter.h"
 #include "platform/WidgetCenter.h"

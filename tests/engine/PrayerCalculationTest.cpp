@@ -1,5 +1,5 @@
 #include "EngineTestPlaces.h"
-#include "hijri/HijriDates.h"
+#include "engine/hijri/HijriDates.h"
 #include "engine/PrayerCalculation.h"
 #include "TuvalekTest.h"
 

@@ -1,5 +1,5 @@
-#include "hijri/CalendarDates.h"
-#include "hijri/HijriDates.h"
+#include "engine/hijri/CalendarDates.h"
+#include "engine/hijri/HijriDates.h"
 #include "hijri/LocalizedDateNames.h"
 #include "hijri/MonthGridViewModel.h"
 #include "shell/components/AppLanguage.h"

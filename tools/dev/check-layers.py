@@ -8,16 +8,17 @@ LIBRARY_LIST has one line per source file, "<library> <path relative to SRC_DIR>
 the build writes it. The layers, bottom up:
 
   0  platform/ (tuvalek_platform), prayer_calc/
-  1  engine/, hijri/ files built into tuvalek_engine (computation only)
+  1  engine/ with engine/hijri/ (tuvalek_engine: computation only)
   2  shell/components/ (shared views, theme, route table)
-  3  the features (location/, settings/, notifications/, reminders/, ... and the
-     screens of hijri/)
+  3  the features (location/, settings/, notifications/, reminders/, hijri/, ...)
   4  coordinators/ (what ties features together)
   5  shell/, screens/ (the application's screens and frame)
   6  app/, notifier_app/ (the programs)
 
 A file may include headers of its own layer or lower. Within a layer, folders may use
-one another, but never in a cycle. Headers not listed for any library take the layer
+one another, but never in a cycle; every directory counts as a folder of its own
+(shell/ and shell/components/, reminders/ and reminders/editor/, engine/ and
+engine/hijri/), and a folder is one layer. Headers not listed for any library take the layer
 of their folder.
 """
 import os
@@ -45,10 +46,7 @@ def folder_layer(path):
 
 
 def folder_of(path):
-    parts = path.split("/")
-    if parts[0] in ("shell", "screens", "reminders") and len(parts) > 2:
-        return "/".join(parts[:2])
-    return parts[0]
+    return os.path.dirname(path) or "."
 
 
 def main():
@@ -68,8 +66,7 @@ def main():
         return folder_layer(path)
 
     def node(path):
-        lib = library.get(path)
-        return folder_of(path) + (" (%s)" % lib if lib in ("tuvalek_engine",) else "")
+        return folder_of(path)
 
     files = []
     basenames = {}
@@ -82,6 +79,14 @@ def main():
                 files.append(rel)
 
     errors = []
+    # A folder is one layer: its files are built into libraries of one layer.
+    folder_layers = {}
+    for path in library:
+        folder_layers.setdefault(folder_of(path), set()).add(layer(path))
+    for folder, layers in sorted(folder_layers.items()):
+        if len(layers) > 1:
+            errors.append("%s/ holds files of layers %s: give each layer its own folder"
+                          % (folder, ", ".join(str(n) for n in sorted(layers))))
     edges = {}
     for rel in sorted(files):
         with open(os.path.join(src, rel), encoding="utf-8") as f:

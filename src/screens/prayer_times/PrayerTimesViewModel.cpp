@@ -4,7 +4,7 @@
 #include "engine/EffectiveOffset.h"
 #include "engine/PrayerCalculation.h"
 #include "engine/PrayerManagement.h"
-#include "hijri/HijriDates.h"
+#include "engine/hijri/HijriDates.h"
 #include "hijri/TodayHijriDate.h"
 #include "location/LocationDataManager.h"
 #include "location/SharedLocationObjects.h"

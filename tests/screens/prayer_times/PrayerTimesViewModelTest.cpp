@@ -1,11 +1,11 @@
-#include "hijri/HijriCorrection.h"
+#include "engine/hijri/HijriCorrection.h"
 #include "location/CalculationSettingsReset.h"
 #include "EngineTestPlaces.h"
 #include "TuvalekTest.h"
 
 #include "engine/PrayerCalculation.h"
 #include "engine/PrayerManagement.h"
-#include "hijri/HijriDates.h"
+#include "engine/hijri/HijriDates.h"
 #include "hijri/TodayHijriDate.h"
 #include "coordinators/HomeRefreshService.h"
 #include "engine/RearmRequest.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hijri/CalendarDates.h"
+#include "engine/hijri/CalendarDates.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "hijri/IslamicDayEvents.h"
+#include "engine/hijri/IslamicDayEvents.h"
 
 namespace {
 

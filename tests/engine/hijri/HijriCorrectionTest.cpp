@@ -1,6 +1,6 @@
 #include "hijri/HijriCorrectionPanelViewModel.h"
 #include "hijri/HijriCalendarViewModel.h"
-#include "hijri/HijriCorrection.h"
+#include "engine/hijri/HijriCorrection.h"
 #include "hijri/LocalizedDateNames.h"
 #include "shell/components/AppLanguage.h"
 

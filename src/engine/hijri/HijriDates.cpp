@@ -1,10 +1,10 @@
-#include "hijri/HijriDates.h"
+#include "engine/hijri/HijriDates.h"
 #include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
-#include "hijri/HijriCorrection.h"
+#include "engine/hijri/HijriCorrection.h"
 
 #include <QDebug>
 #include <array>

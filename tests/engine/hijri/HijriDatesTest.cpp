@@ -1,4 +1,4 @@
-#include "hijri/HijriDates.h"
+#include "engine/hijri/HijriDates.h"
 
 #include "TuvalekTest.h"
 

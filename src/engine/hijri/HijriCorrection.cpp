@@ -1,8 +1,8 @@
-#include "hijri/HijriCorrection.h"
+#include "engine/hijri/HijriCorrection.h"
 
-#include "hijri/CalendarDates.h"
-#include "hijri/HijriDates.h"
-#include "hijri/HijriKeys.h"
+#include "engine/hijri/CalendarDates.h"
+#include "engine/hijri/HijriDates.h"
+#include "engine/hijri/HijriKeys.h"
 #include "platform/SettingsStore.h"
 
 #include <algorithm>

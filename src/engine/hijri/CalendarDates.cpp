@@ -1,4 +1,4 @@
-#include "hijri/CalendarDates.h"
+#include "engine/hijri/CalendarDates.h"
 
 #include "platform/Clock.h"
 

@@ -1,3 +1,4 @@
+#include "AppQmlEngine.h"
 #include "clock/LookCustomizationViewModel.h"
 #include "qibla/QiblaViewModel.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
@@ -31,12 +32,7 @@ protected:
         ShellAppTest::SetUp();
         ASSERT_TRUE(registerApplicationFonts());
         LanguageManager::instance()->apply(2);
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &e : list)
-                m_warnings << e.toString();
-        });
+        m_engine = makeAppQmlEngine(m_warnings);
     }
 
     void TearDown() override

@@ -1,3 +1,4 @@
+#include "AppQmlEngine.h"
 #include "shell/components/AppLanguage.h"
 #include "shell/components/FontMap.h"
 #include "shell/components/LanguageManager.h"
@@ -25,12 +26,7 @@ protected:
     {
         TuvalekTest::SetUp();
         ASSERT_TRUE(registerApplicationFonts());
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &e : list)
-                m_warnings << e.toString();
-        });
+        m_engine = makeAppQmlEngine(m_warnings);
     }
 
     void TearDown() override

@@ -1,3 +1,4 @@
+#include "AppQmlEngine.h"
 #include "EngineTestPlaces.h"
 #include "TuvalekTest.h"
 
@@ -29,12 +30,7 @@ protected:
         AudioPlayer::setCurrent(&m_player);
         kMakkah.store(store());
         clock().setNow(QDateTime(QDate(2026, 3, 13), QTime(11, 0), QTimeZone("UTC")));
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &e : list)
-                m_warnings << e.toString();
-        });
+        m_engine = makeAppQmlEngine(m_warnings);
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(390, 844);
     }

@@ -68,17 +68,7 @@ protected:
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(390, 844);
         item->setParentItem(m_window->contentItem());
-        QEventLoop loop;
-        bool drawn = false;
-        QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, [&] {
-            drawn = true;
-            loop.quit();
-        });
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        m_window->show();
-        if (!drawn)
-            loop.exec();
-        return drawn;
+        return showAndWaitForFrame(*m_window);
     }
 
     static QString textOf(QQuickItem *root)

@@ -92,15 +92,7 @@ protected:
     template <typename T>
     QList<T *> findAll() const
     {
-        QList<T *> found;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            for (T *object : item->findChildren<T *>(Qt::FindDirectChildrenOnly))
-                found.append(object);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(m_window->contentItem());
-        return found;
+        return findAllInWindow<T>(*m_window);
     }
     template <typename T>
     T *find() const

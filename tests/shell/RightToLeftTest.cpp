@@ -64,16 +64,7 @@ Rectangle {
         m_window->resize(390, 844);
         root->setParent(m_window.get());
         root->setParentItem(m_window->contentItem());
-        QEventLoop loop;
-        bool drawn = false;
-        QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, [&] {
-            drawn = true;
-            loop.quit();
-        });
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        m_window->show();
-        if (!drawn)
-            loop.exec();
+        const bool drawn = showAndWaitForFrame(*m_window);
         return drawn ? root : nullptr;
     }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QList>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // A QML engine that finds the application's module and appends every warning it prints
@@ -18,4 +23,37 @@ inline std::unique_ptr<QQmlEngine> makeAppQmlEngine(QStringList &warnings)
             warnings << e.toString();
     });
     return engine;
+}
+
+// Shows the window and waits for its first frame, five seconds at the most (layouts
+// arrange their items only then); whether a frame was drawn.
+inline bool showAndWaitForFrame(QQuickWindow &window)
+{
+    QEventLoop loop;
+    bool drawn = false;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        drawn = true;
+        loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    window.show();
+    if (!drawn)
+        loop.exec();
+    return drawn;
+}
+
+// Objects of type T held by the window's items (the screens' view models), wherever the
+// items came from (covers, loaders, repeaters).
+template <typename T>
+QList<T *> findAllInWindow(const QQuickWindow &window)
+{
+    QList<T *> found;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        for (T *object : item->findChildren<T *>(Qt::FindDirectChildrenOnly))
+            found.append(object);
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(window.contentItem());
+    return found;
 }

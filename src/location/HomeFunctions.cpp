@@ -105,8 +105,11 @@ bool HomeFunctions::repairTranslatedPlaceMethod()
         return false;
 
     QString method = cities->getCalcMethodUseCities(city, country);
-    if (method.isEmpty())
+    if (method.isEmpty() && !cities->lastQueryFailed())
         method = cities->getCalcMethodUseCountries(country);
+    // A lookup that failed says nothing about the place: the stored choice stays.
+    if (cities->lastQueryFailed())
+        return false;
     if (method.isEmpty())
         method = QString::fromLatin1(tptl::kDefaultMethodCode.data(), qsizetype(tptl::kDefaultMethodCode.size()));
     DefaultCalculationMethod methods;

@@ -1,4 +1,5 @@
 #include "about/AboutScreenViewModel.h"
+#include "platform/LogCategories.h"
 
 #include "platform/Clipboard.h"
 #include "platform/UrlOpener.h"
@@ -54,7 +55,7 @@ void AboutScreenViewModel::openSupportMail()
     UrlOpener &opener = UrlOpener::current();
     if (opener.canOpen(mail) && opener.open(mail))
         return;
-    qInfo().noquote() << "Error: The mail URL scheme is not allowed.";
+    qCWarning(lcDevice) << "Nothing opens mail links; showing the address instead.";
     showMailFallback();
 }
 

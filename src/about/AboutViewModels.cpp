@@ -1,4 +1,5 @@
 #include "about/AboutViewModels.h"
+#include "platform/LogCategories.h"
 
 #include "about/EmailManager.h"
 #include "platform/AppStorage.h"
@@ -18,11 +19,11 @@ void openAddress(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.isRelative()) {
-        qInfo().noquote() << "Error: Invalid store address:" << address;
+        qCWarning(lcDevice).noquote() << "Invalid store address:" << address;
         return;
     }
     if (!UrlOpener::current().open(url))
-        qInfo().noquote() << "Error: Nothing opens" << address;
+        qCWarning(lcDevice).noquote() << "Nothing opens" << address;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "about/EmailManager.h"
+#include "platform/LogCategories.h"
 
 #include "platform/UrlOpener.h"
 
@@ -29,12 +30,12 @@ bool EmailManager::sendEmail(const QString &recipient, const QString &subject, c
 {
     const QUrl url(mailAddress(recipient, subject, body), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != u"mailto") {
-        qInfo().noquote() << "Error: Invalid mail URL.";
+        qCWarning(lcDevice) << "Invalid mail address; no mail written.";
         return false;
     }
     UrlOpener &opener = UrlOpener::current();
     if (!opener.canOpen(url) || !opener.open(url)) {
-        qInfo().noquote() << "Error: The mail URL scheme is not allowed.";
+        qCWarning(lcDevice) << "Nothing opens mail links; no mail written.";
         return false;
     }
     return true;

@@ -6,15 +6,7 @@
 
 #include <QPointer>
 
-#include <cstdio>
-
 namespace {
-
-void printLine(const QString &line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
 
 QString dayText(const QDate &day)
 {
@@ -86,17 +78,14 @@ void CalendarExportViewModel::appear()
         }
         switch (access) {
         case CalendarAccess::Authorized:
-            printLine(QStringLiteral("Access Successful to Calendar "));
             self->m_problemId.clear();
             self->m_offerFile = false;
             break;
         case CalendarAccess::ReadOnly:
-            printLine(QStringLiteral(" Clander :: write Only "));
             self->m_problemId = problemIdOf(CalendarExporter::Outcome::ReadOnly);
             self->m_offerFile = true;
             break;
         case CalendarAccess::Unavailable:
-            printLine(QStringLiteral("Access denied"));
             self->m_problemId = problemIdOf(CalendarExporter::Outcome::Unavailable);
             self->m_offerFile = true;
             break;

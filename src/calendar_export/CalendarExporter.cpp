@@ -1,4 +1,5 @@
 #include "calendar_export/CalendarExporter.h"
+#include "platform/LogCategories.h"
 
 #include "calendar_export/CalendarExportKeys.h"
 #include "engine/PrayerCalculation.h"
@@ -17,15 +18,8 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace {
-
-void printLine(const QString &line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
 
 constexpr std::array<const char *, 5> kPrayerWords = {"fajr", "dhuhr", "asr", "maghrib", "ishaa"};
 
@@ -102,7 +96,7 @@ QList<QDate> CalendarExporter::exportDays(const QDate &today, int count)
     for (int i = 0; i < count; ++i) {
         const QDate day = today.addDays(i);
         if (!day.isValid()) {
-            printLine(QStringLiteral("Error calculating the future date."));
+            qCWarning(lcCalendar) << "A day of the export is out of the calendar's range; skipped.";
             continue;
         }
         days.append(day);
@@ -172,8 +166,8 @@ QList<CalendarEvent> CalendarExporter::eventsForDays(const QList<QDate> &days) c
         for (int p = 0; p < 5; ++p) {
             const QTime time = QTime::fromString(texts[size_t(p)], QStringLiteral("HH:mm"));
             if (!time.isValid()) {
-                printLine(QStringLiteral("No %1 time on %2; no event")
-                              .arg(QLatin1String(kPrayerWords[size_t(p)]), day.toString(Qt::ISODate)));
+                qCInfo(lcCalendar).noquote() << QStringLiteral("No %1 time on %2; no event")
+                                                     .arg(QLatin1String(kPrayerWords[size_t(p)]), day.toString(Qt::ISODate));
                 continue;
             }
             // The place's wall clock: through its zone when the offset follows one, else
@@ -217,7 +211,7 @@ void CalendarExporter::storeExportedPeriod(const QDate &lastDay)
 void CalendarExporter::exportPrayerTimesToCalendar(int days, Completion completion)
 {
     if (!hasPlace()) {
-        printLine(QStringLiteral("No place set: nothing to export"));
+        qCInfo(lcCalendar) << "No place set: nothing to export";
         Result result;
         result.outcome = Outcome::NoPlace;
         completion(result);
@@ -231,13 +225,13 @@ void CalendarExporter::exportPrayerTimesToCalendar(int days, Completion completi
         Result result;
         result.detail = detail;
         if (access == CalendarAccess::Unavailable) {
-            printLine(QStringLiteral("Access denied"));
+            qCInfo(lcCalendar) << "No calendar store to write to.";
             result.outcome = Outcome::Unavailable;
             completion(result);
             return;
         }
         if (access == CalendarAccess::ReadOnly) {
-            printLine(QStringLiteral("write Only"));
+            qCInfo(lcCalendar) << "The calendar store is read-only.";
             result.outcome = Outcome::ReadOnly;
             completion(result);
             return;
@@ -251,13 +245,15 @@ void CalendarExporter::exportPrayerTimesToCalendar(int days, Completion completi
             for (qsizetype i = 0; i < events.size(); ++i) {
                 if (errors.value(i, QStringLiteral("no answer")).isEmpty()) {
                     ++done.saved;
-                    printLine(QStringLiteral("Event added to calendar: ") + events[i].title);
-                } else {
-                    printLine(QStringLiteral("Failed to save event with error: ") + errors.value(i));
-                    if (done.detail.isEmpty())
-                        done.detail = errors.value(i);
+                } else if (done.detail.isEmpty()) {
+                    done.detail = errors.value(i);
                 }
             }
+            if (done.saved < done.total)
+                qCWarning(lcCalendar).noquote() << done.total - done.saved << "of" << done.total
+                                                << "events not saved to the calendar:" << done.detail;
+            else
+                qCInfo(lcCalendar) << done.saved << "events added to the calendar.";
             if (self && done.total > 0 && done.saved == done.total && !list.isEmpty()) {
                 self->storeExportedPeriod(list.constLast());
                 done.outcome = Outcome::Exported;
@@ -293,7 +289,7 @@ QString CalendarExporter::exportToIcsFile(int days, const QString &folder, QStri
 {
     const QString dir = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder;
     const auto fail = [&](const QString &why) {
-        printLine(QStringLiteral("Cannot save the calendar file: ") + why);
+        qCWarning(lcCalendar).noquote() << "Cannot save the calendar file:" << why;
         if (error)
             *error = why;
         return QString();

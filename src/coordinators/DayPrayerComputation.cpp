@@ -1,4 +1,5 @@
 #include "coordinators/DayPrayerComputation.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
@@ -23,15 +24,7 @@
 #include "engine/SettingsManager.h"
 #include "platform/SettingsStore.h"
 
-#include <cstdio>
-
 namespace {
-
-void printLine(const QString &line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
 
 // An integer setting as a bound property reads it: a fraction is no integer (default).
 qint64 boundInt(SettingsStore *store, const QString &key, qint64 defaultValue = 0)
@@ -136,13 +129,13 @@ QList<AlarmEntry> DayPrayerComputation::reminderEntries(const QDate &day, const 
     if (reminderCount < 1)
         return entries;
     if (!day.isValid()) {
-        printLine(QStringLiteral("Invalid date, no reminder notifications"));
+        qCWarning(lcReminders) << "Invalid date, no reminder notifications";
         return entries;
     }
     if (reminderCount > kMaxReminderNumbers) {
-        printLine(QStringLiteral("increment_value_reminders %1 is out of range, reading the first %2")
-                      .arg(reminderCount)
-                      .arg(kMaxReminderNumbers));
+        qCWarning(lcReminders).noquote() << QStringLiteral("increment_value_reminders %1 is out of range, reading the first %2")
+                                                .arg(reminderCount)
+                                                .arg(kMaxReminderNumbers);
         reminderCount = kMaxReminderNumbers;
     }
 

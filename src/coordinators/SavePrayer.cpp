@@ -1,4 +1,5 @@
 #include "coordinators/SavePrayer.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
@@ -6,16 +7,13 @@
 #include "coordinators/NotificationScheduler.h"
 #include "platform/SettingsStore.h"
 
-#include <cstdio>
-
 namespace {
 
 void printAddErrors(const QStringList &addErrors)
 {
     for (const QString &addError : addErrors) {
         if (!addError.isEmpty()) {
-            std::printf("Failed to schedule alarm: %s\n", addError.toUtf8().constData());
-            std::fflush(stdout);
+            qCWarning(lcNotifications).noquote() << "Cannot arm a notification:" << addError;
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "coordinators/SavePrayerTimes.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
@@ -8,19 +9,11 @@
 #include "engine/PrayerCalculation.h"
 #include "platform/SettingsStore.h"
 
-#include <cstdio>
-
 namespace {
 
 qint64 boundInt(SettingsStore *store, const QString &key)
 {
     return AppStorage(key, AppStorage::Int, 0, nullptr, store).value().toLongLong();
-}
-
-void printLine(const QString &line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
 }
 
 } // namespace
@@ -84,14 +77,14 @@ void SavePrayerTimes::saveDays(const QDate &first, int days)
     // the athan at midnight, or for the equator. The request to arm stays until a place
     // is stored.
     if (!PrayerCalculation::storedPlaceReadable(m_store)) {
-        printLine(QStringLiteral("The stored place cannot be read; no prayer notification is armed until a place is chosen."));
+        qCWarning(lcNotifications) << "The stored place cannot be read; no prayer notification is armed until a place is chosen.";
         return;
     }
+    qCDebug(lcNotifications).noquote() << "Arming" << days << "days of notifications from" << first.toString(Qt::ISODate);
     const std::shared_ptr<SavePrayer> save = SavePrayer::create(m_store, m_suite, m_center, m_citiesDatabasePath);
     save->beginReplacingRun();
     QDate last;
     for (int i = 1; i <= days; ++i) {
-        printLine(QStringLiteral("Index = ") + QString::number(i));
         const QDate day = first.addDays(i - 1);
         if (!day.isValid())
             continue;
@@ -107,9 +100,10 @@ void SavePrayerTimes::saveDays(const QDate &first, int days)
     const int storedMonth = storedDay == 1 ? (first.month() % 12) + 1 : first.month();
     m_store->setInt(Keys::SaveLastDay.key, storedDay);
     m_store->setInt(Keys::SaveLastMonth.key, storedMonth);
-    printLine(QStringLiteral("last ") + QString::number(storedDay));
     m_store->setInt(QStringLiteral("save_alarm_state"), 0);
     save->finishRun();
+    qCInfo(lcNotifications).noquote() << "Prayer notifications armed from" << first.toString(Qt::ISODate) << "to"
+                                      << last.toString(Qt::ISODate);
 }
 
 void SavePrayerTimes::savePrayerTimesForDays(int days)

@@ -1,4 +1,5 @@
 #include "coordinators/StartupSettings.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
@@ -11,17 +12,10 @@
 #include "platform/SettingsStore.h"
 #include "engine/TimeFormatManager.h"
 
-#include <cstdio>
 #include <memory>
 #include <utility>
 
 namespace {
-
-void printLine(const QString &line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
 
 qint64 boundInt(SettingsStore *store, const QString &key)
 {
@@ -116,9 +110,9 @@ void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &ci
             s.setDouble(Keys::UtcOffsetWorldCity.prefix + n, *offset);
             // The city's clock and days follow its zone, daylight saving included.
             s.setString(QStringLiteral("time_zone_world_city_") + n, cities->timezone());
-            printLine(QStringLiteral("World city %1 (%2): UTC offset %3")
-                          .arg(n, QString::fromUtf8(city.name))
-                          .arg(*offset));
+            qCInfo(lcLocation).noquote() << QStringLiteral("World city %1 (%2): UTC offset %3")
+                                                .arg(n, QString::fromUtf8(city.name))
+                                                .arg(*offset);
         }
     }
 

@@ -77,7 +77,7 @@ void CalendarHijriAndGregorianViewModel::compute(const QDate &day)
     HijriKeys::PermissionAutoRefreshCalendar.write(true);
     const bool readable = day.isValid();
     if (!readable)
-        qCInfo(lcHijri).noquote() << "Invalid date format";
+        qCWarning(lcHijri) << "Invalid date; showing today";
     m_chosen = readable ? day : today();
     m_texts = ChosenDayComputation::texts(m_chosen, HijriCorrection::stored(), AppLanguage::appLanguageIndex(),
                                           LocalizedDateNames::appLocaleId());

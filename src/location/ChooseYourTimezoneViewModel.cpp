@@ -1,4 +1,5 @@
 #include "location/ChooseYourTimezoneViewModel.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "location/CitiesController.h"
@@ -89,12 +90,12 @@ QString ChooseYourTimezoneViewModel::timeZoneListPath()
 QStringList ChooseYourTimezoneViewModel::readTimeZoneList(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        qInfo().noquote() << "File not found.";
+        qCWarning(lcLocation) << "The time zone list is missing.";
         return {};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qInfo().noquote() << QStringLiteral("Error reading file: ") + file.errorString();
+        qCWarning(lcLocation).noquote() << "Cannot read the time zone list:" << file.errorString();
         return {};
     }
     const QString text = QString::fromUtf8(file.readAll());

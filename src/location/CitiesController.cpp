@@ -1,4 +1,5 @@
 #include "location/CitiesController.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 #include "location/LanguageRecognizer.h"
 #include "location/SearchKey.h"
@@ -94,7 +95,7 @@ QString capitalizedFirst(const QString &text)
 
 void printFailure(const char *prefix, const std::exception &error)
 {
-    qWarning().noquote() << prefix + QString::fromUtf8(error.what());
+    qCWarning(lcLocation).noquote() << prefix + QString::fromUtf8(error.what());
 }
 
 SettingsStore *settings()
@@ -147,7 +148,7 @@ void CitiesController::open(const QString &path)
         if (reported.contains(path))
             return;
         reported.insert(path);
-        qWarning().noquote() << QStringLiteral("Cities database unavailable (%1): %2").arg(path, why);
+        qCWarning(lcLocation).noquote() << QStringLiteral("Cities database unavailable (%1): %2").arg(path, why);
     };
 
     if (!QFileInfo(path).isFile()) {
@@ -374,7 +375,7 @@ QList<Cities> CitiesController::searchByKey(const QString &text, const char *col
           "JOIN cities AS c ON c.rowid = s.city WHERE s.key >= ?1 AND s.key < ?2";
     sqlite3_stmt *raw = nullptr;
     if (sqlite3_prepare_v2(handle, sql.c_str(), int(sql.size()), &raw, nullptr) != SQLITE_OK) {
-        qWarning().noquote() << "Failed to retrieve cities: " + QString::fromUtf8(sqlite3_errmsg(handle));
+        qCWarning(lcLocation).noquote() << "Failed to retrieve cities: " + QString::fromUtf8(sqlite3_errmsg(handle));
         sqlite3_finalize(raw);
         m_lastQueryFailed = true;
         return {};
@@ -425,7 +426,7 @@ QList<Cities> CitiesController::searchByKey(const QString &text, const char *col
         read.push_back(std::move(city));
     }
     if (status != SQLITE_DONE) {
-        qWarning().noquote() << "Failed to retrieve cities: " + QString::fromUtf8(sqlite3_errmsg(handle));
+        qCWarning(lcLocation).noquote() << "Failed to retrieve cities: " + QString::fromUtf8(sqlite3_errmsg(handle));
         m_lastQueryFailed = true;
         return {};
     }

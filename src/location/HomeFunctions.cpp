@@ -119,7 +119,7 @@ bool HomeFunctions::repairTranslatedPlaceMethod()
         && m_store->string(Keys::PrayerTimesCalculationMethod.key) == name)
         return false;
 
-    qInfo().noquote() << QStringLiteral("Method of %1 (stored as %2): %3").arg(city, stored, method);
+    qCInfo(lcSettings).noquote() << QStringLiteral("Method of %1 (stored as %2): %3").arg(city, stored, method);
     m_store->setString(Keys::MethodCalculUsedDb.key, method);
     m_store->setInt(Keys::PrayerTimesCalculationMethodValueInteger.key, methods.indexM);
     m_store->setString(Keys::PrayerTimesCalculationMethod.key, name);

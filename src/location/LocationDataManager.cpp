@@ -1,4 +1,5 @@
 #include "location/LocationDataManager.h"
+#include "platform/LogCategories.h"
 
 #include "platform/Clock.h"
 
@@ -19,7 +20,7 @@ LocationDataManager::LocationDataManager(QObject *parent,
     connect(m_locationManager.get(), &DeviceLocationManager::authorizationChanged, this,
             &LocationDataManager::checkLocationAuthorization);
     connect(m_locationManager.get(), &DeviceLocationManager::failed, this,
-            [](const QString &description) { qInfo().noquote() << "error: " + description; });
+            [](const QString &description) { qCWarning(lcLocation).noquote() << "Position unavailable:" << description; });
     // A fix stays in the location manager; readers take it from there.
     QMetaObject::invokeMethod(this, &LocationDataManager::checkLocationAuthorization,
                               Qt::QueuedConnection);
@@ -98,7 +99,7 @@ int LocationDataManager::isDaylightSavingTime(const QString &timeZoneId)
 {
     const QTimeZone zone = timeZoneId.isEmpty() ? QTimeZone() : QTimeZone(timeZoneId.toUtf8());
     if (!zone.isValid()) {
-        qInfo().noquote() << "Invalid time zone identifier";
+        qCInfo(lcLocation).noquote() << "Invalid time zone identifier:" << timeZoneId;
         return 2;
     }
     return zone.isDaylightTime(Clock::instance().now()) ? 1 : 0;

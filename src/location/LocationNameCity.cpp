@@ -1,4 +1,5 @@
 #include "location/LocationNameCity.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "location/LocationDataManager.h"
@@ -12,8 +13,6 @@
 #include <memory>
 
 namespace {
-
-void log(const QString &line) { qInfo().noquote() << line; }
 
 // The answers may come after the caller has gone; they need only the store.
 void storeCity(const QPointer<SettingsStore> &store, const QString &city)
@@ -50,7 +49,7 @@ QString LocationNameCity::cityNameForLocation(const QString &cityName, double la
                 if (!nearest)
                     return;
                 if (!nearest->locality) {
-                    log(QStringLiteral("City information not available."));
+                    qCInfo(lcLocation) << "No city name for the position.";
                     return;
                 }
                 *name = *nearest->locality;
@@ -76,16 +75,15 @@ QString LocationNameCity::cityNameForLocation(const QString &cityName, double la
             [name, store](const std::optional<QString> &city, const std::optional<QString> &country,
                           const std::optional<GeocodingError> &error) {
                 if (error) {
-                    log(QStringLiteral("Error: ") + error->description);
+                    qCWarning(lcLocation).noquote() << "Cannot name the city at the position:" << error->description;
                     return;
                 }
                 if (city && country) {
-                    log(QStringLiteral("country :") + *country);
                     *name = *city;
                     storeCity(store, *name);
                     return;
                 }
-                log(QStringLiteral("Unable to determine city and country."));
+                qCInfo(lcLocation) << "No city or country for the position.";
             });
     }
 

@@ -1,4 +1,5 @@
 #include "location/NetworkManager.h"
+#include "platform/LogCategories.h"
 
 #include "platform/NetworkMonitor.h"
 #include "platform/SettingsStore.h"
@@ -28,7 +29,7 @@ void report(bool online)
 {
     Subscription &s = subscription();
     if (s.lastReported != online) {
-        qInfo().noquote() << (online ? "Connected to the internet" : "No internet connection");
+        qCInfo(lcLocation) << (online ? "Connected to the internet" : "No internet connection");
         s.lastReported = online;
     }
     if (SettingsStore *store = SettingsStore::standard())

@@ -36,7 +36,7 @@ void RecentLocations::saveRecentLocation()
     const qint64 index = m_store->intValue(key(kIndexKey));
     // Slot numbers are ints everywhere else; an index beyond that range is corrupt.
     if (index < 0 || index > std::numeric_limits<int>::max()) {
-        qInfo().noquote() << "Invalid recent location index, place not saved";
+        qCWarning(lcLocation) << "Invalid recent location index, place not saved";
         return;
     }
     const int n = int(index);

@@ -1,4 +1,5 @@
 #include "location/ReverseGeocoder.h"
+#include "platform/LogCategories.h"
 
 #include "location/CitiesController.h"
 
@@ -90,13 +91,13 @@ std::optional<Placemark> nearestPlacemarkOrPrintWhy(const QList<Placemark> &plac
 {
     if (error) {
         if (error->code == GeocodingError::kNetwork)
-            qInfo().noquote() << QStringLiteral("Please check your internet connection.");
+            qCInfo(lcLocation) << "No internet connection: the place has no name.";
         else
-            qInfo().noquote() << QStringLiteral("Failed to retrieve city information: ") + error->description;
+            qCWarning(lcLocation).noquote() << "Cannot name the place:" << error->description;
         return std::nullopt;
     }
     if (placemarks.isEmpty()) {
-        qInfo().noquote() << QStringLiteral("No placemark found.");
+        qCInfo(lcLocation) << "No place found at the position.";
         return std::nullopt;
     }
     return placemarks.first();
@@ -106,11 +107,11 @@ std::optional<Placemark> firstPlacemarkOrPrintWhy(const QList<Placemark> &placem
                                                   const std::optional<GeocodingError> &error)
 {
     if (error) {
-        qInfo().noquote() << QStringLiteral("Reverse geocoding failed with error: ") + error->description;
+        qCWarning(lcLocation).noquote() << "Cannot name the place:" << error->description;
         return std::nullopt;
     }
     if (placemarks.isEmpty()) {
-        qInfo().noquote() << QStringLiteral("No placemark found");
+        qCInfo(lcLocation) << "No place found at the position.";
         return std::nullopt;
     }
     return placemarks.first();

@@ -1,4 +1,5 @@
 #include "location/SearchKey.h"
+#include "platform/LogCategories.h"
 
 #include <QDebug>
 
@@ -29,7 +30,7 @@ std::unique_ptr<icu::Transliterator> makeTransliterator()
         icu::UnicodeString(u"tuvalek-search-key"), icu::UnicodeString(kRules), UTRANS_FORWARD,
         parseError, status));
     if (U_FAILURE(status)) {
-        qWarning().noquote() << QStringLiteral("Search key rules rejected by ICU (%1); names are only lower-cased")
+        qCWarning(lcLocation).noquote() << QStringLiteral("Search key rules rejected by ICU (%1); names are only lower-cased")
                                     .arg(QString::fromUtf8(u_errorName(status)));
         return nullptr;
     }

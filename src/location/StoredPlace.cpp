@@ -17,8 +17,6 @@ namespace {
 
 QString key(const char *name) { return QString::fromLatin1(name); }
 
-void log(const QString &line) { qInfo().noquote() << line; }
-
 // The shortest text that reads back as the same double; a whole number keeps ".0".
 QString number(double value)
 {
@@ -142,19 +140,13 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
         altitude = *last->altitude;
     m_store->setDouble(key(PlaceKeys::altitude), altitude);
 
-    log(QStringLiteral("############ Save data for Prayer ############"));
-    log(QStringLiteral("## Type         : [location automatically] "));
-    log(QStringLiteral("## Latitude     : ") + number(nearbyLatitude) + u' ');
-    log(QStringLiteral("## longitude    : ") + number(nearbyLongitude) + u' ');
-    log(QStringLiteral("## Altitude     : ") + number(altitude));
-    log(QStringLiteral("## Code country : ") + nearbyCode + u' ');
-    log(QStringLiteral("## City Name    : ") + nearbyName);
-    log(QStringLiteral("## Time Zone    : ") + deviceZone);
+    qCInfo(lcLocation).noquote() << QStringLiteral("Place found by position: %1 (%2) at %3, %4, %5 m, zone %6")
+                                        .arg(nearbyName, nearbyCode, number(nearbyLatitude), number(nearbyLongitude),
+                                             number(altitude), deviceZone);
 
     m_store->setString(key(imagePosition), QString::fromLatin1(PlaceValues::imageLocation));
     m_store->setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindAutomatic));
     m_store->setString(key(locationMode), QString::fromLatin1(PlaceValues::automatically));
-    log(QStringLiteral("############ End Save data for Prayer ############"));
 
     if (raiseResetQuestionIfNeeded())
         return PlaceChange::AwaitingResetAnswer;
@@ -185,20 +177,9 @@ PlaceChange StoredPlace::saveChosenCity(const Cities &city, bool fileReplacedPla
     // The row itself, at exactly its coordinates.
     const int altitude = cities->getAltitude(city.latitude, 0, city.longitude, 0);
     m_store->setInt(key(PlaceKeys::altitude), altitude);
-    const double latitudeDb = cities->getNearbyCity(city.latitude, 0, city.longitude, 0);
-    log(QStringLiteral("latitude_DB = ") + number(latitudeDb));
+    cities->getNearbyCity(city.latitude, 0, city.longitude, 0);  // finds the zone read below
     const QString zone = cities->timezone();
     m_store->setString(key(PlaceKeys::timeZone), zone);
-
-    log(QStringLiteral("############ Save data for Parayer ############"));
-    log(QStringLiteral("## Type         : [location manually] "));
-    log(QStringLiteral("## Latitude     : ") + number(city.latitude) + u' ');
-    log(QStringLiteral("## longitude    : ") + number(city.longitude) + u' ');
-    log(QStringLiteral("## Altitude     : ") + QString::number(altitude));
-    log(QStringLiteral("## Code country : ")
-        + cities->getCountryCode(city.city_name, city.latitude, city.longitude) + u' ');
-    log(QStringLiteral("## City Name    : ") + city.city_name);
-    log(QStringLiteral("## Time Zone    : ") + zone);
 
     double offset = 0.0;
     if (m_store->stringValue(key(utcOffsetAuto)).value_or(QStringLiteral("OFF")) == QLatin1String("ON")) {
@@ -216,8 +197,9 @@ PlaceChange StoredPlace::saveChosenCity(const Cities &city, bool fileReplacedPla
         offset = m_store->doubleValue(key(utcOffset));
         m_store->setDouble(key(utcOffset), offset);
     }
-    log(QStringLiteral("## UTC_Offset   : ") + number(offset));
-    log(QStringLiteral("############ End Save data for Parayer ############"));
+    qCInfo(lcLocation).noquote() << QStringLiteral("Place chosen: %1 (%2) at %3, %4, %5 m, zone %6, UTC offset %7")
+                                        .arg(city.city_name, city.country_code, number(city.latitude),
+                                             number(city.longitude), QString::number(altitude), zone, number(offset));
 
     m_store->setString(key(imagePosition), QString::fromLatin1(PlaceValues::imagePushPin));
     m_store->setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindManual));

@@ -1,4 +1,5 @@
 #include "location/TimeZoneDstSettingsViewModel.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
@@ -28,8 +29,6 @@ const QString kIsDst = Keys::IsDstOffset.key;
 
 const QString kDetected = QStringLiteral(QT_TRID_NOOP("TIMEZONE_IS_DETECTED_AUTOMATICALLY"));
 const QString kSetManually = QStringLiteral(QT_TRID_NOOP("SET_UTC_OFFSET_MANUALLY_BY_USING_THE_PREFERENCE_BELOW"));
-
-void log(const QString &line) { qInfo().noquote() << line; }
 
 } // namespace
 
@@ -217,9 +216,9 @@ void TimeZoneDstSettingsViewModel::detectOffset()
         if (target->string(kMode) != u"ON")
             return;
         if (error) {
-            log(QStringLiteral("Reverse geocoding error: ") + error->description);
+            qCWarning(lcLocation).noquote() << "Cannot find the time zone of the position:" << error->description;
         } else if (placemarks.isEmpty()) {
-            log(QStringLiteral("Tuvalek No placemark found"));
+            qCInfo(lcLocation) << "No place found at the position; the UTC offset is unchanged.";
         } else {
             const std::optional<double> offset = placemarks.first().timeZone
                 ? LocationDataManager::utcOffsetHours(*placemarks.first().timeZone)
@@ -227,7 +226,7 @@ void TimeZoneDstSettingsViewModel::detectOffset()
             if (offset)
                 target->setDouble(kUtcOffset, *offset);
             else
-                log(QStringLiteral("Tuvalek Time zone not found"));
+                qCInfo(lcLocation) << "No time zone found at the position; the UTC offset is unchanged.";
         }
         // After the result is stored; also without one, since the offset in force no
         // longer counts the manual daylight-saving hour.

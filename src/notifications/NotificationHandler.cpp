@@ -1,11 +1,11 @@
 #include "notifications/NotificationHandler.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
 
 #include <QPointer>
-#include <cstdio>
 
 void NotificationHandler::requestAuthorization(NotificationCenter *center, SettingsStore *store)
 {
@@ -24,10 +24,7 @@ void NotificationHandler::requestAuthorization(NotificationCenter *center, Setti
 void NotificationHandler::authorizationAnswered(bool granted, const QString &error, SettingsStore *store)
 {
     Q_UNUSED(error);
-    if (granted) {
-        std::printf("Authorized access!\n");
-        std::fflush(stdout);
-    }
+    qCInfo(lcNotifications) << (granted ? "Notifications allowed." : "Notifications refused.");
     SettingsStore &s = store ? *store : *SettingsStore::standard();
     s.setBool(Keys::NotificationPermissionDenied.key, !granted);
 }

@@ -1,4 +1,5 @@
 #include "notifications/NotificationTranslation.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "shell/components/AppLanguage.h"
@@ -6,7 +7,6 @@
 #include "platform/SettingsStore.h"
 
 #include <QDate>
-#include <cstdio>
 
 namespace {
 
@@ -168,10 +168,8 @@ void NotificationTranslation::athanNotificationTexts(const QString &location, in
     const int col = column(AppLanguage::appLanguageIndex());
 
     const std::optional<QString> weekday = weekdayName(year, month, day);
-    if (!weekday) {
-        std::printf("Invalid date\n");
-        std::fflush(stdout);
-    }
+    if (!weekday)
+        qCWarning(lcNotifications) << "Invalid date" << year << month << day << "for the athan texts";
     const bool friday = weekday && *weekday == QLatin1String("Friday");
 
     const std::array<QString, 6> names = prayerNames(AppLanguage::appLanguageIndex(), friday);

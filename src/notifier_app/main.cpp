@@ -1,4 +1,5 @@
 // tuvalek-notifier: delivers the application's armed notifications from the shared
+#include "platform/LogCategories.h"
 // notification store, whether or not the application is running.
 //
 //   tuvalek-notifier                  keep running, deliver each request at its minute
@@ -20,16 +21,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
-
-void printLine(const QString &line)
-{
-    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
 
 // Lets the last notification reach the server and its sound finish before a --once
 // run exits, within a limit.
@@ -78,7 +72,7 @@ int main(int argc, char *argv[])
         ? QDir(parser.value(dataDir)).absolutePath()
         : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!QDir().mkpath(folder)) {
-        printLine(QStringLiteral("tuvalek-notifier: cannot create %1").arg(folder));
+        qCWarning(lcApp).noquote() << "tuvalek-notifier: cannot create" << folder;
         return 1;
     }
 
@@ -88,7 +82,7 @@ int main(int argc, char *argv[])
         lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("tuvalek-notifier.lock")));
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0)) {
-            printLine(QStringLiteral("tuvalek-notifier is already running."));
+            qCInfo(lcApp) << "tuvalek-notifier is already running.";
             return 0;
         }
     }

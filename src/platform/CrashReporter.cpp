@@ -1,5 +1,7 @@
 #include "platform/CrashReporter.h"
 
+#include "platform/LogCategories.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -140,12 +142,12 @@ bool CrashReporter::prepareReportDir(const QString &reportDir)
 {
     QDir dir(reportDir);
     if (!dir.mkpath(QStringLiteral("."))) {
-        fprintf(stderr, "Crash reports disabled: cannot create %s\n", qPrintable(reportDir));
+        qCWarning(lcApp).noquote() << "Crash reports disabled: cannot create" << reportDir;
         return false;
     }
     const QByteArray native = QFile::encodeName(dir.absolutePath());
     if (native.size() >= static_cast<qsizetype>(sizeof g_reportDir)) {
-        fprintf(stderr, "Crash reports disabled: folder path too long\n");
+        qCWarning(lcApp) << "Crash reports disabled: folder path too long";
         return false;
     }
     std::memcpy(g_reportDir, native.constData(), static_cast<size_t>(native.size()));

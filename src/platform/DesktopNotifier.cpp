@@ -1,12 +1,12 @@
 #include "platform/DesktopNotifier.h"
 
+#include "platform/LogCategories.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QMetaObject>
 #include <QVariantMap>
-
-#include <cstdio>
 
 namespace {
 
@@ -15,10 +15,9 @@ const QString Path = QStringLiteral("/org/freedesktop/Notifications");
 const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 constexpr int CapabilitiesTimeoutMsecs = 2000;
 
-void printLine(const QString &line)
+void warn(const QString &line)
 {
-    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
+    qCWarning(lcNotifications).noquote() << line;
 }
 
 } // namespace
@@ -60,7 +59,7 @@ void DBusDesktopNotifier::show(const QString &title, const QString &body, ShowCo
 {
     if (!m_connection.isConnected()) {
         const QString error = QStringLiteral("No D-Bus session bus");
-        printLine(QStringLiteral("%1; notification not shown: %2").arg(error, title));
+        warn(QStringLiteral("%1; notification not shown: %2").arg(error, title));
         if (completion)
             QMetaObject::invokeMethod(this, [completion, error] { completion(error); }, Qt::QueuedConnection);
         return;
@@ -88,7 +87,7 @@ void DBusDesktopNotifier::show(const QString &title, const QString &body, ShowCo
         QString error;
         if (reply.isError()) {
             error = reply.error().message();
-            printLine(QStringLiteral("Failed to show notification %1: %2").arg(title, error));
+            warn(QStringLiteral("Failed to show notification %1: %2").arg(title, error));
         }
         if (completion)
             completion(error);

@@ -1,19 +1,18 @@
 #include "platform/LinuxAudioPlayer.h"
 
+#include "platform/LogCategories.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
-#include <cstdio>
-
 namespace {
 
-void printLine(const QString &line)
+void warn(const QString &line)
 {
-    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
+    qCWarning(lcDevice).noquote() << line;
 }
 
 } // namespace
@@ -52,7 +51,7 @@ void LinuxAudioPlayer::ensurePlayer()
             endOfSound();
     });
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &message) {
-        printLine(QStringLiteral("Cannot play %1: %2").arg(m_current, message));
+        warn(QStringLiteral("Cannot play %1: %2").arg(m_current, message));
         endOfSound();
     });
 }
@@ -64,7 +63,7 @@ bool LinuxAudioPlayer::play(const QString &soundName)
     if (sound.path.isEmpty())
         return false;
     if (QMediaDevices::audioOutputs().isEmpty()) {
-        printLine(QStringLiteral("No audio output device; %1 is not played.").arg(sound.fileName));
+        warn(QStringLiteral("No audio output device; %1 is not played.").arg(sound.fileName));
         return false;
     }
 

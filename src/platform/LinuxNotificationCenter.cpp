@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/ClockJumpWatcher.h"
 #include "platform/DesktopNotifier.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SoundLibrary.h"
 
@@ -14,15 +15,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include <cstdio>
-
 namespace {
-
-void printLine(const QString &line)
-{
-    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
 
 QDateTime localNow()
 {
@@ -173,7 +166,7 @@ int LinuxNotificationCenter::deliverDue()
                           now.toMSecsSinceEpoch());
 
     for (const NotificationRequest &request : claim.missed)
-        printLine(QStringLiteral("Notification missed while the computer was off or asleep: %1").arg(request.title));
+        qCInfo(lcNotifications).noquote() << "Notification missed while the computer was off or asleep:" << request.title;
     if (claim.due.isEmpty())
         return 0;
 
@@ -190,9 +183,10 @@ int LinuxNotificationCenter::deliverDue()
                     return;
                 const qint64 at = Clock::instance().now().toMSecsSinceEpoch();
                 if (self->m_store->recordFailure(row, error, at)) {
-                    printLine(QStringLiteral("Notification %1 not shown (%2); trying again each minute for %3 minutes.")
-                                  .arg(title, error)
-                                  .arg(LateLimitMinutes));
+                    qCWarning(lcNotifications).noquote()
+                        << QStringLiteral("Notification %1 not shown (%2); trying again each minute for %3 minutes.")
+                               .arg(title, error)
+                               .arg(LateLimitMinutes);
                 }
             });
             // One sound at a time: the first of the minute (the athan before its reminders),

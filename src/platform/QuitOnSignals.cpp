@@ -1,12 +1,13 @@
 #include "platform/QuitOnSignals.h"
 
+#include "platform/LogCategories.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,8 +41,7 @@ QuitOnSignals::QuitOnSignals(unsigned watchdogSeconds, QObject *parent)
         return;  // one instance per process
     g_watchdogSeconds = watchdogSeconds;
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        std::fprintf(stdout, "Cannot watch for quit signals; they end the application at once.\n");
-        std::fflush(stdout);
+        qCWarning(lcApp) << "Cannot watch for quit signals; they end the application at once.";
         g_pipe[0] = g_pipe[1] = -1;
         return;
     }
@@ -83,8 +83,7 @@ void QuitOnSignals::readSignal()
         sig = number;
     if (sig == 0)
         return;
-    std::fprintf(stdout, "Signal %d: quitting.\n", sig);
-    std::fflush(stdout);
+    qCInfo(lcApp) << "Signal" << sig << "received: quitting.";
     emit quitRequested(sig);
     QCoreApplication::quit();
 }

@@ -1,6 +1,8 @@
 #include "platform/SettingsStore.h"
 #include "platform/SettingsStore_p.h"
 
+#include "platform/LogCategories.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -259,7 +261,7 @@ public:
             // The commits are in the log already; only their copy into the file waits.
             const QString why = QString::fromUtf8(e.what());
             if (noteState(stateOf(e), why))
-                qWarning().noquote() << QStringLiteral("Settings store %1: cannot flush to the disk (%2).")
+                qCWarning(lcSettings).noquote() << QStringLiteral("Settings store %1: cannot flush to the disk (%2).")
                                             .arg(QDir::toNativeSeparators(path), why);
         }
     }
@@ -358,14 +360,14 @@ void SettingsStoreBackend::open()
         return;
     case Outcome::OpenedReadOnly:
         noteState(cause, reason);
-        qWarning().noquote() << QStringLiteral(
+        qCWarning(lcSettings).noquote() << QStringLiteral(
             "Settings store %1 cannot be written (%2); the stored settings are used and changes "
             "will not be saved in this session.")
             .arg(nativePath(path), reason);
         return;
     case Outcome::Unavailable:
         noteState(SettingsStore::SaveState::NotSaving, reason);
-        qWarning().noquote() << QStringLiteral(
+        qCWarning(lcSettings).noquote() << QStringLiteral(
             "Settings store %1 cannot be opened (%2); settings will not be saved in this session.")
             .arg(nativePath(path), reason);
         return;
@@ -629,7 +631,7 @@ void SettingsStoreBackend::load()
             loaded.insert(key, value);
     }
     if (skipped > 0)
-        qWarning().noquote() << QStringLiteral(
+        qCWarning(lcSettings).noquote() << QStringLiteral(
             "Settings store %1: ignored %2 malformed entries; they read as absent.")
             .arg(nativePath(path)).arg(skipped);
     for (Shard &shard : cache) {
@@ -673,7 +675,7 @@ void SettingsStoreBackend::moveAside(const QString &reason)
     }
     if (!movedAny) {
         noteState(SettingsStore::SaveState::NotSaving, reason);
-        qWarning().noquote() << QStringLiteral(
+        qCWarning(lcSettings).noquote() << QStringLiteral(
             "Settings store %1 is unusable (%2) and cannot be moved aside; it is left as it is "
             "and settings will not be saved in this session.")
             .arg(nativePath(path), reason);
@@ -682,12 +684,12 @@ void SettingsStoreBackend::moveAside(const QString &reason)
 
     QString retryReason;
     if (openFile(&retryReason) == Outcome::Opened) {
-        qWarning().noquote() << QStringLiteral(
+        qCWarning(lcSettings).noquote() << QStringLiteral(
             "Settings store %1 is unusable (%2); moved it to %3 and started with empty settings.")
             .arg(nativePath(path), reason, nativePath(target));
     } else {
         noteState(SettingsStore::SaveState::NotSaving, retryReason);
-        qWarning().noquote() << QStringLiteral(
+        qCWarning(lcSettings).noquote() << QStringLiteral(
             "Settings store %1 is unusable (%2); moved it to %3, but a new store cannot be "
             "created (%4); settings will not be saved in this session.")
             .arg(nativePath(path), reason, nativePath(target), retryReason);
@@ -713,7 +715,7 @@ void SettingsStoreBackend::persist(const QString &key, const StoredValue &value)
             unsaved.insert(k);
     }
     if (unsaved.isEmpty() && noteState(SettingsStore::SaveState::Saving, {}))
-        qWarning().noquote() << QStringLiteral("Settings store %1: changes are saved again.").arg(nativePath(path));
+        qCWarning(lcSettings).noquote() << QStringLiteral("Settings store %1: changes are saved again.").arg(nativePath(path));
 }
 
 bool SettingsStoreBackend::writeRow(const QString &key, const StoredValue &value)
@@ -747,7 +749,7 @@ bool SettingsStoreBackend::writeRow(const QString &key, const StoredValue &value
         const SettingsStore::SaveState newState =
             sqliteError ? stateOf(*sqliteError) : SettingsStore::SaveState::NotSaving;
         if (noteState(newState, why))
-            qWarning().noquote() << QStringLiteral(
+            qCWarning(lcSettings).noquote() << QStringLiteral(
                 "Settings store %1: cannot save \"%2\" (%3); changes are kept in memory and saved "
                 "once writing works again.")
                 .arg(nativePath(path), key, why);
@@ -857,7 +859,7 @@ void SettingsStore::installDefault()
         return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
     };
     if (folder.isEmpty())
-        qWarning().noquote() << "No application data folder; settings will not be saved in this session.";
+        qCWarning(lcSettings).noquote() << "No application data folder; settings will not be saved in this session.";
     else
         QDir().mkpath(folder); // a failure shows when the stores open
     // Owned by the application; a store removes itself from the installed slots when destroyed.

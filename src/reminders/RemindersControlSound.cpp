@@ -1,4 +1,5 @@
 #include "reminders/RemindersControlSound.h"
+#include "platform/LogCategories.h"
 
 #include "reminders/ReminderRecord.h"
 #include "platform/SettingsStore.h"
@@ -44,9 +45,8 @@ void RemindersControlSound::reminderTimes(int number, const DayClockTimes &praye
     const bool inRange = amount <= kMaxOffsetMinutes && amount >= -kMaxOffsetMinutes;
     const qint64 offset = !inRange ? 0 : record.isMinutes() ? amount : amount * 60;
     if (!inRange || offset > kMaxOffsetMinutes || offset < -kMaxOffsetMinutes) {
-        std::printf("Reminder %d: offset %lld is out of range, no reminder times\n", number,
-                    static_cast<long long>(amount));
-        std::fflush(stdout);
+        qCWarning(lcReminders).noquote()
+            << QStringLiteral("Reminder %1: offset %2 is out of range, no reminder times").arg(number).arg(amount);
         return;
     }
     const qint64 signedOffset = record.isBefore() ? -offset : offset;

@@ -1,4 +1,5 @@
 #include "shell/FirstLocationFix.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "location/CitiesController.h"
@@ -12,11 +13,6 @@
 #include <memory>
 
 namespace {
-
-void printLine(const QString &line)
-{
-    qInfo().noquote() << line;
-}
 
 std::unique_ptr<CitiesController> openCities(const QString &path)
 {
@@ -113,10 +109,10 @@ void FirstLocationFix::storePlacemark(Store store, const QList<Placemark> &place
         settings->setString(Keys::CodeCountry.key, country.code);
         settings->setString(Keys::TimeZone.key, country.timeZone);
         if (country.foundByName)
-            printLine(QStringLiteral("@@code_country ") + country.code + QStringLiteral(" and ") + country.timeZone);
+            qCInfo(lcLocation).noquote() << "Country found by name:" << country.code << country.timeZone;
     }
     if (hasLocality)
         settings->setString(Keys::CityCountry.key, *placemark.locality);
     else
-        printLine(QStringLiteral("City information not available."));
+        qCInfo(lcLocation) << "No city name for the first position.";
 }

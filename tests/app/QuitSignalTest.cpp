@@ -1,6 +1,6 @@
-#include "coordinators/StartupSettings.h"
+#include "RealAppHome.h"
+
 #include "platform/NotificationStore.h"
-#include "platform/SettingsStore.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -24,24 +24,7 @@ constexpr int kPreviousWeek = 7 * 6 + 1;
 
 void prepareHome(const QString &dataDir)
 {
-    QDir().mkpath(dataDir);
-    {
-        SettingsStore settings(QDir(dataDir).filePath(QStringLiteral("settings.sqlite")));
-        StartupSettings::writeFirstOpenDefaults(settings);
-        settings.setBool(QStringLiteral("first_open_app"), true);
-        settings.setInt(QStringLiteral("first_open"), 1);
-        settings.setInt(QStringLiteral("language_index"), 2);
-        settings.setBool(QStringLiteral("show_important_notice"), false);
-        settings.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
-        settings.setString(QStringLiteral("city_country"), QStringLiteral("Makkah"));
-        settings.setString(QStringLiteral("code_country"), QStringLiteral("SA"));
-        settings.setDouble(QStringLiteral("latitude"), 21.42664);
-        settings.setDouble(QStringLiteral("longitude"), 39.82563);
-        settings.setDouble(QStringLiteral("altitude"), 333.0);
-        settings.setDouble(QStringLiteral("utc_offset"), 3.0);
-        settings.setString(QStringLiteral("time_zone"), QStringLiteral("Asia/Riyadh"));
-        settings.sync();
-    }
+    writeMakkahHome(dataDir);
     // The earlier run's week, from tomorrow on (real time: the application runs on it).
     const QDateTime now = QDateTime::currentDateTime();
     QList<NotificationRequest> week;
@@ -63,37 +46,31 @@ TEST(QuitSignalTest, TermDuringTheStartUpReArmQuitsNormallyAndLeavesAWholeWeek)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QString dataDir = home.filePath(QStringLiteral("data/Tuvalek/tuvalek"));
+    const QString dataDir = realAppDataDir(home);
     prepareHome(dataDir);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + home.filePath(QStringLiteral("no-bus")));
+    const QProcessEnvironment env = realAppEnvironment(home, QStringLiteral("tuvalek.notifications.debug=true"));
     QProcess app;
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::SeparateChannels);
+    app.setReadChannel(QProcess::StandardError);
     app.start(QStringLiteral(TUVALEK_APP_BINARY));
     ASSERT_TRUE(app.waitForStarted(10000));
 
-    // The seven-day save prints its days as it computes them.
+    // The seven-day save says when it starts (a debug line, on the error channel).
     QByteArray out;
     QElapsedTimer waited;
     waited.start();
-    while (!out.contains("Index = 1") && app.state() == QProcess::Running && waited.elapsed() < 30000) {
+    while (!out.contains("Arming 7 days") && app.state() == QProcess::Running && waited.elapsed() < 30000) {
         app.waitForReadyRead(100);
-        out += app.readAllStandardOutput();
+        out += app.readAllStandardError();
     }
-    ASSERT_TRUE(out.contains("Index = 1")) << out.toStdString();
+    ASSERT_TRUE(out.contains("Arming 7 days")) << out.toStdString();
     QThread::msleep(QRandomGenerator::global()->bounded(300));
     ::kill(pid_t(app.processId()), SIGTERM);
     ASSERT_TRUE(app.waitForFinished(20000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
+    EXPECT_EQ(app.exitCode(), 0) << (out + app.readAllStandardError()).toStdString();
 
     const QList<NotificationRequest> pending =
         NotificationStore(QDir(dataDir).filePath(QStringLiteral("notifications.sqlite"))).pending();

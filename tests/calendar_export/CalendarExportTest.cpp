@@ -1,3 +1,5 @@
+#include "PrintedLines.h"
+#include "EnabledLogs.h"
 #include "calendar_export/CalendarExportKeys.h"
 #include "calendar_export/CalendarExporter.h"
 #include "engine/PrayerCalculation.h"
@@ -330,8 +332,8 @@ TEST_F(CalendarExportTest, RefusedOrFailedExportStoresNothing)
         Outcome outcome;
         const char *line;
     } cases[] = {
-        {CalendarAccess::Unavailable, "", Outcome::Unavailable, "Access denied"},
-        {CalendarAccess::ReadOnly, "", Outcome::ReadOnly, "write Only"},
+        {CalendarAccess::Unavailable, "", Outcome::Unavailable, "No calendar store to write to."},
+        {CalendarAccess::ReadOnly, "", Outcome::ReadOnly, "The calendar store is read-only."},
         {CalendarAccess::Authorized, "Disk full", Outcome::Failed, "Disk full"},
     };
     for (const auto &c : cases) {
@@ -343,11 +345,12 @@ TEST_F(CalendarExportTest, RefusedOrFailedExportStoresNothing)
         FakeCalendarStore refusing(c.access);
         refusing.setSaveError(QString::fromUtf8(c.saveError));
         CalendarExporter exporter(nullptr, &refusing);
-        testing::internal::CaptureStdout();
+        const EnabledLogs logs("tuvalek.calendar.info=true");
+        PrintedLines printed;
         const auto result = runExport(exporter, 7);
-        const std::string out = testing::internal::GetCapturedStdout();
+        const QString out = printed.lines().join(u'\n');
         EXPECT_EQ(result.outcome, c.outcome);
-        EXPECT_NE(out.find(c.line), std::string::npos) << out;
+        EXPECT_TRUE(out.contains(QString::fromUtf8(c.line))) << out.toStdString();
         EXPECT_TRUE(refusing.stored().isEmpty());
         EXPECT_FALSE(Keys::FirstPermissionExportAfter.read(&store()));
         EXPECT_EQ(storedDay(), QDate(2026, 6, 5));

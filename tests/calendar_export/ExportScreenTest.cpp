@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "calendar_export/CalendarExportViewModel.h"
 #include "platform/CalendarStore.h"
 #include "shell/components/AppLanguage.h"
@@ -128,10 +129,10 @@ TEST_F(ExportScreenTest, FailedSaveIsShownAndNothingStored)
     CalendarExportViewModel vm(&store(), &calendar);
     vm.appear();
     settle();
-    testing::internal::CaptureStdout();
+    captureLog();
     vm.exportDays(7);
     settle();
-    testing::internal::GetCapturedStdout();
+    capturedLog();
     EXPECT_EQ(vm.problemId(), "CALENDAR_EXPORT_FAILED");
     EXPECT_FALSE(vm.isOn());
     EXPECT_TRUE(vm.offerFile());

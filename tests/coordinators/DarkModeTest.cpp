@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "engine/ConfigurationIntent.h"
 #include "engine/DarkModeManager.h"
 #include "SaveTestSupport.h"
@@ -26,9 +27,9 @@ protected:
     {
         clock().setNow(QDateTime(QDate(2026, 3, 10), at, QTimeZone("UTC")));
         store().setBool("show_ui_dark_mode", true);
-        testing::internal::CaptureStdout();
+        captureLog();
         DarkModeManager().updateScheduledDarkMode();
-        testing::internal::GetCapturedStdout();
+        capturedLog();
         EXPECT_FALSE(store().boolValue("show_ui_dark_mode"));
         return int(store().intValue("dark_light"));
     }

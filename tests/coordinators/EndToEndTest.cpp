@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "engine/AlarmEntry.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
@@ -85,10 +86,10 @@ TEST_F(EndToEndTest, RefusedInTheApplicationArmsNothing)
     storeMakkah(store());
     m_centre->setUserDecision(false);
     store().setInt("save_alarm_state", 1);
-    testing::internal::CaptureStdout();
+    captureLog();
     SavePrayerTimes().savePrayerTimesForDays(7);
     processEvents();
-    testing::internal::GetCapturedStdout();
+    capturedLog();
     EXPECT_TRUE(m_centre->pendingRequests().isEmpty());
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
 }

@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "coordinators/HomeRefreshService.h"
 #include "engine/hijri/HijriDates.h"
 #include "hijri/TodayHijriDate.h"
@@ -54,10 +55,10 @@ protected:
     // Runs the delayed step, keeping its printed lines out of the test's output.
     void saveWeek(HomeRefreshService &service)
     {
-        testing::internal::CaptureStdout();
+        captureLog();
         service.saveWeek();
         processEvents();
-        testing::internal::GetCapturedStdout();
+        capturedLog();
     }
 
     // Runs the event loop until `done` holds or about two seconds have passed.
@@ -96,10 +97,10 @@ TEST_F(HomeRefreshServiceTest, StartStoresTodaysTimesAndArmsTheComingDays)
     ASSERT_TRUE(service.isSaveScheduled());
     EXPECT_EQ(saved.count(), 0);
 
-    testing::internal::CaptureStdout();
+    captureLog();
     service.flushPendingSave();
     processEvents();
-    testing::internal::GetCapturedStdout();
+    capturedLog();
     EXPECT_FALSE(service.isSaveScheduled());
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(store().intValue("save_alarm_state"), 0);
@@ -135,7 +136,7 @@ TEST_F(HomeRefreshServiceTest, BurstOfRefreshesDoesNotPutTheSaveOff)
     store().setInt("save_alarm_state", 1);
     HomeRefreshService service(nullptr);
     QSignalSpy saved(&service, &HomeRefreshService::weekSaved);
-    testing::internal::CaptureStdout();
+    captureLog();
     QElapsedTimer burst;
     burst.start();
     service.start();
@@ -144,7 +145,7 @@ TEST_F(HomeRefreshServiceTest, BurstOfRefreshesDoesNotPutTheSaveOff)
         service.requestRefresh();
     }
     const qint64 savedAfter = burst.elapsed();
-    testing::internal::GetCapturedStdout();
+    capturedLog();
     ASSERT_EQ(saved.count(), 1);
     EXPECT_LE(savedAfter, HomeRefreshService::kSaveDelayMs + HomeRefreshService::kSaveDelayMs / 6 + 200);
     EXPECT_EQ(store().intValue("save_alarm_state"), 0);

@@ -1,3 +1,4 @@
+#include "PrintedLines.h"
 #include "coordinators/NotificationScheduler.h"
 #include "notifications/NotificationTranslation.h"
 #include "SaveTestSupport.h"
@@ -202,9 +203,9 @@ TEST_F(NotificationTextsTest, WeekdayIsEnglishWhateverTheDeviceLanguage)
     EXPECT_FALSE(NotificationTranslation::weekdayName(2026, 2, 30).has_value());
     QLocale::setDefault(saved);
 
-    testing::internal::CaptureStdout();
+    PrintedLines printed(QtWarningMsg);
     const NotificationTranslation t = athanTexts(2, QDate());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Invalid date\n");
+    EXPECT_EQ(printed.lines(), QStringList{"Invalid date 0 0 0 for the athan texts"});
     EXPECT_EQ(t.prayerDhuhr, "Dhuhr");
 }
 

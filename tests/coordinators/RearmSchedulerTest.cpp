@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "coordinators/HomeRefreshService.h"
 #include "coordinators/RearmScheduler.h"
 
@@ -31,7 +32,7 @@ TEST_F(RearmSchedulerTest, BurstRemovesNothingAndSavesOnceThroughTheHomeRefresh)
     HomeRefreshService::setInstance(&service);
     QSignalSpy saved(&service, &HomeRefreshService::weekSaved);
     QSignalSpy rearmed(&RearmScheduler::instance(), &RearmScheduler::rearmed);
-    testing::internal::CaptureStdout();
+    captureLog();
 
     for (int i = 0; i < 3; ++i) {
         RearmScheduler::instance().request();
@@ -42,7 +43,7 @@ TEST_F(RearmSchedulerTest, BurstRemovesNothingAndSavesOnceThroughTheHomeRefresh)
     EXPECT_EQ(saved.count(), 0);
     QTest::qWait(RearmScheduler::kDebounceMs + 200);
     processEvents();
-    testing::internal::GetCapturedStdout();
+    capturedLog();
 
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(rearmed.count(), 1);
@@ -56,11 +57,11 @@ TEST_F(RearmSchedulerTest, BurstRemovesNothingAndSavesOnceThroughTheHomeRefresh)
 TEST_F(RearmSchedulerTest, QuittingRunsAWaitingSave)
 {
     storeMakkah(store());
-    testing::internal::CaptureStdout();
+    captureLog();
     RearmScheduler::instance().request();
     ASSERT_TRUE(RearmScheduler::instance().isPending());
     QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit");
-    testing::internal::GetCapturedStdout();
+    capturedLog();
     EXPECT_FALSE(RearmScheduler::instance().isPending());
     EXPECT_EQ(store().intValue("save_alarm_state"), 0);
 }
@@ -71,7 +72,7 @@ TEST_F(RearmSchedulerTest, LongBurstIsSavedAtTheLatestAFewSecondsAfterItsFirstCh
     HomeRefreshService service(nullptr);
     HomeRefreshService::setInstance(&service);
     QSignalSpy saved(&service, &HomeRefreshService::weekSaved);
-    testing::internal::CaptureStdout();
+    captureLog();
     // A change every half debounce for twice the longest wait.
     QElapsedTimer burst;
     burst.start();
@@ -82,7 +83,7 @@ TEST_F(RearmSchedulerTest, LongBurstIsSavedAtTheLatestAFewSecondsAfterItsFirstCh
         if (savedAfter < 0 && saved.count() > 0)
             savedAfter = burst.elapsed();
     }
-    testing::internal::GetCapturedStdout();
+    capturedLog();
     ASSERT_GE(savedAfter, 0) << "the burst put the save off for good";
     EXPECT_LE(savedAfter, RearmScheduler::kMaxWaitMs + RearmScheduler::kDebounceMs);
     HomeRefreshService::setInstance(nullptr);
@@ -100,7 +101,7 @@ TEST_F(RearmSchedulerTest, QuitSignalWithinTheWaitLeavesAWholeWeekArmed)
     setLocalNow(QDate(2026, 3, 10), QTime(0, 30), "Asia/Riyadh");
     storeMakkah(store());
     store().setInt("save_alarm_state", 1);
-    testing::internal::CaptureStdout();
+    captureLog();
     SavePrayerTimes().savePrayerTimesForDays(7);
     processEvents();
     const int week = int(NotificationStore(file).pending().size());
@@ -122,7 +123,7 @@ TEST_F(RearmSchedulerTest, QuitSignalWithinTheWaitLeavesAWholeWeekArmed)
     ::alarm(0);  // the watchdog of the quit, in this test process
     for (int round = 0; round < 4; ++round)
         processEvents();
-    testing::internal::GetCapturedStdout();
+    capturedLog();
 
     EXPECT_EQ(asked.count(), 1);
     EXPECT_EQ(asked.value(0).value(0).toInt(), SIGTERM);

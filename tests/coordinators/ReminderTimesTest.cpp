@@ -1,3 +1,4 @@
+#include "PrintedLines.h"
 #include "reminders/ReminderRecord.h"
 #include "reminders/RemindersControlSound.h"
 #include "SaveTestSupport.h"
@@ -105,9 +106,9 @@ TEST_F(ReminderTimesTest, OffsetBeyondAYearGivesNoTime)
     DayClockTimes times{};
     times[2] = {12, 0};
     RemindersControlSound control;
-    testing::internal::CaptureStdout();
+    PrintedLines printed(QtWarningMsg);
     control.reminderTimes(1, times);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("out of range"), std::string::npos);
+    EXPECT_EQ(printed.lines(), QStringList{"Reminder 1: offset 999999999999 is out of range, no reminder times"});
     EXPECT_FALSE(control.dhuhr().has_value());
 }
 

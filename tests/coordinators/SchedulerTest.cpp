@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "EnabledLogs.h"
 #include "PrintedLines.h"
 #include "coordinators/DayPrayerComputation.h"
@@ -88,10 +89,10 @@ TEST_F(SchedulerTest, WeekWithSixDailyRemindersIsArmedWholeThenTheNotice)
         save->authorizationCompletion(true, QString(), day(kTuesdayDay + i, weekdays[i], dayReminders));
     }
     EXPECT_TRUE(center().addedRequests().isEmpty());
-    testing::internal::CaptureStdout();
+    captureLog();
     save->finishRun();
     processEvents();
-    testing::internal::GetCapturedStdout();
+    capturedLog();
 
     const QList<NotificationRequest> armed = center().pendingRequests();
     ASSERT_EQ(armed.size(), 7 * 12 + 1);
@@ -323,9 +324,7 @@ TEST_F(SchedulerTest, RefusedPermissionAddsNothingAndLeavesTheRequestPending)
     auto save = newSave();
     const EnabledLogs logs("tuvalek.notifications.info=true");
     PrintedLines printed;
-    testing::internal::CaptureStdout();
     const QList<NotificationRequest> added = run(*save, day(kTuesdayDay, "Tuesday"), false);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(printed.lines(), QStringList{"User denied permission to display notifications."});
     EXPECT_TRUE(added.isEmpty());
     EXPECT_EQ(save->count, 0);
@@ -346,10 +345,9 @@ TEST_F(SchedulerTest, FailedAddIsPrintedAndStillCounted)
     auto save = newSave();
     run(*save, day(kTuesdayDay, "Tuesday"));
     EXPECT_EQ(save->count, 6);
-    testing::internal::CaptureStdout();
+    PrintedLines printed(QtWarningMsg);
     processEvents();
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(occurrences(out, "Failed to schedule alarm: disk full\n"), 6) << out;
+    EXPECT_EQ(printed.lines().count("Cannot arm a notification: disk full"), 6) << printed.lines().join(u'\n').toStdString();
 }
 
 // On the desktop's centre a run's requests are stored in one write: the past ones are
@@ -364,12 +362,12 @@ TEST_F(SchedulerTest, RunOnTheDesktopCentreIsArmedWholeOrNotAtAll)
     setLocalNow(QDate(2026, 3, 10), QTime(13, 0), "Asia/Riyadh");
 
     auto save = SavePrayer::create(nullptr, nullptr, &desktop);
-    testing::internal::CaptureStdout();
+    auto printed = std::make_unique<PrintedLines>(QtWarningMsg);
     save->authorizationCompletion(true, QString(), day(kTuesdayDay, "Tuesday"));
     processEvents();
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = printed->lines().join(u'\n').toStdString();
     EXPECT_EQ(save->count, 6);
-    EXPECT_EQ(occurrences(out, "Failed to schedule alarm"), 0) << out;
+    EXPECT_EQ(occurrences(out, "Cannot arm a notification"), 0) << out;
     // Fajr, Sunrise and Dhuhr are over at 13:00.
     QStringList armed;
     for (const NotificationRequest &r : desktop.pendingRequests())
@@ -382,12 +380,12 @@ TEST_F(SchedulerTest, RunOnTheDesktopCentreIsArmedWholeOrNotAtAll)
         db.exec("CREATE TRIGGER refuse BEFORE INSERT ON requests WHEN NEW.title = 'Tuvalek(4)'"
                 " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     }
-    testing::internal::CaptureStdout();
+    printed->clear();
     save->authorizationCompletion(true, QString(), day(kTuesdayDay + 1, "Wednesday"));
     processEvents();
-    out = testing::internal::GetCapturedStdout();
+    out = printed->lines().join(u'\n').toStdString();
     EXPECT_EQ(save->count, 12);
-    EXPECT_EQ(occurrences(out, "Failed to schedule alarm: "), 6) << out;
+    EXPECT_EQ(occurrences(out, "Cannot arm a notification: "), 6) << out;
     EXPECT_EQ(NotificationStore(file).pending().size(), 3);
 }
 
@@ -412,13 +410,16 @@ TEST_F(SchedulerTest, PermissionAnswerOfTheNextPrayerScreenIsRecorded)
         bool granted;
         const char *printed;
         bool denied;
-    } cases[] = {{true, "Authorized access!\n", false}, {false, "", true}, {true, "Authorized access!\n", false}};
+    } cases[] = {{true, "Notifications allowed.", false},
+                 {false, "Notifications refused.", true},
+                 {true, "Notifications allowed.", false}};
+    const EnabledLogs logs("tuvalek.notifications.info=true");
     for (const auto &c : cases) {
         center().setAuthorizationAnswer(c.granted);
         NotificationHandler::requestAuthorization();
-        testing::internal::CaptureStdout();
+        PrintedLines printed(QtInfoMsg);
         processEvents();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_TRUE(printed.lines().contains(QString::fromUtf8(c.printed))) << printed.lines().join(u'\n').toStdString();
         EXPECT_EQ(store().boolValue("notification_permission_denied"), c.denied);
     }
     EXPECT_EQ(center().authorizationRequests().last(),

@@ -104,7 +104,7 @@ TEST_F(LocationDataManagerTest, AFailedFixPrintsTheErrorAndLeavesNoFix)
     settle();
     m.source->fail(QStringLiteral("The device position could not be determined in time."));
     settle();
-    EXPECT_TRUE(lines().contains(QStringLiteral("error: The device position could not be determined in time.")));
+    EXPECT_TRUE(lines().contains(QStringLiteral("Position unavailable: The device position could not be determined in time.")));
     EXPECT_FALSE(m.data->locationManager()->location().has_value());
 }
 

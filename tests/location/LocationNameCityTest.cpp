@@ -73,7 +73,6 @@ TEST_F(LocationNameCityTest, AnEmptyNameStartsThreeLookupsAndTheLocalityIsStored
     settle();
     EXPECT_EQ(allRequests(), 3);
     EXPECT_EQ(store().string(u"city_country"_qs), u"Paris"_qs);
-    EXPECT_TRUE(lines().contains(u"country :France"_qs));
 }
 
 // Each lookup reports a failure in its own words and leaves the stored name alone.
@@ -87,15 +86,16 @@ TEST_F(LocationNameCityTest, FailuresArePrintedAndNothingIsWritten)
     };
     const QList<Case> cases = {
         {"no network", {{}, GeocodingError{GeocodingError::kNetwork, u"The network is down."_qs}},
-         {u"Please check your internet connection."_qs, u"Reverse geocoding failed with error: The network is down."_qs,
-          u"Error: The network is down."_qs}},
+         {u"No internet connection: the place has no name."_qs, u"Cannot name the place: The network is down."_qs,
+          u"Cannot name the city at the position: The network is down."_qs}},
         {"other error", {{}, GeocodingError{GeocodingError::kLocationUnknown, u"Broken."_qs}},
-         {u"Failed to retrieve city information: Broken."_qs, u"Reverse geocoding failed with error: Broken."_qs,
-          u"Error: Broken."_qs}},
+         {u"Cannot name the place: Broken."_qs, u"Cannot name the place: Broken."_qs,
+          u"Cannot name the city at the position: Broken."_qs}},
         {"open sea", {{}, std::nullopt},
-         {u"No placemark found."_qs, u"No placemark found"_qs, u"Unable to determine city and country."_qs}},
+         {u"No place found at the position."_qs, u"No place found at the position."_qs,
+          u"No city or country for the position."_qs}},
         {"no locality", {{placemark(std::nullopt, u"France"_qs)}, std::nullopt},
-         {u"City information not available."_qs, u"Unable to determine city and country."_qs}},
+         {u"No city name for the position."_qs, u"No city or country for the position."_qs}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -43,7 +43,7 @@ protected:
         TuvalekTest::SetUp();
         // The lines these screens print for users and maintainers, quiet by default.
         m_logs.emplace("tuvalek.*.info=true");
-        m_printed.emplace(QtInfoMsg);
+        m_printed.emplace();
         NotificationCenter::setCurrent(&m_notifications);
         NetworkMonitor::setInstance(&m_network);
         auto answer = m_answer;

@@ -5,6 +5,8 @@
 #include "location/RecentLocations.h"
 #include "location/StoredPlace.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class StoredPlaceTest : public LocationServicesTest
@@ -100,7 +102,7 @@ TEST_F(StoredPlaceTest, AutomaticSaveWritesThePlaceThenFinishes)
     // Access was asked for and updates started on the location manager it was given.
     EXPECT_EQ(manager().authorizationStatus(), DeviceLocationManager::Authorization::AuthorizedWhenInUse);
     EXPECT_EQ(source().startCount(), 1);
-    EXPECT_TRUE(lines().contains(u"## City Name    : Paris"_qs));
+    EXPECT_EQ(lines().filter(u"Place found by position: Paris (FR)"_qs).size(), 1) << lines().join(u'\n').toStdString();
 }
 
 // The country's code comes from its name, else from the database city near the fix.
@@ -210,7 +212,8 @@ TEST_F(StoredPlaceTest, ChosenCityWritesThePlaceThenRearms)
     EXPECT_EQ(notifications().removeAllCount(), 0);  // the save replaces what is armed
     EXPECT_EQ(store().intValue(u"save_alarm_state"_qs), 1);
     EXPECT_TRUE(lines().contains(u"Re-arm requested; what is armed stays until the save replaces it."_qs));
-    EXPECT_TRUE(lines().contains(u"## UTC_Offset   : 2.0"_qs));
+    EXPECT_EQ(lines().filter(QRegularExpression(u"^Place chosen: .*, UTC offset 2.0$"_qs)).size(), 1)
+        << lines().join(u'\n').toStdString();
 }
 
 TEST_F(StoredPlaceTest, ChosenCityOffsetByMode)
@@ -245,7 +248,7 @@ TEST_F(StoredPlaceTest, ChosenCityOffsetByMode)
         EXPECT_EQ(store().doubleValue(u"utc_offset"_qs), c.offset);
         EXPECT_EQ(store().kind(u"utc_offset"_qs), c.offsetKind);
         EXPECT_EQ(store().boolValue(u"is_dst_offset"_qs), c.dst);
-        EXPECT_EQ(lines().contains(u"Invalid time zone identifier"_qs), c.invalidZoneLine);
+        EXPECT_EQ(!lines().filter(u"Invalid time zone identifier"_qs).isEmpty(), c.invalidZoneLine);
     }
 }
 

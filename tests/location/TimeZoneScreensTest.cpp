@@ -109,7 +109,7 @@ TEST_F(TimeZoneScreensTest, ReadingTheListSkipsEmptyLines)
 
     ChooseYourTimezoneViewModel missing(tempPath(u"nothing-here"_s));
     EXPECT_EQ(missing.linesTimezone()->rowCount(), 0);
-    EXPECT_TRUE(lines().contains(u"File not found."_s));
+    EXPECT_TRUE(lines().contains(u"The time zone list is missing."_s));
 }
 
 // A tap stores the label and its offset and asks for re-arming; the offset mode, the
@@ -228,9 +228,11 @@ TEST_F(TimeZoneScreensTest, SwitchingToAutomaticDetectsThenReArms)
 TEST_F(TimeZoneScreensTest, AFailedDetectionKeepsTheOffset)
 {
     const struct { FakeReverseGeocoder::Answer answer; const char *line; } cases[] = {
-        {{{}, GeocodingError{GeocodingError::kNetwork, u"offline"_s}}, "Reverse geocoding error: offline"},
-        {{{}, std::nullopt}, "Tuvalek No placemark found"},
-        {{{placemarkOf(u"Sea"_s, std::nullopt)}, std::nullopt}, "Tuvalek Time zone not found"},
+        {{{}, GeocodingError{GeocodingError::kNetwork, u"offline"_s}},
+         "Cannot find the time zone of the position: offline"},
+        {{{}, std::nullopt}, "No place found at the position; the UTC offset is unchanged."},
+        {{{placemarkOf(u"Sea"_s, std::nullopt)}, std::nullopt},
+         "No time zone found at the position; the UTC offset is unchanged."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);

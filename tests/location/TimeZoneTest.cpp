@@ -42,7 +42,7 @@ TEST_F(TimeZoneTest, OffsetAndSummerTimeOfAZoneNow)
         clearLines();
         EXPECT_EQ(LocationDataManager::utcOffsetHours(QString::fromLatin1(c.zone)), c.offset);
         EXPECT_EQ(LocationDataManager::isDaylightSavingTime(QString::fromLatin1(c.zone)), c.dst);
-        EXPECT_EQ(lines().contains(u"Invalid time zone identifier"_qs), c.dst == 2);
+        EXPECT_EQ(!lines().filter(u"Invalid time zone identifier"_qs).isEmpty(), c.dst == 2);
     }
 }
 

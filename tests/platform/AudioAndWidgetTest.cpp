@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/LinuxAudioPlayer.h"
 #include "platform/SoundLibrary.h"
@@ -21,9 +22,9 @@ TEST(FakeAudioPlayerTest, RecordsRequestsAndResolvedSounds)
 
     EXPECT_TRUE(player.play(QStringLiteral("11Soft bell.m4a")));
     EXPECT_TRUE(player.isPlaying());
-    testing::internal::CaptureStdout();
+    captureLog();
     EXPECT_TRUE(player.play(QStringLiteral("missing.m4a")));
-    testing::internal::GetCapturedStdout();
+    capturedLog();
     player.finish();
     EXPECT_FALSE(player.isPlaying());
     player.play(QStringLiteral("12Birds.m4a"));
@@ -51,9 +52,9 @@ TEST(LinuxAudioPlayerTest, WithoutAnOutputDeviceNothingStarts)
     LinuxAudioPlayer player;
     if (!QMediaDevices::audioOutputs().isEmpty())
         GTEST_SKIP() << "this machine has an audio output device";
-    testing::internal::CaptureStdout();
+    captureLog();
     EXPECT_FALSE(player.play(SoundLibrary::defaultAthanName()));
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = capturedLog();
     EXPECT_EQ(printed, "No audio output device; 1_Athan Makkah.m4a is not played.\n");
     EXPECT_FALSE(player.isPlaying());
     player.stop();
@@ -106,12 +107,12 @@ TEST(LinuxAudioPlayerTest, ShippedSoundsLoadWithTheirLengths)
 TEST(WidgetCenterTest, LinuxCentreCountsRequestsAndKeepsRecentKinds)
 {
     LinuxWidgetCenter center;
-    testing::internal::CaptureStdout();
+    captureLog();
     center.reloadAllTimelines();
     for (int i = 0; i < LinuxWidgetCenter::KeptKinds + 3; ++i)
         center.reloadTimelines(i == LinuxWidgetCenter::KeptKinds + 2 ? WidgetCenter::widgetKind()
                                                                       : QStringLiteral("k%1").arg(i));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(capturedLog(), "");
     EXPECT_EQ(center.reloadAllCount(), 1);
     EXPECT_EQ(center.reloadKindCount(), LinuxWidgetCenter::KeptKinds + 3);
     EXPECT_EQ(center.lastKinds().size(), LinuxWidgetCenter::KeptKinds);

@@ -1,3 +1,5 @@
+#include "EnabledLogs.h"
+#include "CapturedLog.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeNotificationCenter.h"
@@ -185,14 +187,15 @@ TEST_F(LinuxNotificationCenterTest, RequestsFoundTooLateAreDroppedNotShown)
         bool shown;
     } cases[] = {{0, true}, {1, true}, {LinuxNotificationCenter::LateLimitMinutes, true},
                  {LinuxNotificationCenter::LateLimitMinutes + 1, false}, {24 * 60, false}};
+    const EnabledLogs logs("tuvalek.notifications.info=true");
     for (const Case &c : cases) {
         notifier.clear();
         clock().setNow(utc(2026, 3, 10, 12, 0));
         add(request(QStringLiteral("late %1").arg(c.minutesLate), {2026, 3, 10, 12, 0}));
         clock().setNow(utc(2026, 3, 10, 12, 0).addSecs(60LL * c.minutesLate));
-        testing::internal::CaptureStdout();
+        captureLog();
         center->deliverDue();
-        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string printed = capturedLog();
         EXPECT_EQ(notifier.shown().size(), c.shown ? 1 : 0) << c.minutesLate;
         EXPECT_EQ(printed.find("missed") != std::string::npos, !c.shown) << printed;
         EXPECT_TRUE(center->pendingRequests().isEmpty());
@@ -221,9 +224,9 @@ TEST_F(LinuxNotificationCenterTest, SoundOfTheFirstDueRequestIsPlayed)
         add(request(QStringLiteral("reminder"), {2026, 3, 10, 12, minute},
                     NotificationSound::named(QStringLiteral("12Birds.m4a"))));
         clock().setNow(utc(2026, 3, 10, 12, minute));
-        testing::internal::CaptureStdout();
+        captureLog();
         EXPECT_EQ(center->deliverDue(), 2);
-        testing::internal::GetCapturedStdout();
+        capturedLog();
         const QStringList expected = c.sound.kind() == NotificationSound::Kind::None
             ? QStringList{QStringLiteral("12Birds.m4a")}
             : c.played;
@@ -422,9 +425,9 @@ TEST_F(LinuxNotificationCenterTest, IdentifiersAreFreshUuids)
 TEST(DBusDesktopNotifierTest, WithoutASessionBusPrintsOneLineAndGoesOn)
 {
     DBusDesktopNotifier notifier(QDBusConnection(QStringLiteral("tuvalek-no-such-connection")));
-    testing::internal::CaptureStdout();
+    captureLog();
     notifier.show(QStringLiteral("Tuvalek(12:05)"), QStringLiteral("Makkah | Athan of Dhuhr"));
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = capturedLog();
     EXPECT_EQ(printed, "No D-Bus session bus; notification not shown: Tuvalek(12:05)\n");
     EXPECT_EQ(notifier.pendingCalls(), 0);
 }
@@ -598,9 +601,9 @@ TEST_F(LinuxNotificationCenterTest, ApplicationAsksForARearmWhenItsStoreWasRecre
             f.write(QByteArray(int(size - 4096), char(0x5a)));
         }
         store().setInt(QStringLiteral("save_alarm_state"), 0);
-        testing::internal::CaptureStdout();
+        captureLog();
         LinuxNotificationCenter other(std::make_unique<NotificationStore>(file), notifier, player, c.role);
-        testing::internal::GetCapturedStdout();
+        capturedLog();
         EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), c.saveAlarmState);
     }
 }

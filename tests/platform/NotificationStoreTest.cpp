@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "KilledWriter.h"
 #include "platform/NotificationStore.h"
 #include "TuvalekTest.h"
@@ -328,9 +329,9 @@ TEST_F(NotificationStoreTest, DamagedFileIsMovedAsideNotLost)
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray(4096, 'x'));
     }
-    testing::internal::CaptureStdout();
+    captureLog();
     NotificationStore store(file());
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = capturedLog();
     EXPECT_NE(printed.find("damaged"), std::string::npos) << printed;
     EXPECT_TRUE(store.isPersistent());
     EXPECT_EQ(store.add(request(QStringLiteral("A"), at(2026, 3, 10, 13, 0)), Noon), NotificationStore::AddOutcome::Armed);
@@ -393,7 +394,7 @@ TEST_F(NotificationStoreTest, UnusableFileBehindAnIntactHeaderIsMovedAsideAndMad
         const QByteArray bytes = original.readAll();
         original.close();
 
-        testing::internal::CaptureStdout();
+        captureLog();
         {
             NotificationStore store(path);
             EXPECT_TRUE(store.isPersistent());
@@ -402,7 +403,7 @@ TEST_F(NotificationStoreTest, UnusableFileBehindAnIntactHeaderIsMovedAsideAndMad
             EXPECT_EQ(store.add(request(QStringLiteral("Asr"), at(2026, 3, 10, 15, 30)), Noon),
                       NotificationStore::AddOutcome::Armed);
         }
-        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string printed = capturedLog();
         EXPECT_NE(printed.find("moved it to"), std::string::npos) << printed;
         EXPECT_EQ(printed.find("malformed"), std::string::npos) << printed;
 
@@ -415,9 +416,9 @@ TEST_F(NotificationStoreTest, UnusableFileBehindAnIntactHeaderIsMovedAsideAndMad
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), bytes);
 
-        testing::internal::CaptureStdout();
+        captureLog();
         NotificationStore companion(path);
-        EXPECT_TRUE(testing::internal::GetCapturedStdout().empty());
+        EXPECT_TRUE(capturedLog().empty());
         EXPECT_TRUE(companion.isPersistent());
         EXPECT_FALSE(companion.wasRecreated());
         EXPECT_EQ(identifiers(companion.pending()), QStringList{"Asr"});
@@ -430,9 +431,9 @@ TEST_F(NotificationStoreTest, UnwritableFolderFallsBackToMemory)
     QFile blocker(tempPath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    testing::internal::CaptureStdout();
+    captureLog();
     NotificationStore store(tempPath(QStringLiteral("blocker/notifications.sqlite")));
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = capturedLog();
     EXPECT_FALSE(store.isPersistent());
     EXPECT_NE(printed.find("in memory"), std::string::npos) << printed;
     EXPECT_EQ(store.add(request(QStringLiteral("A"), at(2026, 3, 10, 13, 0)), Noon), NotificationStore::AddOutcome::Armed);

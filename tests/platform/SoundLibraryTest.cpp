@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "platform/SoundLibrary.h"
 #include "TuvalekTest.h"
 
@@ -62,9 +63,9 @@ TEST(SoundLibraryTest, ResolvesOnlyPlainNamesOfExistingFiles)
         {"sub", "10Alarm clock.m4a", true, true},           // a folder is no sound
     };
     for (const Case &c : cases) {
-        testing::internal::CaptureStdout();
+        captureLog();
         const SoundLibrary::Resolved resolved = library.resolve(c.name);
-        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string printed = capturedLog();
         EXPECT_EQ(resolved.fileName, c.played) << c.name.toStdString();
         EXPECT_EQ(resolved.isFallback, c.fallback) << c.name.toStdString();
         EXPECT_EQ(resolved.path, QFileInfo(folder.filePath(c.played)).absoluteFilePath()) << c.name.toStdString();
@@ -75,9 +76,9 @@ TEST(SoundLibraryTest, ResolvesOnlyPlainNamesOfExistingFiles)
 TEST(SoundLibraryTest, MissingDefaultGivesNoPath)
 {
     const SoundFolder folder({"12Birds.m4a"});
-    testing::internal::CaptureStdout();
+    captureLog();
     const auto resolved = SoundLibrary(folder.path()).resolve(QStringLiteral("gone.m4a"));
-    testing::internal::GetCapturedStdout();
+    capturedLog();
     EXPECT_TRUE(resolved.path.isEmpty());
     EXPECT_TRUE(resolved.isFallback);
 }
@@ -114,9 +115,9 @@ TEST(SoundLibraryTest, ListsSplitAthanAndReminderSoundsInScalarOrder)
 TEST(SoundLibraryTest, UnreadableFolderPrintsAndListsNothing)
 {
     const SoundLibrary library(QStringLiteral("/nonexistent/tuvalek/sounds"));
-    testing::internal::CaptureStdout();
+    captureLog();
     EXPECT_TRUE(library.athanSoundFiles().isEmpty());
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = capturedLog();
     EXPECT_EQ(printed.rfind("Error reading contents of directory: ", 0), 0u) << printed;
 }
 

@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "EnabledLogs.h"
 #include "PrintedLines.h"
 #include "SettingsScreensFixture.h"
@@ -135,9 +136,7 @@ TEST_F(AdjustmentsTest, SheetLoadsStepsAndSaves)
         // One line for the one re-arm request, and only when asked for.
         const EnabledLogs logs("tuvalek.*.info=true");
         PrintedLines printed;
-        testing::internal::CaptureStdout();
         sheet.save();
-        testing::internal::GetCapturedStdout();
         EXPECT_EQ(printed.lines().count(u"Re-arm requested; what is armed stays until the save replaces it."_qs), 1)
             << printed.lines().join(u'\n').toStdString();
     }

@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "SettingsScreensFixture.h"
 #include "engine/DefaultCalculationMethod.h"
 #include "engine/SettingsManager.h"
@@ -112,7 +113,7 @@ TEST_F(CalculationScreensTest, MethodChangeMovesTodaysStoredTimes)
 {
     storeMakkah(store());
     store().setInt("default_settings_on_off", 0);
-    testing::internal::CaptureStdout();
+    captureLog();
     PrayerTimesCalculationMethodViewModel vm;
     vm.choose(0);  // Egyptian General Survey Authority: Fajr at 19.5 degrees
     RearmScheduler::instance().flush();
@@ -127,7 +128,7 @@ TEST_F(CalculationScreensTest, MethodChangeMovesTodaysStoredTimes)
     EXPECT_FALSE(egyptWeek.isEmpty()) << "the old week stays armed until the save replaces it";
     RearmScheduler::instance().flush();
     processEvents();
-    testing::internal::GetCapturedStdout();
+    capturedLog();
     EXPECT_EQ(store().string("method_calcul_used_db"), "mwl");
     EXPECT_FALSE(egyptFajr.isEmpty());
     EXPECT_GT(store().string("prayer_time_fajr"), egyptFajr);
@@ -139,14 +140,14 @@ TEST_F(CalculationScreensTest, BurstOfChangesSavesOnce)
 {
     storeMakkah(store());
     store().setInt("default_settings_on_off", 0);
-    testing::internal::CaptureStdout();
+    captureLog();
     PrayerTimesCalculationMethodViewModel vm;
     const int runs = RearmScheduler::instance().runCount();
     for (int i : {0, 1, 2, 3})
         vm.choose(i);
     EXPECT_EQ(RearmScheduler::instance().runCount(), runs);
     QTest::qWait(RearmScheduler::kDebounceMs + 300);
-    testing::internal::GetCapturedStdout();
+    capturedLog();
     EXPECT_EQ(RearmScheduler::instance().runCount(), runs + 1);
     EXPECT_FALSE(RearmScheduler::instance().isPending());
     EXPECT_EQ(store().string("method_calcul_used_db"), "makkah");
@@ -155,10 +156,10 @@ TEST_F(CalculationScreensTest, BurstOfChangesSavesOnce)
 TEST_F(CalculationScreensTest, NoPlaceNoSave)
 {
     PrayerTimesCalculationMethodViewModel vm;
-    testing::internal::CaptureStdout();
+    captureLog();
     vm.choose(1);
     RearmScheduler::instance().flush();
-    testing::internal::GetCapturedStdout();
+    capturedLog();
     EXPECT_FALSE(store().contains("prayer_time_fajr"));
     EXPECT_EQ(store().intValue("save_alarm_state"), 1) << "the request stays for when a place exists";
 }
@@ -186,9 +187,9 @@ TEST_F(CalculationScreensTest, OpeningWithDefaultSettingsStoresThePlacesMethodOn
     store().setString("al_asr_juristic_method", "SHAFII_MALIKI_HANBALI");
     store().setString("al_asr_juristic_method_value", "shafii");
     PrayerTimesCalculationViewModel vm;
-    testing::internal::CaptureStdout();
+    captureLog();
     vm.appear();
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = capturedLog();
     EXPECT_TRUE(vm.defaultSettings());
     EXPECT_FALSE(vm.methodRowsOpen());
     EXPECT_EQ(store().string("prayer_times_calculation_method"), "Egyptian General Survey Authority");
@@ -204,9 +205,9 @@ TEST_F(CalculationScreensTest, OpeningWithDefaultSettingsPutsAsrBackToShafii)
     store().setString("al_asr_juristic_method", "HANAFI");
     store().setString("al_asr_juristic_method_value", "hanafi");
     PrayerTimesCalculationViewModel vm;
-    testing::internal::CaptureStdout();
+    captureLog();
     vm.appear();
-    testing::internal::GetCapturedStdout();
+    capturedLog();
     EXPECT_EQ(store().string("al_asr_juristic_method"), "SHAFII_MALIKI_HANBALI");
     EXPECT_EQ(store().string("al_asr_juristic_method_value"), "shafii");
     expectRearmRequested();

@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "SettingsScreensFixture.h"
 #include "platform/DesktopAppearance.h"
 #include "settings/DarkModeViewModel.h"
@@ -19,11 +20,11 @@ protected:
         store().setString("prayer_time_maghrib", "18:30");
         store().setString("prayer_time_ishaa", "20:00");
         DesktopAppearance::setCurrent(&desktop);
-        testing::internal::CaptureStdout();
+        captureLog();
     }
     void TearDown() override
     {
-        testing::internal::GetCapturedStdout();
+        capturedLog();
         DesktopAppearance::setCurrent(nullptr);
         SettingsScreensTest::TearDown();
     }

@@ -106,7 +106,7 @@ TEST_F(FeedbackMailTest, NothingToOpenTheMailIsPrinted)
 {
     opener().setAnswer(false);
     EmailManager().sendEmail("support@tuvalek.example", "s", "b");
-    EXPECT_TRUE(printed().contains("Error: The mail URL scheme is not allowed."));
+    EXPECT_TRUE(printed().contains("Nothing opens mail links; no mail written."));
 }
 
 // The menu's three rows send their mail to the support address, with the stored
@@ -155,7 +155,7 @@ TEST_F(FeedbackMailTest, WithoutAMailProgramTheAddressIsOfferedToCopy)
         EXPECT_FALSE(menu.addressCopied());
         EXPECT_EQ(menu.supportAddress(), Links::supportEmail());
         EXPECT_TRUE(opener().openedUrls().isEmpty());
-        EXPECT_TRUE(printed().contains("Error: The mail URL scheme is not allowed."));
+        EXPECT_TRUE(printed().contains("Nothing opens mail links; no mail written."));
 
         menu.copySupportAddress();
         EXPECT_EQ(clipboard.text(), Links::supportEmail());

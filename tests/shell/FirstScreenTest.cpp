@@ -155,7 +155,7 @@ TEST_F(FirstScreenTest, WithoutAKnownPositionTheFirstFixForgetsTheOldOne)
 
     EXPECT_FALSE(store().contains("first_latitude"));
     EXPECT_FALSE(store().contains("first_longitude"));
-    ASSERT_TRUE(waitFor([&] { return printed().contains("Please check your internet connection."); }));
+    ASSERT_TRUE(waitFor([&] { return printed().contains("No internet connection: the place has no name."); }));
     ASSERT_EQ(fake->size(), 1);
     EXPECT_EQ(fake->first().latitude, 0.0);
     EXPECT_EQ(fake->first().longitude, 0.0);

@@ -89,7 +89,7 @@ TEST_F(ImportantNoticeTest, ProceedEndsTheNoticeAndRearms)
     ASSERT_TRUE(waitFor([&] { return store().contains("city_country"); }));
     EXPECT_EQ(store().string("code_country"), "SA");
     EXPECT_EQ(store().string("time_zone"), "Asia/Riyadh");
-    EXPECT_TRUE(printed().contains("@@code_country SA and Asia/Riyadh"));
+    EXPECT_TRUE(printed().contains("Country found by name: SA Asia/Riyadh")) << printed().join(u'\n').toStdString();
 }
 
 TEST_F(ImportantNoticeTest, PrivacyLinkOpensThePrivacyPage)
@@ -124,11 +124,11 @@ TEST_F(ImportantNoticeTest, PlacemarkAnswersAreStoredByTheirRules)
         {"splash, no country", Store::Splash, {noCountry}, std::nullopt, "Old", "-", "-", nullptr},
         {"notice, no country", Store::Notice, {noCountry}, std::nullopt, "Springfield", "-", "-", nullptr},
         {"notice, no locality", Store::Notice, {noLocality}, std::nullopt, "Old", "-", "-",
-         "City information not available."},
+         "No city name for the first position."},
         {"splash, country not in the table", Store::Splash, {unknownCountry}, std::nullopt, "Nowhere", "", "", nullptr},
-        {"empty answer", Store::Splash, {}, std::nullopt, "Old", "-", "-", "No placemark found."},
+        {"empty answer", Store::Splash, {}, std::nullopt, "Old", "-", "-", "No place found at the position."},
         {"other failure", Store::Notice, {}, GeocodingError{0, "no result"}, "Old", "-", "-",
-         "Failed to retrieve city information: no result"},
+         "Cannot name the place: no result"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -148,7 +148,7 @@ TEST_F(ImportantNoticeTest, PlacemarkAnswersAreStoredByTheirRules)
             EXPECT_EQ(store().string("time_zone"), row.timeZone);
         }
         if (row.printedLine) {
-            EXPECT_TRUE(printed().contains(row.printedLine));
+            EXPECT_TRUE(printed().contains(row.printedLine)) << printed().join(u'\n').toStdString();
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EnabledLogs.h"
+
 #include "shell/components/AppLanguage.h"
 #include "shell/DeviceDescription.h"
 #include "platform/DeviceLocationManager.h"
@@ -33,6 +35,7 @@ protected:
         DeviceDescription::setOverride(DeviceDescription{QStringLiteral("Debian GNU/Linux 12 (bookworm)"),
                                                          QStringLiteral("ThinkPad X1"), QStringLiteral("fr")});
         AppLanguage::setAppLanguageIndex(0);
+        m_logs.emplace("tuvalek.*.info=true");
         s_printed = &m_printed;
         m_previousHandler = qInstallMessageHandler(&ShellAppTest::capture);
     }
@@ -42,6 +45,7 @@ protected:
         processEvents();
         qInstallMessageHandler(m_previousHandler);
         s_printed = nullptr;
+        m_logs.reset();
         AppLanguage::setAppLanguageIndex(0);
         DeviceDescription::setOverride(std::nullopt);
         UrlOpener::setCurrent(nullptr);
@@ -84,6 +88,7 @@ private:
     FakeNotificationCenter m_center;
     FakeUrlOpener m_opener;
     QStringList m_printed;
+    std::optional<EnabledLogs> m_logs;
     QtMessageHandler m_previousHandler = nullptr;
     static inline QStringList *s_printed = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
+#include "platform/LogCategories.h"
 
 #include "clock/ClockGeometry.h"
 #include "clock/ClockKeys.h"
@@ -21,8 +22,6 @@
 #include "platform/WidgetCenter.h"
 #include "screens/next_prayer/NextPrayerKeys.h"
 
-#include <cstdio>
-
 using namespace NextPrayerKeys;
 
 namespace {
@@ -36,12 +35,6 @@ void writeIfChanged(const Setting<T> &setting, const T &value)
 {
     if (!setting.exists() || setting.read() != value)
         setting.write(value);
-}
-
-void printLine(const char *line)
-{
-    std::printf("%s\n", line);
-    std::fflush(stdout);
 }
 
 struct AthanRow
@@ -358,7 +351,6 @@ void RemainingPrayerTimeViewModel::checkLocationAuthorization(bool fromTick)
     using Authorization = DeviceLocationManager::Authorization;
     switch (sharedLocationManager().authorizationStatus()) {
     case Authorization::NotDetermined:
-        printLine("Authorization not determined yet.");
         if (!m_noticeShown && m_promptKind == PromptKind::NoPrompt) {
             m_promptKind = PromptKind::LocationPrompt;
             emit promptChanged();
@@ -366,10 +358,11 @@ void RemainingPrayerTimeViewModel::checkLocationAuthorization(bool fromTick)
         break;
     case Authorization::Restricted:
     case Authorization::Denied:
+        if (!m_locationDenied)
+            qCInfo(lcLocation) << "Location permission refused.";
         LocationPermissionDenied.write(true);
         m_locationDenied = true;
         writeIfChanged(MsgLocationRedNot, QStringLiteral("location_permission_denied"));
-        printLine("Current location data was restricted or denied.");
         if (m_alertKind == AlertKind::None || m_alertKind == AlertKind::NotificationsRefused)
             showAlert(AlertKind::LocationRefused);
         break;
@@ -379,7 +372,6 @@ void RemainingPrayerTimeViewModel::checkLocationAuthorization(bool fromTick)
         writeIfChanged(MsgLocationRedNot, QStringLiteral("not"));
         if (m_alertKind == AlertKind::LocationRefused)
             closeAlert();
-        printLine("Location services are available.");
         if (fromTick)
             raiseRefreshCounter();
         break;

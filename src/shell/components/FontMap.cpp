@@ -1,4 +1,5 @@
 #include "shell/components/FontMap.h"
+#include "platform/LogCategories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -37,13 +38,13 @@ bool registerAll()
     const QStringList files =
         dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name);
     if (files.isEmpty()) {
-        qWarning().noquote() << "No font files found in" << dir.path();
+        qCWarning(lcApp).noquote() << "No font files found in" << dir.path();
         return false;
     }
     bool allLoaded = true;
     for (const QString &file : files) {
         if (QFontDatabase::addApplicationFont(dir.filePath(file)) < 0) {
-            qWarning().noquote() << "Failed to load font" << dir.filePath(file);
+            qCWarning(lcApp).noquote() << "Failed to load font" << dir.filePath(file);
             allLoaded = false;
         }
     }

@@ -1,4 +1,5 @@
 #include "shell/components/LanguageManager.h"
+#include "platform/LogCategories.h"
 
 #include "shell/components/AppLanguage.h"
 #include "platform/SettingsKeys.h"
@@ -91,7 +92,7 @@ void LanguageManager::apply(int languageIndex)
                                      QString::fromLatin1(kTranslationDir));
     }
     if (!loaded)
-        qWarning().noquote() << "No string table for language index" << languageIndex;
+        qCWarning(lcApp).noquote() << "No string table for language index" << languageIndex;
 
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());

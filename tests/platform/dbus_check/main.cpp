@@ -117,6 +117,10 @@ int runNotifier(const QString &program, const QStringList &arguments, QString *o
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // Its informational lines too, which are quiet by default.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tuvalek.*.info=true"));
+    process.setProcessEnvironment(env);
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);

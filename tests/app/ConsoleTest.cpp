@@ -1,0 +1,79 @@
+#include "RealAppHome.h"
+
+#include "platform/NotificationStore.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+// What the real application writes to the console in its first seconds with a place
+// chosen: the start, the seven-day save, a few seconds of the home tab's clock, the quit.
+namespace {
+
+struct Console
+{
+    QString out;
+    QStringList errorLines;
+};
+
+Console runFor(const QString &loggingRules)
+{
+    QTemporaryDir home;
+    const QString dataDir = realAppDataDir(home);
+    writeMakkahHome(dataDir);
+    QProcess app;
+    app.setProcessEnvironment(realAppEnvironment(home, loggingRules));
+    app.setProcessChannelMode(QProcess::SeparateChannels);
+    app.start(QStringLiteral(TUVALEK_APP_BINARY));
+    if (!app.waitForStarted(10000))
+        return {};
+
+    const QString notifications = QDir(dataDir).filePath(QStringLiteral("notifications.sqlite"));
+    QElapsedTimer waited;
+    waited.start();
+    while (app.state() == QProcess::Running && waited.elapsed() < 30000
+           && NotificationStore(notifications).pending().isEmpty())
+        QThread::msleep(100);
+    EXPECT_FALSE(NotificationStore(notifications).pending().isEmpty()) << "the week was not armed";
+    // Long enough for the countdown's ticks and a repeated check to show.
+    QThread::sleep(3);
+    ::kill(pid_t(app.processId()), SIGTERM);
+    EXPECT_TRUE(app.waitForFinished(20000));
+    EXPECT_EQ(app.exitCode(), 0);
+    Console console;
+    console.out = QString::fromUtf8(app.readAllStandardOutput());
+    for (const QString &line : QString::fromUtf8(app.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
+        console.errorLines.append(line);
+    return console;
+}
+
+} // namespace
+
+TEST(ConsoleTest, QuietByDefaultOneLinePerEventWhenAsked)
+{
+    {
+        SCOPED_TRACE("default rules");
+        const Console console = runFor(QString());
+        EXPECT_EQ(console.out, QString());
+        EXPECT_EQ(console.errorLines.filter(QStringLiteral("tuvalek.")), QStringList())
+            << console.errorLines.join(u'\n').toStdString();
+    }
+    {
+        SCOPED_TRACE("informational lines on");
+        const Console console = runFor(QStringLiteral("tuvalek.*.info=true"));
+        EXPECT_EQ(console.out, QString());
+        const QStringList ours = console.errorLines.filter(QStringLiteral("tuvalek."));
+        EXPECT_EQ(ours.filter(QStringLiteral("Prayer notifications armed from")).size(), 1)
+            << ours.join(u'\n').toStdString();
+        EXPECT_EQ(ours.filter(QStringLiteral("quitting")).size(), 1) << ours.join(u'\n').toStdString();
+        // Once per event: no line said twice.
+        QStringList once = ours;
+        once.removeDuplicates();
+        EXPECT_EQ(once, ours);
+    }
+}

@@ -123,32 +123,13 @@ Item {
             Item { width: 1; height: 20 }
 
             // The automatic panel.
-            AbstractButton {
-                id: automaticButton
+            AutomaticLocationPanel {
                 width: parent.width
-                height: automaticLabel.height + 8
-                readonly property bool noFix: vm.automaticPanel === LocationManuallyAndAutomaticallyViewModel.NoFix
-                enabled: !vm.buttonAutolocation || noFix
-                opacity: enabled || vm.automaticPanel === LocationManuallyAndAutomaticallyViewModel.NoNetwork ? 1 : 0.55
+                viewModel: vm.automaticLocation
+                textColor: vm.textColor
+                opacityText: vm.opacityText
                 // Without a position the search is the way on: the cursor goes to the field.
-                onClicked: noFix ? field.forceActiveFocus() : vm.saveAutomaticLocation()
-                background: null
-                contentItem: Item {}
-
-                Loader {
-                    id: automaticLabel
-                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-                    sourceComponent: {
-                        switch (vm.automaticPanel) {
-                        case LocationManuallyAndAutomaticallyViewModel.NoNetwork: return noNetworkLabel
-                        case LocationManuallyAndAutomaticallyViewModel.AccessDenied: return deniedLabel
-                        case LocationManuallyAndAutomaticallyViewModel.NotDetermined: return notDeterminedLabel
-                        case LocationManuallyAndAutomaticallyViewModel.WhenInUse: return whenInUseLabel
-                        case LocationManuallyAndAutomaticallyViewModel.NoFix: return noFixLabel
-                        default: return waitingLabel
-                        }
-                    }
-                }
+                onSearchRequested: field.forceActiveFocus()
             }
             Item { width: 1; height: 20 }
             HairLine {
@@ -335,171 +316,6 @@ Item {
                     }
                     TapHandler { onTapped: vm.keepCalculationSettings() }
                 }
-            }
-        }
-    }
-
-    // The labels of the locate-automatically button.
-    Component {
-        id: noNetworkLabel
-        Item {
-            width: parent ? parent.width : 0
-            implicitHeight: Math.max(24, noNetworkText.height)
-            Image {
-                id: orangePin
-                anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
-                width: 24
-                height: 24
-                source: "qrc:/images/location_orange.svg"
-                sourceSize: Qt.size(48, 48)
-            }
-            LabelView {
-                id: noNetworkText
-                anchors { left: orangePin.right; leftMargin: 10; verticalCenter: parent.verticalCenter }
-                width: Math.min(implicitWidth, parent.width - 54)
-                opacity: 0.6
-                text: "LAST_LOCATION_USED_ENABLE_NETWORKING"
-                font: "Roboto-Regular"
-                size: 15
-                foreground_Color: vm.textColor
-            }
-        }
-    }
-    Component {
-        id: deniedLabel
-        Item {
-            width: parent ? parent.width : 0
-            implicitHeight: deniedText.height
-            LabelView {
-                id: deniedText
-                anchors { left: parent.left; leftMargin: 10 }
-                width: Math.min(implicitWidth, parent.width - 20)
-                text: "LOCATION_DENIED"
-                font: "Roboto-Regular"
-                size: 13
-                foreground_Color: "#ffc526"
-            }
-        }
-    }
-    Component {
-        id: notDeterminedLabel
-        Column {
-            width: parent ? parent.width : 0
-            spacing: 4
-            Item {
-                width: parent.width
-                height: 24
-                LocationSpinner {
-                    id: notDeterminedSpinner
-                    anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
-                }
-                LabelView {
-                    anchors { left: notDeterminedSpinner.right; leftMargin: 10; verticalCenter: parent.verticalCenter }
-                    width: Math.min(implicitWidth, parent.width - 54)
-                    text: "LOCATE_AUTOMATICALLY"
-                    font: "Roboto-Regular"
-                    size: 17
-                    foreground_Color: vm.textColor
-                }
-            }
-            Item {
-                width: parent.width
-                height: notDeterminedPlace.height
-                LabelView {
-                    id: notDeterminedPlace
-                    anchors { left: parent.left; leftMargin: 30 }
-                    width: Math.min(implicitWidth, parent.width - 40)
-                    opacity: vm.opacityText
-                    text: vm.placeText
-                    font: "Roboto-Regular"
-                    size: 15
-                    foreground_Color: vm.textColor
-                }
-            }
-        }
-    }
-    Component {
-        id: whenInUseLabel
-        Column {
-            width: parent ? parent.width : 0
-            spacing: 4
-            Item {
-                width: parent.width
-                height: 24
-                Item {
-                    id: whenInUseMark
-                    anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
-                    width: 24
-                    height: 24
-                    Image {
-                        anchors.fill: parent
-                        visible: vm.cityNameLocation !== ""
-                        source: "qrc:/images/location_blue.svg"
-                        sourceSize: Qt.size(48, 48)
-                    }
-                    LocationSpinner {
-                        anchors.centerIn: parent
-                        visible: vm.cityNameLocation === ""
-                        running: visible
-                    }
-                }
-                LabelView {
-                    anchors { left: whenInUseMark.right; leftMargin: 10; verticalCenter: parent.verticalCenter }
-                    width: Math.min(implicitWidth, parent.width - 54)
-                    text: "LOCATE_AUTOMATICALLY"
-                    font: "Roboto-Regular"
-                    size: 17
-                    foreground_Color: vm.textColor
-                }
-            }
-            Item {
-                width: parent.width
-                height: whenInUsePlace.height
-                LabelView {
-                    id: whenInUsePlace
-                    anchors { left: parent.left; leftMargin: 54 }
-                    width: Math.min(implicitWidth, parent.width - 64)
-                    opacity: vm.opacityText
-                    text: vm.placeText
-                    font: "Roboto-Regular"
-                    size: vm.cityNameLocation === "" ? 18 : 15
-                    foreground_Color: vm.textColor
-                }
-            }
-        }
-    }
-    Component {
-        id: noFixLabel
-        Item {
-            width: parent ? parent.width : 0
-            implicitHeight: Math.max(24, noFixText.height)
-            Image {
-                id: greyPin
-                anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
-                width: 24
-                height: 24
-                source: "qrc:/images/location_orange.svg"
-                sourceSize: Qt.size(48, 48)
-            }
-            LabelView {
-                id: noFixText
-                anchors { left: greyPin.right; leftMargin: 10; verticalCenter: parent.verticalCenter }
-                width: Math.min(implicitWidth, parent.width - 54)
-                opacity: 0.6
-                text: "LOCATION_NO_FIX"
-                font: "Roboto-Regular"
-                size: 15
-                foreground_Color: vm.textColor
-            }
-        }
-    }
-    Component {
-        id: waitingLabel
-        Item {
-            width: parent ? parent.width : 0
-            implicitHeight: 24
-            LocationSpinner {
-                anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
             }
         }
     }

@@ -19,11 +19,12 @@ list(APPEND TUVALEK_SOURCES
   location/LocationNameCity.h location/LocationNameCity.cpp
   location/HomeFunctions.h location/HomeFunctions.cpp)
 
-# The location screen with its city search and recent places, the place line of the
-# prayer screens, and the time-zone settings with the list of hand-set offsets.
+# The location screen with its city search, automatic panel and recent places, the place
+# line of the prayer screens, and the time-zone settings with the list of hand-set offsets.
 list(APPEND TUVALEK_SOURCES
   location/CitySearchModel.h location/CitySearchModel.cpp
   location/RecentLocationsModel.h location/RecentLocationsModel.cpp
+  location/AutomaticLocationPanelViewModel.h location/AutomaticLocationPanelViewModel.cpp
   location/LocationManuallyAndAutomaticallyViewModel.h location/LocationManuallyAndAutomaticallyViewModel.cpp
   location/SearchBarListCityViewModel.h location/SearchBarListCityViewModel.cpp
   location/ButtonLocationManuallyAndAutomaticallyViewModel.h location/ButtonLocationManuallyAndAutomaticallyViewModel.cpp
@@ -31,6 +32,7 @@ list(APPEND TUVALEK_SOURCES
   location/ChooseYourTimezoneViewModel.h location/ChooseYourTimezoneViewModel.cpp)
 list(APPEND TUVALEK_QML_FILES
   location/LocationManuallyAndAutomaticallyView.qml
+  location/AutomaticLocationPanel.qml
   location/SearchBarListCity.qml
   location/LocationSpinner.qml
   location/ButtonLocationManuallyAndAutomatically.qml

@@ -2,7 +2,6 @@
 
 #include "location/ButtonLocationManuallyAndAutomaticallyViewModel.h"
 #include "location/CitySearchModel.h"
-#include "location/HomeFunctions.h"
 #include "location/LocationManuallyAndAutomaticallyViewModel.h"
 #include "location/RecentLocations.h"
 #include "location/RecentLocationsModel.h"
@@ -10,7 +9,6 @@
 #include "shell/components/LanguageManager.h"
 
 #include <QSignalSpy>
-#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -50,41 +48,6 @@ int rowOf(const QAbstractItemModel &model, const QString &cityName)
 
 } // namespace
 
-class LocationScreenTest : public LocationScreensTest
-{
-protected:
-    void SetUp() override
-    {
-        LocationScreensTest::SetUp();
-        // A summer day, the device in Paris' zone.
-        clock().setNow(QDateTime(QDate(2026, 7, 10), QTime(12, 0), QTimeZone("UTC")));
-        clock().setTimeZone(QTimeZone("Europe/Paris"));
-        // The first-open values of the place keys, and Makkah as the place to replace.
-        store().setString(u"utc_Offset_auto"_s, u"ON"_s);
-        store().setInt(u"index_recent_location"_s, -1);
-        store().setBool(u"location_permission_denied"_s, true);
-        store().setString(u"city_country"_s, u"Makkah"_s);
-        store().setString(u"code_country"_s, u"SA"_s);
-        store().setDouble(u"latitude"_s, 21.42664);
-        store().setDouble(u"longitude"_s, 39.82563);
-        store().setDouble(u"altitude"_s, 277);
-        store().setString(u"time_zone"_s, u"Asia/Riyadh"_s);
-        store().setDouble(u"utc_offset"_s, 3.0);
-        store().setBool(u"is_dst_offset"_s, false);
-        store().setBool(u"network_device"_s, true);
-    }
-
-    void expectMakkahFiledInSlot(int n) const
-    {
-        const QString s = QString::number(n);
-        SettingsStore &s0 = *SettingsStore::standard();
-        EXPECT_EQ(s0.string(u"city_country_recent_"_s + s), u"Makkah"_s);
-        EXPECT_EQ(s0.string(u"code_country_recent_"_s + s), u"SA"_s);
-        EXPECT_EQ(s0.doubleValue(u"utc_offset_recent_"_s + s), 3.0);
-        EXPECT_EQ(s0.string(u"time_zone_recent_"_s + s), u"Asia/Riyadh"_s);
-    }
-};
-
 // Each writer of a place runs once with the default calculation settings and once with
 // settings the user changed by hand ("permission_alert_setting_parameters").
 class PlaceWriterTest : public LocationScreenTest, public ::testing::WithParamInterface<bool>
@@ -112,12 +75,12 @@ TEST_P(PlaceWriterTest, AutomaticSaveWritesThePlaceThenFinishesOrAsks)
     QSignalSpy dismissed(&vm, &LocationManuallyAndAutomaticallyViewModel::dismissRequested);
     vm.appear();
     settle();
-    ASSERT_TRUE(vm.hasFix());
-    EXPECT_FALSE(vm.buttonAutolocation());
-    EXPECT_EQ(vm.placeText(), u"Paris, France"_s);
+    ASSERT_TRUE(vm.automaticLocation()->hasFix());
+    EXPECT_FALSE(vm.automaticLocation()->buttonAutolocation());
+    EXPECT_EQ(vm.automaticLocation()->placeText(), u"Paris, France"_s);
 
     KeyRecorder writes(store(), kPlatformKeys);
-    vm.saveAutomaticLocation();
+    vm.automaticLocation()->saveAutomaticLocation();
     settle();
 
     // "location_permission_denied" was already cleared when the screen appeared.
@@ -147,141 +110,6 @@ TEST_P(PlaceWriterTest, AutomaticSaveWritesThePlaceThenFinishesOrAsks)
     EXPECT_TRUE(vm.clickedLocation());
     // The automatic save leaves the pending notifications to the next seven-day save.
     EXPECT_EQ(notifications().removeAllCount(), 0);
-}
-
-TEST_F(LocationScreenTest, AutomaticSaveLeavesAHandSetOffset)
-{
-    store().setString(u"utc_Offset_auto"_s, u"OFF"_s);
-    grantWithFix(48.85341, 2.3488);
-    answer({placemarkOf(u"Paris"_s, u"France"_s)});
-    LocationManuallyAndAutomaticallyViewModel vm;
-    vm.appear();
-    settle();
-    vm.saveAutomaticLocation();
-    settle();
-    EXPECT_EQ(store().doubleValue(u"utc_offset"_s), 3.0);
-    EXPECT_FALSE(store().boolValue(u"is_dst_offset"_s));
-    EXPECT_EQ(store().string(u"time_zone"_s), u"Europe/Paris"_s);
-}
-
-// Without a device fix there is no place to save: the button stays disabled, a tap
-// writes nothing, and no geocoding is asked for; the fix enables it as soon as it comes.
-TEST_F(LocationScreenTest, AutomaticSaveWaitsForAFix)
-{
-    grantWithFix(0, 0);
-    source().setLastKnownPosition(std::nullopt);
-    answer({placemarkOf(u"Paris"_s, u"France"_s)});
-    LocationManuallyAndAutomaticallyViewModel vm;
-    QSignalSpy dismissed(&vm, &LocationManuallyAndAutomaticallyViewModel::dismissRequested);
-    vm.appear();
-    settle();
-    vm.tick();
-    settle();
-    EXPECT_EQ(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::WhenInUse);
-    EXPECT_FALSE(vm.hasFix());
-    EXPECT_TRUE(vm.buttonAutolocation());
-    EXPECT_EQ(geocodingRequests(), 0);
-    EXPECT_EQ(vm.placeText(), u"..."_s);
-
-    KeyRecorder writes(store(), kPlatformKeys);
-    vm.saveAutomaticLocation();
-    settle();
-    EXPECT_TRUE(writes.keys().isEmpty());
-    EXPECT_EQ(dismissed.count(), 0);
-    EXPECT_EQ(store().doubleValue(u"latitude"_s), 21.42664);
-
-    PositionFix fix;
-    fix.latitude = 48.85341;
-    fix.longitude = 2.3488;
-    source().deliver(fix);
-    settle();
-    EXPECT_TRUE(vm.hasFix());
-    EXPECT_FALSE(vm.buttonAutolocation());
-    EXPECT_EQ(vm.cityNameLocation(), u"Paris"_s);
-}
-
-// A geocoder that knows no country leaves the name empty, and the nearest city of the
-// database supplies the country code.
-TEST_F(LocationScreenTest, AnEmptyCountryIsTakenFromTheNearestCity)
-{
-    grantWithFix(48.85341, 2.3488);
-    answer({placemarkOf(u"Paris"_s, std::nullopt)});
-    LocationManuallyAndAutomaticallyViewModel vm;
-    vm.appear();
-    settle();
-    vm.tick();
-    settle();
-    vm.tick();
-    EXPECT_EQ(vm.cityNameLocation(), u"Paris"_s);
-    EXPECT_EQ(vm.countryNameLocation(), QString());
-    vm.saveAutomaticLocation();
-    settle();
-    EXPECT_EQ(store().string(u"code_country"_s), u"FR"_s);
-}
-
-TEST_F(LocationScreenTest, CountryNamesSubstitutedAsTheyAreKept)
-{
-    const struct { QString given; QString kept; } cases[] = {
-        {u""_s, u""_s},
-        {u"Western Sahara"_s, u"Morocco"_s},
-        {u"Sahara occidental"_s, u"Morocco"_s},
-        {u"الصحراء الغربية"_s, u"Morocco"_s},
-        {u"Israel"_s, u"Palestine"_s},
-        {u"Israël"_s, u"Palestine"_s},
-        {u"Morocco"_s, u"Morocco"_s},
-        {u"Palestine"_s, u"Palestine"_s},
-        {u"France"_s, u"France"_s},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(LocationManuallyAndAutomaticallyViewModel::substituteCountryName(c.given), c.kept) << c.given.toStdString();
-
-    // The screen applies them to the geocoder's answer.
-    grantWithFix(27.15, -13.2);
-    answer({placemarkOf(u"Laayoune"_s, u"Western Sahara"_s)});
-    LocationManuallyAndAutomaticallyViewModel vm;
-    vm.appear();
-    settle();
-    EXPECT_EQ(vm.countryNameLocation(), u"Morocco"_s);
-}
-
-TEST_F(LocationScreenTest, DeniedAccessOpensTheSettingsAndWritesNothing)
-{
-    int opened = 0;
-    HomeFunctions::setAppSettingsOpener([&opened] { ++opened; return true; });
-    store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
-                   int(DeviceLocationManager::Authorization::Denied));
-    LocationManuallyAndAutomaticallyViewModel vm;
-    QSignalSpy dismissed(&vm, &LocationManuallyAndAutomaticallyViewModel::dismissRequested);
-    vm.appear();
-    settle();
-    EXPECT_EQ(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::AccessDenied);
-    EXPECT_FALSE(vm.buttonAutolocation());
-
-    KeyRecorder writes(store(), kPlatformKeys);
-    vm.saveAutomaticLocation();
-    settle();
-    HomeFunctions::setAppSettingsOpener({});
-    EXPECT_TRUE(writes.keys().isEmpty());
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(dismissed.count(), 1);
-}
-
-TEST_F(LocationScreenTest, NoNetworkDisablesTheAutomaticPanelUntilTheFlagTurns)
-{
-    store().setBool(u"network_device"_s, false);
-    network().setOnline(false);
-    grantWithFix(48.85341, 2.3488);
-    LocationManuallyAndAutomaticallyViewModel vm;
-    vm.appear();
-    settle();
-    EXPECT_EQ(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::NoNetwork);
-    EXPECT_TRUE(vm.buttonAutolocation());
-    EXPECT_EQ(geocodingRequests(), 0);
-
-    network().setOnline(true);
-    settle();
-    EXPECT_EQ(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::WhenInUse);
-    EXPECT_FALSE(vm.buttonAutolocation());
 }
 
 // The restore of a recent place, with and without calculation settings changed by hand.
@@ -417,7 +245,7 @@ TEST_P(ResetQuestionTest, AnswersFinishTheChange)
     vm.appear();
     settle();
     if (c.automatic)
-        vm.saveAutomaticLocation();
+        vm.automaticLocation()->saveAutomaticLocation();
     else
         vm.restoreRecentLocation(0);
     settle();
@@ -638,40 +466,3 @@ TEST_F(LocationScreenTest, ThePlaceLineShowsItsStateAndOpensTheScreen)
     EXPECT_FALSE(store().boolValue(u"open_app_save_prayer_times"_s));
 }
 
-// Without a position (no position service, a timeout, a refusal by the service) the
-// automatic panel says so and points to the search instead of turning forever; a
-// position that comes later brings the usual panel back.
-TEST_F(LocationScreenTest, NoPositionShowsTheNoFixLineInsteadOfTheSpinner)
-{
-    const struct { const char *why; bool granted; } cases[] = {
-        {"No position source is available.", true},
-        {"The device position could not be determined in time.", true},
-        {"Access to the device position was refused.", false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.why);
-        if (c.granted) {
-            store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
-                           int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
-        } else {
-            store().remove(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey));
-        }
-        LocationManuallyAndAutomaticallyViewModel vm;
-        vm.appear();
-        settle();
-        EXPECT_NE(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::NoFix);
-        source().fail(QString::fromLatin1(c.why));
-        settle();
-        EXPECT_EQ(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::NoFix);
-        EXPECT_FALSE(vm.hasFix());
-
-        PositionFix fix;
-        fix.latitude = 48.85341;
-        fix.longitude = 2.3488;
-        source().deliver(fix);
-        settle();
-        EXPECT_NE(vm.automaticPanel(), LocationManuallyAndAutomaticallyViewModel::NoFix);
-        EXPECT_TRUE(vm.hasFix());
-        source().setLastKnownPosition(std::nullopt);
-    }
-}

@@ -3,6 +3,7 @@
 #include "platform/DeviceLocationManager.h"
 #include "platform/FakeNotificationCenter.h"
 #include "KeyRecorder.h"
+#include "location/AutomaticLocationPanelViewModel.h"
 #include "location/LocationDataManager.h"
 #include "location/LocationManuallyAndAutomaticallyViewModel.h"
 #include "platform/NetworkMonitor.h"
@@ -14,7 +15,9 @@
 #include "platform/SettingsStore.h"
 #include "TuvalekTest.h"
 
+#include <QDateTime>
 #include <QStringList>
+#include <QTimeZone>
 #include <memory>
 #include <optional>
 
@@ -64,12 +67,12 @@ protected:
         m_locationData = std::make_unique<LocationDataManager>(
             nullptr, std::make_unique<DeviceLocationManager>(nullptr, std::move(source)), std::move(geocoder));
         m_saveManager = std::make_unique<DeviceLocationManager>(nullptr, std::make_unique<FakePositionSource>());
-        LocationManuallyAndAutomaticallyViewModel::setLocationServices(m_locationData.get(), m_saveManager.get());
+        AutomaticLocationPanelViewModel::setLocationServices(m_locationData.get(), m_saveManager.get());
     }
 
     void TearDown() override
     {
-        LocationManuallyAndAutomaticallyViewModel::setLocationServices(nullptr, nullptr);
+        AutomaticLocationPanelViewModel::setLocationServices(nullptr, nullptr);
         m_locationData.reset();
         m_saveManager.reset();
         TuvalekTest::TearDown();
@@ -125,4 +128,41 @@ private:
     FakeReverseGeocoder *m_placemarkGeocoder = nullptr;
     std::unique_ptr<LocationDataManager> m_locationData;
     std::unique_ptr<DeviceLocationManager> m_saveManager;
+};
+
+// The location screen on a summer day, the device in Paris' zone, with Makkah as the
+// place stored (and about to be replaced).
+class LocationScreenTest : public LocationScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        LocationScreensTest::SetUp();
+        // A summer day, the device in Paris' zone.
+        clock().setNow(QDateTime(QDate(2026, 7, 10), QTime(12, 0), QTimeZone("UTC")));
+        clock().setTimeZone(QTimeZone("Europe/Paris"));
+        // The first-open values of the place keys, and Makkah as the place to replace.
+        store().setString(QStringLiteral("utc_Offset_auto"), QStringLiteral("ON"));
+        store().setInt(QStringLiteral("index_recent_location"), -1);
+        store().setBool(QStringLiteral("location_permission_denied"), true);
+        store().setString(QStringLiteral("city_country"), QStringLiteral("Makkah"));
+        store().setString(QStringLiteral("code_country"), QStringLiteral("SA"));
+        store().setDouble(QStringLiteral("latitude"), 21.42664);
+        store().setDouble(QStringLiteral("longitude"), 39.82563);
+        store().setDouble(QStringLiteral("altitude"), 277);
+        store().setString(QStringLiteral("time_zone"), QStringLiteral("Asia/Riyadh"));
+        store().setDouble(QStringLiteral("utc_offset"), 3.0);
+        store().setBool(QStringLiteral("is_dst_offset"), false);
+        store().setBool(QStringLiteral("network_device"), true);
+    }
+
+    void expectMakkahFiledInSlot(int n) const
+    {
+        const QString s = QString::number(n);
+        SettingsStore &s0 = *SettingsStore::standard();
+        EXPECT_EQ(s0.string(QStringLiteral("city_country_recent_") + s), QStringLiteral("Makkah"));
+        EXPECT_EQ(s0.string(QStringLiteral("code_country_recent_") + s), QStringLiteral("SA"));
+        EXPECT_EQ(s0.doubleValue(QStringLiteral("utc_offset_recent_") + s), 3.0);
+        EXPECT_EQ(s0.string(QStringLiteral("time_zone_recent_") + s), QStringLiteral("Asia/Riyadh"));
+    }
 };

@@ -1,5 +1,6 @@
 #include "Shots.h"
 
+#include "location/AutomaticLocationPanelViewModel.h"
 #include "platform/DeviceLocationManager.h"
 #include "location/LocationDataManager.h"
 #include "location/LocationManuallyAndAutomaticallyViewModel.h"
@@ -67,7 +68,7 @@ void locationScreen(SettingsStore &standard, DeviceLocationManager::Authorizatio
     }();
     static DeviceLocationManager *const saver =
         new DeviceLocationManager(nullptr, std::make_unique<FakePositionSource>());
-    LocationManuallyAndAutomaticallyViewModel::setLocationServices(device, saver);
+    AutomaticLocationPanelViewModel::setLocationServices(device, saver);
     ordinaryLaunch(standard, 0);
     standard.setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey), int(access));
     standard.setBool(QStringLiteral("network_device"), true);
@@ -90,7 +91,7 @@ void locationScreenWithoutFix(SettingsStore &standard)
     }();
     static DeviceLocationManager *const saver =
         new DeviceLocationManager(nullptr, std::make_unique<FakePositionSource>());
-    LocationManuallyAndAutomaticallyViewModel::setLocationServices(device, saver);
+    AutomaticLocationPanelViewModel::setLocationServices(device, saver);
     ordinaryLaunch(standard, 0);
     standard.setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
                     int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));

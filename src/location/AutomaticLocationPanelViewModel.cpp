@@ -1,0 +1,341 @@
+#include "location/AutomaticLocationPanelViewModel.h"
+#include "platform/LogCategories.h"
+#include "platform/SettingsKeys.h"
+
+#include "platform/AppStorage.h"
+#include "location/CitySearchModel.h"
+#include "platform/DeviceLocationManager.h"
+#include "location/HomeFunctions.h"
+#include "location/LocationDataManager.h"
+#include "location/NetworkManager.h"
+#include "location/RecentLocations.h"
+#include "platform/SettingsStore.h"
+#include "location/SharedLocationObjects.h"
+#include "location/StoredPlace.h"
+
+namespace {
+
+QPointer<LocationDataManager> g_locationData;
+QPointer<DeviceLocationManager> g_saveManager;
+
+using Authorization = DeviceLocationManager::Authorization;
+
+} // namespace
+
+void AutomaticLocationPanelViewModel::setLocationServices(LocationDataManager *locationData,
+                                                          DeviceLocationManager *saveManager)
+{
+    g_locationData = locationData;
+    g_saveManager = saveManager;
+}
+
+AutomaticLocationPanelViewModel::AutomaticLocationPanelViewModel(QObject *parent)
+    : QObject(parent)
+    , m_networkDevice(new AppStorage(QString::fromLatin1(NetworkManager::kNetworkKey), AppStorage::Bool, false, this))
+{
+    connect(m_networkDevice, &AppStorage::valueChanged, this, &AutomaticLocationPanelViewModel::followNetworkFlag);
+
+    m_timerCity.setInterval(kTickMs);
+    m_timerCity.setTimerType(Qt::PreciseTimer);
+    connect(&m_timerCity, &QTimer::timeout, this, &AutomaticLocationPanelViewModel::tick);
+
+    DeviceLocationManager *manager = locationData().locationManager();
+    connect(manager, &DeviceLocationManager::authorizationChanged, this, [this] { readAuthorization(false); });
+    // A fix that comes while the screen is shown is taken at once, so that the
+    // locate-automatically button does not wait for the next tick.
+    connect(manager, &DeviceLocationManager::failed, this, [this] {
+        if (m_hasFix || m_fixFailed)
+            return;
+        m_fixFailed = true;
+        emit automaticPanelChanged();
+    });
+    connect(manager, &DeviceLocationManager::locationsUpdated, this, [this] {
+        if (m_fixFailed) {
+            m_fixFailed = false;
+            emit automaticPanelChanged();
+        }
+        if (m_hasFix || !takeFix())
+            return;
+        if (m_network && m_cityNameLocation.isEmpty())
+            getCityAndCountry(m_yourLatitude, m_yourLongitude, [](const auto &, const auto &) {});
+    });
+}
+
+AutomaticLocationPanelViewModel::~AutomaticLocationPanelViewModel()
+{
+    m_timerCity.stop();
+}
+
+SettingsStore *AutomaticLocationPanelViewModel::store() const
+{
+    return SettingsStore::standard();
+}
+
+LocationDataManager &AutomaticLocationPanelViewModel::locationData() const
+{
+    return g_locationData ? *g_locationData : sharedLocationDataManager();
+}
+
+DeviceLocationManager &AutomaticLocationPanelViewModel::saveManager() const
+{
+    return g_saveManager ? *g_saveManager : sharedLocationManager();
+}
+
+// --- Appearing, the network flag and the location access ---------------------------
+
+void AutomaticLocationPanelViewModel::appear()
+{
+    SettingsStore &s = *store();
+    NetworkManager().startMonitoring();
+    m_network = s.boolValue(QString::fromLatin1(NetworkManager::kNetworkKey));
+    if (m_network && takeFix()) {
+        const double latitude = m_yourLatitude;
+        const double longitude = m_yourLongitude;
+        ReverseGeocoder::create()->reverseGeocode(latitude, longitude, this,
+            [this](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
+            if (const std::optional<Placemark> first = namingPlacemark(placemarks, error))
+                setNames(first->locality.value_or(QString()), first->country.value_or(QString()));
+        });
+        // The lookups below name the place too; a failure of theirs is the one just said.
+        if (m_cityNameLocation.isEmpty()) {
+            locationData().placemarkCityCountry(latitude, longitude,
+                [this](const std::optional<QString> &city, const std::optional<QString> &country,
+                       const std::optional<GeocodingError> &) {
+                if (city && country)
+                    setNames(*city, *country);
+            }, this);
+        }
+        if (m_cityNameLocation.isEmpty())
+            getCityAndCountry(latitude, longitude, [](const auto &, const auto &) {});
+    }
+
+    readAuthorization(true);
+
+    // Nobody has answered for location access yet, or access is granted but no fix has
+    // come: ask, so that a fix can arrive while the screen is shown.
+    const Authorization status = locationData().locationManager()->authorizationStatus();
+    if (status == Authorization::NotDetermined || (status == Authorization::AuthorizedWhenInUse && !m_hasFix))
+        locationData().checkLocationAuthorization();
+
+    emit automaticPanelChanged();
+    if (!m_timerCity.isActive())
+        m_timerCity.start();
+}
+
+void AutomaticLocationPanelViewModel::disappear()
+{
+    m_timerCity.stop();
+}
+
+void AutomaticLocationPanelViewModel::readAuthorization(bool onAppear)
+{
+    const Authorization status = locationData().locationManager()->authorizationStatus();
+    m_authorization = int(status);
+    switch (status) {
+    case Authorization::Restricted:
+    case Authorization::Denied:
+        m_locationDenied = true;
+        if (onAppear)
+            qCInfo(lcLocation) << "Location permission refused: the place cannot be found automatically.";
+        break;
+    case Authorization::AuthorizedWhenInUse:
+        if (onAppear)
+            store()->setBool(QString::fromLatin1(PlaceKeys::locationPermissionDenied), false);
+        m_locationDenied = false;
+        break;
+    default:
+        break;
+    }
+    emit automaticPanelChanged();
+}
+
+void AutomaticLocationPanelViewModel::followNetworkFlag()
+{
+    NetworkManager().startMonitoring();
+    m_network = store()->boolValue(QString::fromLatin1(NetworkManager::kNetworkKey));
+    if (m_network && !m_hasFix)
+        takeFix();
+    emit automaticPanelChanged();
+}
+
+AutomaticLocationPanelViewModel::AutomaticPanel AutomaticLocationPanelViewModel::automaticPanel() const
+{
+    if (!m_network)
+        return NoNetwork;
+    switch (Authorization(m_authorization)) {
+    case Authorization::Restricted:
+    case Authorization::Denied:
+        return AccessDenied;
+    case Authorization::NotDetermined:
+        return m_fixFailed && !m_hasFix ? NoFix : NotDetermined;
+    case Authorization::AuthorizedWhenInUse:
+        return m_fixFailed && !m_hasFix ? NoFix : WhenInUse;
+    default:
+        return Waiting;
+    }
+}
+
+bool AutomaticLocationPanelViewModel::buttonAutolocation() const
+{
+    // Without a fix there is no place to save; with access denied the button opens the
+    // application's settings instead.
+    return !m_network || (!m_locationDenied && !m_hasFix);
+}
+
+// --- The device fix and its names ----------------------------------------------------
+
+bool AutomaticLocationPanelViewModel::takeFix()
+{
+    const std::optional<PositionFix> fix = locationData().locationManager()->location();
+    const bool had = m_hasFix;
+    const double latitude = m_yourLatitude;
+    const double longitude = m_yourLongitude;
+    m_hasFix = fix.has_value();
+    m_yourLatitude = fix ? fix->latitude : 0.0;
+    m_yourLongitude = fix ? fix->longitude : 0.0;
+    m_yourAltitude = fix && fix->altitude ? *fix->altitude : 0.0;
+    if (had != m_hasFix || latitude != m_yourLatitude || longitude != m_yourLongitude) {
+        m_namingFailureSaid.clear();
+        emit fixChanged();
+        emit automaticPanelChanged();
+    }
+    return m_hasFix;
+}
+
+void AutomaticLocationPanelViewModel::setNames(const QString &city, const QString &countryName)
+{
+    // Every answer is kept under the name the place will be saved with.
+    const QString country = substituteCountryName(countryName);
+    if (city == m_cityNameLocation && country == m_countryNameLocation)
+        return;
+    m_cityNameLocation = city;
+    m_countryNameLocation = country;
+    m_namingFailureSaid.clear();
+    emit placeNameChanged();
+}
+
+std::optional<Placemark> AutomaticLocationPanelViewModel::namingPlacemark(const QList<Placemark> &placemarks,
+                                                                          const std::optional<GeocodingError> &error)
+{
+    if (!error && !placemarks.isEmpty())
+        return placemarks.first();
+    QString why;
+    if (!error)
+        why = QStringLiteral("No place found at the position.");
+    else if (error->code == GeocodingError::kNetwork)
+        why = QStringLiteral("No internet connection: the place has no name.");
+    else
+        why = QStringLiteral("Cannot name the place: ") + error->description;
+    if (why != m_namingFailureSaid) {
+        m_namingFailureSaid = why;
+        if (error && error->code != GeocodingError::kNetwork)
+            qCWarning(lcLocation).noquote() << why;
+        else
+            qCInfo(lcLocation).noquote() << why;
+    }
+    return std::nullopt;
+}
+
+QString AutomaticLocationPanelViewModel::substituteCountryName(const QString &countryName)
+{
+    return countryName.isEmpty() ? countryName : StoredPlace::substituteCountryName(countryName);
+}
+
+QString AutomaticLocationPanelViewModel::placeText() const
+{
+    if (m_cityNameLocation.isEmpty())
+        return QStringLiteral("...");
+    if (m_countryNameLocation.isEmpty())
+        return m_cityNameLocation;
+    return CitySearchModel::joinNames(m_cityNameLocation, m_countryNameLocation);
+}
+
+void AutomaticLocationPanelViewModel::getCityAndCountry(double latitude, double longitude,
+                                                        CityCountryCompletion completion)
+{
+    ReverseGeocoder::create()->reverseGeocode(latitude, longitude, this,
+        [this, completion](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
+        const std::optional<Placemark> first = namingPlacemark(placemarks, error);
+        if (!first) {
+            completion(std::nullopt, std::nullopt);
+            return;
+        }
+        const QString city = first->locality.value_or(QString());
+        const QString country = first->country.value_or(QString());
+        setNames(city, country);
+        completion(city, country);
+    });
+}
+
+void AutomaticLocationPanelViewModel::tick()
+{
+    m_progressCity += -0.1;
+    emit progressCityChanged();
+    // The first tick takes the fix; later ticks take it only while none has come.
+    if (m_progressCity == 0.0 || !m_hasFix)
+        takeFix();
+
+    // Without a fix there is nothing to look up.
+    if (m_hasFix && m_cityNameLocation.isEmpty()) {
+        const double latitude = m_yourLatitude;
+        const double longitude = m_yourLongitude;
+        // A failure of this lookup is said by the reverse lookups made with it.
+        locationData().placemarkCityCountry(latitude, longitude,
+            [this](const std::optional<QString> &city, const std::optional<QString> &country,
+                   const std::optional<GeocodingError> &) {
+            if (city && country)
+                setNames(*city, *country);
+        }, this);
+
+        ReverseGeocoder::create()->reverseGeocode(latitude, longitude, this,
+            [this](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
+            if (const std::optional<Placemark> first = namingPlacemark(placemarks, error))
+                setNames(first->locality.value_or(QString()), first->country.value_or(QString()));
+        });
+
+        getCityAndCountry(latitude, longitude, [](const auto &, const auto &) {});
+
+        // A name the answer lacks keeps the one already known.
+        ReverseGeocoder::create()->reverseGeocode(latitude, longitude, this,
+            [this](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
+            const std::optional<Placemark> nearest = namingPlacemark(placemarks, error);
+            if (!nearest)
+                return;
+            setNames(nearest->locality.value_or(m_cityNameLocation), nearest->country.value_or(m_countryNameLocation));
+        });
+    }
+}
+
+// --- Saving the device's place ---------------------------------------------------------
+
+void AutomaticLocationPanelViewModel::saveAutomaticLocation()
+{
+    SettingsStore &s = *store();
+    if (m_locationDenied) {
+        HomeFunctions(&s).openAppSettings();
+        emit dismissRequested();
+        return;
+    }
+    // A place at 0, 0 saved as a success would compute every time for the open sea.
+    if (!m_hasFix) {
+        qCInfo(lcLocation) << "No position yet: the place is not saved.";
+        return;
+    }
+    emit automaticSaveStarted();
+
+    // The place about to be replaced is filed first, once per showing, so that the
+    // recent slot keeps its own offset.
+    if (m_indexRecentLocation == 0) {
+        RecentLocations(&s).fileCurrentPlace();
+        m_indexRecentLocation = 1;
+    }
+    StoredPlace::AutomaticFix fix;
+    fix.latitude = m_yourLatitude;
+    fix.longitude = m_yourLongitude;
+    fix.altitude = m_yourAltitude;
+    fix.cityName = m_cityNameLocation;
+    fix.countryName = substituteCountryName(m_countryNameLocation);
+    fix.fileReplacedPlace = false;
+    if (StoredPlace(&s).saveAutomaticLocation(fix, saveManager()) == PlaceChange::Finished)
+        emit dismissRequested();
+}

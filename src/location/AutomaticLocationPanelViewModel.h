@@ -1,0 +1,147 @@
+#pragma once
+
+#include "location/ReverseGeocoder.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+
+class AppStorage;
+class DeviceLocationManager;
+class LocationDataManager;
+class SettingsStore;
+
+// The location screen's automatic panel: while the screen is shown it asks the device
+// for its position, names the place by reverse geocoding, and its button saves that
+// place. What the panel shows follows the network flag, the location access and whether
+// a position came.
+//
+// The location screen owns it, calls appear() and disappear() with its own, and relays
+// dismissRequested(); automaticSaveStarted() tells it that the reset question, if one
+// follows, answers for an automatic save.
+class AutomaticLocationPanelViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the location screen")
+    Q_PROPERTY(AutomaticPanel automaticPanel READ automaticPanel NOTIFY automaticPanelChanged)
+    Q_PROPERTY(bool network READ network NOTIFY automaticPanelChanged)
+    Q_PROPERTY(bool locationDenied READ locationDenied NOTIFY automaticPanelChanged)
+    // true disables the locate-automatically button.
+    Q_PROPERTY(bool buttonAutolocation READ buttonAutolocation NOTIFY automaticPanelChanged)
+    Q_PROPERTY(bool hasFix READ hasFix NOTIFY fixChanged)
+    Q_PROPERTY(double yourLatitude READ yourLatitude NOTIFY fixChanged)
+    Q_PROPERTY(double yourLongitude READ yourLongitude NOTIFY fixChanged)
+    Q_PROPERTY(QString cityNameLocation READ cityNameLocation NOTIFY placeNameChanged)
+    Q_PROPERTY(QString countryNameLocation READ countryNameLocation NOTIFY placeNameChanged)
+    // "..." until a city name has arrived, then "city, country".
+    Q_PROPERTY(QString placeText READ placeText NOTIFY placeNameChanged)
+    Q_PROPERTY(double progressCity READ progressCity NOTIFY progressCityChanged)
+public:
+    // What the panel shows, from the network flag and the location access.
+    enum AutomaticPanel {
+        NoNetwork,      // orange pin, "LAST_LOCATION_USED_ENABLE_NETWORKING"
+        AccessDenied,   // "LOCATION_DENIED"; the button opens the application's settings
+        NotDetermined,  // spinner, "LOCATE_AUTOMATICALLY" and the place text
+        WhenInUse,      // spinner or blue pin, "LOCATE_AUTOMATICALLY" and the place text
+        Waiting,        // a spinner alone
+        NoFix,          // "LOCATION_NO_FIX": no position came (no position service,
+                        // timeout, refused by the service); the search is the way on
+    };
+    Q_ENUM(AutomaticPanel)
+
+    static constexpr int kTickMs = 10000;
+
+    explicit AutomaticLocationPanelViewModel(QObject *parent = nullptr);
+    ~AutomaticLocationPanelViewModel() override;
+
+    // The location object the panel reads the permission and the device fix from, and
+    // the location manager the automatic save asks for access and updates. Chosen once
+    // (tests, screenshots); nullptr goes back to the shared objects.
+    static void setLocationServices(LocationDataManager *locationData, DeviceLocationManager *saveManager);
+
+    AutomaticPanel automaticPanel() const;
+    bool network() const { return m_network; }
+    bool locationDenied() const { return m_locationDenied; }
+    bool buttonAutolocation() const;
+    bool hasFix() const { return m_hasFix; }
+    double yourLatitude() const { return m_yourLatitude; }
+    double yourLongitude() const { return m_yourLongitude; }
+    QString cityNameLocation() const { return m_cityNameLocation; }
+    QString countryNameLocation() const { return m_countryNameLocation; }
+    QString placeText() const;
+    double progressCity() const { return m_progressCity; }
+
+    // Each time the screen comes on screen: takes the fix, asks for its names and for
+    // location access where needed, and starts the ticks.
+    void appear();
+    // The screen went away: the ticks stop.
+    void disappear();
+    // The 10-second tick: takes the device fix, asks for the names while none is known.
+    Q_INVOKABLE void tick();
+
+    // The locate-automatically button.
+    Q_INVOKABLE void saveAutomaticLocation();
+
+    // Reverse-geocodes the coordinate with a new geocoder; the names land in
+    // cityNameLocation / countryNameLocation and go to the completion (none on failure).
+    using CityCountryCompletion =
+        std::function<void(const std::optional<QString> &city, const std::optional<QString> &country)>;
+    void getCityAndCountry(double latitude, double longitude, CityCountryCompletion completion);
+
+    // The country name as this panel keeps it: the named substitutions apply, and an
+    // empty name stays empty, so that the nearest database city supplies the country.
+    static QString substituteCountryName(const QString &countryName);
+
+signals:
+    void automaticPanelChanged();
+    void fixChanged();
+    void placeNameChanged();
+    void progressCityChanged();
+    // The button is saving the device's place (before the place is written).
+    void automaticSaveStarted();
+    // The screen closes itself.
+    void dismissRequested();
+
+private:
+    SettingsStore *store() const;
+    LocationDataManager &locationData() const;
+    DeviceLocationManager &saveManager() const;
+
+    void readAuthorization(bool onAppear);
+    void followNetworkFlag();
+    // Takes the device's last fix; false when there is none.
+    bool takeFix();
+    void setNames(const QString &city, const QString &country);
+    // The first placemark of a naming answer. Without one it says why, once for as long
+    // as the same reason holds at the same position: the lookups repeat at every tick.
+    std::optional<Placemark> namingPlacemark(const QList<Placemark> &placemarks,
+                                             const std::optional<GeocodingError> &error);
+
+    AppStorage *m_networkDevice;
+    QTimer m_timerCity;
+
+    bool m_network = false;
+    bool m_locationDenied = false;
+    int m_authorization = 0;
+    bool m_hasFix = false;
+    double m_yourLatitude = 0.0;
+    double m_yourLongitude = 0.0;
+    double m_yourAltitude = 0.0;
+    QString m_cityNameLocation;
+    QString m_countryNameLocation;
+    double m_progressCity = 0.1;
+    // 0 until this showing has filed the replaced place among the recent places.
+    int m_indexRecentLocation = 0;
+
+    QPointer<DeviceLocationManager> m_watchedManager;
+    // The last request for a position failed and none has come since.
+    bool m_fixFailed = false;
+    // Why the names could not be had, as last said; empty once names or a new fix came.
+    QString m_namingFailureSaid;
+};

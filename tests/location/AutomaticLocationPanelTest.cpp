@@ -8,6 +8,48 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+struct LoggedLine
+{
+    QtMsgType type;
+    QString category;
+    QString message;
+};
+
+// Every line logged while it lives, with its level and category.
+class LoggedLines
+{
+public:
+    LoggedLines()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&LoggedLines::keep);
+    }
+    ~LoggedLines()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    LoggedLines(const LoggedLines &) = delete;
+    LoggedLines &operator=(const LoggedLines &) = delete;
+
+    QList<LoggedLine> lines() const { return m_lines; }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (s_current)
+            s_current->m_lines.append({type, QString::fromLatin1(context.category), message});
+    }
+
+    static inline LoggedLines *s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    QList<LoggedLine> m_lines;
+};
+
+} // namespace
+
 // The location screen's automatic panel on its own: the device's position, its names
 // and the automatic save.
 class AutomaticLocationPanelTest : public LocationScreenTest
@@ -184,5 +226,50 @@ TEST_F(AutomaticLocationPanelTest, NoPositionShowsTheNoFixLineInsteadOfTheSpinne
         EXPECT_NE(vm.automaticPanel(), AutomaticLocationPanelViewModel::NoFix);
         EXPECT_TRUE(vm.hasFix());
         source().setLastKnownPosition(std::nullopt);
+    }
+}
+
+// The panel asks for the names again at every tick while it has none: why they could
+// not be had is said once, a failure as a warning and anything else as information,
+// through the location category like every line of the panel.
+TEST_F(AutomaticLocationPanelTest, WhyThePlaceHasNoNameIsSaidOnce)
+{
+    const struct
+    {
+        const char *name;
+        std::optional<GeocodingError> error;
+        QString line;
+        QtMsgType type;
+    } cases[] = {
+        {"failure", GeocodingError{GeocodingError::kLocationUnknown, u"The cities database is not available."_s},
+         u"Cannot name the place: The cities database is not available."_s, QtWarningMsg},
+        {"offline", GeocodingError{GeocodingError::kNetwork, u"offline"_s},
+         u"No internet connection: the place has no name."_s, QtInfoMsg},
+        {"nothing found", std::nullopt, u"No place found at the position."_s, QtInfoMsg},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        grantWithFix(48.85341, 2.3488);
+        answer({}, c.error);
+        LoggedLines logged;
+        {
+            AutomaticLocationPanelViewModel vm;
+            vm.appear();
+            settle();
+            vm.tick();
+            settle();
+            vm.tick();
+            settle();
+            EXPECT_EQ(vm.placeText(), u"..."_s);
+        }
+        int said = 0;
+        for (const LoggedLine &line : logged.lines()) {
+            EXPECT_EQ(line.category, u"tuvalek.location"_s) << line.message.toStdString();
+            if (line.message == c.line) {
+                ++said;
+                EXPECT_EQ(line.type, c.type);
+            }
+        }
+        EXPECT_EQ(said, 1);
     }
 }

@@ -1,5 +1,6 @@
 #include "LocationScreensFixture.h"
 
+#include "location/AutomaticLocationPanelViewModel.h"
 #include "location/ButtonLocationManuallyAndAutomaticallyViewModel.h"
 #include "location/ChooseYourTimezoneViewModel.h"
 #include "shell/components/FontMap.h"
@@ -11,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
@@ -144,5 +146,76 @@ TEST_F(LocationScreensQmlTest, TheListChooserTicksTheStoredOffset)
     EXPECT_EQ(vm->isSelected(), u"UTC+05:30"_s);
     EXPECT_EQ(vm->linesTimezone()->rowCount(), 38);
     processEvents();
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}
+
+// A real click on the automatic panel, in English and in Arabic: without a position it
+// puts the cursor in the search field and writes nothing; with one it saves the device's
+// place and the screen closes.
+TEST_F(LocationScreensQmlTest, TheAutomaticPanelTakesAClick)
+{
+    const struct { const char *name; int language; bool position; } cases[] = {
+        {"no position, English", 2, false},
+        {"no position, Arabic", 1, false},
+        {"position, English", 2, true},
+        {"position, Arabic", 1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        store().setBool(u"network_device"_s, true);
+        store().remove(u"location_automatically_manually"_s);
+        LanguageManager::instance()->apply(c.language);
+        grantWithFix(48.85341, 2.3488);
+        if (!c.position)
+            source().setLastKnownPosition(std::nullopt);
+        answer({placemarkOf(u"Paris"_s, u"France"_s)});
+        ASSERT_NE(show(R"(LocationManuallyAndAutomaticallyView {
+            objectName: "screen"
+            anchors.fill: parent
+            property int dismissals: 0
+            onDismissRequested: dismissals++
+        })"), nullptr);
+        ASSERT_TRUE(waitFor([&] { return find<AutomaticLocationPanelViewModel>() != nullptr; }));
+        AutomaticLocationPanelViewModel *panel = find<AutomaticLocationPanelViewModel>();
+        if (!c.position)
+            source().fail(u"No position source is available."_s);
+        ASSERT_TRUE(waitFor([&] {
+            return c.position ? panel->cityNameLocation() == u"Paris"_s
+                              : panel->automaticPanel() == AutomaticLocationPanelViewModel::NoFix;
+        }));
+
+        QQuickItem *screen = m_window->findChild<QQuickItem *>(u"screen"_s);
+        QQuickItem *button = nullptr;
+        QQuickItem *field = nullptr;
+        for (QQuickItem *item : m_window->findChildren<QQuickItem *>()) {
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"AutomaticLocationPanel_"_s))
+                button = item;
+            if (item->inherits("QQuickTextArea"))
+                field = item;
+        }
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(waitFor([&] { return button->height() > 8 && button->isEnabled(); }));
+        EXPECT_FALSE(field->hasActiveFocus());
+
+        const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, centre);
+        processEvents();
+
+        if (c.position) {
+            EXPECT_TRUE(waitFor([&] { return screen->property("dismissals").toInt() == 1; }));
+            EXPECT_EQ(store().string(u"location_automatically_manually"_s), u"Automatically"_s);
+            EXPECT_EQ(store().doubleValue(u"latitude"_s), 48.85341);
+        } else {
+            EXPECT_TRUE(waitFor([&] { return field->hasActiveFocus(); }));
+            EXPECT_EQ(screen->property("dismissals").toInt(), 0);
+            EXPECT_FALSE(store().contains(u"location_automatically_manually"_s));
+        }
+        m_window.reset();
+        source().setLastKnownPosition(std::nullopt);
+    }
+    LanguageManager::instance()->apply(2);
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }

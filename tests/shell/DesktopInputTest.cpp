@@ -454,7 +454,7 @@ TEST_F(DesktopInputTest, HomeAlertsTakeTheirTapsAlone)
 
 // Every layer and screen shown over another takes its clicks alone: a click on one of its
 // controls works that control and nothing that lies beneath the same point, whichever
-// kind of overlay it is.
+// kind of overlay it is, in English and in Arabic (the menu on the other side).
 TEST_F(DesktopInputTest, OverlaysTakeTheirClicksAlone)
 {
     // The side-menu row (a row with a title that taps) drawn under a point, if any.
@@ -560,14 +560,19 @@ TEST_F(DesktopInputTest, OverlaysTakeTheirClicksAlone)
              return find<RemainingPrayerTimeViewModel>()->alertKind() == RemainingPrayerTimeViewModel::AlertKind::None;
          },
          [&] { return menuRowsUntouched(MenuBarViewModel::None); }},
-        {"dialog over the side menu rows", 0, 844,
+        {"dialog over the side menu rows", 0, 800,
          [&] {
              openMenu();
              opener().setHandled(QStringLiteral("mailto"), false);
              find<MenuBarViewModel>()->sendContactEmail();
              settle();
          },
-         [&] { return withText(qtTrId("COPY_ADDRESS")); }, menuRowAt,
+         [&]() -> QQuickItem * {
+             // The button around its text.
+             QQuickItem *text = withText(qtTrId("COPY_ADDRESS"));
+             return text ? text->parentItem() : nullptr;
+         },
+         menuRowAt,
          [&] { return find<MenuBarViewModel>()->addressCopied(); },
          [&] { return menuRowsUntouched(MenuBarViewModel::None); }},
         {"cover over the side menu rows", 0, 844,
@@ -585,42 +590,48 @@ TEST_F(DesktopInputTest, OverlaysTakeTheirClicksAlone)
              find<MenuBarViewModel>()->present(MenuBarViewModel::DarkMode);
              settle();
              find<DarkModeViewModel>()->setScheduled(true);
+             find<DarkModeViewModel>()->chooseWindow(0);
              settle();
          },
          [&] { return named(QStringLiteral("window_2")); }, menuRowAt,
          [&] { return find<DarkModeViewModel>()->window() == 2; },
          [&] { return menuRowsUntouched(MenuBarViewModel::DarkMode); }},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.kind);
-        ASSERT_NE(showAppWindow(c.height, c.tab), nullptr);
-        c.open();
-        QQuickItem *control = c.control();
-        ASSERT_NE(control, nullptr);
-        // A point of the control with something beneath it that reacts to a click: its
-        // centre, or else the nearest of a grid over it.
-        QPoint at = centreOf(control);
-        QQuickItem *beneath = c.beneath(at);
-        for (int row = 1; row < 6 && !beneath; ++row) {
-            for (int column = 1; column < 6 && !beneath; ++column) {
-                at = control->mapToScene(QPointF(control->width() * column / 6, control->height() * row / 6)).toPoint();
-                beneath = c.beneath(at);
+    for (int language : {2, 1}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.kind << ", language " << language);
+            ASSERT_NE(showAppWindow(c.height, c.tab, language), nullptr);
+            c.open();
+            QQuickItem *control = c.control();
+            ASSERT_NE(control, nullptr);
+            // A point of the control with something beneath it that reacts to a click: its
+            // centre, or else the nearest of a grid over it.
+            QPoint at = centreOf(control);
+            QQuickItem *beneath = c.beneath(at);
+            for (int row = 1; row < 6 && !beneath; ++row) {
+                for (int column = 1; column < 6 && !beneath; ++column) {
+                    at = control->mapToScene(QPointF(control->width() * column / 6, control->height() * row / 6)).toPoint();
+                    beneath = c.beneath(at);
+                }
             }
+            ASSERT_NE(beneath, nullptr) << "nothing that reacts lies under the control";
+            ASSERT_TRUE(beneath->contains(beneath->mapFromScene(QPointF(at))));
+            ASSERT_FALSE(c.controlWorked());
+            ASSERT_TRUE(c.beneathUntouched());
+
+            click(at);
+            EXPECT_TRUE(c.controlWorked());
+            EXPECT_TRUE(c.beneathUntouched());
+
+            // The dark-mode sheet's schedule goes back off, so the next window opens light.
+            if (auto *darkMode = find<DarkModeViewModel>())
+                darkMode->setScheduled(false);
+            m_window.reset();
+            opener().setHandled(QStringLiteral("mailto"), true);
+            for (const char *key : {"clicked_menu_bar", "click_analog_clock", "look_cus_dis_home", "click_compass",
+                                    "notification_permission_denied"})
+                store().setBool(key, false);
         }
-        ASSERT_NE(beneath, nullptr) << "nothing that reacts lies under the control";
-        ASSERT_TRUE(beneath->contains(beneath->mapFromScene(QPointF(at))));
-        ASSERT_FALSE(c.controlWorked());
-        ASSERT_TRUE(c.beneathUntouched());
-
-        click(at);
-        EXPECT_TRUE(c.controlWorked());
-        EXPECT_TRUE(c.beneathUntouched());
-
-        m_window.reset();
-        opener().setHandled(QStringLiteral("mailto"), true);
-        for (const char *key : {"clicked_menu_bar", "click_analog_clock", "look_cus_dis_home", "click_compass",
-                                "notification_permission_denied"})
-            store().setBool(key, false);
     }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }

@@ -97,6 +97,7 @@ Item {
 
             delegate: Item {
                 id: page
+                objectName: "lookPreview"
                 required property int index
                 width: 300
                 height: 400

@@ -30,14 +30,8 @@ Item {
         color: UIColor.initWithHex(Theme.look === 1 ? Theme.plainBackgroundColor : Theme.backgroundColor, 1.0)
     }
 
-    // The side menu or the look editor lies over the tab. Tap handlers beneath an item
-    // that takes a press still see it, so the tab's own ones are off meanwhile (a tap on
-    // a menu row over the dial would also open the editor from the compass).
-    readonly property bool covered: host.menuOpen || vm.isClickedCompass
-
     Item {
         id: menuButton
-        enabled: !root.covered
         anchors { left: parent.left; leftMargin: 15; top: parent.top; topMargin: 25 }
         width: 44
         height: 32
@@ -61,6 +55,7 @@ Item {
     // The compass: north up at a heading of 0, turned by the true heading.
     Item {
         id: compass
+        objectName: "qiblaDial"
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
         anchors { horizontalCenter: parent.horizontalCenter; top: icon.bottom; topMargin: 10 + 10 * root.roomy }
@@ -69,7 +64,6 @@ Item {
         height: width
         rotation: vm.dialRotation
         opacity: vm.headingAvailable ? 1 : 0.55
-        enabled: !root.covered
 
         Image {
             anchors.fill: parent

@@ -36,7 +36,6 @@ Item {
 
     Item {
         id: header
-        enabled: !host.menuOpen
         anchors { left: parent.left; leftMargin: 7; right: parent.right; rightMargin: 5; top: parent.top; topMargin: 90 }
         height: Math.max(title.implicitHeight, 44)
 
@@ -91,7 +90,6 @@ Item {
 
     Item {
         id: body
-        enabled: !host.menuOpen
         anchors { left: parent.left; right: parent.right; top: header.bottom; topMargin: 30; bottom: parent.bottom }
 
         Column {
@@ -158,9 +156,8 @@ Item {
         }
     }
 
-    // The side-menu button; while the menu is open it alone takes taps.
+    // The side-menu button.
     Item {
-        enabled: !host.menuOpen
         anchors { left: parent.left; leftMargin: 15; top: parent.top; topMargin: 25 }
         width: 44
         height: 32

@@ -134,9 +134,6 @@ Item {
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
             width: menu.panelWidth
             color: UIColor.initWithHex(vm.backgroundColor, 1.0)
-            // Tap handlers beneath an item that takes a press still see it: while the look
-            // editor lies over the panel, a tap on a preview card must not also tap a row.
-            enabled: !vm.isClickedLookCustomization
 
             // A soft edge where the panel meets the dimmed screen.
             Rectangle {

@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QWheelEvent>
 #include <functional>
+#include <utility>
 
 PresentationStack *PresentationStack::instance()
 {
@@ -53,14 +55,36 @@ void PresentationStack::installFilter()
     }
 }
 
+QQuickItem *PresentationStack::inputScope(const QWindow *window, const QPointF &scenePos) const
+{
+    // The topmost screen: modal, so it takes the whole window.
+    QQuickItem *scope = nullptr;
+    if (QObject *const presentation = top()) {
+        auto *content = qvariant_cast<QQuickItem *>(presentation->property("contentItem"));
+        QQuickItem *const drawn = content ? content->parentItem() : nullptr;
+        if (drawn && drawn->window() == window && drawn->isVisible())
+            scope = drawn;
+    }
+    // A layer inside it covers what lies beneath it in that screen.
+    for (auto it = m_layers.crbegin(); it != m_layers.crend(); ++it) {
+        auto *layer = qobject_cast<QQuickItem *>(it->data());
+        if (!layer || layer->window() != window || !layer->isVisible())
+            continue;
+        if (scope && !scope->isAncestorOf(layer))
+            continue;
+        if (layer->contains(layer->mapFromScene(scenePos)))
+            return layer;
+    }
+    return scope;
+}
+
 bool PresentationStack::deliverWheel(QObject *watched, QWheelEvent *wheel)
 {
-    QObject *const presentation = top();
-    auto *content = presentation ? qvariant_cast<QQuickItem *>(presentation->property("contentItem")) : nullptr;
-    if (!content || content->window() != watched)
+    const QPointF scenePos = wheel->position();
+    QQuickItem *const scope = inputScope(qobject_cast<QWindow *>(watched), scenePos);
+    if (!scope)
         return false;
     // The deepest list under the point, the one drawn on top.
-    const QPointF scenePos = wheel->position();
     QQuickItem *target = nullptr;
     std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
         if (!item->isVisible() || !item->isEnabled())
@@ -70,13 +94,73 @@ bool PresentationStack::deliverWheel(QObject *watched, QWheelEvent *wheel)
         for (QQuickItem *child : item->childItems())
             walk(child);
     };
-    walk(content);
-    if (!target)
-        return false;
+    walk(scope);
+    if (!target) {
+        // Over a layer the lists beneath it never move; over a screen, Qt Quick decides.
+        return m_layers.contains(scope);
+    }
     QWheelEvent local(target->mapFromScene(scenePos), wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
                       wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
                       wheel->pointingDevice());
     QCoreApplication::sendEvent(target, &local);
+    return true;
+}
+
+namespace {
+
+// Every pointer handler of the window outside one item takes no device while an event is
+// delivered, and its own devices again afterwards. Handlers are muted through the devices
+// they accept rather than their `enabled`, which screens bind and watch.
+class HandlersMuted
+{
+public:
+    HandlersMuted(QQuickItem *root, const QQuickItem *scope) { mute(root, scope); }
+    ~HandlersMuted()
+    {
+        for (const auto &[handler, devices] : std::as_const(m_muted)) {
+            if (handler)
+                handler->setProperty("acceptedDevices", devices);
+        }
+    }
+    HandlersMuted(const HandlersMuted &) = delete;
+    HandlersMuted &operator=(const HandlersMuted &) = delete;
+
+private:
+    void mute(QQuickItem *item, const QQuickItem *scope)
+    {
+        if (item == scope)
+            return;
+        for (QObject *child : item->children()) {
+            // A hover handler only shows a cursor, and leaving it be keeps its hover.
+            if (!child->inherits("QQuickPointerHandler") || child->inherits("QQuickHoverHandler"))
+                continue;
+            const QVariant devices = child->property("acceptedDevices");
+            if (!devices.isValid())
+                continue;
+            m_muted.append({QPointer<QObject>(child), devices});
+            child->setProperty("acceptedDevices", QVariant(devices.metaType()));
+        }
+        for (QQuickItem *child : item->childItems())
+            mute(child, scope);
+    }
+
+    QList<std::pair<QPointer<QObject>, QVariant>> m_muted;
+};
+
+} // namespace
+
+bool PresentationStack::deliverWithinScope(QWindow *window, QPointerEvent *event)
+{
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+    if (!quickWindow || event->pointCount() == 0)
+        return false;
+    QQuickItem *const scope = inputScope(window, event->point(0).scenePosition());
+    if (!scope)
+        return false;
+    const HandlersMuted muted(quickWindow->contentItem(), scope);
+    const bool outer = std::exchange(m_delivering, true);
+    QCoreApplication::sendEvent(window, event);
+    m_delivering = outer;
     return true;
 }
 
@@ -95,6 +179,7 @@ void PresentationStack::layerShown(QObject *layer)
         return;
     m_layers.removeAll(layer);
     m_layers.append(layer);
+    installFilter();
 }
 
 void PresentationStack::layerHidden(QObject *layer)
@@ -151,15 +236,36 @@ void PresentationStack::guardInput(QObject *presentation)
 
 bool PresentationStack::eventFilter(QObject *watched, QEvent *event)
 {
-    // Qt Quick's popup layer drops wheel events over a modal popup whose point has a
-    // target in the screens beneath, so the lists in sheets and covers would never move
-    // with the wheel or the touchpad: they get them from here.
-    if (event->type() == QEvent::Wheel && watched->isWindowType())
-        return deliverWheel(watched, static_cast<QWheelEvent *>(event));
     // Input reaches a window first and its items after; deciding at the window keeps
     // one decision per event.
-    if (!watched->isWindowType() || watched != m_guardedWindow)
+    if (m_delivering || !watched->isWindowType())
         return false;
+    auto *const window = static_cast<QWindow *>(watched);
+    switch (event->type()) {
+    case QEvent::Wheel:
+        // Qt Quick's popup layer drops wheel events over a modal popup whose point has a
+        // target in the screens beneath, so the lists in sheets and covers would never
+        // move with the wheel or the touchpad: they get them from here.
+        return deliverWheel(watched, static_cast<QWheelEvent *>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+        if (window == m_guardedWindow && dropGuarded(event))
+            return true;
+        return deliverWithinScope(window, static_cast<QPointerEvent *>(event));
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchCancel:
+        return window == m_guardedWindow && dropGuarded(event);
+    default:
+        return false;
+    }
+}
+
+bool PresentationStack::dropGuarded(QEvent *event)
+{
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -10,11 +10,19 @@ class QQmlEngine;
 class QWindow;
 class QJSEngine;
 class QWheelEvent;
+class QPointerEvent;
+class QPointF;
+class QQuickItem;
 
-// The screens shown over the window (full-screen covers, sheets, alerts), oldest first.
-// Only the newest takes input: Qt Quick still offers a press to the tap handlers under a
-// modal popup, so without this a tap that changes the top screen (a city picked in the
-// search, which closes the location screen) would also tap the menu row beneath it.
+// The screens shown over the window (full-screen covers, sheets, alerts), oldest first,
+// and the layers drawn inside them (the side menu, the look editor, the home tab's
+// questions). Only the topmost takes the mouse: Qt Quick offers a press to the pointer
+// handlers of every item under the point, even after an item above took it, so a tap on
+// a side-menu row would also tap the Qibla dial beneath it, and a tap that changes the top
+// screen (a city picked in the search, which closes the location screen) the menu row
+// beneath it. While a screen or a layer is shown, the handlers of everything it lies over
+// see neither the press nor the release; the wheel goes to the list under the pointer in
+// the topmost one alone.
 //
 // QML:  onAboutToShow: PresentationStack.shown(popup)
 //       onClosed: PresentationStack.hidden(popup)
@@ -45,8 +53,11 @@ public:
     QObject *top() const;
 
     // Layers drawn inside a screen rather than over the window (the side menu, the look
-    // editor, the home tab's questions): always beneath every popup, the newest on top.
-    // They take no part in `top`; they only answer Escape.
+    // editor, the home tab's questions), the newest on top of those in the same screen.
+    // They take no part in `top`; they answer Escape and take the mouse over the whole of
+    // their area, from everything beneath them in their screen. A layer takes its own
+    // presses over all its area (a MouseArea beneath its content), so the items under it
+    // do not get them either.
     Q_INVOKABLE void layerShown(QObject *layer);
     Q_INVOKABLE void layerHidden(QObject *layer);
 
@@ -58,6 +69,11 @@ public:
 
     // True while presses are being dropped after a presentation left.
     bool inputGuarded() const;
+
+    // The item that alone takes a press at `scenePos` in `window`: the newest layer under
+    // the point inside the topmost screen shown, or else that screen. Null when nothing
+    // is shown over the window there.
+    QQuickItem *inputScope(const QWindow *window, const QPointF &scenePos) const;
 
 signals:
     void topChanged();
@@ -71,6 +87,8 @@ private:
     void guardInput(QObject *presentation);
     void installFilter();
     bool deliverWheel(QObject *watched, QWheelEvent *wheel);
+    bool dropGuarded(QEvent *event);
+    bool deliverWithinScope(QWindow *window, QPointerEvent *event);
 
     QList<QPointer<QObject>> m_shown;
     QList<QPointer<QObject>> m_layers;
@@ -80,4 +98,6 @@ private:
     bool m_filterInstalled = false;
     // A dropped press: its moves and release are dropped too, whenever they come.
     bool m_pressDropped = false;
+    // An event being delivered again, with the handlers beneath the scope muted.
+    bool m_delivering = false;
 };

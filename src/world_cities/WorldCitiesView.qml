@@ -37,7 +37,6 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        enabled: !host.menuOpen
         spacing: 0
 
         Item {

@@ -1,5 +1,6 @@
 #include "AppQmlEngine.h"
 #include "clock/LookCustomizationViewModel.h"
+#include "settings/DarkModeViewModel.h"
 #include "qibla/QiblaViewModel.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "shell/components/FontMap.h"
@@ -236,6 +237,33 @@ TEST_F(DesktopInputTest, WheelScrollsThePagesShownOverTheMenu)
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
+// The wheel over a layer that has no list under the pointer moves nothing: the side menu's
+// list beneath the look editor stays where it was.
+TEST_F(DesktopInputTest, WheelOverALayerLeavesTheListsBeneathIt)
+{
+    ASSERT_NE(showAppWindow(580), nullptr);
+    openMenu();
+    MenuBarViewModel *menu = find<MenuBarViewModel>();
+    menu->openLookCustomization();
+    settle();
+    QQuickItem *close = nullptr;
+    for (QQuickItem *item : drawnItems()) {
+        if (item->property("source").toUrl().toString().endsWith(QStringLiteral("close_white.svg")))
+            close = item;
+    }
+    ASSERT_NE(close, nullptr);
+    const QPoint at = centreOf(close);
+    const QList<QQuickItem *> beneath = flickablesAt(at);
+    ASSERT_EQ(beneath.size(), 1);
+    QQuickItem *menuList = beneath.first();
+    ASSERT_GT(menuList->property("contentHeight").toReal(), menuList->height());
+
+    EXPECT_FALSE(wheelScrolls(at));
+    EXPECT_EQ(menuList->property("contentY").toReal(), 0);
+    EXPECT_TRUE(menu->isClickedLookCustomization());
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
 // ---- the window's height --------------------------------------------------------------
 
 // The window opens no taller than the screen leaves room for, and never below the lowest
@@ -422,6 +450,190 @@ TEST_F(DesktopInputTest, HomeAlertsTakeTheirTapsAlone)
         store().setBool("click_analog_clock", false);
         store().setBool("look_cus_dis_home", false);
     }
+}
+
+// Every layer and screen shown over another takes its clicks alone: a click on one of its
+// controls works that control and nothing that lies beneath the same point, whichever
+// kind of overlay it is, in English and in Arabic (the menu on the other side).
+TEST_F(DesktopInputTest, OverlaysTakeTheirClicksAlone)
+{
+    // The side-menu row (a row with a title that taps) drawn under a point, if any.
+    auto menuRowAt = [&](const QPoint &at) -> QQuickItem * {
+        QQuickItem *found = nullptr;
+        for (QQuickItem *item : drawnItems()) {
+            if (item->metaObject()->indexOfSignal("tapped()") >= 0 && item->property("title").isValid()
+                && item->contains(item->mapFromScene(QPointF(at))))
+                found = item;
+        }
+        return found;
+    };
+    // Nothing a side-menu row does has happened: no screen presented, no page opened, no
+    // look editor, no mail.
+    auto menuRowsUntouched = [&](MenuBarViewModel::Screen expected) {
+        MenuBarViewModel *menu = find<MenuBarViewModel>();
+        return menu && menu->presented() == expected && !menu->isClickedLookCustomization()
+               && opener().openedUrls().isEmpty();
+    };
+    // The button of a home-tab question by its text.
+    auto alertButton = [&](const QString &label) -> QQuickItem * {
+        QQuickItem *found = nullptr;
+        for (QQuickItem *item : drawnItems()) {
+            if (item->property("label").toString() == label)
+                found = item;
+        }
+        return found;
+    };
+    // The notifications question of the home tab: it comes when a refused location is
+    // settled.
+    auto askAboutNotifications = [&] {
+        store().setBool("location_permission_denied", true);
+        store().setBool("notification_permission_denied", true);
+        store().setBool("location_permission_denied", false);
+        settle();
+    };
+    int lookBefore = 0;
+
+    struct Case
+    {
+        const char *kind;
+        int tab;
+        int height;
+        // Shows what lies beneath, then the overlay over it.
+        std::function<void()> open;
+        // The overlay's control clicked.
+        std::function<QQuickItem *()> control;
+        // What lies under the control's centre and must not react.
+        std::function<QQuickItem *(const QPoint &)> beneath;
+        std::function<bool()> controlWorked;
+        std::function<bool()> beneathUntouched;
+    };
+    const Case cases[] = {
+        {"side menu row over the Qibla dial", 4, 844, [&] { openMenu(); },
+         [&] { return withText(QStringLiteral("DARK_MODE")); },
+         [&](const QPoint &) { return named(QStringLiteral("qiblaDial")); },
+         [&] { return find<MenuBarViewModel>()->presented() == MenuBarViewModel::DarkMode; },
+         [&] { return !store().boolValue("click_compass") && !find<QiblaViewModel>()->isClickedCompass(); }},
+        {"side menu's look editor over the menu rows", 0, 844,
+         [&] {
+             openMenu();
+             find<MenuBarViewModel>()->openLookCustomization();
+             settle();
+         },
+         [&] { return qvariant_cast<QQuickItem *>(named(QStringLiteral("looks"))->property("currentItem")); },
+         menuRowAt,
+         [&] { return !find<MenuBarViewModel>()->isClickedLookCustomization(); },
+         [&] {
+             // The card closes the editor; a row beneath would present its screen.
+             MenuBarViewModel *menu = find<MenuBarViewModel>();
+             return menu && menu->presented() == MenuBarViewModel::None && opener().openedUrls().isEmpty();
+         }},
+        {"alert over a preview card of the look editor", 0, 844,
+         [&] {
+             find<RemainingPrayerTimeViewModel>()->clockTapped();
+             settle();
+             lookBefore = store().intValue("look_customization");
+             askAboutNotifications();
+         },
+         [&] { return alertButton(find<RemainingPrayerTimeViewModel>()->alertButton1()); },
+         [&](const QPoint &at) -> QQuickItem * {
+             QQuickItem *card = nullptr;
+             for (QQuickItem *item : drawnItems()) {
+                 if (item->objectName() == QLatin1String("lookPreview") && item->contains(item->mapFromScene(QPointF(at))))
+                     card = item;
+             }
+             return card;
+         },
+         [&] {
+             return find<RemainingPrayerTimeViewModel>()->alertKind() == RemainingPrayerTimeViewModel::AlertKind::None;
+         },
+         [&] {
+             return store().boolValue("click_analog_clock") && store().intValue("look_customization") == lookBefore
+                    && find<LookCustomizationViewModel>() != nullptr;
+         }},
+        {"alert over the side menu rows", 0, 720,
+         [&] {
+             openMenu();
+             askAboutNotifications();
+         },
+         [&] { return alertButton(find<RemainingPrayerTimeViewModel>()->alertButton1()); }, menuRowAt,
+         [&] {
+             return find<RemainingPrayerTimeViewModel>()->alertKind() == RemainingPrayerTimeViewModel::AlertKind::None;
+         },
+         [&] { return menuRowsUntouched(MenuBarViewModel::None); }},
+        {"dialog over the side menu rows", 0, 800,
+         [&] {
+             openMenu();
+             opener().setHandled(QStringLiteral("mailto"), false);
+             find<MenuBarViewModel>()->sendContactEmail();
+             settle();
+         },
+         [&]() -> QQuickItem * {
+             // The button around its text.
+             QQuickItem *text = withText(qtTrId("COPY_ADDRESS"));
+             return text ? text->parentItem() : nullptr;
+         },
+         menuRowAt,
+         [&] { return find<MenuBarViewModel>()->addressCopied(); },
+         [&] { return menuRowsUntouched(MenuBarViewModel::None); }},
+        {"cover over the side menu rows", 0, 844,
+         [&] {
+             openMenu();
+             find<MenuBarViewModel>()->present(MenuBarViewModel::Settings);
+             settle();
+         },
+         [&] { return withText(QStringLiteral("DATE_AND_TIME_SETTINGS")); }, menuRowAt,
+         [&] { return named(QStringLiteral("settingsNavigation"))->property("depth").toInt() == 2; },
+         [&] { return menuRowsUntouched(MenuBarViewModel::Settings); }},
+        {"sheet over the side menu rows", 0, 844,
+         [&] {
+             openMenu();
+             find<MenuBarViewModel>()->present(MenuBarViewModel::DarkMode);
+             settle();
+             find<DarkModeViewModel>()->setScheduled(true);
+             find<DarkModeViewModel>()->chooseWindow(0);
+             settle();
+         },
+         [&] { return named(QStringLiteral("window_2")); }, menuRowAt,
+         [&] { return find<DarkModeViewModel>()->window() == 2; },
+         [&] { return menuRowsUntouched(MenuBarViewModel::DarkMode); }},
+    };
+    for (int language : {2, 1}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.kind << ", language " << language);
+            ASSERT_NE(showAppWindow(c.height, c.tab, language), nullptr);
+            c.open();
+            QQuickItem *control = c.control();
+            ASSERT_NE(control, nullptr);
+            // A point of the control with something beneath it that reacts to a click: its
+            // centre, or else the nearest of a grid over it.
+            QPoint at = centreOf(control);
+            QQuickItem *beneath = c.beneath(at);
+            for (int row = 1; row < 6 && !beneath; ++row) {
+                for (int column = 1; column < 6 && !beneath; ++column) {
+                    at = control->mapToScene(QPointF(control->width() * column / 6, control->height() * row / 6)).toPoint();
+                    beneath = c.beneath(at);
+                }
+            }
+            ASSERT_NE(beneath, nullptr) << "nothing that reacts lies under the control";
+            ASSERT_TRUE(beneath->contains(beneath->mapFromScene(QPointF(at))));
+            ASSERT_FALSE(c.controlWorked());
+            ASSERT_TRUE(c.beneathUntouched());
+
+            click(at);
+            EXPECT_TRUE(c.controlWorked());
+            EXPECT_TRUE(c.beneathUntouched());
+
+            // The dark-mode sheet's schedule goes back off, so the next window opens light.
+            if (auto *darkMode = find<DarkModeViewModel>())
+                darkMode->setScheduled(false);
+            m_window.reset();
+            opener().setHandled(QStringLiteral("mailto"), true);
+            for (const char *key : {"clicked_menu_bar", "click_analog_clock", "look_cus_dis_home", "click_compass",
+                                    "notification_permission_denied"})
+                store().setBool(key, false);
+        }
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
 // ---- the way back -----------------------------------------------------------------------

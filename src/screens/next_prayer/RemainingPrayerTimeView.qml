@@ -22,12 +22,6 @@ Item {
     // lowest window (580 px): the margins shrink in between, then the clock.
     readonly property real roomy: Math.max(0, Math.min(1, (height - 524) / (788 - 524)))
     readonly property real clockGap: 12 + 12 * roomy
-    // The side menu, an alert or a question lies over the tab. Taps on them must not also
-    // reach the tap handlers beneath (a tap on the menu's place row would open a second
-    // location screen from the place line under it), so the tab's own content is off.
-    readonly property bool asking: vm.alertKind !== RemainingPrayerTimeViewModel.None
-                                   || vm.promptKind !== RemainingPrayerTimeViewModel.NoPrompt
-    readonly property bool covered: vm.menuOpen || root.asking
 
     // Background: the plain colour of look 1 (dark while the notice is up), or the look's
     // picture.
@@ -47,7 +41,6 @@ Item {
     Item {
         id: content
         anchors.fill: parent
-        enabled: !root.covered
 
         ButtonLocationManuallyAndAutomatically {
             id: placeRow
@@ -157,7 +150,7 @@ Item {
     Item {
         id: menuButton
         visible: !vm.lookEditorShown
-        enabled: !vm.noticeShown && !vm.menuOpen
+        enabled: !vm.noticeShown
         opacity: vm.opacityHome
         anchors { left: parent.left; leftMargin: 15; top: parent.top; topMargin: 25 }
         width: 44
@@ -171,17 +164,14 @@ Item {
 
     // The editor opened from the clock; the side menu shows its own when opened from there.
     // Loaded by address, so that its types are read only when it is first opened.
-    // An alert or a question can come over the editor or the menu: they are off too.
     Loader {
         anchors.fill: parent
-        enabled: !root.asking
         active: vm.lookEditorShown && !vm.menuOpen
         source: Routes.url("lookCustomization")
     }
 
     Loader {
         anchors.fill: parent
-        enabled: !root.asking
         active: vm.menuOpen
         sourceComponent: Component { MenuBar {} }
     }

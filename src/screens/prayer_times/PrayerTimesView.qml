@@ -85,7 +85,7 @@ Item {
     Item {
         id: content
         anchors.fill: parent
-        enabled: vm.contentEnabled && !host.menuOpen
+        enabled: vm.contentEnabled
         opacity: vm.contentOpacity
 
         ColumnLayout {
@@ -237,7 +237,7 @@ Item {
 
     // The side-menu button.
     Item {
-        enabled: vm.contentEnabled && !host.menuOpen
+        enabled: vm.contentEnabled
         opacity: vm.contentOpacity
         anchors { left: parent.left; leftMargin: 15; top: parent.top; topMargin: 25 }
         width: 44

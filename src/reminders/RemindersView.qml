@@ -119,6 +119,7 @@ Item {
 
         ListView {
             id: list
+            objectName: "reminderList"
             anchors.fill: parent
             visible: !vm.isEmpty
             clip: true

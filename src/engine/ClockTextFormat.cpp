@@ -2,6 +2,7 @@
 #include "platform/SettingsKeys.h"
 
 #include "engine/DecimalText.h"
+#include "engine/PrayerManagement.h"
 #include "platform/SettingsStore.h"
 
 #include <optional>
@@ -45,19 +46,53 @@ std::optional<int> leadingHour(const QString &time)
     return int(*v);
 }
 
-} // namespace
-
-QString ClockTextFormat::clockText(int hour, int minute, bool twelveHour)
+// The one rule itself; `arabic` chooses the suffixes of the 12-hour form.
+QString composeClockText(int hour, int minute, bool twelveHour, bool arabic)
 {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
         return QString::number(hour) + u':' + QString::number(minute);
     const QString minuteText = QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
     if (!twelveHour)
         return QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')) + u':' + minuteText;
-    const bool arabic = readSuite().language == 1;
     if (hour < 12)
         return hourText(hour) + minuteText + (arabic ? kArabicMorning : kLatinMorning);
     return hourText(hour) + minuteText + (arabic ? kArabicEvening : kLatinEvening);
+}
+
+const SettingsStore *storeOrStandard(const SettingsStore *store)
+{
+    return store ? store : SettingsStore::standard();
+}
+
+} // namespace
+
+QString ClockTextFormat::clockText(int hour, int minute, bool twelveHour)
+{
+    return composeClockText(hour, minute, twelveHour, twelveHour && readSuite().language == 1);
+}
+
+bool ClockTextFormat::twelveHourShown(const SettingsStore *store)
+{
+    const SettingsStore *s = storeOrStandard(store);
+    return s && s->string(Keys::TimeFormatValue.key).toUpper() == QLatin1String("TIME_12");
+}
+
+QString ClockTextFormat::shownClockText(const QString &clock24, const SettingsStore *store)
+{
+    const SettingsStore *s = storeOrStandard(store);
+    if (!twelveHourShown(s))
+        return clock24;
+    return shownClockText(clock24, true, s->intValue(Keys::LanguageIndex.key) == 1);
+}
+
+QString ClockTextFormat::shownClockText(const QString &clock24, bool twelveHour, bool arabic)
+{
+    if (!twelveHour)
+        return clock24;
+    const std::optional<int> minutes = PrayerManagement::minutesOfClockText(clock24);
+    if (!minutes)
+        return clock24;
+    return composeClockText(*minutes / 60, *minutes % 60, true, arabic);
 }
 
 QString ClockTextFormat::twelveHourTime(int hour, int minute)

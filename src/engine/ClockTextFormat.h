@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class SettingsStore;
+
 // The text to show for a clock time: unchanged in 24-hour mode, otherwise the 12-hour
 // form with an Arabic or Latin before-noon/after-noon suffix. The format and the
 // language come from the suite shared with the widget ("widgets_time_format",
@@ -25,4 +27,20 @@ public:
     // time is an "HH:mm" text, marker "AM" or "PM" (any case); only the marker AM keeps
     // the morning form.
     static QString formatTime(const QString &time, const QString &marker);
+
+    // The application's own screens write every clock time through these, so that all
+    // of them switch form together. They read the user's choice itself from the standard
+    // store at each call: "time_format_value" ("TIME_12" in any letter case is 12-hour;
+    // anything else, or none yet, leaves the 24-hour texts of the calculation) and
+    // "language_index" (1 gives the Arabic suffixes, as the screens are then in Arabic).
+    // The suite's copies serve the widget and lag behind a new choice until the next
+    // save.
+    static bool twelveHourShown(const SettingsStore *store = nullptr);
+    // A library clock text "HH:mm" as the screens show it: unchanged in 24-hour form,
+    // the 12-hour text of clockText otherwise; a text that is not hours, ":" and minutes
+    // stays as it is.
+    static QString shownClockText(const QString &clock24, const SettingsStore *store = nullptr);
+    // The same with the form and the language already read, for screens that read their
+    // settings once for many texts.
+    static QString shownClockText(const QString &clock24, bool twelveHour, bool arabic);
 };

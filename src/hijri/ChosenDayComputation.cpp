@@ -49,12 +49,9 @@ PrayerDayTimes ChosenDayComputation::shownTimes(const PrayerDayTimes &times, con
 {
     if (!store)
         store = SettingsStore::standard();
-    if (!store || PrayerCalculation::storedTimeFormat(store).toUpper() != QLatin1String("TIME_12"))
+    if (!store)
         return times;
-    const auto shown = [](const QString &time) {
-        const std::optional<int> minutes = PrayerManagement::minutesOfClockText(time);
-        return minutes ? ClockTextFormat::twelveHourTime(*minutes / 60, *minutes % 60) : time;
-    };
+    const auto shown = [store](const QString &time) { return ClockTextFormat::shownClockText(time, store); };
     return {shown(times.fajr), shown(times.sunrise), shown(times.dhuhr),
             shown(times.asr), shown(times.maghrib), shown(times.ishaa)};
 }

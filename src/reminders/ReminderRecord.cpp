@@ -108,8 +108,13 @@ QString ReminderTexts::timeText(int number) const
     if (minutes && amount > 59)
         return hoursAndMinutesText(amount);
     if (minutes)
-        return qtTrId("REMINDER_OFFSET_MINUTES").arg(amount);
+        return minutesText(amount);
     return qtTrId("REMINDER_OFFSET_HOURS").arg(amount);
+}
+
+QString ReminderTexts::minutesText(qint64 minutes)
+{
+    return qtTrId("REMINDER_OFFSET_MINUTES").arg(minutes);
 }
 
 QString ReminderTexts::hoursAndMinutesText(qint64 minutes)

@@ -105,6 +105,9 @@ public:
 
     // "1 h : 15 min" for 75 in English.
     static QString hoursAndMinutesText(qint64 minutes);
+    // "15 min", "-7 min" in English: a count of minutes with the language's unit, never
+    // turned into hours.
+    static QString minutesText(qint64 minutes);
 
 private:
     const SettingsStore &store() const;

@@ -117,6 +117,7 @@ Item {
 
         ListView {
             id: list
+            objectName: "reminderList"
             anchors.fill: parent
             visible: !vm.isEmpty
             clip: true

@@ -3,6 +3,7 @@
 #include "engine/PrayerTimeAdjustments.h"
 #include "engine/RearmRequest.h"
 #include "platform/AppStorage.h"
+#include "reminders/ReminderRecord.h"
 #include "settings/CalculationChange.h"
 #include "settings/SettingsScreenKeys.h"
 
@@ -46,7 +47,7 @@ QString AdjustPrayerTimesViewModel::offsetText(double minutes)
     const std::optional<int> whole = wholeMinutes(minutes);
     if (!whole || *whole == 0)
         return QStringLiteral("NOT_ADJUSTED");
-    return QString::number(*whole) + QStringLiteral(" min");
+    return ReminderTexts::minutesText(*whole);
 }
 
 bool AdjustPrayerTimesViewModel::isAdjusted(double minutes)
@@ -143,7 +144,7 @@ void ChangeTimesAdjustmentViewModel::setVariableMinute(double minutes)
 
 QString ChangeTimesAdjustmentViewModel::minuteText() const
 {
-    return QString::number(int(std::trunc(m_minutes))) + QStringLiteral(" min ");
+    return ReminderTexts::minutesText(qint64(std::trunc(m_minutes)));
 }
 
 void ChangeTimesAdjustmentViewModel::appear()

@@ -27,8 +27,9 @@ public:
 
     explicit AdjustPrayerTimesViewModel(QObject *parent = nullptr);
 
-    // The row's value: the offset truncated toward zero, "12 min", "-7 min"; a whole
-    // part of 0, or a value that is not a finite number, gives "NOT_ADJUSTED".
+    // The row's value in the application's language: the offset truncated toward zero,
+    // "12 min", "-7 min" in English, "12 د" in Arabic; a whole part of 0, or a value that
+    // is not a finite number, gives "NOT_ADJUSTED".
     static QString offsetText(double minutes);
     static bool isAdjusted(double minutes);
 
@@ -80,7 +81,7 @@ public:
     QString prayerTime() const { return m_prayerTime; }
     double variableMinute() const { return m_minutes; }
     void setVariableMinute(double minutes);
-    // The whole part and " min ".
+    // The whole part with the language's minute unit, as the rows write it.
     QString minuteText() const;
 
     Q_INVOKABLE void appear();

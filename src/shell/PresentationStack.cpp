@@ -102,6 +102,9 @@ bool PresentationStack::deliverWheel(QObject *watched, QWheelEvent *wheel)
     QWheelEvent local(target->mapFromScene(scenePos), wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
                       wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
                       wheel->pointingDevice());
+    // A list reads the wheel's speed from the events' times: without them every turn
+    // after the first one comes at time 0 and moves nothing.
+    local.setTimestamp(wheel->timestamp());
     QCoreApplication::sendEvent(target, &local);
     return true;
 }

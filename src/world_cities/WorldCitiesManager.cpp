@@ -30,12 +30,9 @@ double finiteOffset(double hours)
     return std::clamp(hours, -14.0, 14.0);
 }
 
-QString formatted(const QString &time)
+QString formatted(const QString &time, const WorldCityContext &context)
 {
-    const std::optional<int> minutes = WorldCitiesManager::minutesOfDay(time);
-    if (!minutes)
-        return time;
-    return ClockTextFormat::formatTime(time, *minutes < 12 * 60 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    return ClockTextFormat::shownClockText(time, context.twelveHour, context.languageIndex == 1);
 }
 
 } // namespace
@@ -138,11 +135,11 @@ WorldCityCardState WorldCitiesManager::cardState(int slot, const WorldCity &city
     const PrayerDayTimes times = cityPrayerTimes(city, zone, methodCode, now, context);
     const std::array<QString, 5> raw = {times.fajr, times.dhuhr, times.asr, times.maghrib, times.ishaa};
     for (size_t i = 0; i < raw.size(); ++i)
-        state.times[i] = formatted(raw[i]);
+        state.times[i] = formatted(raw[i], context);
 
     const QDateTime clock = cityClock(zone, city.utcOffset, now);
     state.timeNow = clock.time().toString(QStringLiteral("HH:mm"));
-    state.timeNowFormat = formatted(state.timeNow);
+    state.timeNowFormat = formatted(state.timeNow, context);
     state.cityOffsetHours = offsetHoursAt(zone, city.utcOffset, now);
 
     const int nowMinutes = clock.time().hour() * 60 + clock.time().minute();

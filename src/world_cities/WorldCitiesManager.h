@@ -18,6 +18,8 @@ struct WorldCityContext
     PrayerCalculationInput settings;
     double userOffsetHours = 0.0;
     int languageIndex = 0;
+    // The user's clock form, as every screen of the application writes times.
+    bool twelveHour = false;
 };
 
 // One card's state at one moment.

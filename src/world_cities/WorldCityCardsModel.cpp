@@ -1,5 +1,6 @@
 #include "world_cities/WorldCityCardsModel.h"
 
+#include "engine/ClockTextFormat.h"
 #include "engine/EffectiveOffset.h"
 #include "location/CitiesController.h"
 #include "platform/AppStorage.h"
@@ -85,6 +86,7 @@ WorldCityContext WorldCityCardsModel::context() const
     c.settings = PrayerCalculation::storedInput(m_store);
     c.userOffsetHours = EffectiveOffset::ofStoredPlace(m_store);
     c.languageIndex = Keys::LanguageIndex.read(m_store);
+    c.twelveHour = ClockTextFormat::twelveHourShown(m_store);
     return c;
 }
 

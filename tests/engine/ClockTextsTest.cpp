@@ -129,6 +129,48 @@ TEST_F(ClockTextsTest, ClockTextOneRuleInBothForms)
     }
 }
 
+// The screens follow the user's choice at once, in the application's language, whatever
+// the widget's copies in the suite still say: here they say the opposite of the choice.
+TEST_F(ClockTextsTest, ShownClockTextsFollowTheChoiceNotTheSuitesCopy)
+{
+    const struct
+    {
+        const char *format; // "time_format_value"; nullptr for none
+        int language;       // "language_index"
+        const char *time;
+        QString expected;
+    } cases[] = {
+        {"TIME_24", 1, "05:07", "05:07"},
+        {"TIME_24", 2, "17:40", "17:40"},
+        {"time_24", 1, "00:10", "00:10"},
+        {"TIME_12", 1, "05:07", "5:07" + kSad},
+        {"TIME_12", 1, "17:40", "5:40" + kMeem},
+        {"TIME_12", 1, "00:10", "12:10" + kSad},
+        {"TIME_12", 1, "12:00", "12:00" + kMeem},
+        {"TIME_12", 2, "05:07", "5:07 AM"},
+        {"time_12", 3, "17:40", "5:40 PM"},
+        {nullptr, 1, "17:40", "17:40"}, // no choice yet: the calculation's own text
+        {"TIME_12", 1, "--:--", "--:--"},  // not a clock text: left as it is
+        {"TIME_12", 2, "25:10", "25:10"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.format ? c.format : "(none)") << " lang " << c.language << " "
+                                        << c.time);
+        if (c.format)
+            store().setString("time_format_value", c.format);
+        else
+            store().remove("time_format_value");
+        store().setInt("language_index", c.language);
+        const bool twelveHour = c.format && QByteArray(c.format).toUpper() == "TIME_12";
+        setSuite(twelveHour ? "TIME_24" : "TIME_12", c.language == 1 ? 2 : 1);
+        EXPECT_EQ(ClockTextFormat::twelveHourShown(), twelveHour);
+        EXPECT_EQ(ClockTextFormat::shownClockText(QString::fromLatin1(c.time)), c.expected);
+        EXPECT_EQ(ClockTextFormat::shownClockText(QString::fromLatin1(c.time), &store()), c.expected);
+        EXPECT_EQ(ClockTextFormat::shownClockText(QString::fromLatin1(c.time), twelveHour, c.language == 1),
+                  c.expected);
+    }
+}
+
 TEST_F(ClockTextsTest, DeviceTwentyFourHourFollowsTheClock)
 {
     clock().set24Hour(false);

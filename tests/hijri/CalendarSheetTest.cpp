@@ -114,6 +114,7 @@ TEST_F(CalendarSheetTest, TwelveHourTimesCarryTheirMark)
         SCOPED_TRACE(row.language);
         AppLanguage::setAppLanguageIndex(row.language);
         suite().setInt("widgets_language_index", row.language);
+        store().setInt("language_index", row.language);
         store().setString("time_format_value", "TIME_12");
         CalendarHijriAndGregorianViewModel vm;
         vm.appear();

@@ -5,6 +5,7 @@
 #include "shell/components/FontMap.h"
 #include "shell/components/LanguageManager.h"
 #include "shell/MainViewViewModel.h"
+#include "shell/PresentationStack.h"
 #include "RemindersFixture.h"
 
 #include <QElapsedTimer>
@@ -129,13 +130,18 @@ TEST_F(RemindersQmlTest, ReorderFromTheMenuThenSaveShowsTheRemindersTab)
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }
 
-// A real mouse drag of a row up by one row's drawn height moves it by one place (the
-// screen used to count 50 points a row, so one row up jumped two).
+// A real mouse drag of a row by whole rows' drawn height moves it by as many places, up
+// as down (the screen used to count 50 points a row, so one row up jumped two).
 TEST_F(RemindersQmlTest, DraggingARowByItsHeightMovesItOnePlace)
 {
     struct Row { int number; int rowsMoved; QList<int> order; };
     const Row rows[] = {
+        {3, 1, {1, 3, 2}},   // the first row one down
         {2, -1, {3, 2, 1}},  // the last row one up
+        {2, -2, {2, 3, 1}},  // the last row to the top
+        {3, 2, {1, 2, 3}},   // the first row to the bottom
+        {1, 1, {3, 2, 1}},   // the middle row onto the last place
+        {2, 1, {3, 1, 2}},   // the last row cannot go lower
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.number);
@@ -162,6 +168,9 @@ TEST_F(RemindersQmlTest, DraggingARowByItsHeightMovesItOnePlace)
             dragged = screenItem ? walk(screenItem) : nullptr;
             return dragged != nullptr;
         }));
+        // The previous row's screen has just closed: the pointer rests first, as the
+        // presses that follow a closing screen are dropped for a double-click's time.
+        ASSERT_TRUE(waitFor([] { return !PresentationStack::instance()->inputGuarded(); }));
         const double height = dragged->height();
         EXPECT_GT(height, 80);  // the rows are far taller than 50 points
         const QPoint start = dragged->mapToScene(QPointF(dragged->width() / 2, height / 2)).toPoint();

@@ -3,6 +3,7 @@
 #include "PrintedLines.h"
 #include "SettingsScreensFixture.h"
 #include "settings/AdjustPrayerTimesViewModel.h"
+#include "shell/components/LanguageManager.h"
 
 #include <QSignalSpy>
 #include <limits>
@@ -11,7 +12,22 @@
 // taps, the re-arm on leaving and on saving, and damaged stored values.
 namespace {
 
-using AdjustmentsTest = SettingsScreensTest;
+// The offsets are written in the application's language; these tests read them in English
+// unless they choose another.
+class AdjustmentsTest : public SettingsScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsScreensTest::SetUp();
+        LanguageManager::instance()->apply(2);
+    }
+    void TearDown() override
+    {
+        LanguageManager::instance()->apply(2);
+        SettingsScreensTest::TearDown();
+    }
+};
 
 TEST_F(AdjustmentsTest, OffsetTexts)
 {
@@ -26,6 +42,35 @@ TEST_F(AdjustmentsTest, OffsetTexts)
         SCOPED_TRACE(c.minutes);
         EXPECT_EQ(AdjustPrayerTimesViewModel::offsetText(c.minutes), c.text);
         EXPECT_EQ(AdjustPrayerTimesViewModel::isAdjusted(c.minutes), c.adjusted);
+    }
+}
+
+// The rows and the sheet write the minutes as the reminder lists do in each language: an
+// Arabic screen never shows the English "min".
+TEST_F(AdjustmentsTest, OffsetTextsInEachLanguage)
+{
+    const struct { int language; const char *row; const char *negative; const char *sheet; } rows[] = {
+        {1, "12 د", "-7 د", "37 د"},
+        {2, "12 min", "-7 min", "37 min"},
+        {3, "12 min", "-7 min", "37 min"},
+        {4, "12 mnt", "-7 mnt", "37 mnt"},
+        {5, "12 dk", "-7 dk", "37 dk"},
+    };
+    store().setString("prayer_times_adjustment", "Fajr");
+    store().setDouble("times_adjustment_Fajr", 37.8);
+    store().setDouble("times_adjustment_Dhuhr", 12.9);
+    store().setDouble("times_adjustment_Asr", -7.5);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        LanguageManager::instance()->apply(row.language);
+        AdjustPrayerTimesViewModel vm;
+        const QVariantList list = vm.rows();
+        EXPECT_EQ(list[2].toMap().value("value").toString(), QString::fromUtf8(row.row));
+        EXPECT_EQ(list[3].toMap().value("value").toString(), QString::fromUtf8(row.negative));
+        EXPECT_EQ(list[1].toMap().value("value").toString(), "NOT_ADJUSTED");
+        ChangeTimesAdjustmentViewModel sheet;
+        sheet.appear();
+        EXPECT_EQ(sheet.minuteText(), QString::fromUtf8(row.sheet));
     }
 }
 
@@ -117,15 +162,15 @@ TEST_F(AdjustmentsTest, SheetLoadsStepsAndSaves)
     sheet.appear();
     EXPECT_EQ(sheet.heading(), "Fajr 05:12");
     EXPECT_DOUBLE_EQ(sheet.variableMinute(), 37.8);
-    EXPECT_EQ(sheet.minuteText(), "37 min ");
+    EXPECT_EQ(sheet.minuteText(), "37 min");
 
     sheet.setVariableMinute(120);
     sheet.plus();
-    EXPECT_EQ(sheet.minuteText(), "121 min ");
+    EXPECT_EQ(sheet.minuteText(), "121 min");
     sheet.setVariableMinute(-0.5);
-    EXPECT_EQ(sheet.minuteText(), "0 min ");
+    EXPECT_EQ(sheet.minuteText(), "0 min");
     sheet.setVariableMinute(-37.8);
-    EXPECT_EQ(sheet.minuteText(), "-37 min ");
+    EXPECT_EQ(sheet.minuteText(), "-37 min");
     sheet.minus();
     EXPECT_DOUBLE_EQ(sheet.variableMinute(), -38.8);
     EXPECT_DOUBLE_EQ(store().doubleValue("times_adjustment_Fajr"), 37.8) << "nothing is written before SAVE";
@@ -158,7 +203,7 @@ TEST_F(AdjustmentsTest, SheetRefusesOrHoldsValuesOutOfRange)
     sheet.plus();
     EXPECT_EQ(sheet.variableMinute(), ChangeTimesAdjustmentViewModel::kLimit);
     sheet.setVariableMinute(-1e12);
-    EXPECT_EQ(sheet.minuteText(), "-1440 min ");
+    EXPECT_EQ(sheet.minuteText(), "-1440 min");
     EXPECT_EQ(store().doubleValue("times_adjustment_Maghrib"), 1e9) << "kept until saved";
 
     store().setDouble("times_adjustment_Maghrib", std::nan(""));

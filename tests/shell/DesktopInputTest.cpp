@@ -1,4 +1,6 @@
+#include "../coordinators/SaveTestSupport.h"
 #include "AppQmlEngine.h"
+#include "coordinators/StartupSettings.h"
 #include "clock/LookCustomizationViewModel.h"
 #include "settings/DarkModeViewModel.h"
 #include "qibla/QiblaViewModel.h"
@@ -162,9 +164,13 @@ protected:
         QList<qreal> before;
         for (QQuickItem *list : lists)
             before << list->property("contentY").toReal();
+        // Each turn comes well after the last one, as a hand turns a wheel: a list reads
+        // its speed from the events' times, which would otherwise all be 0.
+        m_wheelTime += 1000;
         for (int notch = 0; notch < 3; ++notch) {
             QWheelEvent wheel(QPointF(at), m_window->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
+            wheel.setTimestamp(m_wheelTime += 40);
             QCoreApplication::sendEvent(m_window.get(), &wheel);
         }
         settle(600);
@@ -191,6 +197,7 @@ protected:
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QStringList m_warnings;
+    ulong m_wheelTime = 0;
 };
 
 // ---- the wheel ------------------------------------------------------------------------
@@ -301,6 +308,51 @@ TEST_F(DesktopInputTest, NextPrayerStaysClearOfTheClock)
 }
 
 // The Qibla tab and the look editor show everything they have in a window 580 px tall.
+// In a window 580 px tall the prayer times, reminders and world-cities tabs keep their
+// pages clear of the tab bar and of the side-menu button, and the wheel brings the last
+// row into view: Isha, the last reminder, the last city. In English and in Arabic.
+TEST_F(DesktopInputTest, TabsScrollToTheirLastRowInALowWindow)
+{
+    for (int n = 1; n <= 6; ++n)
+        storeReminder(store(), n, {.name = "Dhikr", .prayers = {n - 1}});
+    // The three world cities every user starts with; the notice already agreed to.
+    StartupSettings::writeFirstOpenDefaults(store());
+    store().setBool("show_important_notice", false);
+    struct Tab { int tag; const char *page; const char *lastText; };
+    const Tab tabs[] = {
+        {1, "prayerTimesPage", "Ishaa"},
+        {2, "reminderList", nullptr},
+        {3, "cityList", nullptr},
+    };
+    for (int language : {2, 1}) {
+        for (const Tab &tab : tabs) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", tab " << tab.tag);
+            ASSERT_NE(showAppWindow(580, tab.tag, language), nullptr);
+            QQuickItem *page = named(QString::fromLatin1(tab.page));
+            ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(page->isVisible());
+            const QRectF box = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
+            EXPECT_GE(box.top(), 57);                        // below the side-menu button
+            EXPECT_LE(box.bottom(), m_window->height() - 56); // above the tab bar
+            ASSERT_GT(page->property("contentHeight").toReal(), page->height()); // too low for it all
+
+            const QPoint middle = box.center().toPoint();
+            for (int turns = 0; turns < 20 && !page->property("atYEnd").toBool(); ++turns)
+                EXPECT_TRUE(wheelScrolls(middle));
+            EXPECT_TRUE(page->property("atYEnd").toBool());
+            if (tab.lastText) {
+                QQuickItem *last = withText(QString::fromLatin1(tab.lastText));
+                ASSERT_NE(last, nullptr);
+                const QRectF lastBox = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+                EXPECT_GE(lastBox.top(), box.top());
+                EXPECT_LE(lastBox.bottom(), box.bottom());
+            }
+            m_window.reset();
+        }
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
 TEST_F(DesktopInputTest, QiblaAndLookEditorFitALowWindow)
 {
     ASSERT_NE(showAppWindow(580, 4), nullptr);

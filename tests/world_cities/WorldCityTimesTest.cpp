@@ -186,12 +186,20 @@ TEST_F(WorldCityCardTest, SignAndPrayerAtEachMomentOfTheCitysDay)
 
 TEST_F(WorldCityCardTest, TwelveHourTimesKeepTheirMarker)
 {
-    suite().setString("widgets_time_format", "TIME_12");
-    const WorldCity w = city("Makkah", 21.42664, 39.82563);
-    const WorldCityCardState s = WorldCitiesManager::cardState(0, w, "Asia/Riyadh", "makkah", utc(2026, 3, 10, 14, 0), context(3.0));
-    EXPECT_TRUE(s.times[0].endsWith(" AM")) << s.times[0].toStdString();
-    EXPECT_TRUE(s.times[3].endsWith(" PM")) << s.times[3].toStdString();
-    EXPECT_EQ(s.timeNowFormat, "5:00 PM");
+    const struct { int language; const char *morning; const char *evening; } rows[] = {
+        {2, " AM", " PM"},
+        {1, " \u0635", " \u0645"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        WorldCityContext twelveHour = context(3.0, row.language);
+        twelveHour.twelveHour = true;
+        const WorldCity w = city("Makkah", 21.42664, 39.82563);
+        const WorldCityCardState s = WorldCitiesManager::cardState(0, w, "Asia/Riyadh", "makkah", utc(2026, 3, 10, 14, 0), twelveHour);
+        EXPECT_TRUE(s.times[0].endsWith(QString::fromUtf8(row.morning))) << s.times[0].toStdString();
+        EXPECT_TRUE(s.times[3].endsWith(QString::fromUtf8(row.evening))) << s.times[3].toStdString();
+        EXPECT_EQ(s.timeNowFormat, "5:00" + QString::fromUtf8(row.evening));
+    }
 }
 
 TEST_F(WorldCityCardTest, AlQudsIsShownWithItsEnglishName)

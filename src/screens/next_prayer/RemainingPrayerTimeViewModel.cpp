@@ -277,7 +277,7 @@ void RemainingPrayerTimeViewModel::updateDisplay(bool force)
     const bool elapsedChangedNow = state.elapsedSeconds != m_state.elapsedSeconds;
     m_state = state;
     if (shownChanged) {
-        m_prayerTimeText = ClockTextFormat::formatTime(m_state.time, NextPrayerState::marker(m_state.time));
+        m_prayerTimeText = ClockTextFormat::shownClockText(m_state.time);
         emit displayChanged();
     }
     if (shownChanged || elapsedChangedNow)

@@ -82,14 +82,25 @@ Item {
         }
     }
 
-    Item {
+    // Below the side-menu button, so that nothing passes under it. In a window too low
+    // for the whole day the page scrolls (wheel or drag) down to Isha; otherwise it
+    // stands still.
+    Flickable {
         id: content
-        anchors.fill: parent
+        objectName: "prayerTimesPage"
+        anchors { fill: parent; topMargin: 60 }
         enabled: vm.contentEnabled
         opacity: vm.contentOpacity
+        clip: true
+        contentWidth: width
+        contentHeight: Math.max(height, page.implicitHeight + 30)
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
 
         ColumnLayout {
-            anchors { fill: parent; topMargin: 80; bottomMargin: 10 }
+            id: page
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 20 }
+            height: content.contentHeight - 30
             spacing: 0
 
             ButtonLocationManuallyAndAutomatically {

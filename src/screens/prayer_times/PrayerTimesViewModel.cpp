@@ -62,17 +62,6 @@ int trailingNumber(const QString &text)
     return ok ? v : 0;
 }
 
-// A clock text "HH:mm" of the library in the stored time format.
-QString displayTime(const QString &time, bool twelveHour)
-{
-    if (!twelveHour)
-        return time;
-    const std::optional<int> minutes = PrayerManagement::minutesOfClockText(time);
-    if (!minutes)
-        return time;
-    return ClockTextFormat::twelveHourTime(*minutes / 60, *minutes % 60);
-}
-
 QDateTime middayOf(const QDate &date)
 {
     return QDateTime(date, QTime(12, 0), Clock::instance().timeZone());
@@ -304,7 +293,6 @@ void PrayerTimesViewModel::calculateDayPrayerTimes(bool full)
     PrayerCalculationInput input = PrayerCalculation::storedInput();
     const PrayerDayTimes times = PrayerCalculation::compute(input, m_shownDate);
     m_isRamadan = PrayerCalculation::isRamadan(m_shownDate, input.hijriCorrection);
-    const bool twelveHour = PrayerCalculation::storedTimeFormat().toUpper() == QLatin1String("TIME_12");
 
     // Time left to or since today's prayer, in the clock of the place.
     const int h = now.time().hour();
@@ -339,7 +327,7 @@ void PrayerTimesViewModel::calculateDayPrayerTimes(bool full)
     for (int i = 0; i < 6; ++i) {
         PrayerRowsModel::Row &row = rows[size_t(i)];
         row.name = QString::fromLatin1(kRowPrayers[i]);
-        row.time = displayTime(clock[size_t(i)], twelveHour);
+        row.time = ClockTextFormat::shownClockText(clock[size_t(i)]);
         const bool marked = !m_isClickedInArrow && prayer == QLatin1String(kRowPrayers[i]);
         row.font = marked ? kMarkedFont : kPlainFont;
         row.opacity = marked ? kMarkedOpacity : kPlainOpacity;

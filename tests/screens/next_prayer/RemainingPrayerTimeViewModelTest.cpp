@@ -147,6 +147,7 @@ TEST_F(RemainingPrayerTimeTest, MakingTheScreenStartsNothingAndWritesNothing)
 
 TEST_F(RemainingPrayerTimeTest, ShowsTheNextPrayerAndCountsDown)
 {
+    store().setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_12"));
     auto model = shownAt(at(10, 0));
     EXPECT_TRUE(model->onAppearHome());
     EXPECT_EQ(model->prayerName(), QStringLiteral("Dhuhr"));
@@ -160,6 +161,43 @@ TEST_F(RemainingPrayerTimeTest, ShowsTheNextPrayerAndCountsDown)
     model->secondTick();
     EXPECT_EQ(model->remainingPrayerString(), QStringLiteral("0:1"));
     EXPECT_EQ(model->colorLeftTime(), QStringLiteral("#DC143C"));
+}
+
+// The next prayer's time is written as every home text is, in the language's form, and
+// follows a new choice of format at once, without waiting for the suite's copy that the
+// next save writes for the widget.
+TEST_F(RemainingPrayerTimeTest, PrayerTimeTextFollowsTheChosenFormatInEachLanguage)
+{
+    const struct { int language; const char *format; const char *fajr; const char *asr; } rows[] = {
+        {1, "TIME_12", "5:12 \u0635", "3:50 \u0645"},
+        {1, "TIME_24", "05:12", "15:50"},
+        {2, "TIME_12", "5:12 AM", "3:50 PM"},
+        {2, "TIME_24", "05:12", "15:50"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.language << " " << row.format);
+        store().setInt(QStringLiteral("language_index"), row.language);
+        store().setString(QStringLiteral("time_format_value"), QString::fromLatin1(row.format));
+        // The widget's copies still say the other form and language.
+        suite().setString(QStringLiteral("widgets_time_format"),
+                          QByteArray(row.format) == "TIME_12" ? QStringLiteral("TIME_24") : QStringLiteral("TIME_12"));
+        suite().setInt(QStringLiteral("widgets_language_index"), row.language == 1 ? 2 : 1);
+        auto model = shownAt(at(3, 0));
+        EXPECT_EQ(model->prayerName(), QStringLiteral("Fajr"));
+        EXPECT_EQ(model->prayerTimeText(), QString::fromUtf8(row.fajr));
+        clock().setNow(at(14, 0));
+        model->secondTick();
+        processEvents();
+        EXPECT_EQ(model->prayerName(), QStringLiteral("Asr"));
+        EXPECT_EQ(model->prayerTimeText(), QString::fromUtf8(row.asr));
+
+        // The other form chosen while the screen is shown.
+        const bool twelve = QByteArray(row.format) == "TIME_12";
+        store().setString(QStringLiteral("time_format_value"), twelve ? QStringLiteral("TIME_24") : QStringLiteral("TIME_12"));
+        processEvents();
+        const QString suffix = row.language == 1 ? QStringLiteral(" \u0645") : QStringLiteral(" PM");
+        EXPECT_EQ(model->prayerTimeText(), twelve ? QStringLiteral("15:50") : QStringLiteral("3:50") + suffix);
+    }
 }
 
 TEST_F(RemainingPrayerTimeTest, CountsUpFromThePrayersTime)

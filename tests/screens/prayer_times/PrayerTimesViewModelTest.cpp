@@ -531,6 +531,45 @@ TEST_F(PrayerTimesViewModelTest, SignalsOfOtherSettingsRaiseTheCounter)
     EXPECT_EQ(counter(), before + 1);
 }
 
+// The rows are written as every home text is: the chosen form in the application's
+// language, whatever the widget's copies in the suite still say, and a new choice shows
+// at once.
+TEST_F(PrayerTimesViewModelTest, RowsFollowTheChosenFormatInEachLanguage)
+{
+    const PrayerDayTimes times = timesOf(QDate(2026, 3, 10));
+    const struct { int language; const char *morning; const char *evening; } rows[] = {
+        {1, " \u0635", " \u0645"},
+        {2, " AM", " PM"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        store().setInt(QStringLiteral("language_index"), row.language);
+        store().setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_12"));
+        suite().setString(QStringLiteral("widgets_time_format"), QStringLiteral("TIME_24"));
+        suite().setInt(QStringLiteral("widgets_language_index"), row.language == 1 ? 2 : 1);
+        m_view.reset();
+        view().appear();
+        processEvents();
+        const auto clock24 = times.inOrder();
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            const int minutes = clockMinutesOf(clock24[size_t(i)]);
+            const int hour = minutes / 60;
+            const QString expected = QString::number(hour % 12 == 0 ? 12 : hour % 12) + u':'
+                                     + QStringLiteral("%1").arg(minutes % 60, 2, 10, QLatin1Char('0'))
+                                     + QString::fromUtf8(hour < 12 ? row.morning : row.evening);
+            EXPECT_EQ(view().rows()->row(i).time, expected);
+        }
+
+        store().setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_24"));
+        suite().setString(QStringLiteral("widgets_time_format"), QStringLiteral("TIME_12"));
+        processEvents();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(view().rows()->row(i).time, clock24[size_t(i)]) << i;
+        view().disappear();
+    }
+}
+
 TEST_F(PrayerTimesViewModelTest, HeaderTapsAreHooksAndTheListOpensTheAthanSheet)
 {
     int calendar = 0;

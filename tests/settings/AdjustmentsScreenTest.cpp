@@ -11,9 +11,9 @@
 // taps, the re-arm on leaving and on saving, and damaged stored values.
 namespace {
 
-using AdjustmentsTest = SettingsScreensTest;
+using AdjustmentsScreenTest = SettingsScreensTest;
 
-TEST_F(AdjustmentsTest, OffsetTexts)
+TEST_F(AdjustmentsScreenTest, OffsetTexts)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const struct { double minutes; const char *text; bool adjusted; } cases[] = {
@@ -29,7 +29,7 @@ TEST_F(AdjustmentsTest, OffsetTexts)
     }
 }
 
-TEST_F(AdjustmentsTest, RowsFollowTheStoredOffsets)
+TEST_F(AdjustmentsScreenTest, RowsFollowTheStoredOffsets)
 {
     store().setDouble("times_adjustment_Fajr", 12.9);
     store().setDouble("times_adjustment_Sunrise", -7.5);
@@ -50,7 +50,7 @@ TEST_F(AdjustmentsTest, RowsFollowTheStoredOffsets)
     EXPECT_EQ(vm.rows()[5].toMap().value("value").toString(), "3 min");
 }
 
-TEST_F(AdjustmentsTest, ShowingTheScreenWritesNothing)
+TEST_F(AdjustmentsScreenTest, ShowingTheScreenWritesNothing)
 {
     const struct { int stored; bool on; } cases[] = {{1, true}, {0, false}, {2, false}};
     for (const auto &c : cases) {
@@ -65,7 +65,7 @@ TEST_F(AdjustmentsTest, ShowingTheScreenWritesNothing)
     expectNoRearm();
 }
 
-TEST_F(AdjustmentsTest, SwitchOffZeroesEveryOffset)
+TEST_F(AdjustmentsScreenTest, SwitchOffZeroesEveryOffset)
 {
     store().setInt("enable_prayer_times_adjustment", 1);
     for (const char *p : {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"})
@@ -91,7 +91,7 @@ TEST_F(AdjustmentsTest, SwitchOffZeroesEveryOffset)
     EXPECT_EQ(store().doubleValue("times_adjustment_Fajr"), 0.0) << "switching on brings nothing back";
 }
 
-TEST_F(AdjustmentsTest, RowTapNamesThePrayerAndLeavingRearms)
+TEST_F(AdjustmentsScreenTest, RowTapNamesThePrayerAndLeavingRearms)
 {
     store().setInt("enable_prayer_times_adjustment", 1);
     AdjustPrayerTimesViewModel vm;
@@ -108,7 +108,7 @@ TEST_F(AdjustmentsTest, RowTapNamesThePrayerAndLeavingRearms)
     expectRearmRequested();
 }
 
-TEST_F(AdjustmentsTest, SheetLoadsStepsAndSaves)
+TEST_F(AdjustmentsScreenTest, SheetLoadsStepsAndSaves)
 {
     store().setString("prayer_times_adjustment", "Fajr");
     store().setString("prayer_time_fajr", "05:12");
@@ -146,7 +146,7 @@ TEST_F(AdjustmentsTest, SheetLoadsStepsAndSaves)
     expectRearmRequested(false);
 }
 
-TEST_F(AdjustmentsTest, SheetRefusesOrHoldsValuesOutOfRange)
+TEST_F(AdjustmentsScreenTest, SheetRefusesOrHoldsValuesOutOfRange)
 {
     store().setString("prayer_times_adjustment", "Maghrib");
     store().setDouble("times_adjustment_Maghrib", 1e9);
@@ -167,7 +167,7 @@ TEST_F(AdjustmentsTest, SheetRefusesOrHoldsValuesOutOfRange)
     EXPECT_EQ(damaged.variableMinute(), 0.0);
 }
 
-TEST_F(AdjustmentsTest, SheetForAnUnknownPrayerStoresNothing)
+TEST_F(AdjustmentsScreenTest, SheetForAnUnknownPrayerStoresNothing)
 {
     store().setString("prayer_times_adjustment", "Jumuah");
     ChangeTimesAdjustmentViewModel sheet;

@@ -10,7 +10,7 @@
 
 namespace {
 
-QDateTime noonUtc(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(12, 0), QTimeZone("UTC")); }
+QDateTime sheetNoon(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(12, 0), QTimeZone("UTC")); }
 
 class CalendarSheetTest : public TuvalekTest
 {
@@ -56,7 +56,7 @@ protected:
 // (also when an earlier request was left pending in the store).
 TEST_F(CalendarSheetTest, OpensOnTodayWithItsTimes)
 {
-    clock().setNow(noonUtc(2026, 3, 10));
+    clock().setNow(sheetNoon(2026, 3, 10));
     for (int opening = 0; opening < 2; ++opening) {
         store().setBool("permission_auto_refresh_calendar_hijri_gregorian", true);
         CalendarHijriAndGregorianViewModel vm;
@@ -81,7 +81,7 @@ TEST_F(CalendarSheetTest, OpensOnTodayWithItsTimes)
 // and the offset in force on that day (summer time in July, winter time in March).
 TEST_F(CalendarSheetTest, ChosenDayTimesAreTheEngines)
 {
-    clock().setNow(noonUtc(2026, 3, 10));
+    clock().setNow(sheetNoon(2026, 3, 10));
     CalendarHijriAndGregorianViewModel vm;
     vm.appear();
     const QDate days[] = {QDate(2026, 3, 10), QDate(2026, 2, 25), QDate(2025, 3, 5), QDate(2026, 7, 14),
@@ -105,7 +105,7 @@ TEST_F(CalendarSheetTest, ChosenDayTimesAreTheEngines)
 // ("03:19") said neither.
 TEST_F(CalendarSheetTest, TwelveHourTimesCarryTheirMark)
 {
-    clock().setNow(noonUtc(2026, 3, 10));
+    clock().setNow(sheetNoon(2026, 3, 10));
     const struct { int language; const char *morning; const char *evening; } rows[] = {
         {2, " AM", " PM"},
         {1, " \u0635", " \u0645"},
@@ -139,7 +139,7 @@ TEST_F(CalendarSheetTest, TwelveHourTimesCarryTheirMark)
 // The date line and title come from one corrected Hijri date.
 TEST_F(CalendarSheetTest, DateLineAndTitle)
 {
-    clock().setNow(noonUtc(2026, 3, 10));
+    clock().setNow(sheetNoon(2026, 3, 10));
     struct Row { QDate day; int correction; int language; const char *day_, *month, *year, *title; bool ramadan; };
     const Row rows[] = {
         // 2025-03-29 is 29 Ramadan 1446, the month's last day, in the islamic calendar.
@@ -172,7 +172,7 @@ TEST_F(CalendarSheetTest, DateLineAndTitle)
 // A day that is not a date shows today with empty times, never another day's.
 TEST_F(CalendarSheetTest, UnreadableDayFallsBackToToday)
 {
-    clock().setNow(noonUtc(2026, 3, 10));
+    clock().setNow(sheetNoon(2026, 3, 10));
     CalendarHijriAndGregorianViewModel vm;
     vm.chooseDay(QDate());
     EXPECT_EQ(vm.chosenDate(), QDate(2026, 3, 10));
@@ -185,7 +185,7 @@ TEST_F(CalendarSheetTest, UnreadableDayFallsBackToToday)
 // A tap in a grid chooses the day; a change of tab returns to today.
 TEST_F(CalendarSheetTest, GridTapsAndTabs)
 {
-    clock().setNow(noonUtc(2026, 3, 10));
+    clock().setNow(sheetNoon(2026, 3, 10));
     CalendarHijriAndGregorianViewModel vm;
     vm.appear();
     SelectableCalendarGregorianViewModel grid;
@@ -246,7 +246,7 @@ TEST_F(CalendarSheetTest, RamadanTimesFollowTheHijriCorrection)
     store().setString("time_zone", "Asia/Riyadh");
     store().setString("method_calcul_used_db", "makkah");
     store().setInt("times_adjustment_Maghrib", 0);
-    clock().setNow(noonUtc(2026, 2, 10));
+    clock().setNow(sheetNoon(2026, 2, 10));
     const struct
     {
         int correction;

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString readAll(const QString &path)
+QString fileText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -60,7 +60,7 @@ TEST(CrashReporter, ReportHoldsVersionSignalAndBacktrace)
 {
     QTemporaryDir dir;
     const QString path = CrashReporter::writeReportForTest(dir.filePath(QStringLiteral("reports")), SIGSEGV);
-    const QString text = readAll(path);
+    const QString text = fileText(path);
     EXPECT_TRUE(text.contains(QStringLiteral("version: " TUVALEK_VERSION))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("signal: SIGSEGV (11)")));
     EXPECT_TRUE(text.contains(QStringLiteral("backtrace:\n")));
@@ -85,5 +85,5 @@ TEST(CrashReporter, FatalSignalLeavesAReport)
     EXPECT_EQ(WTERMSIG(status), SIGABRT);
     const QStringList found = reportsIn(reports);
     ASSERT_EQ(found.size(), 1);
-    EXPECT_TRUE(readAll(QDir(reports).filePath(found.first())).contains(QStringLiteral("signal: SIGABRT")));
+    EXPECT_TRUE(fileText(QDir(reports).filePath(found.first())).contains(QStringLiteral("signal: SIGABRT")));
 }

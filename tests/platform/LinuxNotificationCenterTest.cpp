@@ -38,7 +38,7 @@ QStringList titles(const QList<FakeDesktopNotifier::Shown> &shown)
     return result;
 }
 
-QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0)
+QDateTime utcAt(int year, int month, int day, int hour, int minute, int second = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone("UTC"));
 }
@@ -91,11 +91,11 @@ TEST_F(LinuxNotificationCenterTest, RequestFiresOnceWhenTheClockReachesItsMinute
         QDateTime now;
         int delivered;
     } steps[] = {
-        {utc(2026, 3, 10, 12, 4, 59), 0},
-        {utc(2026, 3, 10, 12, 5, 0), 1},
-        {utc(2026, 3, 10, 12, 5, 30), 0},
-        {utc(2026, 3, 10, 12, 6, 0), 0},
-        {utc(2026, 3, 11, 12, 5, 0), 0},
+        {utcAt(2026, 3, 10, 12, 4, 59), 0},
+        {utcAt(2026, 3, 10, 12, 5, 0), 1},
+        {utcAt(2026, 3, 10, 12, 5, 30), 0},
+        {utcAt(2026, 3, 10, 12, 6, 0), 0},
+        {utcAt(2026, 3, 11, 12, 5, 0), 0},
     };
     for (const Step &step : steps) {
         clock().setNow(step.now);
@@ -109,7 +109,7 @@ TEST_F(LinuxNotificationCenterTest, RequestFiresOnceWhenTheClockReachesItsMinute
 
 TEST_F(LinuxNotificationCenterTest, PastMinuteNeverFiresCurrentMinuteFiresOnce)
 {
-    clock().setNow(utc(2026, 3, 10, 12, 0, 30));
+    clock().setNow(utcAt(2026, 3, 10, 12, 0, 30));
     EXPECT_EQ(add(request(QStringLiteral("past"), {2026, 3, 10, 11, 59})), QString());
     EXPECT_EQ(add(request(QStringLiteral("this minute"), {2026, 3, 10, 12, 0})), QString());
     EXPECT_EQ(center->pendingRequests().size(), 1);
@@ -118,9 +118,9 @@ TEST_F(LinuxNotificationCenterTest, PastMinuteNeverFiresCurrentMinuteFiresOnce)
     // Re-arming the same day during that minute does not show it again.
     center->removeAllPendingRequests();
     add(request(QStringLiteral("this minute"), {2026, 3, 10, 12, 0}));
-    clock().setNow(utc(2026, 3, 10, 12, 0, 50));
+    clock().setNow(utcAt(2026, 3, 10, 12, 0, 50));
     EXPECT_EQ(center->deliverDue(), 0);
-    clock().setNow(utc(2026, 3, 11, 0, 0));
+    clock().setNow(utcAt(2026, 3, 11, 0, 0));
     EXPECT_EQ(center->deliverDue(), 0);
     EXPECT_EQ(titles(notifier.shown()), QStringList{"this minute"});
 }
@@ -131,7 +131,7 @@ TEST_F(LinuxNotificationCenterTest, RemovedRequestsNeverFire)
     add(request(QStringLiteral("Maghrib"), {2026, 3, 10, 18, 10}));
     center->removeAllPendingRequests();
     EXPECT_TRUE(center->pendingRequests().isEmpty());
-    clock().setNow(utc(2026, 3, 10, 18, 10));
+    clock().setNow(utcAt(2026, 3, 10, 18, 10));
     EXPECT_EQ(center->deliverDue(), 0);
     EXPECT_TRUE(notifier.shown().isEmpty());
 }
@@ -148,13 +148,13 @@ TEST_F(LinuxNotificationCenterTest, FireTimesFollowTheLocalWallClock)
         QDateTime due;     // UTC
     } cases[] = {
         // UTC+3 all year.
-        {"Asia/Riyadh", {2026, 3, 10, 14, 0}, utc(2026, 3, 10, 10, 59), utc(2026, 3, 10, 11, 0)},
+        {"Asia/Riyadh", {2026, 3, 10, 14, 0}, utcAt(2026, 3, 10, 10, 59), utcAt(2026, 3, 10, 11, 0)},
         // Daylight saving began on 8 March 2026: UTC-4.
-        {"America/New_York", {2026, 3, 10, 14, 0}, utc(2026, 3, 10, 17, 59), utc(2026, 3, 10, 18, 0)},
+        {"America/New_York", {2026, 3, 10, 14, 0}, utcAt(2026, 3, 10, 17, 59), utcAt(2026, 3, 10, 18, 0)},
         // 02:30 does not exist on 29 March 2026 in Berlin; the clock goes 01:59 -> 03:00.
-        {"Europe/Berlin", {2026, 3, 29, 2, 30}, utc(2026, 3, 29, 0, 59), utc(2026, 3, 29, 1, 0)},
+        {"Europe/Berlin", {2026, 3, 29, 2, 30}, utcAt(2026, 3, 29, 0, 59), utcAt(2026, 3, 29, 1, 0)},
         // Daylight saving ends that night at 03:00 (UTC+13 -> UTC+12).
-        {"Pacific/Auckland", {2026, 4, 5, 9, 0}, utc(2026, 4, 4, 20, 59), utc(2026, 4, 4, 21, 0)},
+        {"Pacific/Auckland", {2026, 4, 5, 9, 0}, utcAt(2026, 4, 4, 20, 59), utcAt(2026, 4, 4, 21, 0)},
     };
     for (const Case &c : cases) {
         center->removeAllPendingRequests();
@@ -173,9 +173,9 @@ TEST_F(LinuxNotificationCenterTest, TimeZoneChangeAfterArmingKeepsTheWallClockMi
     // Armed at 12:00 in UTC for 14:00; the user then travels to New York (UTC-4).
     add(request(QStringLiteral("Asr"), {2026, 3, 10, 14, 0}));
     clock().setTimeZone(QTimeZone("America/New_York"));
-    clock().setNow(utc(2026, 3, 10, 14, 0));  // 10:00 in New York
+    clock().setNow(utcAt(2026, 3, 10, 14, 0));  // 10:00 in New York
     EXPECT_EQ(center->deliverDue(), 0);
-    clock().setNow(utc(2026, 3, 10, 18, 0));  // 14:00 in New York
+    clock().setNow(utcAt(2026, 3, 10, 18, 0));  // 14:00 in New York
     EXPECT_EQ(center->deliverDue(), 1);
 }
 
@@ -190,9 +190,9 @@ TEST_F(LinuxNotificationCenterTest, RequestsFoundTooLateAreDroppedNotShown)
     const EnabledLogs logs("tuvalek.notifications.info=true");
     for (const Case &c : cases) {
         notifier.clear();
-        clock().setNow(utc(2026, 3, 10, 12, 0));
+        clock().setNow(utcAt(2026, 3, 10, 12, 0));
         add(request(QStringLiteral("late %1").arg(c.minutesLate), {2026, 3, 10, 12, 0}));
-        clock().setNow(utc(2026, 3, 10, 12, 0).addSecs(60LL * c.minutesLate));
+        clock().setNow(utcAt(2026, 3, 10, 12, 0).addSecs(60LL * c.minutesLate));
         captureLog();
         center->deliverDue();
         const std::string printed = capturedLog();
@@ -223,7 +223,7 @@ TEST_F(LinuxNotificationCenterTest, SoundOfTheFirstDueRequestIsPlayed)
         // A reminder in the same minute is shown but does not cut the athan short.
         add(request(QStringLiteral("reminder"), {2026, 3, 10, 12, minute},
                     NotificationSound::named(QStringLiteral("12Birds.m4a"))));
-        clock().setNow(utc(2026, 3, 10, 12, minute));
+        clock().setNow(utcAt(2026, 3, 10, 12, minute));
         captureLog();
         EXPECT_EQ(center->deliverDue(), 2);
         capturedLog();
@@ -270,7 +270,7 @@ TEST_F(LinuxNotificationCenterTest, RefusedNotificationsAreNotShownOrHeard)
 {
     add(request(QStringLiteral("Fajr"), {2026, 3, 10, 12, 1}, NotificationSound::defaultSound()));
     center->setUserDecision(false);
-    clock().setNow(utc(2026, 3, 10, 12, 1));
+    clock().setNow(utcAt(2026, 3, 10, 12, 1));
     center->deliverDue();
     EXPECT_TRUE(notifier.shown().isEmpty());
     EXPECT_TRUE(player.played().isEmpty());
@@ -309,7 +309,7 @@ static QStringList addBatchAndWait(NotificationCenter &centre, const QList<Notif
 
 TEST_F(LinuxNotificationCenterTest, BatchCompletesOnceWithAnErrorPerFailedRequest)
 {
-    clock().setNow(utc(2026, 3, 10, 12, 0, 30));
+    clock().setNow(utcAt(2026, 3, 10, 12, 0, 30));
     center->startDispatching();
     const QList<NotificationRequest> requests{
         request(QStringLiteral("past"), {2026, 3, 10, 11, 59}),
@@ -363,7 +363,7 @@ TEST_F(LinuxNotificationCenterTest, AppAndCompanionNeverBothDeliver)
         add(request(QStringLiteral("m%1").arg(minute), {2026, 3, 10, 12, minute}));
 
     for (int minute = 1; minute <= 5; ++minute) {
-        clock().setNow(utc(2026, 3, 10, 12, minute));
+        clock().setNow(utcAt(2026, 3, 10, 12, minute));
         if (minute % 2) {
             companion->deliverDue();
             center->deliverDue();
@@ -386,7 +386,7 @@ TEST_F(LinuxNotificationCenterTest, CompanionLeavesDeliveryToTheRunningApplicati
     LinuxNotificationCenter companion(std::make_unique<NotificationStore>(file), companionNotifier, companionPlayer,
                                       LinuxNotificationCenter::Role::Companion);
     add(request(QStringLiteral("Ishaa"), {2026, 3, 10, 12, 1}, NotificationSound::defaultSound()));
-    clock().setNow(utc(2026, 3, 10, 12, 1));
+    clock().setNow(utcAt(2026, 3, 10, 12, 1));
     {
         QLockFile presence(LinuxNotificationCenter::presenceLockPath(file));
         ASSERT_TRUE(presence.tryLock(0));
@@ -452,11 +452,11 @@ TEST_F(LinuxNotificationCenterTest, NotificationTheDesktopCouldNotShowIsRetriedF
         bool desktopWorks;
         const char *outcome;
     } steps[] = {
-        {utc(2026, 3, 10, 12, 5, 0), 1, false, "failed"},
-        {utc(2026, 3, 10, 12, 5, 40), 0, false, "failed"},  // once a minute
-        {utc(2026, 3, 10, 12, 6, 0), 1, false, "failed"},
-        {utc(2026, 3, 10, 12, 7, 0), 1, true, "delivered"},  // the service came up
-        {utc(2026, 3, 10, 12, 8, 0), 0, true, "delivered"},
+        {utcAt(2026, 3, 10, 12, 5, 0), 1, false, "failed"},
+        {utcAt(2026, 3, 10, 12, 5, 40), 0, false, "failed"},  // once a minute
+        {utcAt(2026, 3, 10, 12, 6, 0), 1, false, "failed"},
+        {utcAt(2026, 3, 10, 12, 7, 0), 1, true, "delivered"},  // the service came up
+        {utcAt(2026, 3, 10, 12, 8, 0), 0, true, "delivered"},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.now.toString(Qt::ISODate).toStdString());
@@ -478,12 +478,12 @@ TEST_F(LinuxNotificationCenterTest, NotificationTheDesktopCouldNotShowIsRetriedF
 
     // A desktop that never comes back: tried each minute while less than 15 minutes late.
     notifier.setFailure(noService);
-    clock().setNow(utc(2026, 3, 10, 15, 30, 0));
+    clock().setNow(utcAt(2026, 3, 10, 15, 30, 0));
     EXPECT_EQ(center->deliverDue(), 1);
     processEvents();
     int attempts = 1;
     for (int minute = 31; minute <= 50; ++minute) {
-        clock().setNow(utc(2026, 3, 10, 15, minute, 0));
+        clock().setNow(utcAt(2026, 3, 10, 15, minute, 0));
         attempts += center->deliverDue();
         processEvents();
     }
@@ -519,12 +519,12 @@ TEST_F(LinuxNotificationCenterTest, CompanionDeliversWhatAHungApplicationLeft)
         bool byCompanion;
         int delivered;
     } steps[] = {
-        {utc(2026, 3, 10, 12, 5, 0), true, 0},   // the application's few seconds
-        {utc(2026, 3, 10, 12, 5, 4), true, 0},
-        {utc(2026, 3, 10, 12, 5, 5), true, 1},   // still unclaimed: the companion's
-        {utc(2026, 3, 10, 12, 7, 30), false, 0}, // the application resumes
-        {utc(2026, 3, 10, 12, 10, 0), false, 1}, // on time: the application's
-        {utc(2026, 3, 10, 12, 10, 6), true, 0},
+        {utcAt(2026, 3, 10, 12, 5, 0), true, 0},   // the application's few seconds
+        {utcAt(2026, 3, 10, 12, 5, 4), true, 0},
+        {utcAt(2026, 3, 10, 12, 5, 5), true, 1},   // still unclaimed: the companion's
+        {utcAt(2026, 3, 10, 12, 7, 30), false, 0}, // the application resumes
+        {utcAt(2026, 3, 10, 12, 10, 0), false, 1}, // on time: the application's
+        {utcAt(2026, 3, 10, 12, 10, 6), true, 0},
     };
     for (const auto &step : steps) {
         clock().setNow(step.now);
@@ -551,9 +551,9 @@ TEST_F(LinuxNotificationCenterTest, NotificationAndTheHomeTabSoundTheAthanOnce)
         NotificationRequest fajr = request(QStringLiteral("Fajr"), minute,
                                            NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a")));
         fajr.slot = NotificationSlot::athan(0);
-        clock().setNow(utc(minute.year, minute.month, minute.day, minute.hour - 1, 0));
+        clock().setNow(utcAt(minute.year, minute.month, minute.day, minute.hour - 1, 0));
         add(fajr);
-        clock().setNow(utc(minute.year, minute.month, minute.day, minute.hour, minute.minute));
+        clock().setNow(utcAt(minute.year, minute.month, minute.day, minute.hour, minute.minute));
         bool homeTabPlays = false;
         if (homeTabFirst)
             homeTabPlays = center->claimSound(NotificationSlot::athan(0), minute);

@@ -26,7 +26,7 @@ NotificationDateComponents at(int year, int month, int day, int hour, int minute
     return {year, month, day, hour, minute};
 }
 
-NotificationRequest request(const QString &id, const NotificationDateComponents &trigger,
+NotificationRequest storedRequest(const QString &id, const NotificationDateComponents &trigger,
                             const NotificationSound &sound = NotificationSound::none())
 {
     NotificationRequest r;
@@ -59,9 +59,9 @@ protected:
 
 TEST_F(NotificationStoreTest, ArmedRequestsSurviveReopeningTheFile)
 {
-    const NotificationRequest athan = request(QStringLiteral("A"), at(2026, 3, 11, 5, 3),
+    const NotificationRequest athan = storedRequest(QStringLiteral("A"), at(2026, 3, 11, 5, 3),
                                               NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a")));
-    NotificationRequest reminder = request(QStringLiteral("B"), at(2026, 3, 10, 18, 40), NotificationSound::defaultSound());
+    NotificationRequest reminder = storedRequest(QStringLiteral("B"), at(2026, 3, 10, 18, 40), NotificationSound::defaultSound());
     reminder.title = QStringLiteral("(5:03)توفالك");
     reminder.body = QStringLiteral("مكة | أذان صلاة الفجر; DROP TABLE requests; --");
     {
@@ -78,16 +78,16 @@ TEST_F(NotificationStoreTest, ArmedRequestsSurviveReopeningTheFile)
 TEST_F(NotificationStoreTest, RemoveAllTakesOnlyPendingRequests)
 {
     NotificationStore store(file());
-    store.add(request(QStringLiteral("due"), Noon), Noon);
-    store.add(request(QStringLiteral("later"), at(2026, 3, 10, 15, 0)), Noon);
-    store.add(request(QStringLiteral("tomorrow"), at(2026, 3, 11, 5, 0)), Noon);
+    store.add(storedRequest(QStringLiteral("due"), Noon), Noon);
+    store.add(storedRequest(QStringLiteral("later"), at(2026, 3, 10, 15, 0)), Noon);
+    store.add(storedRequest(QStringLiteral("tomorrow"), at(2026, 3, 11, 5, 0)), Noon);
     ASSERT_EQ(store.claimDue(Noon, LongAgo, 0).due.size(), 1);
 
     EXPECT_EQ(store.removeAllPending(), 2);
     EXPECT_TRUE(store.pending().isEmpty());
     EXPECT_EQ(NotificationStore(file()).pending().size(), 0);
     // The delivered one still counts as shown for its minute.
-    EXPECT_EQ(store.add(request(QStringLiteral("due"), Noon), Noon), NotificationStore::AddOutcome::AlreadyPast);
+    EXPECT_EQ(store.add(storedRequest(QStringLiteral("due"), Noon), Noon), NotificationStore::AddOutcome::AlreadyPast);
 }
 
 TEST_F(NotificationStoreTest, TriggerMinuteDecidesWhetherARequestIsArmed)
@@ -112,13 +112,13 @@ TEST_F(NotificationStoreTest, TriggerMinuteDecidesWhetherARequestIsArmed)
     int n = 0;
     for (const Case &c : cases) {
         QString error;
-        const auto outcome = store.add(request(QString::number(n++), c.trigger), Noon, &error);
+        const auto outcome = store.add(storedRequest(QString::number(n++), c.trigger), Noon, &error);
         EXPECT_EQ(outcome, c.expected) << c.trigger.minuteKey();
         EXPECT_EQ(error.isEmpty(), c.expected != NotificationStore::AddOutcome::Failed) << c.trigger.minuteKey();
     }
     EXPECT_EQ(store.pending().size(), 3);
 
-    NotificationRequest repeating = request(QStringLiteral("r"), at(2026, 3, 11, 5, 0));
+    NotificationRequest repeating = storedRequest(QStringLiteral("r"), at(2026, 3, 11, 5, 0));
     repeating.repeats = true;
     EXPECT_EQ(store.add(repeating, Noon), NotificationStore::AddOutcome::Failed);
 }
@@ -128,25 +128,25 @@ TEST_F(NotificationStoreTest, BatchGivesEachRequestItsOwnOutcomeAndKeepsTheArmed
     using Outcome = NotificationStore::AddOutcome;
     NotificationStore store(file());
     // Shown at noon already: re-arming it during that minute must not show it again.
-    store.add(request(QStringLiteral("shown"), Noon), Noon);
+    store.add(storedRequest(QStringLiteral("shown"), Noon), Noon);
     ASSERT_EQ(store.claimDue(Noon, LongAgo, 0).due.size(), 1);
 
-    NotificationRequest repeating = request(QStringLiteral("repeating"), at(2026, 3, 11, 5, 0));
+    NotificationRequest repeating = storedRequest(QStringLiteral("repeating"), at(2026, 3, 11, 5, 0));
     repeating.repeats = true;
-    NotificationRequest moved = request(QStringLiteral("twice"), at(2026, 3, 10, 18, 0));
+    NotificationRequest moved = storedRequest(QStringLiteral("twice"), at(2026, 3, 10, 18, 0));
     moved.body = QStringLiteral("moved");
     const struct
     {
         NotificationRequest request;
         Outcome expected;
     } batch[] = {
-        {request(QStringLiteral("past"), at(2026, 3, 10, 11, 59)), Outcome::AlreadyPast},
-        {request(QStringLiteral("later"), at(2026, 3, 10, 15, 0)), Outcome::Armed},
-        {request(QStringLiteral("no such day"), at(2026, 2, 29, 5, 0)), Outcome::Failed},
-        {request(QStringLiteral("shown"), Noon), Outcome::AlreadyPast},
-        {request(QStringLiteral("this minute"), Noon), Outcome::Armed},
+        {storedRequest(QStringLiteral("past"), at(2026, 3, 10, 11, 59)), Outcome::AlreadyPast},
+        {storedRequest(QStringLiteral("later"), at(2026, 3, 10, 15, 0)), Outcome::Armed},
+        {storedRequest(QStringLiteral("no such day"), at(2026, 2, 29, 5, 0)), Outcome::Failed},
+        {storedRequest(QStringLiteral("shown"), Noon), Outcome::AlreadyPast},
+        {storedRequest(QStringLiteral("this minute"), Noon), Outcome::Armed},
         {repeating, Outcome::Failed},
-        {request(QStringLiteral("twice"), at(2026, 3, 10, 17, 0)), Outcome::Armed},
+        {storedRequest(QStringLiteral("twice"), at(2026, 3, 10, 17, 0)), Outcome::Armed},
         {moved, Outcome::Armed},  // same identifier later in the batch: replaces it
     };
     QList<NotificationRequest> requests;
@@ -172,7 +172,7 @@ TEST_F(NotificationStoreTest, BatchThatCannotBeWrittenArmsNothing)
 {
     using Outcome = NotificationStore::AddOutcome;
     NotificationStore store(file());
-    const NotificationRequest kept = request(QStringLiteral("kept"), at(2026, 3, 10, 14, 0));
+    const NotificationRequest kept = storedRequest(QStringLiteral("kept"), at(2026, 3, 10, 14, 0));
     ASSERT_EQ(store.add(kept, Noon), Outcome::Armed);
     {
         // Stands for a write that fails halfway through the batch (disk full, I/O error).
@@ -180,15 +180,15 @@ TEST_F(NotificationStoreTest, BatchThatCannotBeWrittenArmsNothing)
         db.exec("CREATE TRIGGER refuse BEFORE INSERT ON requests WHEN NEW.title = 'refused'"
                 " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     }
-    NotificationRequest refused = request(QStringLiteral("R"), at(2026, 3, 10, 16, 0));
+    NotificationRequest refused = storedRequest(QStringLiteral("R"), at(2026, 3, 10, 16, 0));
     refused.title = QStringLiteral("refused");
     NotificationRequest replacement = kept;
     replacement.body = QStringLiteral("replacement");
-    const QList<NotificationRequest> requests{request(QStringLiteral("A"), at(2026, 3, 10, 13, 0)),
+    const QList<NotificationRequest> requests{storedRequest(QStringLiteral("A"), at(2026, 3, 10, 13, 0)),
                                               replacement,
-                                              request(QStringLiteral("past"), at(2026, 3, 10, 11, 0)),
+                                              storedRequest(QStringLiteral("past"), at(2026, 3, 10, 11, 0)),
                                               refused,
-                                              request(QStringLiteral("B"), at(2026, 3, 10, 17, 0))};
+                                              storedRequest(QStringLiteral("B"), at(2026, 3, 10, 17, 0))};
     QStringList errors;
     EXPECT_EQ(store.addMany(requests, Noon, &errors),
               (QList<Outcome>{Outcome::Failed, Outcome::Failed, Outcome::AlreadyPast, Outcome::Failed, Outcome::Failed}));
@@ -217,7 +217,7 @@ TEST_F(NotificationStoreTest, AcknowledgedBatchesSurviveAKillAndNoneIsHalfWritte
         for (int b = 0; b < 100000; ++b) {
             QList<NotificationRequest> batch;
             for (int k = 0; k < BatchSize; ++k)
-                batch.append(request(QStringLiteral("%1-%2").arg(b).arg(k), at(2026, 3, 11, k % 24, b % 60)));
+                batch.append(storedRequest(QStringLiteral("%1-%2").arg(b).arg(k), at(2026, 3, 11, k % 24, b % 60)));
             for (const auto outcome : store.addMany(batch, Noon)) {
                 if (outcome != NotificationStore::AddOutcome::Armed)
                     _exit(1);
@@ -245,8 +245,8 @@ TEST_F(NotificationStoreTest, AcknowledgedBatchesSurviveAKillAndNoneIsHalfWritte
 TEST_F(NotificationStoreTest, SameIdentifierReplacesThePendingRequest)
 {
     NotificationStore store(file());
-    store.add(request(QStringLiteral("X"), at(2026, 3, 10, 13, 0)), Noon);
-    NotificationRequest moved = request(QStringLiteral("X"), at(2026, 3, 10, 14, 0));
+    store.add(storedRequest(QStringLiteral("X"), at(2026, 3, 10, 13, 0)), Noon);
+    NotificationRequest moved = storedRequest(QStringLiteral("X"), at(2026, 3, 10, 14, 0));
     moved.body = QStringLiteral("moved");
     store.add(moved, Noon);
     EXPECT_EQ(store.pending(), QList<NotificationRequest>{moved});
@@ -255,10 +255,10 @@ TEST_F(NotificationStoreTest, SameIdentifierReplacesThePendingRequest)
 TEST_F(NotificationStoreTest, ClaimsDueRequestsOnceAndOldOnesAsMissed)
 {
     NotificationStore store(file());
-    store.add(request(QStringLiteral("old"), at(2026, 3, 10, 12, 0)), Noon);
-    store.add(request(QStringLiteral("recent"), at(2026, 3, 10, 12, 20)), Noon);
-    store.add(request(QStringLiteral("now"), at(2026, 3, 10, 12, 30)), Noon);
-    store.add(request(QStringLiteral("next"), at(2026, 3, 10, 12, 31)), Noon);
+    store.add(storedRequest(QStringLiteral("old"), at(2026, 3, 10, 12, 0)), Noon);
+    store.add(storedRequest(QStringLiteral("recent"), at(2026, 3, 10, 12, 20)), Noon);
+    store.add(storedRequest(QStringLiteral("now"), at(2026, 3, 10, 12, 30)), Noon);
+    store.add(storedRequest(QStringLiteral("next"), at(2026, 3, 10, 12, 31)), Noon);
 
     const auto claim = store.claimDue(at(2026, 3, 10, 12, 30), at(2026, 3, 10, 12, 15), 1000);
     EXPECT_EQ(identifiers(claim.due), (QStringList{"recent", "now"}));
@@ -278,7 +278,7 @@ TEST_F(NotificationStoreTest, TwoStoresRacingClaimEachRequestExactlyOnce)
     {
         NotificationStore setup(file());
         for (int i = 0; i < Requests; ++i)
-            setup.add(request(QString::number(i), at(2026, 3, 10, 12, i % 10)), Noon);
+            setup.add(storedRequest(QString::number(i), at(2026, 3, 10, 12, i % 10)), Noon);
     }
     NotificationStore app(file());
     NotificationStore companion(file());
@@ -334,7 +334,7 @@ TEST_F(NotificationStoreTest, DamagedFileIsMovedAsideNotLost)
     const std::string printed = capturedLog();
     EXPECT_NE(printed.find("damaged"), std::string::npos) << printed;
     EXPECT_TRUE(store.isPersistent());
-    EXPECT_EQ(store.add(request(QStringLiteral("A"), at(2026, 3, 10, 13, 0)), Noon), NotificationStore::AddOutcome::Armed);
+    EXPECT_EQ(store.add(storedRequest(QStringLiteral("A"), at(2026, 3, 10, 13, 0)), Noon), NotificationStore::AddOutcome::Armed);
 
     const QStringList aside = QDir(tempPath(QString())).entryList({QStringLiteral("notifications.sqlite.corrupt-*")});
     ASSERT_EQ(aside.size(), 1);
@@ -361,7 +361,7 @@ TEST_F(NotificationStoreTest, UnusableFileBehindAnIntactHeaderIsMovedAsideAndMad
                  QList<NotificationRequest> week;
                  for (int day = 11; day <= 17; ++day) {
                      for (int hour = 4; hour <= 20; hour += 4)
-                         week.append(request(QStringLiteral("d%1h%2").arg(day).arg(hour), at(2026, 3, day, hour, 0)));
+                         week.append(storedRequest(QStringLiteral("d%1h%2").arg(day).arg(hour), at(2026, 3, day, hour, 0)));
                  }
                  ASSERT_EQ(healthy.addMany(week, Noon).count(NotificationStore::AddOutcome::Armed), week.size());
              }
@@ -400,7 +400,7 @@ TEST_F(NotificationStoreTest, UnusableFileBehindAnIntactHeaderIsMovedAsideAndMad
             EXPECT_TRUE(store.isPersistent());
             EXPECT_TRUE(store.wasRecreated());
             EXPECT_TRUE(store.pending().isEmpty());
-            EXPECT_EQ(store.add(request(QStringLiteral("Asr"), at(2026, 3, 10, 15, 30)), Noon),
+            EXPECT_EQ(store.add(storedRequest(QStringLiteral("Asr"), at(2026, 3, 10, 15, 30)), Noon),
                       NotificationStore::AddOutcome::Armed);
         }
         const std::string printed = capturedLog();
@@ -436,7 +436,7 @@ TEST_F(NotificationStoreTest, UnwritableFolderFallsBackToMemory)
     const std::string printed = capturedLog();
     EXPECT_FALSE(store.isPersistent());
     EXPECT_NE(printed.find("in memory"), std::string::npos) << printed;
-    EXPECT_EQ(store.add(request(QStringLiteral("A"), at(2026, 3, 10, 13, 0)), Noon), NotificationStore::AddOutcome::Armed);
+    EXPECT_EQ(store.add(storedRequest(QStringLiteral("A"), at(2026, 3, 10, 13, 0)), Noon), NotificationStore::AddOutcome::Armed);
     EXPECT_EQ(store.pending().size(), 1);
 }
 
@@ -444,12 +444,12 @@ TEST_F(NotificationStoreTest, ReplacementSwapsThePendingSetInOneWrite)
 {
     using Outcome = NotificationStore::AddOutcome;
     NotificationStore store(file());
-    const NotificationRequest old1 = request(QStringLiteral("old1"), at(2026, 3, 10, 13, 0));
-    const NotificationRequest old2 = request(QStringLiteral("old2"), at(2026, 3, 11, 13, 0));
+    const NotificationRequest old1 = storedRequest(QStringLiteral("old1"), at(2026, 3, 10, 13, 0));
+    const NotificationRequest old2 = storedRequest(QStringLiteral("old2"), at(2026, 3, 11, 13, 0));
     ASSERT_EQ(store.addMany({old1, old2}, Noon), (QList<Outcome>{Outcome::Armed, Outcome::Armed}));
 
-    const NotificationRequest new1 = request(QStringLiteral("new1"), at(2026, 3, 10, 14, 0));
-    const NotificationRequest new2 = request(QStringLiteral("new2"), at(2026, 3, 12, 14, 0));
+    const NotificationRequest new1 = storedRequest(QStringLiteral("new1"), at(2026, 3, 10, 14, 0));
+    const NotificationRequest new2 = storedRequest(QStringLiteral("new2"), at(2026, 3, 12, 14, 0));
     EXPECT_EQ(store.replacePending({new1, new2}, Noon), (QList<Outcome>{Outcome::Armed, Outcome::Armed}));
     EXPECT_EQ(identifiers(store.pending()), (QStringList{"new1", "new2"}));
     // The same again: exactly what it arms is pending, nothing doubled.
@@ -462,9 +462,9 @@ TEST_F(NotificationStoreTest, ReplacementSwapsThePendingSetInOneWrite)
         db.exec("CREATE TRIGGER refuse BEFORE INSERT ON requests WHEN NEW.title = 'refused'"
                 " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     }
-    NotificationRequest refused = request(QStringLiteral("R"), at(2026, 3, 10, 16, 0));
+    NotificationRequest refused = storedRequest(QStringLiteral("R"), at(2026, 3, 10, 16, 0));
     refused.title = QStringLiteral("refused");
-    EXPECT_EQ(store.replacePending({request(QStringLiteral("A"), at(2026, 3, 10, 15, 0)), refused}, Noon),
+    EXPECT_EQ(store.replacePending({storedRequest(QStringLiteral("A"), at(2026, 3, 10, 15, 0)), refused}, Noon),
               (QList<Outcome>{Outcome::Failed, Outcome::Failed}));
     EXPECT_EQ(identifiers(store.pending()), (QStringList{"new1", "new2"}));
 
@@ -505,13 +505,13 @@ TEST_F(NotificationStoreTest, OneNotificationPerSlotAndMinuteWhateverItsTexts)
 {
     using Outcome = NotificationStore::AddOutcome;
     const NotificationDateComponents fajr = at(2026, 3, 10, 7, 31);
-    NotificationRequest french = request(QStringLiteral("fr"), fajr);
+    NotificationRequest french = storedRequest(QStringLiteral("fr"), fajr);
     french.body = QStringLiteral("Makkah | Athan de Fajr");
     french.slot = QStringLiteral("athan/0");
-    NotificationRequest english = request(QStringLiteral("en"), fajr);
+    NotificationRequest english = storedRequest(QStringLiteral("en"), fajr);
     english.body = QStringLiteral("Makkah | Athan of Fajr");
     english.slot = QStringLiteral("athan/0");
-    NotificationRequest reminder = request(QStringLiteral("rem"), fajr);
+    NotificationRequest reminder = storedRequest(QStringLiteral("rem"), fajr);
     reminder.slot = QStringLiteral("reminder/1/0");
 
     NotificationStore store(file());
@@ -569,7 +569,7 @@ TEST_F(NotificationStoreTest, FileOfTheSecondFormatKeepsItsRequestsAndTakesSlots
     const QList<NotificationRequest> pending = store.pending();
     ASSERT_EQ(identifiers(pending), QStringList{"kept"});
     EXPECT_TRUE(pending[0].slot.isEmpty());
-    NotificationRequest slotted = request(QStringLiteral("new"), at(2026, 3, 10, 14, 0));
+    NotificationRequest slotted = storedRequest(QStringLiteral("new"), at(2026, 3, 10, 14, 0));
     slotted.slot = QStringLiteral("athan/3");
     store.add(slotted, Noon);
     EXPECT_EQ(NotificationStore(file()).pending().last().slot, QStringLiteral("athan/3"));

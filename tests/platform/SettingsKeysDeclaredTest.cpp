@@ -19,7 +19,7 @@ struct Use
     QString where;
 };
 
-QString readAll(const QString &path)
+QString sourceText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -55,7 +55,7 @@ void collectDeclarations(QSet<QString> &keys, QSet<QString> &families, QStringLi
     static const QRegularExpression declaration(
         QStringLiteral(R"re(\b(Setting|SettingFamily)<[^>]+>\s+\w+\s*\{\s*"([^"]+)")re"));
     for (const QString &path : sourceFiles({QStringLiteral("*.h")})) {
-        const QString text = withoutComments(readAll(path));
+        const QString text = withoutComments(sourceText(path));
         for (auto it = declaration.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             (m.captured(1) == QLatin1String("Setting") ? keys : families).insert(m.captured(2));
@@ -164,7 +164,7 @@ TEST(SettingsKeysDeclared, EveryKeyInTheSourcesIsDeclared)
     for (const QString &path : sourceFiles({QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.qml")})) {
         const QString file = path.mid(qsizetype(sizeof(TUVALEK_SOURCE_DIR)));
         const bool qml = path.endsWith(QLatin1String(".qml"));
-        const QString text = qml ? readAll(path) : withoutComments(readAll(path));
+        const QString text = qml ? sourceText(path) : withoutComments(sourceText(path));
         for (const Use &use : collectUses(text, file, qml)) {
             ++seen;
             if (!declared(use.key, keys, families))

@@ -62,18 +62,12 @@ void expectUserSettings(const SettingsStore &store)
     }
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The files of the folder with their contents.
 std::map<QString, QByteArray> folderContents(const QString &dir)
 {
     std::map<QString, QByteArray> files;
     for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
-        files[name] = readAll(QDir(dir).filePath(name));
+        files[name] = fileBytes(QDir(dir).filePath(name));
     return files;
 }
 
@@ -106,7 +100,7 @@ TEST_F(SettingsStoreFaultsTest, SoundFileThatCannotBeWrittenKeepsTheUsersSetting
         ASSERT_TRUE(QDir().mkpath(dir));
         const QString path = dir + "/settings.sqlite";
         writeSettings(path);
-        const QByteArray before = readAll(path);
+        const QByteArray before = fileBytes(path);
         ASSERT_EQ(folderContents(dir).size(), 1u) << "a closed store leaves its file alone";
 
         FaultyFileSystem files(dir);
@@ -136,7 +130,7 @@ TEST_F(SettingsStoreFaultsTest, SoundFileThatCannotBeWrittenKeepsTheUsersSetting
 
         files.setFault(FaultyFileSystem::Fault::None);
         // The file as it was; at most an empty log and index beside it.
-        EXPECT_EQ(readAll(path), before) << "the file was touched";
+        EXPECT_EQ(fileBytes(path), before) << "the file was touched";
         for (const auto &[name, bytes] : folderContents(dir)) {
             if (name != "settings.sqlite" && name != "settings.sqlite-shm")
                 EXPECT_TRUE(bytes.isEmpty()) << name.toStdString();
@@ -265,7 +259,7 @@ TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
         if (!c.readOnly) {
             ASSERT_EQ(QStorageInfo(mounted.dir).bytesAvailable(), 0);
         }
-        const QByteArray before = readAll(path);
+        const QByteArray before = fileBytes(path);
 
         PrintedLines printed;
         {
@@ -276,7 +270,7 @@ TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
             store.setString("city_country", "Paris");
             EXPECT_EQ(store.string("city_country"), "Paris");
         }
-        EXPECT_EQ(readAll(path), before);
+        EXPECT_EQ(fileBytes(path), before);
         EXPECT_TRUE(QDir(mounted.dir).entryList({"settings.sqlite.corrupt-*"}, QDir::Files).isEmpty());
         SettingsStore reopened(path);
         expectUserSettings(reopened);

@@ -410,12 +410,6 @@ TEST_F(SettingsStoreTest, AcknowledgedWritesSurviveAKill)
     }
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -469,7 +463,7 @@ TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty)
                  for (int i = 0; i < 200; ++i)
                      healthy.setString(QStringLiteral("key_%1").arg(i), QString(100, QLatin1Char('x')));
              }
-             QByteArray bytes = readAll(p);
+             QByteArray bytes = fileBytes(p);
              ASSERT_GT(bytes.size(), 3 * 4096);
              bytes.replace(4096, 4096, noise.left(4096));
              writeAll(p, bytes);
@@ -483,8 +477,8 @@ TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty)
         ASSERT_TRUE(QDir().mkpath(dir));
         const QString path = dir + "/settings.sqlite";
         c.damage(path);
-        const QByteArray original = readAll(path);
-        const QByteArray originalLog = readAll(path + "-wal");
+        const QByteArray original = fileBytes(path);
+        const QByteArray originalLog = fileBytes(path + "-wal");
 
         PrintedLines messages;
         {
@@ -502,9 +496,9 @@ TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty)
         const QStringList moved = corruptCopies(dir, "settings.sqlite");
         const QStringList movedMain = moved.filter(QRegularExpression(R"(\.corrupt-\d{8}-\d{6}$)"));
         ASSERT_EQ(movedMain.size(), 1) << moved.join(' ').toStdString();
-        EXPECT_EQ(readAll(dir + "/" + movedMain.first()), original) << "the damaged file was altered";
+        EXPECT_EQ(fileBytes(dir + "/" + movedMain.first()), original) << "the damaged file was altered";
         if (c.withLog) {
-            EXPECT_EQ(readAll(dir + "/" + movedMain.first() + "-wal"), originalLog);
+            EXPECT_EQ(fileBytes(dir + "/" + movedMain.first() + "-wal"), originalLog);
         }
 
         // The fresh file is a working store.
@@ -526,7 +520,7 @@ TEST_F(SettingsStoreTest, SecondDamageInTheSameSecondKeepsBothCopies)
     { SettingsStore s(path); }
     QStringList contents;
     for (const QString &name : corruptCopies(tempDir(), "twice.sqlite"))
-        contents << QString::fromLatin1(readAll(tempPath(name)));
+        contents << QString::fromLatin1(fileBytes(tempPath(name)));
     contents.sort();
     EXPECT_EQ(contents, (QStringList{"garbage one, long enough to be a file",
                                      "garbage two, long enough to be a file"}));
@@ -575,7 +569,7 @@ TEST_F(SettingsStoreTest, StoreThatCannotBeCreatedRunsInMemory)
     processEvents();
     EXPECT_EQ(count, 1);
     EXPECT_TRUE(messages.take().isEmpty());
-    EXPECT_EQ(readAll(tempPath("blocker")), "a file, not a folder");
+    EXPECT_EQ(fileBytes(tempPath("blocker")), "a file, not a folder");
 }
 
 TEST_F(SettingsStoreTest, EmptyFileIsAFreshStore)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -31,6 +32,13 @@ struct Stored
         }
     }
 };
+
+// A file's bytes, or none when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 inline Stored absent() { return {}; }
 inline Stored storedBool(bool v) { return {SettingsStore::Kind::Bool, v, 0, 0.0, {}}; }

@@ -24,7 +24,7 @@ WorldCity city(const char *name, double latitude, double longitude, double fixed
     return c;
 }
 
-QDateTime utc(int y, int mo, int d, int h, int mi, int s = 0)
+QDateTime utcAt(int y, int mo, int d, int h, int mi, int s = 0)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone::utc());
 }
@@ -70,15 +70,15 @@ TEST(WorldCitiesManagerTest, TheNamedPrayerFollowsFortyMinuteWindows)
 TEST(WorldCitiesManagerTest, CountdownAndElapsedTexts)
 {
     WorldCityCardState s;
-    s.prayerStart = utc(2026, 3, 10, 13, 5);
+    s.prayerStart = utcAt(2026, 3, 10, 13, 5);
     s.sign = "-";
     // Counting down to the prayer's start.
-    EXPECT_EQ(WorldCitiesManager::countdownText(s, utc(2026, 3, 10, 11, 50, 20)), "1:14:40");
-    EXPECT_EQ(WorldCitiesManager::countdownText(s, utc(2026, 3, 10, 13, 4, 0)), "1:00");
+    EXPECT_EQ(WorldCitiesManager::countdownText(s, utcAt(2026, 3, 10, 11, 50, 20)), "1:14:40");
+    EXPECT_EQ(WorldCitiesManager::countdownText(s, utcAt(2026, 3, 10, 13, 4, 0)), "1:00");
     s.sign = "+";
     // Since the prayer, from now and the prayer's time.
-    EXPECT_EQ(WorldCitiesManager::countdownText(s, utc(2026, 3, 10, 13, 20, 7)), "00:15:07");
-    EXPECT_EQ(WorldCitiesManager::countdownText(s, utc(2026, 3, 10, 14, 20, 0)), "01:15:00");
+    EXPECT_EQ(WorldCitiesManager::countdownText(s, utcAt(2026, 3, 10, 13, 20, 7)), "00:15:07");
+    EXPECT_EQ(WorldCitiesManager::countdownText(s, utcAt(2026, 3, 10, 14, 20, 0)), "01:15:00");
     EXPECT_EQ(WorldCitiesManager::elapsedTimeText(-5), "00:00:00");
 }
 
@@ -110,16 +110,16 @@ TEST_F(WorldCityCardTest, ClockAndTimesFollowTheCitysZoneAcrossItsClockChanges)
     };
     const Case cases[] = {
         // Sydney leaves summer time on 5 April 2026 (+11 -> +10).
-        {"Australia/Sydney", -33.86785, 151.20732, utc(2026, 4, 4, 2, 0), "13:00", 11.0, "HOURS_AHEAD", "11"},
-        {"Australia/Sydney", -33.86785, 151.20732, utc(2026, 4, 6, 2, 0), "12:00", 10.0, "HOURS_AHEAD", "10"},
+        {"Australia/Sydney", -33.86785, 151.20732, utcAt(2026, 4, 4, 2, 0), "13:00", 11.0, "HOURS_AHEAD", "11"},
+        {"Australia/Sydney", -33.86785, 151.20732, utcAt(2026, 4, 6, 2, 0), "12:00", 10.0, "HOURS_AHEAD", "10"},
         // New York enters summer time on 8 March 2026 (-5 -> -4).
-        {"America/New_York", 40.71427, -74.00597, utc(2026, 3, 7, 17, 0), "12:00", -5.0, "HOURS_BEHIND", "5"},
-        {"America/New_York", 40.71427, -74.00597, utc(2026, 3, 9, 17, 0), "13:00", -4.0, "HOURS_BEHIND", "4"},
+        {"America/New_York", 40.71427, -74.00597, utcAt(2026, 3, 7, 17, 0), "12:00", -5.0, "HOURS_BEHIND", "5"},
+        {"America/New_York", 40.71427, -74.00597, utcAt(2026, 3, 9, 17, 0), "13:00", -4.0, "HOURS_BEHIND", "4"},
         // Kathmandu +5:45: the clock keeps its quarter hour, the difference is 5 hours.
-        {"Asia/Kathmandu", 27.70169, 85.3206, utc(2026, 3, 10, 12, 0), "17:45", 5.75, "HOURS_AHEAD", "5"},
+        {"Asia/Kathmandu", 27.70169, 85.3206, utcAt(2026, 3, 10, 12, 0), "17:45", 5.75, "HOURS_AHEAD", "5"},
         // Adelaide +10:30 in summer, +9:30 in winter.
-        {"Australia/Adelaide", -34.92866, 138.59863, utc(2026, 1, 10, 12, 0), "22:30", 10.5, "HOURS_AHEAD", "10"},
-        {"Australia/Adelaide", -34.92866, 138.59863, utc(2026, 7, 10, 12, 0), "21:30", 9.5, "HOURS_AHEAD", "9"},
+        {"Australia/Adelaide", -34.92866, 138.59863, utcAt(2026, 1, 10, 12, 0), "22:30", 10.5, "HOURS_AHEAD", "10"},
+        {"Australia/Adelaide", -34.92866, 138.59863, utcAt(2026, 7, 10, 12, 0), "21:30", 9.5, "HOURS_AHEAD", "9"},
     };
     for (const Case &c : cases) {
         const WorldCity w = city(c.zone, c.lat, c.lon, 3.0);
@@ -149,7 +149,7 @@ TEST_F(WorldCityCardTest, ClockAndTimesFollowTheCitysZoneAcrossItsClockChanges)
 TEST_F(WorldCityCardTest, AnUnknownZoneFallsBackToTheStoredOffset)
 {
     const WorldCity w = city("Somewhere", 10.0, 20.0, 5.5);
-    const WorldCityCardState s = WorldCitiesManager::cardState(0, w, "Not/AZone", "", utc(2026, 3, 10, 12, 0), context(1.0));
+    const WorldCityCardState s = WorldCitiesManager::cardState(0, w, "Not/AZone", "", utcAt(2026, 3, 10, 12, 0), context(1.0));
     EXPECT_EQ(s.timeNow, "17:30");
     EXPECT_EQ(s.hoursNumber, "4");
     EXPECT_EQ(s.hoursNumberMsg, "HOURS_AHEAD");
@@ -160,26 +160,26 @@ TEST_F(WorldCityCardTest, SignAndPrayerAtEachMomentOfTheCitysDay)
     // Makkah, whose zone has no clock change: the named prayer counts down before its
     // minute and up from it, and between Fajr and sunrise the card already names Dhuhr.
     const WorldCity w = city("Makkah", 21.42664, 39.82563);
-    const WorldCityCardState noon = WorldCitiesManager::cardState(0, w, "Asia/Riyadh", "makkah", utc(2026, 3, 10, 8, 0), context(3.0));
+    const WorldCityCardState noon = WorldCitiesManager::cardState(0, w, "Asia/Riyadh", "makkah", utcAt(2026, 3, 10, 8, 0), context(3.0));
     ASSERT_EQ(noon.current, CityPrayer::Dhuhr);
     EXPECT_EQ(noon.sign, "-");
     EXPECT_EQ(noon.hoursNumberMsg, "SAME_HOUR");
     EXPECT_EQ(noon.hoursNumber, "");
 
     const int dhuhr = *WorldCitiesManager::minutesOfDay(noon.times[1]);
-    const QDateTime tenAfter = utc(2026, 3, 10, 0, 0).addSecs((dhuhr + 10) * 60 - 3 * 3600);
+    const QDateTime tenAfter = utcAt(2026, 3, 10, 0, 0).addSecs((dhuhr + 10) * 60 - 3 * 3600);
     const WorldCityCardState after = WorldCitiesManager::cardState(0, w, "Asia/Riyadh", "makkah", tenAfter, context(3.0));
     EXPECT_EQ(after.current, CityPrayer::Dhuhr);
     EXPECT_EQ(after.sign, "+");
     EXPECT_EQ(WorldCitiesManager::countdownText(after, tenAfter.addSecs(7)), "00:10:07");
 
     // Shortly after sunrise: Dhuhr, not nothing.
-    const WorldCityCardState morning = WorldCitiesManager::cardState(0, w, "Asia/Riyadh", "makkah", utc(2026, 3, 10, 4, 0), context(3.0));
+    const WorldCityCardState morning = WorldCitiesManager::cardState(0, w, "Asia/Riyadh", "makkah", utcAt(2026, 3, 10, 4, 0), context(3.0));
     EXPECT_EQ(morning.current, CityPrayer::Dhuhr);
     EXPECT_EQ(morning.prayerNow, "Dhuhr");
 
     // Late evening: Ishaa counts up until midnight.
-    const WorldCityCardState late = WorldCitiesManager::cardState(0, w, "Asia/Riyadh", "makkah", utc(2026, 3, 10, 20, 30), context(3.0));
+    const WorldCityCardState late = WorldCitiesManager::cardState(0, w, "Asia/Riyadh", "makkah", utcAt(2026, 3, 10, 20, 30), context(3.0));
     EXPECT_EQ(late.current, CityPrayer::Ishaa);
     EXPECT_EQ(late.sign, "+");
 }
@@ -195,7 +195,7 @@ TEST_F(WorldCityCardTest, TwelveHourTimesKeepTheirMarker)
         WorldCityContext twelveHour = context(3.0, row.language);
         twelveHour.twelveHour = true;
         const WorldCity w = city("Makkah", 21.42664, 39.82563);
-        const WorldCityCardState s = WorldCitiesManager::cardState(0, w, "Asia/Riyadh", "makkah", utc(2026, 3, 10, 14, 0), twelveHour);
+        const WorldCityCardState s = WorldCitiesManager::cardState(0, w, "Asia/Riyadh", "makkah", utcAt(2026, 3, 10, 14, 0), twelveHour);
         EXPECT_TRUE(s.times[0].endsWith(QString::fromUtf8(row.morning))) << s.times[0].toStdString();
         EXPECT_TRUE(s.times[3].endsWith(QString::fromUtf8(row.evening))) << s.times[3].toStdString();
         EXPECT_EQ(s.timeNowFormat, "5:00" + QString::fromUtf8(row.evening));
@@ -204,18 +204,18 @@ TEST_F(WorldCityCardTest, TwelveHourTimesKeepTheirMarker)
 
 TEST_F(WorldCityCardTest, AlQudsIsShownWithItsEnglishName)
 {
-    const WorldCityCardState s = WorldCitiesManager::cardState(2, city("Al Quds", 31.76904, 35.21633), "Asia/Jerusalem", "", utc(2026, 3, 10, 12, 0), context());
+    const WorldCityCardState s = WorldCitiesManager::cardState(2, city("Al Quds", 31.76904, 35.21633), "Asia/Jerusalem", "", utcAt(2026, 3, 10, 12, 0), context());
     EXPECT_EQ(s.cityName, "Al Quds (Jerusalem)");
 }
 
 TEST_F(WorldCityCardTest, ArabicPhrasesCarryTheirNumberAndKeysShowIt)
 {
     const WorldCity w = city("Tokyo", 35.6895, 139.69171);
-    const WorldCityCardState ahead = WorldCitiesManager::cardState(0, w, "Asia/Tokyo", "", utc(2026, 3, 10, 12, 0), context(0.0, 1));
+    const WorldCityCardState ahead = WorldCitiesManager::cardState(0, w, "Asia/Tokyo", "", utcAt(2026, 3, 10, 12, 0), context(0.0, 1));
     EXPECT_EQ(ahead.hoursNumberMsg, QString::fromUtf8("سابق بتسعة ساعات"));
     EXPECT_FALSE(ahead.showHoursNumber);
     const WorldCity ny = city("New York", 40.71427, -74.00597);
-    const WorldCityCardState behind = WorldCitiesManager::cardState(0, ny, "America/New_York", "", utc(2026, 3, 10, 12, 0), context(0.0, 1));
+    const WorldCityCardState behind = WorldCitiesManager::cardState(0, ny, "America/New_York", "", utcAt(2026, 3, 10, 12, 0), context(0.0, 1));
     EXPECT_EQ(behind.hoursNumberMsg, "HOURS_BEHIND");
     EXPECT_EQ(behind.hoursNumber, "4");
     EXPECT_TRUE(behind.showHoursNumber);

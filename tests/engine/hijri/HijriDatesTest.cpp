@@ -6,11 +6,11 @@
 
 namespace {
 
-const QTimeZone kUtc("UTC");
+const QTimeZone kUtcZone("UTC");
 
-QDateTime noonUtc(int y, int m, int d)
+QDateTime noonOf(int y, int m, int d)
 {
-    return QDateTime(QDate(y, m, d), QTime(12, 0), kUtc);
+    return QDateTime(QDate(y, m, d), QTime(12, 0), kUtcZone);
 }
 
 class HijriDatesTest : public TuvalekTest
@@ -39,15 +39,15 @@ TEST_F(HijriDatesTest, HijriMonthNumberFindsRamadan)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.day.toString(Qt::ISODate).toStdString());
         EXPECT_EQ(DateExt::hijriMonthNumber(row.day), row.month);
-        EXPECT_EQ(DateExt::hijriMonthNumber(QDateTime(row.day, QTime(0, 0), kUtc)), row.month);
-        EXPECT_EQ(DateExt::hijriMonthNumber(QDateTime(row.day, QTime(23, 59), kUtc)), row.month);
+        EXPECT_EQ(DateExt::hijriMonthNumber(QDateTime(row.day, QTime(0, 0), kUtcZone)), row.month);
+        EXPECT_EQ(DateExt::hijriMonthNumber(QDateTime(row.day, QTime(23, 59), kUtcZone)), row.month);
     }
     EXPECT_EQ(DateExt::hijriMonthNumber(QDate()), std::nullopt);
     EXPECT_EQ(DateExt::hijriMonthNumber(QDateTime()), std::nullopt);
 
     // A moment is read in the device's zone: 23:00 UTC on the last day of Shaban is
     // already Ramadan in Riyadh.
-    const QDateTime lateEvening(QDate(2025, 2, 28), QTime(23, 0), kUtc);
+    const QDateTime lateEvening(QDate(2025, 2, 28), QTime(23, 0), kUtcZone);
     EXPECT_EQ(DateExt::hijriMonthNumber(lateEvening), 8);
     clock().setTimeZone(QTimeZone("Asia/Riyadh"));
     EXPECT_EQ(DateExt::hijriMonthNumber(lateEvening), 9);
@@ -94,7 +94,7 @@ TEST_F(HijriDatesTest, MonthNames)
         SCOPED_TRACE(row.locale.name().toStdString());
         clock().setLocale(row.locale);
         EXPECT_EQ(DateExt::englishMonthName(row.day), QString::fromLatin1(row.name));
-        EXPECT_EQ(DateExt::englishMonthName(QDateTime(row.day, QTime(12, 0), kUtc)), QString::fromLatin1(row.name));
+        EXPECT_EQ(DateExt::englishMonthName(QDateTime(row.day, QTime(12, 0), kUtcZone)), QString::fromLatin1(row.name));
     }
     EXPECT_TRUE(DateExt::englishMonthName(QDateTime()).isEmpty());
 }
@@ -111,10 +111,10 @@ TEST_F(HijriDatesTest, HijriMonthTextRecordsTheDatesMonth)
         int stored;
     };
     const Row rows[] = {
-        {noonUtc(2025, 6, 26), true, "Dhu al-Hijjah", 12, 1},  // 1 Muharram 1447
-        {noonUtc(2025, 6, 26), false, "Muharram", 1, 1},
-        {noonUtc(2025, 3, 5), false, "Ramadan", 9, 9},
-        {noonUtc(2025, 3, 5), true, "Shaban", 8, 9},
+        {noonOf(2025, 6, 26), true, "Dhu al-Hijjah", 12, 1},  // 1 Muharram 1447
+        {noonOf(2025, 6, 26), false, "Muharram", 1, 1},
+        {noonOf(2025, 3, 5), false, "Ramadan", 9, 9},
+        {noonOf(2025, 3, 5), true, "Shaban", 8, 9},
         {QDateTime(), false, "", 0, 0},
         {QDateTime(), true, "", -1, 0},
     };
@@ -139,14 +139,14 @@ TEST_F(HijriDatesTest, HijriDayTextAppliesTheCorrection)
         const char *plainDay;
     };
     const Row rows[] = {
-        {noonUtc(2024, 12, 30), 2, "2", "29"},  // 29 Jumada II 1446, a 29-day month
-        {noonUtc(2024, 12, 31), -1, "29", "1"}, // 1 Rajab 1446
-        {noonUtc(2024, 12, 31), std::nullopt, "1", "1"},
-        {noonUtc(2025, 6, 25), 1, "1", "29"},   // last day of Dhu al-Hijjah 1446
-        {noonUtc(2025, 6, 26), -2, "28", "1"},  // 1 Muharram 1447
-        {noonUtc(2025, 2, 27), 2, "1", "29"},   // 29 Shaban 1446, a 30-day month
-        {noonUtc(2024, 12, 30), 9, "2", "29"},  // a damaged correction counts as +2
-        {noonUtc(2024, 12, 31), -40, "28", "1"}, // and as -2
+        {noonOf(2024, 12, 30), 2, "2", "29"},  // 29 Jumada II 1446, a 29-day month
+        {noonOf(2024, 12, 31), -1, "29", "1"}, // 1 Rajab 1446
+        {noonOf(2024, 12, 31), std::nullopt, "1", "1"},
+        {noonOf(2025, 6, 25), 1, "1", "29"},   // last day of Dhu al-Hijjah 1446
+        {noonOf(2025, 6, 26), -2, "28", "1"},  // 1 Muharram 1447
+        {noonOf(2025, 2, 27), 2, "1", "29"},   // 29 Shaban 1446, a 30-day month
+        {noonOf(2024, 12, 30), 9, "2", "29"},  // a damaged correction counts as +2
+        {noonOf(2024, 12, 31), -40, "28", "1"}, // and as -2
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.date.toString(Qt::ISODate).toStdString());
@@ -161,31 +161,31 @@ TEST_F(HijriDatesTest, HijriDayTextAppliesTheCorrection)
     // Fixed digits whatever the device writes.
     store().setInt("value_day_hijri", 0);
     useLocale(QLocale::Arabic, QLocale::Egypt);
-    EXPECT_EQ(DateExt::hijriDayText(noonUtc(2025, 3, 23)), QStringLiteral("23"));
-    EXPECT_EQ(DateExt::hijriYearText(noonUtc(2025, 3, 23)), QStringLiteral("1446"));
+    EXPECT_EQ(DateExt::hijriDayText(noonOf(2025, 3, 23)), QStringLiteral("23"));
+    EXPECT_EQ(DateExt::hijriYearText(noonOf(2025, 3, 23)), QStringLiteral("1446"));
 }
 
 TEST_F(HijriDatesTest, HijriYearTextTurnsWithMuharram)
 {
-    EXPECT_EQ(DateExt::hijriYearText(noonUtc(2025, 6, 25)), QStringLiteral("1446"));
-    EXPECT_EQ(DateExt::hijriYearText(noonUtc(2025, 6, 26)), QStringLiteral("1447"));
-    EXPECT_EQ(DateExt::hijriDateText(noonUtc(2025, 6, 26), QStringLiteral("d/M/yyyy")), QStringLiteral("1/1/1447"));
+    EXPECT_EQ(DateExt::hijriYearText(noonOf(2025, 6, 25)), QStringLiteral("1446"));
+    EXPECT_EQ(DateExt::hijriYearText(noonOf(2025, 6, 26)), QStringLiteral("1447"));
+    EXPECT_EQ(DateExt::hijriDateText(noonOf(2025, 6, 26), QStringLiteral("d/M/yyyy")), QStringLiteral("1/1/1447"));
     EXPECT_TRUE(DateExt::hijriYearText(QDateTime()).isEmpty());
 }
 
 TEST_F(HijriDatesTest, MonthStepsAndSameDay)
 {
-    const QDateTime endOfShaban({2025, 2, 28}, {9, 30}, kUtc);  // 30 Shaban 1446
-    EXPECT_EQ(DateExt::nextHijriMonth(endOfShaban), QDateTime({2025, 3, 29}, {9, 30}, kUtc));
-    EXPECT_EQ(DateExt::previousHijriMonth(endOfShaban), QDateTime({2025, 1, 29}, {9, 30}, kUtc));  // 30 Rajab
-    EXPECT_EQ(DateExt::dateByAddingMonths(endOfShaban, 12), QDateTime({2026, 2, 17}, {9, 30}, kUtc));
-    EXPECT_EQ(DateExt::nextMonth(QDateTime({2025, 1, 31}, {9, 30}, kUtc)), QDateTime({2025, 2, 28}, {9, 30}, kUtc));
-    EXPECT_EQ(DateExt::previousMonth(QDateTime({2025, 3, 31}, {9, 30}, kUtc)), QDateTime({2025, 2, 28}, {9, 30}, kUtc));
+    const QDateTime endOfShaban({2025, 2, 28}, {9, 30}, kUtcZone);  // 30 Shaban 1446
+    EXPECT_EQ(DateExt::nextHijriMonth(endOfShaban), QDateTime({2025, 3, 29}, {9, 30}, kUtcZone));
+    EXPECT_EQ(DateExt::previousHijriMonth(endOfShaban), QDateTime({2025, 1, 29}, {9, 30}, kUtcZone));  // 30 Rajab
+    EXPECT_EQ(DateExt::dateByAddingMonths(endOfShaban, 12), QDateTime({2026, 2, 17}, {9, 30}, kUtcZone));
+    EXPECT_EQ(DateExt::nextMonth(QDateTime({2025, 1, 31}, {9, 30}, kUtcZone)), QDateTime({2025, 2, 28}, {9, 30}, kUtcZone));
+    EXPECT_EQ(DateExt::previousMonth(QDateTime({2025, 3, 31}, {9, 30}, kUtcZone)), QDateTime({2025, 2, 28}, {9, 30}, kUtcZone));
     EXPECT_EQ(DateExt::dateByAddingCurrentCalendarMonths(QDateTime(), 1), QDateTime());
 
-    const QDateTime morning({2024, 12, 31}, {0, 5}, kUtc);
-    const QDateTime evening({2024, 12, 31}, {23, 55}, kUtc);
-    const QDateTime dayBefore({2024, 12, 30}, {23, 55}, kUtc);
+    const QDateTime morning({2024, 12, 31}, {0, 5}, kUtcZone);
+    const QDateTime evening({2024, 12, 31}, {23, 55}, kUtcZone);
+    const QDateTime dayBefore({2024, 12, 30}, {23, 55}, kUtcZone);
     EXPECT_TRUE(DateExt::isSameDay(morning, evening));
     EXPECT_FALSE(DateExt::isSameDay(morning, dayBefore));
     EXPECT_TRUE(DateExt::isSameDayInCurrentCalendar(morning, evening));
@@ -249,7 +249,7 @@ TEST_F(HijriDatesTest, DatesFromCurrentMonth)
             const QList<QDateTime> dates = datesFromCurrentMonth(row.months);
             ASSERT_EQ(dates.size(), row.count);
             for (qsizetype i = 0; i < dates.size(); ++i)
-                EXPECT_EQ(dates[i], QDateTime(QDate(2026, 3, 1).addDays(i), QTime(0, 0), kUtc));
+                EXPECT_EQ(dates[i], QDateTime(QDate(2026, 3, 1).addDays(i), QTime(0, 0), kUtcZone));
         }
     }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-QDateTime at(int h, int m, int s, int ms = 0)
+QDateTime clockAt(int h, int m, int s, int ms = 0)
 {
     return QDateTime(QDate(2026, 3, 10), QTime(h, m, s, ms), QTimeZone("UTC"));
 }
@@ -30,19 +30,19 @@ struct TargetCase
 // minutes left, so the text reaches 0:00 as the athan begins.
 TEST_F(TimerViewTest, TargetIsThePrayersStart)
 {
-    const QDateTime now = at(10, 15, 30);
+    const QDateTime now = clockAt(10, 15, 30);
     const TargetCase cases[] = {
-        {now, "1:45", at(12, 0, 0)},
-        {now, "1:44", at(11, 59, 0)},
-        {now, "0:1", at(10, 16, 0)},
-        {at(10, 15, 0), "0:1", at(10, 16, 0)},
-        {now, "+1:+5", at(11, 20, 0)},
-        {now, "-1:5", at(9, 20, 0)},
+        {now, "1:45", clockAt(12, 0, 0)},
+        {now, "1:44", clockAt(11, 59, 0)},
+        {now, "0:1", clockAt(10, 16, 0)},
+        {clockAt(10, 15, 0), "0:1", clockAt(10, 16, 0)},
+        {now, "+1:+5", clockAt(11, 20, 0)},
+        {now, "-1:5", clockAt(9, 20, 0)},
         // The sub-second fraction of the moment is carried along.
-        {at(10, 15, 30, 250), "0:1", at(10, 16, 0, 250)},
+        {clockAt(10, 15, 30, 250), "0:1", clockAt(10, 16, 0, 250)},
         // Across midnight: 23:59:40 with 0:1 left (a prayer at 00:00) ends at 00:00.
-        {at(23, 59, 40), "0:1", QDateTime(QDate(2026, 3, 11), QTime(0, 0), QTimeZone("UTC"))},
-        {at(23, 30, 10), "5:30", QDateTime(QDate(2026, 3, 11), QTime(5, 0), QTimeZone("UTC"))},
+        {clockAt(23, 59, 40), "0:1", QDateTime(QDate(2026, 3, 11), QTime(0, 0), QTimeZone("UTC"))},
+        {clockAt(23, 30, 10), "5:30", QDateTime(QDate(2026, 3, 11), QTime(5, 0), QTimeZone("UTC"))},
     };
     for (const TargetCase &c : cases) {
         EXPECT_EQ(TimerViewModel::endDate(c.now, QString::fromLatin1(c.dateString)), c.target)
@@ -52,7 +52,7 @@ TEST_F(TimerViewTest, TargetIsThePrayersStart)
 
 TEST_F(TimerViewTest, MalformedTimeLeftTargetsTheMomentItself)
 {
-    const QDateTime now = at(10, 15, 30);
+    const QDateTime now = clockAt(10, 15, 30);
     const char *cases[] = {
         "", "5", "1:44:30", " 1:44", "1: 44", "1:", ":44", ":", "a:b", "1:4x", "++1:5", "+:5",
         "1:-", "99999999999999999999:0", "0:99999999999999999999",
@@ -75,14 +75,14 @@ TEST_F(TimerViewTest, TextCountsDownThenUp)
         const char *text;
     };
     const Case cases[] = {
-        {at(12, 1, 0), at(10, 15, 30), "1:45:30"},
-        {at(12, 1, 0), at(11, 1, 0), "1:00:00"},
-        {at(12, 1, 0), at(11, 1, 1), "59:59"},
-        {at(12, 1, 0), at(12, 0, 55), "0:05"},
-        {at(12, 1, 0, 250), at(12, 0, 55), "0:06"},
-        {at(12, 1, 0), at(12, 1, 0), "0:00"},
-        {at(12, 1, 0), at(12, 1, 7), "0:07"},
-        {at(12, 1, 0), at(13, 2, 3), "1:01:03"},
+        {clockAt(12, 1, 0), clockAt(10, 15, 30), "1:45:30"},
+        {clockAt(12, 1, 0), clockAt(11, 1, 0), "1:00:00"},
+        {clockAt(12, 1, 0), clockAt(11, 1, 1), "59:59"},
+        {clockAt(12, 1, 0), clockAt(12, 0, 55), "0:05"},
+        {clockAt(12, 1, 0, 250), clockAt(12, 0, 55), "0:06"},
+        {clockAt(12, 1, 0), clockAt(12, 1, 0), "0:00"},
+        {clockAt(12, 1, 0), clockAt(12, 1, 7), "0:07"},
+        {clockAt(12, 1, 0), clockAt(13, 2, 3), "1:01:03"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TimerViewModel::timerText(c.target, c.now), QString::fromLatin1(c.text)) << c.text;
@@ -90,10 +90,10 @@ TEST_F(TimerViewTest, TextCountsDownThenUp)
 
 TEST_F(TimerViewTest, FollowsTheSharedTickerAndKeepsItsTargetWithinTheMinute)
 {
-    clock().setNow(at(10, 15, 30));
+    clock().setNow(clockAt(10, 15, 30));
     TimerViewModel view;
     view.setDateString(QStringLiteral("1:45"));
-    EXPECT_EQ(view.target(), at(12, 0, 0));
+    EXPECT_EQ(view.target(), clockAt(12, 0, 0));
     EXPECT_EQ(view.text(), QStringLiteral("1:44:30"));
 
     clock().advanceSecs(1);
@@ -102,12 +102,12 @@ TEST_F(TimerViewTest, FollowsTheSharedTickerAndKeepsItsTargetWithinTheMinute)
 
     // A caller rebuilding with the same text in the same minute does not move the target.
     view.evaluate();
-    EXPECT_EQ(view.target(), at(12, 0, 0));
+    EXPECT_EQ(view.target(), clockAt(12, 0, 0));
 
     // The next minute's computation passes one minute less: same target.
-    clock().setNow(at(10, 16, 0));
+    clock().setNow(clockAt(10, 16, 0));
     view.setDateString(QStringLiteral("1:44"));
-    EXPECT_EQ(view.target(), at(12, 0, 0));
+    EXPECT_EQ(view.target(), clockAt(12, 0, 0));
     EXPECT_EQ(view.text(), QStringLiteral("1:44:00"));
 }
 
@@ -142,7 +142,7 @@ TEST_F(TimerViewTest, OneTickerRunsOnlyWhileACountdownIsActive)
 
 TEST_F(TimerViewTest, QmlViewShowsTheCountdownAndIgnoresLookFields)
 {
-    clock().setNow(at(10, 15, 30));
+    clock().setNow(clockAt(10, 15, 30));
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);

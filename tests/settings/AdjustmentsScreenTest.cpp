@@ -14,7 +14,7 @@ namespace {
 
 // The offsets are written in the application's language; these tests read them in English
 // unless they choose another.
-class AdjustmentsTest : public SettingsScreensTest
+class AdjustmentsScreenTest : public SettingsScreensTest
 {
 protected:
     void SetUp() override
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(AdjustmentsTest, OffsetTexts)
+TEST_F(AdjustmentsScreenTest, OffsetTexts)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const struct { double minutes; const char *text; bool adjusted; } cases[] = {
@@ -47,7 +47,7 @@ TEST_F(AdjustmentsTest, OffsetTexts)
 
 // The rows and the sheet write the minutes as the reminder lists do in each language: an
 // Arabic screen never shows the English "min".
-TEST_F(AdjustmentsTest, OffsetTextsInEachLanguage)
+TEST_F(AdjustmentsScreenTest, OffsetTextsInEachLanguage)
 {
     const struct { int language; const char *row; const char *negative; const char *sheet; } rows[] = {
         {1, "12 د", "-7 د", "37 د"},
@@ -74,7 +74,7 @@ TEST_F(AdjustmentsTest, OffsetTextsInEachLanguage)
     }
 }
 
-TEST_F(AdjustmentsTest, RowsFollowTheStoredOffsets)
+TEST_F(AdjustmentsScreenTest, RowsFollowTheStoredOffsets)
 {
     store().setDouble("times_adjustment_Fajr", 12.9);
     store().setDouble("times_adjustment_Sunrise", -7.5);
@@ -95,7 +95,7 @@ TEST_F(AdjustmentsTest, RowsFollowTheStoredOffsets)
     EXPECT_EQ(vm.rows()[5].toMap().value("value").toString(), "3 min");
 }
 
-TEST_F(AdjustmentsTest, ShowingTheScreenWritesNothing)
+TEST_F(AdjustmentsScreenTest, ShowingTheScreenWritesNothing)
 {
     const struct { int stored; bool on; } cases[] = {{1, true}, {0, false}, {2, false}};
     for (const auto &c : cases) {
@@ -110,7 +110,7 @@ TEST_F(AdjustmentsTest, ShowingTheScreenWritesNothing)
     expectNoRearm();
 }
 
-TEST_F(AdjustmentsTest, SwitchOffZeroesEveryOffset)
+TEST_F(AdjustmentsScreenTest, SwitchOffZeroesEveryOffset)
 {
     store().setInt("enable_prayer_times_adjustment", 1);
     for (const char *p : {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"})
@@ -136,7 +136,7 @@ TEST_F(AdjustmentsTest, SwitchOffZeroesEveryOffset)
     EXPECT_EQ(store().doubleValue("times_adjustment_Fajr"), 0.0) << "switching on brings nothing back";
 }
 
-TEST_F(AdjustmentsTest, RowTapNamesThePrayerAndLeavingRearms)
+TEST_F(AdjustmentsScreenTest, RowTapNamesThePrayerAndLeavingRearms)
 {
     store().setInt("enable_prayer_times_adjustment", 1);
     AdjustPrayerTimesViewModel vm;
@@ -153,7 +153,7 @@ TEST_F(AdjustmentsTest, RowTapNamesThePrayerAndLeavingRearms)
     expectRearmRequested();
 }
 
-TEST_F(AdjustmentsTest, SheetLoadsStepsAndSaves)
+TEST_F(AdjustmentsScreenTest, SheetLoadsStepsAndSaves)
 {
     store().setString("prayer_times_adjustment", "Fajr");
     store().setString("prayer_time_fajr", "05:12");
@@ -191,7 +191,7 @@ TEST_F(AdjustmentsTest, SheetLoadsStepsAndSaves)
     expectRearmRequested(false);
 }
 
-TEST_F(AdjustmentsTest, SheetRefusesOrHoldsValuesOutOfRange)
+TEST_F(AdjustmentsScreenTest, SheetRefusesOrHoldsValuesOutOfRange)
 {
     store().setString("prayer_times_adjustment", "Maghrib");
     store().setDouble("times_adjustment_Maghrib", 1e9);
@@ -212,7 +212,7 @@ TEST_F(AdjustmentsTest, SheetRefusesOrHoldsValuesOutOfRange)
     EXPECT_EQ(damaged.variableMinute(), 0.0);
 }
 
-TEST_F(AdjustmentsTest, SheetForAnUnknownPrayerStoresNothing)
+TEST_F(AdjustmentsScreenTest, SheetForAnUnknownPrayerStoresNothing)
 {
     store().setString("prayer_times_adjustment", "Jumuah");
     ChangeTimesAdjustmentViewModel sheet;

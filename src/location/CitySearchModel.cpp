@@ -25,6 +25,9 @@ QVariant CitySearchModel::data(const QModelIndex &index, int role) const
         return shortestText(row.city.latitude);
     case LongitudeTextRole:
         return shortestText(row.city.longitude);
+    case CoordinateLineRole:
+        return coordinateLine(qtTrId("LATITUDE"), shortestText(row.city.latitude), qtTrId("LONGITUDE"),
+                              shortestText(row.city.longitude));
     default:
         return {};
     }
@@ -40,6 +43,7 @@ QHash<int, QByteArray> CitySearchModel::roleNames() const
         {CityLineRole, "cityLine"},
         {LatitudeTextRole, "latitudeText"},
         {LongitudeTextRole, "longitudeText"},
+        {CoordinateLineRole, "coordinateLine"},
     };
 }
 
@@ -88,6 +92,17 @@ std::optional<Cities> CitySearchModel::cityAt(int row) const
 QString CitySearchModel::shortestText(double value)
 {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString CitySearchModel::coordinateLine(const QString &latitudeLabel, const QString &latitude,
+                                       const QString &longitudeLabel, const QString &longitude)
+{
+    const bool rightToLeft = QLocale().textDirection() == Qt::RightToLeft;
+    // A left-to-right mark ahead of each number keeps "-95.5" from showing as "95.5-".
+    const QString mark = rightToLeft ? QStringLiteral("\u200E") : QString();
+    const QString separator = rightToLeft ? QStringLiteral("، ") : QStringLiteral(", ");
+    return latitudeLabel + QStringLiteral(": ") + mark + latitude + separator + longitudeLabel + QStringLiteral(": ")
+        + mark + longitude;
 }
 
 QString CitySearchModel::joinNames(const QString &first, const QString &second)

@@ -31,6 +31,8 @@ public:
         // The shortest decimal texts that read back to the same numbers: "48.85341".
         LatitudeTextRole,
         LongitudeTextRole,
+        // "Latitude: 48.85341, Longitude: 2.3488" in the interface's language.
+        CoordinateLineRole,
     };
 
     using CountedListModel::CountedListModel;
@@ -54,6 +56,10 @@ public:
     static QString shortestText(double value);
     // "Paris, France"; names in Arabic script are joined with the Arabic comma.
     static QString joinNames(const QString &first, const QString &second);
+    // The coordinates under a name, with the interface's labels and, right to left, the
+    // Arabic comma and each number kept in its own direction.
+    static QString coordinateLine(const QString &latitudeLabel, const QString &latitude,
+                                  const QString &longitudeLabel, const QString &longitude);
 
 signals:
     void nothingFoundChanged();

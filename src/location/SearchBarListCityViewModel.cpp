@@ -27,12 +27,7 @@ void SearchBarListCityViewModel::setCitiesData(CitySearchModel *model)
 
 QString SearchBarListCityViewModel::coordinateLine(const QString &latitude, const QString &longitude) const
 {
-    const bool arabic = QLocale().textDirection() == Qt::RightToLeft;
-    // A left-to-right mark ahead of each number keeps "-95.5" from showing as "95.5-".
-    const QString mark = arabic ? QStringLiteral("\u200E") : QString();
-    const QString separator = arabic ? QStringLiteral("، ") : QStringLiteral(", ");
-    return m_latitudeTra + QStringLiteral(": ") + mark + latitude + separator + m_longitudeTra
-        + QStringLiteral(": ") + mark + longitude;
+    return CitySearchModel::coordinateLine(m_latitudeTra, latitude, m_longitudeTra, longitude);
 }
 
 void SearchBarListCityViewModel::appear()

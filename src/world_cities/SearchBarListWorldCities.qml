@@ -28,8 +28,7 @@ Item {
             id: row
             required property int index
             required property string cityLine
-            required property string latitudeText
-            required property string longitudeText
+            required property string coordinateLine
             width: list.width
             height: lines.implicitHeight + 10
 
@@ -50,7 +49,7 @@ Item {
                 TextView {
                     width: lines.width
                     horizontalAlignment: Text.AlignLeft
-                    text: qsTrId("LATITUDE") + ": " + row.latitudeText + ", " + qsTrId("LONGITUDE") + ": " + row.longitudeText
+                    text: row.coordinateLine
                     font: "Roboto-Regular"
                     size: 13
                     foregroundColor: "#808080"

@@ -327,7 +327,8 @@ TEST_F(LocationScreenTest, SearchFollowsTheLengthFloorAndTheLanguageTyped)
     EXPECT_EQ(vm.cities()->count(), 0);
 }
 
-// The coordinate labels are the interface's, whatever script was typed.
+// The coordinate labels are the interface's, whatever script was typed, in the place
+// search and in the world cities' search alike.
 TEST_F(LocationScreenTest, TheCoordinateLabelsFollowTheInterfaceLanguage)
 {
     const struct { int language; QString typed; QString line; } cases[] = {
@@ -347,6 +348,11 @@ TEST_F(LocationScreenTest, TheCoordinateLabelsFollowTheInterfaceLanguage)
         screen.setYourLocationManually(c.typed);
         settle();
         EXPECT_EQ(list.coordinateLine(u"48.85341"_s, u"2.3488"_s), c.line);
+        // The world cities' search shows the model's own line.
+        const int paris = rowOf(*screen.cities(), c.typed);
+        ASSERT_GE(paris, 0);
+        EXPECT_EQ(screen.cities()->data(screen.cities()->index(paris, 0), CitySearchModel::CoordinateLineRole).toString(),
+                  c.line);
     }
     LanguageManager::instance()->apply(2);
 }

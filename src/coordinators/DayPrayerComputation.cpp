@@ -24,16 +24,6 @@
 #include "engine/SettingsManager.h"
 #include "platform/SettingsStore.h"
 
-namespace {
-
-// An integer setting as a bound property reads it: a fraction is no integer (default).
-qint64 boundInt(SettingsStore *store, const QString &key, qint64 defaultValue = 0)
-{
-    return AppStorage(key, AppStorage::Int, qlonglong(defaultValue), nullptr, store).value().toLongLong();
-}
-
-} // namespace
-
 DayPrayerComputation::DayPrayerComputation(SettingsStore *store, SettingsStore *suite,
                                            const QString &citiesDatabasePath)
     : m_store(store ? store : SettingsStore::standard())
@@ -90,7 +80,7 @@ void DayPrayerComputation::writeSharedSuite(const QString &method, bool todayIsR
     SettingsStore &w = *m_suite;
     const auto str = [&](const Setting<QString> &key) { return s.string(key.key); };
     const auto dbl = [&](const Setting<double> &key) { return s.doubleValue(key.key); };
-    const auto integer = [&](const QString &key) { return boundInt(m_store, key); };
+    const auto integer = [&](const QString &key) { return AppStorage::boundInt(m_store, key); };
     const auto adjustment = [&](const char *prayer) {
         return integer(Keys::TimesAdjustment.prefix + QLatin1String(prayer));
     };

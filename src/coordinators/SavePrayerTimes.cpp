@@ -9,15 +9,6 @@
 #include "engine/PrayerCalculation.h"
 #include "platform/SettingsStore.h"
 
-namespace {
-
-qint64 boundInt(SettingsStore *store, const QString &key)
-{
-    return AppStorage(key, AppStorage::Int, 0, nullptr, store).value().toLongLong();
-}
-
-} // namespace
-
 SavePrayerTimes::SavePrayerTimes(SettingsStore *store, SettingsStore *suite, NotificationCenter *center,
                                  const QString &citiesDatabasePath)
     : m_store(store ? store : SettingsStore::standard())
@@ -29,12 +20,12 @@ SavePrayerTimes::SavePrayerTimes(SettingsStore *store, SettingsStore *suite, Not
 
 qint64 SavePrayerTimes::valueLast_day() const
 {
-    return boundInt(m_store, Keys::SaveLastDay.key);
+    return AppStorage::boundInt(m_store, Keys::SaveLastDay.key);
 }
 
 qint64 SavePrayerTimes::valueLast_month() const
 {
-    return boundInt(m_store, Keys::SaveLastMonth.key);
+    return AppStorage::boundInt(m_store, Keys::SaveLastMonth.key);
 }
 
 int SavePrayerTimes::daysInMonth(int month, int year)
@@ -113,7 +104,7 @@ void SavePrayerTimes::savePrayerTimesForDays(int days)
     const Clock &clock = Clock::instance();
     const QDate today = clock.now().toTimeZone(clock.timeZone()).date();
 
-    if (boundInt(m_store, Keys::SaveAlarmState.key) >= 1)
+    if (AppStorage::boundInt(m_store, Keys::SaveAlarmState.key) >= 1)
         saveDays(today, days);
 
     if (savedDaysHaveRunOut(today, valueLast_day(), valueLast_month(), days))

@@ -15,15 +15,6 @@
 #include <memory>
 #include <utility>
 
-namespace {
-
-qint64 boundInt(SettingsStore *store, const QString &key)
-{
-    return AppStorage(key, AppStorage::Int, 0, nullptr, store).value().toLongLong();
-}
-
-} // namespace
-
 void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &citiesDatabasePath)
 {
     const auto setBool = [&](const Setting<bool> &key, bool value) { key.write(value, &s); };
@@ -125,8 +116,8 @@ void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &ci
 int StartupSettings::applyStartupSettings(NotificationCenter *center, const QString &citiesDatabasePath)
 {
     SettingsStore &s = *SettingsStore::standard();
-    const qint64 timeFormat = boundInt(&s, Keys::TimeFormat.key);
-    const qint64 firstOpen = boundInt(&s, Keys::FirstOpen.key);
+    const qint64 timeFormat = AppStorage::boundInt(&s, Keys::TimeFormat.key);
+    const qint64 firstOpen = AppStorage::boundInt(&s, Keys::FirstOpen.key);
 
     // What is pending stays armed until the re-arm request below replaces it as a whole
     // (the seven-day save): closing the application before then leaves the old set, never

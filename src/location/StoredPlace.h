@@ -42,6 +42,9 @@ inline constexpr char alertSettingParameters[] = "alert_setting_parameters";
 inline constexpr char persistentNotification[] = "persistent_notification";
 inline constexpr char persistentNotificationWithTime[] = "persistent_notification_with_time";
 inline constexpr char fristOpenPersistentNotification[] = "frist_open_persistent_notification";
+
+// One of the names above as the store's key.
+inline QString key(const char *name) { return QString::fromLatin1(name); }
 } // namespace PlaceKeys
 
 namespace PlaceValues {

@@ -154,6 +154,10 @@ void AppStorage::setValue(const QVariant &value)
 
 bool AppStorage::toBool() const { return settings_detail::toBool(fromStoredVariant(value())); }
 qint64 AppStorage::toInt() const { return settings_detail::toInt(fromStoredVariant(value())); }
+qint64 AppStorage::boundInt(SettingsStore *store, const QString &key, qint64 defaultValue)
+{
+    return AppStorage(key, Int, qlonglong(defaultValue), nullptr, store).value().toLongLong();
+}
 double AppStorage::toDouble() const { return settings_detail::toDouble(fromStoredVariant(value())); }
 QString AppStorage::toString() const
 {

@@ -56,6 +56,9 @@ public:
     // value() read with the store's conversions (an integer read truncates toward zero).
     bool toBool() const;
     qint64 toInt() const;
+    // An integer setting read as an Int binding reads it: a stored fraction is no
+    // integer, so it gives the default.
+    static qint64 boundInt(SettingsStore *store, const QString &key, qint64 defaultValue = 0);
     double toDouble() const;
     QString toString() const;
 

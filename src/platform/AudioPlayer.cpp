@@ -6,7 +6,7 @@
 
 namespace {
 
-std::atomic<AudioPlayer *> g_current{nullptr};
+std::atomic<AudioPlayer *> g_currentPlayer{nullptr};
 
 AudioPlayer &silentPlayer()
 {
@@ -18,12 +18,12 @@ AudioPlayer &silentPlayer()
 
 AudioPlayer &AudioPlayer::current()
 {
-    if (AudioPlayer *player = g_current.load())
+    if (AudioPlayer *player = g_currentPlayer.load())
         return *player;
     return silentPlayer();
 }
 
 void AudioPlayer::setCurrent(AudioPlayer *player)
 {
-    g_current.store(player);
+    g_currentPlayer.store(player);
 }

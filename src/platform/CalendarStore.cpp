@@ -6,7 +6,7 @@
 
 namespace {
 
-CalendarStore *g_current = nullptr;
+CalendarStore *g_currentStore = nullptr;
 
 FakeCalendarStore &unavailableStore()
 {
@@ -18,12 +18,12 @@ FakeCalendarStore &unavailableStore()
 
 CalendarStore &CalendarStore::current()
 {
-    return g_current ? *g_current : static_cast<CalendarStore &>(unavailableStore());
+    return g_currentStore ? *g_currentStore : static_cast<CalendarStore &>(unavailableStore());
 }
 
 void CalendarStore::setCurrent(CalendarStore *store)
 {
-    g_current = store;
+    g_currentStore = store;
 }
 
 FakeCalendarStore::FakeCalendarStore(CalendarAccess access, QObject *parent)

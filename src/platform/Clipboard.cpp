@@ -8,12 +8,12 @@
 #include <atomic>
 
 namespace {
-std::atomic<Clipboard *> g_current{nullptr};
+std::atomic<Clipboard *> g_currentClipboard{nullptr};
 }
 
 Clipboard &Clipboard::current()
 {
-    if (Clipboard *clipboard = g_current.load())
+    if (Clipboard *clipboard = g_currentClipboard.load())
         return *clipboard;
     static DesktopClipboard desktop;
     return desktop;
@@ -21,7 +21,7 @@ Clipboard &Clipboard::current()
 
 void Clipboard::setCurrent(Clipboard *clipboard)
 {
-    g_current.store(clipboard);
+    g_currentClipboard.store(clipboard);
 }
 
 void DesktopClipboard::setText(const QString &text)

@@ -21,7 +21,7 @@ namespace {
 // only async-signal-safe calls (open, write, backtrace_symbols_fd, _exit) are used.
 char g_reportDir[1024] = {0};
 std::atomic<bool> g_installed{false};
-constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 void writeText(int fd, const char *text)
 {
@@ -172,7 +172,7 @@ bool CrashReporter::install(const QString &reportDir, const Config &config)
     void *warmUp[1];
     ::backtrace(warmUp, 1);
 
-    for (int sig : kSignals)
+    for (int sig : kCrashSignals)
         std::signal(sig, onFatalSignal);
     return true;
 }

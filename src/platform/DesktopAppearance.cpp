@@ -14,7 +14,7 @@ const QString kSettingsInterface = QStringLiteral("org.freedesktop.portal.Settin
 const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kColorScheme = QStringLiteral("color-scheme");
 
-DesktopAppearance *g_current = nullptr;
+DesktopAppearance *g_currentAppearance = nullptr;
 
 // The portal wraps the value in one or two variants depending on its version.
 int schemeOf(QVariant value)
@@ -70,13 +70,13 @@ void PortalDesktopAppearance::settingChanged(const QString &nameSpace, const QSt
 
 DesktopAppearance &DesktopAppearance::current()
 {
-    if (g_current)
-        return *g_current;
+    if (g_currentAppearance)
+        return *g_currentAppearance;
     static PortalDesktopAppearance *const portal = new PortalDesktopAppearance();
     return *portal;
 }
 
 void DesktopAppearance::setCurrent(DesktopAppearance *appearance)
 {
-    g_current = appearance;
+    g_currentAppearance = appearance;
 }

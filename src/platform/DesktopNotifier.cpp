@@ -15,7 +15,7 @@ const QString Path = QStringLiteral("/org/freedesktop/Notifications");
 const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 constexpr int CapabilitiesTimeoutMsecs = 2000;
 
-void warn(const QString &line)
+void warnNotifier(const QString &line)
 {
     qCWarning(lcNotifications).noquote() << line;
 }
@@ -59,7 +59,7 @@ void DBusDesktopNotifier::show(const QString &title, const QString &body, ShowCo
 {
     if (!m_connection.isConnected()) {
         const QString error = QStringLiteral("No D-Bus session bus");
-        warn(QStringLiteral("%1; notification not shown: %2").arg(error, title));
+        warnNotifier(QStringLiteral("%1; notification not shown: %2").arg(error, title));
         if (completion)
             QMetaObject::invokeMethod(this, [completion, error] { completion(error); }, Qt::QueuedConnection);
         return;
@@ -87,7 +87,7 @@ void DBusDesktopNotifier::show(const QString &title, const QString &body, ShowCo
         QString error;
         if (reply.isError()) {
             error = reply.error().message();
-            warn(QStringLiteral("Failed to show notification %1: %2").arg(title, error));
+            warnNotifier(QStringLiteral("Failed to show notification %1: %2").arg(title, error));
         }
         if (completion)
             completion(error);

@@ -10,7 +10,7 @@
 
 namespace {
 
-void warn(const QString &line)
+void warnPlayer(const QString &line)
 {
     qCWarning(lcDevice).noquote() << line;
 }
@@ -51,7 +51,7 @@ void LinuxAudioPlayer::ensurePlayer()
             endOfSound();
     });
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &message) {
-        warn(QStringLiteral("Cannot play %1: %2").arg(m_current, message));
+        warnPlayer(QStringLiteral("Cannot play %1: %2").arg(m_current, message));
         endOfSound();
     });
 }
@@ -63,7 +63,7 @@ bool LinuxAudioPlayer::play(const QString &soundName)
     if (sound.path.isEmpty())
         return false;
     if (QMediaDevices::audioOutputs().isEmpty()) {
-        warn(QStringLiteral("No audio output device; %1 is not played.").arg(sound.fileName));
+        warnPlayer(QStringLiteral("No audio output device; %1 is not played.").arg(sound.fileName));
         return false;
     }
 

@@ -94,7 +94,7 @@ QString NotificationCenter::newIdentifier()
 
 namespace {
 
-std::atomic<NotificationCenter *> g_current{nullptr};
+std::atomic<NotificationCenter *> g_currentNotificationCenter{nullptr};
 
 NotificationCenter &inMemoryCenter()
 {
@@ -112,12 +112,12 @@ NotificationCenter &inMemoryCenter()
 
 NotificationCenter &NotificationCenter::current()
 {
-    if (NotificationCenter *center = g_current.load())
+    if (NotificationCenter *center = g_currentNotificationCenter.load())
         return *center;
     return inMemoryCenter();
 }
 
 void NotificationCenter::setCurrent(NotificationCenter *center)
 {
-    g_current.store(center);
+    g_currentNotificationCenter.store(center);
 }

@@ -26,7 +26,7 @@ constexpr qint64 KeepDeliveredMsecs = 7LL * 24 * 3600 * 1000;
 // the dispatcher wakes at every minute, a little after it).
 constexpr qint64 RetryAfterMsecs = 50LL * 1000;
 
-void warn(const QString &line)
+void warnStore(const QString &line)
 {
     qCWarning(lcNotifications).noquote() << line;
 }
@@ -116,7 +116,7 @@ bool NotificationStore::open(const QString &path)
         } catch (const SQLite::Exception &e) {
             if (!isCorruption(e)) {
                 m_db.reset();
-                warn(QStringLiteral("Cannot open the notification store %1 (%2); notifications are kept in memory only.")
+                warnStore(QStringLiteral("Cannot open the notification store %1 (%2); notifications are kept in memory only.")
                               .arg(path, errorText(e)));
                 return false;
             }
@@ -124,7 +124,7 @@ bool NotificationStore::open(const QString &path)
         }
         m_db.reset();
         if (attempt > 0) {
-            warn(QStringLiteral("The new notification store %1 is unusable too (%2); notifications are kept in memory only.")
+            warnStore(QStringLiteral("The new notification store %1 is unusable too (%2); notifications are kept in memory only.")
                           .arg(path, why));
             return false;
         }
@@ -178,7 +178,7 @@ void NotificationStore::moveAside(const QString &path, const QString &why)
     QString aside = QStringLiteral("%1.corrupt-%2").arg(path, stamp);
     for (int n = 1; QFileInfo::exists(aside); ++n)
         aside = QStringLiteral("%1.corrupt-%2-%3").arg(path, stamp).arg(n);
-    warn(QStringLiteral("The notification store %1 is damaged (%2); moved it to %3 and started a new one.")
+    warnStore(QStringLiteral("The notification store %1 is damaged (%2); moved it to %3 and started a new one.")
                   .arg(path, why, aside));
     QFile::rename(path, aside);
     QFile::rename(path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
@@ -267,7 +267,7 @@ AuthorizationStatus NotificationStore::authorization() const
                 return AuthorizationStatus::Authorized;
         }
     } catch (const std::exception &e) {
-        warn(QStringLiteral("Cannot read the notification permission: %1").arg(errorText(e)));
+        warnStore(QStringLiteral("Cannot read the notification permission: %1").arg(errorText(e)));
     }
     return AuthorizationStatus::NotDetermined;
 }
@@ -286,7 +286,7 @@ bool NotificationStore::setAuthorization(AuthorizationStatus status, Authorizati
         query.exec();
         return true;
     } catch (const std::exception &e) {
-        warn(QStringLiteral("Cannot store the notification permission: %1").arg(errorText(e)));
+        warnStore(QStringLiteral("Cannot store the notification permission: %1").arg(errorText(e)));
         return false;
     }
 }
@@ -434,7 +434,7 @@ int NotificationStore::removeAllPending()
     try {
         return m_db->exec("DELETE FROM requests WHERE delivered_at IS NULL");
     } catch (const std::exception &e) {
-        warn(QStringLiteral("Cannot remove the pending notifications: %1").arg(errorText(e)));
+        warnStore(QStringLiteral("Cannot remove the pending notifications: %1").arg(errorText(e)));
         return -1;
     }
 }
@@ -449,7 +449,7 @@ QList<NotificationRequest> NotificationStore::pending() const
         while (query.executeStep())
             result.append(readRequest(query, 0));
     } catch (const std::exception &e) {
-        warn(QStringLiteral("Cannot read the pending notifications: %1").arg(errorText(e)));
+        warnStore(QStringLiteral("Cannot read the pending notifications: %1").arg(errorText(e)));
     }
     return result;
 }
@@ -530,7 +530,7 @@ NotificationStore::Claim NotificationStore::claimDue(const NotificationDateCompo
         pruneSounds.exec();
         transaction.commit();
     } catch (const std::exception &e) {
-        warn(QStringLiteral("Cannot read the due notifications: %1").arg(errorText(e)));
+        warnStore(QStringLiteral("Cannot read the due notifications: %1").arg(errorText(e)));
         return {};
     }
     return claim;
@@ -547,7 +547,7 @@ bool NotificationStore::claimSound(const QString &slot, const NotificationDateCo
         return query.exec() == 1;
     } catch (const std::exception &e) {
         // Better heard twice than not at all.
-        warn(QStringLiteral("Cannot record a played sound: %1").arg(errorText(e)));
+        warnStore(QStringLiteral("Cannot record a played sound: %1").arg(errorText(e)));
         return true;
     }
 }
@@ -562,7 +562,7 @@ bool NotificationStore::recordFailure(qint64 row, const QString &error, qint64 a
         query.bind(3, static_cast<int64_t>(row));
         return query.exec() == 1;
     } catch (const std::exception &e) {
-        warn(QStringLiteral("Cannot record a failed notification: %1").arg(errorText(e)));
+        warnStore(QStringLiteral("Cannot record a failed notification: %1").arg(errorText(e)));
         return false;
     }
 }
@@ -579,7 +579,7 @@ std::optional<NotificationStore::Outcome> NotificationStore::outcomeOf(const QSt
         return Outcome{query.getColumn(0).isNull() ? QString() : text(query.getColumn(0)),
                        query.getColumn(1).isNull() ? QString() : text(query.getColumn(1))};
     } catch (const std::exception &e) {
-        warn(QStringLiteral("Cannot read a notification's outcome: %1").arg(errorText(e)));
+        warnStore(QStringLiteral("Cannot read a notification's outcome: %1").arg(errorText(e)));
         return std::nullopt;
     }
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // [0] read by the notifier, [1] written by the handler.
 int g_pipe[2] = {-1, -1};
@@ -53,7 +53,7 @@ QuitOnSignals::QuitOnSignals(unsigned watchdogSeconds, QObject *parent)
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int sig : kSignals)
+    for (int sig : kQuitSignals)
         sigaction(sig, &action, nullptr);
     // The watchdog's alarm ends the process by SIGALRM's default action.
     std::signal(SIGALRM, SIG_DFL);
@@ -64,7 +64,7 @@ QuitOnSignals::~QuitOnSignals()
 {
     if (!m_installed)
         return;
-    for (int sig : kSignals)
+    for (int sig : kQuitSignals)
         std::signal(sig, SIG_DFL);
     delete m_notifier;
     m_notifier = nullptr;

@@ -12,7 +12,7 @@
 
 namespace {
 
-void warn(const QString &line)
+void warnSoundLibrary(const QString &line)
 {
     qCWarning(lcDevice).noquote() << line;
 }
@@ -42,15 +42,15 @@ SoundLibrary::Resolved SoundLibrary::resolve(const QString &name) const
         const QString path = dir.filePath(name);
         if (QFileInfo(path).isFile())
             return {name, QFileInfo(path).absoluteFilePath(), false};
-        warn(QStringLiteral("Sound \"%1\" not found; playing the default sound.").arg(name));
+        warnSoundLibrary(QStringLiteral("Sound \"%1\" not found; playing the default sound.").arg(name));
     } else if (!name.isEmpty()) {
-        warn(QStringLiteral("\"%1\" is not a sound file name; playing the default sound.").arg(name));
+        warnSoundLibrary(QStringLiteral("\"%1\" is not a sound file name; playing the default sound.").arg(name));
     }
 
     const QString fallback = dir.filePath(defaultSoundName());
     if (QFileInfo(fallback).isFile())
         return {defaultSoundName(), QFileInfo(fallback).absoluteFilePath(), true};
-    warn(QStringLiteral("The default sound \"%1\" is missing from %2.").arg(defaultSoundName(), m_folder));
+    warnSoundLibrary(QStringLiteral("The default sound \"%1\" is missing from %2.").arg(defaultSoundName(), m_folder));
     return {defaultSoundName(), QString(), true};
 }
 
@@ -60,7 +60,7 @@ QStringList SoundLibrary::m4aFiles() const
     const std::filesystem::path folder(QFile::encodeName(m_folder).toStdString());
     std::filesystem::directory_iterator it(folder, error);
     if (error) {
-        warn(QStringLiteral("Error reading contents of directory: %1")
+        warnSoundLibrary(QStringLiteral("Error reading contents of directory: %1")
                       .arg(QString::fromLocal8Bit(error.message().c_str())));
         return {};
     }
@@ -68,7 +68,7 @@ QStringList SoundLibrary::m4aFiles() const
     QStringList names;
     for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
         if (error) {
-            warn(QStringLiteral("Error reading contents of directory: %1")
+            warnSoundLibrary(QStringLiteral("Error reading contents of directory: %1")
                           .arg(QString::fromLocal8Bit(error.message().c_str())));
             return {};
         }

@@ -7,12 +7,12 @@
 #include <atomic>
 
 namespace {
-std::atomic<UrlOpener *> g_current{nullptr};
+std::atomic<UrlOpener *> g_currentOpener{nullptr};
 }
 
 UrlOpener &UrlOpener::current()
 {
-    if (UrlOpener *opener = g_current.load())
+    if (UrlOpener *opener = g_currentOpener.load())
         return *opener;
     static DesktopUrlOpener desktop;
     return desktop;
@@ -20,7 +20,7 @@ UrlOpener &UrlOpener::current()
 
 void UrlOpener::setCurrent(UrlOpener *opener)
 {
-    g_current.store(opener);
+    g_currentOpener.store(opener);
 }
 
 bool DesktopUrlOpener::open(const QUrl &url)

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::atomic<WidgetCenter *> g_current{nullptr};
+std::atomic<WidgetCenter *> g_currentWidgetCenter{nullptr};
 
 WidgetCenter &defaultCenter()
 {
@@ -16,14 +16,14 @@ WidgetCenter &defaultCenter()
 
 WidgetCenter &WidgetCenter::current()
 {
-    if (WidgetCenter *center = g_current.load())
+    if (WidgetCenter *center = g_currentWidgetCenter.load())
         return *center;
     return defaultCenter();
 }
 
 void WidgetCenter::setCurrent(WidgetCenter *center)
 {
-    g_current.store(center);
+    g_currentWidgetCenter.store(center);
 }
 
 void LinuxWidgetCenter::reloadAllTimelines()

@@ -3,6 +3,7 @@
 #include <array>
 #include <QTimeZone>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -114,10 +115,8 @@ constexpr double kEpoch = 2025.0;
 constexpr double kSemiMajor = 6378.137;
 constexpr double kFlattening = 1.0 / 298.257223563;
 constexpr double kReferenceRadius = 6371.2;
-constexpr double kPi = 3.141592653589793;
-
-double radians(double degrees) { return degrees * kPi / 180.0; }
-double degrees(double radians) { return radians * 180.0 / kPi; }
+double toRadians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double toDegrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
 } // namespace
 
@@ -133,8 +132,8 @@ std::optional<double> MagneticDeclination::degreesAt(double latitude, double lon
     const double dt = decimalYear - kEpoch;
 
     // Geodetic to geocentric spherical coordinates.
-    const double phi = radians(latitude);
-    const double lambda = radians(longitude);
+    const double phi = toRadians(latitude);
+    const double lambda = toRadians(longitude);
     const double e2 = kFlattening * (2.0 - kFlattening);
     const double sinPhi = std::sin(phi);
     const double rc = kSemiMajor / std::sqrt(1.0 - e2 * sinPhi * sinPhi);
@@ -196,7 +195,7 @@ std::optional<double> MagneticDeclination::degreesAt(double latitude, double lon
     const double y = yc;
     if (x == 0.0 && y == 0.0)
         return std::nullopt;
-    return degrees(std::atan2(y, x));
+    return toDegrees(std::atan2(y, x));
 }
 
 double MagneticDeclination::decimalYear(const QDateTime &moment)

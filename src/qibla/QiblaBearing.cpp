@@ -1,12 +1,11 @@
 #include "qibla/QiblaBearing.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
-double radians(double degrees) { return degrees * kPi / 180.0; }
+double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 double normalised(double degrees)
 {
@@ -25,7 +24,7 @@ double QiblaBearing::initialBearing(double latitude1, double longitude1, double 
     const double deltaLambda = radians(longitude2) - radians(longitude1);
     const double y = std::sin(deltaLambda) * std::cos(phi2);
     const double x = std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(deltaLambda);
-    return std::atan2(y, x) * 180.0 / kPi;
+    return std::atan2(y, x) * 180.0 / std::numbers::pi;
 }
 
 double QiblaBearing::qiblaAngle(double latitude, double longitude)

@@ -4,14 +4,11 @@
 #include "location/CitiesController.h"
 #include "location/LocationDataManager.h"
 #include "platform/AppStorage.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "world_cities/WorldCityKeys.h"
 
 #include <QTextStream>
-
-namespace {
-const Setting<QString> KeyDetectedLanguage{"key_detected_language", QString()};
-} // namespace
 
 QHash<int, QByteArray> RecentWorldCitiesModel::roleNames() const
 {
@@ -64,7 +61,7 @@ bool AddCitiesViewModel::showRecent() const
 
 void AddCitiesViewModel::appear()
 {
-    KeyDetectedLanguage.write(QStringLiteral("city_name"), m_store);
+    Keys::KeyDetectedLanguage.write(QStringLiteral("city_name"), m_store);
     rebuildRecents();
     DarkModeManager().updateScheduledDarkMode();
 }

@@ -81,6 +81,28 @@ DeviceLocationManager &AutomaticLocationPanelViewModel::saveManager() const
     return g_saveManager ? *g_saveManager : sharedLocationManager();
 }
 
+// --- Naming the place ----------------------------------------------------------------
+
+void AutomaticLocationPanelViewModel::nameFromGeocoder(double latitude, double longitude)
+{
+    ReverseGeocoder::create()->reverseGeocode(latitude, longitude, this,
+        [this](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
+        if (const std::optional<Placemark> first = namingPlacemark(placemarks, error))
+            setNames(first->locality.value_or(QString()), first->country.value_or(QString()));
+    });
+}
+
+// A failure of this lookup is said by the reverse lookups made with it.
+void AutomaticLocationPanelViewModel::nameFromPlacemarkLookup(double latitude, double longitude)
+{
+    locationData().placemarkCityCountry(latitude, longitude,
+        [this](const std::optional<QString> &city, const std::optional<QString> &country,
+               const std::optional<GeocodingError> &) {
+        if (city && country)
+            setNames(*city, *country);
+    }, this);
+}
+
 // --- Appearing, the network flag and the location access ---------------------------
 
 void AutomaticLocationPanelViewModel::appear()
@@ -91,20 +113,10 @@ void AutomaticLocationPanelViewModel::appear()
     if (m_network && takeFix()) {
         const double latitude = m_yourLatitude;
         const double longitude = m_yourLongitude;
-        ReverseGeocoder::create()->reverseGeocode(latitude, longitude, this,
-            [this](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
-            if (const std::optional<Placemark> first = namingPlacemark(placemarks, error))
-                setNames(first->locality.value_or(QString()), first->country.value_or(QString()));
-        });
+        nameFromGeocoder(latitude, longitude);
         // The lookups below name the place too; a failure of theirs is the one just said.
-        if (m_cityNameLocation.isEmpty()) {
-            locationData().placemarkCityCountry(latitude, longitude,
-                [this](const std::optional<QString> &city, const std::optional<QString> &country,
-                       const std::optional<GeocodingError> &) {
-                if (city && country)
-                    setNames(*city, *country);
-            }, this);
-        }
+        if (m_cityNameLocation.isEmpty())
+            nameFromPlacemarkLookup(latitude, longitude);
         if (m_cityNameLocation.isEmpty())
             getCityAndCountry(latitude, longitude, [](const auto &, const auto &) {});
     }
@@ -279,20 +291,8 @@ void AutomaticLocationPanelViewModel::tick()
     if (m_hasFix && m_cityNameLocation.isEmpty()) {
         const double latitude = m_yourLatitude;
         const double longitude = m_yourLongitude;
-        // A failure of this lookup is said by the reverse lookups made with it.
-        locationData().placemarkCityCountry(latitude, longitude,
-            [this](const std::optional<QString> &city, const std::optional<QString> &country,
-                   const std::optional<GeocodingError> &) {
-            if (city && country)
-                setNames(*city, *country);
-        }, this);
-
-        ReverseGeocoder::create()->reverseGeocode(latitude, longitude, this,
-            [this](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
-            if (const std::optional<Placemark> first = namingPlacemark(placemarks, error))
-                setNames(first->locality.value_or(QString()), first->country.value_or(QString()));
-        });
-
+        nameFromPlacemarkLookup(latitude, longitude);
+        nameFromGeocoder(latitude, longitude);
         getCityAndCountry(latitude, longitude, [](const auto &, const auto &) {});
 
         // A name the answer lacks keeps the one already known.

@@ -118,6 +118,9 @@ private:
     // Takes the device's last fix; false when there is none.
     bool takeFix();
     void setNames(const QString &city, const QString &country);
+    // Names the place from the geocoder's answer, or from the placemark lookup's.
+    void nameFromGeocoder(double latitude, double longitude);
+    void nameFromPlacemarkLookup(double latitude, double longitude);
     // The first placemark of a naming answer. Without one it says why, once for as long
     // as the same reason holds at the same position: the lookups repeat at every tick.
     std::optional<Placemark> namingPlacemark(const QList<Placemark> &placemarks,

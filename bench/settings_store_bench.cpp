@@ -188,7 +188,8 @@ void BM_SyncAfterWrite(benchmark::State &state)
     qint64 n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        f.store->setInt(f.intKeys[n++ % keyCount], 2000000 + n);
+        f.store->setInt(f.intKeys[n % keyCount], 2000000 + n);
+        ++n;
         state.ResumeTiming();
         f.store->sync();
     }

@@ -106,8 +106,9 @@ TEST_F(DaylightSavingTest, BerlinSavedInWinterShowsSummerTimes)
         ASSERT_DOUBLE_EQ(store().doubleValue("utc_offset"), 1.0);
         const PrayerDayTimes times = PrayerCalculation::compute(PrayerCalculation::storedInput(), c.day);
         EXPECT_EQ(times.dhuhr, c.dhuhr);
-        if (c.maghrib)
+        if (c.maghrib) {
             EXPECT_EQ(times.maghrib, c.maghrib);
+        }
     }
 }
 

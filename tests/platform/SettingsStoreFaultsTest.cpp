@@ -132,8 +132,9 @@ TEST_F(SettingsStoreFaultsTest, SoundFileThatCannotBeWrittenKeepsTheUsersSetting
         // The file as it was; at most an empty log and index beside it.
         EXPECT_EQ(fileBytes(path), before) << "the file was touched";
         for (const auto &[name, bytes] : folderContents(dir)) {
-            if (name != "settings.sqlite" && name != "settings.sqlite-shm")
+            if (name != "settings.sqlite" && name != "settings.sqlite-shm") {
                 EXPECT_TRUE(bytes.isEmpty()) << name.toStdString();
+            }
         }
         SettingsStore reopened(path);
         expectUserSettings(reopened);

@@ -273,8 +273,9 @@ TEST_F(PrayerTimesViewModelTest, RamadanFollowsTheHijriCorrection)
         const int maghrib = clockMinutesOf(model.rows()->row(4).time);
         const int isha = clockMinutesOf(model.rows()->row(5).time);
         EXPECT_EQ(isha - maghrib, c.ramadan ? 120 : 90);
-        if (c.isha)
+        if (c.isha) {
             EXPECT_EQ(model.rows()->row(5).time, QLatin1String(c.isha));
+        }
     }
 }
 

@@ -504,10 +504,19 @@ TEST_F(DesktopInputTest, HomeAlertsTakeTheirTapsAlone)
     }
 }
 
+// A test run once in English (2) and once in Arabic (1), each run a test of its own.
+class DesktopInputInBothDirections : public DesktopInputTest, public testing::WithParamInterface<int>
+{
+};
+INSTANTIATE_TEST_SUITE_P(Languages, DesktopInputInBothDirections, testing::Values(2, 1),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return std::string(info.param == 1 ? "Arabic" : "English");
+                         });
+
 // Every layer and screen shown over another takes its clicks alone: a click on one of its
 // controls works that control and nothing that lies beneath the same point, whichever
 // kind of overlay it is, in English and in Arabic (the menu on the other side).
-TEST_F(DesktopInputTest, OverlaysTakeTheirClicksAlone)
+TEST_P(DesktopInputInBothDirections, OverlaysTakeTheirClicksAlone)
 {
     // The side-menu row (a row with a title that taps) drawn under a point, if any.
     auto menuRowAt = [&](const QPoint &at) -> QQuickItem * {
@@ -649,41 +658,40 @@ TEST_F(DesktopInputTest, OverlaysTakeTheirClicksAlone)
          [&] { return find<DarkModeViewModel>()->window() == 2; },
          [&] { return menuRowsUntouched(MenuBarViewModel::DarkMode); }},
     };
-    for (int language : {2, 1}) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << c.kind << ", language " << language);
-            ASSERT_NE(showAppWindow(c.height, c.tab, language), nullptr);
-            c.open();
-            QQuickItem *control = c.control();
-            ASSERT_NE(control, nullptr);
-            // A point of the control with something beneath it that reacts to a click: its
-            // centre, or else the nearest of a grid over it.
-            QPoint at = centreOf(control);
-            QQuickItem *beneath = c.beneath(at);
-            for (int row = 1; row < 6 && !beneath; ++row) {
-                for (int column = 1; column < 6 && !beneath; ++column) {
-                    at = control->mapToScene(QPointF(control->width() * column / 6, control->height() * row / 6)).toPoint();
-                    beneath = c.beneath(at);
-                }
+    const int language = GetParam();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_NE(showAppWindow(c.height, c.tab, language), nullptr);
+        c.open();
+        QQuickItem *control = c.control();
+        ASSERT_NE(control, nullptr);
+        // A point of the control with something beneath it that reacts to a click: its
+        // centre, or else the nearest of a grid over it.
+        QPoint at = centreOf(control);
+        QQuickItem *beneath = c.beneath(at);
+        for (int row = 1; row < 6 && !beneath; ++row) {
+            for (int column = 1; column < 6 && !beneath; ++column) {
+                at = control->mapToScene(QPointF(control->width() * column / 6, control->height() * row / 6)).toPoint();
+                beneath = c.beneath(at);
             }
-            ASSERT_NE(beneath, nullptr) << "nothing that reacts lies under the control";
-            ASSERT_TRUE(beneath->contains(beneath->mapFromScene(QPointF(at))));
-            ASSERT_FALSE(c.controlWorked());
-            ASSERT_TRUE(c.beneathUntouched());
-
-            click(at);
-            EXPECT_TRUE(c.controlWorked());
-            EXPECT_TRUE(c.beneathUntouched());
-
-            // The dark-mode sheet's schedule goes back off, so the next window opens light.
-            if (auto *darkMode = find<DarkModeViewModel>())
-                darkMode->setScheduled(false);
-            m_window.reset();
-            opener().setHandled(QStringLiteral("mailto"), true);
-            for (const char *key : {"clicked_menu_bar", "click_analog_clock", "look_cus_dis_home", "click_compass",
-                                    "notification_permission_denied"})
-                store().setBool(key, false);
         }
+        ASSERT_NE(beneath, nullptr) << "nothing that reacts lies under the control";
+        ASSERT_TRUE(beneath->contains(beneath->mapFromScene(QPointF(at))));
+        ASSERT_FALSE(c.controlWorked());
+        ASSERT_TRUE(c.beneathUntouched());
+
+        click(at);
+        EXPECT_TRUE(c.controlWorked());
+        EXPECT_TRUE(c.beneathUntouched());
+
+        // The dark-mode sheet's schedule goes back off, so the next window opens light.
+        if (auto *darkMode = find<DarkModeViewModel>())
+            darkMode->setScheduled(false);
+        m_window.reset();
+        opener().setHandled(QStringLiteral("mailto"), true);
+        for (const char *key : {"clicked_menu_bar", "click_analog_clock", "look_cus_dis_home", "click_compass",
+                                "notification_permission_denied"})
+            store().setBool(key, false);
     }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }

@@ -395,62 +395,74 @@ protected:
     }
 };
 
+// Two clicks in English, three in Arabic; each search is a test of its own.
+struct SearchRowClicks
+{
+    int language;
+    const char *typed;
+    const char *stored;
+    int clicks;
+};
+class QuickClicksOnASearchRow : public QuickClicksTest, public testing::WithParamInterface<SearchRowClicks>
+{
+};
+INSTANTIATE_TEST_SUITE_P(Searches, QuickClicksOnASearchRow,
+                         testing::Values(SearchRowClicks{2, "Paris", "Paris", 2},
+                                         SearchRowClicks{1, "Jakarta", "Jakarta", 3}),
+                         [](const testing::TestParamInfo<SearchRowClicks> &info) {
+                             return std::string(info.param.typed);
+                         });
+
 // Desktop users double-click rows by habit. Picking a city from the search with two or
 // three quick clicks stores that one city, and the clicks that follow the one that
 // closed the location screen land nowhere: the language row of the side menu under
 // the same point is not opened, and no language is chosen.
-TEST_F(QuickClicksTest, QuickClicksOnASearchRowStoreOneCityAndOpenNothingBeneath)
+TEST_P(QuickClicksOnASearchRow, StoresOneCityAndOpensNothingBeneath)
 {
-    const struct { int language; const char *typed; const char *stored; int clicks; } cases[] = {
-        {2, "Paris", "Paris", 2},
-        {1, "Jakarta", "Jakarta", 3},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed);
-        MenuBarViewModel *menu = openMenu(c.language);
-        ASSERT_NE(menu, nullptr);
-        QQuickItem *languageRow = itemWith(m_window->contentItem(), "text", QStringLiteral("LANGUAGE"));
-        ASSERT_NE(languageRow, nullptr);
-        const QPoint onTheRow = centreOf(languageRow);
-        const qint64 index = store().intValue("index_recent_location");
-        QObject *const beneath = PresentationStack::instance()->top();
+    const SearchRowClicks &c = GetParam();
+    MenuBarViewModel *menu = openMenu(c.language);
+    ASSERT_NE(menu, nullptr);
+    QQuickItem *languageRow = itemWith(m_window->contentItem(), "text", QStringLiteral("LANGUAGE"));
+    ASSERT_NE(languageRow, nullptr);
+    const QPoint onTheRow = centreOf(languageRow);
+    const qint64 index = store().intValue("index_recent_location");
+    QObject *const beneath = PresentationStack::instance()->top();
 
-        menu->present(MenuBarViewModel::Location);
-        ASSERT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr; }));
-        find<LocationManuallyAndAutomaticallyViewModel>()->setYourLocationManually(QString::fromUtf8(c.typed));
-        waitFor([] { return false; });
-        quickClicks(m_window.get(), onTheRow, c.clicks);
-        restAfterClicks();
+    menu->present(MenuBarViewModel::Location);
+    ASSERT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr; }));
+    find<LocationManuallyAndAutomaticallyViewModel>()->setYourLocationManually(QString::fromUtf8(c.typed));
+    waitFor([] { return false; });
+    quickClicks(m_window.get(), onTheRow, c.clicks);
+    restAfterClicks();
 
-        EXPECT_EQ(store().string("city_country"), QString::fromUtf8(c.stored));
-        EXPECT_EQ(store().intValue("index_recent_location"), index + 1);
-        EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
-        EXPECT_EQ(find<LanguageSettingsViewModel>(), nullptr);
-        EXPECT_EQ(store().intValue("language_index"), c.language);
-        // A new place shows the home tab's recomputation cover for three seconds; then
-        // the menu is on top again.
-        QTest::qWait(4500);
-        for (int i = 0; i < 30 && (PresentationStack::instance()->top() != beneath
-                                   || store().boolValue("is_time_calculation_progress")); ++i)
-            QTest::qWait(200);
-        EXPECT_EQ(PresentationStack::instance()->top(), beneath);
-        ASSERT_TRUE(nothingOverTheMenu());
-        restAfterClicks();
+    EXPECT_EQ(store().string("city_country"), QString::fromUtf8(c.stored));
+    EXPECT_EQ(store().intValue("index_recent_location"), index + 1);
+    EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
+    EXPECT_EQ(find<LanguageSettingsViewModel>(), nullptr);
+    EXPECT_EQ(store().intValue("language_index"), c.language);
+    // A new place shows the home tab's recomputation cover for three seconds; then
+    // the menu is on top again.
+    QTest::qWait(4500);
+    for (int i = 0; i < 30 && (PresentationStack::instance()->top() != beneath
+                               || store().boolValue("is_time_calculation_progress")); ++i)
+        QTest::qWait(200);
+    EXPECT_EQ(PresentationStack::instance()->top(), beneath);
+    ASSERT_TRUE(nothingOverTheMenu());
+    restAfterClicks();
 
-        // A click after a pause is a click again (the menu may have laid itself out anew
-        // around the new place's name).
-        QQuickItem *rowNow = itemWith(m_window->contentItem(), "text", QStringLiteral("LANGUAGE"));
-        ASSERT_NE(rowNow, nullptr);
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(rowNow));
-        processEvents();
-        menu = find<MenuBarViewModel>();
-        ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->presented(), MenuBarViewModel::Language);
-        menu->dismissPresented();
-        processEvents();
-        m_window.reset();
-        processEvents();
-    }
+    // A click after a pause is a click again (the menu may have laid itself out anew
+    // around the new place's name).
+    QQuickItem *rowNow = itemWith(m_window->contentItem(), "text", QStringLiteral("LANGUAGE"));
+    ASSERT_NE(rowNow, nullptr);
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(rowNow));
+    processEvents();
+    menu = find<MenuBarViewModel>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->presented(), MenuBarViewModel::Language);
+    menu->dismissPresented();
+    processEvents();
+    m_window.reset();
+    processEvents();
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 

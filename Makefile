@@ -4,7 +4,7 @@ BUILD       ?= build
 ASAN_BUILD  ?= build-asan
 JOBS        ?= $(shell nproc)
 # Most tests wait on timers and animations in real time rather than compute: twice as
-# many run at once as there are cores.
+# many run at once as there are cores (not under the sanitizers, where they compute).
 TEST_JOBS   ?= $(shell echo $$(( $(JOBS) * 2 )))
 # Line tables only (-g1): backtraces keep file and line, and the build is much cheaper
 # than with full debug info.
@@ -40,7 +40,7 @@ test-sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(TEST_JOBS)
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # Speed and memory figures (not part of the tests).
 bench: build

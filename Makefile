@@ -22,8 +22,11 @@ all: build
 deps:
 	@bash scripts/install-deps.sh
 
+# CMake runs once per build folder and set of flags; after that the build itself runs it
+# again whenever a CMakeLists.txt or a sources.cmake changes.
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@if [ ! -f $(BUILD)/build.ninja ] || [ "$$(cat $(BUILD)/.configured-with 2>/dev/null)" != '$(CMAKE_FLAGS)' ]; then \
+	  cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null && echo '$(CMAKE_FLAGS)' > $(BUILD)/.configured-with; fi
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -37,7 +40,8 @@ test: build
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer (CI runs it too).
 test-sanitize: deps
-	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null
+	@if [ ! -f $(ASAN_BUILD)/build.ninja ] || [ "$$(cat $(ASAN_BUILD)/.configured-with 2>/dev/null)" != '$(ASAN_FLAGS)' ]; then \
+	  cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null && echo '$(ASAN_FLAGS)' > $(ASAN_BUILD)/.configured-with; fi
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)

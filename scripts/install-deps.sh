@@ -22,9 +22,13 @@ PACKAGES=(
   xvfb xauth dbus dbus-x11
 )
 
+# One query for the whole list (it fails for a package it has never heard of, which is
+# then simply missing): the packages installed; the rest are missing.
+installed=" $( { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${PACKAGES[@]}" 2>/dev/null || true; } \
+  | awk '$1 == "ii" { print $2 }' | sed 's/:.*//' | tr '\n' ' ') "
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if [[ "$installed" != *" $p "* ]]; then
     missing+=("$p")
   fi
 done

@@ -57,7 +57,7 @@ AutomaticLocationPanelViewModel::AutomaticLocationPanelViewModel(QObject *parent
         if (m_hasFix || !takeFix())
             return;
         if (m_network && m_cityNameLocation.isEmpty())
-            getCityAndCountry(m_yourLatitude, m_yourLongitude, [](const auto &, const auto &) {});
+            nameFromGeocoder(m_yourLatitude, m_yourLongitude);
     });
 }
 
@@ -83,12 +83,13 @@ DeviceLocationManager &AutomaticLocationPanelViewModel::saveManager() const
 
 // --- Naming the place ----------------------------------------------------------------
 
+// A part the answer lacks keeps the name already known.
 void AutomaticLocationPanelViewModel::nameFromGeocoder(double latitude, double longitude)
 {
     ReverseGeocoder::create()->reverseGeocode(latitude, longitude, this,
         [this](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
         if (const std::optional<Placemark> first = namingPlacemark(placemarks, error))
-            setNames(first->locality.value_or(QString()), first->country.value_or(QString()));
+            setNames(first->locality.value_or(m_cityNameLocation), first->country.value_or(m_countryNameLocation));
     });
 }
 
@@ -117,8 +118,6 @@ void AutomaticLocationPanelViewModel::appear()
         // The lookups below name the place too; a failure of theirs is the one just said.
         if (m_cityNameLocation.isEmpty())
             nameFromPlacemarkLookup(latitude, longitude);
-        if (m_cityNameLocation.isEmpty())
-            getCityAndCountry(latitude, longitude, [](const auto &, const auto &) {});
     }
 
     readAuthorization(true);
@@ -262,23 +261,6 @@ QString AutomaticLocationPanelViewModel::placeText() const
     return CitySearchModel::joinNames(m_cityNameLocation, m_countryNameLocation);
 }
 
-void AutomaticLocationPanelViewModel::getCityAndCountry(double latitude, double longitude,
-                                                        CityCountryCompletion completion)
-{
-    ReverseGeocoder::create()->reverseGeocode(latitude, longitude, this,
-        [this, completion](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
-        const std::optional<Placemark> first = namingPlacemark(placemarks, error);
-        if (!first) {
-            completion(std::nullopt, std::nullopt);
-            return;
-        }
-        const QString city = first->locality.value_or(QString());
-        const QString country = first->country.value_or(QString());
-        setNames(city, country);
-        completion(city, country);
-    });
-}
-
 void AutomaticLocationPanelViewModel::tick()
 {
     m_progressCity += -0.1;
@@ -291,18 +273,10 @@ void AutomaticLocationPanelViewModel::tick()
     if (m_hasFix && m_cityNameLocation.isEmpty()) {
         const double latitude = m_yourLatitude;
         const double longitude = m_yourLongitude;
+        // One request of each kind per tick: asking the geocoder again for the same
+        // point would only bring the same answer.
         nameFromPlacemarkLookup(latitude, longitude);
         nameFromGeocoder(latitude, longitude);
-        getCityAndCountry(latitude, longitude, [](const auto &, const auto &) {});
-
-        // A name the answer lacks keeps the one already known.
-        ReverseGeocoder::create()->reverseGeocode(latitude, longitude, this,
-            [this](const QList<Placemark> &placemarks, const std::optional<GeocodingError> &error) {
-            const std::optional<Placemark> nearest = namingPlacemark(placemarks, error);
-            if (!nearest)
-                return;
-            setNames(nearest->locality.value_or(m_cityNameLocation), nearest->country.value_or(m_countryNameLocation));
-        });
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
-#include <functional>
 #include <optional>
 
 class AppStorage;
@@ -87,12 +86,6 @@ public:
 
     // The locate-automatically button.
     Q_INVOKABLE void saveAutomaticLocation();
-
-    // Reverse-geocodes the coordinate with a new geocoder; the names land in
-    // cityNameLocation / countryNameLocation and go to the completion (none on failure).
-    using CityCountryCompletion =
-        std::function<void(const std::optional<QString> &city, const std::optional<QString> &country)>;
-    void getCityAndCountry(double latitude, double longitude, CityCountryCompletion completion);
 
     // The country name as this panel keeps it: the named substitutions apply, and an
     // empty name stays empty, so that the nearest database city supplies the country.

@@ -229,9 +229,10 @@ TEST_F(AutomaticLocationPanelTest, NoPositionShowsTheNoFixLineInsteadOfTheSpinne
     }
 }
 
-// The panel asks for the names again at every tick while it has none: why they could
-// not be had is said once, a failure as a warning and anything else as information,
-// through the location category like every line of the panel.
+// The panel asks for the names again at every tick while it has none, once of the
+// placemark lookup and once of the geocoder: why they could not be had is said once, a
+// failure as a warning and anything else as information, through the location category
+// like every line of the panel.
 TEST_F(AutomaticLocationPanelTest, WhyThePlaceHasNoNameIsSaidOnce)
 {
     const struct
@@ -256,11 +257,13 @@ TEST_F(AutomaticLocationPanelTest, WhyThePlaceHasNoNameIsSaidOnce)
             AutomaticLocationPanelViewModel vm;
             vm.appear();
             settle();
+            const int beforeTicks = geocodingRequests();
             vm.tick();
             settle();
             vm.tick();
             settle();
             EXPECT_EQ(vm.placeText(), u"..."_s);
+            EXPECT_EQ(geocodingRequests() - beforeTicks, 4);
         }
         int said = 0;
         for (const LoggedLine &line : logged.lines()) {

@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+using PlaceKeys::key;
+
 CalculationSettingsReset::CalculationSettingsReset(SettingsStore *store)
     : m_store(store ? store : SettingsStore::standard())
 {
@@ -16,8 +18,8 @@ CalculationSettingsReset::CalculationSettingsReset(SettingsStore *store)
 
 void CalculationSettingsReset::resetCalculationSettings(bool placeFromAutomaticSave)
 {
-    m_store->setBool(PlaceKeys::key(PlaceKeys::permissionAlertSettingParameters), false);
-    m_store->setBool(PlaceKeys::key(PlaceKeys::alertSettingParameters), false);
+    m_store->setBool(key(PlaceKeys::permissionAlertSettingParameters), false);
+    m_store->setBool(key(PlaceKeys::alertSettingParameters), false);
 
     // The first-open values of these settings; the method follows the place again.
     m_store->setInt(Keys::DefaultSettingsOnOff.key, 1);
@@ -41,7 +43,7 @@ void CalculationSettingsReset::resetCalculationSettings(bool placeFromAutomaticS
 
 void CalculationSettingsReset::keepCalculationSettings(bool placeFromAutomaticSave)
 {
-    m_store->setBool(PlaceKeys::key(PlaceKeys::alertSettingParameters), false);
+    m_store->setBool(key(PlaceKeys::alertSettingParameters), false);
     finishChange(placeFromAutomaticSave);
 }
 
@@ -51,7 +53,7 @@ void CalculationSettingsReset::finishChange(bool placeFromAutomaticSave)
     // The old alarms stay armed until the save replaces them in one write.
     if (!placeFromAutomaticSave)
         qCInfo(lcNotifications) << "Re-arm requested; what is armed stays until the save replaces it.";
-    m_store->setInt(PlaceKeys::key(PlaceKeys::saveAlarmState), 1);
+    m_store->setInt(key(PlaceKeys::saveAlarmState), 1);
     place.switchOnPersistentNotificationFirstTime();
     place.raiseNewPlaceFlags();
 }

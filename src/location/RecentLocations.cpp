@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <limits>
 
+using PlaceKeys::key;
+
 namespace {
 
 QString slotKey(const char *prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
@@ -32,28 +34,28 @@ RecentLocations::RecentLocations(SettingsStore *store)
 void RecentLocations::saveRecentLocation()
 {
     using namespace PlaceKeys;
-    const qint64 index = m_store->intValue(PlaceKeys::key(kIndexKey));
+    const qint64 index = m_store->intValue(key(kIndexKey));
     // Slot numbers are ints everywhere else; an index beyond that range is corrupt.
     if (index < 0 || index > std::numeric_limits<int>::max()) {
         qCWarning(lcLocation) << "Invalid recent location index, place not saved";
         return;
     }
     const int n = int(index);
-    m_store->setString(slotKey(kCity, n), m_store->string(PlaceKeys::key(cityCountry)));
-    m_store->setString(slotKey(kCode, n), m_store->string(PlaceKeys::key(codeCountry)));
-    m_store->setDouble(slotKey(kLatitude, n), m_store->doubleValue(PlaceKeys::key(PlaceKeys::latitude)));
-    m_store->setDouble(slotKey(kLongitude, n), m_store->doubleValue(PlaceKeys::key(PlaceKeys::longitude)));
-    m_store->setDouble(slotKey(kUtcOffset, n), m_store->doubleValue(PlaceKeys::key(utcOffset)));
-    m_store->setDouble(slotKey(kAltitude, n), m_store->doubleValue(PlaceKeys::key(PlaceKeys::altitude)));
-    m_store->setString(slotKey(kTimeZone, n), m_store->string(PlaceKeys::key(PlaceKeys::timeZone)));
-    m_store->setBool(slotKey(kIsDst, n), m_store->boolValue(PlaceKeys::key(isDstOffset)));
+    m_store->setString(slotKey(kCity, n), m_store->string(key(cityCountry)));
+    m_store->setString(slotKey(kCode, n), m_store->string(key(codeCountry)));
+    m_store->setDouble(slotKey(kLatitude, n), m_store->doubleValue(key(PlaceKeys::latitude)));
+    m_store->setDouble(slotKey(kLongitude, n), m_store->doubleValue(key(PlaceKeys::longitude)));
+    m_store->setDouble(slotKey(kUtcOffset, n), m_store->doubleValue(key(utcOffset)));
+    m_store->setDouble(slotKey(kAltitude, n), m_store->doubleValue(key(PlaceKeys::altitude)));
+    m_store->setString(slotKey(kTimeZone, n), m_store->string(key(PlaceKeys::timeZone)));
+    m_store->setBool(slotKey(kIsDst, n), m_store->boolValue(key(isDstOffset)));
 }
 
 void RecentLocations::fileCurrentPlace()
 {
-    const qint64 index = m_store->intValue(PlaceKeys::key(kIndexKey));
+    const qint64 index = m_store->intValue(key(kIndexKey));
     // A missing index reads 0 here, as everywhere; the first-open value is -1.
-    m_store->setInt(PlaceKeys::key(kIndexKey), std::max<qint64>(index, -1) + 1);
+    m_store->setInt(key(kIndexKey), std::max<qint64>(index, -1) + 1);
     saveRecentLocation();
 }
 
@@ -80,7 +82,7 @@ std::optional<RecentPlace> RecentLocations::slot(int n) const
 QList<RecentPlace> RecentLocations::recentPlaces() const
 {
     QList<RecentPlace> places;
-    const qint64 newest = std::min<qint64>(m_store->intValue(PlaceKeys::key(kIndexKey)),
+    const qint64 newest = std::min<qint64>(m_store->intValue(key(kIndexKey)),
                                            std::numeric_limits<int>::max());
     QSet<QPair<QString, QString>> seen;
     for (qint64 n = newest; n >= 0 && places.size() < kMaxListed; --n) {
@@ -107,20 +109,20 @@ QList<int> RecentLocations::recentLocationSlots() const
 PlaceChange RecentLocations::restoreRecentLocation(int n)
 {
     using namespace PlaceKeys;
-    m_store->setString(PlaceKeys::key(cityCountry), m_store->string(slotKey(kCity, n)));
-    m_store->setString(PlaceKeys::key(codeCountry), m_store->string(slotKey(kCode, n)));
-    m_store->setDouble(PlaceKeys::key(PlaceKeys::latitude), m_store->doubleValue(slotKey(kLatitude, n)));
-    m_store->setDouble(PlaceKeys::key(PlaceKeys::longitude), m_store->doubleValue(slotKey(kLongitude, n)));
-    m_store->setDouble(PlaceKeys::key(utcOffset), m_store->doubleValue(slotKey(kUtcOffset, n)));
-    m_store->setDouble(PlaceKeys::key(PlaceKeys::altitude), m_store->doubleValue(slotKey(kAltitude, n)));
-    m_store->setString(PlaceKeys::key(PlaceKeys::timeZone), m_store->string(slotKey(kTimeZone, n)));
-    m_store->setBool(PlaceKeys::key(isDstOffset), m_store->boolValue(slotKey(kIsDst, n)));
+    m_store->setString(key(cityCountry), m_store->string(slotKey(kCity, n)));
+    m_store->setString(key(codeCountry), m_store->string(slotKey(kCode, n)));
+    m_store->setDouble(key(PlaceKeys::latitude), m_store->doubleValue(slotKey(kLatitude, n)));
+    m_store->setDouble(key(PlaceKeys::longitude), m_store->doubleValue(slotKey(kLongitude, n)));
+    m_store->setDouble(key(utcOffset), m_store->doubleValue(slotKey(kUtcOffset, n)));
+    m_store->setDouble(key(PlaceKeys::altitude), m_store->doubleValue(slotKey(kAltitude, n)));
+    m_store->setString(key(PlaceKeys::timeZone), m_store->string(slotKey(kTimeZone, n)));
+    m_store->setBool(key(isDstOffset), m_store->boolValue(slotKey(kIsDst, n)));
 
-    m_store->setString(PlaceKeys::key(kindLocation), QString::fromLatin1(PlaceValues::kindRecent));
-    m_store->setString(PlaceKeys::key(imagePosition), QString::fromLatin1(PlaceValues::imagePushPin));
-    m_store->setString(PlaceKeys::key(locationMode), QString::fromLatin1(PlaceValues::manually));
-    m_store->setInt(PlaceKeys::key(firstLatitude), 0);
-    m_store->setInt(PlaceKeys::key(firstLongitude), 0);
+    m_store->setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindRecent));
+    m_store->setString(key(imagePosition), QString::fromLatin1(PlaceValues::imagePushPin));
+    m_store->setString(key(locationMode), QString::fromLatin1(PlaceValues::manually));
+    m_store->setInt(key(firstLatitude), 0);
+    m_store->setInt(key(firstLongitude), 0);
 
     StoredPlace place(m_store);
     if (place.raiseResetQuestionIfNeeded())
@@ -128,10 +130,10 @@ PlaceChange RecentLocations::restoreRecentLocation(int n)
 
     // The old alarms stay armed until the save replaces them in one write.
     qCInfo(lcNotifications) << "Re-arm requested; what is armed stays until the save replaces it.";
-    m_store->setInt(PlaceKeys::key(saveAlarmState), 1);
+    m_store->setInt(key(saveAlarmState), 1);
     place.raiseNewPlaceFlags();
-    m_store->setBool(PlaceKeys::key(permissionToGoManuallyLocation), false);
-    m_store->setBool(PlaceKeys::key(locationPermissionDenied), false);
+    m_store->setBool(key(permissionToGoManuallyLocation), false);
+    m_store->setBool(key(locationPermissionDenied), false);
     return PlaceChange::Finished;
 }
 
@@ -148,7 +150,7 @@ void RecentLocations::deleteRecentPlace(int n)
         deleteRecentLocation(n);
         return;
     }
-    const qint64 newest = std::min<qint64>(m_store->intValue(PlaceKeys::key(kIndexKey)),
+    const qint64 newest = std::min<qint64>(m_store->intValue(key(kIndexKey)),
                                            std::numeric_limits<int>::max());
     for (qint64 other = std::max<qint64>(newest, n); other >= 0; --other) {
         const std::optional<RecentPlace> copy = slot(int(other));

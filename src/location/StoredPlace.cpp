@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <cmath>
 
+using PlaceKeys::key;
+
 namespace {
 
 // The shortest text that reads back as the same double; a whole number keeps ".0".
@@ -42,14 +44,14 @@ Place StoredPlace::current() const
 {
     using namespace PlaceKeys;
     Place place;
-    place.city = m_store->string(PlaceKeys::key(cityCountry));
-    place.countryCode = m_store->string(PlaceKeys::key(codeCountry));
-    place.latitude = m_store->doubleValue(PlaceKeys::key(PlaceKeys::latitude));
-    place.longitude = m_store->doubleValue(PlaceKeys::key(PlaceKeys::longitude));
-    place.altitude = m_store->doubleValue(PlaceKeys::key(PlaceKeys::altitude));
-    place.timeZone = m_store->string(PlaceKeys::key(PlaceKeys::timeZone));
-    place.utcOffset = m_store->doubleValue(PlaceKeys::key(PlaceKeys::utcOffset));
-    place.isDstOffset = m_store->boolValue(PlaceKeys::key(PlaceKeys::isDstOffset));
+    place.city = m_store->string(key(cityCountry));
+    place.countryCode = m_store->string(key(codeCountry));
+    place.latitude = m_store->doubleValue(key(PlaceKeys::latitude));
+    place.longitude = m_store->doubleValue(key(PlaceKeys::longitude));
+    place.altitude = m_store->doubleValue(key(PlaceKeys::altitude));
+    place.timeZone = m_store->string(key(PlaceKeys::timeZone));
+    place.utcOffset = m_store->doubleValue(key(PlaceKeys::utcOffset));
+    place.isDstOffset = m_store->boolValue(key(PlaceKeys::isDstOffset));
     return place;
 }
 
@@ -67,48 +69,48 @@ QString StoredPlace::substituteCountryName(const QString &countryName)
 void StoredPlace::switchOnPersistentNotificationFirstTime()
 {
     using namespace PlaceKeys;
-    if (m_store->intValue(PlaceKeys::key(fristOpenPersistentNotification)) != 0)
+    if (m_store->intValue(key(fristOpenPersistentNotification)) != 0)
         return;
-    m_store->setBool(PlaceKeys::key(persistentNotification), true);
-    m_store->setInt(PlaceKeys::key(persistentNotificationWithTime), 0);
-    m_store->setInt(PlaceKeys::key(fristOpenPersistentNotification), 1);
+    m_store->setBool(key(persistentNotification), true);
+    m_store->setInt(key(persistentNotificationWithTime), 0);
+    m_store->setInt(key(fristOpenPersistentNotification), 1);
 }
 
 bool StoredPlace::raiseResetQuestionIfNeeded()
 {
     using namespace PlaceKeys;
-    if (!m_store->boolValue(PlaceKeys::key(permissionAlertSettingParameters)))
+    if (!m_store->boolValue(key(permissionAlertSettingParameters)))
         return false;
-    m_store->setBool(PlaceKeys::key(alertSettingParameters), true);
+    m_store->setBool(key(alertSettingParameters), true);
     return true;
 }
 
 void StoredPlace::raiseNewPlaceFlags()
 {
     using namespace PlaceKeys;
-    m_store->setBool(PlaceKeys::key(permissionByLocation), true);
-    m_store->setBool(PlaceKeys::key(isTimeCalculationProgress), true);
-    m_store->setBool(PlaceKeys::key(iUseLocation), true);
-    m_store->setBool(PlaceKeys::key(isChangedDateHijriClicked), true);
+    m_store->setBool(key(permissionByLocation), true);
+    m_store->setBool(key(isTimeCalculationProgress), true);
+    m_store->setBool(key(iUseLocation), true);
+    m_store->setBool(key(isChangedDateHijriClicked), true);
 }
 
 PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
                                                DeviceLocationManager &locationManager)
 {
     using namespace PlaceKeys;
-    m_store->setBool(PlaceKeys::key(locationPermissionDenied), false);
-    m_store->setString(PlaceKeys::key(msgLocationRedNot), QStringLiteral("not"));
+    m_store->setBool(key(locationPermissionDenied), false);
+    m_store->setString(key(msgLocationRedNot), QStringLiteral("not"));
 
     if (fix.fileReplacedPlace)
         RecentLocations(m_store).fileCurrentPlace();
 
     std::unique_ptr<CitiesController> cities = makeCities();
 
-    m_store->setDouble(PlaceKeys::key(PlaceKeys::latitude), fix.latitude);
-    m_store->setDouble(PlaceKeys::key(firstLatitude), fix.latitude);
-    m_store->setDouble(PlaceKeys::key(PlaceKeys::longitude), fix.longitude);
-    m_store->setDouble(PlaceKeys::key(firstLongitude), fix.longitude);
-    m_store->setString(PlaceKeys::key(cityCountry), fix.cityName);
+    m_store->setDouble(key(PlaceKeys::latitude), fix.latitude);
+    m_store->setDouble(key(firstLatitude), fix.latitude);
+    m_store->setDouble(key(PlaceKeys::longitude), fix.longitude);
+    m_store->setDouble(key(firstLongitude), fix.longitude);
+    m_store->setString(key(cityCountry), fix.cityName);
 
     // The database city near the fix serves only the country-code fallback and the log.
     cities->getNearbyCity(fix.latitude, 0.02, fix.longitude, 0.02);
@@ -119,16 +121,16 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
     QString code = cities->getCountryCodeUseCountries(fix.countryName);
     if (code.isEmpty())
         code = nearbyCode;
-    m_store->setString(PlaceKeys::key(codeCountry), code);
+    m_store->setString(key(codeCountry), code);
 
     const QString deviceZone = QString::fromUtf8(Clock::instance().timeZone().id());
-    m_store->setString(PlaceKeys::key(PlaceKeys::timeZone), deviceZone);
+    m_store->setString(key(PlaceKeys::timeZone), deviceZone);
     // A missing mode counts as hand-set here. While the offset follows the place, the
     // new place takes the offset in force in the device's zone; a hand-set one stays.
-    if (m_store->stringValue(PlaceKeys::key(utcOffsetAuto)).value_or(QStringLiteral("OFF")) == QLatin1String("ON")) {
-        m_store->setBool(PlaceKeys::key(isDstOffset), LocationDataManager::isDaylightSavingTime(deviceZone) == 1);
+    if (m_store->stringValue(key(utcOffsetAuto)).value_or(QStringLiteral("OFF")) == QLatin1String("ON")) {
+        m_store->setBool(key(isDstOffset), LocationDataManager::isDaylightSavingTime(deviceZone) == 1);
         if (const std::optional<double> hours = LocationDataManager::utcOffsetHours(deviceZone))
-            m_store->setDouble(PlaceKeys::key(utcOffset), *hours);
+            m_store->setDouble(key(utcOffset), *hours);
     }
 
     locationManager.requestWhenInUseAuthorization();
@@ -136,25 +138,25 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
     double altitude = fix.altitude;
     if (const std::optional<PositionFix> last = locationManager.location(); last && last->altitude)
         altitude = *last->altitude;
-    m_store->setDouble(PlaceKeys::key(PlaceKeys::altitude), altitude);
+    m_store->setDouble(key(PlaceKeys::altitude), altitude);
 
     qCInfo(lcLocation).noquote() << QStringLiteral("Place found by position: %1 (%2) at %3, %4, %5 m, zone %6")
                                         .arg(nearbyName, nearbyCode, number(nearbyLatitude), number(nearbyLongitude),
                                              number(altitude), deviceZone);
 
-    m_store->setString(PlaceKeys::key(imagePosition), QString::fromLatin1(PlaceValues::imageLocation));
-    m_store->setString(PlaceKeys::key(kindLocation), QString::fromLatin1(PlaceValues::kindAutomatic));
-    m_store->setString(PlaceKeys::key(locationMode), QString::fromLatin1(PlaceValues::automatically));
+    m_store->setString(key(imagePosition), QString::fromLatin1(PlaceValues::imageLocation));
+    m_store->setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindAutomatic));
+    m_store->setString(key(locationMode), QString::fromLatin1(PlaceValues::automatically));
 
     if (raiseResetQuestionIfNeeded())
         return PlaceChange::AwaitingResetAnswer;
 
     // An automatic place leaves the pending notifications to the next save, which
     // replaces them.
-    m_store->setInt(PlaceKeys::key(saveAlarmState), 1);
+    m_store->setInt(key(saveAlarmState), 1);
     switchOnPersistentNotificationFirstTime();
     raiseNewPlaceFlags();
-    m_store->setBool(PlaceKeys::key(permissionToGoManuallyLocation), false);
+    m_store->setBool(key(permissionToGoManuallyLocation), false);
     return PlaceChange::Finished;
 }
 
@@ -164,54 +166,54 @@ PlaceChange StoredPlace::saveChosenCity(const Cities &city, bool fileReplacedPla
     if (fileReplacedPlace)
         RecentLocations(m_store).fileCurrentPlace();
 
-    m_store->setString(PlaceKeys::key(cityCountry), city.city_name);
-    m_store->setDouble(PlaceKeys::key(PlaceKeys::latitude), city.latitude);
-    m_store->setDouble(PlaceKeys::key(PlaceKeys::longitude), city.longitude);
-    m_store->setInt(PlaceKeys::key(firstLatitude), 0);
-    m_store->setInt(PlaceKeys::key(firstLongitude), 0);
+    m_store->setString(key(cityCountry), city.city_name);
+    m_store->setDouble(key(PlaceKeys::latitude), city.latitude);
+    m_store->setDouble(key(PlaceKeys::longitude), city.longitude);
+    m_store->setInt(key(firstLatitude), 0);
+    m_store->setInt(key(firstLongitude), 0);
 
     std::unique_ptr<CitiesController> cities = makeCities();
-    m_store->setString(PlaceKeys::key(codeCountry), city.country_code);
+    m_store->setString(key(codeCountry), city.country_code);
     // The row itself, at exactly its coordinates.
     const int altitude = cities->getAltitude(city.latitude, 0, city.longitude, 0);
-    m_store->setInt(PlaceKeys::key(PlaceKeys::altitude), altitude);
+    m_store->setInt(key(PlaceKeys::altitude), altitude);
     cities->getNearbyCity(city.latitude, 0, city.longitude, 0);  // finds the zone read below
     const QString zone = cities->timezone();
-    m_store->setString(PlaceKeys::key(PlaceKeys::timeZone), zone);
+    m_store->setString(key(PlaceKeys::timeZone), zone);
 
     double offset = 0.0;
-    if (m_store->stringValue(PlaceKeys::key(utcOffsetAuto)).value_or(QStringLiteral("OFF")) == QLatin1String("ON")) {
+    if (m_store->stringValue(key(utcOffsetAuto)).value_or(QStringLiteral("OFF")) == QLatin1String("ON")) {
         // The zone's offset now, summer time included; the database's whole hours when
         // the zone is unknown.
         if (const std::optional<double> hours = LocationDataManager::utcOffsetHours(zone)) {
             offset = *hours;
-            m_store->setDouble(PlaceKeys::key(utcOffset), offset);
+            m_store->setDouble(key(utcOffset), offset);
         } else {
             offset = cities->getUtcOffset(city.latitude, 0, city.longitude, 0);
-            m_store->setInt(PlaceKeys::key(utcOffset), qint64(offset));
+            m_store->setInt(key(utcOffset), qint64(offset));
         }
-        m_store->setBool(PlaceKeys::key(isDstOffset), LocationDataManager::isDaylightSavingTime(zone) == 1);
+        m_store->setBool(key(isDstOffset), LocationDataManager::isDaylightSavingTime(zone) == 1);
     } else {
-        offset = m_store->doubleValue(PlaceKeys::key(utcOffset));
-        m_store->setDouble(PlaceKeys::key(utcOffset), offset);
+        offset = m_store->doubleValue(key(utcOffset));
+        m_store->setDouble(key(utcOffset), offset);
     }
     qCInfo(lcLocation).noquote() << QStringLiteral("Place chosen: %1 (%2) at %3, %4, %5 m, zone %6, UTC offset %7")
                                         .arg(city.city_name, city.country_code, number(city.latitude),
                                              number(city.longitude), QString::number(altitude), zone, number(offset));
 
-    m_store->setString(PlaceKeys::key(imagePosition), QString::fromLatin1(PlaceValues::imagePushPin));
-    m_store->setString(PlaceKeys::key(kindLocation), QString::fromLatin1(PlaceValues::kindManual));
-    m_store->setString(PlaceKeys::key(locationMode), QString::fromLatin1(PlaceValues::manually));
+    m_store->setString(key(imagePosition), QString::fromLatin1(PlaceValues::imagePushPin));
+    m_store->setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindManual));
+    m_store->setString(key(locationMode), QString::fromLatin1(PlaceValues::manually));
 
     if (raiseResetQuestionIfNeeded())
         return PlaceChange::AwaitingResetAnswer;
 
     // The old alarms stay armed until the save replaces them in one write.
     qCInfo(lcNotifications) << "Re-arm requested; what is armed stays until the save replaces it.";
-    m_store->setInt(PlaceKeys::key(saveAlarmState), 1);
+    m_store->setInt(key(saveAlarmState), 1);
     switchOnPersistentNotificationFirstTime();
     raiseNewPlaceFlags();
-    m_store->setBool(PlaceKeys::key(permissionToGoManuallyLocation), false);
-    m_store->setBool(PlaceKeys::key(locationPermissionDenied), false);
+    m_store->setBool(key(permissionToGoManuallyLocation), false);
+    m_store->setBool(key(locationPermissionDenied), false);
     return PlaceChange::Finished;
 }

@@ -1,7 +1,6 @@
 #include "engine/ClockTextFormat.h"
 #include "platform/SettingsKeys.h"
 
-#include "engine/DecimalText.h"
 #include "engine/PrayerManagement.h"
 #include "platform/SettingsStore.h"
 
@@ -14,20 +13,11 @@ const QString kArabicEvening = QStringLiteral(" \u0645"); // Meem
 const QString kLatinMorning = QStringLiteral(" AM");
 const QString kLatinEvening = QStringLiteral(" PM");
 
-struct SuiteSettings
+// The language of the suite shared with the widget ("widgets_language_index").
+qint64 suiteLanguage()
 {
-    QString format;    // empty when none
-    qint64 language = 0;
-};
-
-SuiteSettings readSuite()
-{
-    SuiteSettings s;
-    if (const SettingsStore *suite = SettingsStore::shared()) {
-        s.format = suite->string(Keys::WidgetsTimeFormat.key);
-        s.language = suite->intValue(Keys::WidgetsLanguageIndex.key);
-    }
-    return s;
+    const SettingsStore *suite = SettingsStore::shared();
+    return suite ? suite->intValue(Keys::WidgetsLanguageIndex.key) : 0;
 }
 
 // "12:" for 0 and 12, "1:".."11:" otherwise; hour must be 0..23.
@@ -35,15 +25,6 @@ QString hourText(int hour)
 {
     const int h = hour % 12;
     return QString::number(h == 0 ? 12 : h) + u':';
-}
-
-// The first two characters as a decimal integer (optional sign), none otherwise.
-std::optional<int> leadingHour(const QString &time)
-{
-    const std::optional<qint64> v = readDecimalInteger(QStringView(time).left(2));
-    if (!v)
-        return std::nullopt;
-    return int(*v);
 }
 
 // The one rule itself; `arabic` chooses the suffixes of the 12-hour form.
@@ -68,7 +49,7 @@ const SettingsStore *storeOrStandard(const SettingsStore *store)
 
 QString ClockTextFormat::clockText(int hour, int minute, bool twelveHour)
 {
-    return composeClockText(hour, minute, twelveHour, twelveHour && readSuite().language == 1);
+    return composeClockText(hour, minute, twelveHour, twelveHour && suiteLanguage() == 1);
 }
 
 bool ClockTextFormat::twelveHourShown(const SettingsStore *store)
@@ -93,28 +74,4 @@ QString ClockTextFormat::shownClockText(const QString &clock24, bool twelveHour,
     if (!minutes)
         return clock24;
     return composeClockText(*minutes / 60, *minutes % 60, true, arabic);
-}
-
-QString ClockTextFormat::twelveHourTime(int hour, int minute)
-{
-    return clockText(hour, minute, true);
-}
-
-QString ClockTextFormat::formatTime(const QString &time, const QString &marker)
-{
-    const SuiteSettings s = readSuite();
-    if (s.format == QLatin1String("TIME_24"))
-        return time;
-
-    const std::optional<int> hour = leadingHour(time);
-    const QString minutes = time.right(2);
-    const bool morning = (!hour || *hour < 12) && marker.toUpper() == QLatin1String("AM");
-    const bool arabic = s.language == 1;
-    const QString suffix = arabic ? (morning ? kArabicMorning : kArabicEvening)
-                                  : (morning ? kLatinMorning : kLatinEvening);
-    if (!hour)
-        return QStringLiteral("12:") + minutes + suffix;
-    if (*hour < 0 || *hour > 23)
-        return time + (arabic && !morning ? QStringLiteral(" ") : suffix);
-    return hourText(*hour) + minutes + suffix;
 }

@@ -4,10 +4,8 @@
 
 class SettingsStore;
 
-// The text to show for a clock time: unchanged in 24-hour mode, otherwise the 12-hour
-// form with an Arabic or Latin before-noon/after-noon suffix. The format and the
-// language come from the suite shared with the widget ("widgets_time_format",
-// "widgets_language_index"), read at each call.
+// The text to show for a clock time: the 24-hour form, or the 12-hour form with an
+// Arabic or Latin before-noon/after-noon suffix.
 //
 // One rule for every clock text on every screen and notification: the 24-hour form is
 // "HH:mm" with a leading zero on the hour ("05:07", "00:10"), the 12-hour form "h:mm"
@@ -20,13 +18,6 @@ public:
     // "hour:minute" without padding or suffix.
     static QString clockText(int hour, int minute, bool twelveHour);
 
-    // 12-hour form of an hour 0..23 and a minute, e.g. 13, 5 -> "1:05 PM" (" م" in
-    // Arabic). Any other hour gives "hour:minute" without padding or suffix.
-    static QString twelveHourTime(int hour, int minute);
-
-    // time is an "HH:mm" text, marker "AM" or "PM" (any case); only the marker AM keeps
-    // the morning form.
-    static QString formatTime(const QString &time, const QString &marker);
 
     // The application's own screens write every clock time through these, so that all
     // of them switch form together. They read the user's choice itself from the standard

@@ -21,52 +21,8 @@ protected:
     }
 };
 
-TEST_F(ClockTextsTest, FormatTime)
-{
-    const struct
-    {
-        const char *format;
-        int language; // 1 Arabic
-        const char *time;
-        const char *marker;
-        QString expected;
-    } cases[] = {
-        // 24-hour: unchanged, marker ignored.
-        {"TIME_24", 1, "14:05", "PM", "14:05"},
-        {"TIME_24", 2, "00:15", "AM", "00:15"},
-        // Latin suffixes.
-        {"TIME_12", 2, "14:05", "PM", "2:05 PM"},
-        {"TIME_12", 2, "09:41", "AM", "9:41 AM"},
-        {"TIME_12", 3, "00:15", "am", "12:15 AM"},
-        {"TIME_12", 2, "12:30", "PM", "12:30 PM"},
-        {"TIME_12", 2, "23:59", "PM", "11:59 PM"},
-        {"TIME_12", 2, "11:59", "PM", "11:59 PM"},
-        {nullptr, 2, "18:20", "PM", "6:20 PM"},    // no format in the suite: 12-hour
-        {"", 0, "05:07", "AM", "5:07 AM"},
-        {"TIME_12", 2, "xx:15", "AM", "12:15 AM"}, // hour that is no number
-        {"TIME_12", 2, "25:10", "PM", "25:10 PM"}, // hour above 23
-        // Arabic suffixes; only the marker AM keeps the morning form, written as the
-        // Latin one: midnight as 12, no leading zero.
-        {"TIME_12", 1, "00:15", "AM", "12:15" + kSad},
-        {"TIME_12", 1, "00:10", "AM", "12:10" + kSad},
-        {"TIME_12", 1, "09:41", "AM", "9:41" + kSad},
-        {"TIME_12", 1, "xx:15", "AM", "12:15" + kSad},
-        {"TIME_12", 1, "14:05", "PM", "2:05" + kMeem},
-        {"TIME_12", 1, "11:59", "PM", "11:59" + kMeem},
-        {"TIME_12", 1, "12:00", "PM", "12:00" + kMeem},
-        {"TIME_12", 1, "xx:15", "PM", "12:15" + kMeem},
-        {"TIME_12", 1, "25:10", "PM", "25:10 "},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.format ? c.format : "(none)") << " lang "
-                                        << c.language << " " << c.time << " " << c.marker);
-        setSuite(c.format, c.language);
-        EXPECT_EQ(ClockTextFormat::formatTime(QString::fromLatin1(c.time),
-                                                      QString::fromLatin1(c.marker)),
-                  c.expected);
-    }
-}
-
+// The 12-hour form with the suffixes of the suite's language, as the notifications
+// write it.
 TEST_F(ClockTextsTest, TwelveHourTime)
 {
     const struct
@@ -92,7 +48,7 @@ TEST_F(ClockTextsTest, TwelveHourTime)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "lang " << c.language << " " << c.hour << ":" << c.minute);
         setSuite("TIME_12", c.language);
-        EXPECT_EQ(ClockTextFormat::twelveHourTime(c.hour, c.minute), c.expected);
+        EXPECT_EQ(ClockTextFormat::clockText(c.hour, c.minute, true), c.expected);
     }
 }
 

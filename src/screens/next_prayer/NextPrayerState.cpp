@@ -72,16 +72,3 @@ QString NextPrayerState::elapsedText(int seconds)
     seconds = qMax(0, seconds);
     return QString::asprintf("%02d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
 }
-
-QString NextPrayerState::marker(const QString &clockText)
-{
-    bool ok = false;
-    int hour = clockText.left(2).toInt(&ok, 10);
-    if (!ok)
-        hour = 0;
-    if (hour >= 0 && hour <= 11)
-        return QStringLiteral("AM");
-    if (hour >= 12 && hour <= 23)
-        return QStringLiteral("PM");
-    return {};
-}

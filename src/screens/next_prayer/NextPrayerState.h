@@ -36,7 +36,4 @@ struct NextPrayerState
 
     // "%02d:%02d:%02d" of a number of seconds.
     static QString elapsedText(int seconds);
-    // "AM" for hours 0..11, "PM" for 12..23, empty otherwise; the hour is the first
-    // two characters of a clock text (0 when they are not a number).
-    static QString marker(const QString &clockText);
 };

@@ -71,14 +71,10 @@ TEST(NextPrayerStateTest, AcrossEveryPrayerBoundaryAndMidnight)
     }
 }
 
-TEST(NextPrayerStateTest, ElapsedTextAndMarker)
+TEST(NextPrayerStateTest, ElapsedText)
 {
     EXPECT_EQ(NextPrayerState::elapsedText(125 * 60 + 7), QStringLiteral("02:05:07"));
     EXPECT_EQ(NextPrayerState::elapsedText(0), QStringLiteral("00:00:00"));
-    EXPECT_EQ(NextPrayerState::marker(QStringLiteral("12:40")), QStringLiteral("PM"));
-    EXPECT_EQ(NextPrayerState::marker(QStringLiteral("00:15")), QStringLiteral("AM"));
-    EXPECT_EQ(NextPrayerState::marker(QStringLiteral("x5:15")), QStringLiteral("AM"));
-    EXPECT_EQ(NextPrayerState::marker(QStringLiteral("24:00")), QString());
 }
 
 class RemainingPrayerTimeTest : public TuvalekTest

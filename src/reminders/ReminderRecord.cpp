@@ -3,6 +3,7 @@
 #include "engine/DecimalText.h"
 #include "platform/SettingsStore.h"
 
+#include <QLocale>
 #include <cmath>
 
 QString ReminderKeys::key(const char *prefix, qint64 number)
@@ -114,7 +115,12 @@ QString ReminderTexts::timeText(int number) const
 
 QString ReminderTexts::minutesText(qint64 minutes)
 {
-    return qtTrId("REMINDER_OFFSET_MINUTES").arg(minutes);
+    // Right to left, a negative count keeps its minus before its digits ("-7 د", never
+    // "7- د"): a left-to-right mark ahead of it, after a right-to-left mark that keeps
+    // the line itself right to left.
+    const bool rightToLeft = QLocale().textDirection() == Qt::RightToLeft;
+    const QString mark = minutes < 0 && rightToLeft ? QStringLiteral("\u200F\u200E") : QString();
+    return qtTrId("REMINDER_OFFSET_MINUTES").arg(mark + QString::number(minutes));
 }
 
 QString ReminderTexts::hoursAndMinutesText(qint64 minutes)

@@ -46,11 +46,12 @@ TEST_F(AdjustmentsScreenTest, OffsetTexts)
 }
 
 // The rows and the sheet write the minutes as the reminder lists do in each language: an
-// Arabic screen never shows the English "min".
+// Arabic screen never shows the English "min", and its minus stays before the digits
+// (marks keep the line right to left and the number left to right).
 TEST_F(AdjustmentsScreenTest, OffsetTextsInEachLanguage)
 {
     const struct { int language; const char *row; const char *negative; const char *sheet; } rows[] = {
-        {1, "12 د", "-7 د", "37 د"},
+        {1, "12 د", "\u200F\u200E-7 د", "37 د"},
         {2, "12 min", "-7 min", "37 min"},
         {3, "12 min", "-7 min", "37 min"},
         {4, "12 mnt", "-7 mnt", "37 mnt"},

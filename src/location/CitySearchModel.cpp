@@ -114,6 +114,10 @@ QString CitySearchModel::joinNames(const QString &first, const QString &second)
         }
         return false;
     };
-    const QString separator = arabic(first) || arabic(second) ? QStringLiteral("، ") : QStringLiteral(", ");
-    return first + separator + second;
+    if (!arabic(first) && !arabic(second))
+        return first + QStringLiteral(", ") + second;
+    // A right-to-left mark ahead of a name that starts left to right: the line would
+    // otherwise take its direction from that name and show the country first.
+    const QString mark = first.isRightToLeft() ? QString() : QStringLiteral("\u200F");
+    return mark + first + QStringLiteral("، ") + second;
 }

@@ -54,7 +54,9 @@ public:
 
     // The shortest decimal text of a number that reads back to the same double.
     static QString shortestText(double value);
-    // "Paris, France"; names in Arabic script are joined with the Arabic comma.
+    // "Paris, France"; names in Arabic script are joined with the Arabic comma, and such a
+    // line reads right to left even when it starts with a Latin name ("Genève، سويسرا"
+    // with the Swiss name on the right).
     static QString joinNames(const QString &first, const QString &second);
     // The coordinates under a name, with the interface's labels and, right to left, the
     // Arabic comma and each number kept in its own direction.

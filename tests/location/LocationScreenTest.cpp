@@ -307,7 +307,8 @@ TEST_F(LocationScreenTest, SearchFollowsTheLengthFloorAndTheLanguageTyped)
     const struct { int language; QString typed; QString name; QString line; } interface[] = {
         {3, u"Paris"_s, u"Paris"_s, u"Paris, France"_s},
         {3, u"Genève"_s, u"Genève"_s, u"Genève, Suisse"_s},
-        {1, u"Genève"_s, u"Genève"_s, u"Genève، سويسرا"_s},
+        // A Latin name first still reads right to left, after a right-to-left mark.
+        {1, u"Genève"_s, u"Genève"_s, u"\u200FGenève، سويسرا"_s},
         {1, u"باريس"_s, u"باريس"_s, u"باريس، فرنسا"_s},
         {2, u"باريس"_s, u"باريس"_s, u"باريس، France"_s},
     };

@@ -1,4 +1,5 @@
 #include "LocationScreensFixture.h"
+#include "PrintedLines.h"
 
 #include "location/AutomaticLocationPanelViewModel.h"
 #include "location/HomeFunctions.h"
@@ -7,48 +8,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-struct LoggedLine
-{
-    QtMsgType type;
-    QString category;
-    QString message;
-};
-
-// Every line logged while it lives, with its level and category.
-class LoggedLines
-{
-public:
-    LoggedLines()
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&LoggedLines::keep);
-    }
-    ~LoggedLines()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    LoggedLines(const LoggedLines &) = delete;
-    LoggedLines &operator=(const LoggedLines &) = delete;
-
-    QList<LoggedLine> lines() const { return m_lines; }
-
-private:
-    static void keep(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (s_current)
-            s_current->m_lines.append({type, QString::fromLatin1(context.category), message});
-    }
-
-    static inline LoggedLines *s_current = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    QList<LoggedLine> m_lines;
-};
-
-} // namespace
 
 // The location screen's automatic panel on its own: the device's position, its names
 // and the automatic save.
@@ -252,7 +211,7 @@ TEST_F(AutomaticLocationPanelTest, WhyThePlaceHasNoNameIsSaidOnce)
         SCOPED_TRACE(c.name);
         grantWithFix(48.85341, 2.3488);
         answer({}, c.error);
-        LoggedLines logged;
+        PrintedLines logged;
         {
             AutomaticLocationPanelViewModel vm;
             vm.appear();
@@ -266,7 +225,7 @@ TEST_F(AutomaticLocationPanelTest, WhyThePlaceHasNoNameIsSaidOnce)
             EXPECT_EQ(geocodingRequests() - beforeTicks, 4);
         }
         int said = 0;
-        for (const LoggedLine &line : logged.lines()) {
+        for (const PrintedLines::Entry &line : logged.entries()) {
             EXPECT_EQ(line.category, u"tuvalek.location"_s) << line.message.toStdString();
             if (line.message == c.line) {
                 ++said;

@@ -13,6 +13,14 @@
 class PrintedLines
 {
 public:
+    // One line with its level and its logging category.
+    struct Entry
+    {
+        QtMsgType type;
+        QString category;
+        QString message;
+    };
+
     explicit PrintedLines(std::optional<QtMsgType> only = std::nullopt)
         : m_only(only)
     {
@@ -38,21 +46,30 @@ public:
         return m_lines;
     }
 
+    QList<Entry> entries() const
+    {
+        std::lock_guard lock(mutex());
+        return m_entries;
+    }
+
     // The lines so far, which are then forgotten.
     QStringList take()
     {
         std::lock_guard lock(mutex());
+        m_entries.clear();
         return std::exchange(m_lines, {});
     }
 
     void clear() { take(); }
 
 private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         std::lock_guard lock(mutex());
-        if (s_current && (!s_current->m_only || *s_current->m_only == type))
+        if (s_current && (!s_current->m_only || *s_current->m_only == type)) {
             s_current->m_lines.append(message);
+            s_current->m_entries.append({type, QString::fromLatin1(context.category), message});
+        }
     }
 
     static std::mutex &mutex()
@@ -66,4 +83,5 @@ private:
     PrintedLines *m_outer = nullptr;
     QtMessageHandler m_previousHandler = nullptr;
     QStringList m_lines;
+    QList<Entry> m_entries;
 };

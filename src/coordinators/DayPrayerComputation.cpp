@@ -177,8 +177,7 @@ DayHandOver DayPrayerComputation::compute(int year, int month, int day, const QS
     const QDate date(year, month, day);
     const PrayerDayTimes computed = PrayerCalculation::compute(input, date);
 
-    const Clock &clock = Clock::instance();
-    writeSharedSuite(method, PrayerCalculation::isRamadan(clock.now().toTimeZone(clock.timeZone()).date(),
+    writeSharedSuite(method, PrayerCalculation::isRamadan(EffectiveOffset::placeNow(m_store).date(),
                                                          input.hijriCorrection));
 
     DayClockTimes times;

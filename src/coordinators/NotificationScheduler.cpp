@@ -2,6 +2,7 @@
 #include "platform/SettingsKeys.h"
 
 #include "coordinators/DayPrayerComputation.h"
+#include "engine/EffectiveOffset.h"
 #include "reminders/ReminderRecord.h"
 #include "coordinators/SavePrayer.h"
 #include "platform/LogCategories.h"
@@ -145,6 +146,18 @@ QList<AlarmEntry> dayEntries(const DayHandOver &day)
     return entries;
 }
 
+NotificationDateComponents placeTrigger(const AlarmEntry &entry, const std::optional<QTimeZone> &zone,
+                                        double fixedHours)
+{
+    const QDate date(entry.year, entry.month, entry.day);
+    const QTime time(entry.hour, entry.minute);
+    if (!date.isValid() || !time.isValid())
+        return {entry.year, entry.month, entry.day, entry.hour, entry.minute, 0};  // refused when armed
+    const QDateTime instant = EffectiveOffset::instantOfWallClock(date, time, zone, fixedHours);
+    const qint64 offset = QDateTime(date, time, QTimeZone::utc()).secsTo(instant) * -1;
+    return {entry.year, entry.month, entry.day, entry.hour, entry.minute, int(offset)};
+}
+
 NotificationRequest noticeRequest(const DayHandOver &day, const NotificationDateComponents &at, SavePrayer &save)
 {
     ++save.count;
@@ -170,6 +183,11 @@ void scheduleNotifications(bool granted, const QString &error, const DayHandOver
         return;
     }
 
+    // The entries' dates and times are the place's clock: each request fires at the
+    // instant that clock shows them, as the countdown does, whatever the device's zone.
+    const std::optional<QTimeZone> zone = EffectiveOffset::followedZone(&save.store());
+    const double fixedHours = EffectiveOffset::ofStoredPlace(&save.store());
+
     // The day's requests are armed together, in one durable write of the centre (or with
     // the rest of the save, when the save replaces the pending set).
     QList<NotificationRequest> requests;
@@ -186,8 +204,7 @@ void scheduleNotifications(bool granted, const QString &error, const DayHandOver
             continue;
 
         request.identifier = NotificationCenter::newIdentifier();
-        // The entry's date is Gregorian and its time the device's wall clock.
-        request.trigger = {entry.year, entry.month, entry.day, entry.hour, entry.minute};
+        request.trigger = placeTrigger(entry, zone, fixedHours);
         request.repeats = false;
         requests.append(request);
     }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 #include <optional>
 
 class SavePrayer;
@@ -31,6 +32,11 @@ NotificationSound soundForMode(const QString &mode, const QString &chosenSound, 
 
 // The day's entries in order: the six athans, then the reminders.
 QList<AlarmEntry> dayEntries(const DayHandOver &day);
+
+// The trigger of an entry whose date and time are the place's clock: the offset is the
+// place's at that moment (its zone's when it follows one, else `fixedHours`).
+NotificationDateComponents placeTrigger(const AlarmEntry &entry, const std::optional<QTimeZone> &zone,
+                                        double fixedHours);
 
 // The notice in the texts of `day`, at `at`; raises the count.
 NotificationRequest noticeRequest(const DayHandOver &day, const NotificationDateComponents &at, SavePrayer &save);

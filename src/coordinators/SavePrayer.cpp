@@ -118,17 +118,16 @@ void SavePrayer::replaceWhenDone()
     if (!m_anyGranted)
         return;
     // Told after everything armed and before the first athan that is not: a minute
-    // after the latest request.
+    // after the latest request, on the same clock.
     const NotificationRequest *latest = nullptr;
     for (const NotificationRequest &request : std::as_const(m_gathered)) {
-        if (!latest || request.trigger.minuteKey() > latest->trigger.minuteKey())
+        if (!latest || request.trigger.instantSecs() > latest->trigger.instantSecs())
             latest = &request;
     }
     if (latest) {
         const NotificationDateComponents &t = latest->trigger;
-        // UTC only to step the wall-clock minute, with no zone's gap in the way.
-        const QDateTime after = QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute), Qt::UTC).addSecs(60);
-        const NotificationDateComponents at = NotificationDateComponents::fromDateTime(after);
+        const NotificationDateComponents at =
+            NotificationDateComponents::atOffset(t.instant().addSecs(60), t.utcOffsetSeconds);
         m_gathered.append(NotificationScheduler::noticeRequest(m_lastDay, at, *this));
     }
     m_center->replacePendingRequests(m_gathered, printAddErrors);

@@ -3,7 +3,7 @@
 #include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
-#include "platform/Clock.h"
+#include "engine/EffectiveOffset.h"
 #include "notifications/NotificationTranslation.h"
 #include "coordinators/SavePrayer.h"
 #include "engine/PrayerCalculation.h"
@@ -101,8 +101,9 @@ void SavePrayerTimes::savePrayerTimesForDays(int days)
 {
     if (days < 1)
         return;
-    const Clock &clock = Clock::instance();
-    const QDate today = clock.now().toTimeZone(clock.timeZone()).date();
+    // The place's day, whatever the device's zone: its prayers that are still to come
+    // are armed, and its days run out at its own midnight.
+    const QDate today = EffectiveOffset::placeNow(m_store).date();
 
     if (AppStorage::boundInt(m_store, Keys::SaveAlarmState.key) >= 1)
         saveDays(today, days);

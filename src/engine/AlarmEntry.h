@@ -18,7 +18,8 @@ struct HourMinute
 using DayClockTimes = std::array<HourMinute, 6>;
 
 // One notification to schedule. The date is Gregorian, the hour and minute are the
-// device's wall clock.
+// place's clock (the times the day's computation gives); the scheduler turns them into
+// the instant at the place's offset.
 struct AlarmEntry
 {
     // The prayer's name in the application language for an athan (Jumu'ah in place of

@@ -1,5 +1,4 @@
 // tuvalek-notifier: delivers the application's armed notifications from the shared
-#include "platform/LogCategories.h"
 // notification store, whether or not the application is running.
 //
 //   tuvalek-notifier                  keep running, deliver each request at its minute
@@ -8,10 +7,12 @@
 //                                     application's data folder
 
 #include "platform/Clock.h"
+#include "platform/LogCategories.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LinuxAudioPlayer.h"
 #include "platform/LinuxNotificationCenter.h"
 #include "platform/NotificationStore.h"
+#include "platform/RuntimeFolder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -76,22 +77,51 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // Started both by systemd and by the session's autostart: one copy is enough.
+    const QString storePath = QDir(folder).filePath(QStringLiteral("notifications.sqlite"));
+
+    // Started both by systemd and by the session's autostart: one copy is enough. The
+    // lock lives in the runtime folder, which a full disk or a read-only data folder
+    // leaves writable; beside the store only when there is none.
     std::unique_ptr<QLockFile> lock;
     if (!parser.isSet(once)) {
-        lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("tuvalek-notifier.lock")));
-        lock->setStaleLockTime(0);
-        if (!lock->tryLock(0)) {
-            qCInfo(lcApp) << "tuvalek-notifier is already running.";
-            return 0;
+        QStringList places;
+        const QString runtimeLock = RuntimeFolder::fileFor(storePath, QStringLiteral("notifier.lock"));
+        if (!runtimeLock.isEmpty())
+            places.append(runtimeLock);
+        places.append(QDir(folder).filePath(QStringLiteral("tuvalek-notifier.lock")));
+        QStringList problems;
+        for (const QString &place : std::as_const(places)) {
+            auto candidate = std::make_unique<QLockFile>(place);
+            candidate->setStaleLockTime(0);
+            if (candidate->tryLock(0)) {
+                lock = std::move(candidate);
+                break;
+            }
+            if (candidate->error() == QLockFile::LockFailedError) {
+                qCInfo(lcApp) << "tuvalek-notifier is already running.";
+                return 0;
+            }
+            problems.append(QStringLiteral("%1: %2").arg(place,
+                                                         candidate->error() == QLockFile::PermissionError
+                                                             ? QStringLiteral("permission denied")
+                                                             : QStringLiteral("cannot be written")));
+        }
+        if (!lock) {
+            qCWarning(lcApp).noquote() << "tuvalek-notifier cannot take its lock (" + problems.join(QStringLiteral("; "))
+                                              + "); going on without it.";
         }
     }
 
     LinuxAudioPlayer player;
     DBusDesktopNotifier notifier;
-    LinuxNotificationCenter center(
-        std::make_unique<NotificationStore>(QDir(folder).filePath(QStringLiteral("notifications.sqlite"))),
-        notifier, player, LinuxNotificationCenter::Role::Companion);
+    auto store = std::make_unique<NotificationStore>(storePath);
+    if (!store->isPersistent()) {
+        // Nothing armed can be read: fail, so that the service manager starts it again.
+        qCWarning(lcApp).noquote() << "tuvalek-notifier cannot read" << storePath << "(" + store->accessProblem()
+                                          + "); nothing to deliver.";
+        return 1;
+    }
+    LinuxNotificationCenter center(std::move(store), notifier, player, LinuxNotificationCenter::Role::Companion);
 
     if (parser.isSet(once)) {
         center.deliverDue();

@@ -5,6 +5,7 @@
 #include "platform/ClockJumpWatcher.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/LogCategories.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SoundLibrary.h"
 
@@ -17,10 +18,10 @@
 
 namespace {
 
-QDateTime localNow()
+// Only the instant counts: requests carry the offset of their own clock.
+QDateTime instantNow()
 {
-    const Clock &clock = Clock::instance();
-    return clock.now().toTimeZone(clock.timeZone());
+    return Clock::instance().now();
 }
 
 // Timers may wake a little early; this keeps a wake on the right side of the minute.
@@ -102,7 +103,7 @@ void LinuxNotificationCenter::replacePendingRequests(const QList<NotificationReq
 void LinuxNotificationCenter::write(const QList<NotificationRequest> &requests, BatchCompletion completion,
                                     bool replaceAll)
 {
-    const NotificationDateComponents now = NotificationDateComponents::fromDateTime(localNow());
+    const NotificationDateComponents now = NotificationDateComponents::fromDateTime(instantNow());
     QStringList errors;
     const QList<NotificationStore::AddOutcome> outcomes =
         replaceAll ? m_store->replacePending(requests, now, &errors) : m_store->addMany(requests, now, &errors);
@@ -110,7 +111,7 @@ void LinuxNotificationCenter::write(const QList<NotificationRequest> &requests, 
     for (qsizetype i = 0; i < requests.size(); ++i) {
         dueNow = dueNow
             || (outcomes.value(i) == NotificationStore::AddOutcome::Armed
-                && requests[i].trigger.minuteKey() <= now.minuteKey());
+                && requests[i].trigger.instantSecs() <= now.instantSecs());
     }
     if (dueNow && m_dispatching)
         QMetaObject::invokeMethod(this, &LinuxNotificationCenter::wake, Qt::QueuedConnection);
@@ -131,7 +132,10 @@ QList<NotificationRequest> LinuxNotificationCenter::pendingRequests() const
 
 QString LinuxNotificationCenter::presenceLockPath(const QString &storeFilePath)
 {
-    return QFileInfo(storeFilePath).dir().filePath(QStringLiteral("tuvalek-app.lock"));
+    // In the runtime folder, which stays writable when the data folder is full or
+    // read-only; beside the store only when there is none.
+    const QString runtime = RuntimeFolder::fileFor(storeFilePath, QStringLiteral("app.lock"));
+    return runtime.isEmpty() ? QFileInfo(storeFilePath).dir().filePath(QStringLiteral("tuvalek-app.lock")) : runtime;
 }
 
 bool LinuxNotificationCenter::applicationIsDispatching() const
@@ -149,17 +153,19 @@ bool LinuxNotificationCenter::applicationIsDispatching() const
 
 bool LinuxNotificationCenter::claimSound(const QString &slot, const NotificationDateComponents &minute)
 {
-    return m_store->claimSound(slot, minute, Clock::instance().now().toMSecsSinceEpoch());
+    return m_store->claimSound(slot, minute, instantNow().toMSecsSinceEpoch());
 }
 
 int LinuxNotificationCenter::deliverDue()
 {
-    const QDateTime now = localNow();
+    const QDateTime now = instantNow();
     // The application delivers at the minute; a companion beside it takes only what the
-    // application has left unclaimed for a few seconds.
-    const QDateTime dueBy = m_role == Role::Companion && applicationIsDispatching()
-        ? now.addSecs(-CompanionGraceSeconds)
-        : now;
+    // application has left unclaimed for a few seconds, and nothing at all when the two
+    // cannot see each other's claims (no file and no runtime folder to share them in).
+    const bool besideApplication = m_role == Role::Companion && applicationIsDispatching();
+    if (besideApplication && !m_store->claimsAreShared())
+        return 0;
+    const QDateTime dueBy = besideApplication ? now.addSecs(-CompanionGraceSeconds) : now;
     const NotificationStore::Claim claim =
         m_store->claimDue(NotificationDateComponents::fromDateTime(dueBy),
                           NotificationDateComponents::fromDateTime(now.addSecs(-60LL * LateLimitMinutes)),
@@ -253,9 +259,9 @@ void LinuxNotificationCenter::wake()
 
 void LinuxNotificationCenter::scheduleNextWake()
 {
-    const QDateTime now = localNow();
-    const QTime time = now.time();
-    const int intoMinute = time.second() * 1000 + time.msec();
+    // Every offset in use is a whole number of minutes, so each clock's minute starts
+    // with UTC's.
+    const int intoMinute = int(instantNow().toMSecsSinceEpoch() % 60000);
     int wait = 60000 - intoMinute + WakeMarginMsecs;
     // A companion looks again once the application's few seconds are over.
     const int graceWake = CompanionGraceSeconds * 1000 + WakeMarginMsecs;

@@ -19,8 +19,9 @@ class QLockFile;
 // application is closed, and the store makes sure only one of them delivers a request.
 //
 // Delivery shows the notification through the DesktopNotifier and plays its sound
-// through the AudioPlayer. "Now" is Clock::instance(), in its time zone: a request
-// fires when the wall clock reaches its minute, whatever the time zone is by then.
+// through the AudioPlayer. "Now" is Clock::instance()'s instant: a request fires at the
+// instant its trigger names, whatever the device's time zone is then or was when it was
+// armed.
 class LinuxNotificationCenter final : public NotificationCenter
 {
     Q_OBJECT
@@ -60,16 +61,17 @@ public:
     // began CompanionGraceSeconds ago or more). Returns how many were delivered.
     int deliverDue();
 
-    // Wakes at every wall-clock minute (the earliest any request can be due, also for
-    // requests armed by another process), a companion also CompanionGraceSeconds after
-    // it, and at once after the system clock is set.
+    // Wakes at every minute (the earliest any request can be due, also for requests
+    // armed by another process), a companion also CompanionGraceSeconds after it, and at
+    // once after the system clock is set.
     void startDispatching();
     void stopDispatching();
     bool isDispatching() const { return m_dispatching; }
 
     NotificationStore &store() { return *m_store; }
 
-    // The lock an application centre holds while it dispatches, beside the store file.
+    // The lock an application centre holds while it dispatches: in the runtime folder,
+    // named after the store file (beside the store file when there is no runtime folder).
     static QString presenceLockPath(const QString &storeFilePath);
     // True while a live application process holds the presence lock of this store.
     bool applicationIsDispatching() const;

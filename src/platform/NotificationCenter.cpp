@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QTimeZone>
 #include <QMetaObject>
 #include <QUuid>
 
@@ -12,7 +13,8 @@
 
 bool NotificationDateComponents::isValid() const
 {
-    return QDate::isValid(year, month, day) && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
+    return QDate::isValid(year, month, day) && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59
+        && utcOffsetSeconds >= -kMaxOffsetSeconds && utcOffsetSeconds <= kMaxOffsetSeconds;
 }
 
 qint64 NotificationDateComponents::minuteKey() const
@@ -20,11 +22,35 @@ qint64 NotificationDateComponents::minuteKey() const
     return ((((qint64(year) * 100 + month) * 100 + day) * 100 + hour) * 100) + minute;
 }
 
+qint64 NotificationDateComponents::instantSecs() const
+{
+    // Days since 1970-01-01 of the proleptic Gregorian date, by arithmetic alone: any
+    // stored values give a number, without a time zone or an invalid QDateTime between.
+    const qint64 y = qint64(year) - (month <= 2 ? 1 : 0);
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const qint64 yoe = y - era * 400;
+    const qint64 mp = (qint64(month) + 9) % 12;
+    const qint64 doy = (153 * mp + 2) / 5 + day - 1;
+    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const qint64 days = era * 146097 + doe - 719468;
+    return days * 86400 + qint64(hour) * 3600 + qint64(minute) * 60 - utcOffsetSeconds;
+}
+
+QDateTime NotificationDateComponents::instant() const
+{
+    return QDateTime::fromSecsSinceEpoch(instantSecs(), QTimeZone::utc());
+}
+
 NotificationDateComponents NotificationDateComponents::fromDateTime(const QDateTime &dateTime)
 {
     const QDate date = dateTime.date();
     const QTime time = dateTime.time();
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute()};
+    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), dateTime.offsetFromUtc()};
+}
+
+NotificationDateComponents NotificationDateComponents::atOffset(const QDateTime &instant, int offsetSeconds)
+{
+    return fromDateTime(instant.toOffsetFromUtc(offsetSeconds));
 }
 
 QString NotificationSlot::athan(int prayer)
@@ -45,7 +71,7 @@ QString NotificationSlot::notice()
 bool NotificationCenter::claimSound(const QString &slot, const NotificationDateComponents &minute)
 {
     QMutexLocker lock(&m_soundClaimsMutex);
-    const QPair<QString, qint64> key(slot, minute.minuteKey());
+    const QPair<QString, qint64> key(slot, minute.instantSecs());
     if (m_soundClaims.contains(key))
         return false;
     m_soundClaims.insert(key);

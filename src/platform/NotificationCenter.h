@@ -36,9 +36,11 @@ private:
     QString m_name;
 };
 
-// A calendar trigger: a Gregorian date and a wall-clock hour and minute, read in the
-// device's time zone at the time of delivery (no seconds, no zone of its own). After
-// a time-zone change the request still fires at the same wall-clock minute.
+// A calendar trigger: a Gregorian date and a clock's hour and minute, with the offset
+// from UTC of that clock. It names one instant (the place's clock time at the place's
+// offset on that day), so a request fires at the same moment whatever the device's own
+// time zone is, before or after it changes. The date, hour and minute are what the
+// notification's texts say.
 struct NotificationDateComponents
 {
     int year = 0;
@@ -46,13 +48,24 @@ struct NotificationDateComponents
     int day = 0;
     int hour = 0;
     int minute = 0;
+    // Seconds east of UTC of the clock that reads this date and minute.
+    int utcOffsetSeconds = 0;
 
-    // A real Gregorian date, hour 0-23, minute 0-59.
+    // The offsets in use on Earth, as seconds east of UTC.
+    static constexpr int kMaxOffsetSeconds = 14 * 3600;
+
+    // A real Gregorian date, hour 0-23, minute 0-59, an offset within +-14 hours.
     bool isValid() const;
-    // yyyyMMddhhmm as one number; orders exactly like the wall clock.
+    // yyyyMMddhhmm as one number: the clock's reading, not the instant.
     qint64 minuteKey() const;
-    // The date and wall-clock minute of `dateTime` in its own time zone.
+    // The instant, in seconds since the epoch.
+    qint64 instantSecs() const;
+    // The instant in UTC.
+    QDateTime instant() const;
+    // The date and minute of `dateTime` in its own time zone, with its offset there.
     static NotificationDateComponents fromDateTime(const QDateTime &dateTime);
+    // The minute that holds `instant`, read on a clock `offsetSeconds` east of UTC.
+    static NotificationDateComponents atOffset(const QDateTime &instant, int offsetSeconds);
 
     bool operator==(const NotificationDateComponents &) const = default;
 };
@@ -131,8 +144,8 @@ public:
     // Requests that are armed and not delivered yet, by trigger time.
     virtual QList<NotificationRequest> pendingRequests() const = 0;
 
-    // Claims the sound of `slot` for the wall-clock minute `minute`; true for the first
-    // caller only, across every process that shares the centre's requests. Whoever
+    // Claims the sound of `slot` for the minute `minute` (its instant, whatever clock
+    // reads it); true for the first caller only, across every process that shares the centre's requests. Whoever
     // plays an athan or a reminder sound claims it first. This implementation remembers
     // the claims of this process.
     virtual bool claimSound(const QString &slot, const NotificationDateComponents &minute);
@@ -148,5 +161,5 @@ public:
 
 private:
     QMutex m_soundClaimsMutex;
-    QSet<QPair<QString, qint64>> m_soundClaims;
+    QSet<QPair<QString, qint64>> m_soundClaims;  // slot, instant in seconds
 };

@@ -1,6 +1,8 @@
 #include "platform/NotificationStore.h"
 
+#include "platform/Clock.h"
 #include "platform/LogCategories.h"
+#include "platform/RuntimeFolder.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -9,22 +11,30 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QStandardPaths>
+#include <QTimeZone>
+#include <QUrl>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 // 2 added the delivery error of a request the desktop could not show; 3 the slot of a
-// request and the claimed sounds.
-constexpr int SchemaVersion = 3;
+// request and the claimed sounds; 4 the offset of the clock a request's trigger is read
+// on, and the claimed sounds by instant.
+constexpr int SchemaVersion = 4;
 constexpr int BusyTimeoutMsecs = 5000;
 constexpr qint64 KeepDeliveredMsecs = 7LL * 24 * 3600 * 1000;
 // A request the desktop failed to show is tried again after this long (once a minute:
 // the dispatcher wakes at every minute, a little after it).
 constexpr qint64 RetryAfterMsecs = 50LL * 1000;
+// How often a store that cannot write its file tries to open it for writing again.
+constexpr qint64 RetryWritableMsecs = 60LL * 1000;
 
 void warnStore(const QString &line)
 {
@@ -44,7 +54,7 @@ bool isCorruption(const SQLite::Exception &e)
 
 QString text(const SQLite::Column &column)
 {
-    return QString::fromUtf8(column.getText());
+    return column.isNull() ? QString() : QString::fromUtf8(column.getText());
 }
 
 std::string utf8(const QString &value)
@@ -52,31 +62,190 @@ std::string utf8(const QString &value)
     return value.toUtf8().toStdString();
 }
 
-constexpr const char *RequestColumns =
-    "identifier, title, body, sound_kind, sound_name, year, month, day, hour, minute, slot";
-
-NotificationRequest readRequest(SQLite::Statement &query, int first)
+// A request written by a build before the offset was stored was meant for the device's
+// wall clock: it is read on the device's clock as it is now.
+int deviceOffsetAt(const NotificationDateComponents &t)
 {
-    NotificationRequest r;
-    r.identifier = text(query.getColumn(first + 0));
-    r.title = text(query.getColumn(first + 1));
-    r.body = text(query.getColumn(first + 2));
-    const int kind = query.getColumn(first + 3).getInt();
-    const QString name = text(query.getColumn(first + 4));
-    if (kind == int(NotificationSound::Kind::Named))
-        r.sound = NotificationSound::named(name);
-    else if (kind == int(NotificationSound::Kind::Default))
-        r.sound = NotificationSound::defaultSound();
-    r.trigger.year = query.getColumn(first + 5).getInt();
-    r.trigger.month = query.getColumn(first + 6).getInt();
-    r.trigger.day = query.getColumn(first + 7).getInt();
-    r.trigger.hour = query.getColumn(first + 8).getInt();
-    r.trigger.minute = query.getColumn(first + 9).getInt();
-    r.slot = query.getColumn(first + 10).isNull() ? QString() : text(query.getColumn(first + 10));
-    return r;
+    const QTimeZone zone = Clock::instance().timeZone();
+    const QDateTime local(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute), zone);
+    return local.isValid() ? local.offsetFromUtc() : zone.offsetFromUtc(QDateTime::currentDateTimeUtc());
+}
+
+bool hasColumn(SQLite::Database &db, const char *table, const char *column)
+{
+    SQLite::Statement info(db, std::string("PRAGMA table_info(") + table + ")");
+    while (info.executeStep()) {
+        if (info.getColumn(1).getString() == column)
+            return true;
+    }
+    return false;
+}
+
+// Why the open file cannot serve as a store, or an empty text when it can.
+QString damageOf(SQLite::Database &db)
+{
+    // Damage behind an intact first page opens without complaint and only shows when a
+    // write reaches it; the store is small, so the whole file is checked here.
+    SQLite::Statement check(db, "PRAGMA quick_check");
+    while (check.executeStep()) {
+        const std::string row = check.getColumn(0).getString();
+        if (row != "ok")
+            return QStringLiteral("damaged: %1").arg(QString::fromStdString(row));
+    }
+    // A table of ours with columns missing (another program's, or an old experiment)
+    // would keep every change of the schema failing, start after start.
+    struct Table
+    {
+        const char *name;
+        std::vector<std::string> columns;
+    };
+    const Table tables[] = {
+        {"requests", {"id", "identifier", "title", "body", "sound_kind", "sound_name", "year", "month", "day",
+                      "hour", "minute", "minute_key", "added_at", "delivered_at", "outcome"}},
+        {"permission", {"id", "status", "options", "decided_at"}},
+    };
+    for (const Table &table : tables) {
+        SQLite::Statement info(db, std::string("PRAGMA table_info(") + table.name + ")");
+        std::vector<std::string> present;
+        while (info.executeStep())
+            present.push_back(info.getColumn(1).getString());
+        if (present.empty())
+            continue; // made by the schema
+        for (const std::string &column : table.columns) {
+            if (std::find(present.begin(), present.end(), column) == present.end())
+                return QStringLiteral("the %1 table has no column %2")
+                    .arg(QString::fromLatin1(table.name), QString::fromStdString(column));
+        }
+    }
+    return {};
+}
+
+bool hasTable(SQLite::Database &db, const char *table)
+{
+    SQLite::Statement query(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    query.bind(1, table);
+    return query.executeStep();
+}
+
+// Brings the file to the present layout. A file already there is not written to at all,
+// so a full disk does not stop it from being opened.
+void applySchema(SQLite::Database &db)
+{
+    db.exec("PRAGMA journal_mode=WAL");
+    db.exec("PRAGMA synchronous=FULL");
+    db.exec("PRAGMA foreign_keys=ON");
+    const int version = db.execAndGet("PRAGMA user_version").getInt();
+    if (version > SchemaVersion) {
+        // Written by a newer build: read and write what we know, touch nothing else.
+        return;
+    }
+    if (version == SchemaVersion && hasTable(db, "requests") && hasTable(db, "permission")
+        && hasTable(db, "sound_claims") && hasColumn(db, "requests", "utc_offset"))
+        return;
+
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+    db.exec(
+        "CREATE TABLE IF NOT EXISTS requests ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " identifier TEXT NOT NULL,"
+        " title TEXT NOT NULL,"
+        " body TEXT NOT NULL,"
+        " sound_kind INTEGER NOT NULL,"
+        " sound_name TEXT NOT NULL,"
+        " year INTEGER NOT NULL, month INTEGER NOT NULL, day INTEGER NOT NULL,"
+        " hour INTEGER NOT NULL, minute INTEGER NOT NULL,"
+        " minute_key INTEGER NOT NULL,"   // yyyyMMddhhmm of the trigger's clock
+        " added_at INTEGER NOT NULL,"     // ms since the epoch
+        " delivered_at INTEGER,"          // ms since the epoch of the last attempt; NULL while pending
+        " outcome TEXT,"                  // 'delivered', 'missed', 'duplicate' or 'failed' (retried while recent)
+        " error TEXT,"                    // why the desktop did not show it
+        " slot TEXT,"                     // NotificationSlot; NULL from the first two formats
+        " utc_offset INTEGER)");          // seconds east of UTC of the trigger's clock; NULL from
+                                          // the first three formats, which meant the device's clock
+    // The columns later formats added, looked up rather than inferred from the version.
+    if (!hasColumn(db, "requests", "error"))
+        db.exec("ALTER TABLE requests ADD COLUMN error TEXT");
+    if (!hasColumn(db, "requests", "slot"))
+        db.exec("ALTER TABLE requests ADD COLUMN slot TEXT");
+    if (!hasColumn(db, "requests", "utc_offset"))
+        db.exec("ALTER TABLE requests ADD COLUMN utc_offset INTEGER");
+    db.exec("CREATE INDEX IF NOT EXISTS requests_due ON requests(delivered_at, minute_key)");
+    db.exec("CREATE INDEX IF NOT EXISTS requests_identifier ON requests(identifier)");
+    db.exec("CREATE INDEX IF NOT EXISTS requests_slot ON requests(slot, minute_key)");
+    // One sound per slot and instant, whichever process plays it.
+    db.exec(
+        "CREATE TABLE IF NOT EXISTS sound_claims ("
+        " slot TEXT NOT NULL,"
+        " at_secs INTEGER NOT NULL,"      // the instant of the minute, s since the epoch
+        " claimed_at INTEGER NOT NULL,"   // ms since the epoch
+        " PRIMARY KEY (slot, at_secs))");
+    db.exec(
+        "CREATE TABLE IF NOT EXISTS permission ("
+        " id INTEGER PRIMARY KEY CHECK (id = 1),"
+        " status INTEGER NOT NULL,"
+        " options INTEGER NOT NULL,"
+        " decided_at INTEGER NOT NULL)");
+    db.exec("PRAGMA user_version=" + std::to_string(SchemaVersion));
+    transaction.commit();
+}
+
+// The side file's own layout: what the store file could not take, keyed so that every
+// process finds it for the same request.
+void applyLedgerSchema(SQLite::Database &db)
+{
+    db.exec("PRAGMA journal_mode=WAL");
+    db.exec(
+        "CREATE TABLE IF NOT EXISTS claims ("
+        " identifier TEXT NOT NULL,"
+        " at_secs INTEGER NOT NULL,"      // the request's instant
+        " slot TEXT, title TEXT, body TEXT,"
+        " outcome TEXT NOT NULL,"
+        " error TEXT,"
+        " claimed_at INTEGER NOT NULL,"   // ms since the epoch
+        " PRIMARY KEY (identifier, at_secs))");
+    db.exec(
+        "CREATE TABLE IF NOT EXISTS sound_claims ("
+        " slot TEXT NOT NULL, at_secs INTEGER NOT NULL, claimed_at INTEGER NOT NULL,"
+        " PRIMARY KEY (slot, at_secs))");
+    db.exec(
+        "CREATE TABLE IF NOT EXISTS permission ("
+        " id INTEGER PRIMARY KEY CHECK (id = 1),"
+        " status INTEGER NOT NULL, options INTEGER NOT NULL, decided_at INTEGER NOT NULL)");
+}
+
+AuthorizationStatus statusFromInt(int status)
+{
+    if (status == int(AuthorizationStatus::Denied))
+        return AuthorizationStatus::Denied;
+    if (status == int(AuthorizationStatus::Authorized))
+        return AuthorizationStatus::Authorized;
+    return AuthorizationStatus::NotDetermined;
+}
+
+void storePermission(SQLite::Database &db, int status, int options, qint64 decidedAt)
+{
+    SQLite::Statement query(db,
+                            "INSERT INTO permission (id, status, options, decided_at) VALUES (1, ?, ?, ?)"
+                            " ON CONFLICT(id) DO UPDATE SET status = excluded.status,"
+                            " options = excluded.options, decided_at = excluded.decided_at");
+    query.bind(1, status);
+    query.bind(2, options);
+    query.bind(3, static_cast<int64_t>(decidedAt));
+    query.exec();
 }
 
 } // namespace
+
+// One stored request and what became of it.
+struct NotificationStore::Row
+{
+    qint64 id = 0;
+    NotificationRequest request;
+    qint64 instant = 0;        // s since the epoch
+    qint64 deliveredAt = 0;    // ms since the epoch of the last attempt, unless pending
+    QString outcome;           // empty while pending
+    bool fromLedger = false;   // the outcome is the side file's
+};
 
 NotificationStore::NotificationStore(const QString &filePath)
     : m_filePath(filePath)
@@ -85,6 +254,7 @@ NotificationStore::NotificationStore(const QString &filePath)
         openInMemory();
         return;
     }
+    m_ledgerPath = RuntimeFolder::fileFor(filePath, QStringLiteral("claims.sqlite"));
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     if (open(filePath))
         return;
@@ -109,16 +279,21 @@ bool NotificationStore::open(const QString &path)
                                                       BusyTimeoutMsecs);
             why = damage();
             if (why.isEmpty()) {
+                // SQLite opens a file it may only read for reading without a word.
+                if (sqlite3_db_readonly(m_db->getHandle(), "main") == 1) {
+                    m_db.reset();
+                    return openReadOnly(path, QStringLiteral("the file is read-only"));
+                }
                 createSchema();
-                m_persistent = true;
+                m_access = Access::ReadWrite;
+                readLayout();
                 return true;
             }
         } catch (const SQLite::Exception &e) {
             if (!isCorruption(e)) {
+                // Not damage: the file or its folder cannot be written (read-only, full).
                 m_db.reset();
-                warnStore(QStringLiteral("Cannot open the notification store %1 (%2); notifications are kept in memory only.")
-                              .arg(path, errorText(e)));
-                return false;
+                return openReadOnly(path, errorText(e));
             }
             why = errorText(e);
         }
@@ -134,42 +309,44 @@ bool NotificationStore::open(const QString &path)
     return false;
 }
 
-QString NotificationStore::damage()
+bool NotificationStore::openReadOnly(const QString &path, const QString &why)
 {
-    // Damage behind an intact first page opens without complaint and only shows when a
-    // write reaches it; the store is small, so the whole file is checked here.
-    SQLite::Statement check(*m_db, "PRAGMA quick_check");
-    while (check.executeStep()) {
-        const std::string row = check.getColumn(0).getString();
-        if (row != "ok")
-            return QStringLiteral("damaged: %1").arg(QString::fromStdString(row));
-    }
-    // A table of ours with columns missing (another program's, or an old experiment)
-    // would keep every change of the schema failing, start after start.
-    struct Table
-    {
-        const char *name;
-        std::vector<std::string> columns;
-    };
-    const Table tables[] = {
-        {"requests", {"id", "identifier", "title", "body", "sound_kind", "sound_name", "year", "month", "day",
-                      "hour", "minute", "minute_key", "added_at", "delivered_at", "outcome"}},
-        {"permission", {"id", "status", "options", "decided_at"}},
-    };
-    for (const Table &table : tables) {
-        SQLite::Statement info(*m_db, std::string("PRAGMA table_info(") + table.name + ")");
-        std::vector<std::string> present;
-        while (info.executeStep())
-            present.push_back(info.getColumn(1).getString());
-        if (present.empty())
-            continue; // made by createSchema()
-        for (const std::string &column : table.columns) {
-            if (std::find(present.begin(), present.end(), column) == present.end())
-                return QStringLiteral("the %1 table has no column %2")
-                    .arg(QString::fromLatin1(table.name), QString::fromStdString(column));
+    if (QFileInfo::exists(path)) {
+        // A WAL file needs its shared-memory file beside it even to be read; in a folder
+        // that cannot be written nobody can change the file either, so it is read as
+        // immutable when that file is missing.
+        const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+        for (const char *mode : {"?mode=ro", "?immutable=1"}) {
+            try {
+                auto db = std::make_unique<SQLite::Database>((url + mode).toStdString(),
+                                                             SQLite::OPEN_READONLY | SQLite::OPEN_URI,
+                                                             BusyTimeoutMsecs);
+                if (!damageOf(*db).isEmpty() || !hasTable(*db, "requests"))
+                    break;
+                db->execAndGet("SELECT count(*) FROM requests");
+                m_db = std::move(db);
+                m_access = Access::ReadOnly;
+                m_accessProblem = why;
+                // The line below says where deliveries are recorded from now on.
+                m_ledgerAnnounced = true;
+                readLayout();
+                warnStore(QStringLiteral("The notification store %1 cannot be written (%2); what it holds is still "
+                                         "delivered (recorded in %3), but nothing new can be armed until it can.")
+                              .arg(path, why, m_ledgerPath.isEmpty() ? QStringLiteral("memory") : m_ledgerPath));
+                return true;
+            } catch (const std::exception &) {
+            }
         }
     }
-    return {};
+    m_accessProblem = why;
+    warnStore(QStringLiteral("Cannot open the notification store %1 (%2); notifications are kept in memory only.")
+                  .arg(path, why));
+    return false;
+}
+
+QString NotificationStore::damage()
+{
+    return damageOf(*m_db);
 }
 
 void NotificationStore::moveAside(const QString &path, const QString &why)
@@ -187,85 +364,111 @@ void NotificationStore::moveAside(const QString &path, const QString &why)
 
 void NotificationStore::openInMemory()
 {
-    m_persistent = false;
+    m_access = Access::Memory;
     m_db = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     createSchema();
+    readLayout();
 }
 
 void NotificationStore::createSchema()
 {
-    m_db->exec("PRAGMA journal_mode=WAL");
-    m_db->exec("PRAGMA synchronous=FULL");
-    m_db->exec("PRAGMA foreign_keys=ON");
-    const int version = m_db->execAndGet("PRAGMA user_version").getInt();
-    if (version > SchemaVersion) {
-        // Written by a newer build: read and write what we know, touch nothing else.
-        return;
+    applySchema(*m_db);
+}
+
+void NotificationStore::readLayout()
+{
+    try {
+        m_hasSlot = hasColumn(*m_db, "requests", "slot");
+        m_hasOffset = hasColumn(*m_db, "requests", "utc_offset");
+        m_hasError = hasColumn(*m_db, "requests", "error");
+        m_hasSoundClaims = hasTable(*m_db, "sound_claims");
+    } catch (const std::exception &e) {
+        warnStore(QStringLiteral("Cannot read the layout of the notification store: %1").arg(errorText(e)));
     }
-    SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
-    m_db->exec(
-        "CREATE TABLE IF NOT EXISTS requests ("
-        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-        " identifier TEXT NOT NULL,"
-        " title TEXT NOT NULL,"
-        " body TEXT NOT NULL,"
-        " sound_kind INTEGER NOT NULL,"
-        " sound_name TEXT NOT NULL,"
-        " year INTEGER NOT NULL, month INTEGER NOT NULL, day INTEGER NOT NULL,"
-        " hour INTEGER NOT NULL, minute INTEGER NOT NULL,"
-        " minute_key INTEGER NOT NULL,"   // yyyyMMddhhmm, local wall clock
-        " added_at INTEGER NOT NULL,"     // ms since the epoch
-        " delivered_at INTEGER,"          // ms since the epoch of the last attempt; NULL while pending
-        " outcome TEXT,"                  // 'delivered', 'missed' or 'failed' (retried while recent)
-        " error TEXT,"                    // why the desktop did not show it
-        " slot TEXT)");                   // NotificationSlot; NULL from the first two formats
-    // The columns later formats added, looked up rather than inferred from the version.
-    bool hasError = false;
-    bool hasSlot = false;
-    {
-        SQLite::Statement columns(*m_db, "PRAGMA table_info(requests)");
-        while (columns.executeStep()) {
-            const std::string name = columns.getColumn(1).getString();
-            hasError = hasError || name == "error";
-            hasSlot = hasSlot || name == "slot";
+}
+
+void NotificationStore::retryWritable(qint64 atMsecs)
+{
+    if (m_access == Access::ReadWrite || m_filePath.isEmpty())
+        return;
+    if (m_lastRetryMsecs != 0 && atMsecs - m_lastRetryMsecs < RetryWritableMsecs && atMsecs >= m_lastRetryMsecs)
+        return;
+    m_lastRetryMsecs = atMsecs;
+    try {
+        QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+        auto db = std::make_unique<SQLite::Database>(QFile::encodeName(m_filePath).toStdString(),
+                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                     BusyTimeoutMsecs);
+        // A damaged file is left to the next start, which moves it aside.
+        if (!damageOf(*db).isEmpty() || sqlite3_db_readonly(db->getHandle(), "main") == 1)
+            return;
+        applySchema(*db);
+        // What memory held (nothing armed can be there: arming needs the file) is the
+        // permission decision, kept by the side file too.
+        m_db = std::move(db);
+        m_access = Access::ReadWrite;
+        m_accessProblem.clear();
+        readLayout();
+        qCInfo(lcNotifications).noquote() << "The notification store" << m_filePath << "can be written again.";
+    } catch (const std::exception &) {
+    }
+}
+
+SQLite::Database *NotificationStore::ledger(bool create) const
+{
+    if (m_ledger)
+        return m_ledger.get();
+    const bool exists = !m_ledgerPath.isEmpty() && QFileInfo::exists(m_ledgerPath);
+    if (!exists && !create)
+        return nullptr;
+    if (!m_ledgerPath.isEmpty()) {
+        try {
+            auto db = std::make_unique<SQLite::Database>(QFile::encodeName(m_ledgerPath).toStdString(),
+                                                         SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                         BusyTimeoutMsecs);
+            applyLedgerSchema(*db);
+            m_ledger = std::move(db);
+            return m_ledger.get();
+        } catch (const std::exception &e) {
+            warnStore(QStringLiteral("Cannot open %1 (%2); what the notification store cannot take is kept in "
+                                     "memory.")
+                          .arg(m_ledgerPath, errorText(e)));
         }
     }
-    if (!hasError)
-        m_db->exec("ALTER TABLE requests ADD COLUMN error TEXT");
-    if (!hasSlot)
-        m_db->exec("ALTER TABLE requests ADD COLUMN slot TEXT");
-    m_db->exec("CREATE INDEX IF NOT EXISTS requests_due ON requests(delivered_at, minute_key)");
-    m_db->exec("CREATE INDEX IF NOT EXISTS requests_identifier ON requests(identifier)");
-    m_db->exec("CREATE INDEX IF NOT EXISTS requests_slot ON requests(slot, minute_key)");
-    // One sound per slot and minute, whichever process plays it.
-    m_db->exec(
-        "CREATE TABLE IF NOT EXISTS sounds ("
-        " slot TEXT NOT NULL,"
-        " minute_key INTEGER NOT NULL,"
-        " claimed_at INTEGER NOT NULL,"   // ms since the epoch
-        " PRIMARY KEY (slot, minute_key))");
-    m_db->exec(
-        "CREATE TABLE IF NOT EXISTS permission ("
-        " id INTEGER PRIMARY KEY CHECK (id = 1),"
-        " status INTEGER NOT NULL,"
-        " options INTEGER NOT NULL,"
-        " decided_at INTEGER NOT NULL)");
-    m_db->exec("PRAGMA user_version=" + std::to_string(SchemaVersion));
-    transaction.commit();
+    // In memory: this process still never shows a request twice.
+    m_ledger = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    applyLedgerSchema(*m_ledger);
+    return m_ledger.get();
+}
+
+void NotificationStore::announceLedger(const QString &why) const
+{
+    if (m_ledgerAnnounced)
+        return;
+    m_ledgerAnnounced = true;
+    warnStore(QStringLiteral("The notification store %1 cannot be written (%2); deliveries are recorded in %3 "
+                             "until it can.")
+                  .arg(m_filePath.isEmpty() ? QStringLiteral("(memory)") : m_filePath, why,
+                       m_ledgerPath.isEmpty() ? QStringLiteral("memory") : m_ledgerPath));
 }
 
 AuthorizationStatus NotificationStore::authorization() const
 {
     QMutexLocker lock(&m_mutex);
+    // A decision the file could not take is the latest one.
+    try {
+        if (SQLite::Database *side = ledger(false)) {
+            SQLite::Statement query(*side, "SELECT status FROM permission WHERE id = 1");
+            if (query.executeStep())
+                return statusFromInt(query.getColumn(0).getInt());
+        }
+    } catch (const std::exception &e) {
+        warnStore(QStringLiteral("Cannot read the notification permission: %1").arg(errorText(e)));
+    }
     try {
         SQLite::Statement query(*m_db, "SELECT status FROM permission WHERE id = 1");
-        if (query.executeStep()) {
-            const int status = query.getColumn(0).getInt();
-            if (status == int(AuthorizationStatus::Denied))
-                return AuthorizationStatus::Denied;
-            if (status == int(AuthorizationStatus::Authorized))
-                return AuthorizationStatus::Authorized;
-        }
+        if (query.executeStep())
+            return statusFromInt(query.getColumn(0).getInt());
     } catch (const std::exception &e) {
         warnStore(QStringLiteral("Cannot read the notification permission: %1").arg(errorText(e)));
     }
@@ -275,15 +478,22 @@ AuthorizationStatus NotificationStore::authorization() const
 bool NotificationStore::setAuthorization(AuthorizationStatus status, AuthorizationOptions options)
 {
     QMutexLocker lock(&m_mutex);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QString why = m_accessProblem;
+    if (m_access != Access::ReadOnly) {
+        try {
+            storePermission(*m_db, int(status), int(options.toInt()), now);
+            if (SQLite::Database *side = ledger(false))
+                side->exec("DELETE FROM permission");
+            return true;
+        } catch (const std::exception &e) {
+            why = errorText(e);
+        }
+    }
+    // The user has answered: kept where it can be, so the question is not asked again.
     try {
-        SQLite::Statement query(*m_db,
-                                "INSERT INTO permission (id, status, options, decided_at) VALUES (1, ?, ?, ?)"
-                                " ON CONFLICT(id) DO UPDATE SET status = excluded.status,"
-                                " options = excluded.options, decided_at = excluded.decided_at");
-        query.bind(1, int(status));
-        query.bind(2, int(options.toInt()));
-        query.bind(3, static_cast<int64_t>(QDateTime::currentMSecsSinceEpoch()));
-        query.exec();
+        announceLedger(why);
+        storePermission(*ledger(true), int(status), int(options.toInt()), now);
         return true;
     } catch (const std::exception &e) {
         warnStore(QStringLiteral("Cannot store the notification permission: %1").arg(errorText(e)));
@@ -300,8 +510,8 @@ QString invalidReason(const NotificationRequest &request)
         return QStringLiteral("Repeating notifications are not supported.");
     if (!request.trigger.isValid()) {
         const auto &t = request.trigger;
-        return QStringLiteral("Invalid trigger date %1-%2-%3 %4:%5.")
-            .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute);
+        return QStringLiteral("Invalid trigger date %1-%2-%3 %4:%5 (UTC offset %6 s).")
+            .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute).arg(t.utcOffsetSeconds);
     }
     if (request.sound.kind() == NotificationSound::Kind::Named && request.sound.name().isEmpty())
         return QStringLiteral("A named notification sound needs a file name.");
@@ -338,6 +548,7 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
                                                               const NotificationDateComponents &now,
                                                               QStringList *errors, bool replaceAll)
 {
+    const qint64 nowSecs = now.instantSecs();
     QList<AddOutcome> outcomes(requests.size(), AddOutcome::Armed);
     QStringList messages(requests.size());
     QList<qsizetype> toWrite;
@@ -345,7 +556,7 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
         messages[i] = invalidReason(requests[i]);
         if (!messages[i].isEmpty())
             outcomes[i] = AddOutcome::Failed;
-        else if (requests[i].trigger.minuteKey() < now.minuteKey())
+        else if (requests[i].trigger.instantSecs() + 60 <= nowSecs)  // its minute is over
             outcomes[i] = AddOutcome::AlreadyPast;
         else
             toWrite.append(i);
@@ -354,37 +565,64 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
     if (!toWrite.isEmpty() || replaceAll) {
         QMutexLocker lock(&m_mutex);
         try {
+            if (m_access == Access::ReadOnly)
+                throw std::runtime_error(utf8(m_accessProblem));
             SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
             if (replaceAll)
                 m_db->exec("DELETE FROM requests WHERE delivered_at IS NULL");
             SQLite::Statement shown(*m_db,
-                                    "SELECT 1 FROM requests WHERE delivered_at IS NOT NULL AND minute_key = ?"
-                                    " AND title = ? AND body = ? LIMIT 1");
+                                    "SELECT year, month, day, hour, minute, utc_offset FROM requests"
+                                    " WHERE delivered_at IS NOT NULL AND outcome IN ('delivered', 'failed')"
+                                    " AND title = ? AND body = ?");
             SQLite::Statement shownSlot(*m_db,
-                                        "SELECT 1 FROM requests WHERE delivered_at IS NOT NULL AND minute_key = ?"
-                                        " AND slot = ? LIMIT 1");
+                                        "SELECT year, month, day, hour, minute, utc_offset FROM requests"
+                                        " WHERE delivered_at IS NOT NULL AND outcome IN ('delivered', 'failed')"
+                                        " AND slot = ?");
             SQLite::Statement replace(*m_db, "DELETE FROM requests WHERE identifier = ? AND delivered_at IS NULL");
             SQLite::Statement insert(*m_db,
                                      "INSERT INTO requests (identifier, title, body, sound_kind, sound_name,"
-                                     " year, month, day, hour, minute, minute_key, added_at, slot)"
-                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                                     " year, month, day, hour, minute, minute_key, added_at, slot, utc_offset)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            SQLite::Database *side = ledger(false);
             const qint64 addedAt = QDateTime::currentMSecsSinceEpoch();
             for (const qsizetype i : toWrite) {
                 const NotificationRequest &request = requests[i];
-                const qint64 key = request.trigger.minuteKey();
-                if (key == now.minuteKey()) {
+                const qint64 instant = request.trigger.instantSecs();
+                if (instant <= nowSecs) {
                     // A re-arm during the minute of a notification already shown must not show
                     // it twice, in whatever language or time format it comes back.
                     SQLite::Statement &check = request.slot.isEmpty() ? shown : shownSlot;
                     check.reset();
-                    check.bind(1, static_cast<int64_t>(key));
                     if (request.slot.isEmpty()) {
-                        check.bind(2, utf8(request.title));
-                        check.bind(3, utf8(request.body));
+                        check.bind(1, utf8(request.title));
+                        check.bind(2, utf8(request.body));
                     } else {
-                        check.bind(2, utf8(request.slot));
+                        check.bind(1, utf8(request.slot));
                     }
-                    if (check.executeStep()) {
+                    bool already = false;
+                    while (!already && check.executeStep()) {
+                        NotificationDateComponents t{check.getColumn(0).getInt(), check.getColumn(1).getInt(),
+                                                     check.getColumn(2).getInt(), check.getColumn(3).getInt(),
+                                                     check.getColumn(4).getInt(), 0};
+                        t.utcOffsetSeconds = check.getColumn(5).isNull() ? deviceOffsetAt(t) : check.getColumn(5).getInt();
+                        already = t.instantSecs() == instant;
+                    }
+                    if (!already && side) {
+                        SQLite::Statement claimed(*side, request.slot.isEmpty()
+                                                             ? "SELECT 1 FROM claims WHERE at_secs = ? AND outcome IN"
+                                                               " ('delivered', 'failed') AND title = ? AND body = ?"
+                                                             : "SELECT 1 FROM claims WHERE at_secs = ? AND outcome IN"
+                                                               " ('delivered', 'failed') AND slot = ?");
+                        claimed.bind(1, static_cast<int64_t>(instant));
+                        if (request.slot.isEmpty()) {
+                            claimed.bind(2, utf8(request.title));
+                            claimed.bind(3, utf8(request.body));
+                        } else {
+                            claimed.bind(2, utf8(request.slot));
+                        }
+                        already = claimed.executeStep();
+                    }
+                    if (already) {
                         outcomes[i] = AddOutcome::AlreadyPast;
                         continue;
                     }
@@ -404,12 +642,13 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
                 insert.bind(8, request.trigger.day);
                 insert.bind(9, request.trigger.hour);
                 insert.bind(10, request.trigger.minute);
-                insert.bind(11, static_cast<int64_t>(key));
+                insert.bind(11, static_cast<int64_t>(request.trigger.minuteKey()));
                 insert.bind(12, static_cast<int64_t>(addedAt));
                 if (request.slot.isEmpty())
                     insert.bind(13);
                 else
                     insert.bind(13, utf8(request.slot));
+                insert.bind(14, request.trigger.utcOffsetSeconds);
                 insert.exec();
             }
             transaction.commit();
@@ -432,6 +671,8 @@ int NotificationStore::removeAllPending()
 {
     QMutexLocker lock(&m_mutex);
     try {
+        if (m_access == Access::ReadOnly)
+            throw std::runtime_error(utf8(m_accessProblem));
         return m_db->exec("DELETE FROM requests WHERE delivered_at IS NULL");
     } catch (const std::exception &e) {
         warnStore(QStringLiteral("Cannot remove the pending notifications: %1").arg(errorText(e)));
@@ -439,112 +680,283 @@ int NotificationStore::removeAllPending()
     }
 }
 
+QList<NotificationStore::Row> NotificationStore::readRows() const
+{
+    QList<Row> rows;
+    std::string columns =
+        "id, identifier, title, body, sound_kind, sound_name, year, month, day, hour, minute, delivered_at, outcome";
+    columns += m_hasSlot ? ", slot" : ", NULL";
+    columns += m_hasOffset ? ", utc_offset" : ", NULL";
+    SQLite::Statement query(*m_db, "SELECT " + columns + " FROM requests ORDER BY id");
+    while (query.executeStep()) {
+        Row row;
+        row.id = query.getColumn(0).getInt64();
+        NotificationRequest &r = row.request;
+        r.identifier = text(query.getColumn(1));
+        r.title = text(query.getColumn(2));
+        r.body = text(query.getColumn(3));
+        const int kind = query.getColumn(4).getInt();
+        if (kind == int(NotificationSound::Kind::Named))
+            r.sound = NotificationSound::named(text(query.getColumn(5)));
+        else if (kind == int(NotificationSound::Kind::Default))
+            r.sound = NotificationSound::defaultSound();
+        r.trigger.year = query.getColumn(6).getInt();
+        r.trigger.month = query.getColumn(7).getInt();
+        r.trigger.day = query.getColumn(8).getInt();
+        r.trigger.hour = query.getColumn(9).getInt();
+        r.trigger.minute = query.getColumn(10).getInt();
+        const bool pending = query.getColumn(11).isNull();
+        row.deliveredAt = pending ? 0 : query.getColumn(11).getInt64();
+        // An attempt without a known outcome (not written by any build) counts as shown.
+        row.outcome = pending ? QString() : text(query.getColumn(12));
+        if (!pending && row.outcome.isEmpty())
+            row.outcome = QStringLiteral("delivered");
+        r.slot = text(query.getColumn(13));
+        r.trigger.utcOffsetSeconds =
+            query.getColumn(14).isNull() ? deviceOffsetAt(r.trigger) : query.getColumn(14).getInt();
+        row.instant = r.trigger.instantSecs();
+        rows.append(row);
+    }
+
+    // What was claimed while the file could not be written.
+    if (SQLite::Database *side = ledger(false)) {
+        QHash<QPair<QString, qint64>, std::pair<QString, qint64>> claims;
+        SQLite::Statement claimed(*side, "SELECT identifier, at_secs, outcome, claimed_at FROM claims");
+        while (claimed.executeStep()) {
+            claims.insert({text(claimed.getColumn(0)), claimed.getColumn(1).getInt64()},
+                          {text(claimed.getColumn(2)), claimed.getColumn(3).getInt64()});
+        }
+        for (Row &row : rows) {
+            if (!row.outcome.isEmpty() && row.outcome != QLatin1String("failed"))
+                continue;
+            const auto found = claims.constFind({row.request.identifier, row.instant});
+            if (found == claims.constEnd() || (!row.outcome.isEmpty() && found->second < row.deliveredAt))
+                continue;
+            row.outcome = found->first;
+            row.deliveredAt = found->second;
+            row.fromLedger = true;
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+        return a.instant != b.instant ? a.instant < b.instant : a.id < b.id;
+    });
+    return rows;
+}
+
 QList<NotificationRequest> NotificationStore::pending() const
 {
     QMutexLocker lock(&m_mutex);
     QList<NotificationRequest> result;
     try {
-        SQLite::Statement query(*m_db, std::string("SELECT ") + RequestColumns
-                                           + " FROM requests WHERE delivered_at IS NULL ORDER BY minute_key, id");
-        while (query.executeStep())
-            result.append(readRequest(query, 0));
+        for (const Row &row : readRows()) {
+            if (row.outcome.isEmpty())
+                result.append(row.request);
+        }
     } catch (const std::exception &e) {
         warnStore(QStringLiteral("Cannot read the pending notifications: %1").arg(errorText(e)));
     }
     return result;
 }
 
+namespace {
+
+// What one claim does to each row it takes.
+struct Decision
+{
+    qsizetype index;
+    QString outcome;  // "delivered", "missed" or "duplicate"
+    bool retry;
+};
+
+QList<Decision> decideClaims(const auto &rows, qint64 nowSecs, qint64 oldestSecs, qint64 claimedAtMsecs)
+{
+    // Slots already shown, by instant: a second request of the same slot and instant
+    // (armed again in another language during its minute) is never shown.
+    QSet<QPair<QString, qint64>> shown;
+    for (const auto &row : rows) {
+        if (!row.request.slot.isEmpty()
+            && (row.outcome == QLatin1String("delivered") || row.outcome == QLatin1String("failed")))
+            shown.insert({row.request.slot, row.instant});
+    }
+    QList<Decision> decisions;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const auto &row = rows[i];
+        bool retry = false;
+        if (row.outcome.isEmpty()) {
+            if (row.instant > nowSecs)
+                continue;
+        } else if (row.outcome == QLatin1String("failed")) {
+            if (row.instant < oldestSecs || row.deliveredAt > claimedAtMsecs - RetryAfterMsecs)
+                continue;
+            retry = true;
+        } else {
+            continue;
+        }
+        const bool missed = !retry && row.instant < oldestSecs;
+        const bool duplicate =
+            !missed && !retry && !row.request.slot.isEmpty() && shown.contains({row.request.slot, row.instant});
+        if (!missed && !row.request.slot.isEmpty())
+            shown.insert({row.request.slot, row.instant});
+        decisions.append({i, missed ? QStringLiteral("missed") : duplicate ? QStringLiteral("duplicate")
+                                                                          : QStringLiteral("delivered"),
+                          retry});
+    }
+    return decisions;
+}
+
+void addToClaim(NotificationStore::Claim &claim, const auto &row, const Decision &decision)
+{
+    if (decision.outcome == QLatin1String("missed"))
+        claim.missed.append(row.request);
+    else if (decision.outcome == QLatin1String("delivered")) {
+        claim.due.append(row.request);
+        claim.dueRows.append(row.id);
+        claim.dueRetries.append(decision.retry);
+    }
+}
+
+} // namespace
+
 NotificationStore::Claim NotificationStore::claimDue(const NotificationDateComponents &now,
                                                      const NotificationDateComponents &oldestDeliverable,
                                                      qint64 claimedAtMsecs)
 {
     QMutexLocker lock(&m_mutex);
-    Claim claim;
+    retryWritable(claimedAtMsecs);
+    const qint64 nowSecs = now.instantSecs();
+    const qint64 oldestSecs = oldestDeliverable.instantSecs();
+    QString why = m_accessProblem;
+    if (m_access != Access::ReadOnly) {
+        try {
+            // IMMEDIATE takes the write lock before reading, so two processes cannot both
+            // see the same request as pending; the guarded UPDATE makes the claim explicit.
+            SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
+            const QList<Row> rows = readRows();
+            Claim claim = claimDueInFile(rows, nowSecs, oldestSecs, claimedAtMsecs);
+            transaction.commit();
+            return claim;
+        } catch (const std::exception &e) {
+            why = errorText(e);
+        }
+    }
     try {
-        // IMMEDIATE takes the write lock before reading, so two processes cannot both
-        // see the same request as pending; the guarded UPDATE makes the claim explicit.
-        SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
-        // Pending requests whose minute has come, and those the desktop failed to show
-        // that are still recent enough, at most once a minute.
-        SQLite::Statement due(*m_db, std::string("SELECT id, minute_key, outcome IS 'failed', ") + RequestColumns
-                                         + " FROM requests WHERE (delivered_at IS NULL AND minute_key <= ?)"
-                                           " OR (outcome = 'failed' AND minute_key >= ? AND delivered_at <= ?)"
-                                           " ORDER BY minute_key, id");
-        due.bind(1, static_cast<int64_t>(now.minuteKey()));
-        due.bind(2, static_cast<int64_t>(oldestDeliverable.minuteKey()));
-        due.bind(3, static_cast<int64_t>(claimedAtMsecs - RetryAfterMsecs));
-        struct Row
-        {
-            int64_t id;
-            bool missed;
-            bool retry;
-            NotificationRequest request;
-        };
-        QList<Row> rows;
-        while (due.executeStep()) {
-            const bool retry = due.getColumn(2).getInt() != 0;
-            rows.append({due.getColumn(0).getInt64(),
-                         !retry && due.getColumn(1).getInt64() < oldestDeliverable.minuteKey(),
-                         retry,
-                         readRequest(due, 3)});
-        }
-
-        SQLite::Statement mark(*m_db,
-                               "UPDATE requests SET delivered_at = ?, outcome = ?, error = NULL WHERE id = ?"
-                               " AND (delivered_at IS NULL OR outcome = 'failed')");
-        // Another request of the same slot and minute already shown (armed again in
-        // another language during its minute, by an older build or by a plain add):
-        // this one is marked and never shown.
-        SQLite::Statement sameSlot(*m_db,
-                                   "SELECT 1 FROM requests WHERE slot = ? AND minute_key = ? AND id != ?"
-                                   " AND outcome IN ('delivered', 'failed') LIMIT 1");
-        for (const Row &row : rows) {
-            bool duplicate = false;
-            if (!row.missed && !row.retry && !row.request.slot.isEmpty()) {
-                sameSlot.reset();
-                sameSlot.bind(1, utf8(row.request.slot));
-                sameSlot.bind(2, static_cast<int64_t>(row.request.trigger.minuteKey()));
-                sameSlot.bind(3, row.id);
-                duplicate = sameSlot.executeStep();
-            }
-            mark.reset();
-            mark.bind(1, static_cast<int64_t>(claimedAtMsecs));
-            mark.bind(2, row.missed ? "missed" : duplicate ? "duplicate" : "delivered");
-            mark.bind(3, row.id);
-            if (mark.exec() != 1 || duplicate)
-                continue;
-            if (row.missed) {
-                claim.missed.append(row.request);
-            } else {
-                claim.due.append(row.request);
-                claim.dueRows.append(row.id);
-                claim.dueRetries.append(row.retry);
-            }
-        }
-
-        SQLite::Statement prune(*m_db, "DELETE FROM requests WHERE delivered_at IS NOT NULL AND delivered_at < ?");
-        prune.bind(1, static_cast<int64_t>(claimedAtMsecs - KeepDeliveredMsecs));
-        prune.exec();
-        SQLite::Statement pruneSounds(*m_db, "DELETE FROM sounds WHERE claimed_at < ?");
-        pruneSounds.bind(1, static_cast<int64_t>(claimedAtMsecs - KeepDeliveredMsecs));
-        pruneSounds.exec();
-        transaction.commit();
+        announceLedger(why);
+        return claimDueInLedger(nowSecs, oldestSecs, claimedAtMsecs);
     } catch (const std::exception &e) {
         warnStore(QStringLiteral("Cannot read the due notifications: %1").arg(errorText(e)));
         return {};
     }
+}
+
+NotificationStore::Claim NotificationStore::claimDueInFile(const QList<Row> &rows, qint64 nowSecs, qint64 oldestSecs,
+                                                           qint64 claimedAtMsecs)
+{
+    SQLite::Statement mark(*m_db,
+                           "UPDATE requests SET delivered_at = ?, outcome = ?, error = NULL WHERE id = ?"
+                           " AND (delivered_at IS NULL OR outcome = 'failed')");
+    // Claims the side file took while the file could not be written become the file's.
+    for (const Row &row : rows) {
+        if (!row.fromLedger)
+            continue;
+        mark.reset();
+        mark.bind(1, static_cast<int64_t>(row.deliveredAt));
+        mark.bind(2, utf8(row.outcome));
+        mark.bind(3, static_cast<int64_t>(row.id));
+        mark.exec();
+    }
+    Claim claim;
+    for (const Decision &decision : decideClaims(rows, nowSecs, oldestSecs, claimedAtMsecs)) {
+        const Row &row = rows[decision.index];
+        mark.reset();
+        mark.bind(1, static_cast<int64_t>(claimedAtMsecs));
+        mark.bind(2, utf8(decision.outcome));
+        mark.bind(3, static_cast<int64_t>(row.id));
+        if (mark.exec() == 1)
+            addToClaim(claim, row, decision);
+    }
+
+    SQLite::Statement prune(*m_db, "DELETE FROM requests WHERE delivered_at IS NOT NULL AND delivered_at < ?");
+    prune.bind(1, static_cast<int64_t>(claimedAtMsecs - KeepDeliveredMsecs));
+    prune.exec();
+    if (m_hasSoundClaims) {
+        SQLite::Statement pruneSounds(*m_db, "DELETE FROM sound_claims WHERE claimed_at < ?");
+        pruneSounds.bind(1, static_cast<int64_t>(claimedAtMsecs - KeepDeliveredMsecs));
+        pruneSounds.exec();
+    }
+    // A permission decision the side file kept becomes the file's.
+    if (SQLite::Database *side = ledger(false)) {
+        SQLite::Statement decided(*side, "SELECT status, options, decided_at FROM permission WHERE id = 1");
+        if (decided.executeStep()) {
+            storePermission(*m_db, decided.getColumn(0).getInt(), decided.getColumn(1).getInt(),
+                            decided.getColumn(2).getInt64());
+            decided.reset();
+            side->exec("DELETE FROM permission");
+        }
+    }
+    return claim;
+}
+
+NotificationStore::Claim NotificationStore::claimDueInLedger(qint64 nowSecs, qint64 oldestSecs, qint64 claimedAtMsecs)
+{
+    SQLite::Database &side = *ledger(true);
+    // The side file's write lock keeps the claims of every process that uses it apart.
+    SQLite::Transaction transaction(side, SQLite::TransactionBehavior::IMMEDIATE);
+    const QList<Row> rows = readRows();
+    SQLite::Statement mark(side,
+                           "INSERT OR REPLACE INTO claims (identifier, at_secs, slot, title, body, outcome, error,"
+                           " claimed_at) VALUES (?, ?, ?, ?, ?, ?, NULL, ?)");
+    Claim claim;
+    for (const Decision &decision : decideClaims(rows, nowSecs, oldestSecs, claimedAtMsecs)) {
+        const Row &row = rows[decision.index];
+        mark.reset();
+        mark.bind(1, utf8(row.request.identifier));
+        mark.bind(2, static_cast<int64_t>(row.instant));
+        mark.bind(3, utf8(row.request.slot));
+        mark.bind(4, utf8(row.request.title));
+        mark.bind(5, utf8(row.request.body));
+        mark.bind(6, utf8(decision.outcome));
+        mark.bind(7, static_cast<int64_t>(claimedAtMsecs));
+        mark.exec();
+        addToClaim(claim, row, decision);
+    }
+    SQLite::Statement prune(side, "DELETE FROM claims WHERE claimed_at < ?");
+    prune.bind(1, static_cast<int64_t>(claimedAtMsecs - KeepDeliveredMsecs));
+    prune.exec();
+    transaction.commit();
     return claim;
 }
 
 bool NotificationStore::claimSound(const QString &slot, const NotificationDateComponents &minute, qint64 atMsecs)
 {
     QMutexLocker lock(&m_mutex);
-    try {
-        SQLite::Statement query(*m_db, "INSERT OR IGNORE INTO sounds (slot, minute_key, claimed_at) VALUES (?, ?, ?)");
+    const qint64 at = minute.instantSecs();
+    const auto insertInto = [&](SQLite::Database &db) {
+        SQLite::Statement query(db, "INSERT OR IGNORE INTO sound_claims (slot, at_secs, claimed_at) VALUES (?, ?, ?)");
         query.bind(1, utf8(slot));
-        query.bind(2, static_cast<int64_t>(minute.minuteKey()));
+        query.bind(2, static_cast<int64_t>(at));
         query.bind(3, static_cast<int64_t>(atMsecs));
         return query.exec() == 1;
+    };
+    const auto holds = [&](SQLite::Database &db) {
+        SQLite::Statement query(db, "SELECT 1 FROM sound_claims WHERE slot = ? AND at_secs = ?");
+        query.bind(1, utf8(slot));
+        query.bind(2, static_cast<int64_t>(at));
+        return query.executeStep();
+    };
+    QString why = m_accessProblem;
+    try {
+        if (SQLite::Database *side = ledger(false); side && holds(*side))
+            return false;
+        if (m_access != Access::ReadOnly)
+            return insertInto(*m_db);
+        if (m_hasSoundClaims && holds(*m_db))
+            return false;
+    } catch (const std::exception &e) {
+        why = errorText(e);
+    }
+    try {
+        announceLedger(why);
+        return insertInto(*ledger(true));
     } catch (const std::exception &e) {
         // Better heard twice than not at all.
         warnStore(QStringLiteral("Cannot record a played sound: %1").arg(errorText(e)));
@@ -555,12 +967,37 @@ bool NotificationStore::claimSound(const QString &slot, const NotificationDateCo
 bool NotificationStore::recordFailure(qint64 row, const QString &error, qint64 atMsecs)
 {
     QMutexLocker lock(&m_mutex);
+    QString why = m_accessProblem;
+    if (m_access != Access::ReadOnly) {
+        try {
+            SQLite::Statement query(*m_db,
+                                    "UPDATE requests SET outcome = 'failed', error = ?, delivered_at = ? WHERE id = ?");
+            query.bind(1, utf8(error));
+            query.bind(2, static_cast<int64_t>(atMsecs));
+            query.bind(3, static_cast<int64_t>(row));
+            return query.exec() == 1;
+        } catch (const std::exception &e) {
+            why = errorText(e);
+        }
+    }
     try {
-        SQLite::Statement query(*m_db, "UPDATE requests SET outcome = 'failed', error = ?, delivered_at = ? WHERE id = ?");
-        query.bind(1, utf8(error));
-        query.bind(2, static_cast<int64_t>(atMsecs));
-        query.bind(3, static_cast<int64_t>(row));
-        return query.exec() == 1;
+        announceLedger(why);
+        for (const Row &stored : readRows()) {
+            if (stored.id != row)
+                continue;
+            SQLite::Statement query(*ledger(true),
+                                    "INSERT OR REPLACE INTO claims (identifier, at_secs, slot, title, body, outcome,"
+                                    " error, claimed_at) VALUES (?, ?, ?, ?, ?, 'failed', ?, ?)");
+            query.bind(1, utf8(stored.request.identifier));
+            query.bind(2, static_cast<int64_t>(stored.instant));
+            query.bind(3, utf8(stored.request.slot));
+            query.bind(4, utf8(stored.request.title));
+            query.bind(5, utf8(stored.request.body));
+            query.bind(6, utf8(error));
+            query.bind(7, static_cast<int64_t>(atMsecs));
+            return query.exec() == 1;
+        }
+        return false;
     } catch (const std::exception &e) {
         warnStore(QStringLiteral("Cannot record a failed notification: %1").arg(errorText(e)));
         return false;
@@ -571,13 +1008,27 @@ std::optional<NotificationStore::Outcome> NotificationStore::outcomeOf(const QSt
 {
     QMutexLocker lock(&m_mutex);
     try {
-        SQLite::Statement query(*m_db, "SELECT outcome, error FROM requests WHERE identifier = ?"
-                                       " ORDER BY id DESC LIMIT 1");
-        query.bind(1, utf8(identifier));
-        if (!query.executeStep())
+        std::optional<Row> latest;
+        for (const Row &row : readRows()) {
+            if (row.request.identifier == identifier && (!latest || row.id > latest->id))
+                latest = row;
+        }
+        if (!latest)
             return std::nullopt;
-        return Outcome{query.getColumn(0).isNull() ? QString() : text(query.getColumn(0)),
-                       query.getColumn(1).isNull() ? QString() : text(query.getColumn(1))};
+        Outcome outcome{latest->outcome, {}};
+        if (latest->fromLedger) {
+            SQLite::Statement query(*ledger(false), "SELECT error FROM claims WHERE identifier = ? AND at_secs = ?");
+            query.bind(1, utf8(identifier));
+            query.bind(2, static_cast<int64_t>(latest->instant));
+            if (query.executeStep())
+                outcome.error = text(query.getColumn(0));
+        } else if (m_hasError) {
+            SQLite::Statement query(*m_db, "SELECT error FROM requests WHERE id = ?");
+            query.bind(1, static_cast<int64_t>(latest->id));
+            if (query.executeStep())
+                outcome.error = text(query.getColumn(0));
+        }
+        return outcome;
     } catch (const std::exception &e) {
         warnStore(QStringLiteral("Cannot read a notification's outcome: %1").arg(errorText(e)));
         return std::nullopt;

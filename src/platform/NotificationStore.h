@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace SQLite {
 class Database;
@@ -20,16 +21,28 @@ class Database;
 // returns (WAL, synchronous=FULL), and a request is claimed for delivery at most once
 // across every process that opens the file.
 //
-// Times are wall-clock minutes (NotificationDateComponents); the caller says what
-// "now" is, in the device's current time zone.
+// A request fires at an instant: its trigger's clock reading at the trigger's offset.
+// The caller says what "now" is (as a minute on any clock; only its instant counts).
+//
+// When the file cannot be written (a full disk, a read-only data folder) what is armed
+// is still delivered: the file is read (read-only when it cannot be opened otherwise),
+// and what can no longer be written there (the claims, the played sounds, the user's
+// permission decision) goes to a small side file in the runtime folder that every
+// process of the user reads too, or to memory when even that cannot be had.
 class NotificationStore
 {
 public:
+    enum class Access {
+        ReadWrite,  // the file, as it should be
+        ReadOnly,   // the file could only be opened for reading: nothing new can be armed
+        Memory,     // no file: requests live as long as this object
+    };
+
     // Opens or creates the file. A file that is damaged (it fails SQLite's quick check)
     // or whose tables have another layout is moved aside to "<file>.corrupt-<timestamp>"
-    // and a fresh one started (see wasRecreated()); a file that cannot be opened at all
-    // gives an in-memory store. Both print one line. An empty path gives an in-memory
-    // store.
+    // and a fresh one started (see wasRecreated()); a file that can only be read is read
+    // (ReadOnly); without one that can be opened at all the store is in memory. Each of
+    // these prints one line. An empty path gives an in-memory store.
     explicit NotificationStore(const QString &filePath);
     ~NotificationStore();
     NotificationStore(const NotificationStore &) = delete;
@@ -38,12 +51,20 @@ public:
     // <application data folder>/notifications.sqlite
     static QString defaultFilePath();
     QString filePath() const { return m_filePath; }
-    bool isPersistent() const { return m_persistent; }
+    Access access() const { return m_access; }
+    // Backed by the file (ReadWrite or ReadOnly).
+    bool isPersistent() const { return m_access != Access::Memory; }
+    // Whether other processes see this store's claims: through the file, or through the
+    // side file in the runtime folder when the file cannot be written.
+    bool claimsAreShared() const { return m_access == Access::ReadWrite || !m_ledgerPath.isEmpty(); }
+    // Why the file is not ReadWrite, as said in the log; empty when it is.
+    QString accessProblem() const { return m_accessProblem; }
     // The file found at open was moved aside and a new one made: what it held armed is
     // gone, so the coming days must be armed again.
     bool wasRecreated() const { return m_recreated; }
 
     AuthorizationStatus authorization() const;
+    // False only when the decision could not be kept anywhere, not even in memory.
     bool setAuthorization(AuthorizationStatus status, AuthorizationOptions options = {});
 
     enum class AddOutcome {
@@ -53,7 +74,7 @@ public:
     };
     // A request for the current minute is armed (and is due at once) unless a request
     // of the same slot (without a slot: with the same title and body) was already
-    // delivered for that minute.
+    // delivered for that instant.
     AddOutcome add(const NotificationRequest &request, const NotificationDateComponents &now,
                    QString *error = nullptr);
     // Adds the requests in order, as add() would one by one, in one durable write: when
@@ -69,31 +90,29 @@ public:
                                      QStringList *errors = nullptr);
     // Returns how many pending requests were removed; -1 when the file could not be written.
     int removeAllPending();
-    // Armed, undelivered requests, by trigger minute, then in the order they were added.
+    // Armed, undelivered requests, by instant, then in the order they were added.
     QList<NotificationRequest> pending() const;
 
     struct Claim
     {
-        QList<NotificationRequest> due;     // to deliver now, in trigger order
+        QList<NotificationRequest> due;     // to deliver now, by instant
         QList<qint64> dueRows;              // the stored row of each of `due`, for recordFailure()
         QList<bool> dueRetries;             // whether each of `due` failed to show before
         QList<NotificationRequest> missed;  // too late to deliver; marked, not to be shown
     };
-    // Claims every pending request whose minute is `now` or earlier, and every request
-    // recorded as failed whose minute is not older than `oldestDeliverable` and whose
+    // Claims every pending request whose instant is `now` or earlier, and every request
+    // recorded as failed whose instant is not older than `oldestDeliverable` and whose
     // last attempt was a minute ago or more. Pending ones older than `oldestDeliverable`
     // are claimed as missed. A claimed request counts as delivered until recordFailure()
     // says otherwise. Each request is claimed by exactly one caller, whichever process
-    // asks first. A request whose slot was already shown for its minute by another
+    // asks first. A request whose slot was already shown for its instant by another
     // request is marked "duplicate" and not returned. Delivered rows older than a week
-    // are forgotten. `claimedAtMsecs` is the
-    // real time of the claim (ms since the epoch).
+    // are forgotten. `claimedAtMsecs` is the real time of the claim (ms since the epoch).
     Claim claimDue(const NotificationDateComponents &now, const NotificationDateComponents &oldestDeliverable,
                    qint64 claimedAtMsecs);
 
-    // Claims the sound of a slot for one wall-clock minute: true for the first caller
-    // of every process that opens the file, false for the others. A file that cannot be
-    // written answers true (better heard twice than not at all).
+    // Claims the sound of a slot for the instant of `minute`: true for the first caller of
+    // every process that opens the file, false for the others.
     bool claimSound(const QString &slot, const NotificationDateComponents &minute, qint64 atMsecs);
 
     // The desktop could not show a claimed request: it is recorded as failed with the
@@ -109,18 +128,42 @@ public:
     std::optional<Outcome> outcomeOf(const QString &identifier) const;
 
 private:
+    struct Row;
     QList<AddOutcome> write(const QList<NotificationRequest> &requests, const NotificationDateComponents &now,
                             QStringList *errors, bool replaceAll);
     bool open(const QString &path);
+    bool openReadOnly(const QString &path, const QString &why);
     void openInMemory();
     // Why the open file cannot serve as this store, or an empty text when it can.
     QString damage();
     void moveAside(const QString &path, const QString &why);
     void createSchema();
+    void readLayout();
+    // Every stored request with what became of it, the side file's claims laid over.
+    QList<Row> readRows() const;
+    // The side file: opened when it exists (or made, with `create`); memory when it
+    // cannot be had. Null without it.
+    SQLite::Database *ledger(bool create) const;
+    // Once a minute at most: a store that is not ReadWrite tries to become it again.
+    void retryWritable(qint64 atMsecs);
+    Claim claimDueInFile(const QList<Row> &rows, qint64 nowSecs, qint64 oldestSecs, qint64 claimedAtMsecs);
+    Claim claimDueInLedger(qint64 nowSecs, qint64 oldestSecs, qint64 claimedAtMsecs);
+    // Says once, as a warning, that the side file now takes what the file cannot.
+    void announceLedger(const QString &why) const;
 
     QString m_filePath;
-    bool m_persistent = false;
+    Access m_access = Access::Memory;
+    QString m_accessProblem;
     bool m_recreated = false;
+    // Columns of the file's layout that older formats lack.
+    bool m_hasSlot = true;
+    bool m_hasOffset = true;
+    bool m_hasError = true;
+    bool m_hasSoundClaims = true;
+    qint64 m_lastRetryMsecs = 0;
+    QString m_ledgerPath;
+    mutable bool m_ledgerAnnounced = false;
     mutable QMutex m_mutex;
     std::unique_ptr<SQLite::Database> m_db;
+    mutable std::unique_ptr<SQLite::Database> m_ledger;
 };

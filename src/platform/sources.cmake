@@ -22,6 +22,7 @@ list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/NotificationCenter.h platform/NotificationCenter.cpp
   platform/FakeNotificationCenter.h platform/FakeNotificationCenter.cpp
   platform/NotificationStore.h platform/NotificationStore.cpp
+  platform/RuntimeFolder.h platform/RuntimeFolder.cpp
   platform/LinuxNotificationCenter.h platform/LinuxNotificationCenter.cpp
   platform/DesktopNotifier.h platform/DesktopNotifier.cpp
   platform/ClockJumpWatcher.h platform/ClockJumpWatcher.cpp

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kFridayDay = 13;   // 2026-03-13
+// Makkah's clock, on which the entries' times are read.
+constexpr int kMakkahOffset = 3 * 3600;
 constexpr int kTuesdayDay = 10;  // 2026-03-10
 
 class SchedulerTest : public SaveTest
@@ -117,7 +119,7 @@ TEST_F(SchedulerTest, WeekWithSixDailyRemindersIsArmedWholeThenTheNotice)
     EXPECT_EQ(notice.body, "You must open the application; otherwise, the notifications will cease.");
     EXPECT_EQ(notice.sound, NotificationSound::defaultSound());
     EXPECT_EQ(notice.slot, NotificationSlot::notice());
-    EXPECT_EQ(notice.trigger, (NotificationDateComponents{2026, 3, 16, 19, 56}));
+    EXPECT_EQ(notice.trigger, (NotificationDateComponents{2026, 3, 16, 19, 56, kMakkahOffset}));
 }
 
 TEST_F(SchedulerTest, NoticeFollowsTheLatestRequestWhicheverDayAnswersLast)
@@ -131,9 +133,9 @@ TEST_F(SchedulerTest, NoticeFollowsTheLatestRequestWhicheverDayAnswersLast)
         int minute;
         NotificationDateComponents notice;
     } cases[] = {
-        {16, 19, 55, {2026, 3, 16, 19, 56}},
-        {16, 23, 59, {2026, 3, 17, 0, 0}},
-        {17, 0, 55, {2026, 3, 17, 0, 56}},
+        {16, 19, 55, {2026, 3, 16, 19, 56, kMakkahOffset}},
+        {16, 23, 59, {2026, 3, 17, 0, 0, kMakkahOffset}},
+        {17, 0, 55, {2026, 3, 17, 0, 56, kMakkahOffset}},
     };
     storeReminder(store(), 1, {.name = "Late", .prayers = {5}});
     for (const auto &c : cases) {
@@ -304,7 +306,7 @@ TEST_F(SchedulerTest, ReminderRequestsFollowTheRecordTheWeekdayAndThePrayersMode
     EXPECT_EQ(added[6].title, "Quran");
     EXPECT_EQ(added[6].body, "reminder body");
     EXPECT_EQ(added[6].sound, NotificationSound::none());
-    EXPECT_EQ(added[6].trigger, (NotificationDateComponents{2026, 3, 10, 9, 30}));
+    EXPECT_EQ(added[6].trigger, (NotificationDateComponents{2026, 3, 10, 9, 30, kMakkahOffset}));
     EXPECT_EQ(added[7].title, "Quran");
     EXPECT_EQ(added[7].sound, NotificationSound::named("vibration.m4a"));
     EXPECT_EQ(added[8].title, "Twelve");

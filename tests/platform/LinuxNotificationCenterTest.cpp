@@ -136,47 +136,56 @@ TEST_F(LinuxNotificationCenterTest, RemovedRequestsNeverFire)
     EXPECT_TRUE(notifier.shown().isEmpty());
 }
 
-// Triggers are wall-clock minutes: after a time-zone change they fire when the local
-// clock shows their minute.
-TEST_F(LinuxNotificationCenterTest, FireTimesFollowTheLocalWallClock)
+// A trigger names an instant (the place's clock at the place's offset): the device's own
+// zone, whatever it is, neither delays nor advances it.
+TEST_F(LinuxNotificationCenterTest, RequestFiresAtItsInstantWhateverTheDevicesZone)
 {
+    constexpr int Paris = 3600;        // winter
+    constexpr int Riyadh = 3 * 3600;
+    constexpr int Auckland = 13 * 3600;
     struct Case
     {
-        const char *zone;
+        const char *deviceZone;
         NotificationDateComponents trigger;
         QDateTime notYet;  // UTC; also when the request is armed
         QDateTime due;     // UTC
     } cases[] = {
-        // UTC+3 all year.
-        {"Asia/Riyadh", {2026, 3, 10, 14, 0}, utcAt(2026, 3, 10, 10, 59), utcAt(2026, 3, 10, 11, 0)},
-        // Daylight saving began on 8 March 2026: UTC-4.
-        {"America/New_York", {2026, 3, 10, 14, 0}, utcAt(2026, 3, 10, 17, 59), utcAt(2026, 3, 10, 18, 0)},
-        // 02:30 does not exist on 29 March 2026 in Berlin; the clock goes 01:59 -> 03:00.
-        {"Europe/Berlin", {2026, 3, 29, 2, 30}, utcAt(2026, 3, 29, 0, 59), utcAt(2026, 3, 29, 1, 0)},
-        // Daylight saving ends that night at 03:00 (UTC+13 -> UTC+12).
-        {"Pacific/Auckland", {2026, 4, 5, 9, 0}, utcAt(2026, 4, 4, 20, 59), utcAt(2026, 4, 4, 21, 0)},
+        // Paris's Isha, the device in Tokyo (UTC+9): at 17:37 UTC, not at 18:37 in Tokyo.
+        {"Asia/Tokyo", {2026, 12, 13, 18, 37, Paris}, utcAt(2026, 12, 13, 17, 36), utcAt(2026, 12, 13, 17, 37)},
+        // Makkah's Isha, the device on UTC: at 17:22 UTC, not three hours later.
+        {"UTC", {2026, 12, 13, 20, 22, Riyadh}, utcAt(2026, 12, 13, 17, 21), utcAt(2026, 12, 13, 17, 22)},
+        // The device in New York (UTC-4 since 8 March), a place in Riyadh.
+        {"America/New_York", {2026, 3, 10, 14, 0, Riyadh}, utcAt(2026, 3, 10, 10, 59), utcAt(2026, 3, 10, 11, 0)},
+        // A device whose clock is set back that night (Auckland, 5 April 2026); the
+        // instant does not move with it.
+        {"Pacific/Auckland", {2026, 4, 5, 9, 0, Auckland - 3600}, utcAt(2026, 4, 4, 20, 59), utcAt(2026, 4, 4, 21, 0)},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.deviceZone);
         center->removeAllPendingRequests();
-        clock().setTimeZone(QTimeZone(c.zone));
-        clock().setNow(c.notYet);
-        ASSERT_EQ(add(request(QString::fromLatin1(c.zone), c.trigger)), QString()) << c.zone;
-        EXPECT_EQ(center->deliverDue(), 0) << c.zone;
-        clock().setNow(c.due);
-        EXPECT_EQ(center->deliverDue(), 1) << c.zone;
-        EXPECT_EQ(notifier.shown().last().title, QString::fromLatin1(c.zone));
+        notifier.clear();
+        clock().setTimeZone(QTimeZone(c.deviceZone));
+        clock().setNow(c.notYet.toTimeZone(QTimeZone(c.deviceZone)));
+        ASSERT_EQ(add(request(QString::fromLatin1(c.deviceZone), c.trigger)), QString());
+        EXPECT_EQ(center->deliverDue(), 0);
+        clock().setNow(c.due.toTimeZone(QTimeZone(c.deviceZone)));
+        EXPECT_EQ(center->deliverDue(), 1);
+        EXPECT_EQ(titles(notifier.shown()), QStringList{QString::fromLatin1(c.deviceZone)});
     }
 }
 
-TEST_F(LinuxNotificationCenterTest, TimeZoneChangeAfterArmingKeepsTheWallClockMinute)
+TEST_F(LinuxNotificationCenterTest, TimeZoneChangeAfterArmingMovesNothing)
 {
-    // Armed at 12:00 in UTC for 14:00; the user then travels to New York (UTC-4).
-    add(request(QStringLiteral("Asr"), {2026, 3, 10, 14, 0}));
+    // Armed at 12:00 UTC for Riyadh's 14:00 tomorrow (11:00 UTC); the device then
+    // travels to New York (UTC-4), where the prayer's moment is 07:00.
+    clock().setNow(utcAt(2026, 3, 10, 12, 0));
+    add(request(QStringLiteral("Asr"), {2026, 3, 11, 14, 0, 3 * 3600}));
     clock().setTimeZone(QTimeZone("America/New_York"));
-    clock().setNow(utcAt(2026, 3, 10, 14, 0));  // 10:00 in New York
+    clock().setNow(utcAt(2026, 3, 11, 10, 59).toTimeZone(QTimeZone("America/New_York")));
     EXPECT_EQ(center->deliverDue(), 0);
-    clock().setNow(utcAt(2026, 3, 10, 18, 0));  // 14:00 in New York
+    clock().setNow(utcAt(2026, 3, 11, 11, 0).toTimeZone(QTimeZone("America/New_York")));
     EXPECT_EQ(center->deliverDue(), 1);
+    EXPECT_TRUE(center->pendingRequests().isEmpty());
 }
 
 TEST_F(LinuxNotificationCenterTest, RequestsFoundTooLateAreDroppedNotShown)

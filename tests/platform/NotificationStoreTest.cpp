@@ -1,4 +1,6 @@
 #include "CapturedLog.h"
+#include "FaultyFileSystem.h"
+#include "PrintedLines.h"
 #include "KilledWriter.h"
 #include "platform/NotificationStore.h"
 #include "TuvalekTest.h"
@@ -574,4 +576,124 @@ TEST_F(NotificationStoreTest, FileOfTheSecondFormatKeepsItsRequestsAndTakesSlots
     store.add(slotted, Noon);
     EXPECT_EQ(NotificationStore(file()).pending().last().slot, QStringLiteral("athan/3"));
     EXPECT_TRUE(store.claimSound(QStringLiteral("athan/3"), at(2026, 3, 10, 14, 0), 1000));
+}
+
+// A file written before each request carried its clock's offset: what the present
+// build armed was meant for the device's wall clock, and still fires there.
+TEST_F(NotificationStoreTest, FileOfTheThirdFormatFiresAtTheDevicesClockAsArmed)
+{
+    {
+        SQLite::Database db(QFile::encodeName(file()).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE requests (id INTEGER PRIMARY KEY AUTOINCREMENT, identifier TEXT NOT NULL,"
+                " title TEXT NOT NULL, body TEXT NOT NULL, sound_kind INTEGER NOT NULL, sound_name TEXT NOT NULL,"
+                " year INTEGER NOT NULL, month INTEGER NOT NULL, day INTEGER NOT NULL, hour INTEGER NOT NULL,"
+                " minute INTEGER NOT NULL, minute_key INTEGER NOT NULL, added_at INTEGER NOT NULL,"
+                " delivered_at INTEGER, outcome TEXT, error TEXT, slot TEXT)");
+        db.exec("CREATE TABLE permission (id INTEGER PRIMARY KEY CHECK (id = 1), status INTEGER NOT NULL,"
+                " options INTEGER NOT NULL, decided_at INTEGER NOT NULL)");
+        db.exec("CREATE TABLE sounds (slot TEXT NOT NULL, minute_key INTEGER NOT NULL,"
+                " claimed_at INTEGER NOT NULL, PRIMARY KEY (slot, minute_key))");
+        db.exec("INSERT INTO requests (identifier, title, body, sound_kind, sound_name, year, month, day, hour,"
+                " minute, minute_key, added_at, slot) VALUES ('asr', 'Tuvalek(15:52)', 'Makkah | Athan of Asr', 0,"
+                " '', 2026, 3, 10, 15, 52, 202603101552, 0, 'athan/3')");
+        db.exec("INSERT INTO permission VALUES (1, 2, 3, 0)");
+        db.exec("PRAGMA user_version=3");
+    }
+    // The device's clock is Riyadh's: 15:52 there is 12:52 UTC.
+    clock().setTimeZone(QTimeZone("Asia/Riyadh"));
+    NotificationStore store(file());
+    ASSERT_EQ(store.access(), NotificationStore::Access::ReadWrite);
+    EXPECT_EQ(store.authorization(), AuthorizationStatus::Authorized);
+    const QList<NotificationRequest> pending = store.pending();
+    ASSERT_EQ(identifiers(pending), QStringList{"asr"});
+    EXPECT_EQ(pending[0].trigger, (NotificationDateComponents{2026, 3, 10, 15, 52, 3 * 3600}));
+    const NotificationDateComponents utc1251{2026, 3, 10, 12, 51, 0};
+    const NotificationDateComponents utc1252{2026, 3, 10, 12, 52, 0};
+    EXPECT_TRUE(store.claimDue(utc1251, at(2026, 3, 10, 12, 36), 1000).due.isEmpty());
+    EXPECT_EQ(identifiers(store.claimDue(utc1252, at(2026, 3, 10, 12, 37), 2000).due), QStringList{"asr"});
+
+    // The new format: every request carries its clock.
+    NotificationRequest next = storedRequest(QStringLiteral("next"), {2026, 3, 10, 18, 37, 3 * 3600});
+    EXPECT_EQ(store.add(next, utc1252), NotificationStore::AddOutcome::Armed);
+    EXPECT_EQ(NotificationStore(file()).pending(), QList<NotificationRequest>{next});
+}
+
+// A store file that cannot be written (read-only, on a read-only folder, on a full disk)
+// still gives what it holds: the user's answer is read, and each armed request is
+// delivered once, by one of the processes that open it, at its minute. What cannot be
+// written to the file goes to the runtime folder, which all of them read.
+TEST_F(NotificationStoreTest, FileThatCannotBeWrittenIsStillDeliveredOnce)
+{
+    using Fault = FaultyFileSystem::Fault;
+    struct Case
+    {
+        const char *name;
+        Fault fault;
+    } cases[] = {
+        {"read-only file", Fault::ReadOnlyFile},
+        {"read-only folder", Fault::ReadOnlyFolder},
+        {"full disk", Fault::DiskFull},
+    };
+    const NotificationDateComponents dhuhr = at(2026, 3, 10, 12, 31);
+    const NotificationDateComponents asr = at(2026, 3, 10, 15, 52);
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("case%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/notifications.sqlite";
+        NotificationRequest dhuhrAthan = storedRequest(QStringLiteral("dhuhr"), dhuhr);
+        dhuhrAthan.slot = NotificationSlot::athan(2);
+        NotificationRequest asrAthan = storedRequest(QStringLiteral("asr"), asr);
+        asrAthan.slot = NotificationSlot::athan(3);
+        {
+            NotificationStore setup(path);
+            ASSERT_EQ(setup.addMany({dhuhrAthan, asrAthan}, Noon).size(), 2);
+            ASSERT_TRUE(setup.setAuthorization(AuthorizationStatus::Authorized));
+        }
+
+        FaultyFileSystem files(dir);
+        files.setFault(c.fault);
+        {
+            PrintedLines printed;
+            NotificationStore app(path);
+            NotificationStore companion(path);
+            EXPECT_TRUE(app.isPersistent());
+            EXPECT_TRUE(app.claimsAreShared());
+            EXPECT_EQ(app.authorization(), AuthorizationStatus::Authorized) << "the answer is not asked again";
+            EXPECT_EQ(identifiers(companion.pending()), (QStringList{"dhuhr", "asr"}));
+
+            EXPECT_EQ(identifiers(app.claimDue(dhuhr, at(2026, 3, 10, 12, 16), 1000).due), QStringList{"dhuhr"});
+            EXPECT_TRUE(companion.claimDue(dhuhr, at(2026, 3, 10, 12, 16), 1001).due.isEmpty());
+            EXPECT_TRUE(app.claimSound(dhuhrAthan.slot, dhuhr, 1002));
+            EXPECT_FALSE(companion.claimSound(dhuhrAthan.slot, dhuhr, 1003));
+            EXPECT_EQ(identifiers(companion.claimDue(asr, at(2026, 3, 10, 15, 37), 2000).due), QStringList{"asr"});
+            EXPECT_TRUE(app.claimDue(asr, at(2026, 3, 10, 15, 37), 2001).due.isEmpty());
+            EXPECT_TRUE(app.pending().isEmpty());
+
+            // Nothing new can be armed, and nothing armed is lost for trying.
+            QString error;
+            EXPECT_EQ(app.add(storedRequest(QStringLiteral("later"), at(2026, 3, 10, 18, 37)), asr, &error),
+                      NotificationStore::AddOutcome::Failed);
+            EXPECT_FALSE(error.isEmpty());
+            // A decision made now holds for every process.
+            EXPECT_TRUE(companion.setAuthorization(AuthorizationStatus::Denied));
+            EXPECT_EQ(NotificationStore(path).authorization(), AuthorizationStatus::Denied);
+
+            // Said once by each of the three stores, as a warning, whatever happened since.
+            const QStringList lines = printed.take();
+            EXPECT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+            EXPECT_EQ(lines.filter(QStringLiteral("cannot be written")).size(), 3) << lines.join('\n').toStdString();
+        }
+        EXPECT_GT(files.refusedWrites(), 0) << "the fault was not met";
+
+        // Writable again: what was delivered meanwhile is not delivered again, and the
+        // decision reaches the file.
+        files.setFault(Fault::None);
+        NotificationStore later(path);
+        ASSERT_EQ(later.access(), NotificationStore::Access::ReadWrite);
+        EXPECT_TRUE(later.claimDue(asr, at(2026, 3, 10, 15, 37), 3000).due.isEmpty());
+        EXPECT_EQ(later.outcomeOf(QStringLiteral("asr"))->outcome, QStringLiteral("delivered"));
+        EXPECT_EQ(later.authorization(), AuthorizationStatus::Denied);
+    }
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
 #include "coordinators/RearmScheduler.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -14,6 +18,15 @@
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+// Triggers as a reader writes them: "2026-03-10 19:55 +03:00".
+inline void PrintTo(const NotificationDateComponents &t, std::ostream *os)
+{
+    const int offset = t.utcOffsetSeconds;
+    *os << QString::asprintf("%04d-%02d-%02d %02d:%02d %c%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                             offset < 0 ? '-' : '+', std::abs(offset) / 3600, std::abs(offset) % 3600 / 60)
+               .toStdString();
 }
 
 // Base fixture: every test gets a fresh, empty standard store and shared suite in a
@@ -25,6 +38,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
+        // The user's runtime folder (locks, what a store that cannot be written shares)
+        // is the test's own.
+        const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         m_store = std::make_unique<SettingsStore>(m_dir.filePath("settings.sqlite"));
         m_suite = std::make_unique<SettingsStore>(m_dir.filePath("group.com.vantoreapp.tuvalek.sqlite"));
         SettingsStore::install(m_store.get(), m_suite.get());

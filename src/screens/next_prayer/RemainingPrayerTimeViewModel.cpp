@@ -22,6 +22,8 @@
 #include "platform/WidgetCenter.h"
 #include "screens/next_prayer/NextPrayerKeys.h"
 
+#include <cmath>
+
 using namespace NextPrayerKeys;
 
 namespace {
@@ -549,9 +551,10 @@ void RemainingPrayerTimeViewModel::playAthan(int index, bool)
             file = kVibrationSound;
         // The athan's notification may have started it already, in this process or in the
         // companion; one athan per prayer and minute, whoever plays it.
-        const Clock &clock = Clock::instance();
+        // The minute is the prayer's instant, the one its notification carries.
+        const int offset = int(std::llround(EffectiveOffset::ofStoredPlace() * 3600.0));
         const NotificationDateComponents minute =
-            NotificationDateComponents::fromDateTime(clock.now().toTimeZone(clock.timeZone()));
+            NotificationDateComponents::atOffset(Clock::instance().now(), offset);
         if (!file.isEmpty() && NotificationCenter::current().claimSound(NotificationSlot::athan(index), minute))
             AudioPlayer::current().play(file);
     }

@@ -1,10 +1,14 @@
 #include "CapturedLog.h"
+#include "LibcZone.h"
 #include "engine/AlarmEntry.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/LinuxNotificationCenter.h"
 #include "platform/NotificationStore.h"
 #include "engine/PrayerCalculation.h"
+#include "engine/PrayerManagement.h"
+#include "platform/DesktopAppearance.h"
+#include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "coordinators/SavePrayerTimes.h"
 #include "SaveTestSupport.h"
 #include "coordinators/StartupSettings.h"
@@ -283,6 +287,160 @@ TEST_F(EndToEndTest, LanguageChangeInTheAthansMinuteDoesNotShowItAgain)
     EXPECT_EQ(m_centre->deliverDue(), 0);
     EXPECT_EQ(m_notifier.shown().size(), 1);
     EXPECT_EQ(m_player.played().size(), 1);
+}
+
+// A place of the tests below: the settings of a first open with the place chosen by hand,
+// its offset following its zone.
+struct TestPlace
+{
+    const char *city;
+    const char *code;
+    double latitude;
+    double longitude;
+    double altitude;
+    const char *zone;
+};
+const TestPlace kParis{"Paris", "FR", 48.85341, 2.3488, 35.0, "Europe/Paris"};
+const TestPlace kMakkah{"Makkah", "SA", 21.42664, 39.82563, 333.0, "Asia/Riyadh"};
+
+void storePlace(SettingsStore &s, const TestPlace &place, double offsetHours)
+{
+    storeMakkah(s);
+    s.setString("city_country", QString::fromLatin1(place.city));
+    s.setString("code_country", QString::fromLatin1(place.code));
+    s.setDouble("latitude", place.latitude);
+    s.setDouble("longitude", place.longitude);
+    s.setDouble("altitude", place.altitude);
+    s.setString("time_zone", QString::fromLatin1(place.zone));
+    s.setDouble("utc_offset", offsetHours);
+    s.setString("method_calcul_used_db", QString());
+}
+
+QString clockText(const HourMinute &t)
+{
+    return QStringLiteral("%1:%2").arg(t.hour, 2, 10, QLatin1Char('0')).arg(t.minute, 2, 10, QLatin1Char('0'));
+}
+
+// The device's zone is not the place's (a laptop that travels, a system zone set
+// elsewhere): each athan of the place's day rings at the prayer's moment at the place,
+// the one its countdown ends at (worked out here by the C library from the place's zone),
+// with the companion alone; its text keeps the place's clock.
+TEST_F(EndToEndTest, AthansRingAtThePlacesMomentWhateverTheDevicesZone)
+{
+    struct Case
+    {
+        const TestPlace *place;
+        const char *deviceZone;
+        QDate day;
+        QTime placeNow;  // when the application arms the week
+    } cases[] = {
+        // 17:30 in Paris is 01:30 of the next day in Tokyo.
+        {&kParis, "Asia/Tokyo", QDate(2026, 12, 13), QTime(17, 30)},
+        {&kParis, "UTC", QDate(2026, 12, 13), QTime(3, 0)},
+        {&kMakkah, "UTC", QDate(2026, 12, 13), QTime(12, 0)},
+        // 01:00 in Makkah is the evening before in New York.
+        {&kMakkah, "America/New_York", QDate(2026, 12, 13), QTime(1, 0)},
+        // Paris puts its clocks forward at 02:00 that night, and back at 03:00 in October.
+        {&kParis, "Asia/Tokyo", QDate(2026, 3, 29), QTime(0, 30)},
+        {&kParis, "America/New_York", QDate(2026, 10, 25), QTime(0, 30)},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.place->city) + " on " + c.day.toString(Qt::ISODate).toStdString() + ", device in "
+                     + c.deviceZone);
+        LibcZone::Scoped device(c.deviceZone);
+        const QTimeZone deviceZone(c.deviceZone);
+        clock().setTimeZone(deviceZone);
+        const LibcZone placeZone(c.place->zone);
+        const QDateTime armedAt = placeZone.instantOf(c.day, c.placeNow);
+        clock().setNow(armedAt.toTimeZone(deviceZone));
+        storePlace(store(), *c.place, placeZone.offsetHoursAt(armedAt));
+        store().setInt("save_alarm_state", 1);
+
+        const QString file = tempPath(QStringLiteral("case%1.sqlite").arg(n++));
+        {
+            FakeDesktopNotifier appNotifier;
+            FakeAudioPlayer appPlayer;
+            LinuxNotificationCenter app(std::make_unique<NotificationStore>(file), appNotifier, appPlayer);
+            NotificationCenter::setCurrent(&app);
+            SavePrayerTimes().savePrayerTimesForDays(7);
+            processEvents();
+            NotificationCenter::setCurrent(m_centre.get());
+        }
+
+        FakeDesktopNotifier notifier;
+        FakeAudioPlayer player;
+        LinuxNotificationCenter companion(std::make_unique<NotificationStore>(file), notifier, player,
+                                          LinuxNotificationCenter::Role::Companion);
+        const PrayerDayTimes times = PrayerCalculation::compute(PrayerCalculation::storedInput(), c.day);
+        QStringList expected;
+        for (const QString &text : times.inOrder()) {
+            const HourMinute t = clockTextParts(text);
+            const QDateTime moment = placeZone.instantOf(c.day, QTime(t.hour, t.minute));
+            if (moment <= armedAt)
+                continue;
+            SCOPED_TRACE(text.toStdString());
+            clock().setNow(moment.addSecs(-60).toTimeZone(deviceZone));
+            EXPECT_EQ(companion.deliverDue(), 0);
+            clock().setNow(moment.addSecs(1).toTimeZone(deviceZone));
+            EXPECT_EQ(companion.deliverDue(), 1);
+            expected.append(QStringLiteral("Tuvalek(%1)").arg(clockText(t)));
+        }
+        EXPECT_FALSE(expected.isEmpty());
+        QStringList shown;
+        for (const auto &one : notifier.shown())
+            shown.append(one.title);
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+// The same with the application open on the home tab: the notification, the tab's athan
+// alert and its one sound come at the prayer's moment at the place.
+TEST_F(EndToEndTest, TheOpenApplicationRingsAtThePlacesMoment)
+{
+    LibcZone::Scoped device("Asia/Tokyo");
+    const QTimeZone tokyo("Asia/Tokyo");
+    clock().setTimeZone(tokyo);
+    const LibcZone paris(kParis.zone);
+    const QDate day(2026, 12, 13);
+    clock().setNow(paris.instantOf(day, QTime(9, 0)).toTimeZone(tokyo));
+    storePlace(store(), kParis, 1.0);
+    store().setString("dhuhr_mode_volume", "ON");
+    store().setInt("save_alarm_state", 1);
+    SavePrayerTimes().savePrayerTimesForDays(7);
+    processEvents();
+    PrayerManagement().computeTodayPrayerTimes();
+
+    FakeDesktopAppearance appearance;
+    DesktopAppearance::setCurrent(&appearance);
+    AudioPlayer::setCurrent(&m_player);
+    const HourMinute dhuhr = clockTextParts(PrayerCalculation::compute(PrayerCalculation::storedInput(), day).dhuhr);
+    const QDateTime moment = paris.instantOf(day, QTime(dhuhr.hour, dhuhr.minute));
+
+    clock().setNow(moment.addSecs(-60).toTimeZone(tokyo));
+    RemainingPrayerTimeViewModel home;
+    home.setShown(true);
+    processEvents();
+    EXPECT_EQ(home.prayerName(), "Dhuhr");
+    EXPECT_EQ(home.remainingPrayerString(), "0:1");
+    clock().setNow(moment.addSecs(-1).toTimeZone(tokyo));
+    home.secondTick();
+    EXPECT_EQ(m_centre->deliverDue(), 0);
+    EXPECT_EQ(home.alertKind(), RemainingPrayerTimeViewModel::AlertKind::None);
+
+    clock().setNow(moment.toTimeZone(tokyo));
+    EXPECT_EQ(m_centre->deliverDue(), 1);
+    home.secondTick();
+    EXPECT_EQ(home.alertKind(), RemainingPrayerTimeViewModel::AlertKind::Athan);
+    EXPECT_EQ(home.alertTitle(), "ATHAN_DHUHR");
+    ASSERT_EQ(m_notifier.shown().size(), 1);
+    EXPECT_EQ(m_notifier.shown()[0].title, QStringLiteral("Tuvalek(%1)").arg(clockText(dhuhr)));
+    EXPECT_EQ(m_notifier.shown()[0].body, "Paris | Athan of Dhuhr");
+    EXPECT_EQ(m_player.played(), QStringList{"1_Athan Makkah.m4a"}) << "the athan sounds once";
+    home.setShown(false);
+    home.stopAthan();
+    AudioPlayer::setCurrent(nullptr);
+    DesktopAppearance::setCurrent(nullptr);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "FaultyFileSystem.h"
 #include "KeyRecorder.h"
 #include "LibcZone.h"
 #include "TuvalekTest.h"
@@ -481,6 +482,59 @@ TEST_F(RemainingPrayerTimeTest, NotificationsAskedWithOurOwnQuestion)
     model->alertPrimaryAction();
     EXPECT_EQ(settingsOpened, 1);
     NotificationCenter::setCurrent(&center);
+}
+
+// A data folder that is read-only or full: the answer the user gave stays given. It was
+// kept before the folder could no longer be written, or it is given now and kept where it
+// can be; either way neither this start nor the next asks again.
+TEST_F(RemainingPrayerTimeTest, AnAnswerGivenIsNotAskedAgainWhenTheStoreCannotBeWritten)
+{
+    using Fault = FaultyFileSystem::Fault;
+    struct Case
+    {
+        const char *name;
+        Fault fault;
+        bool answeredBefore;
+    } cases[] = {
+        {"read-only folder, answered before", Fault::ReadOnlyFolder, true},
+        {"full disk, answered before", Fault::DiskFull, true},
+        {"read-only folder, answered now", Fault::ReadOnlyFolder, false},
+        {"full disk, answered now", Fault::DiskFull, false},
+    };
+    store().setBool(QStringLiteral("location_permission_denied"), false);
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("data%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString file = dir + QStringLiteral("/notifications.sqlite");
+        {
+            NotificationStore setup(file);
+            if (c.answeredBefore)
+                setup.setAuthorization(AuthorizationStatus::Authorized);
+        }
+        FaultyFileSystem files(dir);
+        files.setFault(c.fault);
+        FakeDesktopNotifier notifier;
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start == 0 ? "this start" : "the next start");
+            LinuxNotificationCenter app(std::make_unique<NotificationStore>(file), notifier, player);
+            NotificationCenter::setCurrent(&app);
+            auto model = shownAt(at(10, 0));
+            if (!c.answeredBefore && start == 0) {
+                ASSERT_EQ(model->promptKind(), Prompt::NotificationPrompt);
+                model->answerPrompt(true);
+                processEvents();
+            }
+            for (int i = 0; i < 2 * RemainingPrayerTimeViewModel::kPermissionTickSeconds; ++i)
+                model->secondTick();
+            processEvents();
+            EXPECT_EQ(model->promptKind(), Prompt::NoPrompt);
+            EXPECT_EQ(app.authorizationStatus(), AuthorizationStatus::Authorized);
+            model.reset();
+            NotificationCenter::setCurrent(&center);
+        }
+    }
 }
 
 // The refusal is told once: not again at each showing of the tab, each closed sheet

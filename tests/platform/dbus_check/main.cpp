@@ -1,16 +1,27 @@
-// End-to-end check of tuvalek-notifier against a fake notification server.
+// End-to-end check of tuvalek-notifier (and of the application) against a fake
+// notification server.
 //
-//   notifier_dbus_check PATH_TO_TUVALEK_NOTIFIER
+//   notifier_dbus_check PATH_TO_TUVALEK_NOTIFIER [PATH_TO_TUVALEK]
 //
 // Re-runs itself under dbus-run-session, so the fake server lives on a private
 // session bus and never meets the desktop's own. There it registers
 // org.freedesktop.Notifications, arms one request due now and one due tomorrow in a
 // temporary store, runs the notifier with --once twice, and checks that exactly one
 // Notify call arrived, with the armed title and body. Then the markup escaping, and
-// the resident mode (delivery at start, one copy at a time). Exit 0 passed, 1 failed,
-// 77 skipped (no dbus-run-session).
+// the resident mode (delivery at start, one copy at a time). Then the data folder made
+// read-only or full for real (a mount namespace of its own, where this machine allows
+// one): what is armed is still delivered once, and an unusable folder ends the notifier
+// with a failure. Last, with the device's zone far from the place's and the clock faked
+// (faketime): the application, open, shows Paris's Dhuhr at Paris's Dhuhr, and the
+// notifier alone Paris's Asr at Paris's Asr. Exit 0 passed, 1 failed, 77 skipped (no
+// dbus-run-session).
 
+#include "coordinators/DayPrayerComputation.h"
+#include "coordinators/StartupSettings.h"
+#include "engine/AlarmEntry.h"
+#include "engine/PrayerCalculation.h"
 #include "platform/NotificationStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -22,6 +33,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTimer>
 #include <QVariantMap>
 
@@ -54,6 +66,7 @@ public:
         QString title;
         QString body;
         QVariantMap hints;
+        qint64 receivedMsecs;  // real time, ms since the epoch
     };
     QList<Call> calls;
     bool markup = false;
@@ -73,7 +86,7 @@ public slots:
         Q_UNUSED(appIcon);
         Q_UNUSED(actions);
         Q_UNUSED(expireTimeout);
-        calls.append({appName, summary, body, hints});
+        calls.append({appName, summary, body, hints, QDateTime::currentMSecsSinceEpoch()});
         return uint(calls.size());
     }
 
@@ -113,12 +126,12 @@ bool waitFor(const std::function<bool()> &done, int limitMsecs)
 }
 
 // Runs the notifier while this process keeps serving D-Bus.
-int runNotifier(const QString &program, const QStringList &arguments, QString *output)
+int runNotifier(const QString &program, const QStringList &arguments, QString *output,
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     // Its informational lines too, which are quiet by default.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tuvalek.*.info=true"));
     process.setProcessEnvironment(env);
     QEventLoop loop;
@@ -134,6 +147,250 @@ int runNotifier(const QString &program, const QStringList &arguments, QString *o
         return -1;
     }
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// `unshare` with the arguments that make a mount namespace of its own here; empty where
+// none can be made (no privileges, no user namespaces).
+QStringList mountNamespace()
+{
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        return {};
+    for (const QStringList &options : {QStringList{QStringLiteral("-m")},
+                                       QStringList{QStringLiteral("-m"), QStringLiteral("--map-root-user")}}) {
+        QProcess probe;
+        probe.start(unshare, options + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                                                   QStringLiteral("mount -t tmpfs -o size=64k tmpfs /mnt")});
+        if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            return QStringList{unshare} + options;
+    }
+    return {};
+}
+
+// Runs `script` (sh) in a mount namespace of its own, with $1.. the arguments, while this
+// process keeps serving D-Bus; its output is returned.
+QString runInNamespace(const QStringList &unshare, const QString &script, const QStringList &arguments,
+                       const QProcessEnvironment &env)
+{
+    QString output;
+    runNotifier(unshare.first(),
+                unshare.mid(1) + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh")}
+                    + arguments,
+                &output, env);
+    return output;
+}
+
+QProcessEnvironment withRuntimeFolder(const QString &runtime)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return env;
+}
+
+// The data folder read-only, then full: the notifier delivers what was armed, once, and
+// keeps running; with no store it can read at all it fails, so its service is restarted.
+void checkUnwritableDataFolder(const QString &notifierProgram, FakeNotificationServer &server)
+{
+    const QStringList unshare = mountNamespace();
+    if (unshare.isEmpty()) {
+        std::printf("skipped: no mount namespace here for a read-only or full data folder.\n");
+        return;
+    }
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QProcessEnvironment env = withRuntimeFolder(runtime.path());
+    const QString body = QStringLiteral("Paris | Athan of Asr");
+
+    // Read-only: two runs, one delivery; then a resident one delivers and stays.
+    QTemporaryDir readOnly;
+    arm(readOnly.path(), QStringLiteral("ro"), QStringLiteral("Tuvalek(read-only)"), body, QDateTime::currentDateTime());
+    const QString readOnlyScript = QStringLiteral(
+        "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 90\n"
+        "touch \"$1/probe\" 2>/dev/null && exit 91\n"
+        "\"$2\" --once --data-dir \"$1\"; echo \"first=$?\"\n"
+        "\"$2\" --once --data-dir \"$1\"; echo \"second=$?\"\n");
+    qsizetype before = server.calls.size();
+    QString output = runInNamespace(unshare, readOnlyScript, {readOnly.path(), notifierProgram}, env);
+    check(output.contains(QStringLiteral("first=0")) && output.contains(QStringLiteral("second=0")),
+          QStringLiteral("read-only folder: both runs end well: %1").arg(output.trimmed()));
+    check(server.calls.size() == before + 1, QStringLiteral("read-only folder: delivered once (calls: %1)")
+                                                 .arg(server.calls.size() - before));
+    check(output.contains(QStringLiteral("cannot be written")) && !output.contains(QStringLiteral("already running")),
+          QStringLiteral("read-only folder: the real reason is said"));
+
+    arm(readOnly.path(), QStringLiteral("ro2"), QStringLiteral("Tuvalek(read-only, resident)"), body,
+        QDateTime::currentDateTime());
+    before = server.calls.size();
+    QProcess resident;
+    resident.setProcessChannelMode(QProcess::ForwardedChannels);
+    resident.setProcessEnvironment(env);
+    resident.start(unshare.first(), unshare.mid(1) + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+        QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && exec \"$2\" --data-dir \"$1\""),
+        QStringLiteral("sh"), readOnly.path(), notifierProgram});
+    check(waitFor([&] { return server.calls.size() == before + 1; }, 30000),
+          QStringLiteral("read-only folder: the resident notifier delivers"));
+    waitFor([] { return false; }, 1500);
+    check(resident.state() == QProcess::Running, QStringLiteral("read-only folder: the resident notifier keeps running"));
+    resident.terminate();
+    resident.waitForFinished(10000);
+
+    // Full: the store copied onto a small file system that is then filled.
+    QTemporaryDir source;
+    arm(source.path(), QStringLiteral("full"), QStringLiteral("Tuvalek(full)"), body, QDateTime::currentDateTime());
+    QTemporaryDir full;
+    const QString fullScript = QStringLiteral(
+        "mount -t tmpfs -o size=512k tmpfs \"$1\" || exit 90\n"
+        "cp \"$3/notifications.sqlite\" \"$1/\" || exit 92\n"
+        "dd if=/dev/zero of=\"$1/filler\" bs=4096 2>/dev/null\n"
+        "dd if=/dev/zero of=\"$1/filler2\" bs=1 2>/dev/null\n"
+        "\"$2\" --once --data-dir \"$1\"; echo \"first=$?\"\n"
+        "\"$2\" --once --data-dir \"$1\"; echo \"second=$?\"\n");
+    before = server.calls.size();
+    output = runInNamespace(unshare, fullScript, {full.path(), notifierProgram, source.path()}, env);
+    check(output.contains(QStringLiteral("first=0")) && output.contains(QStringLiteral("second=0")),
+          QStringLiteral("full disk: both runs end well: %1").arg(output.trimmed()));
+    check(server.calls.size() == before + 1,
+          QStringLiteral("full disk: delivered once (calls: %1)").arg(server.calls.size() - before));
+
+    // Nothing to read: an empty read-only folder.
+    QTemporaryDir empty;
+    output = runInNamespace(unshare,
+                            QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 90\n"
+                                           "\"$2\" --data-dir \"$1\"; echo \"status=$?\"\n"),
+                            {empty.path(), notifierProgram}, env);
+    check(output.contains(QStringLiteral("status=1")) && output.contains(QStringLiteral("cannot read")),
+          QStringLiteral("no store to read: a failure status for the service manager: %1").arg(output.trimmed()));
+}
+
+// The application's home with Paris chosen by hand, its offset following its zone, as
+// the first-open defaults leave it; English, no notice, notifications allowed.
+QString writeParisHome(const QString &home)
+{
+    const QString data = QDir(home).filePath(QStringLiteral("data/Tuvalek/tuvalek"));
+    QDir().mkpath(data);
+    SettingsStore settings(QDir(data).filePath(QStringLiteral("settings.sqlite")));
+    StartupSettings::writeFirstOpenDefaults(settings);
+    settings.setBool(QStringLiteral("first_open_app"), true);
+    settings.setInt(QStringLiteral("first_open"), 1);
+    settings.setInt(QStringLiteral("language_index"), 2);
+    settings.setBool(QStringLiteral("show_important_notice"), false);
+    settings.setBool(QStringLiteral("location_permission_denied"), false);
+    settings.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
+    settings.setString(QStringLiteral("city_country"), QStringLiteral("Paris"));
+    settings.setString(QStringLiteral("code_country"), QStringLiteral("FR"));
+    settings.setDouble(QStringLiteral("latitude"), 48.85341);
+    settings.setDouble(QStringLiteral("longitude"), 2.3488);
+    settings.setDouble(QStringLiteral("altitude"), 35.0);
+    settings.setDouble(QStringLiteral("utc_offset"), 1.0);
+    settings.setString(QStringLiteral("time_zone"), QStringLiteral("Europe/Paris"));
+    settings.sync();
+    NotificationStore(QDir(data).filePath(QStringLiteral("notifications.sqlite")))
+        .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
+    return data;
+}
+
+// The device in Tokyo, the place Paris, the clock faked to a little before Paris's Dhuhr
+// with the application open, then before Paris's Asr with the notifier alone: each
+// notification comes at Paris's moment (not at that clock reading in Tokyo), its text
+// with Paris's clock.
+void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QString &notifierProgram,
+                                             FakeNotificationServer &server)
+{
+    // The library itself rather than the faketime program, which would stand between
+    // this check and the process it ends.
+    QString faketime;
+    for (const QString &folder : QDir(QStringLiteral("/usr/lib")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString candidate = QStringLiteral("/usr/lib/%1/faketime/libfaketimeMT.so.1").arg(folder);
+        if (QFileInfo::exists(candidate))
+            faketime = candidate;
+    }
+    if (faketime.isEmpty()) {
+        std::printf("skipped: libfaketime not found (Debian package faketime): no faked clock.\n");
+        return;
+    }
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString data = writeParisHome(home.path());
+
+    // Tomorrow's times in Paris, from the same settings and the method the application
+    // takes for Paris.
+    const QDate day = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Paris")).date().addDays(1);
+    PrayerDayTimes times;
+    {
+        SettingsStore settings(QDir(data).filePath(QStringLiteral("settings.sqlite")));
+        SettingsStore suite(home.filePath(QStringLiteral("suite.sqlite")));
+        PrayerCalculationInput input = PrayerCalculation::storedInput(&settings);
+        input.methodCode = DayPrayerComputation(&settings, &suite).chooseMethod();
+        times = PrayerCalculation::compute(input, day);
+    }
+    const QTimeZone paris("Europe/Paris");
+    const auto momentOf = [&](const QString &text) {
+        const HourMinute t = clockTextParts(text);
+        return QDateTime(day, QTime(t.hour, t.minute), paris);
+    };
+    const auto titleOf = [](const QString &text) { return QStringLiteral("Tuvalek(%1)").arg(text.left(5)); };
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("TZ"), QStringLiteral("Asia/Tokyo"));
+    env.insert(QStringLiteral("LD_PRELOAD"), faketime);
+    env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    // The sanitizers' runtime would refuse a library loaded before it.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    // The faked clock starts there and runs on; the library reads it in the process's zone.
+    const auto startAt = [&env](const QDateTime &moment) {
+        QProcessEnvironment started = env;
+        started.insert(QStringLiteral("FAKETIME"),
+                       QLatin1Char('@') + moment.toTimeZone(QTimeZone("Asia/Tokyo")).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        return started;
+    };
+    // Waits for one call and says whether it came at `moment` (the fake clock started
+    // `lead` seconds before it, at `started` on the real clock).
+    const auto expectAt = [&](const char *who, qsizetype before, qint64 started, int lead, const QString &title) {
+        const bool came = waitFor([&] { return server.calls.size() > before; }, (lead + 60) * 1000);
+        check(came, QStringLiteral("%1: a notification came").arg(QLatin1String(who)));
+        if (!came)
+            return;
+        const auto &call = server.calls[before];
+        const double at = (call.receivedMsecs - started) / 1000.0;
+        check(at >= lead - 1 && at <= lead + 15,
+              QStringLiteral("%1: at Paris's moment, %2 s after the start (the prayer %3 s after it)")
+                  .arg(QLatin1String(who)).arg(at, 0, 'f', 1).arg(lead));
+        check(call.title == title, QStringLiteral("%1: \"%2\" with Paris's clock").arg(QLatin1String(who), call.title));
+    };
+
+    // The application, open from a little before Dhuhr.
+    constexpr int AppLead = 40;
+    qsizetype before = server.calls.size();
+    QProcess app;
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.setProcessEnvironment(startAt(momentOf(times.dhuhr).addSecs(-AppLead)));
+    const qint64 appStarted = QDateTime::currentMSecsSinceEpoch();
+    app.start(appProgram, {});
+    expectAt("open application", before, appStarted, AppLead, titleOf(times.dhuhr));
+    app.terminate();
+    check(app.waitForFinished(20000), QStringLiteral("the application quits"));
+
+    // The notifier alone, from a little before Asr, with the week the application armed.
+    constexpr int CompanionLead = 15;
+    before = server.calls.size();
+    QProcess companion;
+    companion.setProcessChannelMode(QProcess::ForwardedChannels);
+    companion.setProcessEnvironment(startAt(momentOf(times.asr).addSecs(-CompanionLead)));
+    const qint64 companionStarted = QDateTime::currentMSecsSinceEpoch();
+    companion.start(notifierProgram, {});
+    expectAt("notifier alone", before, companionStarted, CompanionLead, titleOf(times.asr));
+    companion.terminate();
+    companion.waitForFinished(10000);
 }
 
 int reRunOnPrivateBus(int argc, char *argv[])
@@ -152,7 +409,7 @@ int reRunOnPrivateBus(int argc, char *argv[])
     environment.insert(QString::fromLatin1(InsideMarker), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
     process.start(runner, arguments);
-    if (!process.waitForFinished(100000)) {
+    if (!process.waitForFinished(280000)) {
         std::printf("FAILED: the check did not finish under dbus-run-session.\n");
         process.kill();
         process.waitForFinished();
@@ -170,7 +427,7 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     if (argc < 2) {
-        std::printf("usage: notifier_dbus_check PATH_TO_TUVALEK_NOTIFIER\n");
+        std::printf("usage: notifier_dbus_check PATH_TO_TUVALEK_NOTIFIER [PATH_TO_TUVALEK]\n");
         return 1;
     }
     const QString notifierProgram = QString::fromLocal8Bit(argv[1]);
@@ -242,6 +499,10 @@ int main(int argc, char *argv[])
     check(resident.state() == QProcess::Running, QStringLiteral("the first one keeps running"));
     resident.terminate();
     resident.waitForFinished(10000);
+
+    checkUnwritableDataFolder(notifierProgram, server);
+    if (argc >= 3)
+        checkPlacesMomentWithTheDeviceElsewhere(QString::fromLocal8Bit(argv[2]), notifierProgram, server);
 
     std::printf("%s\n", failures ? "notifier_dbus: FAILED" : "notifier_dbus: passed");
     return failures ? 1 : 0;

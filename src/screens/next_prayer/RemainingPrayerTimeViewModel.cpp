@@ -139,6 +139,7 @@ void RemainingPrayerTimeViewModel::appearAction()
     if (LocationAutomaticallyManually.read() == kAutomatically && PermissionAutoLocation.read() == 0)
         checkLocationAuthorization(false);
     updatePlace();
+    askAgainForUnreadablePlace();
 
     loadTimesIfNeeded();
     m_onAppearHome = true;
@@ -158,6 +159,7 @@ void RemainingPrayerTimeViewModel::appearAction()
 
 void RemainingPrayerTimeViewModel::disappearAction()
 {
+    m_unreadablePlaceAsked = false;
     RefreshHomeCounter.write(0);
     WidgetCenter &widgets = WidgetCenter::current();
     widgets.reloadAllTimelines();
@@ -241,6 +243,7 @@ void RemainingPrayerTimeViewModel::refreshHome()
     timesStored();
     loadTheme();
     updatePlace();
+    askAgainForUnreadablePlace();
 }
 
 void RemainingPrayerTimeViewModel::timesStored()
@@ -313,6 +316,18 @@ void RemainingPrayerTimeViewModel::updatePlace()
     if (place != m_placeText) {
         m_placeText = place;
         emit placeChanged();
+    }
+}
+
+void RemainingPrayerTimeViewModel::askAgainForUnreadablePlace()
+{
+    if (m_unreadablePlaceAsked || !m_shown || PrayerCalculation::storedPlaceReadable())
+        return;
+    m_unreadablePlaceAsked = true;
+    qCInfo(lcLocation) << "The stored place cannot be read: the location screen asks for it again.";
+    if (!m_manualLocationShown) {
+        m_manualLocationShown = true;
+        emit manualLocationShownChanged();
     }
 }
 

@@ -1290,5 +1290,13 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>تعذّرت قراءة قائمة المدن، لذا لا يمكن العثور على أي مدينة. يبقى موقعك ومواقيت صلاتك كما هي.</translation>
     </message>
+    <message id="STORED_PLACE_UNREADABLE">
+        <source>STORED_PLACE_UNREADABLE</source>
+        <translation>تتعذّر قراءة موقعك المحفوظ. اختر موقعك من جديد لكي تُحسب مواقيت الصلاة.</translation>
+    </message>
+    <message id="PLACE_METHOD_NOT_LOOKED_UP">
+        <source>PLACE_METHOD_NOT_LOOKED_UP</source>
+        <translation>تعذّر العثور على طريقة الحساب المعتمدة في %1 لتعذّر قراءة قائمة المدن. تُحسب مواقيت الصلاة فيها بالطريقة المستخدمة حتى الآن: %2.</translation>
+    </message>
 </context>
 </TS>

@@ -1286,5 +1286,13 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>The list of cities cannot be read, so no city can be found. Your place and prayer times stay as they are.</translation>
     </message>
+    <message id="STORED_PLACE_UNREADABLE">
+        <source>STORED_PLACE_UNREADABLE</source>
+        <translation>Your saved place cannot be read. Choose your place again so that the prayer times can be computed.</translation>
+    </message>
+    <message id="PLACE_METHOD_NOT_LOOKED_UP">
+        <source>PLACE_METHOD_NOT_LOOKED_UP</source>
+        <translation>The calculation method of %1 could not be looked up, because the list of cities cannot be read. Its prayer times are computed with the method used until now: %2.</translation>
+    </message>
 </context>
 </TS>

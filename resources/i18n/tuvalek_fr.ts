@@ -1286,5 +1286,13 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>La liste des villes est illisible : aucune ville ne peut être trouvée. Votre lieu et vos heures de prière restent inchangés.</translation>
     </message>
+    <message id="STORED_PLACE_UNREADABLE">
+        <source>STORED_PLACE_UNREADABLE</source>
+        <translation>Votre lieu enregistré est illisible. Choisissez de nouveau votre lieu pour que les heures de prière puissent être calculées.</translation>
+    </message>
+    <message id="PLACE_METHOD_NOT_LOOKED_UP">
+        <source>PLACE_METHOD_NOT_LOOKED_UP</source>
+        <translation>La méthode de calcul de %1 n’a pas pu être trouvée, car la liste des villes est illisible. Ses heures de prière sont calculées avec la méthode utilisée jusqu’ici : %2.</translation>
+    </message>
 </context>
 </TS>

@@ -1285,5 +1285,13 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>Daftar kota tidak dapat dibaca, sehingga tidak ada kota yang dapat ditemukan. Lokasi dan waktu salat Anda tetap seperti semula.</translation>
     </message>
+    <message id="STORED_PLACE_UNREADABLE">
+        <source>STORED_PLACE_UNREADABLE</source>
+        <translation>Lokasi tersimpan Anda tidak dapat dibaca. Pilih lokasi Anda lagi agar waktu salat dapat dihitung.</translation>
+    </message>
+    <message id="PLACE_METHOD_NOT_LOOKED_UP">
+        <source>PLACE_METHOD_NOT_LOOKED_UP</source>
+        <translation>Metode perhitungan untuk %1 tidak dapat ditemukan karena daftar kota tidak dapat dibaca. Waktu salatnya dihitung dengan metode yang dipakai sampai sekarang: %2.</translation>
+    </message>
 </context>
 </TS>

@@ -1285,5 +1285,13 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>Şehir listesi okunamıyor, bu yüzden hiçbir şehir bulunamaz. Konumunuz ve namaz vakitleriniz olduğu gibi kalır.</translation>
     </message>
+    <message id="STORED_PLACE_UNREADABLE">
+        <source>STORED_PLACE_UNREADABLE</source>
+        <translation>Kayıtlı konumunuz okunamıyor. Namaz vakitlerinin hesaplanabilmesi için konumunuzu yeniden seçin.</translation>
+    </message>
+    <message id="PLACE_METHOD_NOT_LOOKED_UP">
+        <source>PLACE_METHOD_NOT_LOOKED_UP</source>
+        <translation>Şehir listesi okunamadığından %1 için hesaplama yöntemi bulunamadı. Buranın namaz vakitleri şimdiye kadar kullanılan yöntemle hesaplanıyor: %2.</translation>
+    </message>
 </context>
 </TS>

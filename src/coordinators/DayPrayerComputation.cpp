@@ -4,6 +4,7 @@
 
 #include "platform/AppStorage.h"
 #include "location/CitiesController.h"
+#include "location/PlaceCalculationMethod.h"
 #include "platform/Clock.h"
 #include "engine/DecimalText.h"
 #include "notifications/NotificationTranslation.h"
@@ -45,33 +46,9 @@ CitiesController &DayPrayerComputation::cities()
 
 QString DayPrayerComputation::chooseMethod()
 {
-    const QString city = m_store->string(Keys::CityCountry.key);
-    const QString country = m_store->string(Keys::CodeCountry.key);
-
-    // By the place's row, so the language the place was searched in does not matter.
-    QString placeMethod = cities().getCalcMethodOfPlace(city, country, m_store->doubleValue(Keys::Latitude.key),
-                                                        m_store->doubleValue(Keys::Longitude.key));
-    bool unreadable = cities().lastQueryFailed();
-    if (placeMethod.isEmpty() && !unreadable) {
-        placeMethod = cities().getCalcMethodUseCountries(country);
-        unreadable = cities().lastQueryFailed();
-    }
-    // A database that cannot be read says nothing about the place: the method chosen
-    // from it before stays, and so do the times.
-    if (unreadable)
-        placeMethod = m_store->string(Keys::MethodCalculUsedDb.key);
-
-    QString method = placeMethod;
-    if (m_store->intValue(Keys::DefaultSettingsOnOff.key) == 0) {
-        const qint64 index = m_store->intValue(Keys::PrayerTimesCalculationMethodValueInteger.key);
-        const QString chosen = (index >= 0 && index < SettingsManager::kMethodCount)
-            ? SettingsManager::calculationMethodCode(int(index))
-            : QString();
-        if (!chosen.isEmpty())
-            method = chosen;
-    }
-    m_store->setString(Keys::MethodCalculUsedDb.key, method);
-    return method;
+    const PlaceMethod method = PlaceCalculationMethod::choose(*m_store, cities());
+    m_store->setString(Keys::MethodCalculUsedDb.key, method.code);
+    return method.code;
 }
 
 void DayPrayerComputation::writeSharedSuite(const QString &method, bool todayIsRamadan)

@@ -59,7 +59,8 @@ public:
 
     // The method code: the place's own from the cities database (the city's, found by
     // the place's row whatever language its name is in, else the country's) while "default_settings_on_off" is not 0; otherwise the chosen index's
-    // code, or the place's when the index has none. Stored as "method_calcul_used_db".
+    // code, or the place's when the index has none; the stored one while the database
+    // cannot be read (PlaceCalculationMethod::choose). Stored as "method_calcul_used_db".
     QString chooseMethod();
 
     // Writes the 20 copies of the shared suite (all but "widgets_language_index").

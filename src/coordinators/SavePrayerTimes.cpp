@@ -4,6 +4,7 @@
 
 #include "platform/AppStorage.h"
 #include "engine/EffectiveOffset.h"
+#include "platform/NotificationCenter.h"
 #include "notifications/NotificationTranslation.h"
 #include "coordinators/SavePrayer.h"
 #include "engine/PrayerCalculation.h"
@@ -66,9 +67,16 @@ void SavePrayerTimes::saveDays(const QDate &first, int days)
 {
     // A place a damaged store left unreadable is no place: arming its days would arm
     // the athan at midnight, or for the equator. The request to arm stays until a place
-    // is stored.
+    // is stored, and what was armed before stays armed until a save replaces it.
     if (!PrayerCalculation::storedPlaceReadable(m_store)) {
-        qCWarning(lcNotifications) << "The stored place cannot be read; no prayer notification is armed until a place is chosen.";
+        const qsizetype pending = (m_center ? *m_center : NotificationCenter::current()).pendingRequests().size();
+        const QString armed = pending == 0 ? QStringLiteral("no notification is armed")
+            : pending == 1             ? QStringLiteral("the 1 notification armed before stays armed")
+                                       : QStringLiteral("the %1 notifications armed before stay armed").arg(pending);
+        qCWarning(lcNotifications).noquote()
+            << QStringLiteral("The stored place cannot be read (latitude %1, longitude %2): nothing new is armed, "
+                              "and %3 until a place is chosen.")
+                   .arg(m_store->string(Keys::Latitude.key), m_store->string(Keys::Longitude.key), armed);
         return;
     }
     qCDebug(lcNotifications).noquote() << "Arming" << days << "days of notifications from" << first.toString(Qt::ISODate);

@@ -113,11 +113,27 @@ void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &ci
     setInt(Keys::FirstOpen, 1);
 }
 
+StartupSettings::FirstOpen StartupSettings::firstOpenState(const SettingsStore &store)
+{
+    switch (store.kind(Keys::FirstOpen.key)) {
+    case SettingsStore::Kind::None:
+        return FirstOpen::DefaultsNotWritten;
+    case SettingsStore::Kind::Int:
+        switch (store.intValue(Keys::FirstOpen.key)) {
+        case 0: return FirstOpen::DefaultsNotWritten;
+        case 1: return FirstOpen::DefaultsWritten;
+        default: return FirstOpen::Unknown;
+        }
+    default:
+        return FirstOpen::Unknown;
+    }
+}
+
 int StartupSettings::applyStartupSettings(NotificationCenter *center, const QString &citiesDatabasePath)
 {
     SettingsStore &s = *SettingsStore::standard();
     const qint64 timeFormat = AppStorage::boundInt(&s, Keys::TimeFormat.key);
-    const qint64 firstOpen = AppStorage::boundInt(&s, Keys::FirstOpen.key);
+    const FirstOpen firstOpen = firstOpenState(s);
 
     // What is pending stays armed until the re-arm request below replaces it as a whole
     // (the seven-day save): closing the application before then leaves the old set, never
@@ -146,7 +162,7 @@ int StartupSettings::applyStartupSettings(NotificationCenter *center, const QStr
     TodayHijriDate::saveTodayHijriDate();
     s.setString(Keys::CurrentVersionTuvalek.key, QLatin1String(kVersion));
 
-    if (firstOpen == 0)
+    if (firstOpen == FirstOpen::DefaultsNotWritten)
         writeFirstOpenDefaults(s, citiesDatabasePath);
     else
         HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();

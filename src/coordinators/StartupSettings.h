@@ -46,4 +46,12 @@ public:
 
     // The first-open defaults alone, "first_open" = 1 last.
     static void writeFirstOpenDefaults(SettingsStore &store, const QString &citiesDatabasePath = QString());
+
+    // What the stored "first_open" says. The application writes only the integer 1
+    // (after the defaults), so absent or the integer 0 means not yet written; anything
+    // else (another number, a fraction, a text, a Boolean) is Unknown, and the defaults
+    // are then never written: they would overwrite the user's world cities, reminder
+    // count and athan choices.
+    enum class FirstOpen { DefaultsNotWritten, DefaultsWritten, Unknown };
+    static FirstOpen firstOpenState(const SettingsStore &store);
 };

@@ -311,5 +311,5 @@ void AutomaticLocationPanelViewModel::saveAutomaticLocation()
     fix.countryName = substituteCountryName(m_countryNameLocation);
     fix.fileReplacedPlace = false;
     if (StoredPlace(&s).saveAutomaticLocation(fix, saveManager()) == PlaceChange::Finished)
-        emit dismissRequested();
+        emit placeSaved();
 }

@@ -20,9 +20,9 @@ class SettingsStore;
 // place. What the panel shows follows the network flag, the location access and whether
 // a position came.
 //
-// The location screen owns it, calls appear() and disappear() with its own, and relays
-// dismissRequested(); automaticSaveStarted() tells it that the reset question, if one
-// follows, answers for an automatic save.
+// The location screen owns it, calls appear() and disappear() with its own, relays
+// dismissRequested() and finishes a saved place (placeSaved()); automaticSaveStarted()
+// tells it that the reset question, if one follows, answers for an automatic save.
 class AutomaticLocationPanelViewModel : public QObject
 {
     Q_OBJECT
@@ -100,6 +100,9 @@ signals:
     void automaticSaveStarted();
     // The screen closes itself.
     void dismissRequested();
+    // The device's place is stored and the change finished: the screen closes once it
+    // has said what it must about the new place.
+    void placeSaved();
 
 private:
     SettingsStore *store() const;

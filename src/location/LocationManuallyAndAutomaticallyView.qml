@@ -69,6 +69,19 @@ Item {
                 TapHandler { onTapped: vm.close() }
             }
 
+            // Why the screen asks: the place stored cannot be read.
+            Text {
+                objectName: "storedPlaceUnreadable"
+                visible: vm.storedPlaceUnreadable
+                anchors { left: parent.left; leftMargin: 20 }
+                width: root.width * 0.9
+                bottomPadding: 20
+                wrapMode: Text.WordWrap
+                text: qsTrId("STORED_PLACE_UNREADABLE")
+                font: FontMap.font("Roboto-Regular", 15)
+                color: UIColor.initWithHex(Theme.errorColor, 1.0)
+            }
+
             // The manual field and its underline: the field is as wide as the underline
             // and grows downward, line by line, as a long name wraps.
             TextArea {
@@ -217,7 +230,8 @@ Item {
         active: vm.searchShown
         sourceComponent: SearchBarListCity {
             citiesData: vm.cities
-            onDismissRequested: root.dismissRequested()
+            // The choice of a city finished the change of place.
+            onDismissRequested: vm.placeChangeFinished()
         }
     }
 
@@ -241,6 +255,15 @@ Item {
             size: 15
             foreground_Color: vm.textColor
         }
+    }
+
+    // After a change of place: the method of the new place could not be looked up.
+    DismissAlert {
+        objectName: "methodNotice"
+        shown: vm.methodNotice !== ""
+        titleKey: "Prayer Times Calculation Method"
+        message: vm.methodNotice
+        onDismissed: vm.closeMethodNotice()
     }
 
     // The question asked when the user has changed calculation settings by hand.

@@ -6,10 +6,14 @@
 #include "location/CalculationSettingsReset.h"
 #include "location/CitiesController.h"
 #include "engine/DarkModeManager.h"
+#include "location/PlaceCalculationMethod.h"
 #include "location/RecentLocations.h"
+#include "engine/PrayerCalculation.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsStore.h"
 
 #include <QFile>
+#include <memory>
 
 LocationManuallyAndAutomaticallyViewModel::LocationManuallyAndAutomaticallyViewModel(QObject *parent)
     : QObject(parent)
@@ -26,6 +30,8 @@ LocationManuallyAndAutomaticallyViewModel::LocationManuallyAndAutomaticallyViewM
             [this] { setClickedLocation(true); });
     connect(&m_automaticLocation, &AutomaticLocationPanelViewModel::dismissRequested, this,
             &LocationManuallyAndAutomaticallyViewModel::dismissRequested);
+    connect(&m_automaticLocation, &AutomaticLocationPanelViewModel::placeSaved, this,
+            &LocationManuallyAndAutomaticallyViewModel::placeChangeFinished);
 }
 
 SettingsStore *LocationManuallyAndAutomaticallyViewModel::store() const
@@ -98,6 +104,11 @@ void LocationManuallyAndAutomaticallyViewModel::appear()
 
     DarkModeManager(&s).updateScheduledDarkMode();
     applyColors();
+    const bool unreadable = !PrayerCalculation::storedPlaceReadable(&s);
+    if (unreadable != m_storedPlaceUnreadable) {
+        m_storedPlaceUnreadable = unreadable;
+        emit storedPlaceUnreadableChanged();
+    }
     m_automaticLocation.appear();
 }
 
@@ -119,7 +130,7 @@ void LocationManuallyAndAutomaticallyViewModel::setClickedLocation(bool clicked)
 void LocationManuallyAndAutomaticallyViewModel::restoreRecentLocation(int slot)
 {
     if (RecentLocations(store()).restoreRecentLocation(slot) == PlaceChange::Finished)
-        emit dismissRequested();
+        placeChangeFinished();
 }
 
 void LocationManuallyAndAutomaticallyViewModel::deleteRecentLocation(int slot)
@@ -148,17 +159,51 @@ void LocationManuallyAndAutomaticallyViewModel::resetCalculationSettings()
 {
     CalculationSettingsReset(store()).resetCalculationSettings(m_clickedLocation);
     setClickedLocation(false);
-    emit dismissRequested();
+    placeChangeFinished();
 }
 
 void LocationManuallyAndAutomaticallyViewModel::keepCalculationSettings()
 {
     CalculationSettingsReset(store()).keepCalculationSettings(m_clickedLocation);
     setClickedLocation(false);
-    emit dismissRequested();
+    placeChangeFinished();
 }
 
 void LocationManuallyAndAutomaticallyViewModel::close()
 {
+    emit dismissRequested();
+}
+
+// --- The method of a new place ----------------------------------------------------------
+
+void LocationManuallyAndAutomaticallyViewModel::placeChangeFinished()
+{
+    SettingsStore &s = *store();
+    std::unique_ptr<CitiesController> own;
+    if (!m_citiesDatabasePath.isEmpty())
+        own = std::make_unique<CitiesController>(m_citiesDatabasePath);
+    CitiesController &cities = own ? *own : CitiesController::sharedCitiesController();
+    // The same choice the seven-day save makes for the new place a moment later.
+    const PlaceMethod method = PlaceCalculationMethod::choose(s, cities);
+    if (!method.lookupFailed) {
+        emit dismissRequested();
+        return;
+    }
+    const QString city = s.string(Keys::CityCountry.key);
+    const QString name = PlaceCalculationMethod::methodName(method.code, s);
+    qCWarning(lcLocation).noquote()
+        << QStringLiteral("The calculation method of %1 could not be looked up (the cities database cannot be "
+                          "read); its prayer times use the method kept from the place before: %2.")
+               .arg(city, name.trimmed());
+    m_methodNotice = qtTrId("PLACE_METHOD_NOT_LOOKED_UP").arg(city, qtTrId(name.toUtf8().constData()).trimmed());
+    emit methodNoticeChanged();
+}
+
+void LocationManuallyAndAutomaticallyViewModel::closeMethodNotice()
+{
+    if (!m_methodNotice.isEmpty()) {
+        m_methodNotice.clear();
+        emit methodNoticeChanged();
+    }
     emit dismissRequested();
 }

@@ -17,7 +17,9 @@ class SettingsStore;
 // view model of its own), or by going back to a recent place. Each way writes the place
 // and then either finishes the change (the seven days are recomputed and re-armed, the
 // screen closes) or, when the user has changed calculation settings by hand, raises the
-// reset question, whose answers finish it.
+// reset question, whose answers finish it. When the new place's calculation method
+// could not be looked up, the screen says so, and which method the times use, before it
+// closes.
 //
 // The QML body calls appear() each time the screen comes on screen and closes the
 // screen when dismissRequested() is emitted.
@@ -48,6 +50,11 @@ class LocationManuallyAndAutomaticallyViewModel : public QObject
     Q_PROPERTY(RecentLocationsModel *recentLocations READ recentLocations CONSTANT)
     Q_PROPERTY(bool isAlertMSGSettings READ isAlertMSGSettings NOTIFY isAlertMSGSettingsChanged)
     Q_PROPERTY(bool clickedLocation READ clickedLocation NOTIFY clickedLocationChanged)
+    // The stored place cannot be read (a damaged store): the screen says why it asks.
+    Q_PROPERTY(bool storedPlaceUnreadable READ storedPlaceUnreadable NOTIFY storedPlaceUnreadableChanged)
+    // The translated notice shown after a change of place whose method could not be
+    // looked up; empty otherwise.
+    Q_PROPERTY(QString methodNotice READ methodNotice NOTIFY methodNoticeChanged)
 public:
     explicit LocationManuallyAndAutomaticallyViewModel(QObject *parent = nullptr);
 
@@ -73,6 +80,12 @@ public:
     RecentLocationsModel *recentLocations() { return &m_recent; }
     bool isAlertMSGSettings() const;
     bool clickedLocation() const { return m_clickedLocation; }
+    bool storedPlaceUnreadable() const { return m_storedPlaceUnreadable; }
+    QString methodNotice() const { return m_methodNotice; }
+
+    // The cities database the method of a new place is looked up in (tests); empty, the
+    // shipped one.
+    void setCitiesDatabasePath(const QString &path) { m_citiesDatabasePath = path; }
 
     // Each time the screen comes on screen.
     Q_INVOKABLE void appear();
@@ -90,6 +103,12 @@ public:
     Q_INVOKABLE void keepCalculationSettings();
     // The close button.
     Q_INVOKABLE void close();
+    // A change of place is finished (the search list's choice, the automatic save, a
+    // recent place, an answer to the reset question): the screen closes, or first says
+    // that the new place's method could not be looked up.
+    Q_INVOKABLE void placeChangeFinished();
+    // The notice was read: the screen closes.
+    Q_INVOKABLE void closeMethodNotice();
 
 signals:
     void yourLocationManuallyChanged();
@@ -97,6 +116,8 @@ signals:
     void colorsChanged();
     void isAlertMSGSettingsChanged();
     void clickedLocationChanged();
+    void storedPlaceUnreadableChanged();
+    void methodNoticeChanged();
     // The screen closes itself.
     void dismissRequested();
     // The keyboard closes.
@@ -129,4 +150,7 @@ private:
     qint64 m_theme = 0;
 
     bool m_clickedLocation = false;
+    bool m_storedPlaceUnreadable = false;
+    QString m_methodNotice;
+    QString m_citiesDatabasePath;
 };

@@ -17,7 +17,8 @@ list(APPEND TUVALEK_SOURCES
   location/RecentLocations.h location/RecentLocations.cpp
   location/CalculationSettingsReset.h location/CalculationSettingsReset.cpp
   location/LocationNameCity.h location/LocationNameCity.cpp
-  location/HomeFunctions.h location/HomeFunctions.cpp)
+  location/HomeFunctions.h location/HomeFunctions.cpp
+  location/PlaceCalculationMethod.h location/PlaceCalculationMethod.cpp)
 
 # The location screen with its city search, automatic panel and recent places, the place
 # line of the prayer screens, and the time-zone settings with the list of hand-set offsets.

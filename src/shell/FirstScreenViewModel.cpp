@@ -1,8 +1,9 @@
 #include "shell/FirstScreenViewModel.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
+#include "coordinators/StartupSettings.h"
 #include "shell/components/AppLanguage.h"
-#include "platform/AppStorage.h"
 #include "shell/components/DeviceSetting.h"
 #include "shell/FirstLocationFix.h"
 #include "platform/SettingsStore.h"
@@ -11,7 +12,6 @@
 
 FirstScreenViewModel::FirstScreenViewModel(QObject *parent)
     : QObject(parent)
-    , m_valuefristOpenApp(new AppStorage(Keys::FirstOpen, this))
 {
     m_timer.setInterval(kTickMs);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -76,13 +76,29 @@ void FirstScreenViewModel::tick()
     AppLanguage::setAppLanguageIndex(int(store->intValue(Keys::LanguageIndex.key)));
 
     const bool languageChosen = store->boolValue(Keys::FirstOpenApp.key);
-    const qint64 firstOpen = store->intValue(Keys::FirstOpen.key);
+    const StartupSettings::FirstOpen firstOpen = StartupSettings::firstOpenState(*store);
+    const SettingsStore::Kind languageKind = store->kind(Keys::FirstOpenApp.key);
+    const bool writtenPair = (languageKind == SettingsStore::Kind::None || languageKind == SettingsStore::Kind::Bool)
+        && (firstOpen == StartupSettings::FirstOpen::DefaultsNotWritten
+            || (languageChosen && firstOpen == StartupSettings::FirstOpen::DefaultsWritten));
+    if (!writtenPair && !m_unknownPairTold) {
+        m_unknownPairTold = true;
+        const auto shown = [store](const QString &key) {
+            return store->contains(key) ? store->string(key) : QStringLiteral("(absent)");
+        };
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("The stored start state (first_open_app %1, first_open %2) is none the application "
+                              "writes: %3.")
+                   .arg(shown(Keys::FirstOpenApp.key), shown(Keys::FirstOpen.key),
+                        languageChosen ? QStringLiteral("opening the main view without writing the first-open defaults")
+                                       : QStringLiteral("starting as a first launch with the language chooser"));
+    }
 
     if (m_downloadAmount < 100.0) {
-        if (languageChosen && firstOpen == 0) {
+        if (languageChosen && firstOpen == StartupSettings::FirstOpen::DefaultsNotWritten) {
             setDownloadAmount(99.0);
             setGoToMain(true);
-        } else if ((languageChosen && firstOpen == 1) || (!languageChosen && firstOpen == 0)) {
+        } else {
             setDownloadAmount(m_downloadAmount + kStep);
         }
         return;
@@ -99,7 +115,7 @@ void FirstScreenViewModel::tick()
     setGoToLanguageSettings(store->boolValue(Keys::ShowLanguageSettings.key));
     if (store->stringValue(Keys::LocationAutomaticallyManually.key) == QStringLiteral("Automatically"))
         FirstLocationFix::run(FirstLocationFix::Store::Splash);
-    if (m_valuefristOpenApp->toInt() == 1)
+    if (firstOpen == StartupSettings::FirstOpen::DefaultsWritten)
         store->setBool(Keys::OpenAppSavePrayerTimes.key, true);
     setGoToMain(true);
 }

@@ -4,8 +4,6 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-class AppStorage;
-
 // The splash screen: a progress bar driven by a 0.1 s tick that decides where the user
 // goes. The pair ("first_open_app", "first_open") read at each tick chooses the road:
 //   false, 0  first launch: the bar fills (12 a tick); at 100 the language chooser opens;
@@ -13,8 +11,12 @@ class AppStorage;
 //             main view opens at once;
 //   true, 1   ordinary launch: the bar fills; at 100 the first location fix is stored
 //             (automatic place only), "open_app_save_prayer_times" is set and the main
-//             view opens;
-//   other     nothing moves.
+//             view opens.
+// A pair the application never writes (a damaged store) still leads somewhere, and is
+// told once as a warning: the bar fills, then "first_open_app" false opens the language
+// chooser and true the main view. Only a "first_open" of 0 makes the main view write the
+// first-open defaults (StartupSettings::firstOpenState), so a damaged value never brings
+// them back over the user's data.
 // Every tick also copies "language_index" into the app-wide language index.
 class FirstScreenViewModel : public QObject
 {
@@ -60,11 +62,11 @@ private:
     void setDownloadAmount(double value);
     void setGoToMain(bool on);
 
-    AppStorage *m_valuefristOpenApp;
     QTimer m_timer;
     bool m_goToMain = false;
     bool m_goToLanguageSettings = false;
     double m_downloadAmount = 0.0;
     bool m_onAppear = false;
     double m_spacingValue = -0.055;
+    bool m_unknownPairTold = false;
 };

@@ -133,6 +133,51 @@ TEST_F(SevenDaySaveTest, UnreadablePlaceArmsNothing)
     EXPECT_FALSE(center().addedRequests().isEmpty());
 }
 
+// The week armed before an unreadable place stays armed (nothing removes it before a
+// new place replaces it), and the log says so with its count. Before, the log said that
+// no prayer notification was armed while the week armed earlier still rang.
+TEST_F(SevenDaySaveTest, UnreadablePlaceKeepsTheWeekArmedBeforeAndSaysSo)
+{
+    setLocalNow(QDate(2026, 3, 10), QTime(9, 0), "Asia/Riyadh");
+    store().setInt("save_alarm_state", 1);
+    ASSERT_EQ(save(), 7);
+    const QList<NotificationRequest> armed = center().pendingRequests();
+    ASSERT_GT(armed.size(), 1);
+
+    const struct { const char *name; std::function<void(SettingsStore &)> spoil; } rows[] = {
+        {"NaN latitude", [](SettingsStore &s) { s.setDouble("latitude", std::numeric_limits<double>::quiet_NaN()); }},
+        {"text latitude", [](SettingsStore &s) { s.setString("latitude", "north"); }},
+        {"latitude 91", [](SettingsStore &s) { s.setDouble("latitude", 91.0); }},
+        {"longitude -181", [](SettingsStore &s) { s.setDouble("longitude", -181.0); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        storeMakkah(store());
+        row.spoil(store());
+        store().setInt("save_alarm_state", 1);
+        const int replacedBefore = center().replaceCount();
+        PrintedLines warnings(QtWarningMsg);
+        EXPECT_EQ(save(), 0);
+        EXPECT_EQ(center().pendingRequests(), armed);
+        EXPECT_EQ(center().removeAllCount(), 0);
+        EXPECT_EQ(center().replaceCount(), replacedBefore);
+        const QStringList lines = warnings.lines();
+        ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("the %1 notifications armed before stay armed until a place is chosen")
+                                          .arg(armed.size())))
+            << lines[0].toStdString();
+    }
+
+    // A new place replaces the week.
+    storeMakkah(store());
+    store().setDouble("latitude", 24.46861);
+    store().setDouble("longitude", 39.61417);
+    store().setInt("save_alarm_state", 1);
+    EXPECT_EQ(save(), 7);
+    EXPECT_NE(center().pendingRequests(), armed);
+    EXPECT_FALSE(center().pendingRequests().isEmpty());
+}
+
 TEST_F(SevenDaySaveTest, SaveWithoutRequestRunsOnceTheSavedDaysHaveRunOut)
 {
     // Rows: the stored next-save day, today, and whether a save without request runs.

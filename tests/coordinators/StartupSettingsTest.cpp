@@ -2,6 +2,7 @@
 #include "coordinators/StartupSettings.h"
 
 #include <QStringList>
+#include <functional>
 
 // The routine the main view runs at each appearance, and the first-open defaults.
 namespace {
@@ -129,6 +130,47 @@ TEST_F(StartupSettingsTest, LaterAppearancesKeepTheUsersValues)
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
     EXPECT_FALSE(store().boolValue("is_time_calculation_progress"));
     EXPECT_EQ(center().removeAllCount(), 0);
+}
+
+// A "first_open" the application never writes (another number, a fraction, a text, a
+// Boolean) says nothing about whether the defaults were written: they are not written
+// again, so the user's world cities, reminders and athan choices stay.
+TEST_F(StartupSettingsTest, DamagedFirstOpenNeverWritesTheDefaultsAgain)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(SettingsStore &)> store;
+        StartupSettings::FirstOpen state;
+    } rows[] = {
+        {"absent", [](SettingsStore &s) { s.remove("first_open"); }, StartupSettings::FirstOpen::DefaultsNotWritten},
+        {"0", [](SettingsStore &s) { s.setInt("first_open", 0); }, StartupSettings::FirstOpen::DefaultsNotWritten},
+        {"1", [](SettingsStore &s) { s.setInt("first_open", 1); }, StartupSettings::FirstOpen::DefaultsWritten},
+        {"2", [](SettingsStore &s) { s.setInt("first_open", 2); }, StartupSettings::FirstOpen::Unknown},
+        {"-1", [](SettingsStore &s) { s.setInt("first_open", -1); }, StartupSettings::FirstOpen::Unknown},
+        {"0.5", [](SettingsStore &s) { s.setDouble("first_open", 0.5); }, StartupSettings::FirstOpen::Unknown},
+        {"text", [](SettingsStore &s) { s.setString("first_open", "yes"); }, StartupSettings::FirstOpen::Unknown},
+        {"false", [](SettingsStore &s) { s.setBool("first_open", false); }, StartupSettings::FirstOpen::Unknown},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        store().setString("city_world_0", "Istanbul");
+        store().setInt("increment_value_world_cities", 5);
+        store().setInt("increment_value_reminders", 4);
+        store().setString("choose_athan_fajr", "3_Athan Madinah.m4a");
+        row.store(store());
+        EXPECT_EQ(StartupSettings::firstOpenState(store()), row.state);
+
+        const QStringList written = applyAndRecord();
+
+        const bool defaults = row.state == StartupSettings::FirstOpen::DefaultsNotWritten;
+        EXPECT_EQ(written.contains("city_world_0"), defaults);
+        EXPECT_EQ(store().string("city_world_0"), defaults ? "Makkah" : "Istanbul");
+        EXPECT_EQ(store().intValue("increment_value_world_cities"), defaults ? 3 : 5);
+        EXPECT_EQ(store().intValue("increment_value_reminders"), defaults ? 1 : 4);
+        EXPECT_EQ(store().string("choose_athan_fajr"), defaults ? "1_Athan Makkah.m4a" : "3_Athan Madinah.m4a");
+        EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+    }
 }
 
 // Makkah chosen from an Arabic search was stored under its Arabic name and given its

@@ -9,7 +9,9 @@
 #include "shell/components/LanguageManager.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -473,3 +475,143 @@ TEST_F(LocationScreenTest, ThePlaceLineShowsItsStateAndOpensTheScreen)
     EXPECT_FALSE(store().boolValue(u"open_app_save_prayer_times"_s));
 }
 
+
+// A place a damaged store left unreadable: the screen, opened as at first run, says why
+// it asks. A place not chosen yet, or a readable one, says nothing.
+TEST_F(LocationScreenTest, AnUnreadableStoredPlaceIsSaidOnTheScreen)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(SettingsStore &)> store;
+        bool unreadable;
+    } rows[] = {
+        {"NaN latitude", [](SettingsStore &s) { s.setDouble(u"latitude"_s, std::numeric_limits<double>::quiet_NaN()); }, true},
+        {"text latitude", [](SettingsStore &s) { s.setString(u"latitude"_s, u"north"_s); }, true},
+        {"latitude 91", [](SettingsStore &s) { s.setDouble(u"latitude"_s, 91.0); }, true},
+        {"longitude -181", [](SettingsStore &s) { s.setDouble(u"longitude"_s, -181.0); }, true},
+        {"no place yet", [](SettingsStore &s) { s.remove(u"latitude"_s); s.remove(u"longitude"_s); }, false},
+        {"Makkah", [](SettingsStore &) {}, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        store().setDouble(u"latitude"_s, 21.42664);
+        store().setDouble(u"longitude"_s, 39.82563);
+        row.store(store());
+        LocationManuallyAndAutomaticallyViewModel vm;
+        vm.appear();
+        settle();
+        EXPECT_EQ(vm.storedPlaceUnreadable(), row.unreadable);
+    }
+}
+
+// Cairo after Paris, while the cities database cannot be read: the times keep Paris's
+// method (the database says nothing about Cairo), and the screen says so, naming the
+// method in the interface language, before it closes. Before, it closed at once and
+// said nothing.
+TEST_F(LocationScreenTest, ANewPlaceWhoseMethodCannotBeLookedUpIsSaidBeforeTheScreenCloses)
+{
+    const struct
+    {
+        int language;
+        QString notice;
+    } rows[] = {
+        {2, u"The calculation method of Cairo could not be looked up, because the list of cities cannot be read. "
+            "Its prayer times are computed with the method used until now: France, Grand Mosque of Paris."_s},
+        {3, u"La méthode de calcul de Cairo n’a pas pu être trouvée, car la liste des villes est illisible. "
+            "Ses heures de prière sont calculées avec la méthode utilisée jusqu’ici : France, Grande Mosquée de Paris."_s},
+        {1, u"تعذّر العثور على طريقة الحساب المعتمدة في Cairo لتعذّر قراءة قائمة المدن. "
+            "تُحسب مواقيت الصلاة فيها بالطريقة المستخدمة حتى الآن: فرنسا، المسجد الكبير في باريس."_s},
+    };
+    const QString unreadable = tempPath(u"missing/TuvalekDB.db"_s);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        LanguageManager::instance()->apply(row.language);
+        // Cairo was filed in slot 0; Paris is the place now, computed with its own method.
+        store().setInt(u"index_recent_location"_s, -1);
+        store().setString(u"city_country"_s, u"Cairo"_s);
+        store().setString(u"code_country"_s, u"EG"_s);
+        store().setDouble(u"latitude"_s, 30.06263);
+        store().setDouble(u"longitude"_s, 31.24967);
+        RecentLocations(&store()).fileCurrentPlace();
+        store().setString(u"city_country"_s, u"Paris"_s);
+        store().setString(u"code_country"_s, u"FR"_s);
+        store().setDouble(u"latitude"_s, 48.85341);
+        store().setDouble(u"longitude"_s, 2.3488);
+        store().setString(u"method_calcul_used_db"_s, u"paris"_s);
+        store().setInt(u"default_settings_on_off"_s, 1);
+        store().setInt(u"prayer_times_calculation_method_value_Integer"_s, 18);
+
+        LocationManuallyAndAutomaticallyViewModel vm;
+        vm.setCitiesDatabasePath(unreadable);
+        QSignalSpy dismissed(&vm, &LocationManuallyAndAutomaticallyViewModel::dismissRequested);
+        vm.appear();
+        settle();
+        PrintedLines warnings(QtWarningMsg);
+        vm.restoreRecentLocation(0);
+        settle();
+        EXPECT_EQ(store().string(u"city_country"_s), u"Cairo"_s);
+        EXPECT_EQ(dismissed.count(), 0);
+        EXPECT_EQ(vm.methodNotice(), row.notice);
+        EXPECT_TRUE(warnings.lines().join(u'\n').contains(u"The calculation method of Cairo could not be looked up"_s))
+            << warnings.lines().join(u'\n').toStdString();
+
+        vm.closeMethodNotice();
+        EXPECT_EQ(dismissed.count(), 1);
+        EXPECT_EQ(vm.methodNotice(), QString());
+    }
+    LanguageManager::instance()->apply(2);
+}
+
+// The notice comes only when the method follows the place and the lookup failed: not
+// with a readable database, not with a method chosen by hand; after the reset question
+// too, whose "RESET" makes the method follow the place again.
+TEST_F(LocationScreenTest, TheMethodNoticeComesOnlyWhenTheTimesFollowAPlaceThatCouldNotBeLookedUp)
+{
+    const struct
+    {
+        const char *name;
+        bool databaseReadable;
+        int defaultSettings;
+        bool askedToReset;  // settings changed by hand: the reset question comes first
+        bool resetAnswer;
+        bool notice;
+    } rows[] = {
+        {"readable database", true, 1, false, false, false},
+        {"unreadable, method by hand", false, 0, false, false, false},
+        {"unreadable, default settings", false, 1, false, false, true},
+        {"unreadable, by hand, then RESET", false, 0, true, true, true},
+        {"unreadable, by hand, then CANCEL", false, 0, true, false, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        store().setInt(u"index_recent_location"_s, -1);
+        RecentLocations(&store()).fileCurrentPlace();  // Makkah in slot 0
+        store().setString(u"city_country"_s, u"Paris"_s);
+        store().setString(u"code_country"_s, u"FR"_s);
+        store().setDouble(u"latitude"_s, 48.85341);
+        store().setString(u"method_calcul_used_db"_s, u"paris"_s);
+        store().setInt(u"default_settings_on_off"_s, row.defaultSettings);
+        store().setInt(u"prayer_times_calculation_method_value_Integer"_s, 4);
+        store().setBool(u"permission_alert_setting_parameters"_s, row.askedToReset);
+
+        LocationManuallyAndAutomaticallyViewModel vm;
+        if (!row.databaseReadable)
+            vm.setCitiesDatabasePath(tempPath(u"missing/TuvalekDB.db"_s));
+        QSignalSpy dismissed(&vm, &LocationManuallyAndAutomaticallyViewModel::dismissRequested);
+        vm.appear();
+        settle();
+        vm.restoreRecentLocation(0);
+        settle();
+        if (row.askedToReset) {
+            ASSERT_TRUE(vm.isAlertMSGSettings());
+            if (row.resetAnswer)
+                vm.resetCalculationSettings();
+            else
+                vm.keepCalculationSettings();
+            settle();
+        }
+        EXPECT_EQ(vm.methodNotice().isEmpty(), !row.notice);
+        EXPECT_EQ(dismissed.count(), row.notice ? 0 : 1);
+    }
+}

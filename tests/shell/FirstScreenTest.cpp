@@ -1,7 +1,10 @@
 #include "shell/FirstScreenViewModel.h"
 #include "ShellAppFixture.h"
 
+#include "PrintedLines.h"
+
 #include <QSignalSpy>
+#include <functional>
 
 namespace {
 
@@ -19,7 +22,8 @@ protected:
 };
 
 // The three roads a launch can take, chosen by ("first_open_app", "first_open"), and a
-// pair the application never writes. Each row: the state after `ticks` ticks.
+// pair the application never writes, which takes the first-launch road. Each row: the
+// state after `ticks` ticks.
 TEST_F(FirstScreenTest, StoredPairChoosesTheRoad)
 {
     struct Row
@@ -32,14 +36,15 @@ TEST_F(FirstScreenTest, StoredPairChoosesTheRoad)
         bool main;
         bool languageChooser;
         bool saveFlagWritten;
+        bool warned;
     };
     const Row rows[] = {
-        {"first launch, bar filling", false, 0, 9, 108, false, false, false},
-        {"first launch, tenth tick", false, 0, 10, 108, false, true, false},
-        {"language chosen, defaults not written", true, 0, 1, 99, true, false, false},
-        {"ordinary launch, bar filling", true, 1, 9, 108, false, false, false},
-        {"ordinary launch, tenth tick", true, 1, 10, 108, true, false, true},
-        {"pair never written", false, 1, 10, 0, false, false, false},
+        {"first launch, bar filling", false, 0, 9, 108, false, false, false, false},
+        {"first launch, tenth tick", false, 0, 10, 108, false, true, false, false},
+        {"language chosen, defaults not written", true, 0, 1, 99, true, false, false, false},
+        {"ordinary launch, bar filling", true, 1, 9, 108, false, false, false, false},
+        {"ordinary launch, tenth tick", true, 1, 10, 108, true, false, true, false},
+        {"pair never written", false, 1, 10, 108, false, true, false, true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -48,16 +53,89 @@ TEST_F(FirstScreenTest, StoredPairChoosesTheRoad)
         store().setBool("first_open_app", row.firstOpenApp);
         store().setInt("first_open", row.firstOpen);
         manualPlace();
+        PrintedLines lines(QtWarningMsg);
 
         FirstScreenViewModel vm;
         ticks(vm, row.ticks);
 
+        EXPECT_EQ(lines.lines().size(), row.warned ? 1 : 0) << lines.lines().join(u'\n').toStdString();
         EXPECT_DOUBLE_EQ(vm.downloadAmount(), row.bar);
         EXPECT_EQ(vm.goToMain(), row.main);
         EXPECT_EQ(vm.goToLanguageSettings(), row.languageChooser);
         EXPECT_EQ(store().boolValue("show_language_settings"), row.languageChooser);
         EXPECT_EQ(store().contains("open_app_save_prayer_times"), row.saveFlagWritten);
         EXPECT_LE(vm.shownProgress(), 100.0);
+    }
+}
+
+// A damaged store may hold any pair. Each one leads somewhere within the ten ticks of an
+// ordinary launch (when unsure, the first-launch road: the language chooser, which then
+// opens the main view), says once why, and never takes the road on which the main view
+// writes the first-open defaults unless "first_open" is 0 (StartupSettingsTest has the
+// other half).
+TEST_F(FirstScreenTest, EveryStoredPairLeadsSomewhere)
+{
+    enum class Road { LanguageChooser, MainView };
+    const struct
+    {
+        const char *name;
+        std::function<void(SettingsStore &)> firstOpenApp;
+        std::function<void(SettingsStore &)> firstOpen;
+        Road road;
+        bool saveFlagWritten;  // "open_app_save_prayer_times", once the main view opens
+    } rows[] = {
+        {"false, 1", [](SettingsStore &s) { s.setBool("first_open_app", false); },
+         [](SettingsStore &s) { s.setInt("first_open", 1); }, Road::LanguageChooser, true},
+        {"absent, 1", [](SettingsStore &s) { s.remove("first_open_app"); },
+         [](SettingsStore &s) { s.setInt("first_open", 1); }, Road::LanguageChooser, true},
+        {"false, 2", [](SettingsStore &s) { s.setBool("first_open_app", false); },
+         [](SettingsStore &s) { s.setInt("first_open", 2); }, Road::LanguageChooser, false},
+        {"false, text", [](SettingsStore &s) { s.setBool("first_open_app", false); },
+         [](SettingsStore &s) { s.setString("first_open", "x"); }, Road::LanguageChooser, false},
+        {"true, 2", [](SettingsStore &s) { s.setBool("first_open_app", true); },
+         [](SettingsStore &s) { s.setInt("first_open", 2); }, Road::MainView, false},
+        {"true, -1", [](SettingsStore &s) { s.setBool("first_open_app", true); },
+         [](SettingsStore &s) { s.setInt("first_open", -1); }, Road::MainView, false},
+        {"true, 0.5", [](SettingsStore &s) { s.setBool("first_open_app", true); },
+         [](SettingsStore &s) { s.setDouble("first_open", 0.5); }, Road::MainView, false},
+        {"true, text", [](SettingsStore &s) { s.setBool("first_open_app", true); },
+         [](SettingsStore &s) { s.setString("first_open", "x"); }, Road::MainView, false},
+        {"text, 1", [](SettingsStore &s) { s.setString("first_open_app", "yes"); },
+         [](SettingsStore &s) { s.setInt("first_open", 1); }, Road::MainView, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        store().remove("show_language_settings");
+        store().remove("open_app_save_prayer_times");
+        row.firstOpenApp(store());
+        row.firstOpen(store());
+        manualPlace();
+        PrintedLines lines;
+
+        FirstScreenViewModel vm;
+        ticks(vm, 10);
+
+        // The bar filled: no jump to 99, which opens the main view for the defaults.
+        EXPECT_DOUBLE_EQ(vm.downloadAmount(), 108);
+        EXPECT_EQ(vm.goToLanguageSettings(), row.road == Road::LanguageChooser);
+        EXPECT_EQ(vm.goToMain(), row.road == Road::MainView);
+        if (row.road == Road::LanguageChooser) {
+            // What the chooser writes on a tap; the next tick opens the main view.
+            store().setBool("show_language_settings", false);
+            store().setBool("first_open_app", true);
+            vm.tick();
+            EXPECT_TRUE(vm.goToMain());
+            EXPECT_FALSE(vm.goToLanguageSettings());
+        }
+        EXPECT_EQ(store().contains("open_app_save_prayer_times"), row.saveFlagWritten);
+
+        int told = 0;
+        for (const PrintedLines::Entry &e : lines.entries()) {
+            if (e.type == QtWarningMsg && e.category == u"tuvalek.settings"
+                && e.message.contains(u"is none the application writes"))
+                ++told;
+        }
+        EXPECT_EQ(told, 1);
     }
 }
 

@@ -121,6 +121,16 @@ void appendHomeShots(std::vector<Shot> &rows)
                         PrayerManagement().computeTodayPrayerTimes();
                     },
                     600});
+    // A place a damaged store left unreadable: the tab opens the location screen, which
+    // says why it asks.
+    rows.push_back({QStringLiteral("home_place_unreadable"), QStringLiteral("Tuvalek"), QStringLiteral("MainView"),
+                    [](SettingsStore &standard, SettingsStore &) {
+                        londonHome(standard, 1, false);
+                        moveClock(QTime(12, 40));
+                        standard.setString(QStringLiteral("latitude"), QStringLiteral("north"));
+                        PrayerManagement().computeTodayPrayerTimes();
+                    },
+                    800});
     // The recomputation cover after its first step.
     rows.push_back({QStringLiteral("home_progress_cover"), QStringLiteral("Tuvalek"), QStringLiteral("MainView"),
                     [](SettingsStore &standard, SettingsStore &) {

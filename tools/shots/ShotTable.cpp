@@ -581,6 +581,32 @@ const std::vector<Shot> &shotTable()
              standard.setBool(QStringLiteral("alert_setting_parameters"), true);
          },
          500},
+        // The place stored cannot be read: the screen says why it asks.
+        {"location_place_unreadable", "Tuvalek", "LocationManuallyAndAutomaticallyView",
+         [](SettingsStore &standard, SettingsStore &) {
+             locationScreen(standard, DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+             recentPlaces(standard);
+             standard.setDouble(QStringLiteral("latitude"), 91.0);
+         },
+         500},
+        // Casablanca, a recent place, chosen while the cities database cannot be read:
+        // its times keep Makkah's method, and the screen says so before it closes.
+        {"location_method_notice", "Tuvalek", "LocationManuallyAndAutomaticallyView",
+         [](SettingsStore &standard, SettingsStore &) {
+             locationScreen(standard, DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+             recentPlaces(standard);
+             standard.setString(QStringLiteral("method_calcul_used_db"), QStringLiteral("makkah"));
+             standard.setInt(QStringLiteral("default_settings_on_off"), 1);
+             QTimer::singleShot(150, &standard, [] {
+                 for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                     if (auto *screen = window->findChild<LocationManuallyAndAutomaticallyViewModel *>()) {
+                         screen->setCitiesDatabasePath(QStringLiteral("/nonexistent/TuvalekDB.db"));
+                         screen->restoreRecentLocation(2);
+                     }
+                 }
+             });
+         },
+         600},
         // The about screens of the side menu, light and dark (the dark ones in the
         // pictured looks where the look changes the colours).
         aboutScreen("about", "AboutTuvalek", 0, 1),

@@ -141,6 +141,7 @@ void RemainingPrayerTimeViewModel::appearAction()
     if (LocationAutomaticallyManually.read() == kAutomatically && PermissionAutoLocation.read() == 0)
         checkLocationAuthorization(false);
     updatePlace();
+    askAgainForUnreadablePlace();
 
     loadTimesIfNeeded();
     m_onAppearHome = true;
@@ -160,6 +161,7 @@ void RemainingPrayerTimeViewModel::appearAction()
 
 void RemainingPrayerTimeViewModel::disappearAction()
 {
+    m_unreadablePlaceAsked = false;
     RefreshHomeCounter.write(0);
     WidgetCenter &widgets = WidgetCenter::current();
     widgets.reloadAllTimelines();
@@ -243,6 +245,7 @@ void RemainingPrayerTimeViewModel::refreshHome()
     timesStored();
     loadTheme();
     updatePlace();
+    askAgainForUnreadablePlace();
 }
 
 void RemainingPrayerTimeViewModel::timesStored()
@@ -315,6 +318,18 @@ void RemainingPrayerTimeViewModel::updatePlace()
     if (place != m_placeText) {
         m_placeText = place;
         emit placeChanged();
+    }
+}
+
+void RemainingPrayerTimeViewModel::askAgainForUnreadablePlace()
+{
+    if (m_unreadablePlaceAsked || !m_shown || PrayerCalculation::storedPlaceReadable())
+        return;
+    m_unreadablePlaceAsked = true;
+    qCInfo(lcLocation) << "The stored place cannot be read: the location screen asks for it again.";
+    if (!m_manualLocationShown) {
+        m_manualLocationShown = true;
+        emit manualLocationShownChanged();
     }
 }
 

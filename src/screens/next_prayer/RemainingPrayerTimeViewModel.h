@@ -193,6 +193,9 @@ private:
     void locationDeniedStorageChanged();
     void timesStored();
     void progressFlagChanged();
+    // A place a damaged store left unreadable is no place: the location screen opens, as
+    // at first run, and says why. Once for each showing of the tab.
+    void askAgainForUnreadablePlace();
     QDateTime placeNow() const;
 
     bool m_shown = false;
@@ -203,6 +206,7 @@ private:
     bool m_manualLocationShown = false;
     bool m_progressCoverShown = false;
     bool m_locationDenied = false;
+    bool m_unreadablePlaceAsked = false;
     AlertKind m_alertKind = AlertKind::None;
     PromptKind m_promptKind = PromptKind::NoPrompt;
     // The title and message keys of the athan alert of the prayer that sounded.

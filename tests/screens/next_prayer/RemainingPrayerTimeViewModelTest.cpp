@@ -17,6 +17,9 @@
 #include "screens/next_prayer/TimesCalculationProgressViewModel.h"
 #include "screens/next_prayer/TimerViewModel.h"
 
+#include <functional>
+#include <limits>
+
 using Alert = RemainingPrayerTimeViewModel::AlertKind;
 using Prompt = RemainingPrayerTimeViewModel::PromptKind;
 
@@ -871,6 +874,61 @@ TEST_F(RemainingPrayerTimePlaceTest, NoCityNoNetworkAfterTheNoticeOpensTheManual
         EXPECT_EQ(model.placeText(), QStringLiteral("Paris"));
         EXPECT_FALSE(store().boolValue(QStringLiteral("done_important_notice")));
         EXPECT_FALSE(store().boolValue(QStringLiteral("permission_to_go_manually_location")));
+        model.setShown(false);
+    }
+}
+
+} // namespace
+
+namespace {
+
+class RemainingPrayerTimeUnreadablePlaceTest : public TuvalekTest
+{
+};
+
+// A place a damaged store left unreadable is no place: the tab opens the location
+// screen, as at first run (the screen says why), once for each showing. Before, the tab
+// stayed empty and said nothing.
+TEST_F(RemainingPrayerTimeUnreadablePlaceTest, TheLocationScreenOpensOncePerShowing)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(SettingsStore &)> store;
+        bool opens;
+    } rows[] = {
+        {"NaN latitude", [](SettingsStore &s) { s.setDouble("latitude", std::numeric_limits<double>::quiet_NaN()); }, true},
+        {"text latitude", [](SettingsStore &s) { s.setString("latitude", "north"); }, true},
+        {"latitude 91", [](SettingsStore &s) { s.setDouble("latitude", 91.0); }, true},
+        {"longitude -181", [](SettingsStore &s) { s.setDouble("longitude", -181.0); }, true},
+        {"Paris", [](SettingsStore &) {}, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        store().setString("location_automatically_manually", "Manually");
+        store().setString("city_country", "Paris");
+        store().setDouble("latitude", 48.85341);
+        store().setDouble("longitude", 2.3488);
+        row.store(store());
+
+        RemainingPrayerTimeViewModel model;
+        model.setShown(true);
+        processEvents();
+        EXPECT_EQ(model.manualLocationShown(), row.opens);
+
+        // Closed without a new place: not again while the tab stays shown...
+        model.closeManualLocation();
+        store().setInt("permission_auto_refresh_home_value", 7);
+        processEvents();
+        for (int i = 0; i < RemainingPrayerTimeViewModel::kCityTickSeconds; ++i)
+            model.secondTick();
+        EXPECT_FALSE(model.manualLocationShown());
+        // ...but at its next showing.
+        model.setShown(false);
+        processEvents();
+        model.setShown(true);
+        processEvents();
+        EXPECT_EQ(model.manualLocationShown(), row.opens);
         model.setShown(false);
     }
 }

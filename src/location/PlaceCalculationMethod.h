@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class CitiesController;
+class SettingsStore;
+
+// The calculation method the times of the stored place are computed with.
+struct PlaceMethod
+{
+    // As the calculation library takes it; empty computes with the library's default.
+    QString code;
+    // The method is the place's own (the default settings, or no method chosen by hand).
+    bool followsPlace = true;
+    // The place's own, but the cities database could not be read: code is then the method
+    // chosen for the place before ("method_calcul_used_db"), whichever place that was.
+    bool lookupFailed = false;
+};
+
+class PlaceCalculationMethod
+{
+public:
+    // With "default_settings_on_off" 0 and a method index of the table, the method chosen
+    // by hand; otherwise the place's from the cities database: its city's row, else its
+    // country's. A database that cannot be read says nothing about the place, so the
+    // method chosen from it before stays, and the times with it.
+    static PlaceMethod choose(const SettingsStore &store, CitiesController &cities);
+
+    // The name the method list gives a code, which is also its translation id: the stored
+    // index's when that index has the code (two indices may share one), else the first
+    // index that has it; the library's default method for an empty or unknown code.
+    static QString methodName(const QString &code, const SettingsStore &store);
+};

@@ -11,8 +11,9 @@
 
 // Stands between the application and the device's location manager: follows the
 // location permission (asking for when-in-use access while nobody has answered, and
-// for one fix once it is granted, where the position is wanted), publishes the permission it saw, turns a coordinate
-// into a city and a country, and carries the time-zone functions.
+// for one fix once it is granted where the position is wanted), publishes the
+// permission it saw, turns a coordinate into a city and a country, and carries the
+// time-zone functions.
 //
 // One lives for the whole process (sharedLocationDataManager()); callers that only need
 // the time-zone functions call the static ones.

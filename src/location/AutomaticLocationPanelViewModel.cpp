@@ -123,10 +123,11 @@ void AutomaticLocationPanelViewModel::appear()
     readAuthorization(true);
 
     // Nobody has answered for location access yet, or access is granted but no fix has
-    // come: ask, so that a fix can arrive while the screen is shown.
+    // come: ask, so that a fix can arrive while the screen is shown. The screen is where
+    // the user looks for the device's place, whatever place is stored.
     const Authorization status = locationData().locationManager()->authorizationStatus();
     if (status == Authorization::NotDetermined || (status == Authorization::AuthorizedWhenInUse && !m_hasFix))
-        locationData().checkLocationAuthorization();
+        locationData().requestFix();
 
     emit automaticPanelChanged();
     if (!m_timerCity.isActive())

@@ -55,7 +55,7 @@ void CitySearchModel::setCities(const QList<Cities> &cities, CitiesController &c
     for (const Cities &city : cities) {
         auto known = countryNames.constFind(city.country_code);
         if (known == countryNames.constEnd())
-            known = countryNames.insert(city.country_code, countries.getCountryName(city.country_code, QLocale()));
+            known = countryNames.insert(city.country_code, countries.getCountryName(city.country_code));
         rows.append({city, *known});
     }
     replaceRows(m_rows, std::move(rows));
@@ -64,7 +64,7 @@ void CitySearchModel::setCities(const QList<Cities> &cities, CitiesController &c
 void CitySearchModel::search(const QString &text, CitiesController &cities)
 {
     setCities(cities.searchCities(text), cities);
-    setNothingFound(m_rows.isEmpty() && CitiesController::searchesByPrefix(text));
+    setNothingFound(m_rows.isEmpty() && !text.trimmed().isEmpty());
 }
 
 void CitySearchModel::clear()

@@ -16,9 +16,8 @@ class CitySearchModel : public CountedListModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the location screen")
-    // The last search looked for every name beginning with the text and found none:
-    // the list says so (a shorter text only looks for a whole name, and may simply not
-    // be typed out yet).
+    // The last search, of a text that is not blank, found no city: the list says so,
+    // also for a text short enough to be looked for as a whole name only.
     Q_PROPERTY(bool nothingFound READ nothingFound NOTIFY nothingFoundChanged)
 public:
     enum Role {
@@ -42,7 +41,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // Replaces the rows. Country names come from `countries` in the language column of
-    // the last search, one query per country however many of its cities are listed.
+    // the last search ("key_detected_language"), whatever the interface's language, so
+    // that a row names city and country in one language ("Le Caire, Égypte"); one query
+    // per country however many of its cities are listed.
     void setCities(const QList<Cities> &cities, CitiesController &countries);
     // Runs the search of `text` and lists what it found.
     void search(const QString &text, CitiesController &cities);

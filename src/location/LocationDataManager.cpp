@@ -2,6 +2,9 @@
 #include "platform/LogCategories.h"
 
 #include "platform/Clock.h"
+#include "platform/SettingsKeys.h"
+#include "platform/SettingsStore.h"
+#include "location/StoredPlace.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -47,18 +50,37 @@ void LocationDataManager::checkLocationAuthorization()
         m_locationManager->requestWhenInUseAuthorization();
         break;
     case Authorization::Restricted:
+        m_fixRequested = false;
         publish(Authorization::Restricted);
         break;
     case Authorization::Denied:
+        m_fixRequested = false;
         publish(Authorization::Denied);
         break;
     case Authorization::AuthorizedAlways:
         break;
     case Authorization::AuthorizedWhenInUse:
         publish(Authorization::AuthorizedWhenInUse);
-        m_locationManager->requestLocation();
+        if (positionWanted()) {
+            m_fixRequested = false;
+            m_locationManager->requestLocation();
+        }
         break;
     }
+}
+
+void LocationDataManager::requestFix()
+{
+    m_fixRequested = true;
+    checkLocationAuthorization();
+}
+
+bool LocationDataManager::positionWanted() const
+{
+    if (m_fixRequested)
+        return true;
+    const SettingsStore *store = SettingsStore::standard();
+    return store && store->string(Keys::LocationAutomaticallyManually.key) == QLatin1String(PlaceValues::automatically);
 }
 
 void LocationDataManager::placemarkCityCountry(double latitude, double longitude,

@@ -11,8 +11,9 @@
 
 // Stands between the application and the device's location manager: follows the
 // location permission (asking for when-in-use access while nobody has answered, and
-// for one fix once it is granted), publishes the permission it saw, turns a coordinate
-// into a city and a country, and carries the time-zone functions.
+// for one fix once it is granted where the position is wanted), publishes the
+// permission it saw, turns a coordinate into a city and a country, and carries the
+// time-zone functions.
 //
 // One lives for the whole process (sharedLocationDataManager()); callers that only need
 // the time-zone functions call the static ones.
@@ -49,8 +50,15 @@ public:
     //   not determined -> publish it, ask for when-in-use access;
     //   restricted, denied -> publish it;
     //   authorized always -> nothing (the published value stays);
-    //   authorized when in use -> publish it, ask for one fix.
+    //   authorized when in use -> publish it, and ask for one fix when the position is
+    //   wanted: the stored place follows the device ("Automatically"), or someone asked
+    //   through requestFix() since the last fix was asked for. A place chosen by hand
+    //   never needs the device's position, so nothing is asked for it.
     void checkLocationAuthorization();
+    // The user wants the device's position (the location screen's automatic road): ask
+    // for access when nobody has answered yet, and for one fix as soon as it is granted,
+    // whatever the stored place.
+    void requestFix();
 
     // Reverse-geocodes the coordinate and later, on the main thread, calls completion
     // with (city, country, none) when the first placemark has both, (none, none, error)
@@ -76,8 +84,10 @@ signals:
 
 private:
     void publish(Authorization status);
+    bool positionWanted() const;
 
     std::unique_ptr<DeviceLocationManager> m_locationManager;
     std::unique_ptr<ReverseGeocoder> m_geocoder;
     std::optional<Authorization> m_authorizationStatus;
+    bool m_fixRequested = false;
 };

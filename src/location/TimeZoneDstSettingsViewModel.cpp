@@ -3,6 +3,7 @@
 #include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"
+#include "platform/Clock.h"
 #include "location/CitiesController.h"
 #include "engine/DarkModeManager.h"
 #include "engine/EffectiveOffset.h"
@@ -103,7 +104,16 @@ void TimeZoneDstSettingsViewModel::setSwitchesFromMode(const QString &mode)
 
 void TimeZoneDstSettingsViewModel::readDaylightSaving()
 {
-    m_daylightSavingTime = store()->boolValue(kIsDst) ? QStringLiteral("ON") : QStringLiteral("OFF");
+    const SettingsStore *s = store();
+    // An automatic offset follows the place's zone, so the row says what that zone does
+    // now, as the offset row beside it does; the stored flag is the manual switch's and
+    // counts only in manual mode. A zone the system does not know has no summer time.
+    bool on = s->boolValue(kIsDst);
+    if (s->string(kMode) == u"ON") {
+        const std::optional<QTimeZone> zone = EffectiveOffset::followedZone(s);
+        on = zone && zone->isDaylightTime(Clock::instance().now());
+    }
+    m_daylightSavingTime = on ? QStringLiteral("ON") : QStringLiteral("OFF");
 }
 
 // --- The switches ------------------------------------------------------------------------

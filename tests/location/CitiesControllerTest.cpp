@@ -77,18 +77,22 @@ TEST_F(CitiesFixture, SearchMatchesTypedTextAsAPrefixInTheDetectedColumn)
     }
 }
 
-// A search long enough to look for every name beginning with the text says when it found
-// nothing; a shorter text (only whole names) may not be typed out yet and says nothing.
-TEST_F(CitiesFixture, AFullSearchThatFindsNothingSaysSo)
+// A search that finds nothing says so, also for a text short enough to be looked for as
+// a whole name only; an empty or blank text is no search.
+TEST_F(CitiesFixture, ASearchThatFindsNothingSaysSo)
 {
     const struct { const char *text; bool nothingFound; int rows; } cases[] = {
         {"Zzzz", true, 0},
         {"Pari", false, 3},
-        {"Zz", false, 0},
+        {"Zz", true, 0},
+        {"Par", true, 0},
         {"Paris", false, 3},
-        {"Le Man", false, 0},   // with a space, below seven characters
+        {"Le Man", true, 0},   // with a space, below seven characters: whole names only
+        {"Le Mans", false, 1},
         {"Le Mansx", true, 0},
+        {"'-", true, 0},
         {"", false, 0},
+        {"   ", false, 0},
     };
     CitySearchModel model;
     for (const auto &c : cases) {

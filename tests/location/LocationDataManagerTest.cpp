@@ -33,33 +33,45 @@ class LocationDataManagerTest : public LocationServicesTest
 };
 
 // What the location object does with each permission the device reports when it
-// starts observing: what it publishes and whether it asks for a fix. On Linux asking
-// for when-in-use access grants it at once, which is reported as a second change.
+// starts observing: what it publishes and whether it asks for a fix, which only a place
+// that follows the device needs. On Linux asking for when-in-use access grants it at
+// once, which is reported as a second change.
 TEST_F(LocationDataManagerTest, FollowsEachPermissionItIsReported)
 {
     struct Case
     {
         const char *name;
         std::optional<Authorization> stored;
+        const char *placeMode;
         QList<int> published;
         int fixRequests;
         Authorization finalPermission;
     };
     const QList<Case> cases = {
-        {"not determined", std::nullopt,
+        {"not determined", std::nullopt, "Automatically",
          {int(Authorization::NotDetermined), int(Authorization::AuthorizedWhenInUse)}, 1,
          Authorization::AuthorizedWhenInUse},
-        {"restricted", Authorization::Restricted, {int(Authorization::Restricted)}, 0, Authorization::Restricted},
-        {"denied", Authorization::Denied, {int(Authorization::Denied)}, 0, Authorization::Denied},
-        {"always", Authorization::AuthorizedAlways, {}, 0, Authorization::AuthorizedAlways},
-        {"when in use", Authorization::AuthorizedWhenInUse, {int(Authorization::AuthorizedWhenInUse)}, 1,
+        {"restricted", Authorization::Restricted, "Automatically", {int(Authorization::Restricted)}, 0,
+         Authorization::Restricted},
+        {"denied", Authorization::Denied, "Automatically", {int(Authorization::Denied)}, 0, Authorization::Denied},
+        {"always", Authorization::AuthorizedAlways, "Automatically", {}, 0, Authorization::AuthorizedAlways},
+        {"when in use", Authorization::AuthorizedWhenInUse, "Automatically",
+         {int(Authorization::AuthorizedWhenInUse)}, 1, Authorization::AuthorizedWhenInUse},
+        // A place chosen by hand, or none yet: the permission is followed, no fix asked.
+        {"not determined, by hand", std::nullopt, "Manually",
+         {int(Authorization::NotDetermined), int(Authorization::AuthorizedWhenInUse)}, 0,
          Authorization::AuthorizedWhenInUse},
+        {"when in use, by hand", Authorization::AuthorizedWhenInUse, "Manually",
+         {int(Authorization::AuthorizedWhenInUse)}, 0, Authorization::AuthorizedWhenInUse},
+        {"when in use, no place", Authorization::AuthorizedWhenInUse, "",
+         {int(Authorization::AuthorizedWhenInUse)}, 0, Authorization::AuthorizedWhenInUse},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         store().remove(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey));
         if (c.stored)
             store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey), int(*c.stored));
+        store().setString(QStringLiteral("location_automatically_manually"), QString::fromLatin1(c.placeMode));
         Manager m = makeManager();
         QList<int> published;
         QObject::connect(m.data.get(), &LocationDataManager::authorizationStatusChanged,
@@ -71,6 +83,45 @@ TEST_F(LocationDataManagerTest, FollowsEachPermissionItIsReported)
         EXPECT_EQ(published, c.published);
         EXPECT_EQ(m.source->requestCount(), c.fixRequests);
         EXPECT_EQ(m.data->locationManager()->authorizationStatus(), c.finalPermission);
+    }
+}
+
+// With a place chosen by hand the user can still ask for the device's position (the
+// location screen's automatic road): one fix, now or as soon as access is granted, and
+// none once access is refused.
+TEST_F(LocationDataManagerTest, AskedForAFixWithAPlaceChosenByHand)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<Authorization> stored;
+        int fixRequests;
+    };
+    const QList<Case> cases = {
+        {"when in use", Authorization::AuthorizedWhenInUse, 1},
+        {"not determined", std::nullopt, 1},
+        {"denied", Authorization::Denied, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        store().remove(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey));
+        if (c.stored)
+            store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey), int(*c.stored));
+        store().setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
+        Manager m = makeManager();
+        settle();
+        ASSERT_EQ(m.source->requestCount(), 0);
+        m.data->requestFix();
+        settle();
+        EXPECT_EQ(m.source->requestCount(), c.fixRequests);
+        // The request is answered once: a later change of access asks nothing more.
+        m.data->locationManager()->setUserAuthorization(Authorization::AuthorizedWhenInUse);
+        settle();
+        m.data->locationManager()->setUserAuthorization(Authorization::Denied);
+        settle();
+        m.data->locationManager()->setUserAuthorization(Authorization::AuthorizedWhenInUse);
+        settle();
+        EXPECT_EQ(m.source->requestCount(), c.fixRequests);
     }
 }
 

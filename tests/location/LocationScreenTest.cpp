@@ -275,18 +275,21 @@ TEST_P(ResetQuestionTest, AnswersFinishTheChange)
 
 // The search for names beginning with the text runs from the fourth character (the
 // seventh with a space) in the shipped database; a shorter text finds only a city of
-// that whole name ("Par", Cornwall). Names are listed in the column of the script typed
-// and country names in the interface language.
+// that whole name ("Par", Cornwall). A text that finds nothing says so, however short
+// ("Fez" is no whole name). Cities and their countries are named in the language of
+// the search, whatever the interface's.
 TEST_F(LocationScreenTest, SearchFollowsTheLengthFloorAndTheLanguageTyped)
 {
     LocationManuallyAndAutomaticallyViewModel vm;
     const struct { QString text; bool found; } floor[] = {
         {u"Pa"_s, false}, {u"Par"_s, true}, {u"Pari"_s, true}, {u"New "_s, false}, {u"New Yo"_s, false},
-        {u"New Yor"_s, true},
+        {u"New Yor"_s, true}, {u"Fez"_s, false}, {u"fes"_s, true}, {u"Fezq"_s, false},
     };
     for (const auto &c : floor) {
+        SCOPED_TRACE(c.text.toStdString());
         vm.setYourLocationManually(c.text);
-        EXPECT_EQ(vm.cities()->count() > 0, c.found) << c.text.toStdString();
+        EXPECT_EQ(vm.cities()->count() > 0, c.found);
+        EXPECT_EQ(vm.cities()->nothingFound(), !c.found);
         EXPECT_TRUE(vm.searchShown());
     }
 
@@ -295,24 +298,30 @@ TEST_F(LocationScreenTest, SearchFollowsTheLengthFloorAndTheLanguageTyped)
     const int paris = rowOf(*vm.cities(), u"باريس"_s);
     ASSERT_GE(paris, 0);
     const QModelIndex parisRow = vm.cities()->index(paris, 0);
-    EXPECT_EQ(vm.cities()->data(parisRow, CitySearchModel::CountryNameRole).toString(), u"France"_s);
+    EXPECT_EQ(vm.cities()->data(parisRow, CitySearchModel::CountryNameRole).toString(), u"فرنسا"_s);
 
     vm.setYourLocationManually(u"Genève"_s);
     EXPECT_EQ(store().string(u"key_detected_language"_s), u"city_name_fr"_s);
     const int geneva = rowOf(*vm.cities(), u"Genève"_s);
     ASSERT_GE(geneva, 0);
     const QModelIndex genevaRow = vm.cities()->index(geneva, 0);
-    EXPECT_EQ(vm.cities()->data(genevaRow, CitySearchModel::CityLineRole).toString(), u"Genève, Switzerland"_s);
+    EXPECT_EQ(vm.cities()->data(genevaRow, CitySearchModel::CityLineRole).toString(), u"Genève, Suisse"_s);
     EXPECT_EQ(vm.cities()->data(genevaRow, CitySearchModel::LatitudeTextRole).toString(), u"46.20222"_s);
 
-    // The interface in French and in Arabic: country names follow it, whatever is typed.
+    // Each interface language with each language of search: the row is in the latter.
     const struct { int language; QString typed; QString name; QString line; } interface[] = {
+        {2, u"القاهرة"_s, u"القاهرة"_s, u"القاهرة، مصر"_s},
+        {2, u"Le Caire"_s, u"Le Caire"_s, u"Le Caire, Égypte"_s},
+        {2, u"Cairo"_s, u"Cairo"_s, u"Cairo, Egypt"_s},
         {3, u"Paris"_s, u"Paris"_s, u"Paris, France"_s},
         {3, u"Genève"_s, u"Genève"_s, u"Genève, Suisse"_s},
-        // A Latin name first still reads right to left, after a right-to-left mark.
-        {1, u"Genève"_s, u"Genève"_s, u"\u200FGenève، سويسرا"_s},
+        {3, u"القاهرة"_s, u"القاهرة"_s, u"القاهرة، مصر"_s},
+        {3, u"Cairo"_s, u"Cairo"_s, u"Cairo, Egypt"_s},
+        {1, u"Genève"_s, u"Genève"_s, u"Genève, Suisse"_s},
+        {1, u"Cairo"_s, u"Cairo"_s, u"Cairo, Egypt"_s},
         {1, u"باريس"_s, u"باريس"_s, u"باريس، فرنسا"_s},
-        {2, u"باريس"_s, u"باريس"_s, u"باريس، France"_s},
+        {4, u"Le Caire"_s, u"Le Caire"_s, u"Le Caire, Égypte"_s},
+        {5, u"القاهرة"_s, u"القاهرة"_s, u"القاهرة، مصر"_s},
     };
     for (const auto &c : interface) {
         SCOPED_TRACE(c.line.toStdString());

@@ -303,6 +303,62 @@ TEST_F(TimeZoneScreensTest, AppearingInAutomaticModeChangesNothing)
     EXPECT_EQ(vm.messageTimeZoneDetected(), u"TIMEZONE_IS_DETECTED_AUTOMATICALLY"_s);
 }
 
+// The daylight-saving row tells what the offset beside it counts: in automatic mode the
+// place zone's own summer time at this moment, in manual mode the hand-set switch. The
+// switch's stored flag outlives the automatic mode untouched, for the next manual one.
+TEST_F(TimeZoneScreensTest, TheDaylightSavingRowFollowsTheMode)
+{
+    const struct
+    {
+        const char *zone;
+        QDate day;
+        bool storedFlag;
+        const char *automaticRow;
+        const char *automaticOffset;
+    } cases[] = {
+        // Paris, set by hand with summer time on, back to automatic in December.
+        {"Europe/Paris", QDate(2026, 12, 10), true, "OFF", "UTC+1"},
+        {"Europe/Paris", QDate(2026, 7, 10), false, "ON", "UTC+2"},
+        // The southern summer.
+        {"America/Santiago", QDate(2026, 1, 15), false, "ON", "UTC-3"},
+        {"Asia/Riyadh", QDate(2026, 7, 10), true, "OFF", "UTC+3"},
+        // A zone the system does not know has no summer time; the stored offset stays.
+        {"Nowhere/Atlantis", QDate(2026, 7, 10), true, "OFF", "UTC+1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.day.toString(Qt::ISODate).toStdString());
+        clock().setNow(QDateTime(c.day, QTime(12, 0), QTimeZone("UTC")));
+        storePlace(u"Somewhere"_s, u"FR"_s, 48.85341, 2.3488, QString::fromLatin1(c.zone), 1.0, c.storedFlag);
+        store().setString(u"utc_Offset_auto"_s, u"OFF"_s);
+        store().setInt(u"frist_click_manual_time_zone"_s, 1);
+        // The detection finds nothing, so the offset is the one stored by hand.
+        answer({}, GeocodingError{GeocodingError::kNetwork, u"offline"_s});
+        TimeZoneDstSettingsViewModel vm;
+        vm.appear();
+        settle();
+        EXPECT_EQ(vm.daylightSavingTime(), c.storedFlag ? u"ON"_s : u"OFF"_s);
+
+        vm.setSelectedAutomaticSettings(true);
+        settle();
+        EXPECT_EQ(vm.daylightSavingTime(), QString::fromLatin1(c.automaticRow));
+        EXPECT_EQ(vm.currentTimeOffset(), QString::fromLatin1(c.automaticOffset));
+        EXPECT_EQ(store().boolValue(u"is_dst_offset"_s), c.storedFlag);
+        EXPECT_EQ(vm.daylightSavingTimeOnOff(), c.storedFlag);
+
+        // Shown again later in the same mode.
+        TimeZoneDstSettingsViewModel again;
+        again.appear();
+        settle();
+        EXPECT_EQ(again.daylightSavingTime(), QString::fromLatin1(c.automaticRow));
+
+        // Back to manual: the switch's own value shows again.
+        vm.setSelectedManualSettings(true);
+        settle();
+        EXPECT_EQ(vm.daylightSavingTime(), c.storedFlag ? u"ON"_s : u"OFF"_s);
+        EXPECT_EQ(store().boolValue(u"is_dst_offset"_s), c.storedFlag);
+    }
+}
+
 // With no mode stored the screen opens in manual mode and seeds it at once; shown
 // again, the hand-set offset stays.
 TEST_F(TimeZoneScreensTest, NoStoredModeOpensManualAndSeedsOnce)

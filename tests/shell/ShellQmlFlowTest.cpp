@@ -550,3 +550,94 @@ TEST_F(QuickClicksTest, DoubleClicksThatCloseAScreenOpenNothingBeneath)
 }
 
 } // namespace
+
+#include "platform/PositionSource.h"
+
+namespace {
+
+// The device's position is asked for only where it is used: for a place that follows the
+// device, or when the user asks on the location screen. Start-up and a language change
+// (which starts the window's content again) with a place chosen by hand ask for nothing.
+class PositionRequestsTest : public AppWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        AppWindowTest::SetUp();
+        auto sources = m_sources;
+        PositionSource::setFactory([sources](QObject *parent) {
+            auto source = std::make_unique<FakePositionSource>(parent);
+            sources->append(source.get());
+            return source;
+        });
+    }
+
+    // Single fixes and continuous updates asked of every source of the process.
+    int requests() const
+    {
+        int count = 0;
+        for (const QPointer<FakePositionSource> &source : *m_sources) {
+            if (source)
+                count += source->requestCount() + source->startCount();
+        }
+        return count;
+    }
+
+private:
+    std::shared_ptr<QList<QPointer<FakePositionSource>>> m_sources =
+        std::make_shared<QList<QPointer<FakePositionSource>>>();
+};
+
+struct PositionRequestCase
+{
+    const char *mode;
+    int atStartUp;
+    int afterLanguageChange;
+};
+// Each mode in a process of its own: the shared location object is made once a process.
+class PositionRequestsByMode : public PositionRequestsTest, public testing::WithParamInterface<PositionRequestCase>
+{
+};
+INSTANTIATE_TEST_SUITE_P(Modes, PositionRequestsByMode,
+                         testing::Values(PositionRequestCase{"Manually", 0, 0},
+                                         PositionRequestCase{"Automatically", 1, 0}),
+                         [](const testing::TestParamInfo<PositionRequestCase> &info) {
+                             return std::string(info.param.mode);
+                         });
+
+TEST_P(PositionRequestsByMode, AtStartUpAndOnALanguageChange)
+{
+    const PositionRequestCase &c = GetParam();
+    store().setInt("language_index", 2);
+    LanguageManager::instance()->followStoredLanguage();
+    store().setBool("first_open_app", true);
+    store().setInt("first_open", 1);
+    store().setString("location_automatically_manually", QString::fromLatin1(c.mode));
+    store().setString("city_country", "Makkah");
+    store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                   int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+    notificationQuestionAnswered();
+    ASSERT_NE(showAppWindow(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
+    waitFor([] { return false; });
+    EXPECT_EQ(requests(), c.atStartUp);
+    QPointer<MainViewViewModel> firstMainView = find<MainViewViewModel>();
+
+    // The language chosen from the side menu, as a user changes it; the menu and the
+    // tabs it passes stop whatever updates a screen left running.
+    const int beforeChange = requests();
+    store().setBool("clicked_menu_bar", true);
+    ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
+    find<MenuBarViewModel>()->present(MenuBarViewModel::Language);
+    ASSERT_TRUE(waitFor([&] { return find<LanguageSettingsViewModel>() != nullptr; }));
+    find<LanguageSettingsViewModel>()->choose(1);
+    ASSERT_TRUE(waitFor([&] { return firstMainView.isNull(); }));
+    ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
+    waitFor([] { return false; });
+    EXPECT_EQ(requests() - beforeChange, c.afterLanguageChange);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+    m_window.reset();
+    LanguageManager::instance()->apply(2);
+}
+
+} // namespace

@@ -121,12 +121,12 @@ void recentPlaces(SettingsStore &standard)
     standard.setDouble(QStringLiteral("longitude"), 39.82563);
 }
 
-// Types into the location screen's field once it is on screen: Arabic letters in the
-// Arabic shot, Latin ones otherwise.
-void typeCity(SettingsStore &standard)
+// Types into the location screen's field once it is on screen: `arabic` in the Arabic
+// shot, `latin` otherwise.
+void typeCity(SettingsStore &standard, const QString &arabic = QStringLiteral("باريس"),
+              const QString &latin = QStringLiteral("Pari"))
 {
-    const QString text = standard.intValue(QStringLiteral("language_index")) == 1 ? QStringLiteral("باريس")
-                                                                                  : QStringLiteral("Pari");
+    const QString text = standard.intValue(QStringLiteral("language_index")) == 1 ? arabic : latin;
     QTimer::singleShot(150, &standard, [text] {
         for (QWindow *window : QGuiApplication::topLevelWindows()) {
             if (auto *screen = window->findChild<LocationManuallyAndAutomaticallyViewModel *>())
@@ -135,7 +135,8 @@ void typeCity(SettingsStore &standard)
     });
 }
 
-// The time-zone screens for a place in Paris (winter at the shot's moment).
+// The time-zone screens for a place in Paris (winter at the shot's moment), with the
+// hand-set summer hour on, kept in automatic mode too.
 void timeZonePlace(SettingsStore &standard, bool automatic)
 {
     ordinaryLaunch(standard, 0);
@@ -145,7 +146,7 @@ void timeZonePlace(SettingsStore &standard, bool automatic)
     standard.setDouble(QStringLiteral("longitude"), 2.3488);
     standard.setString(QStringLiteral("time_zone"), QStringLiteral("Europe/Paris"));
     standard.setDouble(QStringLiteral("utc_offset"), 1.0);
-    standard.setBool(QStringLiteral("is_dst_offset"), !automatic);
+    standard.setBool(QStringLiteral("is_dst_offset"), true);
     standard.setString(QStringLiteral("utc_Offset_auto"), automatic ? QStringLiteral("ON") : QStringLiteral("OFF"));
     standard.setInt(QStringLiteral("frist_click_manual_time_zone"), automatic ? 0 : 1);
     standard.setString(QStringLiteral("manual_time_zone_string"), QStringLiteral("UTC+01:00"));
@@ -548,6 +549,20 @@ const std::vector<Shot> &shotTable()
              locationScreen(standard, DeviceLocationManager::Authorization::AuthorizedWhenInUse);
              recentPlaces(standard);
              typeCity(standard);
+         },
+         600},
+        // A search in another language than the interface's, and a short one that finds
+        // nothing.
+        {"location_search_other_language", "Tuvalek", "LocationManuallyAndAutomaticallyView",
+         [](SettingsStore &standard, SettingsStore &) {
+             locationScreen(standard, DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+             typeCity(standard, QStringLiteral("Le Caire"), QStringLiteral("القاهرة"));
+         },
+         600},
+        {"location_search_nothing", "Tuvalek", "LocationManuallyAndAutomaticallyView",
+         [](SettingsStore &standard, SettingsStore &) {
+             locationScreen(standard, DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+             typeCity(standard, QStringLiteral("فز"), QStringLiteral("Fez"));
          },
          600},
         {"location_recent", "Tuvalek", "LocationManuallyAndAutomaticallyView",

@@ -114,6 +114,7 @@ Item {
                 spacing: 0
 
                 Item {
+                    objectName: "calendarIcon"
                     Layout.leftMargin: vm.isClickedInArrow ? 10 : 17
                     Layout.preferredWidth: vm.isClickedInArrow ? back.implicitWidth : 24
                     Layout.preferredHeight: 28

@@ -194,7 +194,8 @@ Window {
 // chosen day within reach: the wheel brings the month's last day into view, uncovered,
 // and a click chooses it; the wheel then brings the last row of times into view. August
 // 2026 takes six rows of weeks, and its 25th (12 Rabi' al-Awwal, the Mawlid) has a
-// title line. In English and in Arabic, with 24-hour and 12-hour times, on both tabs.
+// title line. A drag moves the page too. In English and in Arabic, with 24-hour and
+// 12-hour times, on both tabs.
 TEST_F(CalendarSheetInputTest, EveryDayAndTimeIsWithinReachInALowWindow)
 {
     clock().setNow(QDateTime(QDate(2026, 8, 25), QTime(9, 0), QTimeZone("UTC")));
@@ -218,6 +219,17 @@ TEST_F(CalendarSheetInputTest, EveryDayAndTimeIsWithinReachInALowWindow)
         ASSERT_FALSE(sheet->message().isEmpty());
         QQuickItem *panel = named(QStringLiteral("chosenDayPanel"));
         ASSERT_NE(panel, nullptr);
+
+        // A drag upwards moves the page as the wheel does.
+        const QPoint from = (sceneBox(panel) & seenArea(panel)).center().toPoint();
+        const QRectF panelBefore = sceneBox(panel);
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
+        for (int dy = 10; dy <= 120; dy += 10)
+            QTest::mouseMove(m_window.get(), from - QPoint(0, dy), 15);
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from - QPoint(0, 120), 15);
+        settle(600);
+        EXPECT_LT(sceneBox(panel).top(), panelBefore.top() - 20) << "a drag moves nothing";
+        EXPECT_EQ(sheet->chosenDate(), QDate(2026, 8, 25));
 
         // The last day of the month: the last cell drawn.
         const QList<QQuickItem *> days = allNamed(QStringLiteral("dayCell"));

@@ -3,9 +3,11 @@ import QtQuick.Controls.Basic
 import Tuvalek
 
 // The Hijri correction panel of the prayer list: fills its parent and shows its card at
-// the bottom. The minus and add buttons move the correction one day within -2 .. +2.
-// A tap above the card writes "adjust_hijiri_display_prayer_list" = 0 and asks the
-// screen that shows the panel to close it (dismissRequested).
+// the bottom. The minus and add buttons move the correction one day within -2 .. +2;
+// the panel stays for the next press. A tap above the card, or Escape, writes
+// "adjust_hijiri_display_prayer_list" = 0 and asks the screen that shows the panel to
+// close it (dismissRequested). While shown it takes every click over its area, so the
+// screen beneath sees none of the clicks on its buttons.
 //
 //   HijriCorrectionPanel {
 //       anchors.fill: parent
@@ -28,13 +30,19 @@ Item {
             return
         root.inView = true
         Theme.refresh()
+        PresentationStack.layerShown(root)
         vm.panelAppeared()
     }
     function leaveView() {
         if (!root.inView)
             return
         root.inView = false
+        PresentationStack.layerHidden(root)
         vm.panelDisappeared()
+    }
+    function dismiss() {
+        vm.closePanel()
+        root.dismissRequested()
     }
     onVisibleChanged: visible ? enterView() : leaveView()
     Component.onCompleted: if (visible) enterView()
@@ -44,10 +52,7 @@ Item {
 
     MouseArea {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: card.top }
-        onClicked: {
-            vm.closePanel()
-            root.dismissRequested()
-        }
+        onClicked: root.dismiss()
     }
 
     Rectangle {
@@ -120,6 +125,7 @@ Item {
                 spacing: 30
 
                 Item {
+                    objectName: "hijriPanelMinus"
                     width: 44
                     height: 44
                     anchors.verticalCenter: parent.verticalCenter
@@ -158,6 +164,7 @@ Item {
                     }
                 }
                 Item {
+                    objectName: "hijriPanelAdd"
                     width: 44
                     height: 44
                     anchors.verticalCenter: parent.verticalCenter

@@ -19,15 +19,20 @@ Item {
         width: parent.width
         spacing: 6
 
+        // The arrows and the way back to the current month at the ends, the titles
+        // between them: centred on the grid where the buttons leave room, on one line
+        // when they fit there, else the earlier month's name over the shown one's.
         Item {
+            id: header
             width: parent.width
-            height: 40
+            height: Math.max(40, titleFit.height + 4)
 
             Row {
                 id: leading
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 spacing: 4
                 Item {
+                    objectName: "previousMonth"
                     width: 36
                     height: 36
                     opacity: root.canGoBack ? 1 : 0.3
@@ -42,6 +47,7 @@ Item {
                     TapHandler { onTapped: root.vm.showPreviousMonth() }
                 }
                 Item {
+                    objectName: "resetToToday"
                     width: 36
                     height: 36
                     visible: root.vm.showReset
@@ -56,42 +62,75 @@ Item {
                 }
             }
 
-            Row {
-                anchors.centerIn: parent
-                spacing: 4
-                LabelView {
-                    visible: root.showPreviousTitle
+            Item {
+                id: titleSpace
+                anchors { left: leading.right; right: next.left; leftMargin: 4; rightMargin: 4; top: parent.top; bottom: parent.bottom }
+
+                Item {
+                    id: titleFit
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.vm.previousMonthTitle
-                    font: "Roboto-Medium"
-                    size: 15
-                    foreground_Color: "#808080"
-                }
-                LabelView {
-                    visible: root.showPreviousTitle
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "-"
-                    font: "Roboto-Medium"
-                    size: 15
-                    foreground_Color: "#808080"
-                }
-                LabelView {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.vm.monthTitle
-                    font: "Roboto-Medium"
-                    size: 15
-                    foreground_Color: root.textColor
-                }
-                LabelView {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.vm.yearTitle
-                    font: "Roboto-Medium"
-                    size: 16
-                    foreground_Color: root.textColor
+                    width: title.width * title.scale
+                    height: title.height * title.scale
+                    // The header's centre, as far as the buttons allow (the same on
+                    // either side, so right to left too).
+                    x: Math.max(0, Math.min(titleSpace.width - width, header.width / 2 - titleSpace.x - width / 2))
+
+                    Grid {
+                        id: title
+                        objectName: "monthTitle"
+                        readonly property real oneLine: previousTitle.implicitWidth + columnSpacing + shownTitle.implicitWidth
+                        columns: !root.showPreviousTitle || oneLine <= titleSpace.width ? 2 : 1
+                        columnSpacing: 4
+                        horizontalItemAlignment: Grid.AlignHCenter
+                        verticalItemAlignment: Grid.AlignVCenter
+                        // Smaller only when one name alone is wider than the room left.
+                        transformOrigin: Item.TopLeft
+                        scale: width > titleSpace.width ? titleSpace.width / width : 1
+
+                        Row {
+                            id: previousTitle
+                            visible: root.showPreviousTitle
+                            spacing: 4
+                            LabelView {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.vm.previousMonthTitle
+                                font: "Roboto-Medium"
+                                size: 15
+                                foreground_Color: "#808080"
+                            }
+                            LabelView {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "-"
+                                font: "Roboto-Medium"
+                                size: 15
+                                foreground_Color: "#808080"
+                            }
+                        }
+                        Row {
+                            id: shownTitle
+                            spacing: 4
+                            LabelView {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.vm.monthTitle
+                                font: "Roboto-Medium"
+                                size: 15
+                                foreground_Color: root.textColor
+                            }
+                            LabelView {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.vm.yearTitle
+                                font: "Roboto-Medium"
+                                size: 16
+                                foreground_Color: root.textColor
+                            }
+                        }
+                    }
                 }
             }
 
             Item {
+                id: next
+                objectName: "nextMonth"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 width: 36
                 height: 36
@@ -132,6 +171,7 @@ Item {
             Repeater {
                 model: root.vm.days
                 Item {
+                    objectName: "dayCell"
                     required property int index
                     required property string dayText
                     required property bool shown

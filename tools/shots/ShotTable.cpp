@@ -192,11 +192,11 @@ void athanSettings(SettingsStore &standard)
 }
 
 // The calendar sheet over Makkah's times; once on screen it takes the given tab and,
-// when given, a chosen day.
-Shot calendarSheet(const char *name, bool hijriTab, QDate day, bool dark, int look)
+// when given, a chosen day, and its grid steps the given number of months on.
+Shot calendarSheet(const char *name, bool hijriTab, QDate day, bool dark, int look, int monthsOn = 0)
 {
     return {QString::fromLatin1(name), QStringLiteral("Tuvalek"), QStringLiteral("CalendarHijriAndGregorianView"),
-            [hijriTab, day, dark, look](SettingsStore &standard, SettingsStore &) {
+            [hijriTab, day, dark, look, monthsOn](SettingsStore &standard, SettingsStore &) {
                 ordinaryLaunch(standard, 1);
                 standard.setString(QStringLiteral("code_country"), QStringLiteral("SA"));
                 standard.setDouble(QStringLiteral("latitude"), 21.42664);
@@ -208,7 +208,7 @@ Shot calendarSheet(const char *name, bool hijriTab, QDate day, bool dark, int lo
                 standard.setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_24"));
                 standard.setInt(QStringLiteral("dark_light"), dark ? 1 : 0);
                 standard.setInt(QStringLiteral("look_customization"), look);
-                QTimer::singleShot(150, &standard, [hijriTab, day] {
+                QTimer::singleShot(150, &standard, [hijriTab, day, monthsOn] {
                     for (QWindow *window : QGuiApplication::topLevelWindows()) {
                         auto *sheet = window->findChild<CalendarHijriAndGregorianViewModel *>();
                         if (!sheet)
@@ -217,6 +217,13 @@ Shot calendarSheet(const char *name, bool hijriTab, QDate day, bool dark, int lo
                             sheet->selectTab(false);
                         if (day.isValid())
                             sheet->chooseDay(day);
+                        // The grid of the tab now shown.
+                        QTimer::singleShot(50, window, [window, monthsOn] {
+                            for (auto *grid : window->findChildren<MonthGridViewModel *>()) {
+                                for (int step = 0; step < monthsOn; ++step)
+                                    grid->showNextMonth();
+                            }
+                        });
                     }
                 });
             },
@@ -643,6 +650,8 @@ const std::vector<Shot> &shotTable()
         calendarSheet("calendar_hijri_dark", true, QDate(), true, 1),
         calendarSheet("calendar_gregorian_adha", false, QDate(2026, 5, 26), false, 2),
         calendarSheet("calendar_gregorian_dark", false, QDate(2026, 3, 25), true, 3),
+        // Stepped on to a month far from today: the way back to it beside the titles.
+        calendarSheet("calendar_hijri_later", true, QDate(), false, 1, 14),
         // The Hijri correction screen and the panel of the prayer list (with a correction
         // in force the panel opens on its explanation).
         hijriCorrection("hijri_correction", "HijriCalendar", 1, false, 1),
@@ -714,6 +723,18 @@ const std::vector<Shot> &shotTable()
                  for (QWindow *window : QGuiApplication::topLevelWindows()) {
                      if (auto *screen = window->findChild<PrayerTimesViewModel *>())
                          screen->showNextDay();
+                 }
+             });
+         },
+         600},
+        // The Hijri correction panel opened over the tab by a tap on the date.
+        {"prayer_times_hijri_panel", "Tuvalek", "PrayerTimesView",
+         [](SettingsStore &standard, SettingsStore &) {
+             prayerTimesAt(standard, 10, 0, 0, 1);
+             QTimer::singleShot(150, &standard, [] {
+                 for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                     if (auto *screen = window->findChild<PrayerTimesViewModel *>())
+                         screen->openHijriAdjustPanel();
                  }
              });
          },

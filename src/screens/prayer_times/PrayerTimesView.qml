@@ -72,16 +72,6 @@ Item {
         fillMode: Image.Stretch
     }
 
-    // A tap outside the controls closes the Hijri correction panel. Handlers do not
-    // take taps from one another, so the tap on the date text that opens the panel
-    // comes here too and must not close it again.
-    TapHandler {
-        onTapped: (eventPoint) => {
-            if (!dateText.contains(dateText.mapFromItem(null, eventPoint.scenePosition)))
-                vm.closeHijriAdjustPanel()
-        }
-    }
-
     // Below the side-menu button, so that nothing passes under it. In a window too low
     // for the whole day the page scrolls (wheel or drag) down to Isha; otherwise it
     // stands still.
@@ -124,6 +114,7 @@ Item {
                 spacing: 0
 
                 Item {
+                    objectName: "calendarIcon"
                     Layout.leftMargin: vm.isClickedInArrow ? 10 : 17
                     Layout.preferredWidth: vm.isClickedInArrow ? back.implicitWidth : 24
                     Layout.preferredHeight: 28
@@ -148,7 +139,6 @@ Item {
                 }
 
                 ThisDayPrayerTimesComp {
-                    id: dateText
                     objectName: "dateText"
                     Layout.fillWidth: true
                     Layout.leftMargin: 10
@@ -234,12 +224,7 @@ Item {
                         }
                     }
                 }
-                TapHandler {
-                    onTapped: {
-                        vm.closeHijriAdjustPanel()
-                        vm.openAthanSettings()
-                    }
-                }
+                TapHandler { onTapped: vm.openAthanSettings() }
             }
 
             Item { Layout.fillHeight: true }
@@ -260,6 +245,7 @@ Item {
         TapHandler { onTapped: host.openMenu() }
     }
 
+    // Over the whole tab: a click anywhere above its card closes it.
     Loader {
         anchors.fill: parent
         active: root.hijriPanelShown

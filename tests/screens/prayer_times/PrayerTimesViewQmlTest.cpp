@@ -2,6 +2,7 @@
 #include "EngineTestPlaces.h"
 #include "TuvalekTest.h"
 
+#include "engine/hijri/HijriCorrection.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeNotificationCenter.h"
 #include "shell/components/AppLanguage.h"
@@ -44,10 +45,11 @@ protected:
         TuvalekTest::TearDown();
     }
 
-    QQuickItem *show(const QString &type)
+    QQuickItem *show(const QString &type, int height = 844)
     {
         QQmlComponent component(m_engine.get());
-        component.setData(("import QtQuick\nimport Tuvalek\n" + type + " { width: 390; height: 844 }").toUtf8(),
+        component.setData(("import QtQuick\nimport Tuvalek\n" + type + " { width: 390; height: " + QString::number(height)
+                           + " }").toUtf8(),
                           QUrl(QStringLiteral("qrc:/prayer-times-tests/Sample.qml")));
         m_item.reset(component.create());
         for (const QQmlError &e : component.errors())
@@ -68,6 +70,30 @@ protected:
         for (QQuickItem *child : item->childItems())
             list << texts(child);
         return list;
+    }
+
+    // The item named `name` under `item`, wherever a loader put it.
+    static QQuickItem *named(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = named(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static QPoint centreOf(const QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    void click(const QPoint &at)
+    {
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
+        for (int i = 0; i < 5; ++i)
+            processEvents();
     }
 
     FakeNotificationCenter m_center;
@@ -122,6 +148,66 @@ TEST_F(PrayerTimesViewQmlTest, ClickOnTheDateOpensTheHijriPanel)
         EXPECT_FALSE(item->property("hijriPanelShown").toBool());
         EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
         m_item.reset();
+    }
+    AppLanguage::setAppLanguageIndex(0);
+}
+
+// Each press on the Hijri correction panel's buttons moves the date at once, in the panel
+// and in the header above it, and the panel stays for the next press: the page-wide
+// handler that closes the panel on a click elsewhere took the clicks on its buttons too.
+// Only a click above the card closes it, and the tab then recomputes the day and asks
+// for the notifications to be re-armed with the new correction. In English and Arabic,
+// in a tall window and in one 580 px tall.
+TEST_F(PrayerTimesViewQmlTest, HijriPanelStaysThroughItsPressesAndRecomputesWhenClosed)
+{
+    const auto plus1 = HijriCorrection::textsFor(clock().now(), 1);
+    const auto plus2 = HijriCorrection::textsFor(clock().now(), 2);
+    ASSERT_TRUE(plus1 && plus2);
+    for (int language : {2, 1}) {
+        for (int height : {844, 580}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", height " << height);
+            AppLanguage::setAppLanguageIndex(language);
+            store().setInt(QStringLiteral("value_day_hijri"), 0);
+            store().setInt(QStringLiteral("save_alarm_state"), 0);
+            m_window->resize(390, height);
+            m_window->show();
+            QQuickItem *item = show(QStringLiteral("PrayerTimesView"), height);
+            ASSERT_TRUE(item) << m_warnings.join(u'\n').toStdString();
+            QQuickItem *date = named(item, QStringLiteral("dateText"));
+            ASSERT_NE(date, nullptr);
+            click(centreOf(date));
+            ASSERT_TRUE(item->property("hijriPanelShown").toBool());
+            QQuickItem *add = named(item, QStringLiteral("hijriPanelAdd"));
+            QQuickItem *minus = named(item, QStringLiteral("hijriPanelMinus"));
+            ASSERT_TRUE(add && minus);
+            ASSERT_LE(add->mapToScene(QPointF(0, add->height())).y(), height);
+            const int counter = store().intValue(QStringLiteral("permission_auto_refresh_home_value"));
+
+            // Two quick clicks, as a hand gives them.
+            click(centreOf(add));
+            click(centreOf(add));
+            EXPECT_EQ(store().intValue(QStringLiteral("value_day_hijri")), 2);
+            EXPECT_EQ(date->property("dayHijriC").toString(), plus2->day);
+            ASSERT_TRUE(item->property("hijriPanelShown").toBool());
+            click(centreOf(minus));
+            EXPECT_EQ(store().intValue(QStringLiteral("value_day_hijri")), 1);
+            EXPECT_EQ(date->property("dayHijriC").toString(), plus1->day);
+            ASSERT_TRUE(item->property("hijriPanelShown").toBool());
+            // Nothing is recomputed nor re-armed while the panel stays.
+            EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), counter);
+            EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 0);
+
+            // Above the card.
+            click(QPoint(195, 40));
+            EXPECT_FALSE(item->property("hijriPanelShown").toBool());
+            EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), counter + 1);
+            EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 1);
+            EXPECT_FALSE(store().boolValue(QStringLiteral("is_changed_date_hijri_clicked")));
+            EXPECT_EQ(store().intValue(QStringLiteral("value_day_hijri")), 1);
+            EXPECT_EQ(date->property("dayHijriC").toString(), plus1->day);
+            EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+            m_item.reset();
+        }
     }
     AppLanguage::setAppLanguageIndex(0);
 }

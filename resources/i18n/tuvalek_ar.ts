@@ -169,7 +169,7 @@
     </message>
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>تلقائي (حسب إعدادات الهاتف)</translation>
+        <translation>تلقائي (حسب إعدادات النظام)</translation>
     </message>
     <message id="AUTO_MODE">
         <source>AUTO_MODE</source>

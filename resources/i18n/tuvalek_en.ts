@@ -169,7 +169,7 @@
     </message>
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>Automatic (based on phone settings)</translation>
+        <translation>Automatic (based on system settings)</translation>
     </message>
     <message id="AUTO_MODE">
         <source>AUTO_MODE</source>

@@ -169,7 +169,7 @@
     </message>
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>Automatique (selon les réglages du téléphone)</translation>
+        <translation>Automatique (selon les réglages du système)</translation>
     </message>
     <message id="AUTO_MODE">
         <source>AUTO_MODE</source>

@@ -169,7 +169,7 @@
     </message>
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>Otomatis (sesuai pengaturan ponsel)</translation>
+        <translation>Otomatis (sesuai pengaturan sistem)</translation>
     </message>
     <message id="AUTO_MODE">
         <source>AUTO_MODE</source>

@@ -169,7 +169,7 @@
     </message>
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>Otomatik (telefon ayarlarına göre)</translation>
+        <translation>Otomatik (sistem ayarlarına göre)</translation>
     </message>
     <message id="AUTO_MODE">
         <source>AUTO_MODE</source>

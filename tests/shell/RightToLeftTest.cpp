@@ -215,6 +215,56 @@ TEST_F(RightToLeftTest, SwitchKnobsFollowTheReadingDirection)
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
+// The adjustment slider runs the way of its step buttons: in Arabic the plus button is at
+// the left, and so are the larger values, the "120" under them and the handle at 120; a
+// real click near the plus end gives a positive offset.
+TEST_F(RightToLeftTest, AdjustmentSliderRunsTheWayOfItsStepButtons)
+{
+    for (int language : {2, 1}) {
+        SCOPED_TRACE(language);
+        store().setString(QStringLiteral("prayer_times_adjustment"), QStringLiteral("Asr"));
+        store().setDouble(QStringLiteral("times_adjustment_Asr"), 120.0);
+        QQuickItem *root = show(language, QStringLiteral("ChangeTimesAdjustment { anchors.fill: parent }"));
+        ASSERT_NE(root, nullptr) << m_warnings.join('\n').toStdString();
+        const auto centreX = [](QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, 0)).x(); };
+        QQuickItem *plus = find(root, "plusButton");
+        QQuickItem *minus = find(root, "minusButton");
+        QQuickItem *slider = firstOfType(root, "QQuickSlider");
+        ASSERT_TRUE(plus && minus && slider);
+        auto *handle = qvariant_cast<QQuickItem *>(slider->property("handle"));
+        ASSERT_NE(handle, nullptr);
+        QQuickItem *highest = nullptr;
+        QQuickItem *lowest = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->inherits("QQuickText")) {
+                const QString text = item->property("text").toString().remove(QChar(0x200E));
+                if (text == QLatin1String("120"))
+                    highest = item;
+                else if (text == QLatin1String("-120"))
+                    lowest = item;
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(root);
+        ASSERT_TRUE(highest && lowest);
+
+        const bool plusAtLeft = centreX(plus) < centreX(minus);
+        EXPECT_EQ(plusAtLeft, language == 1);
+        EXPECT_EQ(centreX(highest) < centreX(lowest), plusAtLeft);
+        EXPECT_EQ(centreX(handle) < centreX(slider), plusAtLeft) << "the handle at 120";
+
+        // A click a fifth of the way in from the plus end.
+        const QRectF track = slider->mapRectToScene(QRectF(0, 0, slider->width(), slider->height()));
+        const double x = plusAtLeft ? track.left() + track.width() / 5 : track.right() - track.width() / 5;
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPointF(x, track.center().y()).toPoint());
+        processEvents();
+        EXPECT_GT(slider->property("value").toDouble(), 30.0);
+        EXPECT_LT(slider->property("value").toDouble(), 120.0);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
 // The looks and the clock groups of the look editor start at the right in Arabic, so a
 // swipe runs through them in the reading order.
 TEST_F(RightToLeftTest, TheLookEditorRowsRunInTheReadingOrder)

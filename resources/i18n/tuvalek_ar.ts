@@ -1290,5 +1290,21 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>تعذّرت قراءة قائمة المدن، لذا لا يمكن العثور على أي مدينة. يبقى موقعك ومواقيت صلاتك كما هي.</translation>
     </message>
+    <message id="COMPASS_N">
+        <source>COMPASS_N</source>
+        <translation>ش</translation>
+    </message>
+    <message id="COMPASS_E">
+        <source>COMPASS_E</source>
+        <translation>ق</translation>
+    </message>
+    <message id="COMPASS_S">
+        <source>COMPASS_S</source>
+        <translation>ج</translation>
+    </message>
+    <message id="COMPASS_W">
+        <source>COMPASS_W</source>
+        <translation>غ</translation>
+    </message>
 </context>
 </TS>

@@ -1286,5 +1286,21 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>The list of cities cannot be read, so no city can be found. Your place and prayer times stay as they are.</translation>
     </message>
+    <message id="COMPASS_N">
+        <source>COMPASS_N</source>
+        <translation>N</translation>
+    </message>
+    <message id="COMPASS_E">
+        <source>COMPASS_E</source>
+        <translation>E</translation>
+    </message>
+    <message id="COMPASS_S">
+        <source>COMPASS_S</source>
+        <translation>S</translation>
+    </message>
+    <message id="COMPASS_W">
+        <source>COMPASS_W</source>
+        <translation>W</translation>
+    </message>
 </context>
 </TS>

@@ -1286,5 +1286,21 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>La liste des villes est illisible : aucune ville ne peut être trouvée. Votre lieu et vos heures de prière restent inchangés.</translation>
     </message>
+    <message id="COMPASS_N">
+        <source>COMPASS_N</source>
+        <translation>N</translation>
+    </message>
+    <message id="COMPASS_E">
+        <source>COMPASS_E</source>
+        <translation>E</translation>
+    </message>
+    <message id="COMPASS_S">
+        <source>COMPASS_S</source>
+        <translation>S</translation>
+    </message>
+    <message id="COMPASS_W">
+        <source>COMPASS_W</source>
+        <translation>O</translation>
+    </message>
 </context>
 </TS>

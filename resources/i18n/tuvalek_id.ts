@@ -1285,5 +1285,21 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>Daftar kota tidak dapat dibaca, sehingga tidak ada kota yang dapat ditemukan. Lokasi dan waktu salat Anda tetap seperti semula.</translation>
     </message>
+    <message id="COMPASS_N">
+        <source>COMPASS_N</source>
+        <translation>U</translation>
+    </message>
+    <message id="COMPASS_E">
+        <source>COMPASS_E</source>
+        <translation>T</translation>
+    </message>
+    <message id="COMPASS_S">
+        <source>COMPASS_S</source>
+        <translation>S</translation>
+    </message>
+    <message id="COMPASS_W">
+        <source>COMPASS_W</source>
+        <translation>B</translation>
+    </message>
 </context>
 </TS>

@@ -1285,5 +1285,21 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>Şehir listesi okunamıyor, bu yüzden hiçbir şehir bulunamaz. Konumunuz ve namaz vakitleriniz olduğu gibi kalır.</translation>
     </message>
+    <message id="COMPASS_N">
+        <source>COMPASS_N</source>
+        <translation>K</translation>
+    </message>
+    <message id="COMPASS_E">
+        <source>COMPASS_E</source>
+        <translation>D</translation>
+    </message>
+    <message id="COMPASS_S">
+        <source>COMPASS_S</source>
+        <translation>G</translation>
+    </message>
+    <message id="COMPASS_W">
+        <source>COMPASS_W</source>
+        <translation>B</translation>
+    </message>
 </context>
 </TS>

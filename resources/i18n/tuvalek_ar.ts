@@ -1290,6 +1290,10 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>تعذّرت قراءة قائمة المدن، لذا لا يمكن العثور على أي مدينة. يبقى موقعك ومواقيت صلاتك كما هي.</translation>
     </message>
+    <message id="FROM_MAKER">
+        <source>FROM_MAKER</source>
+        <translation>من</translation>
+    </message>
     <message id="COMPASS_N">
         <source>COMPASS_N</source>
         <translation>ش</translation>

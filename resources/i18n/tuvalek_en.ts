@@ -1286,6 +1286,10 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>The list of cities cannot be read, so no city can be found. Your place and prayer times stay as they are.</translation>
     </message>
+    <message id="FROM_MAKER">
+        <source>FROM_MAKER</source>
+        <translation>from</translation>
+    </message>
     <message id="COMPASS_N">
         <source>COMPASS_N</source>
         <translation>N</translation>

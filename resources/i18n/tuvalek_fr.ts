@@ -1286,6 +1286,10 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>La liste des villes est illisible : aucune ville ne peut être trouvée. Votre lieu et vos heures de prière restent inchangés.</translation>
     </message>
+    <message id="FROM_MAKER">
+        <source>FROM_MAKER</source>
+        <translation>par</translation>
+    </message>
     <message id="COMPASS_N">
         <source>COMPASS_N</source>
         <translation>N</translation>

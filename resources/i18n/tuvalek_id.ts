@@ -1285,6 +1285,10 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>Daftar kota tidak dapat dibaca, sehingga tidak ada kota yang dapat ditemukan. Lokasi dan waktu salat Anda tetap seperti semula.</translation>
     </message>
+    <message id="FROM_MAKER">
+        <source>FROM_MAKER</source>
+        <translation>dari</translation>
+    </message>
     <message id="COMPASS_N">
         <source>COMPASS_N</source>
         <translation>U</translation>

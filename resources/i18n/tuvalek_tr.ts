@@ -1285,6 +1285,10 @@
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>Şehir listesi okunamıyor, bu yüzden hiçbir şehir bulunamaz. Konumunuz ve namaz vakitleriniz olduğu gibi kalır.</translation>
     </message>
+    <message id="FROM_MAKER">
+        <source>FROM_MAKER</source>
+        <translation>geliştirici</translation>
+    </message>
     <message id="COMPASS_N">
         <source>COMPASS_N</source>
         <translation>K</translation>

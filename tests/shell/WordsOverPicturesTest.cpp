@@ -118,4 +118,33 @@ TEST_F(WordsOverPicturesTest, CompassLettersAreThoseOfTheLanguage)
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }
 
+TEST_F(WordsOverPicturesTest, TheSplashCreditsTheMakerInTheLanguage)
+{
+    const struct { int language; const char *credit; } rows[] = {
+        {1, "\u0645\u0646"},
+        {2, "from"},
+        {3, "par"},
+        {4, "dari"},
+        {5, "geli\u015Ftirici"},
+    };
+    // The splash and the recomputation cover, both showing the maker's mark.
+    for (const char *screen : {"FirstScreen", "TimesCalculationProgress"}) {
+        for (const auto &row : rows) {
+            SCOPED_TRACE(testing::Message() << screen << " language " << row.language);
+            QQuickItem *root = show(row.language, QString::fromLatin1(screen));
+            ASSERT_NE(root, nullptr) << m_warnings.join(u'\n').toStdString();
+            QQuickItem *credit = named(root, QStringLiteral("makerCredit"));
+            ASSERT_NE(credit, nullptr);
+            EXPECT_TRUE(credit->isVisible());
+            EXPECT_EQ(credit->property("text").toString(), QString::fromUtf8(row.credit));
+            // Centred over the wordmark, in the top part of the mark.
+            QQuickItem *mark = credit->parentItem();
+            EXPECT_NEAR(centre(credit).x(), centre(mark).x(), 1.0);
+            EXPECT_LT(centre(credit).y(), centre(mark).y());
+            EXPECT_GT(credit->height(), 5.0);
+        }
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}
+
 } // namespace

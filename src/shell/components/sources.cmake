@@ -23,5 +23,6 @@ list(APPEND TUVALEK_QML_FILES
   shell/components/OnOffSwitch.qml
   shell/components/ShowingIconPlayerCom.qml
   shell/components/HairLine.qml
+  shell/components/MakerMark.qml
   shell/components/MailAddressAlert.qml
   shell/components/DismissAlert.qml)

@@ -169,7 +169,7 @@
     </message>
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>تلقائي (حسب إعدادات الهاتف)</translation>
+        <translation>تلقائي (حسب إعدادات النظام)</translation>
     </message>
     <message id="AUTO_MODE">
         <source>AUTO_MODE</source>
@@ -1297,6 +1297,26 @@
     <message id="PLACE_METHOD_NOT_LOOKED_UP">
         <source>PLACE_METHOD_NOT_LOOKED_UP</source>
         <translation>تعذّر العثور على طريقة الحساب المعتمدة في %1 لتعذّر قراءة قائمة المدن. تُحسب مواقيت الصلاة فيها بالطريقة المستخدمة حتى الآن: %2.</translation>
+    </message>
+    <message id="FROM_MAKER">
+        <source>FROM_MAKER</source>
+        <translation>من</translation>
+    </message>
+    <message id="COMPASS_N">
+        <source>COMPASS_N</source>
+        <translation>ش</translation>
+    </message>
+    <message id="COMPASS_E">
+        <source>COMPASS_E</source>
+        <translation>ق</translation>
+    </message>
+    <message id="COMPASS_S">
+        <source>COMPASS_S</source>
+        <translation>ج</translation>
+    </message>
+    <message id="COMPASS_W">
+        <source>COMPASS_W</source>
+        <translation>غ</translation>
     </message>
 </context>
 </TS>

@@ -169,7 +169,7 @@
     </message>
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>Automatic (based on phone settings)</translation>
+        <translation>Automatic (based on system settings)</translation>
     </message>
     <message id="AUTO_MODE">
         <source>AUTO_MODE</source>
@@ -1293,6 +1293,26 @@
     <message id="PLACE_METHOD_NOT_LOOKED_UP">
         <source>PLACE_METHOD_NOT_LOOKED_UP</source>
         <translation>The calculation method of %1 could not be looked up, because the list of cities cannot be read. Its prayer times are computed with the method used until now: %2.</translation>
+    </message>
+    <message id="FROM_MAKER">
+        <source>FROM_MAKER</source>
+        <translation>from</translation>
+    </message>
+    <message id="COMPASS_N">
+        <source>COMPASS_N</source>
+        <translation>N</translation>
+    </message>
+    <message id="COMPASS_E">
+        <source>COMPASS_E</source>
+        <translation>E</translation>
+    </message>
+    <message id="COMPASS_S">
+        <source>COMPASS_S</source>
+        <translation>S</translation>
+    </message>
+    <message id="COMPASS_W">
+        <source>COMPASS_W</source>
+        <translation>W</translation>
     </message>
 </context>
 </TS>

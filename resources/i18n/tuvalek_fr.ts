@@ -169,7 +169,7 @@
     </message>
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>Automatique (selon les réglages du téléphone)</translation>
+        <translation>Automatique (selon les réglages du système)</translation>
     </message>
     <message id="AUTO_MODE">
         <source>AUTO_MODE</source>
@@ -1293,6 +1293,26 @@
     <message id="PLACE_METHOD_NOT_LOOKED_UP">
         <source>PLACE_METHOD_NOT_LOOKED_UP</source>
         <translation>La méthode de calcul de %1 n’a pas pu être trouvée, car la liste des villes est illisible. Ses heures de prière sont calculées avec la méthode utilisée jusqu’ici : %2.</translation>
+    </message>
+    <message id="FROM_MAKER">
+        <source>FROM_MAKER</source>
+        <translation>par</translation>
+    </message>
+    <message id="COMPASS_N">
+        <source>COMPASS_N</source>
+        <translation>N</translation>
+    </message>
+    <message id="COMPASS_E">
+        <source>COMPASS_E</source>
+        <translation>E</translation>
+    </message>
+    <message id="COMPASS_S">
+        <source>COMPASS_S</source>
+        <translation>S</translation>
+    </message>
+    <message id="COMPASS_W">
+        <source>COMPASS_W</source>
+        <translation>O</translation>
     </message>
 </context>
 </TS>

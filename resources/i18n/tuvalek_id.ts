@@ -169,7 +169,7 @@
     </message>
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>Otomatis (sesuai pengaturan ponsel)</translation>
+        <translation>Otomatis (sesuai pengaturan sistem)</translation>
     </message>
     <message id="AUTO_MODE">
         <source>AUTO_MODE</source>
@@ -1292,6 +1292,26 @@
     <message id="PLACE_METHOD_NOT_LOOKED_UP">
         <source>PLACE_METHOD_NOT_LOOKED_UP</source>
         <translation>Metode perhitungan untuk %1 tidak dapat ditemukan karena daftar kota tidak dapat dibaca. Waktu salatnya dihitung dengan metode yang dipakai sampai sekarang: %2.</translation>
+    </message>
+    <message id="FROM_MAKER">
+        <source>FROM_MAKER</source>
+        <translation>dari</translation>
+    </message>
+    <message id="COMPASS_N">
+        <source>COMPASS_N</source>
+        <translation>U</translation>
+    </message>
+    <message id="COMPASS_E">
+        <source>COMPASS_E</source>
+        <translation>T</translation>
+    </message>
+    <message id="COMPASS_S">
+        <source>COMPASS_S</source>
+        <translation>S</translation>
+    </message>
+    <message id="COMPASS_W">
+        <source>COMPASS_W</source>
+        <translation>B</translation>
     </message>
 </context>
 </TS>

@@ -169,7 +169,7 @@
     </message>
     <message id="AUTOMATIC_BASED_ON_PHONE_SETTINGS">
         <source>AUTOMATIC_BASED_ON_PHONE_SETTINGS</source>
-        <translation>Otomatik (telefon ayarlarına göre)</translation>
+        <translation>Otomatik (sistem ayarlarına göre)</translation>
     </message>
     <message id="AUTO_MODE">
         <source>AUTO_MODE</source>
@@ -1292,6 +1292,26 @@
     <message id="PLACE_METHOD_NOT_LOOKED_UP">
         <source>PLACE_METHOD_NOT_LOOKED_UP</source>
         <translation>Şehir listesi okunamadığından %1 için hesaplama yöntemi bulunamadı. Buranın namaz vakitleri şimdiye kadar kullanılan yöntemle hesaplanıyor: %2.</translation>
+    </message>
+    <message id="FROM_MAKER">
+        <source>FROM_MAKER</source>
+        <translation>geliştirici</translation>
+    </message>
+    <message id="COMPASS_N">
+        <source>COMPASS_N</source>
+        <translation>K</translation>
+    </message>
+    <message id="COMPASS_E">
+        <source>COMPASS_E</source>
+        <translation>D</translation>
+    </message>
+    <message id="COMPASS_S">
+        <source>COMPASS_S</source>
+        <translation>G</translation>
+    </message>
+    <message id="COMPASS_W">
+        <source>COMPASS_W</source>
+        <translation>B</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,10 @@
 import QtQuick
 import Tuvalek
 
-// The look editor, laid over its host: the three looks as live preview cards in a row
-// that swipes (a tap on a card, the close button or "APPLY" stores a look), and under
-// them the three clock groups of the face picker. Right to left in Arabic, by mirroring
-// alone: the page of a look is the same in every language.
+// The look editor, laid over its host on a page of its own: the three looks as live
+// preview cards in a row that swipes (a tap on a card, the close button or "APPLY"
+// stores a look), and under them the three clock groups of the face picker. Right to
+// left in Arabic, by mirroring alone: the page of a look is the same in every language.
 Item {
     id: root
 
@@ -28,9 +28,15 @@ Item {
     // Taps go no further than the editor.
     MouseArea { anchors.fill: parent }
 
+    // A plain page under the dark veil: the host's rows and pictures never show through.
     Rectangle {
+        objectName: "lookEditorBackdrop"
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.7)
+        color: UIColor.initWithHex(Theme.plainBackgroundColor, 1.0)
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.7)
+        }
     }
 
     // Drawn for a window 650 px tall; a lower one shows it whole, smaller.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tuvalek
 
 // A row of the time-zone form with a title, an optional line under it and a switch at
@@ -38,37 +37,14 @@ Item {
         }
     }
 
-    Switch {
+    OnOffSwitch {
         id: toggle
         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-        implicitWidth: 51
-        implicitHeight: 31
-        padding: 0
+        offColor: "#E9E9EB"
         checked: root.on
         onToggled: {
             root.switched(checked)
             checked = Qt.binding(function() { return root.on })
         }
-        indicator: Rectangle {
-            x: 0
-            y: 0
-            implicitWidth: 51
-            implicitHeight: 31
-            radius: height / 2
-            color: toggle.checked ? UIColor.initWithHex("#00BFFF", 1.0) : "#E9E9EB"
-            Behavior on color { ColorAnimation { duration: 120 } }
-            Rectangle {
-                x: toggle.checked ? parent.width - width - 2 : 2
-                anchors.verticalCenter: parent.verticalCenter
-                width: 27
-                height: 27
-                radius: 13.5
-                color: "#FFFFFF"
-                border.color: "#D1D1D6"
-                border.width: 0.5
-                Behavior on x { NumberAnimation { duration: 120 } }
-            }
-        }
-        contentItem: null
     }
 }

@@ -70,6 +70,22 @@ Item {
             sourceSize: Qt.size(714, 714)
             source: "qrc:/images/" + vm.dialImage + ".svg"
         }
+        // The cardinal letters of the language, upright on the dial and turned with it.
+        // The dial is drawn 357 wide with the letters 126 from its centre, at size 26.
+        Repeater {
+            model: [{ letter: QT_TRID_NOOP("COMPASS_N"), angle: 0 }, { letter: QT_TRID_NOOP("COMPASS_E"), angle: 90 },
+                    { letter: QT_TRID_NOOP("COMPASS_S"), angle: 180 }, { letter: QT_TRID_NOOP("COMPASS_W"), angle: 270 }]
+            Text {
+                required property var modelData
+                readonly property real unit: compass.width / 357
+                objectName: modelData.letter
+                x: compass.width / 2 + 126 * unit * Math.sin(modelData.angle * Math.PI / 180) - width / 2
+                y: compass.height / 2 - 126 * unit * Math.cos(modelData.angle * Math.PI / 180) - height / 2
+                text: qsTrId(modelData.letter)
+                font: FontMap.font("Roboto-Medium", 26 * unit)
+                color: UIColor.initWithHex(modelData.angle === 0 ? vm.northLetterColor : vm.cardinalLetterColor, 1.0)
+            }
+        }
         Image {
             anchors.fill: parent
             visible: vm.hasPlace

@@ -140,6 +140,18 @@ void QiblaViewModel::applyTheme()
     emit stateChanged();
 }
 
+QString QiblaViewModel::northLetterColor() const
+{
+    return m_dialImage.contains(QLatin1String("_dark_")) ? QStringLiteral("#FF7A5C") : QStringLiteral("#E8533F");
+}
+
+QString QiblaViewModel::cardinalLetterColor() const
+{
+    if (m_dialImage.contains(QLatin1String("_dark_")))
+        return QStringLiteral("#FFFFFF");
+    return m_dialImage == QLatin1String("compass_bg_4") ? QStringLiteral("#5B4521") : QStringLiteral("#174A5D");
+}
+
 DeviceLocationManager *QiblaViewModel::locationManager() const
 {
     return m_locationManager ? m_locationManager : sharedLocationDataManager().locationManager();

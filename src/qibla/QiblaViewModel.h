@@ -34,6 +34,8 @@ class QiblaViewModel : public QObject
     Q_PROPERTY(QString alignmentIcon READ alignmentIcon NOTIFY stateChanged)
     Q_PROPERTY(QString dialImage READ dialImage NOTIFY themeChanged)
     Q_PROPERTY(QString pointerImage READ pointerImage NOTIFY themeChanged)
+    Q_PROPERTY(QString northLetterColor READ northLetterColor NOTIFY themeChanged)
+    Q_PROPERTY(QString cardinalLetterColor READ cardinalLetterColor NOTIFY themeChanged)
     Q_PROPERTY(QString textColor READ textColor NOTIFY themeChanged)
     Q_PROPERTY(QString labelAngleColor READ labelAngleColor NOTIFY themeChanged)
     Q_PROPERTY(bool isClickedCompass READ isClickedCompass NOTIFY isClickedCompassChanged)
@@ -64,6 +66,11 @@ public:
     QString alignmentIcon() const;
     QString dialImage() const { return m_dialImage; }
     QString pointerImage() const { return m_pointerImage; }
+    // The colours of the dial's cardinal letters, which the view writes in the
+    // application's language over the dial: north stands out, the others take the
+    // dial's ink.
+    QString northLetterColor() const;
+    QString cardinalLetterColor() const;
     QString textColor() const { return m_textColor; }
     QString labelAngleColor() const { return m_textColor; }
     bool isClickedCompass() const;

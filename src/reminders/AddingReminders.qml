@@ -50,30 +50,12 @@ Item {
         }
     }
 
-    Switch {
+    OnOffSwitch {
         id: toggle
         objectName: "reminderSwitch"
         anchors { right: parent.right; rightMargin: 25; top: parent.top; topMargin: 15 }
-        width: 51
-        height: 31
-        padding: 0
+        onColor: root.colorTintToggle
         checked: root.isTurnOnNow
         onToggled: root.switchChanged(checked)
-        indicator: Rectangle {
-            implicitWidth: 51
-            implicitHeight: 31
-            radius: height / 2
-            color: toggle.checked ? UIColor.initWithHex(root.colorTintToggle, 1.0) : "#C7C7CC"
-            Rectangle {
-                x: toggle.checked ? parent.width - width - 2 : 2
-                y: 2
-                width: 27
-                height: 27
-                radius: 13.5
-                color: "#FFFFFF"
-                Behavior on x { NumberAnimation { duration: 120 } }
-            }
-        }
-        contentItem: Item {}
     }
 }

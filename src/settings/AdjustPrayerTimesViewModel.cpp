@@ -1,5 +1,6 @@
 #include "settings/AdjustPrayerTimesViewModel.h"
 
+#include "engine/ClockTextFormat.h"
 #include "engine/PrayerTimeAdjustments.h"
 #include "engine/RearmRequest.h"
 #include "platform/AppStorage.h"
@@ -150,7 +151,7 @@ QString ChangeTimesAdjustmentViewModel::minuteText() const
 void ChangeTimesAdjustmentViewModel::appear()
 {
     m_prayerName = AdjustedPrayer.read();
-    m_prayerTime = PrayerTime.at(m_prayerName.toLower()).read();
+    m_prayerTime = ClockTextFormat::shownClockText(PrayerTime.at(m_prayerName.toLower()).read());
     const double stored = PrayerTimeAdjustments().loadAdjustment(m_prayerName);
     // A damaged stored value is edited from 0 (or from the nearest allowed value); the
     // store keeps it until the user saves.

@@ -58,7 +58,7 @@ private:
 };
 
 // One prayer's adjustment sheet: the prayer named in "prayer_times_adjustment" with
-// today's time, its offset changed by a slider (-120 to 120) and by steps of one minute.
+// today's time in the chosen 12- or 24-hour form, its offset changed by a slider (-120 to 120) and by steps of one minute.
 // Save stores the offset and re-arms at once; closing otherwise writes nothing.
 class ChangeTimesAdjustmentViewModel : public QObject
 {

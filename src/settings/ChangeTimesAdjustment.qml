@@ -4,7 +4,8 @@ import Tuvalek
 
 // One prayer's adjustment sheet: the prayer with today's time, the offset in minutes
 // changed by the slider (-120 to 120) or one minute at a time, and SAVE, which stores
-// it and re-arms. The way back closes the sheet without storing.
+// it and re-arms. The way back closes the sheet without storing. Right to left in
+// Arabic, slider included: minus at the right, plus and the larger values at the left.
 Item {
     id: root
 
@@ -114,15 +115,15 @@ Item {
 
         Item { width: 1; height: 30 }
 
-        // The slider and its range read from left to right in every language.
+        // The slider runs the way of the step buttons: in Arabic its larger values lie
+        // to the left, beside the plus button. The range figures stay left to right.
         Item {
             width: parent.width
             height: childrenRect.height
-            LayoutMirroring.enabled: false
-            LayoutMirroring.childrenInherit: true
 
             Slider {
                 id: slider
+                objectName: "minuteSlider"
                 anchors { left: parent.left; leftMargin: 16 }
                 width: Math.min(300, parent.width - 32)
                 from: -120
@@ -136,8 +137,10 @@ Item {
                     height: 4
                     radius: 2
                     color: "#D1D1D6"
+                    // Filled from the end of the lowest value to the handle.
                     Rectangle {
-                        width: slider.visualPosition * parent.width
+                        x: slider.mirrored ? slider.visualPosition * parent.width : 0
+                        width: slider.mirrored ? parent.width - x : slider.visualPosition * parent.width
                         height: parent.height
                         radius: 2
                         color: UIColor.initWithHex("#2EB3E2", 1.0)
@@ -154,12 +157,15 @@ Item {
                 }
             }
             Text {
+                objectName: "lowestLabel"
                 anchors { left: slider.left; leftMargin: 4; top: slider.bottom; topMargin: 6 }
-                text: "-120"
+                // A left-to-right mark keeps the minus before the digits in Arabic.
+                text: "\u200E-120"
                 font.pixelSize: 17
                 color: "#8E8E93"
             }
             Text {
+                objectName: "highestLabel"
                 anchors { right: slider.right; rightMargin: 4; top: slider.bottom; topMargin: 6 }
                 text: "120"
                 font.pixelSize: 17

@@ -55,14 +55,11 @@ Item {
             }
         }
 
-        Image {
+        MakerMark {
             anchors.horizontalCenter: parent.horizontalCenter
             y: root.height * 0.75
             width: root.width * 0.35
             height: root.height * 0.35
-            source: "qrc:/images/from_vantore.svg"
-            sourceSize: Qt.size(512, 256)
-            fillMode: Image.PreserveAspectFit
         }
     }
 

@@ -97,32 +97,11 @@ Item {
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft
             }
-            Switch {
+            OnOffSwitch {
                 id: agreeSwitch
                 anchors { right: parent.right; rightMargin: 20; top: parent.top }
-                width: 51
-                height: 31
-                padding: 0
                 checked: vm.isAgreed
                 onToggled: vm.isAgreed = checked
-                indicator: Rectangle {
-                    implicitWidth: 51
-                    implicitHeight: 31
-                    x: 0
-                    y: 0
-                    radius: height / 2
-                    color: agreeSwitch.checked ? UIColor.initWithHex("#00BFFF", 1.0) : "#C7C7CC"
-                    Rectangle {
-                        x: agreeSwitch.checked ? parent.width - width - 2 : 2
-                        y: 2
-                        width: 27
-                        height: 27
-                        radius: 13.5
-                        color: "#FFFFFF"
-                        Behavior on x { NumberAnimation { duration: 120 } }
-                    }
-                }
-                contentItem: Item {}
             }
         }
 

@@ -51,7 +51,6 @@ TEST(ReminderValidation, FirstFailingCheckNamesTheAlertAndItsText)
         {entries("Quran", 0, 0, "3 0", "minutes"), "You enter 0 in time", ""},
         {entries("Quran", 0, 0, "1.5", "minutes"), "You enter 0 in time", ""},
         {entries("Quran", 0, 0, "+", "minutes"), "You enter 0 in time", ""},
-        {entries("Quran", 0, 0, "99999999999999999999", "minutes"), "You enter 0 in time", ""},
         {entries("Quran", 0, 0, "\u0665", "minutes"), "", ""},
         {entries("Quran", 0, 0, "480", "minutes"), "", ""},
         {entries("Quran", 0, 0, "+15", "minutes"), "", ""},
@@ -70,6 +69,44 @@ TEST(ReminderValidation, FirstFailingCheckNamesTheAlertAndItsText)
         }
     }
     EXPECT_EQ(qtTrId("Error"), "Error");
+}
+
+// The amount alone, in both units: a whole number too long for any integer type is
+// still a whole number greater than 0, so it is told that it is too large.
+TEST(ReminderValidation, AmountIsTooLargeHoweverManyDigitsItHas)
+{
+    LanguageManager::instance()->apply(2);
+    // Rows: the amount typed, the unit, the message key (empty: saved).
+    const struct { const char *time; const char *unit; const char *key; } rows[] = {
+        {"99999999999999999999", "minutes", "MORE_THAN_480"},
+        {"+99999999999999999999", "minutes", "MORE_THAN_480"},
+        {"9223372036854775807", "minutes", "MORE_THAN_480"},       // the largest 64-bit integer
+        {"9223372036854775808", "minutes", "MORE_THAN_480"},       // one above it
+        {"000000000000000000000000481", "minutes", "MORE_THAN_480"},
+        {"000000000000000000000000480", "minutes", ""},
+        {"\u0669\u0669\u0669\u0669\u0669\u0669\u0669\u0669\u0669\u0669\u0669\u0669\u0669\u0669\u0669\u0669\u0669\u0669\u0669\u0669", "minutes", "MORE_THAN_480"},
+        {"99999999999999999999", "hours", "SHOULD_ENTER_HOURS"},
+        {"99999999999999999999", "days", "CHOOSE_MINUTES_OR_HOURS"},
+        {"480", "minutes", ""},
+        {"481", "minutes", "MORE_THAN_480"},
+        {"1", "minutes", ""},
+        {"0", "minutes", "You enter 0 in time"},
+        {"00000000000000000000000", "minutes", "You enter 0 in time"},
+        {"-1", "minutes", "You enter 0 in time"},
+        {"-99999999999999999999", "minutes", "You enter 0 in time"},
+        {"-99999999999999999999", "hours", "You enter 0 in time"},
+        {"thirty", "minutes", "You enter 0 in time"},
+        {"30min", "minutes", "You enter 0 in time"},
+        {"99999999999999999999x", "minutes", "You enter 0 in time"},
+        {"1e30", "minutes", "You enter 0 in time"},
+        {"++5", "minutes", "You enter 0 in time"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.time) + " " + row.unit);
+        const std::optional<QString> message = ReminderFormViewModel::validate(entries("Quran", 0, 0, row.time, row.unit));
+        EXPECT_EQ(message.value_or(QString()), QString::fromUtf8(row.key));
+    }
+    EXPECT_EQ(qtTrId("MORE_THAN_480"), "The time cannot be more than 480 minutes.");
 }
 
 TEST_F(FormTest, FailedSaveShowsTheAlertAndWritesNothing)

@@ -213,6 +213,72 @@ TEST_F(RemindersQmlTest, AddFormSavesAndCloses)
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }
 
+// The unit menu is a drop-down: a real click anywhere on its box opens it under the box,
+// from the box's leading edge (the right in Arabic), and a click on "hours" there
+// chooses hours.
+TEST_F(RemindersQmlTest, TheUnitMenuOpensUnderItsBox)
+{
+    const auto item = [&](const QString &name) -> QQuickItem * {
+        std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *i) -> QQuickItem * {
+            if (i->objectName() == name && i->isVisible())
+                return i;
+            for (QQuickItem *child : i->childItems()) {
+                if (QQuickItem *found = walk(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        return walk(m_window->contentItem());
+    };
+    for (int language : {2, 1}) {
+        SCOPED_TRACE(language);
+        LanguageManager::instance()->apply(language);
+        RemindersViewModel *list = find<RemindersViewModel>();
+        list->addReminder();
+        ASSERT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() != nullptr; }));
+        ReminderFormViewModel *form = find<ReminderFormViewModel>();
+        QQuickItem *box = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (box = item(u"unitMenu"_s)) != nullptr && box->width() > 0; }));
+        QTest::qWait(400); // the cover slides in
+        const QRectF boxArea = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        // Near the arrow at the box's trailing end, where a pointer most often is.
+        const double trailing = language == 1 ? boxArea.left() + 12 : boxArea.right() - 12;
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPointF(trailing, boxArea.center().y()).toPoint());
+        QObject *menu = nullptr;
+        for (QObject *child : box->findChildren<QObject *>()) {
+            if (child->inherits("QQuickMenu"))
+                menu = child;
+        }
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(waitFor([&] { return menu->property("opened").toBool(); }));
+        auto *background = qvariant_cast<QQuickItem *>(menu->property("background"));
+        ASSERT_NE(background, nullptr);
+        const QRectF menuArea = background->mapRectToScene(QRectF(0, 0, background->width(), background->height()));
+        EXPECT_NEAR(menuArea.top(), boxArea.bottom(), 2.0) << "the box stays in sight";
+        if (language == 1)
+            EXPECT_NEAR(menuArea.right(), boxArea.right(), 2.0);
+        else
+            EXPECT_NEAR(menuArea.left(), boxArea.left(), 2.0);
+
+        QQuickItem *hours = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
+            if (i->inherits("QQuickMenuItem") && i->property("text").toString() == qtTrId("hours"))
+                hours = i;
+            for (QQuickItem *child : i->childItems())
+                walk(child);
+        };
+        walk(qvariant_cast<QQuickItem *>(menu->property("contentItem")));
+        ASSERT_NE(hours, nullptr);
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                          hours->mapToScene(QPointF(hours->width() / 2, hours->height() / 2)).toPoint());
+        EXPECT_TRUE(waitFor([&] { return form->minutesOrHours() == u"hours"_s; }));
+        form->closeWithoutSaving();
+        ASSERT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() == nullptr; }));
+    }
+    LanguageManager::instance()->apply(2);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}
+
 TEST_F(RemindersQmlTest, EditFormWithItsSoundPickerStopsThePreviewWhenItCloses)
 {
     RemindersViewModel *list = find<RemindersViewModel>();

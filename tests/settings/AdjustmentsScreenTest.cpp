@@ -192,6 +192,28 @@ TEST_F(AdjustmentsScreenTest, SheetLoadsStepsAndSaves)
     expectRearmRequested(false);
 }
 
+// The heading writes today's time as every other screen does: in the 12-hour form when it
+// is chosen, with the Arabic marker in Arabic.
+TEST_F(AdjustmentsScreenTest, SheetHeadingFollowsTheTimeFormat)
+{
+    store().setString("prayer_times_adjustment", "Ishaa");
+    store().setString("prayer_time_ishaa", "18:37");
+    const struct { const char *format; int language; const char *heading; } rows[] = {
+        {"TIME_12", 2, "Ishaa 6:37 PM"},
+        {"TIME_12", 1, "Ishaa 6:37 \u0645"},
+        {"TIME_24", 2, "Ishaa 18:37"},
+        {"", 2, "Ishaa 18:37"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.format) + " " + std::to_string(row.language));
+        store().setString("time_format_value", row.format);
+        store().setInt("language_index", row.language);
+        ChangeTimesAdjustmentViewModel sheet;
+        sheet.appear();
+        EXPECT_EQ(sheet.heading(), QString::fromUtf8(row.heading));
+    }
+}
+
 TEST_F(AdjustmentsScreenTest, SheetRefusesOrHoldsValuesOutOfRange)
 {
     store().setString("prayer_times_adjustment", "Maghrib");

@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <functional>
 
 // The screens drawn for real on a settings navigation: rows open their screens, the
 // adjustment sheet saves, and leaving the adjustments screen re-arms.
@@ -133,6 +134,47 @@ TEST_F(SettingsScreensQmlTest, AdjustmentSheetSavesAndLeavingRearms)
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
     EXPECT_EQ(center().removeAllCount(), 0);
     EXPECT_EQ(store().intValue("permission_auto_refresh_home_value"), 1);
+}
+
+// The automatic time format follows the computer's own setting, and both screens that
+// show the choice say so in the words of each language; none speaks of a phone.
+TEST_F(SettingsScreensQmlTest, TheAutomaticTimeFormatNamesTheSystemSettings)
+{
+    const struct { int language; const char *text; } rows[] = {
+        {1, "\u062A\u0644\u0642\u0627\u0626\u064A (\u062D\u0633\u0628 \u0625\u0639\u062F\u0627\u062F\u0627\u062A \u0627\u0644\u0646\u0638\u0627\u0645)"},
+        {2, "Automatic (based on system settings)"},
+        {3, "Automatique (selon les r\u00E9glages du syst\u00E8me)"},
+        {4, "Otomatis (sesuai pengaturan sistem)"},
+        {5, "Otomatik (sistem ayarlar\u0131na g\u00F6re)"},
+    };
+    const QStringList phone = {"phone", "t\u00E9l\u00E9phone", "ponsel", "telefon", "\u0627\u0644\u0647\u0627\u062A\u0641"};
+    store().setInt("time_format", 0);
+    store().setString("time_format_value_msg", "AUTOMATIC_BASED_ON_PHONE_SETTINGS");
+    for (const auto &row : rows) {
+        LanguageManager::instance()->apply(row.language);
+        const QString expected = QString::fromUtf8(row.text);
+        EXPECT_EQ(qtTrId("AUTOMATIC_BASED_ON_PHONE_SETTINGS"), expected);
+        for (const char *screen : {"TimeFormat", "TimeZoneDstSettings"}) {
+            SCOPED_TRACE(testing::Message() << screen << " language " << row.language);
+            show(screen);
+            processEvents();
+            QStringList shown;
+            std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                if (item->inherits("QQuickText") && item->isVisible())
+                    shown << item->property("text").toString();
+                for (QQuickItem *child : item->childItems())
+                    walk(child);
+            };
+            walk(m_window->contentItem());
+            EXPECT_TRUE(shown.contains(expected)) << shown.join(u'|').toStdString();
+            for (const QString &text : shown) {
+                for (const QString &word : phone)
+                    EXPECT_FALSE(text.contains(word, Qt::CaseInsensitive)) << text.toStdString();
+            }
+            m_window.reset();
+        }
+    }
+    LanguageManager::instance()->apply(2);
 }
 
 } // namespace

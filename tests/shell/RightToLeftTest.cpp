@@ -10,7 +10,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 // Arabic mirrors the screens: the marks that lead somewhere point the other way, the
@@ -157,6 +159,110 @@ TEST_F(RightToLeftTest, BackControlsLeadFromTheReadingStart)
             }
         }
     }
+}
+
+// The first item under `root` (itself included) that is a `type`.
+QQuickItem *firstOfType(QQuickItem *root, const char *type)
+{
+    if (root->inherits(type))
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = firstOfType(child, type))
+            return found;
+    }
+    return nullptr;
+}
+
+// A switch that is on has its knob at the trailing end: at the right in English, at the
+// left in Arabic; one that is off at the other end. Read from the drawn pixels: the mean x
+// of the white knob along the middle row of the track.
+TEST_F(RightToLeftTest, SwitchKnobsFollowTheReadingDirection)
+{
+    for (bool on : {true, false}) {
+        for (int language : {2, 1}) {
+            SCOPED_TRACE(testing::Message() << (on ? "on" : "off") << " language " << language);
+            QQuickItem *root = show(language, QStringLiteral(R"(TimeZoneSwitchRow { y: 100; width: 390; text: "AUTOMATIC"; on: %1 })")
+                                                  .arg(on ? QStringLiteral("true") : QStringLiteral("false")));
+            ASSERT_NE(root, nullptr) << m_warnings.join('\n').toStdString();
+            QQuickItem *control = firstOfType(root, "QQuickSwitch");
+            ASSERT_NE(control, nullptr);
+            auto *track = qvariant_cast<QQuickItem *>(control->property("indicator"));
+            ASSERT_NE(track, nullptr);
+            // The switch stands at the trailing edge of its row.
+            const QRectF box = track->mapRectToScene(QRectF(0, 0, track->width(), track->height()));
+            if (language == 1)
+                EXPECT_LT(box.center().x(), 195.0);
+            else
+                EXPECT_GT(box.center().x(), 195.0);
+
+            const QImage frame = m_window->grabWindow();
+            const qreal ratio = m_window->effectiveDevicePixelRatio();
+            const int y = int(box.center().y() * ratio);
+            double sum = 0;
+            int count = 0;
+            for (int x = int((box.left() + 4) * ratio); x < int((box.right() - 4) * ratio); ++x) {
+                if (qGray(frame.pixel(x, y)) > 250) {
+                    sum += x;
+                    ++count;
+                }
+            }
+            ASSERT_GT(count, 10) << "no knob drawn";
+            const bool knobAtRight = sum / count / ratio > box.center().x();
+            const bool trailingEnd = language == 1 ? !knobAtRight : knobAtRight;
+            EXPECT_EQ(trailingEnd, on);
+        }
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// The adjustment slider runs the way of its step buttons: in Arabic the plus button is at
+// the left, and so are the larger values, the "120" under them and the handle at 120; a
+// real click near the plus end gives a positive offset.
+TEST_F(RightToLeftTest, AdjustmentSliderRunsTheWayOfItsStepButtons)
+{
+    for (int language : {2, 1}) {
+        SCOPED_TRACE(language);
+        store().setString(QStringLiteral("prayer_times_adjustment"), QStringLiteral("Asr"));
+        store().setDouble(QStringLiteral("times_adjustment_Asr"), 120.0);
+        QQuickItem *root = show(language, QStringLiteral("ChangeTimesAdjustment { anchors.fill: parent }"));
+        ASSERT_NE(root, nullptr) << m_warnings.join('\n').toStdString();
+        const auto centreX = [](QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, 0)).x(); };
+        QQuickItem *plus = find(root, "plusButton");
+        QQuickItem *minus = find(root, "minusButton");
+        QQuickItem *slider = firstOfType(root, "QQuickSlider");
+        ASSERT_TRUE(plus && minus && slider);
+        auto *handle = qvariant_cast<QQuickItem *>(slider->property("handle"));
+        ASSERT_NE(handle, nullptr);
+        QQuickItem *highest = nullptr;
+        QQuickItem *lowest = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->inherits("QQuickText")) {
+                const QString text = item->property("text").toString().remove(QChar(0x200E));
+                if (text == QLatin1String("120"))
+                    highest = item;
+                else if (text == QLatin1String("-120"))
+                    lowest = item;
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(root);
+        ASSERT_TRUE(highest && lowest);
+
+        const bool plusAtLeft = centreX(plus) < centreX(minus);
+        EXPECT_EQ(plusAtLeft, language == 1);
+        EXPECT_EQ(centreX(highest) < centreX(lowest), plusAtLeft);
+        EXPECT_EQ(centreX(handle) < centreX(slider), plusAtLeft) << "the handle at 120";
+
+        // A click a fifth of the way in from the plus end.
+        const QRectF track = slider->mapRectToScene(QRectF(0, 0, slider->width(), slider->height()));
+        const double x = plusAtLeft ? track.left() + track.width() / 5 : track.right() - track.width() / 5;
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPointF(x, track.center().y()).toPoint());
+        processEvents();
+        EXPECT_GT(slider->property("value").toDouble(), 30.0);
+        EXPECT_LT(slider->property("value").toDouble(), 120.0);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
 // The looks and the clock groups of the look editor start at the right in Arabic, so a

@@ -356,6 +356,14 @@ void appendSettingsScreens(std::vector<Shot> &table)
              s.setInt(QStringLiteral("enable_prayer_times_adjustment"), 0);
          }},
         {"settings_adjustment_sheet", "ChangeTimesAdjustment", settingsScreen},
+        {"settings_adjustment_sheet_12_hour", "ChangeTimesAdjustment",
+         [](SettingsStore &s) {
+             settingsScreen(s);
+             s.setString(QStringLiteral("prayer_times_adjustment"), QStringLiteral("Ishaa"));
+             s.setInt(QStringLiteral("time_format"), 1);
+             s.setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_12"));
+             s.setDouble(QStringLiteral("times_adjustment_Ishaa"), 45.0);
+         }},
         {"settings_time_format", "TimeFormat", settingsScreen},
         {"settings_athan_reminders", "AthanAndReminders", settingsScreen},
         {"settings_persistent", "PersistentNotification", settingsScreen},
@@ -456,6 +464,19 @@ void failedSave(SettingsStore &standard, int step)
                 form->selectTimeUnit(QStringLiteral("hours"));
             }
             form->saveReminder();
+        }
+    });
+}
+
+// Opens the add form's unit menu once the form is on screen, as a click on its box does.
+void openUnitMenu(SettingsStore &standard)
+{
+    QTimer::singleShot(150, &standard, [] {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            for (QObject *object : window->findChildren<QObject *>()) {
+                if (object->inherits("QQuickMenu"))
+                    QMetaObject::invokeMethod(object, "open");
+            }
         }
     });
 }
@@ -675,6 +696,13 @@ const std::vector<Shot> &shotTable()
         qiblaTab("qibla_no_compass", false, 0.0, false, 1),
         {"timezone_automatic", "Tuvalek", "TimeZoneDstSettings",
          [](SettingsStore &standard, SettingsStore &) { timeZonePlace(standard, true); }},
+        // The time format left to the system: its footer says so.
+        {"timezone_automatic_time_format", "Tuvalek", "TimeZoneDstSettings",
+         [](SettingsStore &standard, SettingsStore &) {
+             timeZonePlace(standard, true);
+             standard.setString(QStringLiteral("time_format_value_msg"),
+                                QStringLiteral("AUTOMATIC_BASED_ON_PHONE_SETTINGS"));
+         }},
         {"timezone_manual", "Tuvalek", "TimeZoneDstSettings",
          [](SettingsStore &standard, SettingsStore &) { timeZonePlace(standard, false); }},
         {"timezone_manual_dark", "Tuvalek", "TimeZoneDstSettings",
@@ -714,6 +742,13 @@ const std::vector<Shot> &shotTable()
          [](SettingsStore &standard, SettingsStore &) { prayerTimesAt(standard, 4, 10, 0, 1); }, 500},
         {"prayer_times_afternoon_dark", "Tuvalek", "PrayerTimesView",
          [](SettingsStore &standard, SettingsStore &) { prayerTimesAt(standard, 15, 20, 1, 1); }, 500},
+        {"prayer_times_12_hour", "Tuvalek", "PrayerTimesView",
+         [](SettingsStore &standard, SettingsStore &) {
+             prayerTimesAt(standard, 12, 40, 0, 1);
+             standard.setInt(QStringLiteral("time_format"), 1);
+             standard.setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_12"));
+         },
+         500},
         {"prayer_times_after_ishaa", "Tuvalek", "PrayerTimesView",
          [](SettingsStore &standard, SettingsStore &) { prayerTimesAt(standard, 21, 5, 0, 1); }, 500},
         {"prayer_times_paged_friday_dark", "Tuvalek", "PrayerTimesView",
@@ -775,6 +810,12 @@ const std::vector<Shot> &shotTable()
          [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, false); }},
         {"reminder_add_dark", "Tuvalek", "AddReminders",
          [](SettingsStore &standard, SettingsStore &) { storedReminders(standard, true); }},
+        {"reminder_add_unit_menu", "Tuvalek", "AddReminders",
+         [](SettingsStore &standard, SettingsStore &) {
+             storedReminders(standard, false);
+             openUnitMenu(standard);
+         },
+         500},
         {"reminder_edit", "Tuvalek", "EditReminders",
          [](SettingsStore &standard, SettingsStore &) {
              storedReminders(standard, false);

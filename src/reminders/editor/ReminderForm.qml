@@ -236,11 +236,25 @@ Item {
                         color: root.textQColor
                         opacity: Theme.dark ? 0.3 : 0.7
                     }
-                    TapHandler { onTapped: unitMenu.popup() }
+                    TapHandler { onTapped: unitMenu.open() }
+                    // A drop-down: it opens under its box, from the box's leading edge.
+                    // A popup stands outside the form's mirroring, so its items take
+                    // the reading direction themselves.
                     Menu {
                         id: unitMenu
-                        MenuItem { text: qsTrId("minutes"); onTriggered: vm.selectTimeUnit("minutes") }
-                        MenuItem { text: qsTrId("hours"); onTriggered: vm.selectTimeUnit("hours") }
+                        objectName: "unitMenuList"
+                        x: AppLanguage.appLanguageIndex === 1 ? parent.width - width : 0
+                        y: parent.height
+                        MenuItem {
+                            LayoutMirroring.enabled: AppLanguage.appLanguageIndex === 1
+                            text: qsTrId("minutes")
+                            onTriggered: vm.selectTimeUnit("minutes")
+                        }
+                        MenuItem {
+                            LayoutMirroring.enabled: AppLanguage.appLanguageIndex === 1
+                            text: qsTrId("hours")
+                            onTriggered: vm.selectTimeUnit("hours")
+                        }
                     }
                 }
             }

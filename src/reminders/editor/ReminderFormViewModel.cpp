@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -38,6 +39,22 @@ QString asciiAmount(const QString &typed)
             amount += c;
     }
     return amount;
+}
+
+// An optional "+" and ASCII digits, not all of them zero, of any length.
+bool isPositiveWholeNumber(QStringView text)
+{
+    if (text.startsWith(u'+'))
+        text = text.mid(1);
+    if (text.isEmpty())
+        return false;
+    bool nonZero = false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+        nonZero = nonZero || c != u'0';
+    }
+    return nonZero;
 }
 
 } // namespace
@@ -72,8 +89,11 @@ std::optional<QString> ReminderFormViewModel::validate(const Entries &e)
     if (time.isEmpty())
         return QStringLiteral("FORGOT_TIME");
     // An offset is a number of whole minutes or hours after or before the athan: a
-    // negative one would silently turn "before" into "after".
-    const std::optional<qint64> amount = readDecimalInteger(time);
+    // negative one would silently turn "before" into "after". A whole number too long
+    // to read is still a number, and far above either bound.
+    std::optional<qint64> amount = readDecimalInteger(time);
+    if (!amount && isPositiveWholeNumber(time))
+        amount = std::numeric_limits<qint64>::max();
     if (!amount || *amount <= 0)
         return QStringLiteral("You enter 0 in time");
     if (e.unit == kMinutes) {

@@ -74,12 +74,9 @@ Item {
         }
     }
 
-    Image {
+    MakerMark {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: root.height * 0.05 }
         width: root.width * 0.35
         height: width / 3
-        source: "qrc:/images/from_vantore.svg"
-        sourceSize: Qt.size(width * 2, height * 2)
-        fillMode: Image.PreserveAspectFit
     }
 }

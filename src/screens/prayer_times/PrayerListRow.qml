@@ -18,6 +18,9 @@ Item {
     property string textColor
     property string blockColor
     property real trailingPadding: 10
+    // The width of the widest time of the list, and this row's own.
+    property real timeWidth: 0
+    readonly property real timeImplicitWidth: label.timeImplicitWidth
 
     implicitHeight: Math.max(label.implicitHeight, 24)
 
@@ -31,6 +34,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             opacity: root.rowOpacity
             spacing: 26
+            timeWidth: root.timeWidth
             prayerTime: root.time
             fontPrayerTime: root.rowFont
             sizePrayerTime: 17

@@ -203,10 +203,23 @@ Item {
                     anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 10 }
                     spacing: 30
                     transform: Translate { id: slide }
+                    // The widest time of the day: every name starts past it, so the
+                    // names line up whether a time reads "5:12 AM" or "12:01 PM".
+                    property real timeWidth: {
+                        let widest = 0
+                        for (let i = 0; i < rowRepeater.count; ++i) {
+                            const row = rowRepeater.itemAt(i)
+                            if (row)
+                                widest = Math.max(widest, row.timeImplicitWidth)
+                        }
+                        return widest
+                    }
 
                     Repeater {
+                        id: rowRepeater
                         model: vm.rows
                         PrayerListRow {
+                            timeWidth: rows.timeWidth
                             required property int index
                             required property bool maghrib
                             required name

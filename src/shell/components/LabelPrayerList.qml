@@ -4,7 +4,8 @@ import Tuvalek
 
 // A prayer's time followed by its name, two labels side by side with `spacing` between
 // them; mirrored in a right-to-left layout. Given less width than it wants, the name
-// wraps.
+// wraps. A list gives every row the width of its widest time (`timeWidth`) so that the
+// names stand in one column; the time keeps to the leading edge of that width.
 //
 //   LabelPrayerList {
 //       spacing: 26
@@ -22,15 +23,25 @@ RowLayout {
     property string fontPrayerName
     property real sizePrayerName: 17
     property string foregroundColorPrayerName
+    property real timeWidth: 0
+    readonly property real timeImplicitWidth: time.implicitWidth
 
-    LabelView {
+    Item {
         Layout.alignment: Qt.AlignVCenter
-        text: root.prayerTime
-        font: root.fontPrayerTime
-        size: root.sizePrayerTime
-        foreground_Color: root.foregroundColorPrayerTime
+        Layout.preferredWidth: Math.max(root.timeWidth, time.implicitWidth)
+        implicitHeight: time.implicitHeight
+        LabelView {
+            id: time
+            objectName: "prayerTimeLabel"
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            text: root.prayerTime
+            font: root.fontPrayerTime
+            size: root.sizePrayerTime
+            foreground_Color: root.foregroundColorPrayerTime
+        }
     }
     LabelView {
+        objectName: "prayerNameLabel"
         Layout.alignment: Qt.AlignVCenter
         Layout.fillWidth: true
         Layout.maximumWidth: implicitWidth

@@ -1,5 +1,5 @@
-# Shared views and objects: colours, text views, on/off marks, the playing-sound icon,
-# the application language, fonts and the process-wide objects.
+# Shared views and objects: colours, text views, on/off marks and switches, the
+# playing-sound icon, the application language, fonts and the process-wide objects.
 list(APPEND TUVALEK_SOURCES
   shell/components/UIColor.h shell/components/UIColor.cpp
   shell/components/Theme.h shell/components/Theme.cpp
@@ -20,7 +20,9 @@ list(APPEND TUVALEK_QML_FILES
   shell/components/LabelPrayerList.qml
   shell/components/ButtonToggle.qml
   shell/components/CircleNextToLabel.qml
+  shell/components/OnOffSwitch.qml
   shell/components/ShowingIconPlayerCom.qml
   shell/components/HairLine.qml
+  shell/components/MakerMark.qml
   shell/components/MailAddressAlert.qml
   shell/components/DismissAlert.qml)

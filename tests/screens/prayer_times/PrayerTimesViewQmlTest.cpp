@@ -3,11 +3,15 @@
 #include "TuvalekTest.h"
 
 #include "engine/hijri/HijriCorrection.h"
+#include "screens/prayer_times/PrayerTimesViewModel.h"
+#include "shell/components/LanguageManager.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeNotificationCenter.h"
 #include "shell/components/AppLanguage.h"
 #include "shell/components/FontMap.h"
 
+#include <functional>
+#include <algorithm>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -209,6 +213,98 @@ TEST_F(PrayerTimesViewQmlTest, HijriPanelStaysThroughItsPressesAndRecomputesWhen
             m_item.reset();
         }
     }
+    AppLanguage::setAppLanguageIndex(0);
+}
+
+// In 12-hour form the times differ in width ("5:05 AM", "12:24 PM"); the names still stand
+// in one column, from the leading edge: the left in English, the right in Arabic. So they
+// do on the next day, reached by a real click on the day arrow, and in a low window.
+TEST_F(PrayerTimesViewQmlTest, NamesLineUpWhateverTheWidthOfTheTimes)
+{
+    store().setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_12"));
+    // The time and the name drawn in each row of the list: the texts of the rows that
+    // read as a 12-hour time and as a prayer's name.
+    static const QRegularExpression clock(QStringLiteral("^\\d{1,2}:\\d\\d (AM|PM|\u0635|\u0645)$"));
+    const auto rowTexts = [](QQuickItem *root, bool wantTimes) {
+        QStringList names;
+        for (const char *id : {"Fajr", "Sunrise", "Dhuhr", "Jumu'ah", "Asr", "Maghrib", "Ishaa"})
+            names << qtTrId(id);
+        QList<QQuickItem *> found;
+        std::function<void(QQuickItem *, bool)> walk = [&](QQuickItem *item, bool inRow) {
+            inRow = inRow || QString::fromLatin1(item->metaObject()->className()).startsWith(u"PrayerListRow");
+            if (inRow && item->isVisible() && item->inherits("QQuickText")) {
+                const QString text = item->property("text").toString();
+                if (wantTimes ? clock.match(text).hasMatch() : names.contains(text))
+                    found << item;
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child, inRow);
+        };
+        walk(root, false);
+        return found;
+    };
+    for (int height : {844, 580}) {
+        for (int language : {2, 1}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", " << height << " px");
+            LanguageManager::instance()->apply(language);
+            store().setInt(QStringLiteral("language_index"), language);
+            m_window->resize(390, height);
+            m_window->show();
+            QQuickItem *item = show(QStringLiteral("PrayerTimesView"));
+            ASSERT_TRUE(item) << m_warnings.join(u'\n').toStdString();
+            item->setHeight(height);
+            for (int page = 0; page < 2; ++page) {
+                SCOPED_TRACE(page);
+                for (int i = 0; i < 5; ++i)
+                    processEvents();
+                const QList<QQuickItem *> times = rowTexts(item, true);
+                const QList<QQuickItem *> names = rowTexts(item, false);
+                ASSERT_EQ(times.size(), 6);
+                ASSERT_EQ(names.size(), 6);
+                QStringList shown;
+                double narrowest = 1e9, widest = 0;
+                for (QQuickItem *time : times) {
+                    shown << time->property("text").toString();
+                    narrowest = std::min(narrowest, time->implicitWidth());
+                    widest = std::max(widest, time->implicitWidth());
+                }
+                EXPECT_GT(widest - narrowest, 3.0) << "times of one width prove nothing: " << shown.join(u'|').toStdString();
+                const auto leadingEdge = [language](QQuickItem *label) {
+                    const QRectF box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+                    return language == 1 ? box.right() : box.left();
+                };
+                for (QQuickItem *name : names)
+                    EXPECT_NEAR(leadingEdge(name), leadingEdge(names.first()), 0.5)
+                        << name->property("text").toString().toStdString() << " beside " << shown.join(u'|').toStdString();
+                // Every name past every time.
+                for (QQuickItem *time : times) {
+                    const QRectF box = time->mapRectToScene(QRectF(0, 0, time->width(), time->height()));
+                    if (language == 1)
+                        EXPECT_GT(box.left(), leadingEdge(names.first()));
+                    else
+                        EXPECT_LT(box.right(), leadingEdge(names.first()));
+                }
+                if (page == 0) {
+                    QQuickItem *arrow = nullptr;
+                    for (QQuickItem *candidate : item->findChildren<QQuickItem *>()) {
+                        if (QString::fromLatin1(candidate->metaObject()->className()).startsWith(u"ArrowRightBlueComp"))
+                            arrow = candidate;
+                    }
+                    ASSERT_NE(arrow, nullptr);
+                    QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                                      arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint());
+                    // The new day slides in.
+                    QTest::qWait(400);
+                    auto *vm = item->findChild<PrayerTimesViewModel *>();
+                    ASSERT_NE(vm, nullptr);
+                    EXPECT_TRUE(vm->isClickedInArrow()) << "the next day is shown";
+                }
+            }
+            EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+            m_item.reset();
+        }
+    }
+    LanguageManager::instance()->apply(2);
     AppLanguage::setAppLanguageIndex(0);
 }
 

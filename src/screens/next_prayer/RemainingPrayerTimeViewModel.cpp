@@ -6,23 +6,15 @@
 #include "coordinators/HomeRefreshService.h"
 #include "engine/ClockTextFormat.h"
 #include "engine/EffectiveOffset.h"
-#include "engine/PrayerManagement.h"
 #include "location/HomeFunctions.h"
 #include "location/LocationNameCity.h"
-#include "location/SharedLocationObjects.h"
-#include "notifications/NotificationHandler.h"
 #include "platform/AppStorage.h"
-#include "platform/AudioPlayer.h"
 #include "platform/Clock.h"
 #include "platform/DesktopAppearance.h"
-#include "platform/DeviceLocationManager.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "platform/WidgetCenter.h"
 #include "screens/next_prayer/NextPrayerKeys.h"
-
-#include <cmath>
 
 using namespace NextPrayerKeys;
 
@@ -30,35 +22,12 @@ namespace {
 
 constexpr int kSecondMs = 1000;
 const QString kAutomatically = QStringLiteral("Automatically");
-const QString kVibrationSound = QStringLiteral("vibration.m4a");
 
 template<typename T>
 void writeIfChanged(const Setting<T> &setting, const T &value)
 {
     if (!setting.exists() || setting.read() != value)
         setting.write(value);
-}
-
-struct AthanRow
-{
-    const char *title;
-    const char *message;
-    const Setting<QString> *mode;
-    const Setting<QString> *sound;  // none for Sunrise
-};
-
-// By prayer index, Fajr .. Ishaa; Jumu'ah takes the Dhuhr row.
-const AthanRow &athanRow(int index)
-{
-    static const AthanRow rows[6] = {
-        {"ATHAN_FAJR", "ATHAN_LAUNCHED_FAJR", &FajrModeVolume, &ChooseAthanFajr},
-        {"THIS_SUNRISE", "THIS_SUNRISE", &SunriseModeVolume, nullptr},
-        {"ATHAN_DHUHR", "ATHAN_LAUNCHED_DHUHR", &DhuhrModeVolume, &ChooseAthanDhuhr},
-        {"ATHAN_ASR", "ATHAN_LAUNCHED_ASR", &AsrModeVolume, &ChooseAthanAsr},
-        {"ATHAN_MAGHRIB", "ATHAN_LAUNCHED_MAGHRIB", &MaghribModeVolume, &ChooseAthanMaghrib},
-        {"ATHAN_ISHAA", "ATHAN_LAUNCHED_ISHAA", &IshaaModeVolume, &ChooseAthanIshaa},
-    };
-    return rows[index];
 }
 
 } // namespace
@@ -69,7 +38,6 @@ RemainingPrayerTimeViewModel::RemainingPrayerTimeViewModel(QObject *parent)
     , m_notice(new AppStorage(ShowImportantNotice, this))
     , m_menu(new AppStorage(ClickedMenuBar, this))
     , m_analogClock(new AppStorage(ClickAnalogClock, this))
-    , m_locationDeniedKey(new AppStorage(LocationPermissionDenied, this))
     , m_progress(new AppStorage(TimeCalculationProgress, this))
     , m_timeFormat(new AppStorage(TimeFormatValue, this))
 {
@@ -82,16 +50,15 @@ RemainingPrayerTimeViewModel::RemainingPrayerTimeViewModel(QObject *parent)
 
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &RemainingPrayerTimeViewModel::timerFired);
-    m_athanStopTimer.setSingleShot(true);
-    m_athanStopTimer.setInterval(kAthanStopMs);
-    connect(&m_athanStopTimer, &QTimer::timeout, this, &RemainingPrayerTimeViewModel::stopAthan);
+    connect(&m_prompts, &PermissionPrompts::questionChanged, this, &RemainingPrayerTimeViewModel::promptChanged);
+    connect(&m_prompts, &PermissionPrompts::refusalChanged, this, &RemainingPrayerTimeViewModel::alertChanged);
+    connect(&m_prompts, &PermissionPrompts::manualPlaceWanted, this, &RemainingPrayerTimeViewModel::openManualLocation);
+    connect(&m_athan, &AthanPlayback::alertChanged, this, &RemainingPrayerTimeViewModel::alertChanged);
 
     connect(m_refreshCounter, &AppStorage::valueChanged, this, &RemainingPrayerTimeViewModel::refreshHome);
     connect(m_notice, &AppStorage::valueChanged, this, &RemainingPrayerTimeViewModel::noticeStorageChanged);
     connect(m_menu, &AppStorage::valueChanged, this, &RemainingPrayerTimeViewModel::menuStorageChanged);
     connect(m_analogClock, &AppStorage::valueChanged, this, &RemainingPrayerTimeViewModel::analogClockStorageChanged);
-    connect(m_locationDeniedKey, &AppStorage::valueChanged, this,
-            &RemainingPrayerTimeViewModel::locationDeniedStorageChanged);
     // Today's times are stored by the home refresh service, which runs whichever tab is
     // shown; the tab shows what it stored.
     if (HomeRefreshService *service = HomeRefreshService::instance()) {
@@ -137,9 +104,10 @@ void RemainingPrayerTimeViewModel::appearAction()
         m_noticeShown = notice;
         emit noticeChanged();
     }
+    updateCover();
     TagView.write(0);
     if (LocationAutomaticallyManually.read() == kAutomatically && PermissionAutoLocation.read() == 0)
-        checkLocationAuthorization(false);
+        m_prompts.checkLocationAuthorization(false);
     updatePlace();
     askAgainForUnreadablePlace();
 
@@ -148,11 +116,11 @@ void RemainingPrayerTimeViewModel::appearAction()
     loadTheme();
     updateDisplay(true);
     ShowMenuButton.write(1);
-    requestNotificationAuthorization();
+    m_prompts.requestNotificationAuthorization();
     ShowUiDarkMode.write(true);
     raiseRefreshCounter();
     if (!LocationPermissionDenied.read())
-        tellNotificationRefusal();
+        m_prompts.tellNotificationRefusal();
 
     m_secondsShown = 0;
     m_timer.setSingleShot(false);
@@ -166,8 +134,7 @@ void RemainingPrayerTimeViewModel::disappearAction()
     WidgetCenter &widgets = WidgetCenter::current();
     widgets.reloadAllTimelines();
     widgets.reloadTimelines(WidgetCenter::widgetKind());
-    if (NotificationCenter::current().authorizationStatus() != AuthorizationStatus::NotDetermined)
-        NotificationHandler::requestAuthorization();
+    m_prompts.tabLeft();
     armHiddenWake();
 }
 
@@ -183,22 +150,14 @@ void RemainingPrayerTimeViewModel::timerFired()
     const QDateTime now = placeNow();
     if (m_timesDate != now.date())
         loadTimesIfNeeded();
-    checkAthan(now);
+    m_athan.check(m_times, now);
     armHiddenWake();
 }
 
 void RemainingPrayerTimeViewModel::armHiddenWake()
 {
-    const QDateTime now = placeNow();
-    const int nowSecond = now.time().msecsSinceStartOfDay() / 1000;
-    int next = 24 * 3600;  // midnight: the next day's times
-    for (const QString &text : m_times.inOrder()) {
-        const std::optional<int> minutes = PrayerManagement::minutesOfClockText(text);
-        if (minutes && *minutes * 60 > nowSecond && *minutes * 60 < next)
-            next = *minutes * 60;
-    }
     m_timer.setSingleShot(true);
-    m_timer.start(qMax(1, next - nowSecond) * kSecondMs + 50);
+    m_timer.start(AthanPlayback::secondsToNextPrayer(m_times, placeNow()) * kSecondMs + 50);
 }
 
 void RemainingPrayerTimeViewModel::secondTick()
@@ -207,7 +166,7 @@ void RemainingPrayerTimeViewModel::secondTick()
     if (m_timesDate != now.date())
         timesStored();
     updateDisplay();
-    checkAthan(now);
+    m_athan.check(m_times, now);
     if (AutoMode.read())
         followDesktopAppearance();
 
@@ -215,7 +174,7 @@ void RemainingPrayerTimeViewModel::secondTick()
     if (m_secondsShown % m_cityTickSeconds == 0)
         cityTick();
     if (m_secondsShown % kPermissionTickSeconds == 0)
-        permissionTick();
+        m_prompts.permissionTick();
     if (m_secondsShown % kRefreshTickSeconds == 0) {
         // The refresh itself is the service's; the scheduled dark mode is the screen's.
         ShowUiDarkMode.write(true);
@@ -246,6 +205,7 @@ void RemainingPrayerTimeViewModel::refreshHome()
     loadTheme();
     updatePlace();
     askAgainForUnreadablePlace();
+    m_prompts.askWaitingQuestion();
 }
 
 void RemainingPrayerTimeViewModel::timesStored()
@@ -327,10 +287,28 @@ void RemainingPrayerTimeViewModel::askAgainForUnreadablePlace()
         return;
     m_unreadablePlaceAsked = true;
     qCInfo(lcLocation) << "The stored place cannot be read: the location screen asks for it again.";
-    if (!m_manualLocationShown) {
-        m_manualLocationShown = true;
-        emit manualLocationShownChanged();
+    openManualLocation();
+}
+
+void RemainingPrayerTimeViewModel::openManualLocation()
+{
+    // A question stays over the tab until it is answered: a screen opened over it would
+    // take the click meant for it.
+    if (m_prompts.question() != PermissionPrompts::Question::None) {
+        m_manualLocationWaits = true;
+        return;
     }
+    m_manualLocationWaits = false;
+    if (m_manualLocationShown)
+        return;
+    m_manualLocationShown = true;
+    emit manualLocationShownChanged();
+    updateCover();
+}
+
+void RemainingPrayerTimeViewModel::updateCover()
+{
+    m_prompts.setCovered(m_noticeShown || m_manualLocationShown || TimeCalculationProgress.read());
 }
 
 void RemainingPrayerTimeViewModel::cityTick()
@@ -352,125 +330,53 @@ void RemainingPrayerTimeViewModel::cityTick()
         writeIfChanged(PermissionToGoManuallyLocation, false);
         writeIfChanged(DoneImportantNotice, false);
         m_cityTickSeconds = kCityTickSecondsKnown;
+        m_prompts.askWaitingQuestion();
         return;
     }
+    // The first place, after the notice, when the device cannot find it: the next tick
+    // looks again while a question is still to be answered.
     if (DoneImportantNotice.read() && PermissionToGoManuallyLocation.read() && !NetworkDevice.read()
-        && !m_manualLocationShown) {
-        m_manualLocationShown = true;
-        emit manualLocationShownChanged();
-    }
+        && m_prompts.question() == PermissionPrompts::Question::None)
+        openManualLocation();
 }
 
-// ---- permissions and alerts -------------------------------------------------------
+// ---- questions and alerts ---------------------------------------------------------
 
-void RemainingPrayerTimeViewModel::checkLocationAuthorization(bool fromTick)
+RemainingPrayerTimeViewModel::PromptKind RemainingPrayerTimeViewModel::promptKind() const
 {
-    using Authorization = DeviceLocationManager::Authorization;
-    switch (sharedLocationManager().authorizationStatus()) {
-    case Authorization::NotDetermined:
-        if (!m_noticeShown && m_promptKind == PromptKind::NoPrompt) {
-            m_promptKind = PromptKind::LocationPrompt;
-            emit promptChanged();
-        }
-        break;
-    case Authorization::Restricted:
-    case Authorization::Denied:
-        if (!m_locationDenied)
-            qCInfo(lcLocation) << "Location permission refused.";
-        LocationPermissionDenied.write(true);
-        m_locationDenied = true;
-        writeIfChanged(MsgLocationRedNot, QStringLiteral("location_permission_denied"));
-        if (m_alertKind == AlertKind::None || m_alertKind == AlertKind::NotificationsRefused)
-            showAlert(AlertKind::LocationRefused);
-        break;
-    case Authorization::AuthorizedWhenInUse:
-        LocationPermissionDenied.write(false);
-        m_locationDenied = false;
-        writeIfChanged(MsgLocationRedNot, QStringLiteral("not"));
-        if (m_alertKind == AlertKind::LocationRefused)
-            closeAlert();
-        if (fromTick)
-            raiseRefreshCounter();
-        break;
-    case Authorization::AuthorizedAlways:
-        break;
+    switch (m_prompts.question()) {
+    case PermissionPrompts::Question::Location: return PromptKind::LocationPrompt;
+    case PermissionPrompts::Question::Notifications: return PromptKind::NotificationPrompt;
+    case PermissionPrompts::Question::None: break;
     }
-}
-
-void RemainingPrayerTimeViewModel::requestNotificationAuthorization()
-{
-    if (NotificationCenter::current().authorizationStatus() == AuthorizationStatus::NotDetermined) {
-        // The decision is the user's: ask with our own question before the centre's
-        // standing answer is taken.
-        if (!m_noticeShown && m_promptKind == PromptKind::NoPrompt) {
-            m_promptKind = PromptKind::NotificationPrompt;
-            emit promptChanged();
-        }
-        return;
-    }
-    NotificationHandler::requestAuthorization();
+    return PromptKind::NoPrompt;
 }
 
 void RemainingPrayerTimeViewModel::answerPrompt(bool allow)
 {
-    const PromptKind kind = m_promptKind;
-    m_promptKind = PromptKind::NoPrompt;
-    emit promptChanged();
-    if (kind == PromptKind::LocationPrompt) {
-        sharedLocationManager().setUserAuthorization(allow ? DeviceLocationManager::Authorization::AuthorizedWhenInUse
-                                                           : DeviceLocationManager::Authorization::Denied);
-        checkLocationAuthorization(true);
-    } else if (kind == PromptKind::NotificationPrompt) {
-        NotificationCenter::current().setUserDecision(allow);
-        NotificationHandler::requestAuthorization();
+    m_prompts.answer(allow);
+    if (m_manualLocationWaits)
+        openManualLocation();
+}
+
+RemainingPrayerTimeViewModel::AlertKind RemainingPrayerTimeViewModel::alertKind() const
+{
+    if (m_athan.alertShown())
+        return AlertKind::Athan;
+    switch (m_prompts.refusal()) {
+    case PermissionPrompts::Refusal::Location: return AlertKind::LocationRefused;
+    case PermissionPrompts::Refusal::Notifications: return AlertKind::NotificationsRefused;
+    case PermissionPrompts::Refusal::None: break;
     }
-}
-
-void RemainingPrayerTimeViewModel::permissionTick()
-{
-    if (LocationPermissionDenied.read()) {
-        if (LocationAutomaticallyManually.read() == kAutomatically && PermissionAutoLocation.read() == 0)
-            checkLocationAuthorization(true);
-        return;
-    }
-    requestNotificationAuthorization();
-    tellNotificationRefusal();
-}
-
-void RemainingPrayerTimeViewModel::tellNotificationRefusal()
-{
-    // Once for each refusal: the alert coming back at every showing of the tab and
-    // every permission check (each closed sheet, every 15 s) said nothing new.
-    if (!NotificationPermissionDenied.read()) {
-        writeIfChanged(NotificationRefusalShown, false);
-        return;
-    }
-    if (NotificationRefusalShown.read() || m_alertKind != AlertKind::None)
-        return;
-    NotificationRefusalShown.write(true);
-    showAlert(AlertKind::NotificationsRefused);
-}
-
-void RemainingPrayerTimeViewModel::showAlert(AlertKind kind)
-{
-    m_alertKind = kind;
-    emit alertChanged();
-}
-
-void RemainingPrayerTimeViewModel::closeAlert()
-{
-    if (m_alertKind == AlertKind::None)
-        return;
-    m_alertKind = AlertKind::None;
-    emit alertChanged();
+    return AlertKind::None;
 }
 
 QString RemainingPrayerTimeViewModel::alertTitle() const
 {
-    switch (m_alertKind) {
+    switch (alertKind()) {
     case AlertKind::LocationRefused: return QStringLiteral("LOCATION_PERMISSION");
     case AlertKind::NotificationsRefused: return QStringLiteral("NOTIFICATION_PERMISSION");
-    case AlertKind::Athan: return m_athanTitle;
+    case AlertKind::Athan: return m_athan.title();
     case AlertKind::None: break;
     }
     return {};
@@ -478,10 +384,10 @@ QString RemainingPrayerTimeViewModel::alertTitle() const
 
 QString RemainingPrayerTimeViewModel::alertMessage() const
 {
-    switch (m_alertKind) {
+    switch (alertKind()) {
     case AlertKind::LocationRefused: return QStringLiteral("LOCATION_DENIED");
     case AlertKind::NotificationsRefused: return QStringLiteral("NOTIFICATION_DENIED");
-    case AlertKind::Athan: return m_athanMessage;
+    case AlertKind::Athan: return m_athan.message();
     case AlertKind::None: break;
     }
     return {};
@@ -489,37 +395,36 @@ QString RemainingPrayerTimeViewModel::alertMessage() const
 
 QString RemainingPrayerTimeViewModel::alertButton0() const
 {
-    return m_alertKind == AlertKind::Athan ? QStringLiteral("STOPPING_ATHAN") : QStringLiteral("LOCATION_BTN_FIRST");
+    return m_athan.alertShown() ? QStringLiteral("STOPPING_ATHAN") : QStringLiteral("LOCATION_BTN_FIRST");
 }
 
 QString RemainingPrayerTimeViewModel::alertButton1() const
 {
-    return m_alertKind == AlertKind::Athan ? QStringLiteral("ATHAN_CONTINUES") : QStringLiteral("LOCATION_BTN_SEC");
+    return m_athan.alertShown() ? QStringLiteral("ATHAN_CONTINUES") : QStringLiteral("LOCATION_BTN_SEC");
 }
 
 void RemainingPrayerTimeViewModel::alertPrimaryAction()
 {
-    const AlertKind kind = m_alertKind;
-    closeAlert();
-    if (kind == AlertKind::Athan)
-        stopAthan();
-    else if (kind == AlertKind::LocationRefused || kind == AlertKind::NotificationsRefused)
-        HomeFunctions().openAppSettings();
-}
-
-void RemainingPrayerTimeViewModel::dismissAlert()
-{
-    closeAlert();
+    if (m_athan.alertShown())
+        m_athan.stop();
+    else
+        m_prompts.primaryAction();
 }
 
 void RemainingPrayerTimeViewModel::alertSecondaryAction()
 {
-    const AlertKind kind = m_alertKind;
-    closeAlert();
-    if (kind == AlertKind::LocationRefused && !m_manualLocationShown) {
-        m_manualLocationShown = true;
-        emit manualLocationShownChanged();
-    }
+    if (m_athan.alertShown())
+        m_athan.closeAlert();
+    else
+        m_prompts.secondaryAction();
+}
+
+void RemainingPrayerTimeViewModel::dismissAlert()
+{
+    if (m_athan.alertShown())
+        m_athan.closeAlert();
+    else
+        m_prompts.dismissRefusal();
 }
 
 void RemainingPrayerTimeViewModel::closeManualLocation()
@@ -528,60 +433,8 @@ void RemainingPrayerTimeViewModel::closeManualLocation()
         return;
     m_manualLocationShown = false;
     emit manualLocationShownChanged();
-}
-
-// ---- the athan while open ---------------------------------------------------------
-
-void RemainingPrayerTimeViewModel::checkAthan(const QDateTime &now)
-{
-    const int nowMinutes = now.time().hour() * 60 + now.time().minute();
-    static const char *const names[6] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"};
-    const std::array<QString, 6> texts = m_times.inOrder();
-    for (int i = 0; i < 6; ++i) {
-        const std::optional<int> minutes = PrayerManagement::minutesOfClockText(texts[i]);
-        if (!minutes || *minutes != nowMinutes)
-            continue;
-        const QString marker = now.date().toString(Qt::ISODate) + QLatin1Char(' ') + QLatin1String(names[i]);
-        if (marker == m_lastAthan)
-            return;
-        m_lastAthan = marker;
-        playAthan(i, now.date().dayOfWeek() == Qt::Friday);
-        return;
-    }
-}
-
-void RemainingPrayerTimeViewModel::playAthan(int index, bool)
-{
-    const AthanRow &row = athanRow(index);
-    m_athanTitle = QString::fromLatin1(row.title);
-    m_athanMessage = QString::fromLatin1(row.message);
-    showAlert(AlertKind::Athan);
-    // Sunrise is not a prayer: its minute is announced, never sounded.
-    if (row.sound) {
-        const QString mode = row.mode->read();
-        QString file;
-        if (mode == QLatin1String("ON"))
-            file = row.sound->read();
-        else if (mode == QLatin1String("VIBRATION"))
-            file = kVibrationSound;
-        // The athan's notification may have started it already, in this process or in the
-        // companion; one athan per prayer and minute, whoever plays it.
-        // The minute is the prayer's instant, the one its notification carries.
-        const int offset = int(std::llround(EffectiveOffset::ofStoredPlace() * 3600.0));
-        const NotificationDateComponents minute =
-            NotificationDateComponents::atOffset(Clock::instance().now(), offset);
-        if (!file.isEmpty() && NotificationCenter::current().claimSound(NotificationSlot::athan(index), minute))
-            AudioPlayer::current().play(file);
-    }
-    m_athanStopTimer.start();
-}
-
-void RemainingPrayerTimeViewModel::stopAthan()
-{
-    m_athanStopTimer.stop();
-    AudioPlayer::current().stop();
-    if (m_alertKind == AlertKind::Athan)
-        closeAlert();
+    updateCover();
+    m_prompts.askWaitingQuestion();
 }
 
 // ---- taps and watched settings ----------------------------------------------------
@@ -620,6 +473,7 @@ void RemainingPrayerTimeViewModel::noticeStorageChanged()
         m_noticeShown = notice;
         emit noticeChanged();
     }
+    updateCover();
     if (m_shown)
         raiseRefreshCounter();
 }
@@ -648,17 +502,6 @@ void RemainingPrayerTimeViewModel::analogClockStorageChanged()
         loadTheme();
 }
 
-void RemainingPrayerTimeViewModel::locationDeniedStorageChanged()
-{
-    if (m_locationDeniedKey->toBool())
-        return;
-    // The location refusal is over; a notification refusal not yet told takes its place.
-    if (m_alertKind == AlertKind::LocationRefused && NotificationPermissionDenied.read()
-        && !NotificationRefusalShown.read())
-        closeAlert();
-    tellNotificationRefusal();
-}
-
 void RemainingPrayerTimeViewModel::progressFlagChanged()
 {
     const bool shown = m_progress->toBool();
@@ -669,4 +512,7 @@ void RemainingPrayerTimeViewModel::progressFlagChanged()
     WidgetCenter &widgets = WidgetCenter::current();
     widgets.reloadAllTimelines();
     widgets.reloadTimelines(WidgetCenter::widgetKind());
+    updateCover();
+    if (!shown)
+        m_prompts.askWaitingQuestion();
 }

@@ -2,7 +2,9 @@
 
 #include "clock/HomeThemes.h"
 #include "engine/PrayerCalculation.h"
+#include "screens/next_prayer/AthanPlayback.h"
 #include "screens/next_prayer/NextPrayerState.h"
+#include "screens/next_prayer/PermissionPrompts.h"
 
 #include <QDate>
 #include <QObject>
@@ -12,9 +14,10 @@
 class AppStorage;
 
 // The next-prayer (home) tab: the prayer to come or just begun with its countdown or
-// elapsed time, the theme of the home looks, the place line, the permission flows with
-// their alerts, the athan while the application is open and the clock tap that opens
-// the look editor.
+// elapsed time, the theme of the home looks, the place line and the clock tap that opens
+// the look editor. The permission questions and refusal alerts are PermissionPrompts',
+// the athan while the application is open AthanPlayback's; the tab shows one alert at a
+// time, the athan's over a refusal.
 //
 // Today's times, the seven-day save and the widget reload belong to the home refresh
 // service; the tab raises the refresh counter when it is shown and shows what the
@@ -82,7 +85,6 @@ public:
     static constexpr int kCityTickSecondsKnown = 20;
     static constexpr int kPermissionTickSeconds = 15;
     static constexpr int kRefreshTickSeconds = 60;
-    static constexpr int kAthanStopMs = 31000;
 
     explicit RemainingPrayerTimeViewModel(QObject *parent = nullptr);
     ~RemainingPrayerTimeViewModel() override;
@@ -115,12 +117,12 @@ public:
     QString clockRotation1() const { return m_theme.clock_rotation1; }
     QString clockRotation2() const { return m_theme.clock_rotation2; }
 
-    AlertKind alertKind() const { return m_alertKind; }
+    AlertKind alertKind() const;
     QString alertTitle() const;
     QString alertMessage() const;
     QString alertButton0() const;
     QString alertButton1() const;
-    PromptKind promptKind() const { return m_promptKind; }
+    PromptKind promptKind() const;
 
     bool lookEditorShown() const { return m_lookEditorShown; }
     bool menuOpen() const { return m_menuOpen; }
@@ -146,10 +148,8 @@ public:
     // The home refresh: runs on every change of the refresh counter.
     void refreshHome();
     // Stops the athan and closes its alert: 31 s after it began, or from its button.
-    void stopAthan();
-    bool athanStopScheduled() const { return m_athanStopTimer.isActive(); }
-    // The prayer whose athan last sounded, as "yyyy-MM-dd name" (empty before the first).
-    QString lastAthan() const { return m_lastAthan; }
+    void stopAthan() { m_athan.stop(); }
+    bool athanStopScheduled() const { return m_athan.stopScheduled(); }
     bool timerActive() const { return m_timer.isActive(); }
     int timerInterval() const { return m_timer.interval(); }
 
@@ -175,27 +175,22 @@ private:
     void loadTheme();
     void updatePlace();
     void cityTick();
-    void permissionTick();
-    void checkLocationAuthorization(bool fromTick);
-    void requestNotificationAuthorization();
-    // The "notifications are turned off" alert, once for each refusal.
-    void tellNotificationRefusal();
-    void showAlert(AlertKind kind);
-    void closeAlert();
-    void checkAthan(const QDateTime &placeNow);
-    void playAthan(int prayerIndex, bool friday);
     void followDesktopAppearance();
     void raiseRefreshCounter();
     void armHiddenWake();
     void noticeStorageChanged();
     void menuStorageChanged();
     void analogClockStorageChanged();
-    void locationDeniedStorageChanged();
     void timesStored();
     void progressFlagChanged();
     // A place a damaged store left unreadable is no place: the location screen opens, as
     // at first run, and says why. Once for each showing of the tab.
     void askAgainForUnreadablePlace();
+    // The location screen over the tab; after a question is answered when one is asked.
+    void openManualLocation();
+    // The notice, the location screen or the recomputation cover lies over the tab: no
+    // question is asked beneath it.
+    void updateCover();
     QDateTime placeNow() const;
 
     bool m_shown = false;
@@ -204,14 +199,9 @@ private:
     bool m_lookEditorShown = false;
     bool m_menuOpen = false;
     bool m_manualLocationShown = false;
+    bool m_manualLocationWaits = false;
     bool m_progressCoverShown = false;
-    bool m_locationDenied = false;
     bool m_unreadablePlaceAsked = false;
-    AlertKind m_alertKind = AlertKind::None;
-    PromptKind m_promptKind = PromptKind::NoPrompt;
-    // The title and message keys of the athan alert of the prayer that sounded.
-    QString m_athanTitle;
-    QString m_athanMessage;
 
     NextPrayerState m_state;
     QString m_prayerTimeText;
@@ -219,18 +209,17 @@ private:
     HomeThemes m_theme;
     PrayerDayTimes m_times;
     QDate m_timesDate;
-    QString m_lastAthan;
 
     int m_secondsShown = 0;
     int m_cityTickSeconds = kCityTickSeconds;
     QTimer m_timer;
-    QTimer m_athanStopTimer;
+    PermissionPrompts m_prompts;
+    AthanPlayback m_athan;
 
     AppStorage *m_refreshCounter;
     AppStorage *m_notice;
     AppStorage *m_menu;
     AppStorage *m_analogClock;
-    AppStorage *m_locationDeniedKey;
     AppStorage *m_progress;
     AppStorage *m_timeFormat;
 };

@@ -102,6 +102,8 @@ protected:
             store().setString(QString::fromLatin1(keys[i]), texts[i]);
         store().setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
         store().setString(QStringLiteral("city_country"), QStringLiteral("London"));
+        store().setDouble(QStringLiteral("latitude"), 51.50853);
+        store().setDouble(QStringLiteral("longitude"), -0.12574);
         store().setBool(QStringLiteral("network_device"), true);
         setLocation(DeviceLocationManager::Authorization::AuthorizedWhenInUse);
     }
@@ -253,6 +255,7 @@ TEST_F(RemainingPrayerTimeTest, AthanAtThePrayerMinuteByMode)
         SCOPED_TRACE(testing::Message() << row.modeKey << " " << row.mode);
         player.clear();
         // Rows share minutes; each is its own first athan of that minute.
+        AthanPlayback::forgetPlayedAthans();
         FakeNotificationCenter rowCenter;
         NotificationCenter::setCurrent(&rowCenter);
         store().setString(QString::fromLatin1(row.modeKey), QString::fromLatin1(row.mode));

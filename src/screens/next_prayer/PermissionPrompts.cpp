@@ -1,0 +1,189 @@
+#include "screens/next_prayer/PermissionPrompts.h"
+#include "platform/LogCategories.h"
+
+#include "engine/PrayerCalculation.h"
+#include "location/HomeFunctions.h"
+#include "location/SharedLocationObjects.h"
+#include "notifications/NotificationHandler.h"
+#include "platform/AppStorage.h"
+#include "platform/DeviceLocationManager.h"
+#include "platform/NotificationCenter.h"
+#include "screens/next_prayer/NextPrayerKeys.h"
+
+using namespace NextPrayerKeys;
+
+namespace {
+
+template<typename T>
+void writeWhenDifferent(const Setting<T> &setting, const T &value)
+{
+    if (!setting.exists() || setting.read() != value)
+        setting.write(value);
+}
+
+} // namespace
+
+PermissionPrompts::PermissionPrompts(QObject *parent)
+    : QObject(parent)
+    , m_locationDeniedKey(new AppStorage(LocationPermissionDenied, this))
+{
+    connect(m_locationDeniedKey, &AppStorage::valueChanged, this, &PermissionPrompts::locationDeniedStorageChanged);
+}
+
+bool PermissionPrompts::placePending()
+{
+    if (!Latitude.exists() || !Longitude.exists() || !PrayerCalculation::storedPlaceReadable())
+        return true;
+    return DoneImportantNotice.read() && PermissionToGoManuallyLocation.read();
+}
+
+void PermissionPrompts::setCovered(bool covered)
+{
+    m_covered = covered;
+}
+
+void PermissionPrompts::askWaitingQuestion()
+{
+    if (m_notificationQuestionWaits)
+        requestNotificationAuthorization();
+}
+
+void PermissionPrompts::ask(Question question)
+{
+    if (m_question != Question::None)
+        return;
+    m_question = question;
+    emit questionChanged();
+}
+
+void PermissionPrompts::setRefusal(Refusal refusal)
+{
+    if (refusal == m_refusal)
+        return;
+    m_refusal = refusal;
+    emit refusalChanged();
+}
+
+void PermissionPrompts::checkLocationAuthorization(bool fromTick)
+{
+    using Authorization = DeviceLocationManager::Authorization;
+    switch (sharedLocationManager().authorizationStatus()) {
+    case Authorization::NotDetermined:
+        if (!m_covered)
+            ask(Question::Location);
+        break;
+    case Authorization::Restricted:
+    case Authorization::Denied:
+        if (!m_locationDenied)
+            qCInfo(lcLocation) << "Location permission refused.";
+        LocationPermissionDenied.write(true);
+        m_locationDenied = true;
+        writeWhenDifferent(MsgLocationRedNot, QStringLiteral("location_permission_denied"));
+        setRefusal(Refusal::Location);
+        break;
+    case Authorization::AuthorizedWhenInUse:
+        LocationPermissionDenied.write(false);
+        m_locationDenied = false;
+        writeWhenDifferent(MsgLocationRedNot, QStringLiteral("not"));
+        if (m_refusal == Refusal::Location)
+            setRefusal(Refusal::None);
+        if (fromTick)
+            RefreshHomeCounter.write(RefreshHomeCounter.read() + 1);
+        break;
+    case Authorization::AuthorizedAlways:
+        break;
+    }
+}
+
+void PermissionPrompts::requestNotificationAuthorization()
+{
+    if (NotificationCenter::current().authorizationStatus() == AuthorizationStatus::NotDetermined) {
+        // The decision is the user's: ask with our own question before the centre's
+        // standing answer is taken. Not under a screen, which would take the answer.
+        m_notificationQuestionWaits = m_covered || placePending();
+        if (!m_notificationQuestionWaits)
+            ask(Question::Notifications);
+        return;
+    }
+    m_notificationQuestionWaits = false;
+    NotificationHandler::requestAuthorization();
+}
+
+void PermissionPrompts::answer(bool allow)
+{
+    const Question question = m_question;
+    if (question == Question::None)
+        return;
+    m_question = Question::None;
+    emit questionChanged();
+    if (question == Question::Location) {
+        sharedLocationManager().setUserAuthorization(allow ? DeviceLocationManager::Authorization::AuthorizedWhenInUse
+                                                           : DeviceLocationManager::Authorization::Denied);
+        checkLocationAuthorization(true);
+    } else {
+        NotificationCenter::current().setUserDecision(allow);
+        NotificationHandler::requestAuthorization();
+    }
+}
+
+void PermissionPrompts::permissionTick()
+{
+    if (LocationPermissionDenied.read()) {
+        if (LocationAutomaticallyManually.read() == QLatin1String("Automatically") && PermissionAutoLocation.read() == 0)
+            checkLocationAuthorization(true);
+        return;
+    }
+    requestNotificationAuthorization();
+    tellNotificationRefusal();
+}
+
+void PermissionPrompts::tabLeft()
+{
+    if (NotificationCenter::current().authorizationStatus() != AuthorizationStatus::NotDetermined)
+        NotificationHandler::requestAuthorization();
+}
+
+void PermissionPrompts::tellNotificationRefusal()
+{
+    // Once for each refusal: the alert coming back at every showing of the tab and
+    // every permission check (each closed sheet, every 15 s) said nothing new.
+    if (!NotificationPermissionDenied.read()) {
+        writeWhenDifferent(NotificationRefusalShown, false);
+        return;
+    }
+    if (NotificationRefusalShown.read() || m_refusal != Refusal::None)
+        return;
+    NotificationRefusalShown.write(true);
+    setRefusal(Refusal::Notifications);
+}
+
+void PermissionPrompts::primaryAction()
+{
+    const Refusal refusal = m_refusal;
+    setRefusal(Refusal::None);
+    if (refusal != Refusal::None)
+        HomeFunctions().openAppSettings();
+}
+
+void PermissionPrompts::secondaryAction()
+{
+    const Refusal refusal = m_refusal;
+    setRefusal(Refusal::None);
+    if (refusal == Refusal::Location)
+        emit manualPlaceWanted();
+}
+
+void PermissionPrompts::dismissRefusal()
+{
+    setRefusal(Refusal::None);
+}
+
+void PermissionPrompts::locationDeniedStorageChanged()
+{
+    if (m_locationDeniedKey->toBool())
+        return;
+    // The location refusal is over; a notification refusal not yet told takes its place.
+    if (m_refusal == Refusal::Location && NotificationPermissionDenied.read() && !NotificationRefusalShown.read())
+        setRefusal(Refusal::None);
+    tellNotificationRefusal();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+
+class AppStorage;
+
+// The home tab's permission questions and the alerts that say a permission is refused.
+//
+// Our own questions stand where a phone would show the system's: may the device's
+// position be used, may notifications be shown. A question is asked only while nothing
+// lies over the tab (the first-launch notice, the location screen, the recomputation
+// cover); the notification question also waits for a place, since the location screen
+// may still open to ask for it. Once asked, a question stays until it is answered.
+//
+// A refused location is told whenever a check finds it; refused notifications once for
+// each refusal. The alerts' first button opens the application's page of the system
+// settings; the second closes the alert and, after a location refusal, asks for the
+// place to be chosen by hand.
+class PermissionPrompts : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Question { None, Location, Notifications };
+    enum class Refusal { None, Location, Notifications };
+
+    explicit PermissionPrompts(QObject *parent = nullptr);
+
+    Question question() const { return m_question; }
+    Refusal refusal() const { return m_refusal; }
+
+    // Whether the notice or a screen lies over the tab.
+    void setCovered(bool covered);
+    // The notification question that waited for a clear tab and the first place, asked
+    // now if both have come.
+    void askWaitingQuestion();
+
+    // The location authorization as it stands: a refusal recorded and told, a grant
+    // recorded (and, from the periodic check, the home screens asked to refresh), the
+    // question while the user has not decided.
+    void checkLocationAuthorization(bool fromTick);
+    // The user's standing decision asked of the notification centre, or our question
+    // while there is none.
+    void requestNotificationAuthorization();
+    // The "notifications are turned off" alert, once for each refusal.
+    void tellNotificationRefusal();
+    // The 15-second check while the tab is shown.
+    void permissionTick();
+    // The tab was left: the centre is asked for the standing decision again.
+    void tabLeft();
+
+    void answer(bool allow);
+    void primaryAction();
+    void secondaryAction();
+    // Escape: the alert closes and nothing else happens.
+    void dismissRefusal();
+
+    // The location screen may still open to ask for the place: none is stored yet, the
+    // stored one cannot be read, or the notice has just been accepted and the first one
+    // is still to come.
+    static bool placePending();
+
+signals:
+    void questionChanged();
+    void refusalChanged();
+    // The place is to be chosen by hand: the location screen.
+    void manualPlaceWanted();
+
+private:
+    void ask(Question question);
+    void setRefusal(Refusal refusal);
+    void locationDeniedStorageChanged();
+
+    Question m_question = Question::None;
+    Refusal m_refusal = Refusal::None;
+    bool m_covered = false;
+    bool m_notificationQuestionWaits = false;
+    bool m_locationDenied = false;
+    AppStorage *m_locationDeniedKey;
+};

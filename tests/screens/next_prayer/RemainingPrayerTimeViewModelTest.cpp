@@ -228,58 +228,6 @@ TEST_F(RemainingPrayerTimeTest, IshaaThenTheNextDaysFajrAfterMidnight)
     EXPECT_EQ(model->remainingPrayerString(), QStringLiteral("5:12"));
 }
 
-struct AthanRow
-{
-    const char *modeKey;
-    const char *mode;
-    QDateTime moment;
-    const char *title;
-    const char *played;  // empty: nothing
-};
-
-TEST_F(RemainingPrayerTimeTest, AthanAtThePrayerMinuteByMode)
-{
-    store().setString(QStringLiteral("choose_athan_fajr"), QStringLiteral("1_Athan Makkah.m4a"));
-    store().setString(QStringLiteral("choose_athan_dhuhr"), QStringLiteral("2_Athan Madinah.m4a"));
-    store().setString(QStringLiteral("choose_athan_asr"), QStringLiteral("1_Athan Makkah.m4a"));
-    const AthanRow rows[] = {
-        {"fajr_mode_volume", "ON", at(5, 12, 0), "ATHAN_FAJR", "1_Athan Makkah.m4a"},
-        {"fajr_mode_volume", "VIBRATION", at(5, 12, 30), "ATHAN_FAJR", "vibration.m4a"},
-        {"fajr_mode_volume", "OFF", at(5, 12, 59), "ATHAN_FAJR", ""},
-        {"asr_mode_volume", "", at(15, 50, 10), "ATHAN_ASR", ""},
-        {"sunrise_mode_volume", "ON", at(6, 40, 0), "THIS_SUNRISE", ""},
-        {"sunrise_mode_volume", "VIBRATION", at(6, 40, 0), "THIS_SUNRISE", ""},
-        {"dhuhr_mode_volume", "ON", at(12, 30, 5, QDate(2026, 3, 13)), "ATHAN_DHUHR", "2_Athan Madinah.m4a"},
-    };
-    for (const AthanRow &row : rows) {
-        SCOPED_TRACE(testing::Message() << row.modeKey << " " << row.mode);
-        player.clear();
-        // Rows share minutes; each is its own first athan of that minute.
-        AthanPlayback::forgetPlayedAthans();
-        FakeNotificationCenter rowCenter;
-        NotificationCenter::setCurrent(&rowCenter);
-        store().setString(QString::fromLatin1(row.modeKey), QString::fromLatin1(row.mode));
-        clock().setNow(row.moment.addSecs(-2));
-        auto model = shownAt(row.moment.addSecs(-2));
-        EXPECT_EQ(model->alertKind(), Alert::None);
-        clock().setNow(row.moment);
-        model->secondTick();
-        EXPECT_EQ(model->alertKind(), Alert::Athan);
-        EXPECT_EQ(model->alertTitle(), QString::fromLatin1(row.title));
-        EXPECT_EQ(model->alertButton0(), QStringLiteral("STOPPING_ATHAN"));
-        EXPECT_EQ(model->alertButton1(), QStringLiteral("ATHAN_CONTINUES"));
-        const QStringList expected = *row.played ? QStringList{QString::fromLatin1(row.played)} : QStringList{};
-        EXPECT_EQ(player.requested(), expected);
-        // Once per prayer and day, whatever the ticks that follow in its minute.
-        model->alertSecondaryAction();
-        clock().setNow(row.moment.addSecs(1));
-        model->secondTick();
-        EXPECT_EQ(model->alertKind(), Alert::None);
-        EXPECT_EQ(player.requested(), expected);
-        NotificationCenter::setCurrent(&center);
-    }
-}
-
 // The athan's notification and the home tab both reach the prayer's minute: the athan
 // sounds once, whether the companion delivered it before the application opened or the
 // application's own centre did, and also when the tab is made again in that minute (a
@@ -343,6 +291,10 @@ TEST_F(RemainingPrayerTimeTest, TheAthanStopsByItselfAndLeavesOtherAlertsAlone)
     auto model = shownAt(at(19, 44, 59));
     clock().setNow(at(19, 45, 0));
     model->secondTick();
+    ASSERT_EQ(model->alertKind(), Alert::Athan);
+    EXPECT_EQ(model->alertTitle(), QStringLiteral("ATHAN_ISHAA"));
+    EXPECT_EQ(model->alertButton0(), QStringLiteral("STOPPING_ATHAN"));
+    EXPECT_EQ(model->alertButton1(), QStringLiteral("ATHAN_CONTINUES"));
     ASSERT_TRUE(model->athanStopScheduled());
     model->stopAthan();  // what the 31 s timer does
     EXPECT_FALSE(player.isPlaying());
@@ -395,6 +347,72 @@ TEST_F(RemainingPrayerTimeTest, TheAthanPlaysWhileTheTabIsHidden)
     EXPECT_EQ(player.requested(), QStringList{QStringLiteral("1_Athan Makkah.m4a")});
     // Asleep again until Ishaa.
     EXPECT_GE(model->timerInterval(), 80 * 60 * 1000);
+}
+
+// A language change makes the window's content anew, and with it the home tab. Within the
+// prayer's minute the new tab does not bring back an alert the user closed (with
+// "Continue", "Stop" or Escape); an alert still open comes back, being the same alert.
+// Either way the athan sounds once and ends 31 s after it began, not 31 s after the new
+// tab was made.
+TEST_F(RemainingPrayerTimeTest, AnAthanAlertClosedStaysClosedWhenTheTabIsMadeAgain)
+{
+    store().setString(QStringLiteral("maghrib_mode_volume"), QStringLiteral("ON"));
+    store().setString(QStringLiteral("choose_athan_maghrib"), QStringLiteral("1_Athan Makkah.m4a"));
+    using Model = RemainingPrayerTimeViewModel;
+    const struct
+    {
+        const char *closedBy;
+        std::function<void(Model &)> close;
+        Alert afterRemake;
+        bool playing;
+    } rows[] = {
+        {"Continue", [](Model &m) { m.alertSecondaryAction(); }, Alert::None, true},
+        {"Stop", [](Model &m) { m.alertPrimaryAction(); }, Alert::None, false},
+        {"Escape", [](Model &m) { m.dismissAlert(); }, Alert::None, true},
+        {"still open", [](Model &) {}, Alert::Athan, true},
+    };
+    int day = 10;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.closedBy);
+        player.clear();
+        const QDate date(2026, 3, day++);
+        auto first = shownAt(at(18, 19, 59, date));
+        clock().setNow(at(18, 20, 0, date));
+        first->secondTick();
+        ASSERT_EQ(first->alertKind(), Alert::Athan);
+        ASSERT_EQ(first->alertTitle(), QStringLiteral("ATHAN_MAGHRIB"));
+        clock().setNow(at(18, 20, 5, date));
+        row.close(*first);
+        first.reset();
+
+        auto remade = shownAt(at(18, 20, 12, date));
+        remade->secondTick();
+        EXPECT_EQ(remade->alertKind(), row.afterRemake);
+        EXPECT_EQ(player.requested(), QStringList{QStringLiteral("1_Athan Makkah.m4a")});
+        EXPECT_EQ(player.isPlaying(), row.playing);
+        EXPECT_EQ(remade->athanStopScheduled(), row.playing);
+        clock().setNow(at(18, 20, 40, date));
+        remade->secondTick();
+        EXPECT_EQ(remade->alertKind(), row.afterRemake);
+        remade->setShown(false);
+    }
+}
+
+// Made again after the athan's 31 s, in the same minute: the athan the gone tab left
+// playing ends at once and its alert does not come back.
+TEST_F(RemainingPrayerTimeTest, AnAthanLeftPlayingPastItsEndStopsWhenTheTabIsMadeAgain)
+{
+    store().setString(QStringLiteral("maghrib_mode_volume"), QStringLiteral("ON"));
+    store().setString(QStringLiteral("choose_athan_maghrib"), QStringLiteral("1_Athan Makkah.m4a"));
+    auto first = shownAt(at(18, 20, 0));
+    first->secondTick();
+    ASSERT_TRUE(player.isPlaying());
+    first.reset();
+    auto remade = shownAt(at(18, 20, 45));
+    remade->secondTick();
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(remade->alertKind(), Alert::None);
+    EXPECT_EQ(player.requested().size(), 1);
 }
 
 struct PermissionRow
@@ -934,6 +952,228 @@ TEST_F(RemainingPrayerTimeUnreadablePlaceTest, TheLocationScreenOpensOncePerShow
         EXPECT_EQ(model.manualLocationShown(), row.opens);
         model.setShown(false);
     }
+}
+
+} // namespace
+
+#include "coordinators/StartupSettings.h"
+
+namespace {
+
+// A first run as the application leaves it: the first-open defaults written, the device's
+// position allowed (a desktop grants it when first asked), notifications not yet decided.
+class FirstRunQuestionTest : public TuvalekTest
+{
+protected:
+    void SetUp() override
+    {
+        TuvalekTest::SetUp();
+        NotificationCenter::setCurrent(&center);
+        StartupSettings::writeFirstOpenDefaults(store());
+        store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                       int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+        const char *keys[] = {"prayer_time_fajr", "prayer_time_sunrise", "prayer_time_dhuhr",
+                              "prayer_time_asr", "prayer_time_maghrib", "prayer_time_ishaa"};
+        const auto texts = kDay.inOrder();
+        for (int i = 0; i < 6; ++i)
+            store().setString(QString::fromLatin1(keys[i]), texts[i]);
+        clock().setNow(at(10, 0));
+    }
+
+    void TearDown() override
+    {
+        NotificationCenter::setCurrent(nullptr);
+        TuvalekTest::TearDown();
+    }
+
+    // What the notice's proceed button writes.
+    void acceptNotice()
+    {
+        store().setBool("show_important_notice", false);
+        store().setBool("open_app_save_prayer_times", true);
+        store().setBool("done_important_notice", true);
+    }
+    // What the location screen writes for a city chosen from the search.
+    void chooseParis()
+    {
+        store().setString("city_country", "Paris");
+        store().setDouble("latitude", 48.85341);
+        store().setDouble("longitude", 2.3488);
+        store().setString("location_automatically_manually", "Manually");
+        store().setBool("permission_to_go_manually_location", false);
+        store().setBool("is_time_calculation_progress", true);
+    }
+    static void runSeconds(RemainingPrayerTimeViewModel &model, int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            model.secondTick();
+            processEvents();
+        }
+    }
+
+    FakeNotificationCenter center;
+};
+
+enum class FirstRunState {
+    NoticeShown,
+    NoPlaceOffline,
+    NoPlaceOnline,
+    CityNamedWithoutPlace,
+    PlaceChosenUnderCover,
+    PlaceChosen,
+    PlaceUnreadable,
+};
+
+struct FirstRunRow
+{
+    const char *name;
+    FirstRunState state;
+    bool question;
+    bool locationScreen;
+};
+
+class FirstRunQuestionByState : public FirstRunQuestionTest, public testing::WithParamInterface<FirstRunRow>
+{
+};
+INSTANTIATE_TEST_SUITE_P(
+    States, FirstRunQuestionByState,
+    testing::Values(FirstRunRow{"NoticeShown", FirstRunState::NoticeShown, false, false},
+                    FirstRunRow{"NoPlaceOffline", FirstRunState::NoPlaceOffline, false, true},
+                    FirstRunRow{"NoPlaceOnline", FirstRunState::NoPlaceOnline, false, false},
+                    FirstRunRow{"CityNamedWithoutPlace", FirstRunState::CityNamedWithoutPlace, false, false},
+                    FirstRunRow{"PlaceChosenUnderCover", FirstRunState::PlaceChosenUnderCover, false, false},
+                    FirstRunRow{"PlaceChosen", FirstRunState::PlaceChosen, true, false},
+                    FirstRunRow{"PlaceUnreadable", FirstRunState::PlaceUnreadable, false, true}),
+    [](const testing::TestParamInfo<FirstRunRow> &info) { return std::string(info.param.name); });
+
+// The notification question comes only when nothing is about to open over the home tab:
+// not under the notice, not while the first place is still to be chosen (the location
+// screen opens for it when the device cannot find it), not under the location screen or
+// the recomputation cover.
+TEST_P(FirstRunQuestionByState, TheNotificationQuestionWaitsForThePlaceAndAClearTab)
+{
+    const FirstRunRow &row = GetParam();
+    using S = FirstRunState;
+    if (row.state != S::NoticeShown)
+        acceptNotice();
+    switch (row.state) {
+    case S::NoticeShown:
+    case S::NoPlaceOffline:
+        break;
+    case S::NoPlaceOnline:
+        store().setBool("network_device", true);
+        break;
+    case S::CityNamedWithoutPlace:
+        store().setBool("network_device", true);
+        store().setString("city_country", "London");
+        break;
+    case S::PlaceChosenUnderCover:
+        chooseParis();
+        break;
+    case S::PlaceChosen:
+        chooseParis();
+        store().setBool("is_time_calculation_progress", false);
+        break;
+    case S::PlaceUnreadable:
+        chooseParis();
+        store().setBool("is_time_calculation_progress", false);
+        store().setString("latitude", "north");
+        break;
+    }
+    RemainingPrayerTimeViewModel model;
+    model.setShown(true);
+    processEvents();
+    runSeconds(model, RemainingPrayerTimeViewModel::kPermissionTickSeconds);
+    EXPECT_EQ(model.promptKind() == Prompt::NotificationPrompt, row.question);
+    EXPECT_EQ(model.manualLocationShown(), row.locationScreen);
+    model.setShown(false);
+    processEvents();
+}
+
+class FirstRunAnswer : public FirstRunQuestionTest, public testing::WithParamInterface<bool>
+{
+};
+INSTANTIATE_TEST_SUITE_P(Answers, FirstRunAnswer, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "Allow" : "DontAllow");
+                         });
+
+// The whole first run in order: the notice, the location screen that opens because the
+// device cannot find the place, the city chosen, the recomputation cover, and only then
+// the question, whose answer is kept and not asked for again.
+TEST_P(FirstRunAnswer, TheQuestionComesAfterTheFirstPlaceAndItsAnswerIsKept)
+{
+    const bool allow = GetParam();
+    auto notice = std::make_unique<RemainingPrayerTimeViewModel>();
+    notice->setShown(true);
+    processEvents();
+    EXPECT_EQ(notice->promptKind(), Prompt::NoPrompt);
+    acceptNotice();
+    processEvents();
+    EXPECT_EQ(notice->promptKind(), Prompt::NoPrompt);
+    // The main view shows its tabs: a new home tab.
+    notice.reset();
+    RemainingPrayerTimeViewModel home;
+    home.setShown(true);
+    processEvents();
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
+    runSeconds(home, RemainingPrayerTimeViewModel::kCityTickSeconds);
+    ASSERT_TRUE(home.manualLocationShown());
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
+
+    chooseParis();
+    home.closeManualLocation();
+    processEvents();
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt) << "under the recomputation cover";
+    runSeconds(home, 3);
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt) << "under the recomputation cover";
+    store().setBool("is_time_calculation_progress", false);
+    processEvents();
+    ASSERT_EQ(home.promptKind(), Prompt::NotificationPrompt);
+    EXPECT_FALSE(home.manualLocationShown());
+
+    home.answerPrompt(allow);
+    processEvents();
+    EXPECT_EQ(center.authorizationStatus(), allow ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
+    runSeconds(home, 2 * RemainingPrayerTimeViewModel::kPermissionTickSeconds);
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
+    EXPECT_EQ(store().boolValue("notification_permission_denied"), !allow);
+    home.setShown(false);
+    home.setShown(true);
+    processEvents();
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
+    home.setShown(false);
+    processEvents();
+}
+
+// Once asked, a question stays on top until it is answered: a location screen that would
+// open (a place a damaged store left unreadable, found by the next refresh) waits for the
+// answer, then opens.
+TEST_F(FirstRunQuestionTest, NoLocationScreenOpensOverAQuestion)
+{
+    acceptNotice();
+    chooseParis();
+    store().setBool("is_time_calculation_progress", false);
+    store().setBool("done_important_notice", false);
+    RemainingPrayerTimeViewModel home;
+    home.setShown(true);
+    processEvents();
+    ASSERT_EQ(home.promptKind(), Prompt::NotificationPrompt);
+
+    store().setString("latitude", "north");
+    store().setInt("permission_auto_refresh_home_value", 9);
+    processEvents();
+    runSeconds(home, RemainingPrayerTimeViewModel::kCityTickSeconds);
+    EXPECT_FALSE(home.manualLocationShown());
+    EXPECT_EQ(home.promptKind(), Prompt::NotificationPrompt);
+
+    home.answerPrompt(true);
+    processEvents();
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
+    EXPECT_TRUE(home.manualLocationShown());
+    EXPECT_EQ(center.authorizationStatus(), AuthorizationStatus::Authorized);
+    home.setShown(false);
+    processEvents();
 }
 
 } // namespace

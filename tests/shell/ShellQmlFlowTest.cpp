@@ -641,3 +641,206 @@ TEST_P(PositionRequestsByMode, AtStartUpAndOnALanguageChange)
 }
 
 } // namespace
+
+#include "engine/PrayerManagement.h"
+
+namespace {
+
+// The drawn item whose property `name` holds `value`, the last one depth first (the
+// newest layer is drawn last), or none.
+QQuickItem *lastDrawnWith(QQuickItem *root, const char *name, const QVariant &value)
+{
+    if (!root->isVisible() || root->opacity() == 0)
+        return nullptr;
+    QQuickItem *found = root->property(name) == value ? root : nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *inChild = lastDrawnWith(child, name, value))
+            found = inChild;
+    }
+    return found;
+}
+
+struct FirstRunCase
+{
+    const char *name;
+    int language;
+    bool allow;
+};
+class FirstRunWithTheMouse : public AppWindowTest, public testing::WithParamInterface<FirstRunCase>
+{
+protected:
+    void TearDown() override
+    {
+        m_window.reset();
+        LanguageManager::instance()->apply(2);
+        AppWindowTest::TearDown();
+    }
+    QQuickItem *contentRoot() const
+    {
+        return m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem() : m_window->contentItem();
+    }
+    void clickOn(QQuickItem *item)
+    {
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(item));
+        processEvents();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Runs, FirstRunWithTheMouse,
+                         testing::Values(FirstRunCase{"EnglishAllow", 2, true}, FirstRunCase{"EnglishDontAllow", 2, false},
+                                         FirstRunCase{"ArabicAllow", 1, true}, FirstRunCase{"ArabicDontAllow", 1, false}),
+                         [](const testing::TestParamInfo<FirstRunCase> &info) { return std::string(info.param.name); });
+
+// A first run driven with the mouse: the notice accepted, the location screen that opens
+// because the device cannot find the place, a city picked from the search, the
+// recomputation cover; only then the notification question, on top of everything, whose
+// answer is recorded and not asked for again. Before, the question came over the home
+// tab just as the location screen opened over it, which took the click meant for it.
+TEST_P(FirstRunWithTheMouse, TheQuestionComesAfterTheFirstPlaceAndTakesTheClick)
+{
+    const FirstRunCase &c = GetParam();
+    using Home = RemainingPrayerTimeViewModel;
+    // A desktop grants the position when first asked; no position is known.
+    sharedPosition();
+    ReverseGeocoder::setFactory([] { return std::make_unique<FakeReverseGeocoder>(); });
+    ASSERT_NE(showAppWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<LanguageSettingsViewModel>() != nullptr; }, 5000));
+    find<LanguageSettingsViewModel>()->choose(c.language);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<ImportantNoticeViewModel>() != nullptr; }, 5000));
+    QTest::qWait(400);
+
+    // A question is out of place until the first place is stored and nothing lies over
+    // the tab.
+    QSet<QString> early;
+    const auto watchQuestion = [&] {
+        const Home *home = find<Home>();
+        if (!home || home->promptKind() == Home::PromptKind::NoPrompt)
+            return;
+        if (find<LocationManuallyAndAutomaticallyViewModel>())
+            early << QStringLiteral("under the location screen");
+        else if (store().string("city_country").isEmpty())
+            early << QStringLiteral("before the place");
+        else if (store().boolValue("is_time_calculation_progress"))
+            early << QStringLiteral("under the recomputation cover");
+    };
+
+    QQuickItem *agree = itemOfType(contentRoot(), "OnOffSwitch");
+    ASSERT_NE(agree, nullptr);
+    clickOn(agree);
+    ASSERT_TRUE(find<ImportantNoticeViewModel>()->isAgreed());
+    QQuickItem *proceed = itemWith(contentRoot(), "text", QStringLiteral("PROCEED"));
+    ASSERT_NE(proceed, nullptr);
+    clickOn(proceed);
+    EXPECT_FALSE(store().boolValue("show_important_notice"));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        watchQuestion();
+        return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr;
+    }, 8000));
+    QTest::qWait(400);
+    find<LocationManuallyAndAutomaticallyViewModel>()->setYourLocationManually(QStringLiteral("Paris"));
+    QQuickItem *paris = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        watchQuestion();
+        paris = lastDrawnWith(contentRoot(), "text", QStringLiteral("Paris, France"));
+        return paris != nullptr;
+    }, 3000));
+    clickOn(paris);
+    ASSERT_EQ(store().string("city_country"), QStringLiteral("Paris"));
+
+    // The question comes once the recomputation cover has gone.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        watchQuestion();
+        const Home *home = find<Home>();
+        return home && home->promptKind() == Home::PromptKind::NotificationPrompt
+               && !store().boolValue("is_time_calculation_progress");
+    }, 10000));
+    EXPECT_TRUE(early.isEmpty()) << QStringList(early.values()).join(", ").toStdString();
+    // Clicks right after a screen left are dropped as part of the click that closed it.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    grab(QStringLiteral("question_%1").arg(QLatin1String(c.name)));
+
+    QQuickItem *button = lastDrawnWith(contentRoot(), "label", QString::fromLatin1(c.allow ? "ALLOW" : "DONT_ALLOW"));
+    ASSERT_NE(button, nullptr);
+    // Topmost: the question alone takes a click on its button.
+    QQuickItem *scope = PresentationStack::instance()->inputScope(m_window.get(), QPointF(centreOf(button)));
+    ASSERT_NE(scope, nullptr);
+    EXPECT_TRUE(scope->isAncestorOf(button));
+    clickOn(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return center().authorizationStatus() != AuthorizationStatus::NotDetermined;
+    }, 2000));
+    EXPECT_EQ(center().authorizationStatus(), c.allow ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
+    EXPECT_EQ(store().boolValue("notification_permission_denied"), !c.allow);
+
+    // Not asked again: two permission checks later, nor drawn.
+    Home *home = find<Home>();
+    ASSERT_NE(home, nullptr);
+    for (int i = 0; i < 2 * Home::kPermissionTickSeconds; ++i) {
+        home->secondTick();
+        processEvents();
+    }
+    EXPECT_EQ(home->promptKind(), Home::PromptKind::NoPrompt);
+    EXPECT_EQ(lastDrawnWith(contentRoot(), "label", QStringLiteral("ALLOW")), nullptr);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// Maghrib sounds while the home tab is open; the user closes its alert with "Continue",
+// then chooses Arabic, which makes the window's content anew within the prayer's minute:
+// the alert stays closed. Before, "أذان المغرب" came back.
+TEST_F(AppWindowTest, AnAthanAlertClosedInItsMinuteStaysClosedAfterALanguageChange)
+{
+    using Home = RemainingPrayerTimeViewModel;
+    store().setInt("language_index", 2);
+    LanguageManager::instance()->followStoredLanguage();
+    store().setBool("first_open_app", true);
+    store().setInt("first_open", 1);
+    store().setString("location_automatically_manually", "Manually");
+    store().setString("city_country", "London");
+    store().setString("code_country", "GB");
+    store().setDouble("latitude", 51.50853);
+    store().setDouble("longitude", -0.12574);
+    store().setString("time_zone", "Europe/London");
+    store().setDouble("utc_offset", 0.0);
+    store().setString("maghrib_mode_volume", "ON");
+    store().setString("choose_athan_maghrib", "1_Athan Makkah.m4a");
+    notificationQuestionAnswered();
+    PrayerManagement prayers;
+    prayers.computeTodayPrayerTimes();
+    const std::optional<int> maghrib = PrayerManagement::minutesOfClockText(prayers.times().maghrib);
+    ASSERT_TRUE(maghrib);
+    clock().setNow(QDateTime(QDate(2026, 3, 10), QTime(*maghrib / 60, *maghrib % 60, 5), QTimeZone("UTC")));
+
+    ASSERT_NE(showAppWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const Home *home = find<Home>();
+        return home && home->alertKind() == Home::AlertKind::Athan;
+    }, 5000));
+    EXPECT_EQ(find<Home>()->alertTitle(), QStringLiteral("ATHAN_MAGHRIB"));
+    QTest::qWait(300);
+    QQuickItem *root = m_window->contentItem();
+    QQuickItem *carryOn = lastDrawnWith(root, "label", QStringLiteral("ATHAN_CONTINUES"));
+    ASSERT_NE(carryOn, nullptr);
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(carryOn));
+    processEvents();
+    ASSERT_EQ(find<Home>()->alertKind(), Home::AlertKind::None);
+    QPointer<MainViewViewModel> firstMainView = find<MainViewViewModel>();
+
+    store().setBool("clicked_menu_bar", true);
+    ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
+    find<MenuBarViewModel>()->present(MenuBarViewModel::Language);
+    ASSERT_TRUE(waitFor([&] { return find<LanguageSettingsViewModel>() != nullptr; }));
+    find<LanguageSettingsViewModel>()->choose(1);
+    ASSERT_TRUE(waitFor([&] { return firstMainView.isNull(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<Home>() && find<Home>()->onAppearHome(); }, 5000));
+    // The new tab ticks through the rest of the minute's seconds on the fixed clock.
+    QTest::qWait(1500);
+    EXPECT_EQ(find<Home>()->alertKind(), Home::AlertKind::None);
+    EXPECT_EQ(lastDrawnWith(m_window->contentItem(), "label", QStringLiteral("ATHAN_CONTINUES")), nullptr);
+    grab(QStringLiteral("athan_after_language_change"));
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+    m_window.reset();
+    LanguageManager::instance()->apply(2);
+}
+
+} // namespace

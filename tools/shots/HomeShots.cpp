@@ -3,11 +3,13 @@
 #include "engine/PrayerManagement.h"
 #include "platform/Clock.h"
 #include "platform/DeviceLocationManager.h"
+#include "platform/FakeNotificationCenter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
 
 #include <QTimeZone>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -104,6 +106,18 @@ void appendHomeShots(std::vector<Shot> &rows)
                         },
                         1500});
     }
+    // The notification question, once the first place is chosen and nothing lies over
+    // the tab: the user has not decided yet.
+    rows.push_back({QStringLiteral("home_notification_question"), QStringLiteral("Tuvalek"), QStringLiteral("MainView"),
+                    [](SettingsStore &standard, SettingsStore &) {
+                        londonHome(standard, 1, false);
+                        static std::unique_ptr<FakeNotificationCenter> undecided;
+                        undecided = std::make_unique<FakeNotificationCenter>();
+                        NotificationCenter::setCurrent(undecided.get());
+                        moveClock(QTime(12, 40));
+                        PrayerManagement().computeTodayPrayerTimes();
+                    },
+                    800});
     // Makkah with the first-open automatic offset while the device keeps UTC: 03:55 on the
     // device is 06:55 at the place, nine minutes after Sunrise; the hands and arcs say so.
     rows.push_back({QStringLiteral("home_place_zone_differs"), QStringLiteral("Tuvalek"), QStringLiteral("MainView"),

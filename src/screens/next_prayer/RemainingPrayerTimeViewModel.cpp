@@ -205,7 +205,7 @@ void RemainingPrayerTimeViewModel::refreshHome()
     loadTheme();
     updatePlace();
     askAgainForUnreadablePlace();
-    m_prompts.askWaitingQuestion();
+    askWaitingQuestion();
 }
 
 void RemainingPrayerTimeViewModel::timesStored()
@@ -306,6 +306,13 @@ void RemainingPrayerTimeViewModel::openManualLocation()
     updateCover();
 }
 
+void RemainingPrayerTimeViewModel::askWaitingQuestion()
+{
+    // A hidden tab asks when it is shown again.
+    if (m_shown)
+        m_prompts.askWaitingQuestion();
+}
+
 void RemainingPrayerTimeViewModel::updateCover()
 {
     m_prompts.setCovered(m_noticeShown || m_manualLocationShown || TimeCalculationProgress.read());
@@ -330,7 +337,7 @@ void RemainingPrayerTimeViewModel::cityTick()
         writeIfChanged(PermissionToGoManuallyLocation, false);
         writeIfChanged(DoneImportantNotice, false);
         m_cityTickSeconds = kCityTickSecondsKnown;
-        m_prompts.askWaitingQuestion();
+        askWaitingQuestion();
         return;
     }
     // The first place, after the notice, when the device cannot find it: the next tick
@@ -434,7 +441,7 @@ void RemainingPrayerTimeViewModel::closeManualLocation()
     m_manualLocationShown = false;
     emit manualLocationShownChanged();
     updateCover();
-    m_prompts.askWaitingQuestion();
+    askWaitingQuestion();
 }
 
 // ---- taps and watched settings ----------------------------------------------------
@@ -514,5 +521,5 @@ void RemainingPrayerTimeViewModel::progressFlagChanged()
     widgets.reloadTimelines(WidgetCenter::widgetKind());
     updateCover();
     if (!shown)
-        m_prompts.askWaitingQuestion();
+        askWaitingQuestion();
 }

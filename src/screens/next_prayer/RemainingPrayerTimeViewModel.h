@@ -191,6 +191,8 @@ private:
     // The notice, the location screen or the recomputation cover lies over the tab: no
     // question is asked beneath it.
     void updateCover();
+    // The notification question that waited for the place and a clear tab.
+    void askWaitingQuestion();
     QDateTime placeNow() const;
 
     bool m_shown = false;

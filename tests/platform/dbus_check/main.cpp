@@ -23,6 +23,8 @@
 #include "platform/NotificationStore.h"
 #include "platform/SettingsStore.h"
 
+#include "FakedClock.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -296,18 +298,6 @@ QString writeParisHome(const QString &home)
 void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QString &notifierProgram,
                                              FakeNotificationServer &server)
 {
-    // The library itself rather than the faketime program, which would stand between
-    // this check and the process it ends.
-    QString faketime;
-    for (const QString &folder : QDir(QStringLiteral("/usr/lib")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString candidate = QStringLiteral("/usr/lib/%1/faketime/libfaketimeMT.so.1").arg(folder);
-        if (QFileInfo::exists(candidate))
-            faketime = candidate;
-    }
-    if (faketime.isEmpty()) {
-        std::printf("skipped: libfaketime not found (Debian package faketime): no faked clock.\n");
-        return;
-    }
     QTemporaryDir home;
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -340,17 +330,11 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     env.insert(QStringLiteral("TZ"), QStringLiteral("Asia/Tokyo"));
-    env.insert(QStringLiteral("LD_PRELOAD"), faketime);
-    env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
-    // The sanitizers' runtime would refuse a library loaded before it.
-    env.insert(QStringLiteral("ASAN_OPTIONS"),
-               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
     env.remove(QStringLiteral("QT_LOGGING_RULES"));
-    // The faked clock starts there and runs on; the library reads it in the process's zone.
+    // The faked clock starts there and runs on.
     const auto startAt = [&env](const QDateTime &moment) {
         QProcessEnvironment started = env;
-        started.insert(QStringLiteral("FAKETIME"),
-                       QLatin1Char('@') + moment.toTimeZone(QTimeZone("Asia/Tokyo")).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        startClockAt(started, moment);
         return started;
     };
     // Waits for one call and says whether it came at `moment` (the fake clock started
@@ -367,6 +351,11 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
                   .arg(QLatin1String(who)).arg(at, 0, 'f', 1).arg(lead));
         check(call.title == title, QStringLiteral("%1: \"%2\" with Paris's clock").arg(QLatin1String(who), call.title));
     };
+
+    if (!startAt(QDateTime::currentDateTime()).contains(QStringLiteral("FAKETIME"))) {
+        std::printf("skipped: libfaketime not found (Debian package faketime): no faked clock.\n");
+        return;
+    }
 
     // The application, open from a little before Dhuhr.
     constexpr int AppLead = 40;

@@ -237,7 +237,7 @@ Item {
                         opacity: Theme.dark ? 0.3 : 0.7
                     }
                     TapHandler { onTapped: unitMenu.popup() }
-                    Menu {
+                    DropDownMenu {
                         id: unitMenu
                         MenuItem { text: qsTrId("minutes"); onTriggered: vm.selectTimeUnit("minutes") }
                         MenuItem { text: qsTrId("hours"); onTriggered: vm.selectTimeUnit("hours") }

@@ -185,17 +185,36 @@ protected:
         return false;
     }
 
-    void openMenu()
-    {
-        store().setBool("clicked_menu_bar", true);
-        ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
-        settle();
-    }
+    void openMenu() { ASSERT_TRUE(openSideMenu()); }
 
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(m_window.get(), key, modifiers);
         settle();
+    }
+
+    // A layer and what lies beneath it, for Escape to be tried on.
+    struct EscapeCase
+    {
+        const char *kind;
+        // Shows what lies beneath, once; false when it could not.
+        std::function<bool()> beneath;
+        // Shows the layer, at every try.
+        std::function<void()> open;
+        std::function<bool()> layerShown;
+        std::function<bool()> beneathShown;
+    };
+    void expectEscapeClosesOnlyTheTop(const QList<EscapeCase> &cases);
+
+    MenuBarViewModel *sideMenu() const { return find<MenuBarViewModel>(); }
+    bool sideMenuOpen() { return sideMenu() && store().boolValue("clicked_menu_bar"); }
+    // Opens the side menu; whether it came.
+    bool openSideMenu()
+    {
+        store().setBool("clicked_menu_bar", true);
+        const bool opened = waitFor([&] { return sideMenu() != nullptr; });
+        settle();
+        return opened;
     }
 
     // Escape held down a moment, as a firm press holds it: the press, the repeats the
@@ -840,144 +859,13 @@ TEST_F(DesktopInputTest, BackFromSettingsReturnsToTheMenuAfterTheLookEditor)
 }
 
 
-// ---- Escape, one step at a time -----------------------------------------------------------
+// ---- Escape, one step at a time -------------------------------------------------------
 
-// One Escape closes exactly the layer on top, whatever its kind, and leaves the one beneath
-// it shown: tried ten times on each kind, every other time with the key held down long
-// enough to repeat, in English and in Arabic.
-TEST_P(DesktopInputInBothDirections, EscapeClosesOnlyTheLayerOnTop)
+// Ten tries of Escape on each layer of `cases`, every other one with the key held down
+// long enough to repeat: each closes the layer on top and leaves the one beneath it shown.
+void DesktopInputTest::expectEscapeClosesOnlyTheTop(const QList<EscapeCase> &cases)
 {
-    const QString typed = QStringLiteral("Tea");
-    auto menu = [&] { return find<MenuBarViewModel>(); };
-    auto menuOpen = [&] { return menu() && store().boolValue("clicked_menu_bar"); };
-    // The notifications question of the home tab: it comes, once for each refusal, when a
-    // refused location is settled.
-    auto askAboutNotifications = [&] {
-        store().setBool("notification_refusal_shown", false);
-        store().setBool("location_permission_denied", true);
-        store().setBool("notification_permission_denied", true);
-        store().setBool("location_permission_denied", false);
-    };
-    auto questionShown = [&] {
-        auto *home = find<RemainingPrayerTimeViewModel>();
-        return home && home->alertKind() != RemainingPrayerTimeViewModel::AlertKind::None;
-    };
-    auto lookEditorShown = [&] { return find<LookCustomizationViewModel>() != nullptr; };
-    auto settingsDepth = [&] {
-        QQuickItem *navigation = named(QStringLiteral("settingsNavigation"));
-        return navigation && navigation->isVisible() ? navigation->property("depth").toInt() : 0;
-    };
-
-    struct Case
-    {
-        const char *kind;
-        // Shows what lies beneath, once; false when it could not.
-        std::function<bool()> beneath;
-        // Shows the layer, at every try.
-        std::function<void()> open;
-        std::function<bool()> layerShown;
-        std::function<bool()> beneathShown;
-    };
-    const Case cases[] = {
-        {"side menu over the home tab", [&] { return showAppWindow(844, 0, GetParam()) != nullptr; },
-         [&] { openMenu(); }, [&] { return menu() != nullptr; },
-         [&] {
-             QObject *top = PresentationStack::instance()->top();
-             return find<MainViewViewModel>() && top && top->property("visible").toBool();
-         }},
-        {"sheet over the side menu",
-         [&] {
-             showAppWindow(844, 0, GetParam());
-             openMenu();
-             return menuOpen();
-         },
-         [&] { menu()->present(MenuBarViewModel::About); },
-         [&] { return menu() && menu()->presented() == MenuBarViewModel::About; },
-         [&] { return menuOpen() && menu()->presented() == MenuBarViewModel::None; }},
-        {"cover over the side menu",
-         [&] {
-             showAppWindow(844, 0, GetParam());
-             openMenu();
-             return menuOpen();
-         },
-         [&] { menu()->present(MenuBarViewModel::Settings); },
-         [&] { return menu() && menu()->presented() == MenuBarViewModel::Settings; },
-         [&] { return menuOpen() && menu()->presented() == MenuBarViewModel::None; }},
-        {"dialog over the side menu",
-         [&] {
-             showAppWindow(844, 0, GetParam());
-             openMenu();
-             opener().setHandled(QStringLiteral("mailto"), false);
-             return menuOpen();
-         },
-         [&] { menu()->sendContactEmail(); }, [&] { return menu() && menu()->mailFallbackShown(); },
-         [&] { return menuOpen() && menu()->presented() == MenuBarViewModel::None; }},
-        {"look editor over the side menu",
-         [&] {
-             showAppWindow(844, 0, GetParam());
-             openMenu();
-             return menuOpen();
-         },
-         [&] { menu()->openLookCustomization(); },
-         [&] { return menu() && menu()->isClickedLookCustomization() && lookEditorShown(); },
-         [&] { return menuOpen() && !lookEditorShown(); }},
-        {"question over the side menu",
-         [&] {
-             showAppWindow(720, 0, GetParam());
-             openMenu();
-             return menuOpen();
-         },
-         askAboutNotifications, questionShown, [&] { return menuOpen() && !questionShown(); }},
-        {"question over the look editor",
-         [&] {
-             showAppWindow(844, 0, GetParam());
-             find<RemainingPrayerTimeViewModel>()->clockTapped();
-             settle();
-             return lookEditorShown();
-         },
-         askAboutNotifications, questionShown,
-         [&] { return lookEditorShown() && store().boolValue("click_analog_clock") && !questionShown(); }},
-        {"page over the settings page",
-         [&] {
-             showAppWindow(844, 0, GetParam());
-             openMenu();
-             menu()->present(MenuBarViewModel::Settings);
-             settle();
-             return settingsDepth() == 1;
-         },
-         [&] { tapRow(QStringLiteral("DATE_AND_TIME_SETTINGS")); }, [&] { return settingsDepth() == 2; },
-         [&] { return settingsDepth() == 1 && menu()->presented() == MenuBarViewModel::Settings; }},
-        {"page over a page of its own stack",
-         [&] {
-             showAppWindow(844, 0, GetParam());
-             openMenu();
-             menu()->present(MenuBarViewModel::Settings);
-             settle();
-             tapRow(QStringLiteral("DATE_AND_TIME_SETTINGS"));
-             settle();
-             return drawnStackDepths() == QList<int>({2, 1});
-         },
-         [&] { tapRow(QStringLiteral("HIJRI_CALENDAR")); }, [&] { return drawnStackDepths() == QList<int>({2, 2}); },
-         [&] { return drawnStackDepths() == QList<int>({2, 1}); }},
-        {"alert over the reminder form", [&] { return openReminderForm(typed, GetParam()) != nullptr; },
-         [&] { tapSave(); },
-         [&] {
-             ReminderFormViewModel *form = find<ReminderFormViewModel>();
-             return form && form->isAlerted() && form->messageAlert() == QLatin1String("FORGOT_SELECT_DAY");
-         },
-         [&] { return reminderFormKeeps(typed) && !find<ReminderFormViewModel>()->isAlerted(); }},
-        {"drop-down menu over the reminder form", [&] { return openReminderForm(typed, GetParam()) != nullptr; },
-         [&] { click(centreOf(named(QStringLiteral("unitMenu")))); }, [&] { return dropDownShown(); },
-         [&] { return reminderFormKeeps(typed) && !dropDownShown(); }},
-        {"drop-down menu over the reminders tab", [&] { return showAppWindow(844, 2, GetParam()) != nullptr; },
-         [&] { click(centreOf(named(QStringLiteral("moreButton")))); }, [&] { return dropDownShown(); },
-         [&] { return find<RemindersViewModel>() != nullptr && !dropDownShown() && !find<RemindersViewModel>()->addShown(); }},
-        {"sheet over the reminder form", [&] { return openReminderForm(typed, GetParam()) != nullptr; },
-         [&] { find<ReminderFormViewModel>()->openSoundPicker(); },
-         [&] { return find<ChooseSoundViewModel>() != nullptr; },
-         [&] { return reminderFormKeeps(typed) && find<ChooseSoundViewModel>() == nullptr; }},
-    };
-    for (const Case &c : cases) {
+    for (const EscapeCase &c : cases) {
         SCOPED_TRACE(c.kind);
         ASSERT_TRUE(c.beneath());
         for (int attempt = 0; attempt < 10; ++attempt) {
@@ -997,8 +885,6 @@ TEST_P(DesktopInputInBothDirections, EscapeClosesOnlyTheLayerOnTop)
                 break;
             }
         }
-        if (auto *darkMode = find<DarkModeViewModel>())
-            darkMode->setScheduled(false);
         m_window.reset();
         opener().setHandled(QStringLiteral("mailto"), true);
         for (const char *key : {"clicked_menu_bar", "click_analog_clock", "look_cus_dis_home",
@@ -1006,6 +892,110 @@ TEST_P(DesktopInputInBothDirections, EscapeClosesOnlyTheLayerOnTop)
             store().setBool(key, false);
     }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// One Escape closes exactly the screen on top (a sheet, a cover, a dialog, an alert, a
+// drop-down menu) and leaves what lies beneath it shown, in English and in Arabic.
+TEST_P(DesktopInputInBothDirections, EscapeClosesOnlyTheScreenOnTop)
+{
+    const QString typed = QStringLiteral("Tea");
+    auto withMenu = [&] { return showAppWindow(844, 0, GetParam()) && openSideMenu(); };
+    auto withForm = [&] { return openReminderForm(typed, GetParam()) != nullptr; };
+    expectEscapeClosesOnlyTheTop({
+        {"sheet over the side menu", withMenu, [&] { sideMenu()->present(MenuBarViewModel::About); },
+         [&] { return sideMenu() && sideMenu()->presented() == MenuBarViewModel::About; },
+         [&] { return sideMenuOpen() && sideMenu()->presented() == MenuBarViewModel::None; }},
+        {"cover over the side menu", withMenu, [&] { sideMenu()->present(MenuBarViewModel::Settings); },
+         [&] { return sideMenu() && sideMenu()->presented() == MenuBarViewModel::Settings; },
+         [&] { return sideMenuOpen() && sideMenu()->presented() == MenuBarViewModel::None; }},
+        {"dialog over the side menu",
+         [&] {
+             opener().setHandled(QStringLiteral("mailto"), false);
+             return withMenu();
+         },
+         [&] { sideMenu()->sendContactEmail(); }, [&] { return sideMenu() && sideMenu()->mailFallbackShown(); },
+         [&] { return sideMenuOpen() && sideMenu()->presented() == MenuBarViewModel::None; }},
+        {"alert over the reminder form", withForm, [&] { tapSave(); },
+         [&] {
+             ReminderFormViewModel *form = find<ReminderFormViewModel>();
+             return form && form->isAlerted() && form->messageAlert() == QLatin1String("FORGOT_SELECT_DAY");
+         },
+         [&] { return reminderFormKeeps(typed) && !find<ReminderFormViewModel>()->isAlerted(); }},
+        {"sheet over the reminder form", withForm, [&] { find<ReminderFormViewModel>()->openSoundPicker(); },
+         [&] { return find<ChooseSoundViewModel>() != nullptr; },
+         [&] { return reminderFormKeeps(typed) && find<ChooseSoundViewModel>() == nullptr; }},
+        {"drop-down menu over the reminder form", withForm,
+         [&] { click(centreOf(named(QStringLiteral("unitMenu")))); }, [&] { return dropDownShown(); },
+         [&] { return reminderFormKeeps(typed) && !dropDownShown(); }},
+        {"drop-down menu over the reminders tab", [&] { return showAppWindow(844, 2, GetParam()) != nullptr; },
+         [&] { click(centreOf(named(QStringLiteral("moreButton")))); }, [&] { return dropDownShown(); },
+         [&] {
+             const RemindersViewModel *list = find<RemindersViewModel>();
+             return list && !list->addShown() && !dropDownShown();
+         }},
+    });
+}
+
+// One Escape closes exactly the layer on top inside a screen (the side menu, the look
+// editor, a question of the home tab) or goes back one page in a screen's page stack, and
+// leaves what lies beneath it shown, in English and in Arabic.
+TEST_P(DesktopInputInBothDirections, EscapeClosesOnlyTheLayerOrPageOnTop)
+{
+    // The notifications question of the home tab: it comes, once for each refusal, when a
+    // refused location is settled.
+    auto askAboutNotifications = [&] {
+        store().setBool("notification_refusal_shown", false);
+        store().setBool("location_permission_denied", true);
+        store().setBool("notification_permission_denied", true);
+        store().setBool("location_permission_denied", false);
+    };
+    auto questionShown = [&] {
+        auto *home = find<RemainingPrayerTimeViewModel>();
+        return home && home->alertKind() != RemainingPrayerTimeViewModel::AlertKind::None;
+    };
+    auto lookEditorShown = [&] { return find<LookCustomizationViewModel>() != nullptr; };
+    auto settingsDepth = [&] {
+        QQuickItem *navigation = named(QStringLiteral("settingsNavigation"));
+        return navigation && navigation->isVisible() ? navigation->property("depth").toInt() : 0;
+    };
+    auto withSettings = [&] {
+        if (!showAppWindow(844, 0, GetParam()) || !openSideMenu())
+            return false;
+        sideMenu()->present(MenuBarViewModel::Settings);
+        settle();
+        return settingsDepth() == 1;
+    };
+    expectEscapeClosesOnlyTheTop({
+        {"side menu over the home tab", [&] { return showAppWindow(844, 0, GetParam()) != nullptr; },
+         [&] { openSideMenu(); }, [&] { return sideMenu() != nullptr; },
+         [&] {
+             QObject *top = PresentationStack::instance()->top();
+             return find<MainViewViewModel>() && top && top->property("visible").toBool();
+         }},
+        {"look editor over the side menu", [&] { return showAppWindow(844, 0, GetParam()) && openSideMenu(); },
+         [&] { sideMenu()->openLookCustomization(); },
+         [&] { return sideMenu() && sideMenu()->isClickedLookCustomization() && lookEditorShown(); },
+         [&] { return sideMenuOpen() && !lookEditorShown(); }},
+        {"question over the side menu", [&] { return showAppWindow(720, 0, GetParam()) && openSideMenu(); },
+         askAboutNotifications, questionShown, [&] { return sideMenuOpen() && !questionShown(); }},
+        {"question over the look editor",
+         [&] {
+             if (!showAppWindow(844, 0, GetParam()))
+                 return false;
+             find<RemainingPrayerTimeViewModel>()->clockTapped();
+             settle();
+             return lookEditorShown();
+         },
+         askAboutNotifications, questionShown,
+         [&] { return lookEditorShown() && store().boolValue("click_analog_clock") && !questionShown(); }},
+        {"page over the settings page", withSettings, [&] { tapRow(QStringLiteral("DATE_AND_TIME_SETTINGS")); },
+         [&] { return settingsDepth() == 2; },
+         [&] { return settingsDepth() == 1 && sideMenu()->presented() == MenuBarViewModel::Settings; }},
+        {"page over a page of its own stack",
+         [&] { return withSettings() && tapRow(QStringLiteral("DATE_AND_TIME_SETTINGS")) && drawnStackDepths() == QList<int>({2, 1}); },
+         [&] { tapRow(QStringLiteral("HIJRI_CALENDAR")); }, [&] { return drawnStackDepths() == QList<int>({2, 2}); },
+         [&] { return drawnStackDepths() == QList<int>({2, 1}); }},
+    });
 }
 
 // The reminder form's alert closes by itself three seconds after it shows. An Escape the

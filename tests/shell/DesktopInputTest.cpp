@@ -858,7 +858,6 @@ TEST_F(DesktopInputTest, BackFromSettingsReturnsToTheMenuAfterTheLookEditor)
     }
 }
 
-
 // ---- Escape, one step at a time -------------------------------------------------------
 
 // Ten tries of Escape on each layer of `cases`, every other one with the key held down
@@ -992,7 +991,10 @@ TEST_P(DesktopInputInBothDirections, EscapeClosesOnlyTheLayerOrPageOnTop)
          [&] { return settingsDepth() == 2; },
          [&] { return settingsDepth() == 1 && sideMenu()->presented() == MenuBarViewModel::Settings; }},
         {"page over a page of its own stack",
-         [&] { return withSettings() && tapRow(QStringLiteral("DATE_AND_TIME_SETTINGS")) && drawnStackDepths() == QList<int>({2, 1}); },
+         [&] {
+             return withSettings() && tapRow(QStringLiteral("DATE_AND_TIME_SETTINGS"))
+                    && drawnStackDepths() == QList<int>({2, 1});
+         },
          [&] { tapRow(QStringLiteral("HIJRI_CALENDAR")); }, [&] { return drawnStackDepths() == QList<int>({2, 2}); },
          [&] { return drawnStackDepths() == QList<int>({2, 1}); }},
     });

@@ -43,7 +43,6 @@ TEST_F(PresentationStackTest, NewestShownTakesInput)
     EXPECT_EQ(changes.size(), 7);
 }
 
-
 // Escape closes the newest screen, and only after a screen that left by other means (an
 // alert that closed itself) has been gone for a double-click interval: an Escape that
 // comes sooner was aimed at the screen that left. A screen that Escape itself closed sets

@@ -1,3 +1,4 @@
+#include "DrawnItems.h"
 #include "../coordinators/SaveTestSupport.h"
 #include "AppQmlEngine.h"
 #include "coordinators/StartupSettings.h"
@@ -108,20 +109,7 @@ protected:
         return all.isEmpty() ? nullptr : all.first();
     }
 
-    // Every item drawn (visible up to the window), depth first.
-    QList<QQuickItem *> drawnItems() const
-    {
-        QList<QQuickItem *> items;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible() || item->opacity() == 0)
-                return;
-            items.append(item);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem() : m_window->contentItem());
-        return items;
-    }
+    QList<QQuickItem *> drawnItems() const { return ::drawnItems(*m_window); }
 
     // The last drawn item whose `text` is `key` (the newest screen's, when several show it).
     QQuickItem *withText(const QString &key) const

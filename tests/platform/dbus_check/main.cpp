@@ -24,6 +24,7 @@
 #include "platform/SettingsStore.h"
 
 #include "FakedClock.h"
+#include "RealAppHome.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -265,27 +266,11 @@ void checkUnwritableDataFolder(const QString &notifierProgram, FakeNotificationS
 }
 
 // The application's home with Paris chosen by hand, its offset following its zone, as
-// the first-open defaults leave it; English, no notice, notifications allowed.
+// the first-open defaults leave it; notifications allowed.
 QString writeParisHome(const QString &home)
 {
     const QString data = QDir(home).filePath(QStringLiteral("data/Tuvalek/tuvalek"));
-    QDir().mkpath(data);
-    SettingsStore settings(QDir(data).filePath(QStringLiteral("settings.sqlite")));
-    StartupSettings::writeFirstOpenDefaults(settings);
-    settings.setBool(QStringLiteral("first_open_app"), true);
-    settings.setInt(QStringLiteral("first_open"), 1);
-    settings.setInt(QStringLiteral("language_index"), 2);
-    settings.setBool(QStringLiteral("show_important_notice"), false);
-    settings.setBool(QStringLiteral("location_permission_denied"), false);
-    settings.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
-    settings.setString(QStringLiteral("city_country"), QStringLiteral("Paris"));
-    settings.setString(QStringLiteral("code_country"), QStringLiteral("FR"));
-    settings.setDouble(QStringLiteral("latitude"), 48.85341);
-    settings.setDouble(QStringLiteral("longitude"), 2.3488);
-    settings.setDouble(QStringLiteral("altitude"), 35.0);
-    settings.setDouble(QStringLiteral("utc_offset"), 1.0);
-    settings.setString(QStringLiteral("time_zone"), QStringLiteral("Europe/Paris"));
-    settings.sync();
+    writeHome(data, {"Paris", "FR", 48.85341, 2.3488, 35.0, 1.0, "Europe/Paris"});
     NotificationStore(QDir(data).filePath(QStringLiteral("notifications.sqlite")))
         .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
     return data;

@@ -55,7 +55,7 @@ void FakeNotificationCenter::add(const NotificationRequest &request, AddCompleti
             m_pending.removeIf([&](const NotificationRequest &r) { return r.identifier == request.identifier; });
             m_pending.append(request);
             std::stable_sort(m_pending.begin(), m_pending.end(), [](const auto &a, const auto &b) {
-                return a.trigger.minuteKey() < b.trigger.minuteKey();
+                return a.trigger.instantSecs() < b.trigger.instantSecs();
             });
         }
     }
@@ -88,7 +88,7 @@ void FakeNotificationCenter::replacePendingRequests(const QList<NotificationRequ
         // A failing store keeps the previous set, as the real one does.
         if (m_addError.isEmpty()) {
             std::stable_sort(pending.begin(), pending.end(), [](const auto &a, const auto &b) {
-                return a.trigger.minuteKey() < b.trigger.minuteKey();
+                return a.trigger.instantSecs() < b.trigger.instantSecs();
             });
             m_pending = pending;
         }

@@ -63,7 +63,7 @@ Item {
                 height: 44
                 SymbolIcon { anchors.centerIn: parent; width: 24; height: 24; symbol: "more_vert"; color: UIColor.initWithHex(Theme.textColor, 1.0) }
                 TapHandler { onTapped: moreMenu.popup() }
-                Menu {
+                DropDownMenu {
                     id: moreMenu
                     background: Rectangle {
                         implicitWidth: 200

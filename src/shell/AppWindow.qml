@@ -28,12 +28,15 @@ ApplicationWindow {
         sourceComponent: Component { FirstScreen {} }
     }
 
-    // Escape closes what lies on top (a sheet, a cover, an alert, the side menu, the look
-    // editor), as a swipe down does on a phone. Ctrl+Q leaves through the normal quit, so
-    // the work done on the way out (a save still waiting) runs.
+    // Escape goes one step back from what lies on top (a sheet, a cover, an alert, the side
+    // menu, the look editor, a page pushed in a screen), as a swipe down does on a phone.
+    // A key held down repeats; one press is one step, however long it is held. Ctrl+Q
+    // leaves through the normal quit, so the work done on the way out (a save still
+    // waiting) runs.
     Shortcut {
         sequence: "Escape"
         context: Qt.ApplicationShortcut
+        autoRepeat: false
         onActivated: PresentationStack.dismissTop()
     }
     Shortcut {

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QJSValue>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -10,6 +11,50 @@
 #include <QWheelEvent>
 #include <functional>
 #include <utility>
+
+namespace {
+
+// The item a presentation is drawn in: a popup's own item, the parent of its content; a
+// layer is an item itself.
+QQuickItem *drawnItem(QObject *presentation)
+{
+    if (auto *content = qvariant_cast<QQuickItem *>(presentation->property("contentItem")))
+        return content->parentItem();
+    return qobject_cast<QQuickItem *>(presentation);
+}
+
+// The innermost page stack drawn inside `root` with a page to go back to. A stack hides
+// the pages beneath its current one, so only the stacks of pages on screen are seen.
+QQuickItem *innermostStackWithHistory(QQuickItem *root)
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickStackView") && item->property("depth").toInt() > 1)
+            found = item;
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    return found;
+}
+
+// StackView's pop() is a script function, so it is called as a script calls it.
+bool popPage(QQuickItem *stack)
+{
+    QJSEngine *const engine = qjsEngine(stack);
+    if (!engine)
+        return false;
+    QJSValue view = engine->toScriptValue(static_cast<QObject *>(stack));
+    QJSValue pop = view.property(QStringLiteral("pop"));
+    if (!pop.isCallable())
+        return false;
+    pop.callWithInstance(view);
+    return true;
+}
+
+} // namespace
 
 PresentationStack *PresentationStack::instance()
 {
@@ -60,8 +105,7 @@ QQuickItem *PresentationStack::inputScope(const QWindow *window, const QPointF &
     // The topmost screen: modal, so it takes the whole window.
     QQuickItem *scope = nullptr;
     if (QObject *const presentation = top()) {
-        auto *content = qvariant_cast<QQuickItem *>(presentation->property("contentItem"));
-        QQuickItem *const drawn = content ? content->parentItem() : nullptr;
+        QQuickItem *const drawn = drawnItem(presentation);
         if (drawn && drawn->window() == window && drawn->isVisible())
             scope = drawn;
     }
@@ -171,8 +215,15 @@ void PresentationStack::hidden(QObject *presentation)
 {
     const bool wasShown = presentation && m_shown.contains(presentation);
     m_shown.removeIf([presentation](const QPointer<QObject> &p) { return p.isNull() || p == presentation; });
-    if (wasShown)
-        guardInput(presentation);
+    if (wasShown) {
+        if (presentation == m_escaped) {
+            // Closed by Escape: no click is under way, nor an Escape meant for it to come.
+            m_escaped = nullptr;
+        } else {
+            guardInput(presentation);
+            m_escapeGuard.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        }
+    }
     update();
 }
 
@@ -187,25 +238,41 @@ void PresentationStack::layerShown(QObject *layer)
 
 void PresentationStack::layerHidden(QObject *layer)
 {
+    if (layer == m_escaped)
+        m_escaped = nullptr;
     m_layers.removeIf([layer](const QPointer<QObject> &p) { return p.isNull() || p == layer; });
 }
 
 bool PresentationStack::dismissTop()
 {
+    if (!m_escapeGuard.hasExpired())
+        return false;
+    QObject *const screen = top();
+    QQuickItem *const screenItem = screen ? drawnItem(screen) : nullptr;
+
     QObject *target = nullptr;
-    for (auto it = m_shown.crbegin(); !target && it != m_shown.crend(); ++it) {
-        if (!*it)
+    for (auto it = m_layers.crbegin(); !target && it != m_layers.crend(); ++it) {
+        auto *layer = qobject_cast<QQuickItem *>(it->data());
+        if (!layer || !layer->isVisible())
             continue;
-        // A screen Escape never closes (the main view): the layers lie inside it.
-        const QVariant dismissable = (*it)->property("escapeDismisses");
-        if (dismissable.isValid() && !dismissable.toBool())
-            break;
-        target = *it;
+        if (screen && !(screenItem && screenItem->isAncestorOf(layer)))
+            continue;
+        target = layer;
     }
-    for (auto it = m_layers.crbegin(); !target && it != m_layers.crend(); ++it)
-        target = *it;
+    if (!target && screenItem) {
+        if (QQuickItem *const stack = innermostStackWithHistory(screenItem))
+            return popPage(stack);
+    }
+    if (!target && screen) {
+        // A screen Escape never closes (the main view): the layers lie inside it.
+        const QVariant dismissable = screen->property("escapeDismisses");
+        if (dismissable.isValid() && !dismissable.toBool())
+            return false;
+        target = screen;
+    }
     if (!target)
         return false;
+    m_escaped = target;
     const QMetaObject *meta = target->metaObject();
     const char *const method = meta->indexOfMethod("dismiss()") >= 0 ? "dismiss" : "close";
     QMetaObject::invokeMethod(target, method);

@@ -14,27 +14,27 @@ class QPointerEvent;
 class QPointF;
 class QQuickItem;
 
-// The screens shown over the window (full-screen covers, sheets, alerts), oldest first,
-// and the layers drawn inside them (the side menu, the look editor, the home tab's
-// questions). Only the topmost takes the mouse: Qt Quick offers a press to the pointer
-// handlers of every item under the point, even after an item above took it, so a tap on
-// a side-menu row would also tap the Qibla dial beneath it, and a tap that changes the top
-// screen (a city picked in the search, which closes the location screen) the menu row
-// beneath it. While a screen or a layer is shown, the handlers of everything it lies over
-// see neither the press nor the release; the wheel goes to the list under the pointer in
-// the topmost one alone.
+// The screens shown over the window (full-screen covers, sheets, alerts, drop-down
+// menus), oldest first, and the layers drawn inside them (the side menu, the look
+// editor, the home tab's questions). Only the topmost takes the mouse: Qt Quick offers a
+// press to the pointer handlers of every item under the point, even after an item above
+// took it, so a tap on a side-menu row would also tap the Qibla dial beneath it, and a
+// tap that changes the top screen (a city picked in the search, which closes the
+// location screen) the menu row beneath it. While a screen or a layer is shown, the
+// handlers of everything it lies over see neither the press nor the release; the wheel
+// goes to the list under the pointer in the topmost one alone.
 //
 // QML:  onAboutToShow: PresentationStack.shown(popup)
 //       onClosed: PresentationStack.hidden(popup)
 //       contentItem: Item { enabled: PresentationStack.top === popup }
 //
-// A presentation that leaves the screen also leaves the rest of a quick click sequence
-// behind it: desktop users double-click rows by habit, and the second click of a
-// double-click on a row that closes the screen must not land on whatever lay beneath.
-// From its departure until the pointer has rested for one double-click interval, every
-// new press in its window (and its move and release events) is dropped. Call hidden()
-// from onAboutToHide as well as onClosed so that the closing presentation stops taking
-// input while its exit transition runs.
+// A presentation that leaves the screen other than through Escape also leaves the rest
+// of a quick click sequence behind it: desktop users double-click rows by habit, and the
+// second click of a double-click on a row that closes the screen must not land on
+// whatever lay beneath. From its departure until the pointer has rested for one
+// double-click interval, every new press in its window (and its move and release
+// events) is dropped. Call hidden() from onAboutToHide as well as onClosed so that the
+// closing presentation stops taking input while its exit transition runs.
 class PresentationStack : public QObject
 {
     Q_OBJECT
@@ -61,10 +61,17 @@ public:
     Q_INVOKABLE void layerShown(QObject *layer);
     Q_INVOKABLE void layerHidden(QObject *layer);
 
-    // Escape, the desktop's swipe down: dismisses the topmost popup, or else the newest
-    // layer, through its `dismiss()` function when it has one and `close()` otherwise.
-    // A popup whose `escapeDismisses` is false (the main view's cover) is never closed,
-    // and nothing beneath it but the layers inside it. False when nothing was closed.
+    // Escape, the desktop's swipe down: one step back from what lies on top. Within the
+    // topmost screen that is its newest layer shown; else the innermost page stack drawn
+    // in it that holds more than one page goes back a page, as the page's own Back does;
+    // else the screen closes. Layers and screens close through their `dismiss()` function
+    // when they have one and `close()` otherwise. A screen whose `escapeDismisses` is
+    // false (the main view's cover) is never closed, and nothing beneath it is touched.
+    // With no screen shown, the newest layer closes. False when nothing went back.
+    //
+    // An Escape that comes within a double-click interval after a screen left by other
+    // means (an alert that closed itself, a click) was aimed at that screen: it closes
+    // nothing, so that it does not take away the screen that lay beneath.
     Q_INVOKABLE bool dismissTop();
 
     // True while presses are being dropped after a presentation left.
@@ -94,6 +101,11 @@ private:
     QList<QPointer<QObject>> m_layers;
     QObject *m_lastTop = nullptr;
     QDeadlineTimer m_guard;
+    // Escape is taken as aimed at a screen that just left until this expires.
+    QDeadlineTimer m_escapeGuard;
+    // What the last Escape closed until it has left, compared by address only (it may be
+    // gone already): its own leaving is no reason to guard.
+    const QObject *m_escaped = nullptr;
     QPointer<QWindow> m_guardedWindow;
     bool m_filterInstalled = false;
     // A dropped press: its moves and release are dropped too, whenever they come.

@@ -25,4 +25,5 @@ list(APPEND TUVALEK_QML_FILES
   shell/ToolbarBottom.qml
   shell/SymbolIcon.qml
   shell/FullScreenCover.qml
-  shell/SheetPresentation.qml)
+  shell/SheetPresentation.qml
+  shell/DropDownMenu.qml)

@@ -89,7 +89,7 @@ Item {
                     source: Theme.dark ? "qrc:/images/more_vert_white.svg" : "qrc:/images/more_vert.svg"
                 }
                 TapHandler { onTapped: menu.open() }
-                Menu {
+                DropDownMenu {
                     id: menu
                     y: parent.height
                     background: Rectangle {

@@ -1,3 +1,4 @@
+#include "FakedClock.h"
 #include "RealAppHome.h"
 
 #include "platform/NotificationStore.h"
@@ -27,7 +28,12 @@ Console runFor(const QString &loggingRules)
     const QString dataDir = realAppDataDir(home);
     writeMakkahHome(dataDir);
     QProcess app;
-    app.setProcessEnvironment(realAppEnvironment(home, loggingRules));
+    QProcessEnvironment env = realAppEnvironment(home, loggingRules);
+    // Mid-morning in Makkah, minutes from any prayer: no athan of the real clock's moment
+    // speaks in the console.
+    env.insert(QStringLiteral("TZ"), QStringLiteral("Asia/Riyadh"));
+    startClockAt(env, QDateTime(QDate(2026, 3, 10), QTime(10, 0), QTimeZone("Asia/Riyadh")));
+    app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::SeparateChannels);
     app.start(QStringLiteral(TUVALEK_APP_BINARY));
     if (!app.waitForStarted(10000))

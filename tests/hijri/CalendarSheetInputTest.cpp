@@ -1,3 +1,4 @@
+#include "DrawnItems.h"
 #include "AppQmlEngine.h"
 #include "EngineTestPlaces.h"
 #include "TuvalekTest.h"
@@ -89,20 +90,7 @@ Window {
         return m_window->findChild<CalendarHijriAndGregorianViewModel *>();
     }
 
-    // The drawn items, depth first (the sheet's, in the window's popup layer, last).
-    QList<QQuickItem *> drawnItems() const
-    {
-        QList<QQuickItem *> items;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible() || item->opacity() == 0)
-                return;
-            items.append(item);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem() : m_window->contentItem());
-        return items;
-    }
+    QList<QQuickItem *> drawnItems() const { return ::drawnItems(*m_window); }
     QQuickItem *named(const QString &name) const
     {
         for (QQuickItem *item : drawnItems()) {

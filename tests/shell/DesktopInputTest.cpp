@@ -1,9 +1,13 @@
+#include "DrawnItems.h"
 #include "../coordinators/SaveTestSupport.h"
 #include "AppQmlEngine.h"
 #include "coordinators/StartupSettings.h"
 #include "clock/LookCustomizationViewModel.h"
 #include "settings/DarkModeViewModel.h"
 #include "qibla/QiblaViewModel.h"
+#include "reminders/RemindersViewModel.h"
+#include "reminders/editor/ChooseSoundViewModel.h"
+#include "reminders/editor/ReminderFormViewModel.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "shell/components/FontMap.h"
 #include "shell/components/LanguageManager.h"
@@ -19,6 +23,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QWheelEvent>
 #include <functional>
 
@@ -104,20 +109,7 @@ protected:
         return all.isEmpty() ? nullptr : all.first();
     }
 
-    // Every item drawn (visible up to the window), depth first.
-    QList<QQuickItem *> drawnItems() const
-    {
-        QList<QQuickItem *> items;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible() || item->opacity() == 0)
-                return;
-            items.append(item);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem() : m_window->contentItem());
-        return items;
-    }
+    QList<QQuickItem *> drawnItems() const { return ::drawnItems(*m_window); }
 
     // The last drawn item whose `text` is `key` (the newest screen's, when several show it).
     QQuickItem *withText(const QString &key) const
@@ -181,17 +173,137 @@ protected:
         return false;
     }
 
-    void openMenu()
-    {
-        store().setBool("clicked_menu_bar", true);
-        ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
-        settle();
-    }
+    void openMenu() { ASSERT_TRUE(openSideMenu()); }
 
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(m_window.get(), key, modifiers);
         settle();
+    }
+
+    // A layer and what lies beneath it, for Escape to be tried on.
+    struct EscapeCase
+    {
+        const char *kind;
+        // Shows what lies beneath, once; false when it could not.
+        std::function<bool()> beneath;
+        // Shows the layer, at every try.
+        std::function<void()> open;
+        std::function<bool()> layerShown;
+        std::function<bool()> beneathShown;
+    };
+    void expectEscapeClosesOnlyTheTop(const QList<EscapeCase> &cases);
+
+    MenuBarViewModel *sideMenu() const { return find<MenuBarViewModel>(); }
+    bool sideMenuOpen() { return sideMenu() && store().boolValue("clicked_menu_bar"); }
+    // Opens the side menu; whether it came.
+    bool openSideMenu()
+    {
+        store().setBool("clicked_menu_bar", true);
+        const bool opened = waitFor([&] { return sideMenu() != nullptr; });
+        settle();
+        return opened;
+    }
+
+    // Escape held down a moment, as a firm press holds it: the press, the repeats the
+    // keyboard sends while the key is down (a release and a press each, both marked as
+    // repeats) and the release.
+    void holdEscape()
+    {
+        QTest::simulateEvent(m_window.get(), true, Qt::Key_Escape, {}, QString(), false);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QTest::simulateEvent(m_window.get(), false, Qt::Key_Escape, {}, QString(), true);
+            QTest::simulateEvent(m_window.get(), true, Qt::Key_Escape, {}, QString(), true);
+        }
+        QTest::simulateEvent(m_window.get(), false, Qt::Key_Escape, {}, QString(), false);
+    }
+
+    // The depth of every page stack drawn, outermost first.
+    QList<int> drawnStackDepths() const
+    {
+        QList<int> depths;
+        for (QQuickItem *item : drawnItems()) {
+            if (item->inherits("QQuickStackView"))
+                depths << item->property("depth").toInt();
+        }
+        return depths;
+    }
+
+    // Taps the row showing `key`, once the wheel has brought it into the window; false
+    // when there is no such row.
+    bool tapRow(const QString &key)
+    {
+        QQuickItem *row = withText(key);
+        for (int turns = 0; row && turns < 10 && centreOf(row).y() > m_window->height() - 20; ++turns)
+            wheelScrolls(QPoint(m_window->width() / 2, m_window->height() / 2));
+        if (!row)
+            return false;
+        click(centreOf(row));
+        waitForPagesAtRest();
+        return true;
+    }
+
+    // Until no page stack drawn slides a page in or out, and the pages that went back are
+    // gone.
+    void waitForPagesAtRest()
+    {
+        waitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !stackMoving();
+        });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Whether a drop-down menu is drawn.
+    bool dropDownShown() const
+    {
+        for (QQuickItem *item : drawnItems()) {
+            if (item->inherits("QQuickPopupItem") && item->parent() && item->parent()->inherits("QQuickMenu"))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether a page stack drawn is still sliding a page in or out.
+    bool stackMoving() const
+    {
+        for (QQuickItem *item : drawnItems()) {
+            if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+                return true;
+        }
+        return false;
+    }
+
+    // The reminders tab's add form, with `name` typed into it and Fajr chosen: SAVE then
+    // asks for a day.
+    ReminderFormViewModel *openReminderForm(const QString &name, int language)
+    {
+        if (!showAppWindow(844, 2, language))
+            return nullptr;
+        find<RemindersViewModel>()->addReminder();
+        if (!waitFor([&] { return find<ReminderFormViewModel>() != nullptr; }))
+            return nullptr;
+        settle();
+        click(centreOf(named(QStringLiteral("nameField"))));
+        for (const QChar c : name)
+            QTest::keyClick(m_window.get(), c.toLatin1());
+        click(centreOf(withText(QStringLiteral("Fajr"))));
+        return find<ReminderFormViewModel>();
+    }
+
+    // The form is open with the name typed, in its view model and in its field.
+    bool reminderFormKeeps(const QString &name) const
+    {
+        const ReminderFormViewModel *form = find<ReminderFormViewModel>();
+        const QQuickItem *field = named(QStringLiteral("nameField"));
+        return form && field && form->addReminderName() == name && field->property("text").toString() == name;
+    }
+
+    // Taps SAVE once the clicks that follow a screen's leaving are taken again.
+    void tapSave()
+    {
+        waitFor([] { return !PresentationStack::instance()->inputGuarded(); });
+        click(centreOf(named(QStringLiteral("saveButton"))));
     }
 
     std::unique_ptr<QQmlEngine> m_engine;
@@ -732,6 +844,233 @@ TEST_F(DesktopInputTest, BackFromSettingsReturnsToTheMenuAfterTheLookEditor)
             store().setBool("clicked_menu_bar", false);
         }
     }
+}
+
+// ---- Escape, one step at a time -------------------------------------------------------
+
+// Ten tries of Escape on each layer of `cases`, every other one with the key held down
+// long enough to repeat: each closes the layer on top and leaves the one beneath it shown.
+void DesktopInputTest::expectEscapeClosesOnlyTheTop(const QList<EscapeCase> &cases)
+{
+    for (const EscapeCase &c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(c.beneath());
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            SCOPED_TRACE(testing::Message() << "try " << attempt);
+            c.open();
+            ASSERT_TRUE(waitFor(c.layerShown));
+            settle(100);
+            if (attempt % 2 == 0)
+                QTest::keyClick(m_window.get(), Qt::Key_Escape);
+            else
+                holdEscape();
+            const bool layerClosed = waitFor([&] { return !c.layerShown(); });
+            settle(100);
+            waitForPagesAtRest();
+            if (!layerClosed || !c.beneathShown()) {
+                ADD_FAILURE() << (layerClosed ? "what lay beneath closed too" : "the layer stayed");
+                break;
+            }
+        }
+        m_window.reset();
+        opener().setHandled(QStringLiteral("mailto"), true);
+        for (const char *key : {"clicked_menu_bar", "click_analog_clock", "look_cus_dis_home",
+                                "notification_permission_denied", "location_permission_denied"})
+            store().setBool(key, false);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// One Escape closes exactly the screen on top (a sheet, a cover, a dialog, an alert, a
+// drop-down menu) and leaves what lies beneath it shown, in English and in Arabic.
+TEST_P(DesktopInputInBothDirections, EscapeClosesOnlyTheScreenOnTop)
+{
+    const QString typed = QStringLiteral("Tea");
+    auto withMenu = [&] { return showAppWindow(844, 0, GetParam()) && openSideMenu(); };
+    auto withForm = [&] { return openReminderForm(typed, GetParam()) != nullptr; };
+    expectEscapeClosesOnlyTheTop({
+        {"sheet over the side menu", withMenu, [&] { sideMenu()->present(MenuBarViewModel::About); },
+         [&] { return sideMenu() && sideMenu()->presented() == MenuBarViewModel::About; },
+         [&] { return sideMenuOpen() && sideMenu()->presented() == MenuBarViewModel::None; }},
+        {"cover over the side menu", withMenu, [&] { sideMenu()->present(MenuBarViewModel::Settings); },
+         [&] { return sideMenu() && sideMenu()->presented() == MenuBarViewModel::Settings; },
+         [&] { return sideMenuOpen() && sideMenu()->presented() == MenuBarViewModel::None; }},
+        {"dialog over the side menu",
+         [&] {
+             opener().setHandled(QStringLiteral("mailto"), false);
+             return withMenu();
+         },
+         [&] { sideMenu()->sendContactEmail(); }, [&] { return sideMenu() && sideMenu()->mailFallbackShown(); },
+         [&] { return sideMenuOpen() && sideMenu()->presented() == MenuBarViewModel::None; }},
+        {"alert over the reminder form", withForm, [&] { tapSave(); },
+         [&] {
+             ReminderFormViewModel *form = find<ReminderFormViewModel>();
+             return form && form->isAlerted() && form->messageAlert() == QLatin1String("FORGOT_SELECT_DAY");
+         },
+         [&] { return reminderFormKeeps(typed) && !find<ReminderFormViewModel>()->isAlerted(); }},
+        {"sheet over the reminder form", withForm, [&] { find<ReminderFormViewModel>()->openSoundPicker(); },
+         [&] { return find<ChooseSoundViewModel>() != nullptr; },
+         [&] { return reminderFormKeeps(typed) && find<ChooseSoundViewModel>() == nullptr; }},
+        {"drop-down menu over the reminder form", withForm,
+         [&] { click(centreOf(named(QStringLiteral("unitMenu")))); }, [&] { return dropDownShown(); },
+         [&] { return reminderFormKeeps(typed) && !dropDownShown(); }},
+        {"drop-down menu over the reminders tab", [&] { return showAppWindow(844, 2, GetParam()) != nullptr; },
+         [&] { click(centreOf(named(QStringLiteral("moreButton")))); }, [&] { return dropDownShown(); },
+         [&] {
+             const RemindersViewModel *list = find<RemindersViewModel>();
+             return list && !list->addShown() && !dropDownShown();
+         }},
+    });
+}
+
+// One Escape closes exactly the layer on top inside a screen (the side menu, the look
+// editor, a question of the home tab) or goes back one page in a screen's page stack, and
+// leaves what lies beneath it shown, in English and in Arabic.
+TEST_P(DesktopInputInBothDirections, EscapeClosesOnlyTheLayerOrPageOnTop)
+{
+    // The notifications question of the home tab: it comes, once for each refusal, when a
+    // refused location is settled.
+    auto askAboutNotifications = [&] {
+        store().setBool("notification_refusal_shown", false);
+        store().setBool("location_permission_denied", true);
+        store().setBool("notification_permission_denied", true);
+        store().setBool("location_permission_denied", false);
+    };
+    auto questionShown = [&] {
+        auto *home = find<RemainingPrayerTimeViewModel>();
+        return home && home->alertKind() != RemainingPrayerTimeViewModel::AlertKind::None;
+    };
+    auto lookEditorShown = [&] { return find<LookCustomizationViewModel>() != nullptr; };
+    auto settingsDepth = [&] {
+        QQuickItem *navigation = named(QStringLiteral("settingsNavigation"));
+        return navigation && navigation->isVisible() ? navigation->property("depth").toInt() : 0;
+    };
+    auto withSettings = [&] {
+        if (!showAppWindow(844, 0, GetParam()) || !openSideMenu())
+            return false;
+        sideMenu()->present(MenuBarViewModel::Settings);
+        settle();
+        return settingsDepth() == 1;
+    };
+    expectEscapeClosesOnlyTheTop({
+        {"side menu over the home tab", [&] { return showAppWindow(844, 0, GetParam()) != nullptr; },
+         [&] { openSideMenu(); }, [&] { return sideMenu() != nullptr; },
+         [&] {
+             QObject *top = PresentationStack::instance()->top();
+             return find<MainViewViewModel>() && top && top->property("visible").toBool();
+         }},
+        {"look editor over the side menu", [&] { return showAppWindow(844, 0, GetParam()) && openSideMenu(); },
+         [&] { sideMenu()->openLookCustomization(); },
+         [&] { return sideMenu() && sideMenu()->isClickedLookCustomization() && lookEditorShown(); },
+         [&] { return sideMenuOpen() && !lookEditorShown(); }},
+        {"question over the side menu", [&] { return showAppWindow(720, 0, GetParam()) && openSideMenu(); },
+         askAboutNotifications, questionShown, [&] { return sideMenuOpen() && !questionShown(); }},
+        {"question over the look editor",
+         [&] {
+             if (!showAppWindow(844, 0, GetParam()))
+                 return false;
+             find<RemainingPrayerTimeViewModel>()->clockTapped();
+             settle();
+             return lookEditorShown();
+         },
+         askAboutNotifications, questionShown,
+         [&] { return lookEditorShown() && store().boolValue("click_analog_clock") && !questionShown(); }},
+        {"page over the settings page", withSettings, [&] { tapRow(QStringLiteral("DATE_AND_TIME_SETTINGS")); },
+         [&] { return settingsDepth() == 2; },
+         [&] { return settingsDepth() == 1 && sideMenu()->presented() == MenuBarViewModel::Settings; }},
+        {"page over a page of its own stack",
+         [&] {
+             return withSettings() && tapRow(QStringLiteral("DATE_AND_TIME_SETTINGS"))
+                    && drawnStackDepths() == QList<int>({2, 1});
+         },
+         [&] { tapRow(QStringLiteral("HIJRI_CALENDAR")); }, [&] { return drawnStackDepths() == QList<int>({2, 2}); },
+         [&] { return drawnStackDepths() == QList<int>({2, 1}); }},
+    });
+}
+
+// The reminder form's alert closes by itself three seconds after it shows. An Escape the
+// user meant for it that comes just after it went closes nothing: the form stays with what
+// was typed. A later Escape closes the form.
+TEST_P(DesktopInputInBothDirections, EscapeJustAfterAnAlertClosedItselfKeepsTheForm)
+{
+    const QString typed = QStringLiteral("Tea");
+    ASSERT_NE(openReminderForm(typed, GetParam()), nullptr);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        SCOPED_TRACE(testing::Message() << "try " << attempt);
+        tapSave();
+        ReminderFormViewModel *form = find<ReminderFormViewModel>();
+        ASSERT_TRUE(form && form->isAlerted());
+        // Closes by itself 3 s after it showed.
+        bool closedItself = false;
+        for (int waited = 0; waited < 5000 && !closedItself; waited += 5) {
+            processEvents();
+            closedItself = !form->isAlerted();
+            if (!closedItself)
+                QThread::msleep(5);
+        }
+        ASSERT_TRUE(closedItself);
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        settle(100);
+        ASSERT_TRUE(reminderFormKeeps(typed));
+    }
+    settle(600);
+    pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() == nullptr; }));
+    EXPECT_NE(find<RemindersViewModel>(), nullptr);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// Escape on a page inside Settings goes back one page, as the page's own Back does, also
+// from a page of a page's own stack; on the Settings page itself it closes Settings and
+// shows the side menu again. In English and in Arabic.
+TEST_P(DesktopInputInBothDirections, EscapeOnASettingsPageGoesBackOnePage)
+{
+    struct Path
+    {
+        const char *name;
+        // The rows tapped from the Settings page, by their text.
+        QStringList rows;
+        // The depths of the stacks drawn after each tap.
+        QList<QList<int>> depths;
+    };
+    const Path paths[] = {
+        {"time zone and DST", {"DATE_AND_TIME_SETTINGS"}, {{2, 1}}},
+        {"Hijri correction inside time zone and DST", {"DATE_AND_TIME_SETTINGS", "HIJRI_CALENDAR"}, {{2, 1}, {2, 2}}},
+        {"calculation method", {"PRAYER_TIMES_CALCULATION", "PAYER_TIMES_CALCULATION_METHOD"}, {{2}, {3}}},
+        {"athan and reminders", {"ATHAN_AND_REMINDERS"}, {{2}}},
+    };
+    for (const Path &path : paths) {
+        SCOPED_TRACE(path.name);
+        ASSERT_NE(showAppWindow(844, 0, GetParam()), nullptr);
+        openMenu();
+        MenuBarViewModel *menu = find<MenuBarViewModel>();
+        menu->present(MenuBarViewModel::Settings);
+        settle();
+        ASSERT_EQ(drawnStackDepths(), QList<int>({1}));
+        for (int i = 0; i < path.rows.size(); ++i) {
+            ASSERT_TRUE(tapRow(path.rows[i])) << path.rows[i].toStdString();
+            ASSERT_EQ(drawnStackDepths(), path.depths[i]);
+        }
+        for (int i = path.rows.size() - 2; i >= 0; --i) {
+            pressKey(Qt::Key_Escape);
+            waitForPagesAtRest();
+            EXPECT_EQ(drawnStackDepths(), path.depths[i]);
+            EXPECT_EQ(menu->presented(), MenuBarViewModel::Settings);
+        }
+        // Back on the Settings page, with its title.
+        pressKey(Qt::Key_Escape);
+        waitForPagesAtRest();
+        EXPECT_EQ(drawnStackDepths(), QList<int>({1}));
+        EXPECT_EQ(menu->presented(), MenuBarViewModel::Settings);
+        EXPECT_NE(withText(QStringLiteral("SETTINGS")), nullptr);
+
+        pressKey(Qt::Key_Escape);
+        EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
+        EXPECT_TRUE(store().boolValue("clicked_menu_bar"));
+        m_window.reset();
+        store().setBool("clicked_menu_bar", false);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
 } // namespace

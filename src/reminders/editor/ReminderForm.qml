@@ -240,7 +240,7 @@ Item {
                     // A drop-down: it opens under its box, from the box's leading edge.
                     // A popup stands outside the form's mirroring, so its items take
                     // the reading direction themselves.
-                    Menu {
+                    DropDownMenu {
                         id: unitMenu
                         objectName: "unitMenuList"
                         x: AppLanguage.appLanguageIndex === 1 ? parent.width - width : 0

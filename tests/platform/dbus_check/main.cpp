@@ -23,6 +23,9 @@
 #include "platform/NotificationStore.h"
 #include "platform/SettingsStore.h"
 
+#include "FakedClock.h"
+#include "RealAppHome.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -263,27 +266,11 @@ void checkUnwritableDataFolder(const QString &notifierProgram, FakeNotificationS
 }
 
 // The application's home with Paris chosen by hand, its offset following its zone, as
-// the first-open defaults leave it; English, no notice, notifications allowed.
+// the first-open defaults leave it; notifications allowed.
 QString writeParisHome(const QString &home)
 {
     const QString data = QDir(home).filePath(QStringLiteral("data/Tuvalek/tuvalek"));
-    QDir().mkpath(data);
-    SettingsStore settings(QDir(data).filePath(QStringLiteral("settings.sqlite")));
-    StartupSettings::writeFirstOpenDefaults(settings);
-    settings.setBool(QStringLiteral("first_open_app"), true);
-    settings.setInt(QStringLiteral("first_open"), 1);
-    settings.setInt(QStringLiteral("language_index"), 2);
-    settings.setBool(QStringLiteral("show_important_notice"), false);
-    settings.setBool(QStringLiteral("location_permission_denied"), false);
-    settings.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
-    settings.setString(QStringLiteral("city_country"), QStringLiteral("Paris"));
-    settings.setString(QStringLiteral("code_country"), QStringLiteral("FR"));
-    settings.setDouble(QStringLiteral("latitude"), 48.85341);
-    settings.setDouble(QStringLiteral("longitude"), 2.3488);
-    settings.setDouble(QStringLiteral("altitude"), 35.0);
-    settings.setDouble(QStringLiteral("utc_offset"), 1.0);
-    settings.setString(QStringLiteral("time_zone"), QStringLiteral("Europe/Paris"));
-    settings.sync();
+    writeHome(data, {"Paris", "FR", 48.85341, 2.3488, 35.0, 1.0, "Europe/Paris"});
     NotificationStore(QDir(data).filePath(QStringLiteral("notifications.sqlite")))
         .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
     return data;
@@ -296,18 +283,6 @@ QString writeParisHome(const QString &home)
 void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QString &notifierProgram,
                                              FakeNotificationServer &server)
 {
-    // The library itself rather than the faketime program, which would stand between
-    // this check and the process it ends.
-    QString faketime;
-    for (const QString &folder : QDir(QStringLiteral("/usr/lib")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString candidate = QStringLiteral("/usr/lib/%1/faketime/libfaketimeMT.so.1").arg(folder);
-        if (QFileInfo::exists(candidate))
-            faketime = candidate;
-    }
-    if (faketime.isEmpty()) {
-        std::printf("skipped: libfaketime not found (Debian package faketime): no faked clock.\n");
-        return;
-    }
     QTemporaryDir home;
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -340,17 +315,11 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     env.insert(QStringLiteral("TZ"), QStringLiteral("Asia/Tokyo"));
-    env.insert(QStringLiteral("LD_PRELOAD"), faketime);
-    env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
-    // The sanitizers' runtime would refuse a library loaded before it.
-    env.insert(QStringLiteral("ASAN_OPTIONS"),
-               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
     env.remove(QStringLiteral("QT_LOGGING_RULES"));
-    // The faked clock starts there and runs on; the library reads it in the process's zone.
+    // The faked clock starts there and runs on.
     const auto startAt = [&env](const QDateTime &moment) {
         QProcessEnvironment started = env;
-        started.insert(QStringLiteral("FAKETIME"),
-                       QLatin1Char('@') + moment.toTimeZone(QTimeZone("Asia/Tokyo")).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        startClockAt(started, moment);
         return started;
     };
     // Waits for one call and says whether it came at `moment` (the fake clock started
@@ -367,6 +336,11 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
                   .arg(QLatin1String(who)).arg(at, 0, 'f', 1).arg(lead));
         check(call.title == title, QStringLiteral("%1: \"%2\" with Paris's clock").arg(QLatin1String(who), call.title));
     };
+
+    if (!startAt(QDateTime::currentDateTime()).contains(QStringLiteral("FAKETIME"))) {
+        std::printf("skipped: libfaketime not found (Debian package faketime): no faked clock.\n");
+        return;
+    }
 
     // The application, open from a little before Dhuhr.
     constexpr int AppLead = 40;

@@ -7,15 +7,29 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-// A home folder of its own for the real application, with Makkah chosen by hand and the
-// first-open defaults (automatic offset with the place's zone), and the environment that
-// runs it offscreen there without a session bus.
+// A home folder of its own for the real application, with a place (Makkah unless said)
+// chosen by hand and the first-open defaults (automatic offset with the place's zone),
+// and the environment that runs it offscreen there without a session bus.
 inline QString realAppDataDir(const QTemporaryDir &home)
 {
     return home.filePath(QStringLiteral("data/Tuvalek/tuvalek"));
 }
 
-inline void writeMakkahHome(const QString &dataDir)
+// A place chosen by hand, as the location screen stores it.
+struct RealAppPlace
+{
+    const char *city;
+    const char *countryCode;
+    double latitude;
+    double longitude;
+    double altitude;
+    double utcOffset;  // hours, as stored when the place was chosen
+    const char *zone;
+};
+inline const RealAppPlace kRealAppMakkah{"Makkah", "SA", 21.42664, 39.82563, 333.0, 3.0, "Asia/Riyadh"};
+
+// The settings of a user past the first start (English, no notice) with `place`.
+inline void writeHome(const QString &dataDir, const RealAppPlace &place)
 {
     QDir().mkpath(dataDir);
     SettingsStore settings(QDir(dataDir).filePath(QStringLiteral("settings.sqlite")));
@@ -25,14 +39,19 @@ inline void writeMakkahHome(const QString &dataDir)
     settings.setInt(QStringLiteral("language_index"), 2);
     settings.setBool(QStringLiteral("show_important_notice"), false);
     settings.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
-    settings.setString(QStringLiteral("city_country"), QStringLiteral("Makkah"));
-    settings.setString(QStringLiteral("code_country"), QStringLiteral("SA"));
-    settings.setDouble(QStringLiteral("latitude"), 21.42664);
-    settings.setDouble(QStringLiteral("longitude"), 39.82563);
-    settings.setDouble(QStringLiteral("altitude"), 333.0);
-    settings.setDouble(QStringLiteral("utc_offset"), 3.0);
-    settings.setString(QStringLiteral("time_zone"), QStringLiteral("Asia/Riyadh"));
+    settings.setString(QStringLiteral("city_country"), QString::fromUtf8(place.city));
+    settings.setString(QStringLiteral("code_country"), QString::fromUtf8(place.countryCode));
+    settings.setDouble(QStringLiteral("latitude"), place.latitude);
+    settings.setDouble(QStringLiteral("longitude"), place.longitude);
+    settings.setDouble(QStringLiteral("altitude"), place.altitude);
+    settings.setDouble(QStringLiteral("utc_offset"), place.utcOffset);
+    settings.setString(QStringLiteral("time_zone"), QString::fromUtf8(place.zone));
     settings.sync();
+}
+
+inline void writeMakkahHome(const QString &dataDir)
+{
+    writeHome(dataDir, kRealAppMakkah);
 }
 
 // `loggingRules` empty: the default rules, whatever the test runner's environment says.

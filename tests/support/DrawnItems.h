@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <functional>
+
+// Every item drawn in `window` (visible and not transparent up to the window, the popup
+// layer included), depth first: what a user can see, in the order it is stacked.
+inline QList<QQuickItem *> drawnItems(const QQuickWindow &window)
+{
+    QList<QQuickItem *> items;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() == 0)
+            return;
+        items.append(item);
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    QQuickItem *content = window.contentItem();
+    walk(content->parentItem() ? content->parentItem() : content);
+    return items;
+}

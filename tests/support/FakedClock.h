@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTimeZone>
+
+// A program started with this environment sees the real clock set to `start` (in the
+// program's own zone, TZ) and running on from there, through libfaketime (Debian package
+// faketime). The monotonic clock is left alone, so the program's timers run as usual.
+// Returns false, changing nothing, where the library is missing.
+inline bool startClockAt(QProcessEnvironment &env, const QDateTime &start)
+{
+    QString library;
+    for (const QString &folder : QDir(QStringLiteral("/usr/lib")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString candidate = QStringLiteral("/usr/lib/%1/faketime/libfaketimeMT.so.1").arg(folder);
+        if (QFileInfo::exists(candidate))
+            library = candidate;
+    }
+    if (library.isEmpty())
+        return false;
+    const QByteArray zone = env.value(QStringLiteral("TZ")).toUtf8();
+    const QTimeZone programZone = zone.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(zone);
+    env.insert(QStringLiteral("LD_PRELOAD"), library);
+    env.insert(QStringLiteral("FAKETIME"),
+               QLatin1Char('@') + start.toTimeZone(programZone).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    // The sanitizers' runtime would refuse a library loaded before it.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+    return true;
+}

@@ -642,20 +642,19 @@ TEST_P(PositionRequestsByMode, AtStartUpAndOnALanguageChange)
 
 } // namespace
 
+#include "DrawnItems.h"
 #include "engine/PrayerManagement.h"
 
 namespace {
 
-// The drawn item whose property `name` holds `value`, the last one depth first (the
-// newest layer is drawn last), or none.
-QQuickItem *lastDrawnWith(QQuickItem *root, const char *name, const QVariant &value)
+// The drawn item whose property `name` holds `value` that is stacked on top of the
+// others, or none.
+QQuickItem *topmostDrawnWith(const QQuickWindow &window, const char *name, const QVariant &value)
 {
-    if (!root->isVisible() || root->opacity() == 0)
-        return nullptr;
-    QQuickItem *found = root->property(name) == value ? root : nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *inChild = lastDrawnWith(child, name, value))
-            found = inChild;
+    QQuickItem *found = nullptr;
+    for (QQuickItem *item : drawnItems(window)) {
+        if (item->property(name) == value)
+            found = item;
     }
     return found;
 }
@@ -741,7 +740,7 @@ TEST_P(FirstRunWithTheMouse, TheQuestionComesAfterTheFirstPlaceAndTakesTheClick)
     QQuickItem *paris = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         watchQuestion();
-        paris = lastDrawnWith(contentRoot(), "text", QStringLiteral("Paris, France"));
+        paris = topmostDrawnWith(*m_window, "text", QStringLiteral("Paris, France"));
         return paris != nullptr;
     }, 3000));
     clickOn(paris);
@@ -759,7 +758,7 @@ TEST_P(FirstRunWithTheMouse, TheQuestionComesAfterTheFirstPlaceAndTakesTheClick)
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
     grab(QStringLiteral("question_%1").arg(QLatin1String(c.name)));
 
-    QQuickItem *button = lastDrawnWith(contentRoot(), "label", QString::fromLatin1(c.allow ? "ALLOW" : "DONT_ALLOW"));
+    QQuickItem *button = topmostDrawnWith(*m_window, "label", QString::fromLatin1(c.allow ? "ALLOW" : "DONT_ALLOW"));
     ASSERT_NE(button, nullptr);
     // Topmost: the question alone takes a click on its button.
     QQuickItem *scope = PresentationStack::instance()->inputScope(m_window.get(), QPointF(centreOf(button)));
@@ -780,7 +779,7 @@ TEST_P(FirstRunWithTheMouse, TheQuestionComesAfterTheFirstPlaceAndTakesTheClick)
         processEvents();
     }
     EXPECT_EQ(home->promptKind(), Home::PromptKind::NoPrompt);
-    EXPECT_EQ(lastDrawnWith(contentRoot(), "label", QStringLiteral("ALLOW")), nullptr);
+    EXPECT_EQ(topmostDrawnWith(*m_window, "label", QStringLiteral("ALLOW")), nullptr);
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
@@ -817,8 +816,7 @@ TEST_F(AppWindowTest, AnAthanAlertClosedInItsMinuteStaysClosedAfterALanguageChan
     }, 5000));
     EXPECT_EQ(find<Home>()->alertTitle(), QStringLiteral("ATHAN_MAGHRIB"));
     QTest::qWait(300);
-    QQuickItem *root = m_window->contentItem();
-    QQuickItem *carryOn = lastDrawnWith(root, "label", QStringLiteral("ATHAN_CONTINUES"));
+    QQuickItem *carryOn = topmostDrawnWith(*m_window, "label", QStringLiteral("ATHAN_CONTINUES"));
     ASSERT_NE(carryOn, nullptr);
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(carryOn));
     processEvents();
@@ -836,7 +834,7 @@ TEST_F(AppWindowTest, AnAthanAlertClosedInItsMinuteStaysClosedAfterALanguageChan
     // The new tab ticks through the rest of the minute's seconds on the fixed clock.
     QTest::qWait(1500);
     EXPECT_EQ(find<Home>()->alertKind(), Home::AlertKind::None);
-    EXPECT_EQ(lastDrawnWith(m_window->contentItem(), "label", QStringLiteral("ATHAN_CONTINUES")), nullptr);
+    EXPECT_EQ(topmostDrawnWith(*m_window, "label", QStringLiteral("ATHAN_CONTINUES")), nullptr);
     grab(QStringLiteral("athan_after_language_change"));
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
     m_window.reset();

@@ -9,6 +9,7 @@
 #include "reminders/editor/ChooseSoundViewModel.h"
 #include "reminders/editor/ReminderFormViewModel.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
+#include "screens/next_prayer/TimesCalculationProgressViewModel.h"
 #include "shell/components/FontMap.h"
 #include "shell/components/LanguageManager.h"
 #include "shell/MainViewViewModel.h"
@@ -532,6 +533,30 @@ TEST_F(DesktopInputTest, EscapeClosesTheTopmostLayer)
     ASSERT_NE(PresentationStack::instance()->top(), nullptr);
     EXPECT_TRUE(PresentationStack::instance()->top()->property("visible").toBool());
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// The recomputation cover ends by itself once the times are computed: Escape leaves it be.
+// Closed by Escape it left its flag set, and the next recomputation showed no cover.
+TEST_F(DesktopInputTest, EscapeLeavesTheRecomputationCoverToEndByItself)
+{
+    ASSERT_NE(showAppWindow(), nullptr);
+    auto *home = find<RemainingPrayerTimeViewModel>();
+    ASSERT_NE(home, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        store().setBool("is_time_calculation_progress", true);
+        ASSERT_TRUE(waitFor([&] { return find<TimesCalculationProgressViewModel>() != nullptr; }));
+        pressKey(Qt::Key_Escape);
+        EXPECT_NE(find<TimesCalculationProgressViewModel>(), nullptr) << "Escape closed the cover";
+        // Its three steps of a second, then the tab's flag and the cover follow.
+        const auto ended = [&] {
+            return !store().boolValue("is_time_calculation_progress") && !home->progressCoverShown()
+                && find<TimesCalculationProgressViewModel>() == nullptr;
+        };
+        for (int wait = 0; wait < 5 && !ended(); ++wait)
+            waitFor(ended);
+        ASSERT_TRUE(ended());
+    }
 }
 
 // Ctrl+Q asks for the normal quit, whatever lies on top.

@@ -236,8 +236,10 @@ Item {
         onDismissed: vm.closeManualLocation()
     }
 
+    // It ends by itself once the times are computed (and clears its flag then).
     FullScreenCover {
         shown: vm.progressCoverShown
         source: Qt.resolvedUrl("TimesCalculationProgress.qml")
+        escapeDismisses: false
     }
 }

@@ -8,7 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "prayer_calc/tptl.h"
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 
 #include <QDir>
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "hijri/TodayHijriDate.h"
 #include "hijri/MonthGridViewModel.h"
 #include "platform/Clock.h"
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 
 #include <QDebug>
 

@@ -2,8 +2,8 @@
 
 #include "engine/hijri/CalendarDates.h"
 #include "platform/Clock.h"
-#include "shell/components/AppLanguage.h"
-#include "shell/components/LanguageManager.h"
+#include "components/AppLanguage.h"
+#include "components/LanguageManager.h"
 
 #include <QDate>
 #include <QHash>

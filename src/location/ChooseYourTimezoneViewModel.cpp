@@ -5,7 +5,7 @@
 #include "location/CitiesController.h"
 #include "engine/DarkModeManager.h"
 #include "location/HomeFunctions.h"
-#include "shell/components/Theme.h"
+#include "components/Theme.h"
 #include "platform/SettingsStore.h"
 
 #include <QDebug>

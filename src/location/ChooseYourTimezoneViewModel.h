@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/components/Theme.h"
+#include "components/Theme.h"
 #include <QAbstractListModel>
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "location/Cities.h"
-#include "shell/components/CountedListModel.h"
+#include "components/CountedListModel.h"
 
 #include <QList>
 #include <QString>

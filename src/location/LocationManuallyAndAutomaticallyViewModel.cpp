@@ -1,6 +1,6 @@
 #include "location/LocationManuallyAndAutomaticallyViewModel.h"
 #include "platform/SettingsKeys.h"
-#include "shell/components/Theme.h"
+#include "components/Theme.h"
 
 #include "platform/AppStorage.h"
 #include "location/CalculationSettingsReset.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/components/Theme.h"
+#include "components/Theme.h"
 #include "location/AutomaticLocationPanelViewModel.h"
 #include "location/CitySearchModel.h"
 #include "location/RecentLocationsModel.h"

@@ -10,9 +10,9 @@
 #include "location/HomeFunctions.h"
 #include "location/LocationDataManager.h"
 #include "location/ReverseGeocoder.h"
-#include "shell/components/Theme.h"
+#include "components/Theme.h"
 #include "platform/SettingsStore.h"
-#include "shell/components/Routes.h"
+#include "components/Routes.h"
 #include "location/TimeZoneManually.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/components/Theme.h"
+#include "components/Theme.h"
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>

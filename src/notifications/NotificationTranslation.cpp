@@ -2,7 +2,7 @@
 #include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 #include "engine/ClockTextFormat.h"
 #include "platform/SettingsStore.h"
 

@@ -3,7 +3,7 @@
 
 #include "platform/AppStorage.h"
 #include "engine/DarkModeManager.h"
-#include "shell/components/Theme.h"
+#include "components/Theme.h"
 
 SettingsFrame::Palette SettingsFrame::initialPalette(Variant variant)
 {

@@ -3,8 +3,8 @@
 #include "platform/SettingsKeys.h"
 
 #include "coordinators/StartupSettings.h"
-#include "shell/components/AppLanguage.h"
-#include "shell/components/DeviceSetting.h"
+#include "components/AppLanguage.h"
+#include "components/DeviceSetting.h"
 #include "shell/FirstLocationFix.h"
 #include "platform/SettingsStore.h"
 

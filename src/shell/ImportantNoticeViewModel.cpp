@@ -1,6 +1,6 @@
 #include "shell/ImportantNoticeViewModel.h"
 #include "platform/SettingsKeys.h"
-#include "shell/components/Theme.h"
+#include "components/Theme.h"
 
 #include "platform/AppStorage.h"
 #include "engine/DarkModeManager.h"

@@ -1,8 +1,8 @@
 #include "shell/MenuBarViewModel.h"
 #include "platform/SettingsKeys.h"
-#include "shell/components/Theme.h"
+#include "components/Theme.h"
 
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 #include "platform/AppStorage.h"
 #include "engine/DarkModeManager.h"
 #include "shell/DeviceDescription.h"

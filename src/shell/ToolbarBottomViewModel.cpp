@@ -2,7 +2,7 @@
 #include "platform/SettingsKeys.h"
 
 #include "platform/SettingsStore.h"
-#include "shell/components/Theme.h"
+#include "components/Theme.h"
 
 void ToolbarBottomViewModel::highlightCurrentList()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "location/CitySearchModel.h"
-#include "shell/components/CountedListModel.h"
+#include "components/CountedListModel.h"
 #include "world_cities/WorldCitySlots.h"
 
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "platform/SettingsStore.h"
 #include "location/LocationDataManager.h"
 #include "platform/DeviceLocationManager.h"
-#include "shell/components/SharedObjects.h"
+#include "components/SharedObjects.h"
 #include "world_cities/WorldCityKeys.h"
 #include "world_cities/WorldCitySlots.h"
 

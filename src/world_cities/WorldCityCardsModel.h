@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/components/CountedListModel.h"
+#include "components/CountedListModel.h"
 #include "world_cities/WorldCitiesManager.h"
 
 #include <QDateTime>

@@ -3,9 +3,9 @@
 #include "platform/UrlOpener.h"
 #include "about/Links.h"
 #include "about/MakerApps.h"
-#include "shell/components/LanguageManager.h"
+#include "components/LanguageManager.h"
 #include "TuvalekTest.h"
-#include "shell/components/Theme.h"
+#include "components/Theme.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

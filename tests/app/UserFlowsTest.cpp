@@ -20,8 +20,8 @@
 #include "settings/LanguageSettingsViewModel.h"
 #include "settings/PrayerTimesCalculationMethodViewModel.h"
 #include "settings/PrayerTimesCalculationViewModel.h"
-#include "shell/components/LanguageManager.h"
-#include "shell/components/AppLanguage.h"
+#include "components/LanguageManager.h"
+#include "components/AppLanguage.h"
 #include "world_cities/WorldCitiesViewModel.h"
 #include "world_cities/WorldCityCardsModel.h"
 

@@ -4,7 +4,7 @@
 #include "calendar_export/CalendarExporter.h"
 #include "engine/PrayerCalculation.h"
 #include "platform/CalendarStore.h"
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 #include "TuvalekTest.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "calendar_export/CalendarExporter.h"
 #include "platform/EdsCalendarStore.h"
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 #include "TuvalekTest.h"
 
 #include <QDir>

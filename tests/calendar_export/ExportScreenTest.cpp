@@ -1,7 +1,7 @@
 #include "CapturedLog.h"
 #include "calendar_export/CalendarExportViewModel.h"
 #include "platform/CalendarStore.h"
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 #include "TuvalekTest.h"
 
 #include <QFile>

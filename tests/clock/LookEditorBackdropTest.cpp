@@ -1,5 +1,5 @@
 #include "AppQmlEngine.h"
-#include "shell/components/FontMap.h"
+#include "components/FontMap.h"
 #include "TuvalekTest.h"
 
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "clock/LookClockViewModel.h"
 #include "clock/LookCustomizationCompViewModel.h"
 #include "clock/LookCustomizationViewModel.h"
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 
 namespace {
 

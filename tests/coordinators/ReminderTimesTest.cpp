@@ -2,7 +2,7 @@
 #include "reminders/ReminderRecord.h"
 #include "reminders/RemindersControlSound.h"
 #include "SaveTestSupport.h"
-#include "shell/components/LanguageManager.h"
+#include "components/LanguageManager.h"
 
 // A reminder's clock time at its prayer: minutes or hours before or after the athan,
 // with times that cross midnight moved to the day before or after.

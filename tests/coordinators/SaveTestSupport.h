@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 #include "platform/FakeNotificationCenter.h"
 #include "platform/SettingsStore.h"
 #include "TuvalekTest.h"

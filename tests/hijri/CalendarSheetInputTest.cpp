@@ -6,8 +6,8 @@
 #include "hijri/CalendarHijriAndGregorianViewModel.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeNotificationCenter.h"
-#include "shell/components/FontMap.h"
-#include "shell/components/LanguageManager.h"
+#include "components/FontMap.h"
+#include "components/LanguageManager.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

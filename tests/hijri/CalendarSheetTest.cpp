@@ -2,7 +2,7 @@
 #include "engine/PrayerCalculation.h"
 #include "hijri/CalendarHijriAndGregorianViewModel.h"
 #include "hijri/MonthGridViewModel.h"
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 
 #include "TuvalekTest.h"
 

@@ -2,7 +2,7 @@
 #include "engine/hijri/HijriDates.h"
 #include "hijri/LocalizedDateNames.h"
 #include "hijri/MonthGridViewModel.h"
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 
 #include "TuvalekTest.h"
 

@@ -6,7 +6,7 @@
 #include "location/RecentLocations.h"
 #include "location/RecentLocationsModel.h"
 #include "location/SearchBarListCityViewModel.h"
-#include "shell/components/LanguageManager.h"
+#include "components/LanguageManager.h"
 
 #include <QSignalSpy>
 #include <functional>

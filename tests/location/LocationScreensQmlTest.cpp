@@ -3,8 +3,8 @@
 #include "location/AutomaticLocationPanelViewModel.h"
 #include "location/ButtonLocationManuallyAndAutomaticallyViewModel.h"
 #include "location/ChooseYourTimezoneViewModel.h"
-#include "shell/components/FontMap.h"
-#include "shell/components/LanguageManager.h"
+#include "components/FontMap.h"
+#include "components/LanguageManager.h"
 #include "location/TimeZoneDstSettingsViewModel.h"
 
 #include <QElapsedTimer>

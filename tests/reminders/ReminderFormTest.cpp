@@ -1,6 +1,6 @@
 #include "reminders/editor/ChooseSoundViewModel.h"
 #include "platform/FakeAudioPlayer.h"
-#include "shell/components/LanguageManager.h"
+#include "components/LanguageManager.h"
 #include "reminders/ReminderRowsModel.h"
 #include "RemindersFixture.h"
 

@@ -1,7 +1,7 @@
 #include "reminders/ChangeOrderRemindersViewModel.h"
 #include "reminders/DeleteRemindersViewModel.h"
 #include "RemindersFixture.h"
-#include "shell/components/LanguageManager.h"
+#include "components/LanguageManager.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "PrintedLines.h"
 #include "SettingsScreensFixture.h"
 #include "settings/AdjustPrayerTimesViewModel.h"
-#include "shell/components/LanguageManager.h"
+#include "components/LanguageManager.h"
 
 #include <QSignalSpy>
 #include <limits>

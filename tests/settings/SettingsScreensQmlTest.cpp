@@ -1,5 +1,5 @@
-#include "shell/components/FontMap.h"
-#include "shell/components/LanguageManager.h"
+#include "components/FontMap.h"
+#include "components/LanguageManager.h"
 #include "SettingsScreensFixture.h"
 #include "settings/AdjustPrayerTimesViewModel.h"
 #include "settings/PrayerTimesCalculationViewModel.h"

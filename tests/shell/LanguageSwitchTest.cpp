@@ -1,4 +1,4 @@
-#include "shell/components/LanguageManager.h"
+#include "components/LanguageManager.h"
 #include "settings/LanguageSettingsViewModel.h"
 #include "settings/SettingsFrame.h"
 #include "ShellAppFixture.h"

@@ -1,5 +1,5 @@
-#include "shell/components/FontMap.h"
-#include "shell/components/LanguageManager.h"
+#include "components/FontMap.h"
+#include "components/LanguageManager.h"
 #include "ShellAppFixture.h"
 #include "location/TimeZoneDstSettingsViewModel.h"
 #include "settings/PrayerTimesCalculationViewModel.h"

@@ -2,7 +2,7 @@
 
 #include "EnabledLogs.h"
 
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 #include "shell/DeviceDescription.h"
 #include "platform/DeviceLocationManager.h"
 #include "platform/FakeNotificationCenter.h"

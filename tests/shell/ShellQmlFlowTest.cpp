@@ -1,6 +1,6 @@
 #include "AppQmlEngine.h"
-#include "shell/components/FontMap.h"
-#include "shell/components/LanguageManager.h"
+#include "components/FontMap.h"
+#include "components/LanguageManager.h"
 #include "shell/MainViewViewModel.h"
 #include "ShellAppFixture.h"
 

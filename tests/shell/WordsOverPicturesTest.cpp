@@ -1,8 +1,8 @@
 #include "AppQmlEngine.h"
 #include "platform/HeadingSource.h"
-#include "shell/components/AppLanguage.h"
-#include "shell/components/FontMap.h"
-#include "shell/components/LanguageManager.h"
+#include "components/AppLanguage.h"
+#include "components/FontMap.h"
+#include "components/LanguageManager.h"
 #include "TuvalekTest.h"
 
 #include <QQmlComponent>

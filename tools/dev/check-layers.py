@@ -9,7 +9,7 @@ the build writes it. The layers, bottom up:
 
   0  platform/ (tuvalek_platform), prayer_calc/
   1  engine/ with engine/hijri/ (tuvalek_engine: computation only)
-  2  shell/components/ (shared views, theme, route table)
+  2  components/ (shared views, theme, route table)
   3  the features (location/, settings/, notifications/, reminders/, hijri/, ...)
   4  coordinators/ (what ties features together)
   5  shell/, screens/ (the application's screens and frame)
@@ -17,9 +17,8 @@ the build writes it. The layers, bottom up:
 
 A file may include headers of its own layer or lower. Within a layer, folders may use
 one another, but never in a cycle; every directory counts as a folder of its own
-(shell/ and shell/components/, reminders/ and reminders/editor/, engine/ and
-engine/hijri/), and a folder is one layer. Headers not listed for any library take the layer
-of their folder.
+(reminders/ and reminders/editor/, engine/ and engine/hijri/), and a folder is one
+layer. Headers not listed for any library take the layer of their folder.
 """
 import os
 import re
@@ -28,7 +27,7 @@ import sys
 FOLDER_LAYERS = [
     ("platform", 0), ("prayer_calc", 0),
     ("engine", 1),
-    ("shell/components", 2),
+    ("components", 2),
     ("coordinators", 4),
     ("shell", 5), ("screens", 5),
     ("app", 6), ("notifier_app", 6),

@@ -8,11 +8,11 @@
 //
 // Exits non-zero when a screen fails to load or render, or when QML printed any warning.
 
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 #include "platform/Clock.h"
-#include "shell/components/DeviceSetting.h"
-#include "shell/components/FontMap.h"
-#include "shell/components/LanguageManager.h"
+#include "components/DeviceSetting.h"
+#include "components/FontMap.h"
+#include "components/LanguageManager.h"
 #include "platform/SettingsStore.h"
 #include "Shots.h"
 

@@ -1,7 +1,7 @@
 #include "screens/next_prayer/TimesCalculationProgressViewModel.h"
 
 #include "screens/next_prayer/NextPrayerKeys.h"
-#include "shell/components/DeviceSetting.h"
+#include "components/DeviceSetting.h"
 
 TimesCalculationProgressViewModel::TimesCalculationProgressViewModel(QObject *parent)
     : QObject(parent)

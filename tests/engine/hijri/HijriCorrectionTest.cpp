@@ -2,9 +2,9 @@
 #include "hijri/HijriCalendarViewModel.h"
 #include "engine/hijri/HijriCorrection.h"
 #include "hijri/LocalizedDateNames.h"
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 
-#include "shell/components/LanguageManager.h"
+#include "components/LanguageManager.h"
 #include "TuvalekTest.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 
 #include "engine/hijri/HijriCorrection.h"
 #include "screens/prayer_times/PrayerTimesViewModel.h"
-#include "shell/components/LanguageManager.h"
+#include "components/LanguageManager.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeNotificationCenter.h"
-#include "shell/components/AppLanguage.h"
-#include "shell/components/FontMap.h"
+#include "components/AppLanguage.h"
+#include "components/FontMap.h"
 
 #include <functional>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "shell/components/ButtonToggleViewModel.h"
+#include "components/ButtonToggleViewModel.h"
 
 ButtonToggleViewModel::ButtonToggleViewModel(QObject *parent)
     : QObject(parent), m_fillColor(QString::fromLatin1(kInitialFillColor))

@@ -1,4 +1,4 @@
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 
 #include <QJSEngine>
 

@@ -1,4 +1,4 @@
-#include "shell/components/DeviceSetting.h"
+#include "components/DeviceSetting.h"
 
 #include <QGuiApplication>
 #include <QInputDevice>

@@ -1,4 +1,4 @@
-#include "shell/components/FontMap.h"
+#include "components/FontMap.h"
 #include "platform/LogCategories.h"
 
 #include <QDebug>

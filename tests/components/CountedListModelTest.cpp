@@ -1,4 +1,4 @@
-#include "shell/components/CountedListModel.h"
+#include "components/CountedListModel.h"
 
 #include "TuvalekTest.h"
 

@@ -1,7 +1,7 @@
-#include "shell/components/LanguageManager.h"
+#include "components/LanguageManager.h"
 #include "platform/LogCategories.h"
 
-#include "shell/components/AppLanguage.h"
+#include "components/AppLanguage.h"
 #include "platform/SettingsKeys.h"
 
 #include "platform/AppStorage.h"

@@ -1,4 +1,4 @@
-#include "shell/components/ShowingIconPlayerComViewModel.h"
+#include "components/ShowingIconPlayerComViewModel.h"
 
 namespace {
 QString frame(int number)

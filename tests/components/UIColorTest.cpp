@@ -1,4 +1,4 @@
-#include "shell/components/UIColor.h"
+#include "components/UIColor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "shell/components/AppLanguage.h"
-#include "shell/components/LanguageManager.h"
+#include "components/AppLanguage.h"
+#include "components/LanguageManager.h"
 #include "TuvalekTest.h"
 
 #include <QCoreApplication>

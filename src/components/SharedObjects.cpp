@@ -1,4 +1,4 @@
-#include "shell/components/SharedObjects.h"
+#include "components/SharedObjects.h"
 
 #include "platform/DeviceLocationManager.h"
 

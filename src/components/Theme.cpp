@@ -1,4 +1,4 @@
-#include "shell/components/Theme.h"
+#include "components/Theme.h"
 
 #include "engine/DarkModeManager.h"
 #include "platform/AppStorage.h"

@@ -1,4 +1,4 @@
-#include "shell/components/Theme.h"
+#include "components/Theme.h"
 
 #include "TuvalekTest.h"
 

@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include "shell/components/ViewTimer.h"
+#include "components/ViewTimer.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,5 +1,5 @@
-#include "shell/components/ButtonToggleViewModel.h"
-#include "shell/components/ShowingIconPlayerComViewModel.h"
+#include "components/ButtonToggleViewModel.h"
+#include "components/ShowingIconPlayerComViewModel.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

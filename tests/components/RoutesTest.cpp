@@ -1,4 +1,4 @@
-#include "shell/components/Routes.h"
+#include "components/Routes.h"
 
 #include "TuvalekTest.h"
 

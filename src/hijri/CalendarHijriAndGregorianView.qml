@@ -187,6 +187,8 @@ Item {
                 Grid {
                     id: times
                     objectName: "chosenDayTimes"
+                    // The lowest baseline of the cells' texts, from the top of a cell.
+                    property real textBaseline: 0
                     columns: 4
                     rowSpacing: 14
                     columnSpacing: 20
@@ -199,13 +201,24 @@ Item {
                             { text: vm.dhuhrTime, time: true }, { text: "Dhuhr", time: false },
                             { text: vm.ishaaTime, time: true }, { text: "Ishaa", time: false }
                         ]
-                        Text {
+                        // Every cell puts its text on the grid's one baseline: a name in
+                        // Arabic letters stands taller than the digits beside it.
+                        Item {
                             required property var modelData
-                            horizontalAlignment: Text.AlignLeft
-                            text: modelData.time ? modelData.text : qsTrId(modelData.text)
-                            font: FontMap.font("Roboto-Regular", 18)
-                            color: UIColor.initWithHex(root.textColor, 1.0)
-                            opacity: modelData.time ? 1.0 : 0.8
+                            property alias text: label.text
+                            implicitWidth: label.implicitWidth
+                            implicitHeight: times.textBaseline + label.implicitHeight - label.baselineOffset
+                            Text {
+                                id: label
+                                y: times.textBaseline - baselineOffset
+                                horizontalAlignment: Text.AlignLeft
+                                text: modelData.time ? modelData.text : qsTrId(modelData.text)
+                                font: FontMap.font("Roboto-Regular", 18)
+                                color: UIColor.initWithHex(root.textColor, 1.0)
+                                opacity: modelData.time ? 1.0 : 0.8
+                                onBaselineOffsetChanged: times.textBaseline = Math.max(times.textBaseline, baselineOffset)
+                                Component.onCompleted: times.textBaseline = Math.max(times.textBaseline, baselineOffset)
+                            }
                         }
                     }
                 }

@@ -253,6 +253,36 @@ TEST_F(CalendarSheetInputTest, EveryDayAndTimeIsWithinReachInALowWindow)
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }
 
+// Each time and its prayer's name stand on one line, their letters on one baseline,
+// whatever the fonts the language draws them in (Arabic names are taller than the
+// Latin digits of the times).
+TEST_F(CalendarSheetInputTest, TimesAndTheirNamesStandOnOneLine)
+{
+    for (const int language : {2, 1}) {
+        SCOPED_TRACE(language);
+        CalendarHijriAndGregorianViewModel *sheet = openSheet(language, 390, 844);
+        ASSERT_NE(sheet, nullptr) << m_warnings.join(u'\n').toStdString();
+        QQuickItem *times = named(QStringLiteral("chosenDayTimes"));
+        ASSERT_NE(times, nullptr);
+        const QList<QQuickItem *> cells = times->childItems();
+        ASSERT_GE(cells.size(), 12);
+        for (int i = 0; i < 12; i += 2) {
+            // The text drawn in the cell, which may wrap it.
+            const auto baseline = [](QQuickItem *cell) {
+                QQuickItem *text = cell;
+                for (QQuickItem *child : cell->childItems()) {
+                    if (child->inherits("QQuickText"))
+                        text = child;
+                }
+                return text->mapToScene(QPointF(0, text->baselineOffset())).y();
+            };
+            EXPECT_NEAR(baseline(cells[i]), baseline(cells[i + 1]), 1.0)
+                << cells[i]->property("text").toString().toStdString() << " / "
+                << cells[i + 1]->property("text").toString().toStdString();
+        }
+    }
+}
+
 // The title of the shown month stays clear of the arrows and of the way back to today,
 // whatever the months' names: a year of months on the Hijri tab in each language, in a
 // narrow, the usual and a wide window, and on the Gregorian tab in English and Arabic.

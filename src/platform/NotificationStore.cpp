@@ -389,7 +389,9 @@ void NotificationStore::readLayout()
 
 void NotificationStore::retryWritable(qint64 atMsecs)
 {
-    if (m_access == Access::ReadWrite || m_filePath.isEmpty())
+    // Only a file that could be read: a store in memory holds what was armed since, which
+    // a file opened now would not, and the next start opens the file anyway.
+    if (m_access != Access::ReadOnly)
         return;
     if (m_lastRetryMsecs != 0 && atMsecs - m_lastRetryMsecs < RetryWritableMsecs && atMsecs >= m_lastRetryMsecs)
         return;
@@ -403,8 +405,7 @@ void NotificationStore::retryWritable(qint64 atMsecs)
         if (!damageOf(*db).isEmpty() || sqlite3_db_readonly(db->getHandle(), "main") == 1)
             return;
         applySchema(*db);
-        // What memory held (nothing armed can be there: arming needs the file) is the
-        // permission decision, kept by the side file too.
+        // What was decided meanwhile is in the side file, folded in at the next claim.
         m_db = std::move(db);
         m_access = Access::ReadWrite;
         m_accessProblem.clear();

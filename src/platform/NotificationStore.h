@@ -144,7 +144,7 @@ private:
     // The side file: opened when it exists (or made, with `create`); memory when it
     // cannot be had. Null without it.
     SQLite::Database *ledger(bool create) const;
-    // Once a minute at most: a store that is not ReadWrite tries to become it again.
+    // Once a minute at most: a store that could only read its file tries to write it again.
     void retryWritable(qint64 atMsecs);
     Claim claimDueInFile(const QList<Row> &rows, qint64 nowSecs, qint64 oldestSecs, qint64 claimedAtMsecs);
     Claim claimDueInLedger(qint64 nowSecs, qint64 oldestSecs, qint64 claimedAtMsecs);

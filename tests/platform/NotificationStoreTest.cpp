@@ -440,6 +440,12 @@ TEST_F(NotificationStoreTest, UnwritableFolderFallsBackToMemory)
     EXPECT_NE(printed.find("in memory"), std::string::npos) << printed;
     EXPECT_EQ(store.add(storedRequest(QStringLiteral("A"), at(2026, 3, 10, 13, 0)), Noon), NotificationStore::AddOutcome::Armed);
     EXPECT_EQ(store.pending().size(), 1);
+
+    // The folder becomes possible later: what memory holds stays armed and is delivered.
+    ASSERT_TRUE(QFile::remove(tempPath(QStringLiteral("blocker"))));
+    EXPECT_TRUE(store.claimDue(at(2026, 3, 10, 12, 30), LongAgo, 60LL * 60 * 1000).due.isEmpty());
+    EXPECT_EQ(identifiers(store.claimDue(at(2026, 3, 10, 13, 0), LongAgo, 2LL * 60 * 60 * 1000).due),
+              QStringList{"A"});
 }
 
 TEST_F(NotificationStoreTest, ReplacementSwapsThePendingSetInOneWrite)
@@ -696,4 +702,31 @@ TEST_F(NotificationStoreTest, FileThatCannotBeWrittenIsStillDeliveredOnce)
         EXPECT_EQ(later.outcomeOf(QStringLiteral("asr"))->outcome, QStringLiteral("delivered"));
         EXPECT_EQ(later.authorization(), AuthorizationStatus::Denied);
     }
+}
+
+// A store that could only read its file (a read-only folder) writes it again once it can:
+// within a minute of the folder becoming writable, new requests are armed in the file.
+TEST_F(NotificationStoreTest, FileReadOnlyAtOpenIsWrittenAgainOnceItCanBe)
+{
+    const QString dir = tempPath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString path = dir + "/notifications.sqlite";
+    NotificationStore(path).add(storedRequest(QStringLiteral("armed"), at(2026, 3, 10, 12, 31)), Noon);
+
+    FaultyFileSystem files(dir);
+    files.setFault(FaultyFileSystem::Fault::ReadOnlyFolder);
+    PrintedLines printed;
+    NotificationStore store(path);
+    ASSERT_EQ(store.access(), NotificationStore::Access::ReadOnly);
+    EXPECT_EQ(store.add(storedRequest(QStringLiteral("new"), at(2026, 3, 10, 15, 52)), Noon),
+              NotificationStore::AddOutcome::Failed);
+    EXPECT_TRUE(store.claimDue(Noon, LongAgo, 1000).due.isEmpty());
+
+    files.setFault(FaultyFileSystem::Fault::None);
+    EXPECT_TRUE(store.claimDue(at(2026, 3, 10, 12, 1), LongAgo, 61000).due.isEmpty());
+    EXPECT_EQ(store.access(), NotificationStore::Access::ReadWrite);
+    EXPECT_EQ(store.add(storedRequest(QStringLiteral("new"), at(2026, 3, 10, 15, 52)), Noon),
+              NotificationStore::AddOutcome::Armed);
+    EXPECT_EQ(identifiers(NotificationStore(path).pending()), (QStringList{"armed", "new"}));
+    printed.take();
 }

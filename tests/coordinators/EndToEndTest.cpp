@@ -333,6 +333,7 @@ TEST_F(EndToEndTest, AthansRingAtThePlacesMomentWhateverTheDevicesZone)
         const char *deviceZone;
         QDate day;
         QTime placeNow;  // when the application arms the week
+        int hijriCorrection = 0;
     } cases[] = {
         // 17:30 in Paris is 01:30 of the next day in Tokyo.
         {&kParis, "Asia/Tokyo", QDate(2026, 12, 13), QTime(17, 30)},
@@ -343,6 +344,9 @@ TEST_F(EndToEndTest, AthansRingAtThePlacesMomentWhateverTheDevicesZone)
         // Paris puts its clocks forward at 02:00 that night, and back at 03:00 in October.
         {&kParis, "Asia/Tokyo", QDate(2026, 3, 29), QTime(0, 30)},
         {&kParis, "America/New_York", QDate(2026, 10, 25), QTime(0, 30)},
+        // A day the user's Hijri correction makes the first of Ramadan (Isha later), the
+        // device still on the day before.
+        {&kMakkah, "America/New_York", QDate(2026, 2, 17), QTime(1, 0), 1},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -355,6 +359,11 @@ TEST_F(EndToEndTest, AthansRingAtThePlacesMomentWhateverTheDevicesZone)
         const QDateTime armedAt = placeZone.instantOf(c.day, c.placeNow);
         clock().setNow(armedAt.toTimeZone(deviceZone));
         storePlace(store(), *c.place, placeZone.offsetHoursAt(armedAt));
+        store().setInt("value_day_hijri", c.hijriCorrection);
+        if (c.hijriCorrection != 0) {
+            ASSERT_TRUE(PrayerCalculation::isRamadan(c.day, c.hijriCorrection));
+            ASSERT_FALSE(PrayerCalculation::isRamadan(c.day, 0));
+        }
         store().setInt("save_alarm_state", 1);
 
         const QString file = tempPath(QStringLiteral("case%1.sqlite").arg(n++));

@@ -9,12 +9,60 @@
 
 namespace {
 
+// How many of a batch failed, and why (each reason once, in the order met).
+struct ArmFailures
+{
+    qsizetype failed = 0;
+    QStringList reasons;
+
+    explicit ArmFailures(const QStringList &addErrors)
+    {
+        for (const QString &addError : addErrors) {
+            if (addError.isEmpty())
+                continue;
+            ++failed;
+            if (!reasons.contains(addError))
+                reasons.append(addError);
+        }
+    }
+    QString why() const { return reasons.join(QStringLiteral("; ")); }
+};
+
+// One line for a batch, however many of it failed.
 void printAddErrors(const QStringList &addErrors)
 {
-    for (const QString &addError : addErrors) {
-        if (!addError.isEmpty()) {
-            qCWarning(lcNotifications).noquote() << "Cannot arm a notification:" << addError;
-        }
+    const ArmFailures failures(addErrors);
+    if (failures.failed == 1)
+        qCWarning(lcNotifications).noquote() << "Cannot arm a notification:" << failures.why();
+    else if (failures.failed > 1)
+        qCWarning(lcNotifications).noquote()
+            << QStringLiteral("Cannot arm %1 notifications: %2").arg(failures.failed).arg(failures.why());
+}
+
+// What a run armed, said once its write has answered.
+void printRunOutcome(const QDate &first, const QDate &last, const QStringList &addErrors)
+{
+    if (!first.isValid() || !last.isValid()) {
+        printAddErrors(addErrors);
+        return;
+    }
+    const QString days = QStringLiteral("from %1 to %2").arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate));
+    const ArmFailures failures(addErrors);
+    if (failures.failed == 0) {
+        qCInfo(lcNotifications).noquote() << "Prayer notifications armed" << days;
+    } else if (failures.failed == addErrors.size()) {
+        qCWarning(lcNotifications).noquote()
+            << QStringLiteral("Prayer notifications %1 not armed: none of the %2 could be stored (%3).")
+                   .arg(days)
+                   .arg(failures.failed)
+                   .arg(failures.why());
+    } else {
+        qCWarning(lcNotifications).noquote()
+            << QStringLiteral("Prayer notifications armed %1, except %2 of %3 that could not be stored (%4).")
+                   .arg(days)
+                   .arg(failures.failed)
+                   .arg(addErrors.size())
+                   .arg(failures.why());
     }
 }
 
@@ -89,8 +137,10 @@ void SavePrayer::beginReplacingRun()
     m_replacing = true;
 }
 
-void SavePrayer::finishRun()
+void SavePrayer::finishRun(const QDate &first, const QDate &last)
 {
+    m_firstRunDay = first;
+    m_lastRunDay = last;
     m_finished = true;
     replaceWhenDone();
 }
@@ -130,5 +180,7 @@ void SavePrayer::replaceWhenDone()
             NotificationDateComponents::atOffset(t.instant().addSecs(60), t.utcOffsetSeconds);
         m_gathered.append(NotificationScheduler::noticeRequest(m_lastDay, at, *this));
     }
-    m_center->replacePendingRequests(m_gathered, printAddErrors);
+    m_center->replacePendingRequests(m_gathered, [first = m_firstRunDay, last = m_lastRunDay](const QStringList &errors) {
+        printRunOutcome(first, last, errors);
+    });
 }

@@ -60,8 +60,9 @@ public:
     // application one minute after the last of them. Without it (a day scheduled on its
     // own), each day's requests are added as they come.
     void beginReplacingRun();
-    // No more days come in this run.
-    void finishRun();
+    // No more days come in this run, which covered `first` to `last`: once its write has
+    // answered, one line says what it armed (or, when nothing could be stored, why).
+    void finishRun(const QDate &first = {}, const QDate &last = {});
     // A day's requests from the scheduler.
     void arm(const DayHandOver &day, const QList<NotificationRequest> &requests, NotificationCenter &center);
 
@@ -84,6 +85,8 @@ private:
     bool m_anyGranted = false;
     int m_outstanding = 0;  // permission answers still to come
     QList<NotificationRequest> m_gathered;
+    QDate m_firstRunDay;
+    QDate m_lastRunDay;
     // The texts of the notice: those of the run's last day.
     DayHandOver m_lastDay;
 };

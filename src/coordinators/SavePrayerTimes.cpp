@@ -100,9 +100,7 @@ void SavePrayerTimes::saveDays(const QDate &first, int days)
     m_store->setInt(Keys::SaveLastDay.key, storedDay);
     m_store->setInt(Keys::SaveLastMonth.key, storedMonth);
     m_store->setInt(QStringLiteral("save_alarm_state"), 0);
-    save->finishRun();
-    qCInfo(lcNotifications).noquote() << "Prayer notifications armed from" << first.toString(Qt::ISODate) << "to"
-                                      << last.toString(Qt::ISODate);
+    save->finishRun(first, last);
 }
 
 void SavePrayerTimes::savePrayerTimesForDays(int days)

@@ -2,6 +2,7 @@
 #include "platform/SettingsStore_p.h"
 
 #include "platform/LogCategories.h"
+#include "platform/StorageFault.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -259,7 +260,7 @@ public:
             db->exec("PRAGMA wal_checkpoint(PASSIVE)");
         } catch (const SQLite::Exception &e) {
             // The commits are in the log already; only their copy into the file waits.
-            const QString why = QString::fromUtf8(e.what());
+            const QString why = StorageFault::describe(e, path);
             if (noteState(stateOf(e), why))
                 qCWarning(lcSettings).noquote() << QStringLiteral("Settings store %1: cannot flush to the disk (%2).")
                                             .arg(QDir::toNativeSeparators(path), why);
@@ -448,9 +449,10 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason,
         close();
         return Outcome::Unusable;
     } catch (const SQLite::Exception &e) {
-        *reason = QString::fromUtf8(e.what());
-        close();
         const int code = e.getErrorCode() & 0xff;
+        *reason = code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? QString::fromUtf8(e.what())
+                                                                   : StorageFault::describe(e, path);
+        close();
         // Only damage moves a file aside. An empty or absent file that fails is the
         // folder's fault.
         if (!hadContent)
@@ -521,28 +523,15 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::readWithoutWriting(QString *
 SettingsStore::SaveState SettingsStoreBackend::stateOf(const SQLite::Exception &e) const
 {
     const int extended = e.getExtendedErrorCode() > 0 ? e.getExtendedErrorCode() : e.getErrorCode();
-    // The log's shared index grows by writing into each new page; that fails for want
-    // of space.
-    if (extended == SQLITE_IOERR_SHMSIZE)
+    switch (StorageFault::kindOf(extended, path)) {
+    case StorageFault::Kind::DiskFull:
         return SettingsStore::SaveState::DiskFull;
-    switch (extended & 0xff) {
-    case SQLITE_FULL:
-        return SettingsStore::SaveState::DiskFull;
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-    case SQLITE_CANTOPEN:
+    case StorageFault::Kind::ReadOnly:
         return SettingsStore::SaveState::ReadOnly;
-    case SQLITE_IOERR: {
-        // A full disk often shows as an I/O error (the log's index cannot grow).
-        const QStorageInfo volume(QFileInfo(path).absolutePath());
-        if (volume.isValid() && volume.bytesAvailable() == 0)
-            return SettingsStore::SaveState::DiskFull;
-        return SettingsStore::SaveState::NotSaving;
+    case StorageFault::Kind::Other:
+        break;
     }
-    default:
-        return SettingsStore::SaveState::NotSaving;
-    }
+    return SettingsStore::SaveState::NotSaving;
 }
 
 bool SettingsStoreBackend::noteState(SettingsStore::SaveState newState, const QString &why)
@@ -744,7 +733,7 @@ bool SettingsStoreBackend::writeRow(const QString &key, const StoredValue &value
     } catch (const std::exception &e) {
         // The value stays in memory. One line when saving stops (not one per write while
         // the disk stays full); the screen says it through saveState().
-        const QString why = QString::fromUtf8(e.what());
+        const QString why = StorageFault::describe(e, path);
         const auto *sqliteError = dynamic_cast<const SQLite::Exception *>(&e);
         const SettingsStore::SaveState newState =
             sqliteError ? stateOf(*sqliteError) : SettingsStore::SaveState::NotSaving;

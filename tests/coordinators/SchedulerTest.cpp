@@ -341,7 +341,7 @@ int occurrences(const std::string &text, const std::string &part)
     return n;
 }
 
-TEST_F(SchedulerTest, FailedAddIsPrintedAndStillCounted)
+TEST_F(SchedulerTest, FailedAddIsPrintedOnceAndStillCounted)
 {
     center().setAddError("disk full");
     auto save = newSave();
@@ -349,7 +349,40 @@ TEST_F(SchedulerTest, FailedAddIsPrintedAndStillCounted)
     EXPECT_EQ(save->count, 6);
     PrintedLines printed(QtWarningMsg);
     processEvents();
-    EXPECT_EQ(printed.lines().count("Cannot arm a notification: disk full"), 6) << printed.lines().join(u'\n').toStdString();
+    EXPECT_EQ(printed.lines(), QStringList{"Cannot arm 6 notifications: disk full"});
+}
+
+// A week whose write fails says so in one line, with the reason, and does not say that
+// it was armed; one that succeeds says what it armed once the write has answered.
+TEST_F(SchedulerTest, WeekSaysWhatWasArmedOnceTheWriteAnswers)
+{
+    const struct
+    {
+        const char *addError;
+        QStringList lines;
+    } cases[] = {
+        {"", {"Prayer notifications armed from 2026-03-10 to 2026-03-16"}},
+        {"The notification store cannot be written: the disk holding /home/amina/.local/share is full",
+         {"Prayer notifications from 2026-03-10 to 2026-03-16 not armed: none of the 43 could be stored (The "
+          "notification store cannot be written: the disk holding /home/amina/.local/share is full)."}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.addError);
+        center().clearRecords();
+        center().setAddError(QString::fromLatin1(c.addError));
+        auto save = newSave();
+        save->beginReplacingRun();
+        for (int i = 0; i < 7; ++i)
+            save->authorizationCompletion(true, QString(), day(kTuesdayDay + i, "Tuesday"));
+        EnabledLogs informational("tuvalek.notifications.info=true");
+        captureLog();
+        save->finishRun(QDate(2026, 3, kTuesdayDay), QDate(2026, 3, kTuesdayDay + 6));
+        EXPECT_EQ(capturedLog(), std::string()) << "nothing is said before the write answers";
+        captureLog();
+        processEvents();
+        const std::string printed = capturedLog();
+        EXPECT_EQ(QString::fromStdString(printed).split(u'\n', Qt::SkipEmptyParts), c.lines) << printed;
+    }
 }
 
 // On the desktop's centre a run's requests are stored in one write: the past ones are
@@ -387,7 +420,8 @@ TEST_F(SchedulerTest, RunOnTheDesktopCentreIsArmedWholeOrNotAtAll)
     processEvents();
     out = printed->lines().join(u'\n').toStdString();
     EXPECT_EQ(save->count, 12);
-    EXPECT_EQ(occurrences(out, "Cannot arm a notification: "), 6) << out;
+    EXPECT_EQ(occurrences(out, "Cannot arm 6 notifications: "), 1) << out;
+    EXPECT_EQ(occurrences(out, "Cannot arm"), 1) << out;
     EXPECT_EQ(NotificationStore(file).pending().size(), 3);
 }
 

@@ -91,7 +91,7 @@ TEST_F(SettingsStoreFaultsTest, SoundFileThatCannotBeWrittenKeepsTheUsersSetting
         // chmod 0444, or a file of another user that this one may read.
         {"read-only file", FaultyFileSystem::Fault::ReadOnlyFile, SaveState::ReadOnly, "read-only"},
         {"read-only folder", FaultyFileSystem::Fault::ReadOnlyFolder, SaveState::ReadOnly, "cannot be written"},
-        {"full disk at start-up", FaultyFileSystem::Fault::DiskFull, SaveState::DiskFull, "disk I/O error"},
+        {"full disk at start-up", FaultyFileSystem::Fault::DiskFull, SaveState::DiskFull, "is full"},
     };
     int n = 0;
     for (const Case &c : cases) {

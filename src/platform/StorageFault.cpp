@@ -1,0 +1,68 @@
+#include "platform/StorageFault.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace StorageFault {
+
+Kind kindOf(int extendedCode, const QString &filePath)
+{
+    // The log's shared index grows by writing into each new page; that fails for want
+    // of space.
+    if (extendedCode == SQLITE_IOERR_SHMSIZE)
+        return Kind::DiskFull;
+    switch (extendedCode & 0xff) {
+    case SQLITE_FULL:
+        return Kind::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+        return Kind::ReadOnly;
+    case SQLITE_IOERR: {
+        // A full disk often shows as an I/O error.
+        const QStorageInfo volume(QFileInfo(filePath).absolutePath());
+        if (volume.isValid() && volume.bytesAvailable() == 0)
+            return Kind::DiskFull;
+        return Kind::Other;
+    }
+    default:
+        return Kind::Other;
+    }
+}
+
+QString describe(int extendedCode, const QString &sqliteText, const QString &filePath)
+{
+    const QString folder = QDir::toNativeSeparators(QFileInfo(filePath).absolutePath());
+    switch (kindOf(extendedCode, filePath)) {
+    case Kind::DiskFull:
+        return QStringLiteral("the disk holding %1 is full").arg(folder);
+    case Kind::ReadOnly:
+        if ((extendedCode & 0xff) == SQLITE_CANTOPEN && !QFileInfo(folder).isDir())
+            return QStringLiteral("the folder %1 does not exist and cannot be made").arg(folder);
+        if ((extendedCode & 0xff) == SQLITE_CANTOPEN)
+            return QStringLiteral("the folder %1 cannot be written (read-only, or another user's)").arg(folder);
+        return QStringLiteral("%1 cannot be written (the file or its folder is read-only)")
+            .arg(QDir::toNativeSeparators(filePath));
+    case Kind::Other:
+        break;
+    }
+    return QStringLiteral("%1, in %2").arg(sqliteText, QDir::toNativeSeparators(filePath));
+}
+
+QString describe(const std::exception &error, const QString &filePath)
+{
+    const QString words = QString::fromUtf8(error.what());
+    const auto *sqliteError = dynamic_cast<const SQLite::Exception *>(&error);
+    if (!sqliteError)
+        return words;
+    const int code = sqliteError->getExtendedErrorCode() > 0 ? sqliteError->getExtendedErrorCode()
+                                                              : sqliteError->getErrorCode();
+    return describe(code, words, filePath);
+}
+
+} // namespace StorageFault

@@ -12,6 +12,7 @@
 #include "platform/LinuxAudioPlayer.h"
 #include "platform/LinuxNotificationCenter.h"
 #include "platform/NotificationStore.h"
+#include "platform/QuitOnSignals.h"
 #include "platform/RuntimeFolder.h"
 
 #include <QCommandLineParser>
@@ -26,14 +27,20 @@
 
 namespace {
 
+// How long a quit asked by a signal waits for the notification service's answers: well
+// within the quit's watchdog.
+constexpr int FinishDeliveriesMsecs = 5000;
+
 // Lets the last notification reach the server and its sound finish before a --once
-// run exits, within a limit.
-void waitUntilIdle(const DesktopNotifier &notifier, const AudioPlayer &player, int limitMsecs)
+// run exits, within a limit; a quit signal ends the wait for the sound.
+void waitUntilIdle(const DesktopNotifier &notifier, const AudioPlayer &player, int limitMsecs,
+                   const QuitOnSignals &quit)
 {
     QEventLoop loop;
     QTimer poll;
     QTimer limit;
     limit.setSingleShot(true);
+    QObject::connect(&quit, &QuitOnSignals::quitRequested, &loop, &QEventLoop::quit);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (notifier.pendingCalls() == 0 && !player.isPlaying())
             loop.quit();
@@ -52,6 +59,8 @@ int main(int argc, char *argv[])
 {
     LinuxAudioPlayer::selectGStreamerBackend();
     QCoreApplication app(argc, argv);
+    // A service stop, a logout or Ctrl+C: the delivery under way is finished first.
+    QuitOnSignals quitOnSignals;
     // The same names as the application, so both find the same data folder.
     QCoreApplication::setOrganizationName(QStringLiteral("Tuvalek"));
     QCoreApplication::setApplicationName(QStringLiteral("tuvalek"));
@@ -125,10 +134,13 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(once)) {
         center.deliverDue();
-        waitUntilIdle(notifier, player, 10 * 60 * 1000);
+        waitUntilIdle(notifier, player, 10 * 60 * 1000, quitOnSignals);
+        center.finishDeliveries(FinishDeliveriesMsecs);
         return 0;
     }
 
     center.startDispatching();
-    return app.exec();
+    const int status = app.exec();
+    center.finishDeliveries(FinishDeliveriesMsecs);
+    return status;
 }

@@ -51,8 +51,23 @@ void FakeDesktopNotifier::show(const QString &title, const QString &body, ShowCo
     const QString error = m_failure;
     if (error.isEmpty())
         m_shown.append({title, body});
+    if (m_hold) {
+        m_held.append({completion, error});
+        return;
+    }
     if (completion)
         QMetaObject::invokeMethod(this, [completion, error] { completion(error); }, Qt::QueuedConnection);
+}
+
+void FakeDesktopNotifier::answerHeld()
+{
+    const auto held = std::exchange(m_held, {});
+    for (const auto &[completion, error] : held) {
+        if (completion)
+            completion(error);
+    }
+    if (!held.isEmpty())
+        emit idle();
 }
 
 void DBusDesktopNotifier::show(const QString &title, const QString &body, ShowCompletion completion)

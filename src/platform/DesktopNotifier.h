@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // Shows a notification on the desktop, now. (Scheduling and permission belong to
 // NotificationCenter; this is only the last step of a delivery.)
@@ -71,9 +72,16 @@ public:
     // A non-empty error makes every later show fail with it.
     void setFailure(const QString &error) { m_failure = error; }
     int attempts() const { return m_attempts; }
+    // While held, a show is recorded but its answer waits for answerHeld(), as from a
+    // notification service that answers late (or, never released, not at all).
+    void setHoldAnswers(bool hold) { m_hold = hold; }
+    void answerHeld();
+    int pendingCalls() const override { return int(m_held.size()); }
 
 private:
     QList<Shown> m_shown;
     QString m_failure;
     int m_attempts = 0;
+    bool m_hold = false;
+    QList<std::pair<ShowCompletion, QString>> m_held;
 };

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMetaObject>
@@ -184,10 +185,16 @@ int LinuxNotificationCenter::deliverDue()
         if (allowed) {
             const qint64 row = claim.dueRows.value(i, -1);
             QPointer<LinuxNotificationCenter> self(this);
+            // Delivered only once the desktop has answered: a process that ends before the
+            // answer leaves the request "sending", and the next start offers it again.
             m_notifier.show(request.title, request.body, [self, row, title = request.title](const QString &error) {
-                if (error.isEmpty() || !self)
+                if (!self)
                     return;
                 const qint64 at = Clock::instance().now().toMSecsSinceEpoch();
+                if (error.isEmpty()) {
+                    self->m_store->recordShown(row, at);
+                    return;
+                }
                 if (self->m_store->recordFailure(row, error, at)) {
                     qCWarning(lcNotifications).noquote()
                         << QStringLiteral("Notification %1 not shown (%2); trying again each minute for %3 minutes.")
@@ -207,6 +214,9 @@ int LinuxNotificationCenter::deliverDue()
                     m_player.play(name);
                 soundStarted = true;
             }
+        } else {
+            // Refused: dropped, nothing to wait for.
+            m_store->recordShown(claim.dueRows.value(i, -1), now.toMSecsSinceEpoch());
         }
         emit delivered(request);
     }
@@ -226,6 +236,22 @@ void LinuxNotificationCenter::startDispatching()
         });
     }
     wake();
+}
+
+bool LinuxNotificationCenter::finishDeliveries(int limitMsecs)
+{
+    stopDispatching();
+    if (m_notifier.pendingCalls() == 0)
+        return true;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(&m_notifier, &DesktopNotifier::idle, &loop, &QEventLoop::quit);
+    limit.start(limitMsecs);
+    loop.exec();
+    // The answers just received are written by their completions, which ran in the loop.
+    return m_notifier.pendingCalls() == 0;
 }
 
 void LinuxNotificationCenter::stopDispatching()

@@ -57,7 +57,7 @@ public:
     bool claimSound(const QString &slot, const NotificationDateComponents &minute) override;
 
     // Delivers every request whose minute has come and that no other process has
-    // delivered (a companion, while the application dispatches, only those whose minute
+    // delivered or is delivering (a companion, while the application dispatches, only those whose minute
     // began CompanionGraceSeconds ago or more). Returns how many were delivered.
     int deliverDue();
 
@@ -67,6 +67,11 @@ public:
     void startDispatching();
     void stopDispatching();
     bool isDispatching() const { return m_dispatching; }
+    // Before the process ends: stops dispatching and waits, at most `limitMsecs`, for
+    // the desktop's answers to the notifications under way, so that they are recorded
+    // as shown (one without an answer is offered again at the next start). Returns
+    // whether every answer came.
+    bool finishDeliveries(int limitMsecs);
 
     NotificationStore &store() { return *m_store; }
 

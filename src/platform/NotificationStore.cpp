@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/LogCategories.h"
 #include "platform/RuntimeFolder.h"
+#include "platform/StorageFault.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -18,16 +19,21 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
 // 2 added the delivery error of a request the desktop could not show; 3 the slot of a
 // request and the claimed sounds; 4 the offset of the clock a request's trigger is read
-// on, and the claimed sounds by instant.
-constexpr int SchemaVersion = 4;
+// on, and the claimed sounds by instant; 5 the process that has handed a request to the
+// desktop and waits for its answer ("sending").
+constexpr int SchemaVersion = 5;
 constexpr int BusyTimeoutMsecs = 5000;
 constexpr qint64 KeepDeliveredMsecs = 7LL * 24 * 3600 * 1000;
 // A request the desktop failed to show is tried again after this long (once a minute:
@@ -69,6 +75,60 @@ int deviceOffsetAt(const NotificationDateComponents &t)
     const QTimeZone zone = Clock::instance().timeZone();
     const QDateTime local(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute), zone);
     return local.isValid() ? local.offsetFromUtc() : zone.offsetFromUtc(QDateTime::currentDateTimeUtc());
+}
+
+// What /proc tells of a process: its state letter and its start in clock ticks since
+// boot (fields 3 and 22 of /proc/<pid>/stat; the start tells a process from a later one
+// given the same id). False without /proc or without the process.
+bool readProcessStat(qint64 pid, char *state, QByteArray *startTicks)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    // The name in parentheses may hold spaces and parentheses itself.
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
+        return false;
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    *state = fields.value(0).isEmpty() ? '?' : fields.value(0).at(0);
+    *startTicks = fields.value(19);  // fields from the state on: field 22 is the 20th
+    return true;
+}
+
+// This process as a claim records it: "pid/start ticks". Read at each claim, not kept:
+// a child forked from this process is another process.
+QString sendingProcessTag()
+{
+    const qint64 pid = qint64(::getpid());
+    char state = 0;
+    QByteArray ticks;
+    readProcessStat(pid, &state, &ticks);
+    return QStringLiteral("%1/%2").arg(pid).arg(QString::fromLatin1(ticks));
+}
+
+// Whether the process of a claim may still answer for it. A tag that cannot be read
+// counts as alive: a request is better left waiting than shown twice by mistake.
+bool sendingProcessIsAlive(const QString &tag)
+{
+    if (tag == sendingProcessTag())
+        return true;
+    const qsizetype slash = tag.indexOf(QLatin1Char('/'));
+    bool ok = false;
+    const qint64 pid = tag.left(slash).toLongLong(&ok);
+    if (!ok || pid <= 0)
+        return true;
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return false;
+    char state = 0;
+    QByteArray ticks;
+    if (!readProcessStat(pid, &state, &ticks))
+        return true;
+    // Ended, not yet reaped by its parent; or another process given the same id since.
+    if (state == 'Z' || state == 'X')
+        return false;
+    const QString recorded = slash < 0 ? QString() : tag.mid(slash + 1);
+    return ticks.isEmpty() || recorded.isEmpty() || QString::fromLatin1(ticks) == recorded;
 }
 
 bool hasColumn(SQLite::Database &db, const char *table, const char *column)
@@ -140,7 +200,8 @@ void applySchema(SQLite::Database &db)
         return;
     }
     if (version == SchemaVersion && hasTable(db, "requests") && hasTable(db, "permission")
-        && hasTable(db, "sound_claims") && hasColumn(db, "requests", "utc_offset"))
+        && hasTable(db, "sound_claims") && hasColumn(db, "requests", "utc_offset")
+        && hasColumn(db, "requests", "claimed_by"))
         return;
 
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
@@ -157,11 +218,13 @@ void applySchema(SQLite::Database &db)
         " minute_key INTEGER NOT NULL,"   // yyyyMMddhhmm of the trigger's clock
         " added_at INTEGER NOT NULL,"     // ms since the epoch
         " delivered_at INTEGER,"          // ms since the epoch of the last attempt; NULL while pending
-        " outcome TEXT,"                  // 'delivered', 'missed', 'duplicate' or 'failed' (retried while recent)
+        " outcome TEXT,"                  // 'sending' (handed to the desktop, no answer yet), 'delivered',
+                                          // 'missed', 'duplicate' or 'failed' (retried while recent)
         " error TEXT,"                    // why the desktop did not show it
         " slot TEXT,"                     // NotificationSlot; NULL from the first two formats
-        " utc_offset INTEGER)");          // seconds east of UTC of the trigger's clock; NULL from
+        " utc_offset INTEGER,"            // seconds east of UTC of the trigger's clock; NULL from
                                           // the first three formats, which meant the device's clock
+        " claimed_by TEXT)");             // the process of a 'sending' request ("pid/start ticks")
     // The columns later formats added, looked up rather than inferred from the version.
     if (!hasColumn(db, "requests", "error"))
         db.exec("ALTER TABLE requests ADD COLUMN error TEXT");
@@ -169,6 +232,8 @@ void applySchema(SQLite::Database &db)
         db.exec("ALTER TABLE requests ADD COLUMN slot TEXT");
     if (!hasColumn(db, "requests", "utc_offset"))
         db.exec("ALTER TABLE requests ADD COLUMN utc_offset INTEGER");
+    if (!hasColumn(db, "requests", "claimed_by"))
+        db.exec("ALTER TABLE requests ADD COLUMN claimed_by TEXT");
     db.exec("CREATE INDEX IF NOT EXISTS requests_due ON requests(delivered_at, minute_key)");
     db.exec("CREATE INDEX IF NOT EXISTS requests_identifier ON requests(identifier)");
     db.exec("CREATE INDEX IF NOT EXISTS requests_slot ON requests(slot, minute_key)");
@@ -202,7 +267,11 @@ void applyLedgerSchema(SQLite::Database &db)
         " outcome TEXT NOT NULL,"
         " error TEXT,"
         " claimed_at INTEGER NOT NULL,"   // ms since the epoch
+        " claimed_by TEXT,"               // the process of a 'sending' claim
         " PRIMARY KEY (identifier, at_secs))");
+    // A side file made by an earlier build, which kept no process.
+    if (!hasColumn(db, "claims", "claimed_by"))
+        db.exec("ALTER TABLE claims ADD COLUMN claimed_by TEXT");
     db.exec(
         "CREATE TABLE IF NOT EXISTS sound_claims ("
         " slot TEXT NOT NULL, at_secs INTEGER NOT NULL, claimed_at INTEGER NOT NULL,"
@@ -244,6 +313,7 @@ struct NotificationStore::Row
     qint64 instant = 0;        // s since the epoch
     qint64 deliveredAt = 0;    // ms since the epoch of the last attempt, unless pending
     QString outcome;           // empty while pending
+    QString owner;             // the process of a "sending" row
     bool fromLedger = false;   // the outcome is the side file's
 };
 
@@ -293,9 +363,9 @@ bool NotificationStore::open(const QString &path)
             if (!isCorruption(e)) {
                 // Not damage: the file or its folder cannot be written (read-only, full).
                 m_db.reset();
-                return openReadOnly(path, errorText(e));
+                return openReadOnly(path, StorageFault::describe(e, path));
             }
-            why = errorText(e);
+            why = StorageFault::describe(e, m_filePath);
         }
         m_db.reset();
         if (attempt > 0) {
@@ -303,8 +373,10 @@ bool NotificationStore::open(const QString &path)
                           .arg(path, why));
             return false;
         }
-        moveAside(path, why);
+        // What it held armed is out of reach either way: the coming days are armed again.
         m_recreated = true;
+        if (!moveAside(path, why))
+            return false;
     }
     return false;
 }
@@ -349,17 +421,29 @@ QString NotificationStore::damage()
     return damageOf(*m_db);
 }
 
-void NotificationStore::moveAside(const QString &path, const QString &why)
+bool NotificationStore::moveAside(const QString &path, const QString &why)
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
     QString aside = QStringLiteral("%1.corrupt-%2").arg(path, stamp);
     for (int n = 1; QFileInfo::exists(aside); ++n)
         aside = QStringLiteral("%1.corrupt-%2-%3").arg(path, stamp).arg(n);
-    warnStore(QStringLiteral("The notification store %1 is damaged (%2); moved it to %3 and started a new one.")
-                  .arg(path, why, aside));
-    QFile::rename(path, aside);
-    QFile::rename(path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
+    QFile damaged(path);
+    if (!damaged.rename(aside)) {
+        warnStore(QStringLiteral("The notification store %1 is damaged (%2) and cannot be moved aside (%3): the "
+                                 "damaged file is still there, and notifications are kept in memory only until it "
+                                 "is moved or removed.")
+                      .arg(path, why, damaged.errorString()));
+        return false;
+    }
+    QFile log(path + QStringLiteral("-wal"));
+    const bool logMoved = !log.exists() || log.rename(aside + QStringLiteral("-wal"));
     QFile::remove(path + QStringLiteral("-shm"));
+    warnStore(logMoved ? QStringLiteral("The notification store %1 is damaged (%2); moved it to %3 and started a new one.")
+                             .arg(path, why, aside)
+                       : QStringLiteral("The notification store %1 is damaged (%2); moved it to %3 (its log %4 could "
+                                        "not be moved: %5) and started a new one.")
+                             .arg(path, why, aside, log.fileName(), log.errorString()));
+    return true;
 }
 
 void NotificationStore::openInMemory()
@@ -382,6 +466,7 @@ void NotificationStore::readLayout()
         m_hasOffset = hasColumn(*m_db, "requests", "utc_offset");
         m_hasError = hasColumn(*m_db, "requests", "error");
         m_hasSoundClaims = hasTable(*m_db, "sound_claims");
+        m_hasClaimedBy = hasColumn(*m_db, "requests", "claimed_by");
     } catch (const std::exception &e) {
         warnStore(QStringLiteral("Cannot read the layout of the notification store: %1").arg(errorText(e)));
     }
@@ -433,7 +518,7 @@ SQLite::Database *NotificationStore::ledger(bool create) const
         } catch (const std::exception &e) {
             warnStore(QStringLiteral("Cannot open %1 (%2); what the notification store cannot take is kept in "
                                      "memory.")
-                          .arg(m_ledgerPath, errorText(e)));
+                          .arg(m_ledgerPath, StorageFault::describe(e, m_ledgerPath)));
         }
     }
     // In memory: this process still never shows a request twice.
@@ -488,7 +573,7 @@ bool NotificationStore::setAuthorization(AuthorizationStatus status, Authorizati
                 side->exec("DELETE FROM permission");
             return true;
         } catch (const std::exception &e) {
-            why = errorText(e);
+            why = StorageFault::describe(e, m_filePath);
         }
     }
     // The user has answered: kept where it can be, so the question is not asked again.
@@ -497,7 +582,7 @@ bool NotificationStore::setAuthorization(AuthorizationStatus status, Authorizati
         storePermission(*ledger(true), int(status), int(options.toInt()), now);
         return true;
     } catch (const std::exception &e) {
-        warnStore(QStringLiteral("Cannot store the notification permission: %1").arg(errorText(e)));
+        warnStore(QStringLiteral("Cannot store the notification permission: %1").arg(StorageFault::describe(e, m_ledgerPath)));
         return false;
     }
 }
@@ -573,11 +658,11 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
                 m_db->exec("DELETE FROM requests WHERE delivered_at IS NULL");
             SQLite::Statement shown(*m_db,
                                     "SELECT year, month, day, hour, minute, utc_offset FROM requests"
-                                    " WHERE delivered_at IS NOT NULL AND outcome IN ('delivered', 'failed')"
+                                    " WHERE delivered_at IS NOT NULL AND outcome IN ('delivered', 'failed', 'sending')"
                                     " AND title = ? AND body = ?");
             SQLite::Statement shownSlot(*m_db,
                                         "SELECT year, month, day, hour, minute, utc_offset FROM requests"
-                                        " WHERE delivered_at IS NOT NULL AND outcome IN ('delivered', 'failed')"
+                                        " WHERE delivered_at IS NOT NULL AND outcome IN ('delivered', 'failed', 'sending')"
                                         " AND slot = ?");
             SQLite::Statement replace(*m_db, "DELETE FROM requests WHERE identifier = ? AND delivered_at IS NULL");
             SQLite::Statement insert(*m_db,
@@ -611,9 +696,9 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
                     if (!already && side) {
                         SQLite::Statement claimed(*side, request.slot.isEmpty()
                                                              ? "SELECT 1 FROM claims WHERE at_secs = ? AND outcome IN"
-                                                               " ('delivered', 'failed') AND title = ? AND body = ?"
+                                                               " ('delivered', 'failed', 'sending') AND title = ? AND body = ?"
                                                              : "SELECT 1 FROM claims WHERE at_secs = ? AND outcome IN"
-                                                               " ('delivered', 'failed') AND slot = ?");
+                                                               " ('delivered', 'failed', 'sending') AND slot = ?");
                         claimed.bind(1, static_cast<int64_t>(instant));
                         if (request.slot.isEmpty()) {
                             claimed.bind(2, utf8(request.title));
@@ -656,7 +741,8 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
         } catch (const std::exception &e) {
             // The transaction rolled back: nothing of this call is armed (and, for a
             // replacement, what was pending stays pending).
-            const QString message = QStringLiteral("The notification store cannot be written: %1").arg(errorText(e));
+            const QString message =
+                QStringLiteral("The notification store cannot be written: %1").arg(StorageFault::describe(e, m_filePath));
             for (const qsizetype i : toWrite) {
                 outcomes[i] = AddOutcome::Failed;
                 messages[i] = message;
@@ -676,7 +762,7 @@ int NotificationStore::removeAllPending()
             throw std::runtime_error(utf8(m_accessProblem));
         return m_db->exec("DELETE FROM requests WHERE delivered_at IS NULL");
     } catch (const std::exception &e) {
-        warnStore(QStringLiteral("Cannot remove the pending notifications: %1").arg(errorText(e)));
+        warnStore(QStringLiteral("Cannot remove the pending notifications: %1").arg(StorageFault::describe(e, m_filePath)));
         return -1;
     }
 }
@@ -688,6 +774,7 @@ QList<NotificationStore::Row> NotificationStore::readRows() const
         "id, identifier, title, body, sound_kind, sound_name, year, month, day, hour, minute, delivered_at, outcome";
     columns += m_hasSlot ? ", slot" : ", NULL";
     columns += m_hasOffset ? ", utc_offset" : ", NULL";
+    columns += m_hasClaimedBy ? ", claimed_by" : ", NULL";
     SQLite::Statement query(*m_db, "SELECT " + columns + " FROM requests ORDER BY id");
     while (query.executeStep()) {
         Row row;
@@ -715,26 +802,35 @@ QList<NotificationStore::Row> NotificationStore::readRows() const
         r.slot = text(query.getColumn(13));
         r.trigger.utcOffsetSeconds =
             query.getColumn(14).isNull() ? deviceOffsetAt(r.trigger) : query.getColumn(14).getInt();
+        row.owner = text(query.getColumn(15));
         row.instant = r.trigger.instantSecs();
         rows.append(row);
     }
 
     // What was claimed while the file could not be written.
     if (SQLite::Database *side = ledger(false)) {
-        QHash<QPair<QString, qint64>, std::pair<QString, qint64>> claims;
-        SQLite::Statement claimed(*side, "SELECT identifier, at_secs, outcome, claimed_at FROM claims");
+        struct LedgerClaim
+        {
+            QString outcome;
+            qint64 claimedAt;
+            QString owner;
+        };
+        QHash<QPair<QString, qint64>, LedgerClaim> claims;
+        SQLite::Statement claimed(*side, "SELECT identifier, at_secs, outcome, claimed_at, claimed_by FROM claims");
         while (claimed.executeStep()) {
             claims.insert({text(claimed.getColumn(0)), claimed.getColumn(1).getInt64()},
-                          {text(claimed.getColumn(2)), claimed.getColumn(3).getInt64()});
+                          {text(claimed.getColumn(2)), claimed.getColumn(3).getInt64(), text(claimed.getColumn(4))});
         }
         for (Row &row : rows) {
-            if (!row.outcome.isEmpty() && row.outcome != QLatin1String("failed"))
+            if (!row.outcome.isEmpty() && row.outcome != QLatin1String("failed")
+                && row.outcome != QLatin1String("sending"))
                 continue;
             const auto found = claims.constFind({row.request.identifier, row.instant});
-            if (found == claims.constEnd() || (!row.outcome.isEmpty() && found->second < row.deliveredAt))
+            if (found == claims.constEnd() || (!row.outcome.isEmpty() && found->claimedAt < row.deliveredAt))
                 continue;
-            row.outcome = found->first;
-            row.deliveredAt = found->second;
+            row.outcome = found->outcome;
+            row.deliveredAt = found->claimedAt;
+            row.owner = found->owner;
             row.fromLedger = true;
         }
     }
@@ -765,9 +861,16 @@ namespace {
 struct Decision
 {
     qsizetype index;
-    QString outcome;  // "delivered", "missed" or "duplicate"
-    bool retry;
+    QString outcome;  // "sending", "missed" or "duplicate"
+    bool retry;       // the desktop failed to show it before
+    bool orphan;      // handed to the desktop by a process that ended before the answer
 };
+
+bool takesTheSlot(const QString &outcome)
+{
+    return outcome == QLatin1String("delivered") || outcome == QLatin1String("failed")
+        || outcome == QLatin1String("sending");
+}
 
 QList<Decision> decideClaims(const auto &rows, qint64 nowSecs, qint64 oldestSecs, qint64 claimedAtMsecs)
 {
@@ -775,14 +878,14 @@ QList<Decision> decideClaims(const auto &rows, qint64 nowSecs, qint64 oldestSecs
     // (armed again in another language during its minute) is never shown.
     QSet<QPair<QString, qint64>> shown;
     for (const auto &row : rows) {
-        if (!row.request.slot.isEmpty()
-            && (row.outcome == QLatin1String("delivered") || row.outcome == QLatin1String("failed")))
+        if (!row.request.slot.isEmpty() && takesTheSlot(row.outcome))
             shown.insert({row.request.slot, row.instant});
     }
     QList<Decision> decisions;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const auto &row = rows[i];
         bool retry = false;
+        bool orphan = false;
         if (row.outcome.isEmpty()) {
             if (row.instant > nowSecs)
                 continue;
@@ -790,26 +893,35 @@ QList<Decision> decideClaims(const auto &rows, qint64 nowSecs, qint64 oldestSecs
             if (row.instant < oldestSecs || row.deliveredAt > claimedAtMsecs - RetryAfterMsecs)
                 continue;
             retry = true;
+        } else if (row.outcome == QLatin1String("sending")) {
+            // A live process still waits for the desktop's answer. One that ended before
+            // it may or may not have been shown: offered again while it is recent enough,
+            // since shown twice is better than never.
+            if (sendingProcessIsAlive(row.owner))
+                continue;
+            orphan = true;
         } else {
             continue;
         }
         const bool missed = !retry && row.instant < oldestSecs;
-        const bool duplicate =
-            !missed && !retry && !row.request.slot.isEmpty() && shown.contains({row.request.slot, row.instant});
+        const bool duplicate = !missed && !retry && !orphan && !row.request.slot.isEmpty()
+            && shown.contains({row.request.slot, row.instant});
         if (!missed && !row.request.slot.isEmpty())
             shown.insert({row.request.slot, row.instant});
         decisions.append({i, missed ? QStringLiteral("missed") : duplicate ? QStringLiteral("duplicate")
-                                                                          : QStringLiteral("delivered"),
-                          retry});
+                                                                          : QStringLiteral("sending"),
+                          retry, orphan});
     }
     return decisions;
 }
 
 void addToClaim(NotificationStore::Claim &claim, const auto &row, const Decision &decision)
 {
-    if (decision.outcome == QLatin1String("missed"))
-        claim.missed.append(row.request);
-    else if (decision.outcome == QLatin1String("delivered")) {
+    if (decision.outcome == QLatin1String("missed")) {
+        // Past its window: not missed while the computer was off, and not told as such.
+        if (!decision.orphan)
+            claim.missed.append(row.request);
+    } else if (decision.outcome == QLatin1String("sending")) {
         claim.due.append(row.request);
         claim.dueRows.append(row.id);
         claim.dueRetries.append(decision.retry);
@@ -837,14 +949,14 @@ NotificationStore::Claim NotificationStore::claimDue(const NotificationDateCompo
             transaction.commit();
             return claim;
         } catch (const std::exception &e) {
-            why = errorText(e);
+            why = StorageFault::describe(e, m_filePath);
         }
     }
     try {
         announceLedger(why);
         return claimDueInLedger(nowSecs, oldestSecs, claimedAtMsecs);
     } catch (const std::exception &e) {
-        warnStore(QStringLiteral("Cannot read the due notifications: %1").arg(errorText(e)));
+        warnStore(QStringLiteral("Cannot read the due notifications: %1").arg(StorageFault::describe(e, m_ledgerPath)));
         return {};
     }
 }
@@ -852,26 +964,34 @@ NotificationStore::Claim NotificationStore::claimDue(const NotificationDateCompo
 NotificationStore::Claim NotificationStore::claimDueInFile(const QList<Row> &rows, qint64 nowSecs, qint64 oldestSecs,
                                                            qint64 claimedAtMsecs)
 {
+    // A file of an older layout keeps no process: a claim counts as shown at once there.
     SQLite::Statement mark(*m_db,
-                           "UPDATE requests SET delivered_at = ?, outcome = ?, error = NULL WHERE id = ?"
-                           " AND (delivered_at IS NULL OR outcome = 'failed')");
+                           m_hasClaimedBy
+                               ? "UPDATE requests SET delivered_at = ?, outcome = ?, error = NULL, claimed_by = ?"
+                                 " WHERE id = ? AND (delivered_at IS NULL OR outcome IN ('failed', 'sending'))"
+                               : "UPDATE requests SET delivered_at = ?1, outcome = replace(?2, 'sending', 'delivered'),"
+                                 " error = NULL WHERE id = ?4 AND (delivered_at IS NULL OR outcome = 'failed')");
+    const auto bindMark = [&mark](qint64 at, const QString &outcome, const QString &owner, qint64 id) {
+        mark.reset();
+        mark.bind(1, static_cast<int64_t>(at));
+        mark.bind(2, utf8(outcome));
+        if (outcome == QLatin1String("sending"))
+            mark.bind(3, utf8(owner));
+        else
+            mark.bind(3);
+        mark.bind(4, static_cast<int64_t>(id));
+    };
     // Claims the side file took while the file could not be written become the file's.
     for (const Row &row : rows) {
         if (!row.fromLedger)
             continue;
-        mark.reset();
-        mark.bind(1, static_cast<int64_t>(row.deliveredAt));
-        mark.bind(2, utf8(row.outcome));
-        mark.bind(3, static_cast<int64_t>(row.id));
+        bindMark(row.deliveredAt, row.outcome, row.owner, row.id);
         mark.exec();
     }
     Claim claim;
     for (const Decision &decision : decideClaims(rows, nowSecs, oldestSecs, claimedAtMsecs)) {
         const Row &row = rows[decision.index];
-        mark.reset();
-        mark.bind(1, static_cast<int64_t>(claimedAtMsecs));
-        mark.bind(2, utf8(decision.outcome));
-        mark.bind(3, static_cast<int64_t>(row.id));
+        bindMark(claimedAtMsecs, decision.outcome, sendingProcessTag(), row.id);
         if (mark.exec() == 1)
             addToClaim(claim, row, decision);
     }
@@ -905,7 +1025,7 @@ NotificationStore::Claim NotificationStore::claimDueInLedger(qint64 nowSecs, qin
     const QList<Row> rows = readRows();
     SQLite::Statement mark(side,
                            "INSERT OR REPLACE INTO claims (identifier, at_secs, slot, title, body, outcome, error,"
-                           " claimed_at) VALUES (?, ?, ?, ?, ?, ?, NULL, ?)");
+                           " claimed_at, claimed_by) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?)");
     Claim claim;
     for (const Decision &decision : decideClaims(rows, nowSecs, oldestSecs, claimedAtMsecs)) {
         const Row &row = rows[decision.index];
@@ -917,6 +1037,10 @@ NotificationStore::Claim NotificationStore::claimDueInLedger(qint64 nowSecs, qin
         mark.bind(5, utf8(row.request.body));
         mark.bind(6, utf8(decision.outcome));
         mark.bind(7, static_cast<int64_t>(claimedAtMsecs));
+        if (decision.outcome == QLatin1String("sending"))
+            mark.bind(8, utf8(sendingProcessTag()));
+        else
+            mark.bind(8);
         mark.exec();
         addToClaim(claim, row, decision);
     }
@@ -953,32 +1077,58 @@ bool NotificationStore::claimSound(const QString &slot, const NotificationDateCo
         if (m_hasSoundClaims && holds(*m_db))
             return false;
     } catch (const std::exception &e) {
-        why = errorText(e);
+        why = StorageFault::describe(e, m_filePath);
     }
     try {
         announceLedger(why);
         return insertInto(*ledger(true));
     } catch (const std::exception &e) {
         // Better heard twice than not at all.
-        warnStore(QStringLiteral("Cannot record a played sound: %1").arg(errorText(e)));
+        warnStore(QStringLiteral("Cannot record a played sound: %1").arg(StorageFault::describe(e, m_ledgerPath)));
         return true;
     }
 }
 
 bool NotificationStore::recordFailure(qint64 row, const QString &error, qint64 atMsecs)
 {
+    return recordAnswer(row, QStringLiteral("failed"), error, atMsecs);
+}
+
+bool NotificationStore::recordShown(qint64 row, qint64 atMsecs)
+{
+    return recordAnswer(row, QStringLiteral("delivered"), QString(), atMsecs);
+}
+
+bool NotificationStore::recordAnswer(qint64 row, const QString &outcome, const QString &error, qint64 atMsecs)
+{
     QMutexLocker lock(&m_mutex);
     QString why = m_accessProblem;
     if (m_access != Access::ReadOnly) {
         try {
+            // Only a request still waiting for its answer: one shown meanwhile by another
+            // process (this one was taken for ended) keeps that outcome.
             SQLite::Statement query(*m_db,
-                                    "UPDATE requests SET outcome = 'failed', error = ?, delivered_at = ? WHERE id = ?");
-            query.bind(1, utf8(error));
-            query.bind(2, static_cast<int64_t>(atMsecs));
-            query.bind(3, static_cast<int64_t>(row));
-            return query.exec() == 1;
+                                    m_hasClaimedBy
+                                        ? "UPDATE requests SET outcome = ?, error = ?, delivered_at = ?, claimed_by = NULL"
+                                          " WHERE id = ? AND outcome IN ('sending', 'failed')"
+                                        : "UPDATE requests SET outcome = ?, error = ?, delivered_at = ? WHERE id = ?");
+            query.bind(1, utf8(outcome));
+            if (error.isEmpty())
+                query.bind(2);
+            else
+                query.bind(2, utf8(error));
+            query.bind(3, static_cast<int64_t>(atMsecs));
+            query.bind(4, static_cast<int64_t>(row));
+            if (query.exec() == 1)
+                return true;
+            // Claimed in the side file while the file could not be written: answered there.
+            bool inLedger = false;
+            for (const Row &stored : readRows())
+                inLedger = inLedger || (stored.id == row && stored.fromLedger);
+            if (!inLedger)
+                return false;
         } catch (const std::exception &e) {
-            why = errorText(e);
+            why = StorageFault::describe(e, m_filePath);
         }
     }
     try {
@@ -988,19 +1138,23 @@ bool NotificationStore::recordFailure(qint64 row, const QString &error, qint64 a
                 continue;
             SQLite::Statement query(*ledger(true),
                                     "INSERT OR REPLACE INTO claims (identifier, at_secs, slot, title, body, outcome,"
-                                    " error, claimed_at) VALUES (?, ?, ?, ?, ?, 'failed', ?, ?)");
+                                    " error, claimed_at, claimed_by) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL)");
             query.bind(1, utf8(stored.request.identifier));
             query.bind(2, static_cast<int64_t>(stored.instant));
             query.bind(3, utf8(stored.request.slot));
             query.bind(4, utf8(stored.request.title));
             query.bind(5, utf8(stored.request.body));
-            query.bind(6, utf8(error));
-            query.bind(7, static_cast<int64_t>(atMsecs));
+            query.bind(6, utf8(outcome));
+            if (error.isEmpty())
+                query.bind(7);
+            else
+                query.bind(7, utf8(error));
+            query.bind(8, static_cast<int64_t>(atMsecs));
             return query.exec() == 1;
         }
         return false;
     } catch (const std::exception &e) {
-        warnStore(QStringLiteral("Cannot record a failed notification: %1").arg(errorText(e)));
+        warnStore(QStringLiteral("Cannot record what became of a notification: %1").arg(StorageFault::describe(e, m_ledgerPath)));
         return false;
     }
 }

@@ -96,16 +96,19 @@ public:
     struct Claim
     {
         QList<NotificationRequest> due;     // to deliver now, by instant
-        QList<qint64> dueRows;              // the stored row of each of `due`, for recordFailure()
+        QList<qint64> dueRows;              // the stored row of each of `due`, for recordShown() and recordFailure()
         QList<bool> dueRetries;             // whether each of `due` failed to show before
         QList<NotificationRequest> missed;  // too late to deliver; marked, not to be shown
     };
     // Claims every pending request whose instant is `now` or earlier, and every request
     // recorded as failed whose instant is not older than `oldestDeliverable` and whose
     // last attempt was a minute ago or more. Pending ones older than `oldestDeliverable`
-    // are claimed as missed. A claimed request counts as delivered until recordFailure()
-    // says otherwise. Each request is claimed by exactly one caller, whichever process
-    // asks first. A request whose slot was already shown for its instant by another
+    // are claimed as missed. A claimed request is "sending", held by this process, until
+    // recordShown() or recordFailure() gives the desktop's answer; one left sending by a
+    // process that has ended is claimed again while it is not older than
+    // `oldestDeliverable` (it may have been shown: better twice than never), and later
+    // marked missed without being returned. Each request is claimed by exactly one
+    // caller at a time, whichever process asks first. A request whose slot was already shown for its instant by another
     // request is marked "duplicate" and not returned. Delivered rows older than a week
     // are forgotten. `claimedAtMsecs` is the real time of the claim (ms since the epoch).
     Claim claimDue(const NotificationDateComponents &now, const NotificationDateComponents &oldestDeliverable,
@@ -118,10 +121,12 @@ public:
     // The desktop could not show a claimed request: it is recorded as failed with the
     // reason, and claimed again at a later minute while it is recent enough.
     bool recordFailure(qint64 row, const QString &error, qint64 atMsecs);
+    // The desktop has shown a claimed request: it is recorded as delivered.
+    bool recordShown(qint64 row, qint64 atMsecs);
 
     struct Outcome
     {
-        QString outcome;  // "delivered", "missed", "failed", "duplicate"; empty while pending
+        QString outcome;  // "sending", "delivered", "missed", "failed", "duplicate"; empty while pending
         QString error;
     };
     // The outcome of the latest request with this identifier; none when there is none.
@@ -131,12 +136,14 @@ private:
     struct Row;
     QList<AddOutcome> write(const QList<NotificationRequest> &requests, const NotificationDateComponents &now,
                             QStringList *errors, bool replaceAll);
+    bool recordAnswer(qint64 row, const QString &outcome, const QString &error, qint64 atMsecs);
     bool open(const QString &path);
     bool openReadOnly(const QString &path, const QString &why);
     void openInMemory();
     // Why the open file cannot serve as this store, or an empty text when it can.
     QString damage();
-    void moveAside(const QString &path, const QString &why);
+    // False, with the file left where it is, when it cannot be moved.
+    bool moveAside(const QString &path, const QString &why);
     void createSchema();
     void readLayout();
     // Every stored request with what became of it, the side file's claims laid over.
@@ -160,6 +167,7 @@ private:
     bool m_hasOffset = true;
     bool m_hasError = true;
     bool m_hasSoundClaims = true;
+    bool m_hasClaimedBy = true;
     qint64 m_lastRetryMsecs = 0;
     QString m_ledgerPath;
     mutable bool m_ledgerAnnounced = false;

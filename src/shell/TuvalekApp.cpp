@@ -21,6 +21,14 @@
 #include <QUrl>
 #include <memory>
 
+namespace {
+
+// How long a quit waits for the notification service's answers: well within the quit
+// signal's watchdog.
+constexpr int FinishDeliveriesMsecs = 3000;
+
+} // namespace
+
 TuvalekApp::TuvalekApp(QObject *parent)
     : QObject(parent)
     , m_languageIndex(new AppStorage(Keys::LanguageIndex, this))
@@ -83,10 +91,11 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     // The centre and its notifier belong to `services`, which goes before the player.
     std::unique_ptr<LinuxAudioPlayer> player;
     QObject services;
+    LinuxNotificationCenter *notifications = nullptr;
     if (options.installDeviceServices) {
         player = std::make_unique<LinuxAudioPlayer>();
         AudioPlayer::setCurrent(player.get());
-        LinuxNotificationCenter::installDefault(*player, &services);
+        notifications = LinuxNotificationCenter::installDefault(*player, &services);
         CalendarStore::setCurrent(new EdsCalendarStore(&services));
     }
 
@@ -117,6 +126,11 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
         QCoreApplication::processEvents();
     }
     home.stop();
+    // A notification handed to the desktop just before quitting is recorded as shown
+    // once the desktop answers; one left without an answer is offered again at the next
+    // start (of the application or of the companion).
+    if (notifications)
+        notifications->finishDeliveries(FinishDeliveriesMsecs);
     if (options.installDeviceServices) {
         NotificationCenter::setCurrent(nullptr);
         AudioPlayer::setCurrent(nullptr);

@@ -1,5 +1,6 @@
 #include "EnabledLogs.h"
 #include "CapturedLog.h"
+#include "ClaimingProcess.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeNotificationCenter.h"
@@ -11,6 +12,7 @@
 #include <QLockFile>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
 
 #include <memory>
@@ -547,6 +549,66 @@ TEST_F(LinuxNotificationCenterTest, CompanionDeliversWhatAHungApplicationLeft)
     // The home tab of the resumed application does not sound the companion's athan.
     EXPECT_FALSE(center->claimSound(NotificationSlot::athan(0), {2026, 3, 10, 12, 5}));
     center->stopDispatching();
+}
+
+// A notification counts as shown once the desktop has answered: until then it is this
+// process's "sending", not shown again at the next minute; a quit waits for the answer.
+TEST_F(LinuxNotificationCenterTest, NotificationCountsAsShownOnlyOnceTheDesktopAnswers)
+{
+    NotificationRequest dhuhr = request(QStringLiteral("Dhuhr"), {2026, 3, 10, 12, 5},
+                                        NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a")));
+    dhuhr.slot = NotificationSlot::athan(2);
+    NotificationRequest asr = request(QStringLiteral("Asr"), {2026, 3, 10, 15, 30});
+    add(dhuhr);
+    add(asr);
+    notifier.setHoldAnswers(true);
+    const auto outcome = [this](const NotificationRequest &r) {
+        return center->store().outcomeOf(r.identifier).value_or(NotificationStore::Outcome{}).outcome;
+    };
+
+    clock().setNow(utcAt(2026, 3, 10, 12, 5));
+    EXPECT_EQ(center->deliverDue(), 1);
+    processEvents();
+    EXPECT_EQ(outcome(dhuhr), QStringLiteral("sending"));
+    clock().setNow(utcAt(2026, 3, 10, 12, 6));
+    EXPECT_EQ(center->deliverDue(), 0) << "its answer is still to come";
+    notifier.answerHeld();
+    EXPECT_EQ(outcome(dhuhr), QStringLiteral("delivered"));
+
+    // Quitting with Asr under way: the answer that comes within the wait is recorded.
+    clock().setNow(utcAt(2026, 3, 10, 15, 30));
+    EXPECT_EQ(center->deliverDue(), 1);
+    QTimer::singleShot(0, &notifier, [this] { notifier.answerHeld(); });
+    EXPECT_TRUE(center->finishDeliveries(30000));
+    EXPECT_EQ(outcome(asr), QStringLiteral("delivered"));
+    EXPECT_EQ(titles(notifier.shown()), (QStringList{"Dhuhr", "Asr"}));
+    EXPECT_EQ(player.played(), QStringList{"1_Athan Makkah.m4a"});
+}
+
+// The companion was killed after it claimed the athan and before the desktop answered:
+// the next process to look shows it, once, and sounds it, while it is recent enough.
+TEST_F(LinuxNotificationCenterTest, AthanLeftUnansweredByAKilledCompanionComesOnceAfterRestart)
+{
+    NotificationRequest fajr = request(QStringLiteral("Fajr"), {2026, 3, 10, 5, 7},
+                                       NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a")));
+    fajr.slot = NotificationSlot::athan(0);
+    clock().setNow(utcAt(2026, 3, 10, 5, 0));
+    ASSERT_EQ(add(fajr), QString());
+    center.reset();  // no connection open while the companion is forked
+    ClaimingProcess companion(tempPath(QStringLiteral("notifications.sqlite")), fajr.trigger,
+                              {2026, 3, 10, 4, 52});
+    ASSERT_EQ(companion.claimed(), 1);
+    companion.kill9();
+    center = makeCenter(notifier, player);
+
+    for (int minute = 8; minute <= 12; ++minute) {
+        clock().setNow(utcAt(2026, 3, 10, 5, minute));
+        EXPECT_EQ(center->deliverDue(), minute == 8 ? 1 : 0) << minute;
+        processEvents();
+    }
+    EXPECT_EQ(titles(notifier.shown()), QStringList{"Fajr"});
+    EXPECT_EQ(player.played(), QStringList{"1_Athan Makkah.m4a"});
+    EXPECT_EQ(center->store().outcomeOf(fajr.identifier)->outcome, QStringLiteral("delivered"));
 }
 
 // With the application open, the athan's notification and the home tab's athan come in

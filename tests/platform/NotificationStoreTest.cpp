@@ -2,6 +2,8 @@
 #include "FaultyFileSystem.h"
 #include "PrintedLines.h"
 #include "KilledWriter.h"
+#include "StoreTestHelpers.h"
+#include "ClaimingProcess.h"
 #include "platform/NotificationStore.h"
 #include "TuvalekTest.h"
 
@@ -15,10 +17,16 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <csignal>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +57,41 @@ QStringList identifiers(const QList<NotificationRequest> &requests)
 }
 
 const NotificationDateComponents Noon = at(2026, 3, 10, 12, 0);
+
+// A folder in which nothing can be renamed, created or removed, even by root, while this
+// lives (the immutable attribute); isSet() is false where the file system has none.
+class ImmutableFolder
+{
+public:
+    explicit ImmutableFolder(const QString &path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (m_fd < 0 || ioctl(m_fd, FS_IOC_GETFLAGS, &flags) != 0)
+            return;
+        flags |= FS_IMMUTABLE_FL;
+        m_set = ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~ImmutableFolder() { release(); }
+    bool isSet() const { return m_set; }
+    void release()
+    {
+        if (m_set) {
+            int flags = 0;
+            ioctl(m_fd, FS_IOC_GETFLAGS, &flags);
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+            m_set = false;
+        }
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_set = false;
+};
 const NotificationDateComponents LongAgo = at(2026, 3, 10, 11, 45);
 
 } // namespace
@@ -311,6 +354,69 @@ TEST_F(NotificationStoreTest, TwoStoresRacingClaimEachRequestExactlyOnce)
     EXPECT_TRUE(app.pending().isEmpty());
 }
 
+// A request handed to the desktop counts as shown only once the desktop answers. Left
+// "sending" by a process that is killed before the answer, it is offered again once
+// while it is recent enough (whether it was shown is unknown: better twice than never);
+// a process that is still alive keeps it.
+TEST_F(NotificationStoreTest, RequestLeftSendingByAKilledProcessIsOfferedAgainOnceWithinItsWindow)
+{
+    // No connection of this process is open while another is forked: each step opens
+    // the file anew, as another start would.
+    const auto store = [this] { return std::make_unique<NotificationStore>(file()); };
+    const auto outcome = [&](const char *identifier) {
+        return store()->outcomeOf(QString::fromLatin1(identifier)).value_or(NotificationStore::Outcome{}).outcome;
+    };
+    const NotificationDateComponents dhuhr = at(2026, 3, 10, 12, 5);
+    store()->add(storedRequest(QStringLiteral("dhuhr"), dhuhr), Noon);
+    ClaimingProcess companion(file(), dhuhr, at(2026, 3, 10, 11, 50));
+    ASSERT_EQ(companion.claimed(), 1);
+    EXPECT_EQ(outcome("dhuhr"), QStringLiteral("sending"));
+    EXPECT_TRUE(store()->pending().isEmpty());
+
+    // Alive: its answer may still come.
+    EXPECT_TRUE(store()->claimDue(at(2026, 3, 10, 12, 6), at(2026, 3, 10, 11, 51), 60000).due.isEmpty());
+
+    companion.kill9();
+    auto self = store();
+    const auto again = self->claimDue(at(2026, 3, 10, 12, 7), at(2026, 3, 10, 11, 52), 120000);
+    EXPECT_EQ(identifiers(again.due), QStringList{"dhuhr"});
+    EXPECT_EQ(again.dueRetries, QList<bool>{false}) << "never failed: its sound is offered too";
+    EXPECT_TRUE(again.missed.isEmpty());
+    // Now this live process's, until it answers; then delivered, and never offered again.
+    EXPECT_TRUE(store()->claimDue(at(2026, 3, 10, 12, 8), at(2026, 3, 10, 11, 53), 180000).due.isEmpty());
+    ASSERT_EQ(again.dueRows.size(), 1);
+    EXPECT_TRUE(self->recordShown(again.dueRows.first(), 190000));
+    self.reset();
+    EXPECT_EQ(outcome("dhuhr"), QStringLiteral("delivered"));
+    EXPECT_TRUE(store()->claimDue(at(2026, 3, 10, 12, 9), at(2026, 3, 10, 11, 54), 240000).due.isEmpty());
+
+    // Past its window when the next process looks: not shown, not told as missed.
+    const NotificationDateComponents asr = at(2026, 3, 10, 15, 30);
+    store()->add(storedRequest(QStringLiteral("asr"), asr), Noon);
+    ClaimingProcess killedAtAsr(file(), asr, at(2026, 3, 10, 15, 15));
+    ASSERT_EQ(killedAtAsr.claimed(), 1);
+    killedAtAsr.kill9();
+    const auto late = store()->claimDue(at(2026, 3, 10, 15, 46), at(2026, 3, 10, 15, 31), 300000);
+    EXPECT_TRUE(late.due.isEmpty());
+    EXPECT_TRUE(late.missed.isEmpty());
+    EXPECT_EQ(outcome("asr"), QStringLiteral("missed"));
+}
+
+// A request being sent by one process is not armed again in its minute by a re-arm, and
+// not shown by another request of its slot.
+TEST_F(NotificationStoreTest, RequestBeingSentTakesItsSlotAndMinute)
+{
+    NotificationStore store(file());
+    NotificationRequest first = storedRequest(QStringLiteral("fajr"), Noon);
+    first.slot = QStringLiteral("athan-0");
+    store.add(first, Noon);
+    ASSERT_EQ(store.claimDue(Noon, LongAgo, 1000).due.size(), 1);
+    NotificationRequest again = storedRequest(QStringLiteral("fajr-ar"), Noon);
+    again.slot = first.slot;
+    again.title = QStringLiteral("الفجر");
+    EXPECT_EQ(store.add(again, Noon), NotificationStore::AddOutcome::AlreadyPast);
+}
+
 TEST_F(NotificationStoreTest, PermissionDecisionIsKept)
 {
     {
@@ -446,6 +552,71 @@ TEST_F(NotificationStoreTest, UnwritableFolderFallsBackToMemory)
     EXPECT_TRUE(store.claimDue(at(2026, 3, 10, 12, 30), LongAgo, 60LL * 60 * 1000).due.isEmpty());
     EXPECT_EQ(identifiers(store.claimDue(at(2026, 3, 10, 13, 0), LongAgo, 2LL * 60 * 60 * 1000).due),
               QStringList{"A"});
+}
+
+// A store that cannot be made at all says why in plain words, naming the folder, not
+// in SQLite's ("unable to open database file", "disk I/O error").
+TEST_F(NotificationStoreTest, StoreThatCannotBeMadeSaysWhyWithItsFolder)
+{
+    using Fault = FaultyFileSystem::Fault;
+    const struct
+    {
+        const char *name;
+        Fault fault;
+        const char *why;  // %1: the folder
+        const char *sqliteWords;
+    } cases[] = {
+        {"read-only folder", Fault::ReadOnlyFolder, "the folder %1 cannot be written", "unable to open database file"},
+        {"full disk", Fault::DiskFull, "the disk holding %1 is full", "disk I/O error"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("made%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        FaultyFileSystem files(dir);
+        files.setFault(c.fault);
+        PrintedLines printed;
+        NotificationStore store(dir + QStringLiteral("/notifications.sqlite"));
+        const QStringList lines = printed.take();
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.first().contains(QString::fromLatin1(c.why).arg(dir))) << lines.first().toStdString();
+        EXPECT_FALSE(lines.first().contains(QLatin1String(c.sqliteWords))) << lines.first().toStdString();
+        EXPECT_FALSE(store.isPersistent());
+    }
+}
+
+// A damaged file that cannot be moved aside (its folder refuses renames) is said to be
+// still there, by name; the store keeps what is armed in memory.
+TEST_F(NotificationStoreTest, DamagedFileThatCannotBeMovedIsSaidToBeStillThere)
+{
+    const QString dir = tempPath(QStringLiteral("stuck"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString path = dir + QStringLiteral("/notifications.sqlite");
+    {
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, 'x'));
+    }
+    ImmutableFolder frozen(dir);
+    if (!frozen.isSet())
+        GTEST_SKIP() << "this file system cannot make a folder immutable";
+    captureLog();
+    NotificationStore store(path);
+    const std::string printed = capturedLog();
+    frozen.release();
+
+    EXPECT_NE(printed.find("cannot be moved aside"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("still there"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(path.toStdString()), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("moved it to"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("started a new one"), std::string::npos) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_EQ(store.access(), NotificationStore::Access::Memory);
+    EXPECT_TRUE(store.wasRecreated()) << "what it held must be armed again";
+    EXPECT_EQ(fileBytes(path), QByteArray(4096, 'x'));
+    EXPECT_EQ(store.add(storedRequest(QStringLiteral("A"), at(2026, 3, 10, 13, 0)), Noon),
+              NotificationStore::AddOutcome::Armed);
 }
 
 TEST_F(NotificationStoreTest, ReplacementSwapsThePendingSetInOneWrite)
@@ -669,12 +840,17 @@ TEST_F(NotificationStoreTest, FileThatCannotBeWrittenIsStillDeliveredOnce)
             EXPECT_EQ(app.authorization(), AuthorizationStatus::Authorized) << "the answer is not asked again";
             EXPECT_EQ(identifiers(companion.pending()), (QStringList{"dhuhr", "asr"}));
 
-            EXPECT_EQ(identifiers(app.claimDue(dhuhr, at(2026, 3, 10, 12, 16), 1000).due), QStringList{"dhuhr"});
+            const auto dhuhrClaim = app.claimDue(dhuhr, at(2026, 3, 10, 12, 16), 1000);
+            EXPECT_EQ(identifiers(dhuhrClaim.due), QStringList{"dhuhr"});
             EXPECT_TRUE(companion.claimDue(dhuhr, at(2026, 3, 10, 12, 16), 1001).due.isEmpty());
             EXPECT_TRUE(app.claimSound(dhuhrAthan.slot, dhuhr, 1002));
             EXPECT_FALSE(companion.claimSound(dhuhrAthan.slot, dhuhr, 1003));
-            EXPECT_EQ(identifiers(companion.claimDue(asr, at(2026, 3, 10, 15, 37), 2000).due), QStringList{"asr"});
+            const auto asrClaim = companion.claimDue(asr, at(2026, 3, 10, 15, 37), 2000);
+            EXPECT_EQ(identifiers(asrClaim.due), QStringList{"asr"});
             EXPECT_TRUE(app.claimDue(asr, at(2026, 3, 10, 15, 37), 2001).due.isEmpty());
+            // The desktop's answers.
+            EXPECT_TRUE(app.recordShown(dhuhrClaim.dueRows.value(0, -1), 1500));
+            EXPECT_TRUE(companion.recordShown(asrClaim.dueRows.value(0, -1), 2500));
             EXPECT_TRUE(app.pending().isEmpty());
 
             // Nothing new can be armed, and nothing armed is lost for trying.
@@ -690,6 +866,10 @@ TEST_F(NotificationStoreTest, FileThatCannotBeWrittenIsStillDeliveredOnce)
             const QStringList lines = printed.take();
             EXPECT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
             EXPECT_EQ(lines.filter(QStringLiteral("cannot be written")).size(), 3) << lines.join('\n').toStdString();
+            // In plain words, with the folder.
+            if (c.fault == Fault::DiskFull)
+                EXPECT_EQ(lines.filter(QStringLiteral("the disk holding %1 is full").arg(dir)).size(), 3)
+                    << lines.join('\n').toStdString();
         }
         EXPECT_GT(files.refusedWrites(), 0) << "the fault was not met";
 

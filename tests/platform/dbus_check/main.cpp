@@ -29,6 +29,8 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -40,6 +42,7 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -58,7 +61,7 @@ void check(bool ok, const QString &what)
         ++failures;
 }
 
-class FakeNotificationServer : public QObject
+class FakeNotificationServer : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -73,6 +76,16 @@ public:
     };
     QList<Call> calls;
     bool markup = false;
+    // A server that takes the notification and answers only when told (answerAll()).
+    bool answerLate = false;
+    QList<QDBusMessage> unanswered;
+
+    void answerAll()
+    {
+        for (const QDBusMessage &call : std::as_const(unanswered))
+            QDBusConnection::sessionBus().send(call.createReply(uint(calls.size())));
+        unanswered.clear();
+    }
 
 public slots:
     QStringList GetCapabilities()
@@ -90,6 +103,10 @@ public slots:
         Q_UNUSED(actions);
         Q_UNUSED(expireTimeout);
         calls.append({appName, summary, body, hints, QDateTime::currentMSecsSinceEpoch()});
+        if (answerLate) {
+            setDelayedReply(true);
+            unanswered.append(message());
+        }
         return uint(calls.size());
     }
 
@@ -263,6 +280,96 @@ void checkUnwritableDataFolder(const QString &notifierProgram, FakeNotificationS
                             {empty.path(), notifierProgram}, env);
     check(output.contains(QStringLiteral("status=1")) && output.contains(QStringLiteral("cannot read")),
           QStringLiteral("no store to read: a failure status for the service manager: %1").arg(output.trimmed()));
+}
+
+QString outcomeIn(const QString &folder, const QString &identifier)
+{
+    NotificationStore store(QDir(folder).filePath(QStringLiteral("notifications.sqlite")));
+    return store.outcomeOf(identifier).value_or(NotificationStore::Outcome{}).outcome;
+}
+
+// The notification service takes the athan and answers late. The companion killed in
+// between (after its claim, before the answer): after a restart the athan comes once
+// more, and no more. A quit signal in between: the companion waits for the answer,
+// records the athan as shown and ends with status 0.
+void checkDeliveryUnderWayAtTheEnd(const QString &notifierProgram, FakeNotificationServer &server)
+{
+    QTemporaryDir data;
+    const QString body = QStringLiteral("Makkah | Athan of Fajr");
+    const QStringList arguments{QStringLiteral("--data-dir"), data.path()};
+    arm(data.path(), QStringLiteral("killed"), QStringLiteral("Tuvalek(killed)"), body, QDateTime::currentDateTime());
+
+    server.answerLate = true;
+    qsizetype before = server.calls.size();
+    {
+        QProcess companion;
+        companion.setProcessChannelMode(QProcess::ForwardedChannels);
+        companion.start(notifierProgram, arguments);
+        check(waitFor([&] { return server.calls.size() == before + 1; }, 30000),
+              QStringLiteral("killed: the service took the athan"));
+        check(outcomeIn(data.path(), QStringLiteral("killed")) == QStringLiteral("sending"),
+              QStringLiteral("killed: not recorded as shown before the answer"));
+        companion.kill();
+        companion.waitForFinished(10000);
+    }
+    server.answerAll();
+    server.answerLate = false;
+    {
+        QProcess restarted;
+        restarted.setProcessChannelMode(QProcess::ForwardedChannels);
+        restarted.start(notifierProgram, arguments);
+        const bool cameAgain = waitFor([&] { return server.calls.size() == before + 2; }, 30000)
+            && server.calls.last().title == QStringLiteral("Tuvalek(killed)");
+        check(cameAgain, QStringLiteral("killed: the athan comes after the restart"));
+        check(waitFor([&] { return outcomeIn(data.path(), QStringLiteral("killed")) == QStringLiteral("delivered"); },
+                      10000),
+              QStringLiteral("killed: delivered once the service answered"));
+        waitFor([] { return false; }, 1500);
+        check(server.calls.size() == before + 2,
+              QStringLiteral("killed: once after the restart (calls since the kill: %1)")
+                  .arg(server.calls.size() - before - 1));
+        restarted.terminate();
+        restarted.waitForFinished(10000);
+    }
+
+    const struct
+    {
+        int number;
+        const char *name;
+    } quitSignals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+    for (const auto &quit : quitSignals) {
+        const QString identifier = QString::fromLatin1(quit.name);
+        arm(data.path(), identifier, QStringLiteral("Tuvalek(%1)").arg(identifier), body, QDateTime::currentDateTime());
+        server.answerLate = true;
+        before = server.calls.size();
+        QProcess companion;
+        companion.setProcessChannelMode(QProcess::ForwardedChannels);
+        companion.start(notifierProgram, arguments);
+        check(waitFor([&] { return server.calls.size() == before + 1; }, 30000),
+              QStringLiteral("%1: the service took the athan").arg(identifier));
+        ::kill(pid_t(companion.processId()), quit.number);
+        // The answer comes while the companion is quitting.
+        waitFor([] { return false; }, 300);
+        server.answerAll();
+        server.answerLate = false;
+        const bool ended = waitFor([&] { return companion.state() == QProcess::NotRunning; }, 15000);
+        check(ended && companion.exitStatus() == QProcess::NormalExit && companion.exitCode() == 0,
+              QStringLiteral("%1: the companion ends with status 0 (%2)")
+                  .arg(identifier)
+                  .arg(companion.exitStatus() == QProcess::NormalExit ? companion.exitCode() : 128 + companion.exitCode()));
+        if (!ended) {
+            companion.kill();
+            companion.waitForFinished(10000);
+        }
+        check(outcomeIn(data.path(), identifier) == QStringLiteral("delivered"),
+              QStringLiteral("%1: the delivery under way is finished (%2)").arg(identifier, outcomeIn(data.path(), identifier)));
+    }
+    // Nothing of it comes again.
+    before = server.calls.size();
+    QString output;
+    runNotifier(notifierProgram, QStringList{QStringLiteral("--once")} + arguments, &output);
+    check(server.calls.size() == before, QStringLiteral("after the quits: nothing shown again (calls: %1)")
+                                             .arg(server.calls.size() - before));
 }
 
 // The application's home with Paris chosen by hand, its offset following its zone, as
@@ -474,6 +581,7 @@ int main(int argc, char *argv[])
     resident.terminate();
     resident.waitForFinished(10000);
 
+    checkDeliveryUnderWayAtTheEnd(notifierProgram, server);
     checkUnwritableDataFolder(notifierProgram, server);
     if (argc >= 3)
         checkPlacesMomentWithTheDeviceElsewhere(QString::fromLocal8Bit(argv[2]), notifierProgram, server);

@@ -12,15 +12,27 @@
 #include "platform/SettingsStore.h"
 #include "engine/TimeFormatManager.h"
 
+#include <QList>
+#include <QVariant>
+#include <functional>
 #include <memory>
 #include <utility>
 
-void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &citiesDatabasePath)
+namespace {
+
+// Where the first-open defaults go, key by key in the order they are written: the store,
+// or the list the start state is judged against.
+using StartupDefaultSink = std::function<void(const QString &key, const QVariant &value)>;
+
+// The first-open defaults. The world cities' UTC offsets come from `cities`; without
+// one they are left out (they are the zones' offsets of the moment, so no stored value
+// can be judged by them).
+void putStartupDefaults(const StartupDefaultSink &put, CitiesController *cities)
 {
-    const auto setBool = [&](const Setting<bool> &key, bool value) { key.write(value, &s); };
-    const auto setInt = [&](const Setting<int> &key, qint64 value) { s.setInt(key.key, value); };
+    const auto setBool = [&](const Setting<bool> &key, bool value) { put(key.key, value); };
+    const auto setInt = [&](const Setting<int> &key, qint64 value) { put(key.key, value); };
     const auto setString = [&](const Setting<QString> &key, const char *value) {
-        key.write(QString::fromUtf8(value), &s);
+        put(key.key, QString::fromUtf8(value));
     };
 
     setBool(Keys::AutoMode, true);
@@ -70,7 +82,7 @@ void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &ci
 
     setInt(Keys::EnablePrayerTimesAdjustment, 0);
     for (const char *prayer : {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"})
-        s.setInt(Keys::TimesAdjustment.prefix + QLatin1String(prayer), 0);
+        put(Keys::TimesAdjustment.prefix + QLatin1String(prayer), qint64(0));
 
     setInt(Keys::ValueDayHijri, 0);
 
@@ -82,25 +94,24 @@ void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &ci
 
     setBool(Keys::FirstPermissionExportAfter, false);
 
-    // One controller for the three cities. A margin of 0 matches a city only at exactly
-    // its coordinates; the offset is written only when its zone is known.
-    std::unique_ptr<CitiesController> cities = citiesDatabasePath.isEmpty()
-        ? std::make_unique<CitiesController>()
-        : std::make_unique<CitiesController>(citiesDatabasePath);
-    for (const WorldCity &city : kDefaultWorldCities) {
+    // A margin of 0 matches a city only at exactly its coordinates; the offset is written
+    // only when its zone is known.
+    for (const StartupSettings::WorldCity &city : StartupSettings::kDefaultWorldCities) {
         const QString n = QString::number(city.slot);
-        s.setInt(Keys::AllChangeOrderCities.prefix + n, city.slot);
-        s.setString(Keys::CityWorld.prefix + n, QString::fromUtf8(city.name));
-        s.setDouble(Keys::LatitudeWorldCity.prefix + n, city.latitude);
-        s.setDouble(Keys::LongitudeWorldCity.prefix + n, city.longitude);
-        s.setString(Keys::CodeCountryWorldCity.prefix + n, QString::fromUtf8(city.countryCode));
-        s.setInt(Keys::AltitudeWorldCity.prefix + n, city.altitude);
+        put(Keys::AllChangeOrderCities.prefix + n, qint64(city.slot));
+        put(Keys::CityWorld.prefix + n, QString::fromUtf8(city.name));
+        put(Keys::LatitudeWorldCity.prefix + n, city.latitude);
+        put(Keys::LongitudeWorldCity.prefix + n, city.longitude);
+        put(Keys::CodeCountryWorldCity.prefix + n, QString::fromUtf8(city.countryCode));
+        put(Keys::AltitudeWorldCity.prefix + n, qint64(city.altitude));
 
+        if (!cities)
+            continue;
         cities->getNearbyCity(city.latitude, 0.0, city.longitude, 0.0);
         if (const std::optional<double> offset = LocationDataManager::utcOffsetHours(cities->timezone())) {
-            s.setDouble(Keys::UtcOffsetWorldCity.prefix + n, *offset);
+            put(Keys::UtcOffsetWorldCity.prefix + n, *offset);
             // The city's clock and days follow its zone, daylight saving included.
-            s.setString(QStringLiteral("time_zone_world_city_") + n, cities->timezone());
+            put(QStringLiteral("time_zone_world_city_") + n, cities->timezone());
             qCInfo(lcLocation).noquote() << QStringLiteral("World city %1 (%2): UTC offset %3")
                                                 .arg(n, QString::fromUtf8(city.name))
                                                 .arg(*offset);
@@ -113,14 +124,68 @@ void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &ci
     setInt(Keys::FirstOpen, 1);
 }
 
+// The first-open defaults that a stored value can be judged by ("first_open" aside).
+const QList<std::pair<QString, QVariant>> &judgedStartupDefaults()
+{
+    static const QList<std::pair<QString, QVariant>> defaults = [] {
+        QList<std::pair<QString, QVariant>> list;
+        putStartupDefaults([&list](const QString &key, const QVariant &value) {
+            if (key != Keys::FirstOpen.key)
+                list.append({key, value});
+        }, nullptr);
+        return list;
+    }();
+    return defaults;
+}
+
+// Whether `store` holds `value` under `key`, of the same kind.
+bool holdsStartupDefault(const SettingsStore &store, const QString &key, const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return store.kind(key) == SettingsStore::Kind::Bool && store.boolValue(key) == value.toBool();
+    case QMetaType::LongLong:
+        return store.kind(key) == SettingsStore::Kind::Int && store.intValue(key) == value.toLongLong();
+    case QMetaType::Double:
+        return store.kind(key) == SettingsStore::Kind::Double && store.doubleValue(key) == value.toDouble();
+    default:
+        return store.kind(key) == SettingsStore::Kind::String && store.string(key) == value.toString();
+    }
+}
+
+} // namespace
+
+void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &citiesDatabasePath)
+{
+    // One controller for the three cities.
+    std::unique_ptr<CitiesController> cities = citiesDatabasePath.isEmpty()
+        ? std::make_unique<CitiesController>()
+        : std::make_unique<CitiesController>(citiesDatabasePath);
+    putStartupDefaults([&s](const QString &key, const QVariant &value) { s.setValue(key, value); }, cities.get());
+}
+
+bool StartupSettings::holdsUserSettings(const SettingsStore &store)
+{
+    for (const auto &[key, value] : judgedStartupDefaults())
+        if (store.contains(key) && !holdsStartupDefault(store, key, value))
+            return true;
+    return false;
+}
+
 StartupSettings::FirstOpen StartupSettings::firstOpenState(const SettingsStore &store)
 {
+    // Absent also stands for a value the store could not read (one of another kind in
+    // the file), so "not yet written" is believed only of a store without settings of
+    // the user's.
+    const auto notWrittenYet = [&store] {
+        return holdsUserSettings(store) ? FirstOpen::Unknown : FirstOpen::DefaultsNotWritten;
+    };
     switch (store.kind(Keys::FirstOpen.key)) {
     case SettingsStore::Kind::None:
-        return FirstOpen::DefaultsNotWritten;
+        return notWrittenYet();
     case SettingsStore::Kind::Int:
         switch (store.intValue(Keys::FirstOpen.key)) {
-        case 0: return FirstOpen::DefaultsNotWritten;
+        case 0: return notWrittenYet();
         case 1: return FirstOpen::DefaultsWritten;
         default: return FirstOpen::Unknown;
         }

@@ -48,10 +48,23 @@ public:
     static void writeFirstOpenDefaults(SettingsStore &store, const QString &citiesDatabasePath = QString());
 
     // What the stored "first_open" says. The application writes only the integer 1
-    // (after the defaults), so absent or the integer 0 means not yet written; anything
-    // else (another number, a fraction, a text, a Boolean) is Unknown, and the defaults
-    // are then never written: they would overwrite the user's world cities, reminder
-    // count and athan choices.
+    // (after the defaults), so absent or the integer 0 means not yet written, but only
+    // in a store without settings of the user's (holdsUserSettings): the store reads a
+    // value of another kind in its file as absent, and a damaged "first_open" must not
+    // bring the defaults back over the user's place mode, recent places, notice or
+    // reminders. Anything else (another number, a fraction, a text, a Boolean), or
+    // absent/0 beside the user's settings, is Unknown: the road of an existing user,
+    // on which the defaults are never written.
     enum class FirstOpen { DefaultsNotWritten, DefaultsWritten, Unknown };
     static FirstOpen firstOpenState(const SettingsStore &store);
+
+    // Whether the store holds settings of the user's that the first-open defaults would
+    // overwrite: a key of the defaults holding another value, or another kind, than the
+    // defaults give it (a place mode "Manually", the pin, a recent index, the notice
+    // answered, a reminder count, a world city, an athan...). Keys holding the defaults'
+    // own values do not count, so a first run cut short half way writes them all again
+    // at the next start, and so do keys the defaults never write (a stored place keeps
+    // its keys either way); the world cities' offsets, which follow the zones' summer
+    // time, are not judged.
+    static bool holdsUserSettings(const SettingsStore &store);
 };

@@ -160,9 +160,11 @@ void TimeZoneDstSettingsViewModel::automaticChanged(bool on)
         m_messageTimeZoneDetected = kDetected;
     } else {
         m_messageTimeZoneDetected = kSetManually;
-        s.setString(kMode, QStringLiteral("OFF"));
         setSelectedAutomaticSettings(false);
+        // The manual values are seeded from the automatic offset being left, so the
+        // mode is stored after them.
         setSelectedManualSettings(true);
+        s.setString(kMode, QStringLiteral("OFF"));
     }
     readDaylightSaving();
     emit shownValuesChanged();
@@ -172,15 +174,18 @@ void TimeZoneDstSettingsViewModel::manualChanged(bool on)
 {
     SettingsStore &s = *store();
     if (on) {
-        // The first switch to manual since the last automatic offset starts from the
-        // place's standard offset; the daylight-saving switch keeps its state, so the
-        // offset in force does not move.
+        // The first switch to manual since the last automatic offset starts from what
+        // is in force at the place now: its standard offset with the daylight-saving
+        // switch on in summer, so the offset in force does not move.
         if (s.intValue(kFirstClickManual) == 0) {
             TimeZoneManually timeZoneManually(nullptr, &s);
             const double offset = timeZoneManually.updateMsgTimeZoneManually();
             s.setDouble(kUtcOffset, offset);
+            s.setBool(kIsDst, timeZoneManually.daylightSaving());
             s.setString(kManualLabel, timeZoneManually.msgTimeZoneManually());
             s.setInt(kFirstClickManual, 1);
+            // Stored first, so the switch's own action finds nothing to change.
+            setDaylightSavingTimeOnOff(timeZoneManually.daylightSaving());
             HomeFunctions(&s).deleteAllOldAlarms();
         }
         setSelectedAutomaticSettings(false);

@@ -12,10 +12,12 @@ class SettingsStore;
 // detected automatically or set by hand from the time-zone list with a daylight-saving
 // switch, with the place's country, city, zone and current offset shown read-only.
 //
-// Offsets are hours east of UTC. In automatic mode "utc_offset" is the offset in force,
-// daylight saving included; in manual mode it is the standard offset, and the
-// daylight-saving switch adds its hour on top (EffectiveOffset), so that moving from
-// one mode to the other leaves every prayer time where it was.
+// Offsets are hours east of UTC. In automatic mode the offset in force is the place
+// zone's at each moment ("utc_offset" is only what it was when the place was saved);
+// in manual mode "utc_offset" is the standard offset, and the daylight-saving switch
+// adds its hour on top (EffectiveOffset). Manual mode starts from the zone's state at
+// that moment, both values, so that moving from one mode to the other leaves every
+// prayer time where it was.
 class TimeZoneDstSettingsViewModel : public QObject
 {
     Q_OBJECT

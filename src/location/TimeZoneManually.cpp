@@ -1,7 +1,13 @@
 #include "location/TimeZoneManually.h"
 #include "platform/SettingsKeys.h"
 
+#include "engine/EffectiveOffset.h"
+#include "platform/Clock.h"
 #include "platform/SettingsStore.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <optional>
 
 #include <array>
 #include <cmath>
@@ -31,13 +37,28 @@ SettingsStore *TimeZoneManually::store() const
 double TimeZoneManually::updateMsgTimeZoneManually()
 {
     double offset = 0.0;
+    bool daylightSaving = false;
     if (SettingsStore *s = store()) {
         offset = s->doubleValue(Keys::UtcOffset.key);
-        // The stored offset of a place in summer time carries the extra hour; the hand-set
-        // offset starts from the standard one, east or west of Greenwich alike.
-        if (s->boolValue(Keys::IsDstOffset.key))
+        daylightSaving = s->boolValue(Keys::IsDstOffset.key);
+        // The stored offset is the zone's of the day the place was saved (December's
+        // in July); the zone itself knows what is in force now.
+        if (const std::optional<QTimeZone> zone
+            = EffectiveOffset::followedZone(Keys::TimeZone.read(s), QStringLiteral("ON"))) {
+            const QDateTime now = Clock::instance().now();
+            offset = EffectiveOffset::zoneOffsetAt(*zone, now);
+            daylightSaving = zone->isDaylightTime(now);
+        } else if (Keys::UtcOffsetAuto.read(s) == u"ON") {
+            // Without a zone the automatic offset is the stored one as it stands, with
+            // no summer hour of its own: so is the manual one it becomes.
+            daylightSaving = false;
+        }
+        // The hand-set offset is the standard one, and the switch adds the summer hour
+        // back, east or west of Greenwich alike.
+        if (daylightSaving)
             offset -= 1.0;
     }
+    m_daylightSaving = daylightSaving;
     // An offset that is no offset is refused: manual mode starts from UTC, and the
     // label says so.
     if (!plausible(offset))

@@ -15,11 +15,18 @@ public:
 
     QString msgTimeZoneManually() const { return m_msgTimeZoneManually; }
 
-    // The offset a switch to manual mode starts from, in hours: the place's standard
-    // offset, that is the stored "utc_offset" less the hour of daylight saving while
-    // "is_dst_offset" is true; 0 when that is not a number or beyond a day either way.
-    // Sets msgTimeZoneManually to its label.
+    // The offset a switch to manual mode starts from, in hours, with daylightSaving()
+    // the state of the daylight-saving switch it goes with: together (the switch adds an
+    // hour) they make the offset in force at the place at this moment, so that leaving
+    // the automatic offset moves no prayer time. When the system knows the place's zone
+    // ("time_zone") that is the zone's offset and summer time now, whatever the stored
+    // "utc_offset" was when the place was saved. Without a known zone, an automatic
+    // offset ("utc_Offset_auto" "ON") is the stored "utc_offset" as it is, with the
+    // switch off; any other is the stored "utc_offset" less the hour of "is_dst_offset",
+    // which stays. 0 when that is not a number or beyond a day either way. Sets
+    // msgTimeZoneManually to its label.
     Q_INVOKABLE double updateMsgTimeZoneManually();
+    bool daylightSaving() const { return m_daylightSaving; }
 
     // The offset held, to the minute: "UTC+05:30", "UTC-03:30", "UTC+15:00", "UTC±00:00"
     // for 0. No label (empty) for a value that is not a number or beyond a day either
@@ -33,5 +40,6 @@ private:
     SettingsStore *store() const;
 
     QString m_msgTimeZoneManually;
+    bool m_daylightSaving = false;
     SettingsStore *m_explicitStore = nullptr;
 };

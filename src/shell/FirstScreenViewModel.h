@@ -14,9 +14,10 @@
 //             view opens.
 // A pair the application never writes (a damaged store) still leads somewhere, and is
 // told once as a warning: the bar fills, then "first_open_app" false opens the language
-// chooser and true the main view. Only a "first_open" of 0 makes the main view write the
-// first-open defaults (StartupSettings::firstOpenState), so a damaged value never brings
-// them back over the user's data.
+// chooser and true the main view. Only a "first_open" of 0 or absent, in a store without
+// settings of the user's, makes the main view write the first-open defaults
+// (StartupSettings::firstOpenState), so a damaged or unreadable value never brings them
+// back over the user's data.
 // Every tick also copies "language_index" into the app-wide language index.
 class FirstScreenViewModel : public QObject
 {

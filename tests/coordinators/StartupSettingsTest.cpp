@@ -2,6 +2,8 @@
 #include "coordinators/StartupSettings.h"
 
 #include <QStringList>
+#include <QVariant>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <functional>
 
 // The routine the main view runs at each appearance, and the first-open defaults.
@@ -134,7 +136,8 @@ TEST_F(StartupSettingsTest, LaterAppearancesKeepTheUsersValues)
 
 // A "first_open" the application never writes (another number, a fraction, a text, a
 // Boolean) says nothing about whether the defaults were written: they are not written
-// again, so the user's world cities, reminders and athan choices stay.
+// again, so the user's world cities, reminders and athan choices stay. Nor are they
+// written when it reads as absent or 0 beside such settings of the user's.
 TEST_F(StartupSettingsTest, DamagedFirstOpenNeverWritesTheDefaultsAgain)
 {
     const struct
@@ -143,8 +146,8 @@ TEST_F(StartupSettingsTest, DamagedFirstOpenNeverWritesTheDefaultsAgain)
         std::function<void(SettingsStore &)> store;
         StartupSettings::FirstOpen state;
     } rows[] = {
-        {"absent", [](SettingsStore &s) { s.remove("first_open"); }, StartupSettings::FirstOpen::DefaultsNotWritten},
-        {"0", [](SettingsStore &s) { s.setInt("first_open", 0); }, StartupSettings::FirstOpen::DefaultsNotWritten},
+        {"absent", [](SettingsStore &s) { s.remove("first_open"); }, StartupSettings::FirstOpen::Unknown},
+        {"0", [](SettingsStore &s) { s.setInt("first_open", 0); }, StartupSettings::FirstOpen::Unknown},
         {"1", [](SettingsStore &s) { s.setInt("first_open", 1); }, StartupSettings::FirstOpen::DefaultsWritten},
         {"2", [](SettingsStore &s) { s.setInt("first_open", 2); }, StartupSettings::FirstOpen::Unknown},
         {"-1", [](SettingsStore &s) { s.setInt("first_open", -1); }, StartupSettings::FirstOpen::Unknown},
@@ -170,6 +173,128 @@ TEST_F(StartupSettingsTest, DamagedFirstOpenNeverWritesTheDefaultsAgain)
         EXPECT_EQ(store().intValue("increment_value_reminders"), defaults ? 1 : 4);
         EXPECT_EQ(store().string("choose_athan_fajr"), defaults ? "1_Athan Makkah.m4a" : "3_Athan Madinah.m4a");
         EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+    }
+}
+
+// A store file whose start key cannot be read ("first_open" kept as a text under the
+// integer kind, and the like) reads it as absent. Beside the user's settings that is the
+// road of an existing user: nothing of theirs is replaced by a first-open default, and
+// the unreadable row stays as it is. In a store holding nothing of the user's, or only
+// what a first run cut short had written, the defaults are written whole.
+TEST_F(StartupSettingsTest, UnreadableStartKeyNeverBringsTheDefaultsBackOverTheUsersSettings)
+{
+    // The user's settings, as a year of use leaves them.
+    const auto usersSettings = [](SettingsStore &s) {
+        s.setBool("first_open_app", true);
+        s.setInt("language_index", 2);
+        s.setString("city_country", "Paris");
+        s.setString("code_country", "FR");
+        s.setDouble("latitude", 48.85341);
+        s.setDouble("longitude", 2.3488);
+        s.setString("time_zone", "Europe/Paris");
+        s.setString("location_automatically_manually", "Manually");
+        s.setString("image_position", "baseline_push_pin");
+        s.setInt("index_recent_location", 2);
+        s.setBool("show_important_notice", false);
+        s.setInt("permission_auto_refresh_home_value", 17);
+        s.setString("utc_Offset_auto", "OFF");
+        s.setInt("increment_value_reminders", 3);
+    };
+    // Without a place: only values of the first-open keys tell the user's settings.
+    const auto usersChoicesWithoutAPlace = [](SettingsStore &s) {
+        s.setBool("first_open_app", true);
+        s.setString("fajr_mode_volume", "OFF");
+        s.setInt("tag_view", 2);
+    };
+    // The first twenty writes of a first open, then the application was killed.
+    const auto firstRunCutShort = [](SettingsStore &s) {
+        s.setBool("first_open_app", true);
+        SettingsStore full(QString{});
+        StartupSettings::writeFirstOpenDefaults(full);
+        for (const QString &key : kFirstOpenOrder.mid(0, 20))
+            s.setValue(key, full.value(key));
+    };
+    const auto languageChosenOnly = [](SettingsStore &s) { s.setBool("first_open_app", true); };
+    // A place and the defaults' own values: the defaults change nothing of it.
+    const auto placeOnly = [](SettingsStore &s) {
+        s.setBool("first_open_app", true);
+        s.setString("city_country", "Paris");
+        s.setDouble("latitude", 48.85341);
+        s.setString("location_automatically_manually", "Automatically");
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(SettingsStore &)> settings;
+        const char *unreadable;  // rows put into the file as it is, none read back
+        bool defaults;
+    } rows[] = {
+        {"first_open as text under the integer kind", usersSettings,
+         "INSERT OR REPLACE INTO settings VALUES('first_open', 2, '7')", false},
+        {"first_open as a blob", usersSettings,
+         "INSERT OR REPLACE INTO settings VALUES('first_open', 2, x'01')", false},
+        {"first_open of an unknown kind", usersSettings,
+         "INSERT OR REPLACE INTO settings VALUES('first_open', 9, 1)", false},
+        {"first_open removed", usersSettings, "DELETE FROM settings WHERE key = 'first_open'", false},
+        {"first_open 0", usersSettings, "INSERT OR REPLACE INTO settings VALUES('first_open', 2, 0)", false},
+        {"first_open and first_open_app as texts", usersSettings,
+         "INSERT OR REPLACE INTO settings VALUES('first_open', 2, '7');"
+         "INSERT OR REPLACE INTO settings VALUES('first_open_app', 1, 'yes')", false},
+        {"first_open as text, the user's choices without a place", usersChoicesWithoutAPlace,
+         "INSERT OR REPLACE INTO settings VALUES('first_open', 2, '7')", false},
+        {"first_open as text, nothing of the user's", languageChosenOnly,
+         "INSERT OR REPLACE INTO settings VALUES('first_open', 2, '7')", true},
+        {"first run cut short", firstRunCutShort, "DELETE FROM settings WHERE key = 'first_open'", true},
+        {"first_open as text beside a place", placeOnly,
+         "INSERT OR REPLACE INTO settings VALUES('first_open', 2, '7')", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = tempPath(QStringLiteral("damaged-%1.sqlite").arg(&row - rows));
+        {
+            SettingsStore s(path);
+            row.settings(s);
+        }
+        {
+            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+            db.exec(row.unreadable);
+        }
+        SettingsStore damaged(path);
+        SettingsStore::install(&damaged, &suite());
+        const QVariant stored[] = {damaged.value("location_automatically_manually"),
+                                   damaged.value("image_position"), damaged.value("index_recent_location"),
+                                   damaged.value("show_important_notice"),
+                                   damaged.value("permission_auto_refresh_home_value"),
+                                   damaged.value("utc_Offset_auto"), damaged.value("increment_value_reminders"),
+                                   damaged.value("fajr_mode_volume"), damaged.value("tag_view"),
+                                   damaged.value("first_open")};
+        const QVariant place = damaged.value("city_country");
+
+        EXPECT_EQ(StartupSettings::firstOpenState(damaged) == StartupSettings::FirstOpen::DefaultsNotWritten,
+                  row.defaults);
+        StartupSettings::applyStartupSettings(&center());
+        processEvents();
+
+        if (row.defaults) {
+            EXPECT_EQ(damaged.intValue("first_open"), 1);
+            EXPECT_EQ(damaged.string("city_world_0"), "Makkah");
+            EXPECT_EQ(damaged.intValue("increment_value_world_cities"), 3);
+        } else {
+            EXPECT_EQ(damaged.value("location_automatically_manually"), stored[0]);
+            EXPECT_EQ(damaged.value("image_position"), stored[1]);
+            EXPECT_EQ(damaged.value("index_recent_location"), stored[2]);
+            EXPECT_EQ(damaged.value("show_important_notice"), stored[3]);
+            EXPECT_EQ(damaged.value("permission_auto_refresh_home_value"), stored[4]);
+            EXPECT_EQ(damaged.value("utc_Offset_auto"), stored[5]);
+            EXPECT_EQ(damaged.value("increment_value_reminders"), stored[6]);
+            EXPECT_EQ(damaged.value("fajr_mode_volume"), stored[7]);
+            EXPECT_EQ(damaged.value("tag_view"), stored[8]);
+            EXPECT_EQ(damaged.value("first_open"), stored[9]);
+            EXPECT_FALSE(damaged.contains("city_world_0"));
+        }
+        EXPECT_EQ(damaged.value("city_country"), place);
+        EXPECT_EQ(damaged.intValue("save_alarm_state"), 1);
+        SettingsStore::install(&store(), &suite());
     }
 }
 

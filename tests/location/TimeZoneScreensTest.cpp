@@ -5,6 +5,7 @@
 #include "engine/PrayerCalculation.h"
 #include "location/TimeZoneDstSettingsViewModel.h"
 #include "location/TimeZoneManually.h"
+#include "LibcZone.h"
 
 #include <QFile>
 #include <QTimeZone>
@@ -305,7 +306,8 @@ TEST_F(TimeZoneScreensTest, AppearingInAutomaticModeChangesNothing)
 
 // The daylight-saving row tells what the offset beside it counts: in automatic mode the
 // place zone's own summer time at this moment, in manual mode the hand-set switch. The
-// switch's stored flag outlives the automatic mode untouched, for the next manual one.
+// switch's stored flag outlives the automatic mode untouched; the next manual mode starts
+// from the zone's state of that moment, so the offset does not move.
 TEST_F(TimeZoneScreensTest, TheDaylightSavingRowFollowsTheMode)
 {
     const struct
@@ -351,11 +353,116 @@ TEST_F(TimeZoneScreensTest, TheDaylightSavingRowFollowsTheMode)
         settle();
         EXPECT_EQ(again.daylightSavingTime(), QString::fromLatin1(c.automaticRow));
 
-        // Back to manual: the switch's own value shows again.
+        // Back to manual: seeded again from what the row and the offset said.
         vm.setSelectedManualSettings(true);
         settle();
-        EXPECT_EQ(vm.daylightSavingTime(), c.storedFlag ? u"ON"_s : u"OFF"_s);
-        EXPECT_EQ(store().boolValue(u"is_dst_offset"_s), c.storedFlag);
+        EXPECT_EQ(vm.daylightSavingTime(), QString::fromLatin1(c.automaticRow));
+        EXPECT_EQ(vm.currentTimeOffset(), QString::fromLatin1(c.automaticOffset));
+        EXPECT_EQ(store().boolValue(u"is_dst_offset"_s), QString::fromLatin1(c.automaticRow) == u"ON"_s);
+        EXPECT_EQ(vm.daylightSavingTimeOnOff(), QString::fromLatin1(c.automaticRow) == u"ON"_s);
+    }
+}
+
+// A place saved in one season and a switch of mode in the other: the automatic offset
+// follows the zone (not the offset stored with the place), manual mode starts from the
+// zone's state at that moment (standard offset, and the daylight-saving switch on in
+// summer), and going back to automatic moves nothing either. The device's zone is none
+// of the places'.
+TEST_F(TimeZoneScreensTest, SwitchingModesMovesNoTimeInEitherSeason)
+{
+    const LibcZone::Scoped deviceZone("Asia/Tokyo");
+    const struct
+    {
+        const char *city;
+        const char *zone;
+        QDate today;
+        QDate saved;  // the day the place was stored, with that day's offset
+        bool savedDaylightSaving;
+        const char *manualLabel;
+        bool daylightSaving;
+    } cases[] = {
+        {"Paris", "Europe/Paris", QDate(2026, 7, 10), QDate(2026, 12, 10), false, "UTC+01:00", true},
+        {"Paris", "Europe/Paris", QDate(2026, 12, 10), QDate(2026, 7, 10), true, "UTC+01:00", false},
+        // The southern summer.
+        {"Santiago", "America/Santiago", QDate(2026, 1, 15), QDate(2026, 7, 10), false, "UTC-04:00", true},
+        {"Santiago", "America/Santiago", QDate(2026, 7, 10), QDate(2026, 1, 15), true, "UTC-04:00", false},
+        {"Riyadh", "Asia/Riyadh", QDate(2026, 7, 10), QDate(2026, 12, 10), false, "UTC+03:00", false},
+        {"Adelaide", "Australia/Adelaide", QDate(2026, 1, 15), QDate(2026, 7, 10), false, "UTC+09:30", true},
+        {"Adelaide", "Australia/Adelaide", QDate(2026, 7, 10), QDate(2026, 1, 15), true, "UTC+09:30", false},
+        {"Tehran", "Asia/Tehran", QDate(2026, 7, 10), QDate(2026, 12, 10), false, "UTC+03:30", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.city) + " " + c.today.toString(Qt::ISODate).toStdString());
+        const LibcZone zone(c.zone);
+        const QDateTime now(c.today, QTime(12, 0), QTimeZone::utc());
+        const QDateTime saved(c.saved, QTime(12, 0), QTimeZone::utc());
+        const double inForce = zone.offsetHoursAt(now);
+        storePlace(QString::fromLatin1(c.city), u"FR"_s, 48.85341, 2.3488, QString::fromLatin1(c.zone),
+                   zone.offsetHoursAt(saved), c.savedDaylightSaving);
+        store().setString(u"utc_Offset_auto"_s, u"ON"_s);
+        store().setInt(u"frist_click_manual_time_zone"_s, 0);
+        clock().setNow(now);
+        const PrayerDayTimes before = PrayerCalculation::compute(PrayerCalculation::storedInput(&store()), c.today);
+        EXPECT_EQ(EffectiveOffset::ofStoredPlace(&store()), inForce);
+
+        TimeZoneDstSettingsViewModel vm;
+        vm.appear();
+        settle();
+        ASSERT_TRUE(vm.isSelectedAutomaticSettings());
+        const QString shownOffset = TimeZoneDstSettingsViewModel::currentOffsetText(inForce);
+        EXPECT_EQ(vm.currentTimeOffset(), shownOffset);
+        EXPECT_EQ(vm.daylightSavingTime(), c.daylightSaving ? u"ON"_s : u"OFF"_s);
+
+        vm.setSelectedManualSettings(true);
+        settle();
+        EXPECT_EQ(store().string(u"manual_time_zone_string"_s), QString::fromLatin1(c.manualLabel));
+        EXPECT_EQ(store().boolValue(u"is_dst_offset"_s), c.daylightSaving);
+        EXPECT_EQ(vm.daylightSavingTimeOnOff(), c.daylightSaving);
+        EXPECT_EQ(vm.daylightSavingTime(), c.daylightSaving ? u"ON"_s : u"OFF"_s);
+        EXPECT_EQ(vm.currentTimeOffset(), shownOffset);
+        EXPECT_EQ(EffectiveOffset::ofStoredPlace(&store()), inForce);
+        EXPECT_EQ(PrayerCalculation::compute(PrayerCalculation::storedInput(&store()), c.today), before);
+
+        answer({placemarkOf(QString::fromLatin1(c.city), u"Somewhere"_s, QString::fromLatin1(c.zone))});
+        vm.setSelectedAutomaticSettings(true);
+        settle();
+        EXPECT_EQ(store().string(u"utc_Offset_auto"_s), u"ON"_s);
+        EXPECT_EQ(vm.currentTimeOffset(), shownOffset);
+        EXPECT_EQ(vm.daylightSavingTime(), c.daylightSaving ? u"ON"_s : u"OFF"_s);
+        EXPECT_EQ(EffectiveOffset::ofStoredPlace(&store()), inForce);
+        EXPECT_EQ(PrayerCalculation::compute(PrayerCalculation::storedInput(&store()), c.today), before);
+    }
+}
+
+// A zone the system does not know: the automatic offset is the stored one, with no
+// summer time; manual mode starts from it with the switch off, and the way back, where
+// the detection finds no zone, keeps it.
+TEST_F(TimeZoneScreensTest, SwitchingModesMovesNoTimeForAnUnknownZone)
+{
+    for (const bool storedFlag : {true, false}) {
+        SCOPED_TRACE(storedFlag ? "saved in summer" : "saved in winter");
+        storePlace(u"Atlantis"_s, u"FR"_s, 48.85341, 2.3488, u"Nowhere/Atlantis"_s, 2.0, storedFlag);
+        store().setString(u"utc_Offset_auto"_s, u"ON"_s);
+        store().setInt(u"frist_click_manual_time_zone"_s, 0);
+        const PrayerDayTimes before =
+            PrayerCalculation::compute(PrayerCalculation::storedInput(&store()), QDate(2026, 7, 10));
+
+        TimeZoneDstSettingsViewModel vm;
+        vm.appear();
+        settle();
+        EXPECT_EQ(vm.currentTimeOffset(), u"UTC+2"_s);
+        vm.setSelectedManualSettings(true);
+        settle();
+        EXPECT_EQ(store().string(u"manual_time_zone_string"_s), u"UTC+02:00"_s);
+        EXPECT_FALSE(store().boolValue(u"is_dst_offset"_s));
+        EXPECT_EQ(vm.currentTimeOffset(), u"UTC+2"_s);
+        EXPECT_EQ(PrayerCalculation::compute(PrayerCalculation::storedInput(&store()), QDate(2026, 7, 10)), before);
+
+        answer({placemarkOf(u"Atlantis"_s, u"Somewhere"_s, u"Nowhere/Atlantis"_s)});
+        vm.setSelectedAutomaticSettings(true);
+        settle();
+        EXPECT_EQ(vm.currentTimeOffset(), u"UTC+2"_s);
+        EXPECT_EQ(PrayerCalculation::compute(PrayerCalculation::storedInput(&store()), QDate(2026, 7, 10)), before);
     }
 }
 

@@ -52,7 +52,11 @@ TEST_F(FirstScreenTest, StoredPairChoosesTheRoad)
         store().remove("open_app_save_prayer_times");
         store().setBool("first_open_app", row.firstOpenApp);
         store().setInt("first_open", row.firstOpen);
-        manualPlace();
+        // Before the first-open defaults there is no place of the user's.
+        if (row.firstOpen == 1)
+            manualPlace();
+        else
+            store().remove("location_automatically_manually");
         PrintedLines lines(QtWarningMsg);
 
         FirstScreenViewModel vm;
@@ -71,8 +75,8 @@ TEST_F(FirstScreenTest, StoredPairChoosesTheRoad)
 // A damaged store may hold any pair. Each one leads somewhere within the ten ticks of an
 // ordinary launch (when unsure, the first-launch road: the language chooser, which then
 // opens the main view), says once why, and never takes the road on which the main view
-// writes the first-open defaults unless "first_open" is 0 (StartupSettingsTest has the
-// other half).
+// writes the first-open defaults unless "first_open" is 0 or absent in a store without
+// settings of the user's (StartupSettingsTest has the other half).
 TEST_F(FirstScreenTest, EveryStoredPairLeadsSomewhere)
 {
     enum class Road { LanguageChooser, MainView };
@@ -102,6 +106,14 @@ TEST_F(FirstScreenTest, EveryStoredPairLeadsSomewhere)
          [](SettingsStore &s) { s.setString("first_open", "x"); }, Road::MainView, false},
         {"text, 1", [](SettingsStore &s) { s.setString("first_open_app", "yes"); },
          [](SettingsStore &s) { s.setInt("first_open", 1); }, Road::MainView, true},
+        // Beside the user's settings (the manual place): how an unreadable "first_open"
+        // reads, and a 0 the application would not leave there.
+        {"true, absent", [](SettingsStore &s) { s.setBool("first_open_app", true); },
+         [](SettingsStore &s) { s.remove("first_open"); }, Road::MainView, false},
+        {"true, 0", [](SettingsStore &s) { s.setBool("first_open_app", true); },
+         [](SettingsStore &s) { s.setInt("first_open", 0); }, Road::MainView, false},
+        {"absent, absent", [](SettingsStore &s) { s.remove("first_open_app"); },
+         [](SettingsStore &s) { s.remove("first_open"); }, Road::LanguageChooser, false},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

@@ -1318,5 +1318,9 @@
         <source>COMPASS_W</source>
         <translation>غ</translation>
     </message>
+    <message id="PERMISSIONS">
+        <source>PERMISSIONS</source>
+        <translation>الأذونات</translation>
+    </message>
 </context>
 </TS>

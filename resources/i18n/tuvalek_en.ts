@@ -1314,5 +1314,9 @@
         <source>COMPASS_W</source>
         <translation>W</translation>
     </message>
+    <message id="PERMISSIONS">
+        <source>PERMISSIONS</source>
+        <translation>Permissions</translation>
+    </message>
 </context>
 </TS>

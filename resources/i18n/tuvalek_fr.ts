@@ -1314,5 +1314,9 @@
         <source>COMPASS_W</source>
         <translation>O</translation>
     </message>
+    <message id="PERMISSIONS">
+        <source>PERMISSIONS</source>
+        <translation>Autorisations</translation>
+    </message>
 </context>
 </TS>

@@ -1313,5 +1313,9 @@
         <source>COMPASS_W</source>
         <translation>B</translation>
     </message>
+    <message id="PERMISSIONS">
+        <source>PERMISSIONS</source>
+        <translation>Izin</translation>
+    </message>
 </context>
 </TS>

@@ -29,6 +29,7 @@ const std::pair<const char *, const char *> kPages[] = {
     {"prayerTimesCalculation", "PrayerTimesCalculation"},
     {"dateAndTime", "TimeZoneDstSettings"},
     {"athanAndReminders", "AthanAndReminders"},
+    {"appPermissions", "AppPermissions"},
     // The calculation settings and the athan settings.
     {"calculationMethod", "PrayerTimesCalculationMethod"},
     {"asrJuristicMethod", "AsrJuristicMethod"},

@@ -18,8 +18,9 @@ public:
     // replaces the pending notifications; until then the previous ones stay armed).
     void deleteAllOldAlarms();
 
-    // Shows the application's own settings page where location access is granted.
-    // Linux has no system page for that; the shell installs the opener at start-up.
+    // Shows the application's own page of its permissions, where notifications and the
+    // position are allowed again. Linux has no system page for that; the shell installs
+    // the opener at start-up (without one, nothing opens and nothing is printed).
     // Prints "Settings opened: true" or "Settings opened: false".
     void openAppSettings();
     using SettingsOpener = std::function<bool()>;

@@ -3,9 +3,10 @@ import QtQuick.Controls
 import Tuvalek
 
 // The settings menu, shown over the whole window from the side menu: the way back to the
-// menu, the title and one card with the three settings entries. Each entry pushes its
-// screen onto the menu's own navigation: the calculation settings, the date-and-time
-// (time-zone) settings and the athan-and-reminders settings.
+// menu, the title and one card with the settings entries. Each entry pushes its screen
+// onto the menu's own navigation: the calculation settings, the date-and-time
+// (time-zone) settings, the athan-and-reminders settings and the application's
+// permissions (notifications and position, which a phone keeps in its system settings).
 SettingsScreenFrame {
     id: root
 
@@ -61,7 +62,8 @@ SettingsScreenFrame {
                         model: [
                             { key: QT_TRID_NOOP("PRAYER_TIMES_CALCULATION"), screen: Routes.url("prayerTimesCalculation") },
                             { key: QT_TRID_NOOP("DATE_AND_TIME_SETTINGS"), screen: Routes.url("dateAndTime") },
-                            { key: QT_TRID_NOOP("ATHAN_AND_REMINDERS"), screen: Routes.url("athanAndReminders") }
+                            { key: QT_TRID_NOOP("ATHAN_AND_REMINDERS"), screen: Routes.url("athanAndReminders") },
+                            { key: QT_TRID_NOOP("PERMISSIONS"), screen: Routes.url("appPermissions") }
                         ]
 
                         delegate: Item {

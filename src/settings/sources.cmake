@@ -11,8 +11,8 @@ list(APPEND TUVALEK_QML_FILES
   settings/LanguageSettings.qml
   settings/ApplicationSettings.qml)
 
-# The calculation settings (method, Asr, high latitudes, adjustments), the time format
-# and the dark mode.
+# The calculation settings (method, Asr, high latitudes, adjustments), the time format,
+# the dark mode and the application's permissions.
 list(APPEND TUVALEK_SOURCES
   settings/SettingsScreenKeys.h
   settings/CalculationChange.h settings/CalculationChange.cpp
@@ -20,7 +20,8 @@ list(APPEND TUVALEK_SOURCES
   settings/PrayerTimesCalculationViewModel.h settings/PrayerTimesCalculationViewModel.cpp
   settings/PrayerTimesCalculationMethodViewModel.h settings/PrayerTimesCalculationMethodViewModel.cpp
   settings/AdjustPrayerTimesViewModel.h settings/AdjustPrayerTimesViewModel.cpp
-  settings/DarkModeViewModel.h settings/DarkModeViewModel.cpp)
+  settings/DarkModeViewModel.h settings/DarkModeViewModel.cpp
+  settings/AppPermissionsViewModel.h settings/AppPermissionsViewModel.cpp)
 
 list(APPEND TUVALEK_QML_FILES
   settings/SettingsPage.qml
@@ -33,4 +34,5 @@ list(APPEND TUVALEK_QML_FILES
   settings/AdjustPrayerTimes.qml
   settings/ChangeTimesAdjustment.qml
   settings/TimeFormat.qml
-  settings/DarkMode.qml)
+  settings/DarkMode.qml
+  settings/AppPermissions.qml)

@@ -45,6 +45,14 @@ ApplicationWindow {
         onActivated: Qt.quit()
     }
 
+    // The application's own page of its permissions, opened by the alerts that tell of a
+    // refusal (their "Settings" button), over whatever the window shows.
+    FullScreenCover {
+        shown: PermissionsPageOpener.shown
+        source: Routes.url(PermissionsPageOpener.page)
+        onDismissed: PermissionsPageOpener.close()
+    }
+
     Connections {
         target: TuvalekApp
         function onRootContentReplaced() {

@@ -13,6 +13,7 @@
 #include "coordinators/RearmScheduler.h"
 #include "platform/EdsCalendarStore.h"
 #include "platform/QuitOnSignals.h"
+#include "shell/PermissionsPageOpener.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -106,6 +107,9 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     // Takes the re-arm requests of the settings screens from now on.
     RearmScheduler::instance();
     home.start();
+
+    // The alerts' "Settings" button opens the application's page of its permissions.
+    PermissionsPageOpener::install();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

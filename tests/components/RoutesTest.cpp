@@ -46,6 +46,7 @@ TEST_F(RoutesTest, AddressesOfPages)
         {"settings", "qrc:/qt/qml/Tuvalek/settings/ApplicationSettings.qml"},
         {"darkMode", "qrc:/qt/qml/Tuvalek/settings/DarkMode.qml"},
         {"athanAndReminders", "qrc:/qt/qml/Tuvalek/notifications/AthanAndReminders.qml"},
+        {"appPermissions", "qrc:/qt/qml/Tuvalek/settings/AppPermissions.qml"},
         {"noSuchPage", ""},
         {"", ""},
     };

@@ -2,6 +2,7 @@
 #include "components/LanguageManager.h"
 #include "ShellAppFixture.h"
 #include "location/TimeZoneDstSettingsViewModel.h"
+#include "settings/AppPermissionsViewModel.h"
 #include "settings/PrayerTimesCalculationViewModel.h"
 
 #include <QQmlComponent>
@@ -80,6 +81,15 @@ TEST_F(SettingsMenuTest, AthanAndRemindersOpensItsScreen)
     tapRow(2);
     EXPECT_EQ(depth(), 2);
     EXPECT_TRUE(m_window->findChild<QQuickItem *>(QStringLiteral("persistentNotificationRow")));
+}
+
+// The permissions a phone keeps in its system settings are reached from the menu too,
+// so that a refusal never leaves the user without a way to allow them again.
+TEST_F(SettingsMenuTest, PermissionsOpensTheApplicationsPermissions)
+{
+    tapRow(3);
+    EXPECT_EQ(depth(), 2);
+    EXPECT_EQ(m_window->findChildren<AppPermissionsViewModel *>().size(), 1);
 }
 
 } // namespace

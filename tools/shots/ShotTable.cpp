@@ -367,6 +367,11 @@ void appendSettingsScreens(std::vector<Shot> &table)
         {"settings_time_format", "TimeFormat", settingsScreen},
         {"settings_athan_reminders", "AthanAndReminders", settingsScreen},
         {"settings_persistent", "PersistentNotification", settingsScreen},
+        {"settings_permissions", "AppPermissions",
+         [](SettingsStore &s) {
+             settingsScreen(s);
+             s.setInt(QStringLiteral("location_authorization_status"), 4);
+         }},
         {"settings_dark_mode", "DarkMode", settingsScreen},
         {"settings_dark_mode_scheduled", "DarkMode",
          [](SettingsStore &s) {

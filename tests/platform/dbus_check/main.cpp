@@ -17,11 +17,18 @@
 // dbus-run-session).
 
 #include "coordinators/DayPrayerComputation.h"
+#include "coordinators/HomeRefreshService.h"
+#include "coordinators/RearmScheduler.h"
 #include "coordinators/StartupSettings.h"
 #include "engine/AlarmEntry.h"
 #include "engine/PrayerCalculation.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/FakeAudioPlayer.h"
+#include "platform/LinuxNotificationCenter.h"
 #include "platform/NotificationStore.h"
+#include "platform/PositionSource.h"
 #include "platform/SettingsStore.h"
+#include "settings/AppPermissionsViewModel.h"
 
 #include "FakedClock.h"
 #include "RealAppHome.h"
@@ -42,6 +49,7 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -474,6 +482,90 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
     companion.waitForFinished(10000);
 }
 
+// Notifications refused: the application's week save arms nothing. Allowed again on the
+// application's page of its permissions (its view model, in this process, over the
+// application's own stores and centre): the week is armed at once, and the notifier,
+// started a little before the first athan of it under a faked clock, delivers it.
+void checkAllowedAgainOnThePermissionsPage(const QString &notifierProgram, FakeNotificationServer &server)
+{
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString data = writeParisHome(home.path());
+    const QString notifications = QDir(data).filePath(QStringLiteral("notifications.sqlite"));
+    NotificationStore(notifications).setAuthorization(AuthorizationStatus::Denied,
+                                                      AuthorizationOption::Alert | AuthorizationOption::Sound);
+    const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+
+    const qsizetype before = server.calls.size();
+    QList<NotificationRequest> armed;
+    {
+        // The application's side: its stores, its centre (not delivering itself), the home
+        // refresh and the re-arm scheduler, as the application starts them.
+        SettingsStore settings(QDir(data).filePath(QStringLiteral("settings.sqlite")));
+        SettingsStore suite(home.filePath(QStringLiteral("suite.sqlite")));
+        SettingsStore::install(&settings, &suite);
+        settings.setBool(QStringLiteral("notification_permission_denied"), true);
+        PositionSource::setFactory([](QObject *parent) { return std::make_unique<FakePositionSource>(parent); });
+        FakeAudioPlayer player;
+        DBusDesktopNotifier notifier;
+        LinuxNotificationCenter center(std::make_unique<NotificationStore>(notifications), notifier, player);
+        NotificationCenter::setCurrent(&center);
+        HomeRefreshService refresh(nullptr);
+        HomeRefreshService::setInstance(&refresh);
+        RearmScheduler::instance();
+
+        refresh.saveWeek();
+        waitFor([] { return false; }, 1500);
+        check(center.pendingRequests().isEmpty(), QStringLiteral("refused: the week save arms nothing"));
+
+        AppPermissionsViewModel page;
+        check(!page.notificationsAllowed(), QStringLiteral("refused: the permissions page shows notifications off"));
+        page.setNotificationsAllowed(true);
+        check(center.authorizationStatus() == AuthorizationStatus::Authorized
+                  && !settings.boolValue(QStringLiteral("notification_permission_denied")),
+              QStringLiteral("allowed on the page: the decision is recorded"));
+        const bool armedSoon = waitFor([&] { return !center.pendingRequests().isEmpty(); }, 15000);
+        check(armedSoon, QStringLiteral("allowed on the page: the week is armed at once"));
+        armed = center.pendingRequests();
+
+        RearmScheduler::cancelPending();
+        HomeRefreshService::setInstance(nullptr);
+        NotificationCenter::setCurrent(nullptr);
+        PositionSource::setFactory({});
+        SettingsStore::install(nullptr, nullptr);
+    }
+    qputenv("XDG_RUNTIME_DIR", previousRuntime);
+
+    const auto athan = std::find_if(armed.cbegin(), armed.cend(), [](const NotificationRequest &r) {
+        return r.slot.startsWith(QStringLiteral("athan/"));
+    });
+    check(athan != armed.cend(), QStringLiteral("allowed on the page: an athan is armed"));
+    if (athan == armed.cend())
+        return;
+
+    QProcessEnvironment env = withRuntimeFolder(runtime.path());
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    constexpr int Lead = 15;
+    if (!startClockAt(env, athan->trigger.instant().addSecs(-Lead))) {
+        std::printf("skipped: libfaketime not found (Debian package faketime): the athan not awaited.\n");
+        return;
+    }
+    QProcess companion;
+    companion.setProcessChannelMode(QProcess::ForwardedChannels);
+    companion.setProcessEnvironment(env);
+    companion.start(notifierProgram, {QStringLiteral("--data-dir"), data});
+    const bool came = waitFor([&] { return server.calls.size() > before; }, (Lead + 60) * 1000);
+    check(came, QStringLiteral("allowed on the page: the next athan is delivered"));
+    if (came)
+        check(server.calls[before].title == athan->title,
+              QStringLiteral("allowed on the page: \"%1\" delivered").arg(server.calls[before].title));
+    companion.terminate();
+    companion.waitForFinished(10000);
+}
+
 int reRunOnPrivateBus(int argc, char *argv[])
 {
     const QString runner = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
@@ -585,6 +677,7 @@ int main(int argc, char *argv[])
     checkUnwritableDataFolder(notifierProgram, server);
     if (argc >= 3)
         checkPlacesMomentWithTheDeviceElsewhere(QString::fromLocal8Bit(argv[2]), notifierProgram, server);
+    checkAllowedAgainOnThePermissionsPage(notifierProgram, server);
 
     std::printf("%s\n", failures ? "notifier_dbus: FAILED" : "notifier_dbus: passed");
     return failures ? 1 : 0;

@@ -1,0 +1,197 @@
+#include "AppQmlEngine.h"
+#include "DrawnItems.h"
+#include "ShellAppFixture.h"
+
+#include "components/FontMap.h"
+#include "components/LanguageManager.h"
+#include "location/HomeFunctions.h"
+#include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
+#include "settings/AppPermissionsViewModel.h"
+#include "shell/MainViewViewModel.h"
+#include "shell/PermissionsPageOpener.h"
+#include "shell/PresentationStack.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStyleHints>
+#include <QTest>
+
+namespace {
+
+// The drawn item whose property `name` holds `value` and that lies on top of the others.
+QQuickItem *permissionsTopmostWith(const QQuickWindow &window, const char *name, const QVariant &value)
+{
+    QQuickItem *found = nullptr;
+    for (QQuickItem *item : drawnItems(window)) {
+        if (item->property(name) == value)
+            found = item;
+    }
+    return found;
+}
+
+QPoint permissionsCentreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+struct PermissionsPageCase
+{
+    const char *name;
+    int language;
+};
+
+// The application's window drawn for real with notifications refused: the home tab's
+// alert, its "Settings" button, and the application's page of its permissions.
+class PermissionsPageTest : public ShellAppTest, public testing::WithParamInterface<PermissionsPageCase>
+{
+protected:
+    void SetUp() override
+    {
+        ShellAppTest::SetUp();
+        ASSERT_TRUE(registerApplicationFonts());
+        m_engine = makeAppQmlEngine(m_warnings);
+        // As the application does at start-up.
+        PermissionsPageOpener::install();
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        m_engine.reset();
+        PermissionsPageOpener::instance()->close();
+        HomeFunctions::setAppSettingsOpener({});
+        LanguageManager::instance()->apply(2);
+        ShellAppTest::TearDown();
+    }
+
+    // A user past the first start, in London chosen by hand, who refused notifications.
+    void storeRefusedNotifications(int language)
+    {
+        store().setInt("language_index", language);
+        LanguageManager::instance()->followStoredLanguage();
+        store().setBool("first_open_app", true);
+        store().setInt("first_open", 1);
+        store().setBool("show_important_notice", false);
+        store().setString("location_automatically_manually", "Manually");
+        store().setString("city_country", "London");
+        store().setString("code_country", "GB");
+        store().setDouble("latitude", 51.50853);
+        store().setDouble("longitude", -0.12574);
+        store().setString("time_zone", "Europe/London");
+        store().setDouble("utc_offset", 0.0);
+        store().setBool("location_permission_denied", false);
+        center().setUserDecision(false);
+        store().setBool("notification_permission_denied", true);
+    }
+
+    bool showAppWindow(int height)
+    {
+        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tuvalek/shell/AppWindow.qml")));
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        for (const QQmlError &e : component.errors())
+            m_warnings << e.toString();
+        if (!m_window)
+            return false;
+        m_window->resize(390, height);
+        return true;
+    }
+
+    template <typename T>
+    T *find() const
+    {
+        const QList<T *> all = findAllInWindow<T>(*m_window);
+        return all.isEmpty() ? nullptr : all.first();
+    }
+
+    void click(QQuickItem *item)
+    {
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, permissionsCentreOf(item));
+        processEvents();
+    }
+
+    // Clicks right after a screen left are dropped as part of the click that closed it.
+    static void pastTheClosingClick()
+    {
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    }
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QStringList m_warnings;
+};
+INSTANTIATE_TEST_SUITE_P(Languages, PermissionsPageTest,
+                         testing::Values(PermissionsPageCase{"English", 2}, PermissionsPageCase{"Arabic", 1}),
+                         [](const testing::TestParamInfo<PermissionsPageCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// The alert that says notifications are refused: its "Settings" button opens the
+// application's page of its permissions over the window, in a window 580 px tall; the
+// notification switch, clicked there, allows them again and asks for the week to be
+// armed; the page's way back closes it. Before, the button opened nothing.
+TEST_P(PermissionsPageTest, TheRefusalAlertsSettingsButtonOpensThePageWhereNotificationsAreAllowedAgain)
+{
+    using Home = RemainingPrayerTimeViewModel;
+    const PermissionsPageCase &c = GetParam();
+    storeRefusedNotifications(c.language);
+    ASSERT_TRUE(showAppWindow(580));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const Home *home = find<Home>();
+        return home && home->alertKind() == Home::AlertKind::NotificationsRefused;
+    }, 5000));
+    QTest::qWait(300);
+
+    QQuickItem *settings = permissionsTopmostWith(*m_window, "label", QStringLiteral("LOCATION_BTN_FIRST"));
+    ASSERT_NE(settings, nullptr);
+    click(settings);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<AppPermissionsViewModel>() != nullptr; }, 3000));
+    EXPECT_TRUE(PermissionsPageOpener::instance()->shown());
+    EXPECT_TRUE(printed().contains(QStringLiteral("Settings opened: true")));
+    EXPECT_EQ(find<Home>()->alertKind(), Home::AlertKind::None);
+    AppPermissionsViewModel *page = find<AppPermissionsViewModel>();
+    EXPECT_FALSE(page->notificationsAllowed());
+    pastTheClosingClick();
+
+    QQuickItem *notifications = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("notificationsSwitch"));
+    QQuickItem *position = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("positionSwitch"));
+    ASSERT_NE(notifications, nullptr);
+    ASSERT_NE(position, nullptr);
+    // Both rows within the window, the switches at the trailing edge (the left in Arabic).
+    const QRectF lastRow = position->mapRectToScene(QRectF(0, 0, position->width(), position->height()));
+    EXPECT_LE(lastRow.bottom(), 580);
+    QQuickItem *toggle = nullptr;
+    for (QQuickItem *child : notifications->childItems()) {
+        if (QByteArray(child->metaObject()->className()).startsWith("OnOffSwitch"))
+            toggle = child;
+    }
+    ASSERT_NE(toggle, nullptr);
+    const bool onTheLeft = permissionsCentreOf(toggle).x() < m_window->width() / 2;
+    EXPECT_EQ(onTheLeft, c.language == 1);
+    // Only the page takes the click.
+    QQuickItem *scope = PresentationStack::instance()->inputScope(m_window.get(), QPointF(permissionsCentreOf(toggle)));
+    ASSERT_NE(scope, nullptr);
+    EXPECT_TRUE(scope->isAncestorOf(toggle));
+
+    click(toggle);
+    EXPECT_TRUE(page->notificationsAllowed());
+    EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::Authorized);
+    EXPECT_FALSE(store().boolValue("notification_permission_denied"));
+    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+
+    QQuickItem *back = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("settingsBackButton"));
+    if (!back) {
+        for (QQuickItem *item : drawnItems(*m_window)) {
+            if (QByteArray(item->metaObject()->className()).startsWith("SettingsBackButton"))
+                back = item;
+        }
+    }
+    ASSERT_NE(back, nullptr);
+    click(back);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<AppPermissionsViewModel>() == nullptr; }, 3000));
+    EXPECT_FALSE(PermissionsPageOpener::instance()->shown());
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+} // namespace

@@ -180,6 +180,21 @@ TEST_P(PermissionsPageTest, TheRefusalAlertsSettingsButtonOpensThePageWhereNotif
     EXPECT_FALSE(store().boolValue("notification_permission_denied"));
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
 
+    // The position, allowed and refused again with the mouse.
+    QQuickItem *positionToggle = nullptr;
+    for (QQuickItem *child : position->childItems()) {
+        if (QByteArray(child->metaObject()->className()).startsWith("OnOffSwitch"))
+            positionToggle = child;
+    }
+    ASSERT_NE(positionToggle, nullptr);
+    const bool positionWasAllowed = page->positionAllowed();
+    click(positionToggle);
+    EXPECT_EQ(page->positionAllowed(), !positionWasAllowed);
+    EXPECT_EQ(sharedLocationManager().isAuthorized(), !positionWasAllowed);
+    click(positionToggle);
+    EXPECT_EQ(page->positionAllowed(), positionWasAllowed);
+    EXPECT_EQ(sharedLocationManager().isAuthorized(), positionWasAllowed);
+
     QQuickItem *back = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("settingsBackButton"));
     if (!back) {
         for (QQuickItem *item : drawnItems(*m_window)) {

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMetaObject>
@@ -241,16 +240,14 @@ void LinuxNotificationCenter::startDispatching()
 bool LinuxNotificationCenter::finishDeliveries(int limitMsecs)
 {
     stopDispatching();
-    if (m_notifier.pendingCalls() == 0)
-        return true;
-    QEventLoop loop;
+    // Events are processed by hand: once the application has been asked to quit, a
+    // nested event loop would return at once.
     QTimer limit;
     limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(&m_notifier, &DesktopNotifier::idle, &loop, &QEventLoop::quit);
     limit.start(limitMsecs);
-    loop.exec();
-    // The answers just received are written by their completions, which ran in the loop.
+    while (m_notifier.pendingCalls() > 0 && limit.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The answers received meanwhile were written by their completions.
     return m_notifier.pendingCalls() == 0;
 }
 

@@ -18,8 +18,9 @@ class Database;
 // The armed notifications and the user's notification permission, in one SQLite
 // file ("notifications.sqlite" beside the settings). The application and the
 // companion program open the same file; every change is durable when the call
-// returns (WAL, synchronous=FULL), and a request is claimed for delivery at most once
-// across every process that opens the file.
+// returns (WAL, synchronous=FULL), and a request is claimed for delivery by one process
+// at a time across every process that opens the file; it counts as delivered once the
+// desktop has answered that process.
 //
 // A request fires at an instant: its trigger's clock reading at the trigger's offset.
 // The caller says what "now" is (as a minute on any clock; only its instant counts).

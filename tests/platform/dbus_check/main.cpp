@@ -8,7 +8,10 @@
 // org.freedesktop.Notifications, arms one request due now and one due tomorrow in a
 // temporary store, runs the notifier with --once twice, and checks that exactly one
 // Notify call arrived, with the armed title and body. Then the markup escaping, and
-// the resident mode (delivery at start, one copy at a time). Then the data folder made
+// the resident mode (delivery at start, one copy at a time). Then a server that answers
+// late: the notifier killed before the answer shows the athan once more after a restart,
+// and SIGTERM, SIGINT or SIGHUP let it finish the delivery and end with status 0. Then
+// the data folder made
 // read-only or full for real (a mount namespace of its own, where this machine allows
 // one): what is armed is still delivered once, and an unusable folder ends the notifier
 // with a failure. Last, with the device's zone far from the place's and the clock faked
@@ -32,6 +35,8 @@
 
 #include "FakedClock.h"
 #include "RealAppHome.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -457,17 +462,38 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
         return;
     }
 
-    // The application, open from a little before Dhuhr.
+    // The application, open from a little before Dhuhr; the server answers late, and the
+    // application is stopped (SIGTERM) before the answer comes.
     constexpr int AppLead = 40;
     qsizetype before = server.calls.size();
     QProcess app;
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.setProcessEnvironment(startAt(momentOf(times.dhuhr).addSecs(-AppLead)));
     const qint64 appStarted = QDateTime::currentMSecsSinceEpoch();
+    server.answerLate = true;
     app.start(appProgram, {});
     expectAt("open application", before, appStarted, AppLead, titleOf(times.dhuhr));
     app.terminate();
-    check(app.waitForFinished(20000), QStringLiteral("the application quits"));
+    waitFor([] { return false; }, 300);
+    server.answerAll();
+    server.answerLate = false;
+    check(waitFor([&] { return app.state() == QProcess::NotRunning; }, 20000) && app.exitStatus() == QProcess::NormalExit
+              && app.exitCode() == 0,
+          QStringLiteral("the application quits with status 0"));
+    if (app.state() != QProcess::NotRunning) {
+        app.kill();
+        app.waitForFinished(10000);
+    }
+    {
+        SQLite::Database db(QFile::encodeName(QDir(data).filePath(QStringLiteral("notifications.sqlite"))).toStdString(),
+                            SQLite::OPEN_READONLY);
+        SQLite::Statement outcome(db, "SELECT outcome FROM requests WHERE title = ?");
+        outcome.bind(1, titleOf(times.dhuhr).toStdString());
+        const QString dhuhrOutcome = outcome.executeStep() ? QString::fromStdString(outcome.getColumn(0).getString())
+                                                           : QString();
+        check(dhuhrOutcome == QStringLiteral("delivered"),
+              QStringLiteral("the application finished the delivery under way (%1)").arg(dhuhrOutcome));
+    }
 
     // The notifier alone, from a little before Asr, with the week the application armed.
     constexpr int CompanionLead = 15;

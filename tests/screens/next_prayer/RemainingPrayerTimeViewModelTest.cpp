@@ -13,6 +13,7 @@
 #include "platform/FakeNotificationCenter.h"
 #include "platform/LinuxNotificationCenter.h"
 #include "platform/NotificationStore.h"
+#include "screens/next_prayer/AthanPlayback.h"
 #include "screens/next_prayer/NextPrayerState.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "screens/next_prayer/TimesCalculationProgressViewModel.h"
@@ -88,6 +89,9 @@ protected:
     void SetUp() override
     {
         TuvalekTest::SetUp();
+        // The process keeps the minute's athan; tests run one after another in one
+        // process play the same minutes anew.
+        AthanPlayback::forgetPlayedAthans();
         AudioPlayer::setCurrent(&player);
         NotificationCenter::setCurrent(&center);
         DesktopAppearance::setCurrent(&appearance);

@@ -1,6 +1,7 @@
 #include "clock/LookCustomizationCompViewModel.h"
 
 #include "clock/ClockKeys.h"
+#include "engine/ClockTextFormat.h"
 #include "platform/AppStorage.h"
 
 LookCustomizationCompViewModel::LookCustomizationCompViewModel(QObject *parent)
@@ -75,7 +76,9 @@ void LookCustomizationCompViewModel::loadStoredPreview()
     m_clockImageBackground = ClockKeys::SelectClockImageBackground.read();
     m_secondStyle = ClockKeys::SelectSecondIndicatorStyle.read();
     m_prayerName = ClockKeys::PrayerNowCusLook.read();
-    m_prayerTime = ClockKeys::PrayerTimeCusLook.read();
+    // Home stores the time as it shows it; a copy kept in the 24-hour form still shows
+    // in the chosen one.
+    m_prayerTime = ClockTextFormat::shownClockText(ClockKeys::PrayerTimeCusLook.read());
     m_sign = ClockKeys::PrayerSignCusLook.read();
     m_remaining = ClockKeys::RemainingCusLook.read();
     m_minutes = ClockKeys::MinutesCusLook.read();

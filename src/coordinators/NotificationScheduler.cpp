@@ -3,6 +3,7 @@
 
 #include "coordinators/DayPrayerComputation.h"
 #include "engine/EffectiveOffset.h"
+#include "engine/PrayerAthanSettings.h"
 #include "reminders/ReminderRecord.h"
 #include "coordinators/SavePrayer.h"
 #include "platform/LogCategories.h"
@@ -13,17 +14,11 @@ namespace NotificationScheduler {
 
 namespace {
 
-// The sound keys of the athans, Fajr .. Ishaa; Sunrise has none.
-const std::array<const Setting<QString> *, 6> kAthanSoundKeys = {
-    &Keys::ChooseAthanFajr, nullptr, &Keys::ChooseAthanDhuhr,
-    &Keys::ChooseAthanAsr, &Keys::ChooseAthanMaghrib, &Keys::ChooseAthanIshaa};
-
 constexpr std::array<const char *, 6> kVolumeOffLines = {
     "Volume OFF in Fajr prayer", "Volume OFF in Sunrise", "Volume OFF in Dhuhr prayer",
     "Volume OFF in Asr prayer", "Volume OFF in Maghrib prayer", "Volume OFF in Ishaa prayer"};
 
 constexpr int kSunrise = 1;
-constexpr int kDhuhr = 2;
 
 // The title a reminder notification shows: the reminder's name, without the number the
 // entry's title ends in.
@@ -44,19 +39,12 @@ void athanContent(const AlarmEntry &entry, int prayer, const DayHandOver &day, S
     request.title = entry.title;
     request.body = entry.body;
 
-    const SettingsStore &store = save.store();
-    QString mode = save.modeVolume(prayer);
-    QString sound = kAthanSoundKeys[prayer] ? store.string(kAthanSoundKeys[prayer]->key) : QString();
-    // Jumu'ah has its own mode and athan on the settings sheet; Dhuhr's serve while
-    // they were never set.
-    if (prayer == kDhuhr && day.weekday == QLatin1String("Friday")) {
-        const QString jumuahMode = save.valueJumuahModeVolume();
-        const QString jumuahSound = store.string(Keys::ChooseAthanJumuha.key);
-        if (!jumuahMode.isEmpty())
-            mode = jumuahMode;
-        if (!jumuahSound.isEmpty())
-            sound = jumuahSound;
-    }
+    // Friday's Dhuhr takes the Jumu'ah row's mode and athan, as the open application
+    // and the prayer list do.
+    const PrayerAthanSettings::Values chosen =
+        PrayerAthanSettings::valuesOn(prayer, QDate(day.year, day.month, day.day), &save.store());
+    const QString &mode = chosen.mode;
+    const QString &sound = chosen.athan;
     request.sound = soundForMode(mode, sound, prayer != kSunrise);
     if (request.sound.kind() == NotificationSound::Kind::None)
         qCDebug(lcNotifications) << kVolumeOffLines[prayer];

@@ -12,10 +12,11 @@ list(APPEND TUVALEK_ENGINE_SOURCES
   engine/SettingsManager.h engine/SettingsManager.cpp
   engine/TimeFormatManager.h engine/TimeFormatManager.cpp)
 
-# The alarm entries of a day, the scheduled dark mode and the widget's configuration
-# intent.
+# The alarm entries of a day, the athan settings of a prayer on a day, the scheduled
+# dark mode and the widget's configuration intent.
 list(APPEND TUVALEK_ENGINE_SOURCES
   engine/AlarmEntry.h
+  engine/PrayerAthanSettings.h engine/PrayerAthanSettings.cpp
   engine/DarkModeManager.h engine/DarkModeManager.cpp
   engine/ConfigurationIntent.h engine/ConfigurationIntent.cpp)
 

@@ -842,3 +842,69 @@ TEST_F(AppWindowTest, AnAthanAlertClosedInItsMinuteStaysClosedAfterALanguageChan
 }
 
 } // namespace
+
+#include "clock/LookCustomizationViewModel.h"
+
+namespace {
+
+// Light pixels of the blue looks' arcs, and of the warm looks'.
+int lightArcPixels(const QImage &image, bool warm)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (warm ? c.red() > 180 && c.red() - c.blue() > 60 : c.blue() > 180 && c.blue() - c.red() > 30)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// A look applied from the side menu opened on another tab: home shows the new look's
+// arcs as soon as it is shown, as it does when the look is changed from home itself.
+TEST_F(AppWindowTest, ALookAppliedFromAnotherTabRecoloursTheArcsOnceHomeIsShown)
+{
+    store().setBool("first_open_app", true);
+    store().setInt("first_open", 1);
+    store().setString("location_automatically_manually", "Manually");
+    store().setInt("look_customization", 1);
+    store().setString("select_clock_image_background", "clock_bg_7");
+    const char *keys[] = {"prayer_time_fajr", "prayer_time_sunrise", "prayer_time_dhuhr",
+                          "prayer_time_asr", "prayer_time_maghrib", "prayer_time_ishaa"};
+    const char *times[] = {"05:12", "06:40", "12:30", "15:50", "18:20", "19:45"};
+    for (int i = 0; i < 6; ++i)
+        store().setString(keys[i], times[i]);
+    notificationQuestionAnswered();
+    ASSERT_NE(showAppWindow(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
+    MainViewViewModel *mainView = find<MainViewViewModel>();
+    ASSERT_TRUE(waitFor([&] { return lightArcPixels(m_window->grabWindow(), false) > 1000; }));
+
+    mainView->setSelectedTab(4);  // Qibla
+    store().setBool("clicked_menu_bar", true);
+    ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
+    find<MenuBarViewModel>()->openLookCustomization();
+    ASSERT_TRUE(waitFor([&] { return find<LookCustomizationViewModel>() != nullptr; }));
+    m_window->grabWindow();
+    find<LookCustomizationViewModel>()->applyLookAtPage(1);
+    store().setBool("clicked_menu_bar", false);
+    processEvents();
+    m_window->grabWindow();
+
+    mainView->setSelectedTab(0);
+    processEvents();
+    m_window->grabWindow();
+    // The dial's face, inside its ring.
+    QQuickItem *clock = itemWith(m_window->contentItem(), "objectName", QStringLiteral("homeClock"));
+    ASSERT_NE(clock, nullptr);
+    const QRectF area = clock->mapRectToScene(QRectF(60, 60, clock->width() - 120, clock->height() - 120));
+    const qreal ratio = m_window->effectiveDevicePixelRatio();
+    const QImage frame = m_window->grabWindow().copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toRect());
+    grab(QStringLiteral("arcs_after_look_from_qibla"));
+    EXPECT_GT(lightArcPixels(frame, true), 1000);
+    EXPECT_LT(lightArcPixels(frame, false), 20);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+} // namespace

@@ -195,6 +195,11 @@ void appendLookEditorShots(std::vector<Shot> &rows)
                                 standard.setString(QStringLiteral("auto_refresh_prayer_time_cus_look"), QStringLiteral("15:15"));
                                 standard.setString(QStringLiteral("auto_refresh_prayer_sign_cus_look"), QStringLiteral("-"));
                                 standard.setString(QStringLiteral("remaining_prayer_string_cus_look"), QStringLiteral("2:35"));
+                                // The second look in 12-hour time: the card's time in that form.
+                                if (look == 2) {
+                                    standard.setInt(QStringLiteral("time_format"), 1);
+                                    standard.setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_12"));
+                                }
                                 QTimer::singleShot(250, &standard, [&standard] {
                                     standard.setBool(QStringLiteral("click_analog_clock"), true);
                                     standard.setBool(QStringLiteral("look_cus_dis_home"), true);

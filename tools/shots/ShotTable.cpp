@@ -759,6 +759,9 @@ const std::vector<Shot> &shotTable()
         {"prayer_times_paged_friday_dark", "Tuvalek", "PrayerTimesView",
          [](SettingsStore &standard, SettingsStore &) {
              prayerTimesAt(standard, 10, 0, 1, 1);
+             // Jumu'ah set to vibrate: Friday's noon row shows its icon, not Dhuhr's.
+             standard.setString(QStringLiteral("jumuah_mode_volume"), QStringLiteral("VIBRATION"));
+             standard.setString(QStringLiteral("image_volume_jumuah"), QStringLiteral("vibration_up"));
              QTimer::singleShot(150, &standard, [] {
                  for (QWindow *window : QGuiApplication::topLevelWindows()) {
                      if (auto *screen = window->findChild<PrayerTimesViewModel *>())

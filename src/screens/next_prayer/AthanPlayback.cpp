@@ -1,39 +1,32 @@
 #include "screens/next_prayer/AthanPlayback.h"
 
 #include "engine/EffectiveOffset.h"
+#include "engine/PrayerAthanSettings.h"
 #include "engine/PrayerManagement.h"
 #include "platform/AudioPlayer.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
-#include "screens/next_prayer/NextPrayerKeys.h"
 
 #include <array>
 #include <cmath>
-
-using namespace NextPrayerKeys;
 
 namespace {
 
 const QString kAthanVibrationSound = QStringLiteral("vibration.m4a");
 
-struct AthanRow
+struct AthanAlertTexts
 {
     const char *title;
     const char *message;
-    const Setting<QString> *mode;
-    const Setting<QString> *sound;  // none for Sunrise
 };
 
-// By prayer index, Fajr .. Ishaa; Jumu'ah takes the Dhuhr row.
-const AthanRow &athanRow(int index)
+// By prayer index, Fajr .. Ishaa; Jumu'ah is announced as Dhuhr.
+const AthanAlertTexts &athanAlertTexts(int index)
 {
-    static const AthanRow rows[6] = {
-        {"ATHAN_FAJR", "ATHAN_LAUNCHED_FAJR", &FajrModeVolume, &ChooseAthanFajr},
-        {"THIS_SUNRISE", "THIS_SUNRISE", &SunriseModeVolume, nullptr},
-        {"ATHAN_DHUHR", "ATHAN_LAUNCHED_DHUHR", &DhuhrModeVolume, &ChooseAthanDhuhr},
-        {"ATHAN_ASR", "ATHAN_LAUNCHED_ASR", &AsrModeVolume, &ChooseAthanAsr},
-        {"ATHAN_MAGHRIB", "ATHAN_LAUNCHED_MAGHRIB", &MaghribModeVolume, &ChooseAthanMaghrib},
-        {"ATHAN_ISHAA", "ATHAN_LAUNCHED_ISHAA", &IshaaModeVolume, &ChooseAthanIshaa},
+    static const AthanAlertTexts rows[6] = {
+        {"ATHAN_FAJR", "ATHAN_LAUNCHED_FAJR"},     {"THIS_SUNRISE", "THIS_SUNRISE"},
+        {"ATHAN_DHUHR", "ATHAN_LAUNCHED_DHUHR"},   {"ATHAN_ASR", "ATHAN_LAUNCHED_ASR"},
+        {"ATHAN_MAGHRIB", "ATHAN_LAUNCHED_MAGHRIB"}, {"ATHAN_ISHAA", "ATHAN_LAUNCHED_ISHAA"},
     };
     return rows[index];
 }
@@ -84,7 +77,7 @@ void AthanPlayback::check(const PrayerDayTimes &times, const QDateTime &placeNow
         m_minute = minute;
         const PlayedAthan &record = playedAthan();
         if (record.slot != slot || record.minute != minute) {
-            begin(i, components);
+            begin(i, components, placeNow.date());
             return;
         }
         // Begun by a tab that is gone: its alert comes back unless the user closed it,
@@ -103,18 +96,19 @@ void AthanPlayback::check(const PrayerDayTimes &times, const QDateTime &placeNow
     }
 }
 
-void AthanPlayback::begin(int prayer, const NotificationDateComponents &minute)
+void AthanPlayback::begin(int prayer, const NotificationDateComponents &minute, const QDate &placeDate)
 {
     const QDateTime now = Clock::instance().now();
     playedAthan() = {m_slot, m_minute, now, false, false};
     showAlert(prayer);
-    const AthanRow &row = athanRow(prayer);
-    // Sunrise is not a prayer: its minute is announced, never sounded.
-    if (row.sound) {
-        const QString mode = row.mode->read();
+    // Sunrise is not a prayer: its minute is announced, never sounded. Friday's Dhuhr
+    // sounds as its notification does, with the Jumu'ah row's mode and athan.
+    const PrayerAthanSettings::Values chosen = PrayerAthanSettings::valuesOn(prayer, placeDate);
+    if (PrayerAthanSettings::ownKeys(prayer).athan) {
+        const QString &mode = chosen.mode;
         QString file;
         if (mode == QLatin1String("ON"))
-            file = row.sound->read();
+            file = chosen.athan;
         else if (mode == QLatin1String("VIBRATION"))
             file = kAthanVibrationSound;
         // The athan's notification may have started it already, in this process or in the
@@ -127,7 +121,7 @@ void AthanPlayback::begin(int prayer, const NotificationDateComponents &minute)
 
 void AthanPlayback::showAlert(int prayer)
 {
-    const AthanRow &row = athanRow(prayer);
+    const AthanAlertTexts &row = athanAlertTexts(prayer);
     m_title = QString::fromLatin1(row.title);
     m_message = QString::fromLatin1(row.message);
     m_alertShown = true;

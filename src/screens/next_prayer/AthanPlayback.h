@@ -53,7 +53,7 @@ signals:
     void alertChanged();
 
 private:
-    void begin(int prayer, const NotificationDateComponents &minute);
+    void begin(int prayer, const NotificationDateComponents &minute, const QDate &placeDate);
     void showAlert(int prayer);
     void scheduleStop(const QDateTime &began);
     bool holdsRecord() const;

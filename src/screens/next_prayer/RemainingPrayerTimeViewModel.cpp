@@ -449,7 +449,8 @@ void RemainingPrayerTimeViewModel::closeManualLocation()
 void RemainingPrayerTimeViewModel::clockTapped()
 {
     PrayerNowCusLook.write(m_state.displayName);
-    PrayerTimeCusLook.write(m_state.time);
+    // The look editor's card shows the time as home does, in the chosen form.
+    PrayerTimeCusLook.write(ClockTextFormat::shownClockText(m_state.time));
     SignHoursCusLook.write(m_state.hours);
     PrayerSignCusLook.write(m_state.sign);
     RemainingCusLook.write(m_state.remaining);

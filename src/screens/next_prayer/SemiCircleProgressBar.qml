@@ -22,7 +22,10 @@ Item {
         visible: root.endAngle !== root.startAngle
         rotation: root.rotationEffectCircle
         transformOrigin: Item.Center
-        layer.enabled: true
+        // Drawn through a layer for smooth edges. A layer kept while the wedge is hidden
+        // (another tab shown) keeps its old picture after a new colour, until the angles
+        // move; made anew each time the wedge is shown, it draws what it holds then.
+        layer.enabled: wedge.visible
         layer.samples: 4
 
         ShapePath {

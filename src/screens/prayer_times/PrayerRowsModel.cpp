@@ -1,5 +1,6 @@
 #include "screens/prayer_times/PrayerRowsModel.h"
 
+#include "engine/PrayerAthanSettings.h"
 #include "notifications/AthanKeys.h"
 #include "platform/AppStorage.h"
 
@@ -18,6 +19,10 @@ PrayerRowsModel::PrayerRowsModel(QObject *parent) : QAbstractListModel(parent)
         connect(m_icons[size_t(i)], &AppStorage::valueChanged, this,
                 [this, i] { emit dataChanged(index(i), index(i), {IconRole}); });
     }
+    constexpr int kNoonRow = 2;
+    m_jumuahIcon = new AppStorage(AthanKeys::ImageVolume.at(QStringLiteral("jumuah")), this);
+    connect(m_jumuahIcon, &AppStorage::valueChanged, this,
+            [this] { emit dataChanged(index(kNoonRow), index(kNoonRow), {IconRole}); });
 }
 
 int PrayerRowsModel::rowCount(const QModelIndex &parent) const
@@ -27,7 +32,17 @@ int PrayerRowsModel::rowCount(const QModelIndex &parent) const
 
 QString PrayerRowsModel::icon(int i) const
 {
+    if (PrayerAthanSettings::isJumuah(i, m_date))
+        return PrayerAthanSettings::valuesOn(i, m_date).icon;
     return m_icons.at(size_t(i))->toString();
+}
+
+void PrayerRowsModel::setDate(const QDate &date)
+{
+    if (date == m_date)
+        return;
+    m_date = date;
+    emit dataChanged(index(0), index(5), {IconRole});
 }
 
 QVariant PrayerRowsModel::data(const QModelIndex &index, int role) const

@@ -337,6 +337,7 @@ void PrayerTimesViewModel::calculateDayPrayerTimes(bool full)
     if (m_shownDate.dayOfWeek() == Qt::Friday)
         rows[2].name = QStringLiteral("Jumu'ah");
     m_rows.setRows(rows);
+    m_rows.setDate(m_shownDate);
 
     m_countdownUrgent = isCountdownUrgent(m_remainingPrayerString, m_sign);
 

@@ -2,6 +2,7 @@
 #include "KeyRecorder.h"
 #include "LibcZone.h"
 #include "TuvalekTest.h"
+#include "clock/LookCustomizationCompViewModel.h"
 
 #include "coordinators/HomeRefreshService.h"
 #include "location/HomeFunctions.h"
@@ -12,6 +13,7 @@
 #include "platform/FakeNotificationCenter.h"
 #include "platform/LinuxNotificationCenter.h"
 #include "platform/NotificationStore.h"
+#include "screens/next_prayer/AthanPlayback.h"
 #include "screens/next_prayer/NextPrayerState.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "screens/next_prayer/TimesCalculationProgressViewModel.h"
@@ -87,6 +89,9 @@ protected:
     void SetUp() override
     {
         TuvalekTest::SetUp();
+        // The process keeps the minute's athan; tests run one after another in one
+        // process play the same minutes anew.
+        AthanPlayback::forgetPlayedAthans();
         AudioPlayer::setCurrent(&player);
         NotificationCenter::setCurrent(&center);
         DesktopAppearance::setCurrent(&appearance);
@@ -772,6 +777,41 @@ TEST_F(RemainingPrayerTimeTest, ClockTapStoresTheSnapshotAndOpensTheEditor)
     store().setBool(QStringLiteral("click_analog_clock"), false);
     processEvents();
     EXPECT_FALSE(model->lookEditorShown());
+}
+
+// The look editor's card shows the next prayer's time as home shows it, in the chosen
+// form and the language's suffixes; a copy stored in the 24-hour form before still shows
+// in the chosen form.
+TEST_F(RemainingPrayerTimeTest, LookEditorCardShowsThePrayerTimeAsHomeDoes)
+{
+    const struct { int language; const char *format; const char *shown; } rows[] = {
+        {2, "TIME_12", "6:20 PM"},
+        {2, "TIME_24", "18:20"},
+        {1, "TIME_12", "6:20 \u0645"},
+        {1, "TIME_24", "18:20"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.language << " " << row.format);
+        store().setInt(QStringLiteral("language_index"), row.language);
+        store().setString(QStringLiteral("time_format_value"), QString::fromLatin1(row.format));
+        auto model = shownAt(at(17, 0));
+        const QString shown = QString::fromUtf8(row.shown);
+        EXPECT_EQ(model->prayerTimeText(), shown);
+        model->clockTapped();
+        EXPECT_EQ(store().string(QStringLiteral("auto_refresh_prayer_time_cus_look")), shown);
+        LookCustomizationCompViewModel card;
+        card.setKindBackground(1);
+        card.setShown(true);
+        EXPECT_EQ(card.prayerTime(), shown);
+        card.setShown(false);
+
+        store().setString(QStringLiteral("auto_refresh_prayer_time_cus_look"), QStringLiteral("18:20"));
+        card.setShown(true);
+        EXPECT_EQ(card.prayerTime(), shown);
+        store().setBool(QStringLiteral("click_analog_clock"), false);
+        model->setShown(false);
+        processEvents();
+    }
 }
 
 struct PlaceRow

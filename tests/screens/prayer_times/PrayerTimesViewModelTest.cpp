@@ -609,3 +609,34 @@ TEST_F(PrayerTimesViewModelTest, IconsFollowTheStoredModes)
 }
 
 } // namespace
+
+namespace {
+
+// On a Friday the noon row is Jumu'ah: its icon is the Jumu'ah mode's and follows a new
+// choice at once; the day after, Dhuhr's again.
+TEST_F(PrayerTimesViewModelTest, FridaysNoonRowShowsTheJumuahIcon)
+{
+    store().setString(QStringLiteral("image_volume_dhuhr"), QStringLiteral("volume_up_2"));
+    store().setString(QStringLiteral("image_volume_jumuah"), QStringLiteral("volume_off_1"));
+    setNow(QDate(2026, 3, 13), 9, 0);
+    view().appear();
+    processEvents();
+    EXPECT_EQ(view().dhuhrOrJumuah(), QStringLiteral("Jumu'ah"));
+    EXPECT_EQ(view().rows()->icon(2), QStringLiteral("volume_off_1"));
+    EXPECT_EQ(view().rows()->data(view().rows()->index(2), PrayerRowsModel::IconRole).toString(),
+              QStringLiteral("volume_off_1"));
+
+    QSignalSpy changed(view().rows(), &QAbstractItemModel::dataChanged);
+    store().setString(QStringLiteral("image_volume_jumuah"), QStringLiteral("vibration_up"));
+    processEvents();
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.last().at(0).value<QModelIndex>().row(), 2);
+    EXPECT_EQ(view().rows()->icon(2), QStringLiteral("vibration_up"));
+
+    view().showNextDay();
+    processEvents();
+    EXPECT_EQ(view().dhuhrOrJumuah(), QStringLiteral("Dhuhr"));
+    EXPECT_EQ(view().rows()->icon(2), QStringLiteral("volume_up_2"));
+}
+
+} // namespace

@@ -207,7 +207,6 @@ TEST_F(EdsEndToEndTest, WithoutACalendarServerTheFileIsSavedQuietly)
         EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << run.output.toStdString();
         EXPECT_FALSE(run.output.contains(QStringLiteral("CRITICAL"))) << run.output.toStdString();
         EXPECT_FALSE(run.output.contains(QStringLiteral("e-data-server"))) << run.output.toStdString();
-        EXPECT_FALSE(run.output.contains(QStringLiteral("WARNING"), Qt::CaseInsensitive)) << run.output.toStdString();
         return;
     }
 

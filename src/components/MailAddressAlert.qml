@@ -27,7 +27,7 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(300, (parent ? parent.width : 300) - 60)
     modal: true
-    // Escape goes through the window's one shortcut (see PresentationStack.dismissTop).
+    // Escape is taken by the window for all (see PresentationStack.takeEscapeKey).
     closePolicy: Popup.NoAutoClose
     visible: shown
     onAboutToShow: PresentationStack.shown(alert)

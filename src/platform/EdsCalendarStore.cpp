@@ -41,6 +41,43 @@ struct Connection
     }
 };
 
+// The registry's built-in local calendar, which a running calendar server always has.
+constexpr char kBuiltinCalendarUid[] = "system-calendar";
+
+// The default calendar for new events, or null when the registry has none. The
+// registry's own lookup falls back on the built-in calendar and asserts that it exists,
+// which it does not when no calendar server answers on the bus (the registry is then
+// empty): the lookups here ask only for what is there.
+ESource *findDefaultCalendar(ESourceRegistry *registry)
+{
+    if (ESource *builtin = e_source_registry_ref_source(registry, kBuiltinCalendarUid)) {
+        g_object_unref(builtin);
+        return e_source_registry_ref_default_calendar(registry);
+    }
+    // Without the built-in one, only the calendar chosen as default, when it is there.
+    GSettingsSchemaSource *schemas = g_settings_schema_source_get_default();
+    GSettingsSchema *schema =
+        schemas ? g_settings_schema_source_lookup(schemas, "org.gnome.Evolution.DefaultSources", TRUE) : nullptr;
+    if (!schema)
+        return nullptr;
+    ESource *source = nullptr;
+    if (g_settings_schema_has_key(schema, "default-calendar")) {
+        GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
+        gchar *uid = g_settings_get_string(settings, "default-calendar");
+        if (uid && *uid) {
+            source = e_source_registry_ref_source(registry, uid);
+            if (source && !e_source_has_extension(source, E_SOURCE_EXTENSION_CALENDAR)) {
+                g_object_unref(source);
+                source = nullptr;
+            }
+        }
+        g_free(uid);
+        g_object_unref(settings);
+    }
+    g_settings_schema_unref(schema);
+    return source;
+}
+
 void connectDefault(Connection &c)
 {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
@@ -53,7 +90,7 @@ void connectDefault(Connection &c)
         c.error = takeError(error, QStringLiteral("The calendar registry cannot be reached"));
         return;
     }
-    ESource *source = e_source_registry_ref_default_calendar(registry);
+    ESource *source = findDefaultCalendar(registry);
     g_object_unref(registry);
     if (!source) {
         c.error = QStringLiteral("No default calendar");

@@ -28,17 +28,14 @@ ApplicationWindow {
         sourceComponent: Component { FirstScreen {} }
     }
 
-    // Escape goes one step back from what lies on top (a sheet, a cover, an alert, the side
-    // menu, the look editor, a page pushed in a screen), as a swipe down does on a phone.
-    // A key held down repeats; one press is one step, however long it is held. Ctrl+Q
-    // leaves through the normal quit, so the work done on the way out (a save still
+    // Escape goes one step back from what lies on top (a sheet, a cover, an alert, a
+    // drop-down menu, the side menu, the look editor, a page pushed in a screen), as a
+    // swipe down does on a phone: one press, one step, however long it is held and
+    // wherever the focus is (see PresentationStack.takeEscapeKey).
+    Component.onCompleted: PresentationStack.takeEscapeKey()
+
+    // Ctrl+Q leaves through the normal quit, so the work done on the way out (a save still
     // waiting) runs.
-    Shortcut {
-        sequence: "Escape"
-        context: Qt.ApplicationShortcut
-        autoRepeat: false
-        onActivated: PresentationStack.dismissTop()
-    }
     Shortcut {
         sequence: "Ctrl+Q"
         context: Qt.ApplicationShortcut

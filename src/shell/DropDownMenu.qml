@@ -13,7 +13,7 @@ import Tuvalek
 Menu {
     id: menu
 
-    // Escape goes through the window's one shortcut (see PresentationStack.dismissTop).
+    // Escape is taken by the window for all (see PresentationStack.takeEscapeKey).
     closePolicy: Popup.CloseOnPressOutside
     onAboutToShow: PresentationStack.shown(menu)
     onAboutToHide: PresentationStack.hidden(menu)

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QJSEngine>
 #include <QJSValue>
 #include <QPointer>
@@ -279,6 +280,40 @@ bool PresentationStack::dismissTop()
     return true;
 }
 
+void PresentationStack::takeEscapeKey()
+{
+    m_escapeTaken = true;
+    installFilter();
+}
+
+bool PresentationStack::takeEscapeEvent(QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Escape)
+        return false;
+    switch (key->type()) {
+    case QEvent::ShortcutOverride:
+        // Taken here, the press comes to the window as a key event rather than as a shortcut.
+        key->accept();
+        return true;
+    case QEvent::KeyPress: {
+        const bool repeat = key->isAutoRepeat() || m_escapeDown
+            || (m_escapeReleasedAt != 0 && key->timestamp() == m_escapeReleasedAt);
+        m_escapeDown = true;
+        if (!repeat && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            dismissTop();
+        return true;
+    }
+    case QEvent::KeyRelease:
+        if (!key->isAutoRepeat()) {
+            m_escapeDown = false;
+            m_escapeReleasedAt = key->timestamp();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool PresentationStack::inputGuarded() const
 {
     return m_pressDropped || !m_guard.hasExpired();
@@ -312,6 +347,14 @@ bool PresentationStack::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *const window = static_cast<QWindow *>(watched);
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return m_escapeTaken && takeEscapeEvent(static_cast<QKeyEvent *>(event));
+    case QEvent::FocusOut:
+        // The key's release goes wherever the keyboard went.
+        m_escapeDown = false;
+        return false;
     case QEvent::Wheel:
         // Qt Quick's popup layer drops wheel events over a modal popup whose point has a
         // target in the screens beneath, so the lists in sheets and covers would never

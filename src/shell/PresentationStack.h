@@ -11,6 +11,7 @@ class QWindow;
 class QJSEngine;
 class QWheelEvent;
 class QPointerEvent;
+class QKeyEvent;
 class QPointF;
 class QQuickItem;
 
@@ -74,6 +75,15 @@ public:
     // nothing, so that it does not take away the screen that lay beneath.
     Q_INVOKABLE bool dismissTop();
 
+    // From now on the Escape key, in every window of the application, goes one step back
+    // through dismissTop(), before any item or shortcut sees it: the focused field, a
+    // popup or a menu never close anything on their own. One physical press is one step,
+    // however long the key is held: the repeats the keyboard sends meanwhile are dropped,
+    // also those the windowing system fails to mark as repeats (X stamps the release and
+    // the press of a repeat with one time; Qt marks them only when the press has already
+    // arrived as the release is read).
+    Q_INVOKABLE void takeEscapeKey();
+
     // True while presses are being dropped after a presentation left.
     bool inputGuarded() const;
 
@@ -96,6 +106,7 @@ private:
     bool deliverWheel(QObject *watched, QWheelEvent *wheel);
     bool dropGuarded(QEvent *event);
     bool deliverWithinScope(QWindow *window, QPointerEvent *event);
+    bool takeEscapeEvent(QKeyEvent *key);
 
     QList<QPointer<QObject>> m_shown;
     QList<QPointer<QObject>> m_layers;
@@ -112,4 +123,9 @@ private:
     bool m_pressDropped = false;
     // An event being delivered again, with the handlers beneath the scope muted.
     bool m_delivering = false;
+    bool m_escapeTaken = false;
+    // Escape is down: from its first press until a release not marked as a repeat.
+    bool m_escapeDown = false;
+    // The time of the last such release, which a repeat's press shares; 0 for none.
+    quint64 m_escapeReleasedAt = 0;
 };

@@ -30,7 +30,7 @@ Popup {
     padding: 0
     modal: true
     dim: true
-    // Escape goes through the window's one shortcut (see PresentationStack.dismissTop).
+    // Escape is taken by the window for all (see PresentationStack.takeEscapeKey).
     closePolicy: Popup.CloseOnPressOutside
 
     enter: Transition {

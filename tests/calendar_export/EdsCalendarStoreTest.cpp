@@ -1,6 +1,9 @@
 #include "calendar_export/CalendarExporter.h"
 #include "platform/EdsCalendarStore.h"
+#include "calendar_export/CalendarExportViewModel.h"
 #include "components/AppLanguage.h"
+#include "EnabledLogs.h"
+#include "PrintedLines.h"
 #include "TuvalekTest.h"
 
 #include <QDir>
@@ -35,49 +38,95 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         return done();
     }
-};
 
-TEST_F(EdsEndToEndTest, ExportsSevenDaysIntoAPrivateCalendarStore)
-{
-    if (qEnvironmentVariable(kChildMarker) != QLatin1String("1")) {
+    struct ChildRun
+    {
+        std::string skipped;  // why the run could not be made; empty when it was
+        bool finished = false;
+        int exitCode = -1;
+        QString output;       // what it printed, standard output and error together
+    };
+
+    // Runs the test `name` of this suite again, in a child process on a private session
+    // bus with `root` as its HOME and XDG folders. With `calendarServer` false the bus
+    // starts no service, as on a desktop without Evolution Data Server.
+    static ChildRun runUnderPrivateBus(const QTemporaryDir &root, const char *name, bool calendarServer)
+    {
+        ChildRun run;
         const QString runner = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
-        if (runner.isEmpty())
-            GTEST_SKIP() << "dbus-run-session is not installed (package dbus)";
-        if (!QFile::exists(QStringLiteral("/usr/libexec/evolution-source-registry")))
-            GTEST_SKIP() << "Evolution Data Server is not installed (package evolution-data-server)";
-
-        QTemporaryDir root;
-        ASSERT_TRUE(root.isValid());
+        if (runner.isEmpty()) {
+            run.skipped = "dbus-run-session is not installed (package dbus)";
+            return run;
+        }
+        if (calendarServer && !QFile::exists(QStringLiteral("/usr/libexec/evolution-source-registry"))) {
+            run.skipped = "Evolution Data Server is not installed (package evolution-data-server)";
+            return run;
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         env.remove(QStringLiteral("DISPLAY"));
         env.insert(QLatin1String(kChildMarker), QStringLiteral("1"));
         env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
         env.insert(QStringLiteral("HOME"), root.path());
-        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-            const QString dir = root.filePath(QString::fromLatin1(name).toLower());
-            ASSERT_TRUE(QDir().mkpath(dir));
+        for (const char *xdg : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+            const QString dir = root.filePath(QString::fromLatin1(xdg).toLower());
+            QDir().mkpath(dir);
             QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            env.insert(QString::fromLatin1(name), dir);
+            env.insert(QString::fromLatin1(xdg), dir);
         }
+        QStringList arguments;
+        if (!calendarServer) {
+            // A session bus with no service directory: nothing is started on demand.
+            QFile config(root.filePath(QStringLiteral("session-bus.conf")));
+            if (!config.open(QIODevice::WriteOnly)) {
+                run.skipped = "the bus configuration cannot be written";
+                return run;
+            }
+            config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                         " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                         "<busconfig><type>session</type><listen>unix:tmpdir=");
+            config.write(root.path().toUtf8());
+            config.write("</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                         "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+            config.close();
+            arguments << QStringLiteral("--config-file=") + config.fileName();
+        }
+        arguments << QStringLiteral("--") << QCoreApplication::applicationFilePath()
+                  << QStringLiteral("--gtest_filter=EdsEndToEndTest.") + QLatin1String(name);
 
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(runner, {QStringLiteral("--"), QCoreApplication::applicationFilePath(),
-                             QStringLiteral("--gtest_filter=EdsEndToEndTest.ExportsSevenDaysIntoAPrivateCalendarStore")});
-        ASSERT_TRUE(child.waitForStarted(10000)) << child.errorString().toStdString();
-        if (!child.waitForFinished(180000)) {
+        child.start(runner, arguments);
+        if (!child.waitForStarted(10000)) {
+            run.skipped = "dbus-run-session did not start: " + child.errorString().toStdString();
+            return run;
+        }
+        run.finished = child.waitForFinished(180000);
+        if (!run.finished) {
             child.kill();
             child.waitForFinished(5000);
-            FAIL() << "the private calendar store run did not finish";
         }
-        const QString output = QString::fromUtf8(child.readAll());
-        const qsizetype skip = output.indexOf(QLatin1String(kSkipMarker));
+        run.exitCode = child.exitCode();
+        run.output = QString::fromUtf8(child.readAll());
+        const qsizetype skip = run.output.indexOf(QLatin1String(kSkipMarker));
         if (skip >= 0)
-            GTEST_SKIP() << output.mid(skip).section(u'\n', 0, 0).toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+            run.skipped = run.output.mid(skip).section(u'\n', 0, 0).toStdString();
+        return run;
+    }
+};
+
+TEST_F(EdsEndToEndTest, ExportsSevenDaysIntoAPrivateCalendarStore)
+{
+    if (qEnvironmentVariable(kChildMarker) != QLatin1String("1")) {
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const ChildRun run = runUnderPrivateBus(root, "ExportsSevenDaysIntoAPrivateCalendarStore", true);
+        if (!run.skipped.empty())
+            GTEST_SKIP() << run.skipped;
+        ASSERT_TRUE(run.finished) << run.output.toStdString();
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << run.output.toStdString();
         // The calendar is a file of the temporary folder, nowhere else.
         EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("xdg_data_home/evolution/calendar/system/calendar.ics"))));
         return;
@@ -141,6 +190,61 @@ TEST_F(EdsEndToEndTest, ExportsSevenDaysIntoAPrivateCalendarStore)
     }
     EXPECT_EQ(exporter.lastExportedDay(), QDate(2027, 1, 2));
     AppLanguage::setAppLanguageIndex(0);
+}
+
+// On a desktop without a calendar server the export says so and offers the file, which
+// is saved; the console shows none of the calendar library's assertions on the way.
+TEST_F(EdsEndToEndTest, WithoutACalendarServerTheFileIsSavedQuietly)
+{
+    if (qEnvironmentVariable(kChildMarker) != QLatin1String("1")) {
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const ChildRun run = runUnderPrivateBus(root, "WithoutACalendarServerTheFileIsSavedQuietly", false);
+        if (!run.skipped.empty())
+            GTEST_SKIP() << run.skipped;
+        ASSERT_TRUE(run.finished) << run.output.toStdString();
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << run.output.toStdString();
+        EXPECT_FALSE(run.output.contains(QStringLiteral("CRITICAL"))) << run.output.toStdString();
+        EXPECT_FALSE(run.output.contains(QStringLiteral("e-data-server"))) << run.output.toStdString();
+        return;
+    }
+
+    // The run under the private bus, where no calendar server can start.
+    store().setString("city_country", "Berlin");
+    store().setString("code_country", "DE");
+    store().setDouble("latitude", 52.52437);
+    store().setDouble("longitude", 13.41053);
+    store().setDouble("altitude", 74.0);
+    store().setString("time_zone", "Europe/Berlin");
+    store().setDouble("utc_offset", 1.0);
+    store().setInt("default_settings_on_off", 1);
+    const QTimeZone berlin("Europe/Berlin");
+    clock().setTimeZone(berlin);
+    clock().setNow(QDateTime(QDate(2026, 12, 27), QTime(9, 0), berlin));
+    QTemporaryDir documents;
+    ASSERT_TRUE(documents.isValid());
+
+    const EnabledLogs calendarInfo("tuvalek.calendar.info=true");
+    PrintedLines printed;
+    EdsCalendarStore eds;
+    CalendarExportViewModel screen(&store(), &eds);
+    screen.setDocumentsFolder(documents.path());
+    screen.appear();
+    ASSERT_TRUE(waitFor([&] { return screen.offerFile(); }, 60000));
+    screen.exportDays(7);
+    ASSERT_TRUE(waitFor([&] { return !screen.busy(); }, 60000));
+    EXPECT_EQ(screen.problemId(), CalendarExportViewModel::problemIdOf(CalendarExporter::Outcome::Unavailable));
+    EXPECT_TRUE(screen.offerFile());
+    EXPECT_FALSE(screen.isOn());
+    screen.saveFile();
+    EXPECT_EQ(screen.filePath(), documents.filePath(QLatin1String(CalendarExporter::kIcsFileName)));
+    EXPECT_TRUE(QFile::exists(screen.filePath()));
+    // One line for the export that found no calendar, and nothing louder than that.
+    const QList<PrintedLines::Entry> lines = printed.entries();
+    EXPECT_LE(lines.size(), 1) << printed.lines().join(u'\n').toStdString();
+    for (const PrintedLines::Entry &line : lines)
+        EXPECT_EQ(line.type, QtInfoMsg) << line.message.toStdString();
 }
 
 } // namespace

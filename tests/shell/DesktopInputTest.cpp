@@ -3,6 +3,7 @@
 #include "AppQmlEngine.h"
 #include "coordinators/StartupSettings.h"
 #include "clock/LookCustomizationViewModel.h"
+#include "settings/AdjustPrayerTimesViewModel.h"
 #include "settings/DarkModeViewModel.h"
 #include "qibla/QiblaViewModel.h"
 #include "reminders/RemindersViewModel.h"
@@ -16,6 +17,7 @@
 #include "shell/MenuBarViewModel.h"
 #include "shell/PresentationStack.h"
 #include "ShellAppFixture.h"
+#include "WindowSystemKeys.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -193,7 +195,9 @@ protected:
         std::function<bool()> layerShown;
         std::function<bool()> beneathShown;
     };
-    void expectEscapeClosesOnlyTheTop(const QList<EscapeCase> &cases);
+    // Every try presses Escape once; with `heldASecond` each press holds the key for a
+    // second (see holdEscapeForASecond), else every other one briefly.
+    void expectEscapeClosesOnlyTheTop(const QList<EscapeCase> &cases, bool heldASecond = false);
 
     MenuBarViewModel *sideMenu() const { return find<MenuBarViewModel>(); }
     bool sideMenuOpen() { return sideMenu() && store().boolValue("clicked_menu_bar"); }
@@ -217,6 +221,26 @@ protected:
             QTest::simulateEvent(m_window.get(), true, Qt::Key_Escape, {}, QString(), true);
         }
         QTest::simulateEvent(m_window.get(), false, Qt::Key_Escape, {}, QString(), false);
+    }
+
+    // Escape held down for about a second as X delivers it with auto-repeat on: the press;
+    // after the repeat delay, every 40 ms a release and a press that share one time; then
+    // the release. Qt marks a repeat's pair as repeated only when the press has already
+    // come in as it reads the release, which under load it often has not: here every
+    // other pair is marked. Each event is taken in before the next comes.
+    void holdEscapeForASecond()
+    {
+        ulong time = m_keyTime += 100000;
+        sendWindowSystemKey(m_window.get(), QEvent::KeyPress, Qt::Key_Escape, time, false);
+        QTest::qWait(500);
+        for (int repeat = 0; repeat < 12; ++repeat) {
+            time += 40;
+            const bool marked = repeat % 2 == 1;
+            sendWindowSystemKey(m_window.get(), QEvent::KeyRelease, Qt::Key_Escape, time, marked);
+            sendWindowSystemKey(m_window.get(), QEvent::KeyPress, Qt::Key_Escape, time, marked);
+            QTest::qWait(40);
+        }
+        sendWindowSystemKey(m_window.get(), QEvent::KeyRelease, Qt::Key_Escape, time + 10, false);
     }
 
     // The depth of every page stack drawn, outermost first.
@@ -311,6 +335,7 @@ protected:
     std::unique_ptr<QQuickWindow> m_window;
     QStringList m_warnings;
     ulong m_wheelTime = 0;
+    ulong m_keyTime = 0;
 };
 
 // ---- the wheel ------------------------------------------------------------------------
@@ -875,17 +900,19 @@ TEST_F(DesktopInputTest, BackFromSettingsReturnsToTheMenuAfterTheLookEditor)
 
 // Ten tries of Escape on each layer of `cases`, every other one with the key held down
 // long enough to repeat: each closes the layer on top and leaves the one beneath it shown.
-void DesktopInputTest::expectEscapeClosesOnlyTheTop(const QList<EscapeCase> &cases)
+void DesktopInputTest::expectEscapeClosesOnlyTheTop(const QList<EscapeCase> &cases, bool heldASecond)
 {
     for (const EscapeCase &c : cases) {
         SCOPED_TRACE(c.kind);
         ASSERT_TRUE(c.beneath());
-        for (int attempt = 0; attempt < 10; ++attempt) {
+        for (int attempt = 0; attempt < (heldASecond ? 3 : 10); ++attempt) {
             SCOPED_TRACE(testing::Message() << "try " << attempt);
             c.open();
             ASSERT_TRUE(waitFor(c.layerShown));
             settle(100);
-            if (attempt % 2 == 0)
+            if (heldASecond)
+                holdEscapeForASecond();
+            else if (attempt % 2 == 0)
                 QTest::keyClick(m_window.get(), Qt::Key_Escape);
             else
                 holdEscape();
@@ -1011,6 +1038,47 @@ TEST_P(DesktopInputInBothDirections, EscapeClosesOnlyTheLayerOrPageOnTop)
          [&] { tapRow(QStringLiteral("HIJRI_CALENDAR")); }, [&] { return drawnStackDepths() == QList<int>({2, 2}); },
          [&] { return drawnStackDepths() == QList<int>({2, 1}); }},
     });
+}
+
+// Escape held down for a second, the keyboard repeating it, closes only the layer on top,
+// as one short press does: the drop-down menu or the day alert over the reminder form
+// (what was typed stays), the adjustment sheet over its page. In English and in Arabic.
+TEST_P(DesktopInputInBothDirections, HeldEscapeClosesOnlyTheLayerOnTop)
+{
+    const QString typed = QStringLiteral("Tea");
+    auto withForm = [&] { return openReminderForm(typed, GetParam()) != nullptr; };
+    auto adjustments = [&] { return find<AdjustPrayerTimesViewModel>(); };
+    auto adjustmentSheetShown = [&] { return find<ChangeTimesAdjustmentViewModel>() != nullptr; };
+    expectEscapeClosesOnlyTheTop(
+        {
+            {"drop-down menu over the reminder form", withForm,
+             [&] { click(centreOf(named(QStringLiteral("unitMenu")))); }, [&] { return dropDownShown(); },
+             [&] { return reminderFormKeeps(typed) && !dropDownShown(); }},
+            {"day alert over the reminder form", withForm, [&] { tapSave(); },
+             [&] {
+                 ReminderFormViewModel *form = find<ReminderFormViewModel>();
+                 return form && form->isAlerted() && form->messageAlert() == QLatin1String("FORGOT_SELECT_DAY");
+             },
+             [&] { return reminderFormKeeps(typed) && !find<ReminderFormViewModel>()->isAlerted(); }},
+            {"adjustment sheet over its page",
+             [&] {
+                 if (!showAppWindow(844, 0, GetParam()) || !openSideMenu())
+                     return false;
+                 sideMenu()->present(MenuBarViewModel::Settings);
+                 settle();
+                 if (!tapRow(QStringLiteral("PRAYER_TIMES_CALCULATION")) || !tapRow(QStringLiteral("ADJUST_PRAYER_TIMES"))
+                     || !adjustments())
+                     return false;
+                 adjustments()->setEnabled(true);
+                 return true;
+             },
+             [&] { adjustments()->tapRow(0); }, adjustmentSheetShown,
+             [&] {
+                 return adjustments() && !adjustmentSheetShown() && drawnStackDepths().value(0) == 3
+                        && sideMenu()->presented() == MenuBarViewModel::Settings;
+             }},
+        },
+        true);
 }
 
 // The reminder form's alert closes by itself three seconds after it shows. An Escape the

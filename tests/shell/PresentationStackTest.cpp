@@ -1,12 +1,14 @@
 #include "AppQmlEngine.h"
 #include "shell/PresentationStack.h"
 #include "ShellAppFixture.h"
+#include "WindowSystemKeys.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -80,6 +82,73 @@ TEST_F(PresentationStackTest, EscapeRightAfterAScreenLeftByItselfClosesNothing)
     EXPECT_EQ(closings(mainView), 0);
     EXPECT_EQ(stack.top(), mainView.get());
     stack.hidden(mainView.get());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+// One press of Escape is one step back however long the key is held, the way X delivers
+// a held key: every repeat a release and a press of one time, marked as repeats or, when
+// Qt reads the release before the press has come in, not marked; or, with detectable
+// repeat, presses alone. Two presses are two steps.
+TEST_F(PresentationStackTest, OnePressOfEscapeIsOneStepHoweverLongItIsHeld)
+{
+    struct Key
+    {
+        QEvent::Type type;
+        ulong time;
+        bool marked;
+    };
+    constexpr auto P = QEvent::KeyPress;
+    constexpr auto R = QEvent::KeyRelease;
+    struct Case
+    {
+        const char *name;
+        QList<Key> keys;
+        int steps;
+    };
+    const QList<Case> cases = {
+        {"a short press", {{P, 1000, false}, {R, 1090, false}}, 1},
+        {"held, the repeats marked",
+         {{P, 2000, false}, {R, 2660, true}, {P, 2660, true}, {R, 2700, true}, {P, 2700, true}, {R, 2730, false}},
+         1},
+        {"held, the repeats not marked",
+         {{P, 3000, false}, {R, 3660, false}, {P, 3660, false}, {R, 3700, false}, {P, 3700, false},
+          {R, 3740, true}, {P, 3740, true}, {R, 3760, false}},
+         1},
+        {"held, presses alone", {{P, 4000, false}, {P, 4660, false}, {P, 4700, true}, {R, 4720, false}}, 1},
+        {"two presses", {{P, 5000, false}, {R, 5080, false}, {P, 5300, false}, {R, 5380, false}}, 2},
+    };
+
+    QStringList warnings;
+    const std::unique_ptr<QQmlEngine> engine = makeAppQmlEngine(warnings);
+    QQmlComponent screenType(engine.get());
+    screenType.setData("import QtQml\nimport Tuvalek\n"
+                       "QtObject { id: screen; property int closings: 0\n"
+                       "  function close() { closings++; PresentationStack.hidden(screen) } }",
+                       QUrl(QStringLiteral("qrc:/presentation-stack-tests/Screen.qml")));
+    QWindow window;
+    window.resize(200, 200);
+    window.show();
+    PresentationStack &stack = *PresentationStack::instance();
+    stack.takeEscapeKey();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Past the wait that follows screens leaving by other means.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        std::vector<std::unique_ptr<QObject>> screens;
+        for (int i = 0; i < 4; ++i) {
+            screens.emplace_back(screenType.create());
+            ASSERT_TRUE(screens.back()) << screenType.errorString().toStdString();
+            stack.shown(screens.back().get());
+        }
+        for (const Key &key : c.keys)
+            sendWindowSystemKey(&window, key.type, Qt::Key_Escape, key.time, key.marked);
+        int steps = 0;
+        for (const auto &screen : screens)
+            steps += screen->property("closings").toInt();
+        EXPECT_EQ(steps, c.steps);
+        for (const auto &screen : screens)
+            stack.hidden(screen.get());
+    }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 

@@ -72,7 +72,7 @@ Dialog {
         }
     }
     footer: Column {
-        Rectangle { width: parent.width; height: 0.5; color: "#C6C6C8" }
+        HairLine { objectName: "dismissAlertLine"; width: parent.width; color: "#C6C6C8" }
         Item {
             width: parent.width
             height: 46

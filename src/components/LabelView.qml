@@ -18,8 +18,11 @@ Item {
     // Whole pixels: layouts round widths down, and a fraction short of its width wraps the text.
     implicitWidth: Math.ceil(icon.width + title.implicitWidth)
     implicitHeight: Math.ceil(title.implicitHeight)
+    // The first line's baseline, for rows that line labels up by their text.
+    baselineOffset: line.y + title.y + title.baselineOffset
 
     Row {
+        id: line
         anchors.centerIn: parent
         width: Math.min(root.width, root.implicitWidth)
 

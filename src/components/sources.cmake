@@ -18,6 +18,7 @@ list(APPEND TUVALEK_QML_FILES
   components/TextView.qml
   components/LabelView.qml
   components/LabelPrayerList.qml
+  components/BaselineRow.qml
   components/ButtonToggle.qml
   components/CircleNextToLabel.qml
   components/OnOffSwitch.qml

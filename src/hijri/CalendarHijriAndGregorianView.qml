@@ -187,6 +187,8 @@ Item {
                 Grid {
                     id: times
                     objectName: "chosenDayTimes"
+                    // At the leading edge, where the date line starts (mirrored in Arabic).
+                    anchors.left: parent.left
                     // The lowest baseline of the cells' texts, from the top of a cell.
                     property real textBaseline: 0
                     columns: 4

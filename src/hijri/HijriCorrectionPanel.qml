@@ -104,7 +104,8 @@ Item {
                     size: 18
                     foreground_Color: root.textColor
                 }
-                Row {
+                BaselineRow {
+                    objectName: "todayDateLine"
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 4
                     Repeater {
@@ -138,25 +139,23 @@ Item {
                     }
                     TapHandler { onTapped: vm.minusDay() }
                 }
-                Row {
+                BaselineRow {
+                    objectName: "correctedDateLine"
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 5
                     LabelView {
-                        anchors.verticalCenter: parent.verticalCenter
                         text: vm.dayHijri
                         font: "Roboto-Medium"
                         size: 17
                         foreground_Color: "#FF8C00"
                     }
                     LabelView {
-                        anchors.verticalCenter: parent.verticalCenter
                         text: vm.monthHijriName
                         font: "Roboto-Regular"
                         size: 17
                         foreground_Color: root.textColor
                     }
                     LabelView {
-                        anchors.verticalCenter: parent.verticalCenter
                         text: vm.yearHijri
                         font: "Roboto-Regular"
                         size: 17

@@ -97,7 +97,8 @@ QString CitySearchModel::shortestText(double value)
 QString CitySearchModel::coordinateLine(const QString &latitudeLabel, const QString &latitude,
                                        const QString &longitudeLabel, const QString &longitude)
 {
-    const bool rightToLeft = QLocale().textDirection() == Qt::RightToLeft;
+    // The line reads in the direction of its labels, whatever the locale says.
+    const bool rightToLeft = latitudeLabel.isRightToLeft();
     // A left-to-right mark ahead of each number keeps "-95.5" from showing as "95.5-".
     const QString mark = rightToLeft ? QStringLiteral("\u200E") : QString();
     const QString separator = rightToLeft ? QStringLiteral("، ") : QStringLiteral(", ");

@@ -27,7 +27,14 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: UIColor.initWithHex(Theme.look === 1 ? Theme.plainBackgroundColor : Theme.backgroundColor, 1.0)
+        color: UIColor.initWithHex(vm.backgroundColor, 1.0)
+    }
+    Image {
+        objectName: "qiblaBackdrop"
+        anchors.fill: parent
+        visible: vm.backgroundImage !== ""
+        source: visible ? "qrc:/images/" + vm.backgroundImage + ".svg" : ""
+        fillMode: Image.Stretch
     }
 
     Item {

@@ -1,5 +1,6 @@
 #include "qibla/QiblaViewModel.h"
 
+#include "components/Theme.h"
 #include "engine/DarkModeManager.h"
 #include "location/LocationDataManager.h"
 #include "location/SharedLocationObjects.h"
@@ -136,6 +137,8 @@ void QiblaViewModel::applyTheme()
         m_dialImage = dark ? QStringLiteral("compass_bg_dark_4") : QStringLiteral("compass_bg_4");
     else
         m_dialImage = dark ? QStringLiteral("compass_bg_dark_1") : QStringLiteral("compass_bg_1");
+    m_backgroundColor = dark ? QStringLiteral("#181818") : QStringLiteral("#FFFFFF");
+    m_backgroundImage = Theme::lookImage(dark, look);
     emit themeChanged();
     emit stateChanged();
 }

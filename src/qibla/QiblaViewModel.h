@@ -38,6 +38,9 @@ class QiblaViewModel : public QObject
     Q_PROPERTY(QString cardinalLetterColor READ cardinalLetterColor NOTIFY themeChanged)
     Q_PROPERTY(QString textColor READ textColor NOTIFY themeChanged)
     Q_PROPERTY(QString labelAngleColor READ labelAngleColor NOTIFY themeChanged)
+    Q_PROPERTY(QString backgroundColor READ backgroundColor NOTIFY themeChanged)
+    // The look's picture over the whole screen ("home_fragment_3"), empty in the plain look.
+    Q_PROPERTY(QString backgroundImage READ backgroundImage NOTIFY themeChanged)
     Q_PROPERTY(bool isClickedCompass READ isClickedCompass NOTIFY isClickedCompassChanged)
 public:
     static inline const QString kAlignmentSound = QStringLiteral("detector_Sound_Effect.mp3");
@@ -73,6 +76,8 @@ public:
     QString cardinalLetterColor() const;
     QString textColor() const { return m_textColor; }
     QString labelAngleColor() const { return m_textColor; }
+    QString backgroundColor() const { return m_backgroundColor; }
+    QString backgroundImage() const { return m_backgroundImage; }
     bool isClickedCompass() const;
 
     Q_INVOKABLE void appear();
@@ -109,4 +114,6 @@ private:
     QString m_dialImage = QStringLiteral("compass_bg_1");
     QString m_pointerImage = QStringLiteral("compass_pointer_1");
     QString m_textColor = QStringLiteral("#000000");
+    QString m_backgroundColor = QStringLiteral("#FFFFFF");
+    QString m_backgroundImage;
 };

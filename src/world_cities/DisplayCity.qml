@@ -49,6 +49,7 @@ Item {
                 elide: Text.ElideRight
             }
             Image {
+                objectName: "expandCardButton"
                 visible: card.expandable
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
@@ -135,9 +136,22 @@ Item {
 
         // The five prayers, expanded; the current one carries the icon and the countdown.
         Repeater {
+            id: prayerRows
+            // The widest of the five times: every name starts past it, so the names line
+            // up whether a time reads "5:28 AM" or "12:15 PM".
+            readonly property real timeWidth: {
+                let widest = 0
+                for (let i = 0; i < count; ++i) {
+                    const row = itemAt(i)
+                    if (row)
+                        widest = Math.max(widest, row.timeImplicitWidth)
+                }
+                return widest
+            }
             model: card.expanded ? 5 : 0
             RowLayout {
                 required property int index
+                readonly property real timeImplicitWidth: prayer.timeImplicitWidth
                 Layout.fillWidth: true
                 Layout.leftMargin: 10
                 spacing: 30
@@ -151,17 +165,18 @@ Item {
                         source: "qrc:/images/Athan_orange.svg"
                     }
                 }
-                LabelView {
-                    text: card.times.length > index ? card.times[index] : ""
-                    font: "Roboto-Medium"
-                    size: 17
-                    foreground_Color: card.colorText
-                }
-                LabelView {
-                    text: card.prayerKeys[index]
-                    font: "Roboto-Regular"
-                    size: 17
-                    foreground_Color: card.colorText
+                LabelPrayerList {
+                    id: prayer
+                    spacing: 30
+                    timeWidth: prayerRows.timeWidth
+                    prayerTime: card.times.length > index ? card.times[index] : ""
+                    fontPrayerTime: "Roboto-Medium"
+                    sizePrayerTime: 17
+                    foregroundColorPrayerTime: card.colorText
+                    prayerName: card.prayerKeys[index]
+                    fontPrayerName: "Roboto-Regular"
+                    sizePrayerName: 17
+                    foregroundColorPrayerName: card.colorText
                 }
                 Row {
                     visible: index === card.currentIndex

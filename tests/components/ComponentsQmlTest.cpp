@@ -19,6 +19,7 @@
 #include <QRawFont>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -350,6 +351,52 @@ Item {
         for (int column = int(x * ratio) - 1; column <= int(x * ratio) + 2; ++column)
             seen = seen || dark(column, int(80 * ratio));
         EXPECT_TRUE(seen);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// The line over an alert's "Dismiss" button runs from one side of the alert to the
+// other, a whole device pixel thick and not smoothed: half a pixel showed broken
+// wherever the centred alert happened to put it. In English and Arabic.
+TEST_F(QmlFixture, TheLineOverDismissIsAWholePixelAcrossTheAlert)
+{
+    for (const int language : {2, 1}) {
+        SCOPED_TRACE(language);
+        LanguageManager::instance()->apply(language);
+        AppLanguage::setAppLanguageIndex(language);
+        m_objects.clear();
+        m_window.reset();
+        QQuickItem *root = create(R"(
+Item {
+    width: 390; height: 843
+    DismissAlert {
+        shown: true
+        titleKey: "SETTINGS_CANNOT_BE_SAVED"
+        message: qsTrId("SETTINGS_READ_ONLY")
+    }
+})");
+        ASSERT_NE(root, nullptr) << m_warnings.join('\n').toStdString();
+        ASSERT_TRUE(showInWindow(root));
+        QQuickItem *line = nullptr;
+        std::function<void(QQuickItem *)> find = [&](QQuickItem *item) {
+            if (item->objectName() == QLatin1String("dismissAlertLine"))
+                line = item;
+            for (QQuickItem *child : item->childItems())
+                find(child);
+        };
+        find(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem() : m_window->contentItem());
+        ASSERT_NE(line, nullptr);
+        const QRectF box = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
+        QQuickItem *alert = line->parentItem();
+        while (alert && alert->parentItem() && !alert->inherits("QQuickPopupItem"))
+            alert = alert->parentItem();
+        ASSERT_NE(alert, nullptr);
+        const QRectF alertBox = alert->mapRectToScene(QRectF(0, 0, alert->width(), alert->height()));
+        EXPECT_NEAR(box.left(), alertBox.left(), 0.5);
+        EXPECT_NEAR(box.right(), alertBox.right(), 0.5);
+        // Drawn over whole device pixels.
+        EXPECT_GE(line->height() * m_window->effectiveDevicePixelRatio(), 1.0 - 1e-6);
+        EXPECT_FALSE(line->antialiasing());
     }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }

@@ -283,6 +283,36 @@ TEST_F(CalendarSheetInputTest, TimesAndTheirNamesStandOnOneLine)
     }
 }
 
+// The six times start at the edge where the date line above them starts: the left in
+// English, the right in Arabic, in a laptop's window and a phone's.
+TEST_F(CalendarSheetInputTest, TimesStartAtTheEdgeOfTheDateLine)
+{
+    for (const int language : {2, 1}) {
+        for (const QSize window : {QSize(1366, 768), QSize(390, 844)}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", " << window.width() << " px wide");
+            CalendarHijriAndGregorianViewModel *sheet = openSheet(language, window.width(), window.height());
+            ASSERT_NE(sheet, nullptr) << m_warnings.join(u'\n').toStdString();
+            QQuickItem *panel = named(QStringLiteral("chosenDayPanel"));
+            QQuickItem *times = named(QStringLiteral("chosenDayTimes"));
+            ASSERT_NE(panel, nullptr);
+            ASSERT_NE(times, nullptr);
+            const QList<QQuickItem *> panelTexts = texts(panel);
+            const QList<QQuickItem *> timeTexts = texts(times);
+            ASSERT_FALSE(panelTexts.isEmpty());
+            ASSERT_EQ(timeTexts.size(), 12);
+            // The weekday, the first word of the date line.
+            const QRectF date = sceneBox(panelTexts.first());
+            double timesStart = language == 1 ? -1e9 : 1e9;
+            for (QQuickItem *text : timeTexts) {
+                const QRectF box = sceneBox(text);
+                timesStart = language == 1 ? std::max(timesStart, box.right()) : std::min(timesStart, box.left());
+            }
+            const double dateStart = language == 1 ? date.right() : date.left();
+            EXPECT_NEAR(timesStart, dateStart, 1.0) << panelTexts.first()->property("text").toString().toStdString();
+        }
+    }
+}
+
 // The title of the shown month stays clear of the arrows and of the way back to today,
 // whatever the months' names: a year of months on the Hijri tab in each language, in a
 // narrow, the usual and a wide window, and on the Gregorian tab in English and Arabic.

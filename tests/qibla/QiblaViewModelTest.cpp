@@ -233,18 +233,19 @@ TEST_F(QiblaViewModelTest, LeavingStopsCompassAndSound)
     EXPECT_TRUE(m_player.isPlaying());
 }
 
-// The theme: dial and pointer by dark mode and look; the compass tap opens the editor.
+// The theme: dial, pointer and backdrop by dark mode and look (looks 2 and 3 are
+// pictured, every other look plain); the compass tap opens the editor.
 TEST_F(QiblaViewModelTest, ThemeAndLookEditor)
 {
-    struct Row { int dark, look; const char *dial, *pointer, *text; };
+    struct Row { int dark, look; const char *dial, *pointer, *text, *background, *picture; };
     const Row rows[] = {
-        {1, 2, "compass_bg_dark_5", "compass_pointer_dark_1", "#FFFFFF"},
-        {1, 3, "compass_bg_dark_4", "compass_pointer_dark_1", "#FFFFFF"},
-        {1, 1, "compass_bg_dark_1", "compass_pointer_dark_1", "#FFFFFF"},
-        {0, 2, "compass_bg_dark_5", "compass_pointer_1", "#000000"},
-        {0, 3, "compass_bg_4", "compass_pointer_1", "#000000"},
-        {0, 1, "compass_bg_1", "compass_pointer_1", "#000000"},
-        {0, 7, "compass_bg_1", "compass_pointer_1", "#000000"},
+        {1, 2, "compass_bg_dark_5", "compass_pointer_dark_1", "#FFFFFF", "#181818", "home_fragment_dark_3"},
+        {1, 3, "compass_bg_dark_4", "compass_pointer_dark_1", "#FFFFFF", "#181818", "home_fragment_dark_2"},
+        {1, 1, "compass_bg_dark_1", "compass_pointer_dark_1", "#FFFFFF", "#181818", ""},
+        {0, 2, "compass_bg_dark_5", "compass_pointer_1", "#000000", "#FFFFFF", "home_fragment_3"},
+        {0, 3, "compass_bg_4", "compass_pointer_1", "#000000", "#FFFFFF", "home_fragment_2"},
+        {0, 1, "compass_bg_1", "compass_pointer_1", "#000000", "#FFFFFF", ""},
+        {0, 7, "compass_bg_1", "compass_pointer_1", "#000000", "#FFFFFF", ""},
     };
     auto vm = makeScreen();
     for (const Row &row : rows) {
@@ -254,6 +255,8 @@ TEST_F(QiblaViewModelTest, ThemeAndLookEditor)
         EXPECT_EQ(vm->dialImage(), row.dial) << row.dark << " " << row.look;
         EXPECT_EQ(vm->pointerImage(), row.pointer);
         EXPECT_EQ(vm->textColor(), row.text);
+        EXPECT_EQ(vm->backgroundColor(), row.background) << row.dark << " " << row.look;
+        EXPECT_EQ(vm->backgroundImage(), row.picture) << row.dark << " " << row.look;
     }
     EXPECT_FALSE(vm->isClickedCompass());
     vm->compassTapped();

@@ -289,6 +289,49 @@ TEST_F(AppWindowTest, TapsOnAPresentedScreenNeverReachTheMenuBeneath)
 
 // The side menu opened over the first-launch notice takes every tap on it: a menu row
 // over the notice's button opens its mail and leaves the notice where it is.
+// While the first-launch notice stands alone on the home screen, without the tab bar,
+// the main view hides the splash beneath it entirely: the maker's mark at the splash's
+// foot does not show through, in English and Arabic.
+TEST_F(AppWindowTest, TheNoticeHidesTheSplashBeneath)
+{
+    for (const int language : {2, 1}) {
+        SCOPED_TRACE(language);
+        store().setInt("language_index", language);
+        LanguageManager::instance()->followStoredLanguage();
+        store().setBool("first_open_app", true);
+        ASSERT_NE(showAppWindow(), nullptr);
+        ASSERT_TRUE(waitFor([&] { return find<ImportantNoticeViewModel>() != nullptr; }));
+        waitFor([] { return false; });
+        QQuickItem *credit = itemWith(m_window->contentItem(), "objectName", QStringLiteral("makerCredit"));
+        ASSERT_NE(credit, nullptr);
+        QQuickItem *mark = credit->parentItem();
+        // The logo as the splash paints it, inside the window.
+        QRectF logo;
+        for (QQuickItem *child : mark->childItems()) {
+            if (child->inherits("QQuickImage")) {
+                const QSizeF painted(child->property("paintedWidth").toReal(), child->property("paintedHeight").toReal());
+                const QPointF centre = child->mapToScene(QPointF(child->width() / 2, child->height() / 2));
+                logo = QRectF(centre - QPointF(painted.width() / 2, painted.height() / 2), painted);
+            }
+        }
+        logo &= QRectF(0, 0, m_window->width(), m_window->height());
+        ASSERT_FALSE(logo.isEmpty());
+        const QImage frame = m_window->grabWindow();
+        ASSERT_FALSE(frame.isNull());
+        const qreal ratio = m_window->effectiveDevicePixelRatio();
+        int marked = 0;
+        for (int y = int(logo.top() * ratio); y < int(logo.bottom() * ratio); ++y) {
+            const int ground = qGray(frame.pixel(0, y));
+            for (int x = int(logo.left() * ratio); x < int(logo.right() * ratio); ++x)
+                marked += std::abs(qGray(frame.pixel(x, y)) - ground) > 12 ? 1 : 0;
+        }
+        EXPECT_EQ(marked, 0) << "pixels of the maker's mark seen through the main view";
+        m_window.reset();
+        processEvents();
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
 TEST_F(AppWindowTest, TapsOnTheMenuNeverReachTheNoticeBeneath)
 {
     store().setInt("language_index", 2);

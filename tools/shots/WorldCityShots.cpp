@@ -61,6 +61,12 @@ std::vector<Shot> worldCityShots()
         shot("world_cities_expanded_dark", "WorldCitiesView", [](SettingsStore &s) { worldCities(s, 1, 1, true); }),
         shot("world_cities_look2", "WorldCitiesView", [](SettingsStore &s) { worldCities(s, 0, 2, true); }),
         shot("world_cities_look3_dark", "WorldCitiesView", [](SettingsStore &s) { worldCities(s, 1, 3, false); }),
+        // An open card with 12-hour times ("5:20 AM" beside "12:32 PM").
+        shot("world_cities_12_hour_look2_dark", "WorldCitiesView",
+             [](SettingsStore &s) {
+                 worldCities(s, 1, 2, true);
+                 s.setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_12"));
+             }),
         shot("world_cities_add", "AddCitiesView", [](SettingsStore &s) { worldCities(s, 0, 1, false); }),
         shot("world_cities_add_search", "AddCitiesView",
              [](SettingsStore &s) {

@@ -28,7 +28,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: vm.look === 1
-        color: root.dimmed ? Qt.rgba(0, 0, 0, 0.7) : UIColor.initWithHex(vm.backgroundColor, 1.0)
+        color: UIColor.initWithHex(vm.backgroundColor, 1.0)
+        // Darkened over the colour rather than in its place: the screen stays opaque,
+        // and nothing beneath the main view (the splash) shows through.
+        Rectangle {
+            anchors.fill: parent
+            visible: root.dimmed
+            color: Qt.rgba(0, 0, 0, 0.7)
+        }
     }
     Image {
         anchors.fill: parent

@@ -29,14 +29,16 @@ Item {
             size: 18
             foreground_Color: root.textColorC
         }
-        Row {
+        BaselineRow {
+            objectName: "hijriDateLine"
             anchors.left: parent.left
             spacing: 5
             LabelView { text: root.dayHijriC; font: "Roboto-Regular"; size: 16; foreground_Color: root.textColorC }
             LabelView { text: root.dayHijriMonthC; font: "Roboto-Regular"; size: 16; foreground_Color: root.textColorC }
             LabelView { text: root.yearHijriC; font: "Roboto-Regular"; size: 16; foreground_Color: root.textColorC }
         }
-        Row {
+        BaselineRow {
+            objectName: "gregorianDateLine"
             anchors.left: parent.left
             spacing: 5
             LabelView { text: root.dayGC; font: "Roboto-Regular"; size: 16; foreground_Color: "#808080" }

@@ -156,6 +156,55 @@ TEST_F(PrayerTimesViewQmlTest, ClickOnTheDateOpensTheHijriPanel)
     AppLanguage::setAppLanguageIndex(0);
 }
 
+// The words of the dates (the month names) stand on the baseline of the digits beside
+// them, in the header and in the Hijri correction panel opened with a click on the date:
+// Arabic letters reach higher than the digits, and a row that lined its labels up by
+// their tops set the month names lower than the day and the year.
+TEST_F(PrayerTimesViewQmlTest, DateWordsStandOnTheBaselineOfTheirDigits)
+{
+    static const QRegularExpression arabicLetters(QStringLiteral("[\u0600-\u06FF]"));
+    for (int language : {2, 1}) {
+        SCOPED_TRACE(testing::Message() << "language " << language);
+        LanguageManager::instance()->apply(language);
+        store().setInt(QStringLiteral("language_index"), language);
+        m_window->show();
+        QQuickItem *item = show(QStringLiteral("PrayerTimesView"));
+        ASSERT_TRUE(item) << m_warnings.join(u'\n').toStdString();
+        QQuickItem *date = named(item, QStringLiteral("dateText"));
+        ASSERT_NE(date, nullptr);
+        click(centreOf(date));
+        ASSERT_TRUE(item->property("hijriPanelShown").toBool());
+        for (const char *line : {"hijriDateLine", "gregorianDateLine", "todayDateLine", "correctedDateLine"}) {
+            SCOPED_TRACE(line);
+            QQuickItem *row = named(item, QString::fromLatin1(line));
+            ASSERT_NE(row, nullptr);
+            QList<QQuickItem *> words;
+            std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+                if (at->isVisible() && at->inherits("QQuickText") && !at->property("text").toString().isEmpty())
+                    words << at;
+                for (QQuickItem *child : at->childItems())
+                    walk(child);
+            };
+            walk(row);
+            ASSERT_GE(words.size(), 3);
+            QStringList shown;
+            bool anyArabic = false;
+            for (QQuickItem *word : words) {
+                shown << word->property("text").toString();
+                anyArabic = anyArabic || arabicLetters.match(shown.last()).hasMatch();
+            }
+            EXPECT_EQ(anyArabic, language == 1) << shown.join(u'|').toStdString();
+            const auto baseline = [](QQuickItem *text) { return text->mapToScene(QPointF(0, text->baselineOffset())).y(); };
+            for (QQuickItem *word : words)
+                EXPECT_NEAR(baseline(word), baseline(words.first()), 1.0) << shown.join(u'|').toStdString();
+        }
+        EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+        m_item.reset();
+    }
+    LanguageManager::instance()->apply(2);
+    AppLanguage::setAppLanguageIndex(0);
+}
+
 // Each press on the Hijri correction panel's buttons moves the date at once, in the panel
 // and in the header above it, and the panel stays for the next press: the page-wide
 // handler that closes the panel on a click elsewhere took the clicks on its buttons too.

@@ -43,9 +43,13 @@ public:
                             AudioPlayer &player, Role role = Role::Application, QObject *parent = nullptr);
     ~LinuxNotificationCenter() override;
 
+    // While the user has not answered, the completion waits for setUserDecision().
     void requestAuthorization(AuthorizationOptions options, AuthorizationCompletion completion) override;
     AuthorizationStatus authorizationStatus() const override;
+    // Records the answer and then answers every request that waited for it.
     void setUserDecision(bool allowed) override;
+    // Requests still waiting for the user's answer.
+    int waitingForDecision() const;
     void add(const NotificationRequest &request, AddCompletion completion = {}) override;
     // One durable write to the store for the whole batch.
     void addBatch(const QList<NotificationRequest> &requests, BatchCompletion completion = {}) override;
@@ -81,7 +85,7 @@ public:
     static LinuxNotificationCenter *installDefault(AudioPlayer &player, QObject *parent = nullptr);
 
 signals:
-    // After a request was shown (or, with notifications refused, dropped) by this process.
+    // After a request was shown (or, with notifications not allowed, dropped) by this process.
     void delivered(const NotificationRequest &request);
 
 private:
@@ -98,4 +102,5 @@ private:
     ClockJumpWatcher *m_jumps = nullptr;
     std::unique_ptr<QLockFile> m_presence;
     std::atomic<bool> m_dispatching{false};
+    QList<AuthorizationCompletion> m_waitingForDecision;
 };

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <limits>
+#include <tuple>
 
 using Alert = RemainingPrayerTimeViewModel::AlertKind;
 using Prompt = RemainingPrayerTimeViewModel::PromptKind;
@@ -243,6 +244,8 @@ TEST_F(RemainingPrayerTimeTest, AthanAlreadySoundedByItsNotificationIsNotPlayedA
     LinuxNotificationCenter app(std::make_unique<NotificationStore>(file), appNotifier, player);
     LinuxNotificationCenter companion(std::make_unique<NotificationStore>(file), companionNotifier, companionPlayer,
                                       LinuxNotificationCenter::Role::Companion);
+    // The user allowed notifications when the application asked.
+    app.setUserDecision(true);
     NotificationCenter::setCurrent(&app);
     const auto armFajr = [&](const QDate &date) {
         NotificationRequest r;
@@ -968,6 +971,8 @@ protected:
     void SetUp() override
     {
         TuvalekTest::SetUp();
+        // As the desktop's centre: nothing is decided but by the question's answer.
+        center.setWaitsForTheUser(true);
         NotificationCenter::setCurrent(&center);
         StartupSettings::writeFirstOpenDefaults(store());
         store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
@@ -1144,6 +1149,182 @@ TEST_P(FirstRunAnswer, TheQuestionComesAfterTheFirstPlaceAndItsAnswerIsKept)
     EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
     home.setShown(false);
     processEvents();
+}
+
+enum class FirstPosition { Allowed, Refused, Unanswered };
+enum class RefusalButton { None, NotNow, Settings };
+
+struct FirstRunPath
+{
+    const char *name;
+    FirstPosition position;
+    RefusalButton button;
+    bool screenClosedFirst;  // the location screen closed with its cross before a city is picked
+};
+
+class FirstRunPaths : public FirstRunQuestionTest,
+                      public testing::WithParamInterface<std::tuple<FirstRunPath, bool>>
+{
+};
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FirstRunPaths,
+    testing::Combine(
+        testing::Values(
+            FirstRunPath{"PositionAllowed", FirstPosition::Allowed, RefusalButton::None, false},
+            FirstRunPath{"PositionAllowedScreenClosed", FirstPosition::Allowed, RefusalButton::None, true},
+            FirstRunPath{"PositionRefusedNotNow", FirstPosition::Refused, RefusalButton::NotNow, false},
+            FirstRunPath{"PositionRefusedNotNowScreenClosed", FirstPosition::Refused, RefusalButton::NotNow, true},
+            FirstRunPath{"PositionRefusedSettings", FirstPosition::Refused, RefusalButton::Settings, false},
+            FirstRunPath{"PositionRefusedSettingsScreenClosed", FirstPosition::Refused, RefusalButton::Settings, true},
+            FirstRunPath{"PositionUnanswered", FirstPosition::Unanswered, RefusalButton::None, false},
+            FirstRunPath{"PositionUnansweredScreenClosed", FirstPosition::Unanswered, RefusalButton::None, true}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<FirstRunPath, bool>> &info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Allow" : "DontAllow");
+    });
+
+// Whatever the first run's path, the notification question comes once the first place is
+// chosen and nothing lies over the tab, and nothing else decides notifications: the
+// seven-day save that runs for the new place waits for the answer and arms the week once
+// it is given. Before, the save's own request recorded "allowed" first, and the question
+// never came.
+TEST_P(FirstRunPaths, TheQuestionComesAndOnlyItsAnswerDecides)
+{
+    const auto &[path, allow] = GetParam();
+    int settingsOpened = 0;
+    HomeFunctions::setAppSettingsOpener([&] {
+        ++settingsOpened;
+        return true;
+    });
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(QString()), notifier, player);
+    NotificationCenter::setCurrent(&desktop);
+    HomeRefreshService service(nullptr);
+    HomeRefreshService::setInstance(&service);
+    const QString key = QString::fromLatin1(DeviceLocationManager::kAuthorizationKey);
+    store().remove(key);
+    if (path.position == FirstPosition::Allowed)
+        store().setInt(key, int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+
+    auto notice = std::make_unique<RemainingPrayerTimeViewModel>();
+    notice->setShown(true);
+    processEvents();
+    acceptNotice();
+    processEvents();
+    // The main view makes a new tab once the notice is accepted; the position question of
+    // its appearance is answered "Don't allow". Left on the notice's tab, the position is
+    // never asked: the location screen comes first, and the place chosen there is manual.
+    std::unique_ptr<RemainingPrayerTimeViewModel> tab;
+    if (path.position == FirstPosition::Unanswered) {
+        tab = std::move(notice);
+    } else {
+        notice.reset();
+        tab = std::make_unique<RemainingPrayerTimeViewModel>();
+        tab->setShown(true);
+        processEvents();
+    }
+    RemainingPrayerTimeViewModel &home = *tab;
+    if (path.position == FirstPosition::Refused) {
+        ASSERT_EQ(home.promptKind(), Prompt::LocationPrompt);
+        home.answerPrompt(false);
+        processEvents();
+        ASSERT_EQ(home.alertKind(), Alert::LocationRefused);
+        if (path.button == RefusalButton::NotNow)
+            home.alertSecondaryAction();
+        else
+            home.alertPrimaryAction();
+        processEvents();
+    }
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
+    runSeconds(home, RemainingPrayerTimeViewModel::kCityTickSeconds);
+    ASSERT_TRUE(home.manualLocationShown());
+    if (path.screenClosedFirst) {
+        home.closeManualLocation();
+        processEvents();
+        EXPECT_EQ(home.promptKind(), Prompt::NoPrompt) << "before the first place";
+        runSeconds(home, RemainingPrayerTimeViewModel::kCityTickSeconds);
+        ASSERT_TRUE(home.manualLocationShown()) << "the location screen comes back for the place";
+    }
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
+
+    chooseParis();
+    home.closeManualLocation();
+    processEvents();
+    // The save the new place asks for runs under the recomputation cover.
+    store().setInt("save_alarm_state", 1);
+    service.saveWeek();
+    processEvents();
+    EXPECT_EQ(desktop.authorizationStatus(), AuthorizationStatus::NotDetermined);
+    EXPECT_GT(desktop.waitingForDecision(), 0) << "the seven-day save waits for the answer";
+    EXPECT_TRUE(desktop.pendingRequests().isEmpty());
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt) << "under the recomputation cover";
+    store().setBool("is_time_calculation_progress", false);
+    processEvents();
+    ASSERT_EQ(home.promptKind(), Prompt::NotificationPrompt);
+    EXPECT_FALSE(home.manualLocationShown());
+    runSeconds(home, RemainingPrayerTimeViewModel::kPermissionTickSeconds);
+    EXPECT_EQ(home.promptKind(), Prompt::NotificationPrompt);
+    EXPECT_EQ(desktop.authorizationStatus(), AuthorizationStatus::NotDetermined);
+
+    home.answerPrompt(allow);
+    processEvents();
+    EXPECT_EQ(desktop.authorizationStatus(), allow ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
+    EXPECT_EQ(desktop.waitingForDecision(), 0);
+    EXPECT_EQ(store().boolValue("notification_permission_denied"), !allow);
+    EXPECT_EQ(desktop.pendingRequests().isEmpty(), !allow) << "the week is armed once allowed";
+    runSeconds(home, 2 * RemainingPrayerTimeViewModel::kPermissionTickSeconds);
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt) << "asked once";
+    EXPECT_EQ(settingsOpened, path.button == RefusalButton::Settings ? 1 : 0);
+
+    home.setShown(false);
+    processEvents();
+    tab.reset();
+    HomeRefreshService::setInstance(nullptr);
+    NotificationCenter::setCurrent(&center);
+    HomeFunctions::setAppSettingsOpener({});
+}
+
+// Closed at the question: nothing is decided and nothing armed, and the next start asks
+// again; the answer given then arms the week. Before, the first start's save recorded
+// "allowed" for good.
+TEST_F(FirstRunQuestionTest, QuitAtTheQuestionAsksAgainAtTheNextStart)
+{
+    acceptNotice();
+    chooseParis();
+    store().setBool("is_time_calculation_progress", false);
+    store().setBool("done_important_notice", false);
+    const QString file = tempPath(QStringLiteral("notifications.sqlite"));
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "first start" : "next start");
+        LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(file), notifier, player);
+        NotificationCenter::setCurrent(&desktop);
+        HomeRefreshService service(nullptr);
+        HomeRefreshService::setInstance(&service);
+        store().setInt("save_alarm_state", 1);  // as every start writes it
+        {
+            RemainingPrayerTimeViewModel home;
+            home.setShown(true);
+            processEvents();
+            service.saveWeek();
+            processEvents();
+            ASSERT_EQ(home.promptKind(), Prompt::NotificationPrompt);
+            EXPECT_EQ(desktop.authorizationStatus(), AuthorizationStatus::NotDetermined);
+            EXPECT_TRUE(desktop.pendingRequests().isEmpty());
+            if (start == 1) {
+                home.answerPrompt(true);
+                processEvents();
+                EXPECT_EQ(desktop.authorizationStatus(), AuthorizationStatus::Authorized);
+                EXPECT_FALSE(desktop.pendingRequests().isEmpty());
+            }
+            home.setShown(false);
+            processEvents();
+        }
+        HomeRefreshService::setInstance(nullptr);
+        NotificationCenter::setCurrent(&center);
+    }
 }
 
 // Once asked, a question stays on top until it is answered: a location screen that would

@@ -1313,5 +1313,13 @@
         <source>COMPASS_W</source>
         <translation>B</translation>
     </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE</source>
+        <translation>Azan hanya saat Tuvalek terbuka</translation>
+    </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
+        <translation>Berkas notifikasi tidak dapat dibuka, sehingga layanan latar belakang tidak dapat membaca azan dan pengingat yang telah diatur. Semuanya hanya akan berbunyi selama Tuvalek terbuka.</translation>
+    </message>
 </context>
 </TS>

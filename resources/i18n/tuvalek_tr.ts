@@ -1313,5 +1313,13 @@
         <source>COMPASS_W</source>
         <translation>B</translation>
     </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE</source>
+        <translation>Ezan yalnızca Tuvalek açıkken</translation>
+    </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
+        <translation>Bildirim dosyası açılamıyor; bu yüzden arka plan hizmeti kurulu ezanları ve hatırlatıcıları okuyamıyor. Bunlar yalnızca Tuvalek açıkken çalacak.</translation>
+    </message>
 </context>
 </TS>

@@ -166,6 +166,11 @@ bool LinuxNotificationCenter::applicationIsDispatching() const
     return probe.error() == QLockFile::LockFailedError;
 }
 
+bool LinuxNotificationCenter::deliversOnlyWhileOpen() const
+{
+    return m_role == Role::Application && m_store->access() == NotificationStore::Access::Memory;
+}
+
 bool LinuxNotificationCenter::claimSound(const QString &slot, const NotificationDateComponents &minute)
 {
     return m_store->claimSound(slot, minute, instantNow().toMSecsSinceEpoch());

@@ -57,6 +57,9 @@ public:
     void replacePendingRequests(const QList<NotificationRequest> &requests, BatchCompletion completion = {}) override;
     void removeAllPendingRequests() override;
     QList<NotificationRequest> pendingRequests() const override;
+    // The application's store could not open its file and holds what is armed in memory,
+    // where the companion cannot read it.
+    bool deliversOnlyWhileOpen() const override;
     // In the store, so the companion's claims count too.
     bool claimSound(const QString &slot, const NotificationDateComponents &minute) override;
 

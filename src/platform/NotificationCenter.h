@@ -153,6 +153,10 @@ public:
     // the claims of this process.
     virtual bool claimSound(const QString &slot, const NotificationDateComponents &minute);
 
+    // Whether what is armed is delivered only while the application runs: no other
+    // process (the companion) can read it. False here.
+    virtual bool deliversOnlyWhileOpen() const { return false; }
+
     // A new random identifier (upper-case UUID text), different on every call.
     static QString newIdentifier();
 

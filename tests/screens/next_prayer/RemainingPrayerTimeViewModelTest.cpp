@@ -12,10 +12,15 @@
 #include "platform/FakeNotificationCenter.h"
 #include "platform/LinuxNotificationCenter.h"
 #include "platform/NotificationStore.h"
+#include "platform/RuntimeFolder.h"
 #include "screens/next_prayer/NextPrayerState.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "screens/next_prayer/TimesCalculationProgressViewModel.h"
 #include "screens/next_prayer/TimerViewModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <limits>
@@ -517,16 +522,22 @@ TEST_F(RemainingPrayerTimeTest, NotificationsAskedWithOurOwnQuestion)
 TEST_F(RemainingPrayerTimeTest, AnAnswerGivenIsNotAskedAgainWhenTheStoreCannotBeWritten)
 {
     using Fault = FaultyFileSystem::Fault;
+    // What stands where the file should be: the store, a damaged file that cannot be moved
+    // aside, a folder.
+    enum class Found { Store, DamagedFile, Folder };
     struct Case
     {
         const char *name;
         Fault fault;
         bool answeredBefore;
+        Found found = Found::Store;
     } cases[] = {
         {"read-only folder, answered before", Fault::ReadOnlyFolder, true},
         {"full disk, answered before", Fault::DiskFull, true},
         {"read-only folder, answered now", Fault::ReadOnlyFolder, false},
         {"full disk, answered now", Fault::DiskFull, false},
+        {"damaged file in a read-only folder, answered now", Fault::ReadOnlyFolder, false, Found::DamagedFile},
+        {"a folder in place of the file, answered now", Fault::None, false, Found::Folder},
     };
     store().setBool(QStringLiteral("location_permission_denied"), false);
     int n = 0;
@@ -535,10 +546,16 @@ TEST_F(RemainingPrayerTimeTest, AnAnswerGivenIsNotAskedAgainWhenTheStoreCannotBe
         const QString dir = tempPath(QStringLiteral("data%1").arg(n++));
         ASSERT_TRUE(QDir().mkpath(dir));
         const QString file = dir + QStringLiteral("/notifications.sqlite");
-        {
+        if (c.found == Found::Store) {
             NotificationStore setup(file);
             if (c.answeredBefore)
                 setup.setAuthorization(AuthorizationStatus::Authorized);
+        } else if (c.found == Found::DamagedFile) {
+            QFile damaged(file);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(QByteArray(4096, 'x'));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(file));
         }
         FaultyFileSystem files(dir);
         files.setFault(c.fault);
@@ -548,10 +565,17 @@ TEST_F(RemainingPrayerTimeTest, AnAnswerGivenIsNotAskedAgainWhenTheStoreCannotBe
             LinuxNotificationCenter app(std::make_unique<NotificationStore>(file), notifier, player);
             NotificationCenter::setCurrent(&app);
             auto model = shownAt(at(10, 0));
+            if (c.found != Found::Store) {
+                ASSERT_EQ(app.store().access(), NotificationStore::Access::Memory);
+            }
             if (!c.answeredBefore && start == 0) {
                 ASSERT_EQ(model->promptKind(), Prompt::NotificationPrompt);
                 model->answerPrompt(true);
                 processEvents();
+                // Beside the claims, in the runtime folder.
+                if (c.found != Found::Store) {
+                    EXPECT_TRUE(QFileInfo::exists(RuntimeFolder::fileFor(file, QStringLiteral("claims.sqlite"))));
+                }
             }
             for (int i = 0; i < 2 * RemainingPrayerTimeViewModel::kPermissionTickSeconds; ++i)
                 model->secondTick();

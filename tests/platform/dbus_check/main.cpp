@@ -105,10 +105,12 @@ public slots:
     }
 };
 
+// Arms a request as the application does once the user has allowed notifications.
 void arm(const QString &folder, const QString &identifier, const QString &title, const QString &body,
          const QDateTime &when)
 {
     NotificationStore store(QDir(folder).filePath(QStringLiteral("notifications.sqlite")));
+    store.setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
     NotificationRequest request;
     request.identifier = identifier;
     request.title = title;

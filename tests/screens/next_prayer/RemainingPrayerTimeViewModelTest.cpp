@@ -379,7 +379,9 @@ TEST_F(RemainingPrayerTimeTest, AnAthanAlertClosedStaysClosedWhenTheTabIsMadeAga
         {"Escape", [](Model &m) { m.dismissAlert(); }, Alert::None, true},
         {"still open", [](Model &) {}, Alert::Athan, true},
     };
-    int day = 10;
+    // Days of their own: the athan of Maghrib on the 10th is also the one of the hidden
+    // tab's test, and a sounded athan is remembered for the life of the process.
+    int day = 12;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.closedBy);
         player.clear();

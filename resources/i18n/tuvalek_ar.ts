@@ -1322,5 +1322,13 @@
         <source>PERMISSIONS</source>
         <translation>الأذونات</translation>
     </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE</source>
+        <translation>لن يُرفع الأذان إلا والتطبيق مفتوح</translation>
+    </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
+        <translation>تعذّر فتح ملف الإشعارات، لذا لا تستطيع الخدمة العاملة في الخلفية قراءة الأذان والتذكيرات المضبوطة. لن تُسمع إلا ما دام توفالك مفتوحًا.</translation>
+    </message>
 </context>
 </TS>

@@ -1318,5 +1318,13 @@
         <source>PERMISSIONS</source>
         <translation>Permissions</translation>
     </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE</source>
+        <translation>Athans only while Tuvalek is open</translation>
+    </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
+        <translation>The notification file cannot be opened, so the background service cannot read the athans and reminders that are set. They will sound only while Tuvalek is open.</translation>
+    </message>
 </context>
 </TS>

@@ -1318,5 +1318,13 @@
         <source>PERMISSIONS</source>
         <translation>Autorisations</translation>
     </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE</source>
+        <translation>L’adhan seulement quand Tuvalek est ouvert</translation>
+    </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
+        <translation>Le fichier des notifications ne peut pas être ouvert : le service en arrière-plan ne peut donc pas lire les adhans et les rappels programmés. Ils ne retentiront que tant que Tuvalek est ouvert.</translation>
+    </message>
 </context>
 </TS>

@@ -1317,5 +1317,13 @@
         <source>PERMISSIONS</source>
         <translation>Izin</translation>
     </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE</source>
+        <translation>Azan hanya saat Tuvalek terbuka</translation>
+    </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
+        <translation>Berkas notifikasi tidak dapat dibuka, sehingga layanan latar belakang tidak dapat membaca azan dan pengingat yang telah diatur. Semuanya hanya akan berbunyi selama Tuvalek terbuka.</translation>
+    </message>
 </context>
 </TS>

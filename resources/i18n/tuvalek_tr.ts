@@ -1317,5 +1317,13 @@
         <source>PERMISSIONS</source>
         <translation>İzinler</translation>
     </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN_TITLE</source>
+        <translation>Ezan yalnızca Tuvalek açıkken</translation>
+    </message>
+    <message id="NOTIFICATIONS_ONLY_WHILE_OPEN">
+        <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
+        <translation>Bildirim dosyası açılamıyor; bu yüzden arka plan hizmeti kurulu ezanları ve hatırlatıcıları okuyamıyor. Bunlar yalnızca Tuvalek açıkken çalacak.</translation>
+    </message>
 </context>
 </TS>

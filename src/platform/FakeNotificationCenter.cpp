@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <utility>
 
 FakeNotificationCenter::FakeNotificationCenter(QObject *parent)
     : NotificationCenter(parent)
@@ -16,6 +17,11 @@ void FakeNotificationCenter::requestAuthorization(AuthorizationOptions options, 
     {
         QMutexLocker lock(&m_mutex);
         m_authorizationRequests.append(options);
+        if (m_waitsForTheUser && m_status == AuthorizationStatus::NotDetermined) {
+            if (completion)
+                m_waiting.append(std::move(completion));
+            return;
+        }
         granted = m_grant;
         error = m_authorizationError;
         m_status = granted ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied;
@@ -34,9 +40,29 @@ AuthorizationStatus FakeNotificationCenter::authorizationStatus() const
 
 void FakeNotificationCenter::setUserDecision(bool allowed)
 {
+    QList<AuthorizationCompletion> waiting;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_grant = allowed;
+        m_status = allowed ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied;
+        waiting = std::exchange(m_waiting, {});
+    }
+    for (const AuthorizationCompletion &completion : waiting) {
+        QMetaObject::invokeMethod(
+            this, [completion, allowed] { completion(allowed, QString()); }, Qt::QueuedConnection);
+    }
+}
+
+void FakeNotificationCenter::setWaitsForTheUser(bool waits)
+{
     QMutexLocker lock(&m_mutex);
-    m_grant = allowed;
-    m_status = allowed ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied;
+    m_waitsForTheUser = waits;
+}
+
+int FakeNotificationCenter::waitingForDecision() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_waiting.size());
 }
 
 void FakeNotificationCenter::add(const NotificationRequest &request, AddCompletion completion)

@@ -27,6 +27,11 @@ public:
 
     // The answer given to every authorization request (default: granted, no error).
     void setAuthorizationAnswer(bool granted, const QString &error = {});
+    // As the desktop's centre: while nothing is decided, a request waits for
+    // setUserDecision() instead of taking the answer above (default: off).
+    void setWaitsForTheUser(bool waits);
+    // Requests waiting for the user's decision.
+    int waitingForDecision() const;
     // A non-empty error makes every later add fail with it and arm nothing.
     void setAddError(const QString &error);
 
@@ -40,6 +45,8 @@ public:
 private:
     mutable QMutex m_mutex;
     bool m_grant = true;
+    bool m_waitsForTheUser = false;
+    QList<AuthorizationCompletion> m_waiting;
     QString m_authorizationError;
     QString m_addError;
     AuthorizationStatus m_status = AuthorizationStatus::NotDetermined;

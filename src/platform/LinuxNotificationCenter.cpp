@@ -16,6 +16,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 
 // Only the instant counts: requests carry the offset of their own clock.
@@ -56,12 +58,14 @@ LinuxNotificationCenter::~LinuxNotificationCenter()
 
 void LinuxNotificationCenter::requestAuthorization(AuthorizationOptions options, AuthorizationCompletion completion)
 {
-    // Nothing to ask on this desktop: permission stands until the user refuses it in
-    // the application.
-    AuthorizationStatus status = m_store->authorization();
+    Q_UNUSED(options);
+    // On this desktop the application's own question is the system's prompt: until the
+    // user answers it, a request waits for that answer instead of taking one.
+    const AuthorizationStatus status = m_store->authorization();
     if (status == AuthorizationStatus::NotDetermined) {
-        m_store->setAuthorization(AuthorizationStatus::Authorized, options);
-        status = AuthorizationStatus::Authorized;
+        if (completion)
+            m_waitingForDecision.append(std::move(completion));
+        return;
     }
     const bool granted = status == AuthorizationStatus::Authorized;
     if (completion) {
@@ -79,6 +83,17 @@ void LinuxNotificationCenter::setUserDecision(bool allowed)
 {
     m_store->setAuthorization(allowed ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied,
                               AuthorizationOption::Alert | AuthorizationOption::Sound);
+    // Every request that waited for the question is answered now, in the order it came.
+    const QList<AuthorizationCompletion> waiting = std::exchange(m_waitingForDecision, {});
+    for (const AuthorizationCompletion &completion : waiting) {
+        QMetaObject::invokeMethod(
+            this, [completion, allowed] { completion(allowed, QString()); }, Qt::QueuedConnection);
+    }
+}
+
+int LinuxNotificationCenter::waitingForDecision() const
+{
+    return int(m_waitingForDecision.size());
 }
 
 void LinuxNotificationCenter::add(const NotificationRequest &request, AddCompletion completion)
@@ -151,6 +166,11 @@ bool LinuxNotificationCenter::applicationIsDispatching() const
     return probe.error() == QLockFile::LockFailedError;
 }
 
+bool LinuxNotificationCenter::deliversOnlyWhileOpen() const
+{
+    return m_role == Role::Application && m_store->access() == NotificationStore::Access::Memory;
+}
+
 bool LinuxNotificationCenter::claimSound(const QString &slot, const NotificationDateComponents &minute)
 {
     return m_store->claimSound(slot, minute, instantNow().toMSecsSinceEpoch());
@@ -176,7 +196,8 @@ int LinuxNotificationCenter::deliverDue()
     if (claim.due.isEmpty())
         return 0;
 
-    const bool allowed = m_store->authorization() != AuthorizationStatus::Denied;
+    // Only what the user allowed: nothing while the question is still unanswered.
+    const bool allowed = m_store->authorization() == AuthorizationStatus::Authorized;
     bool soundStarted = false;
     for (qsizetype i = 0; i < claim.due.size(); ++i) {
         const NotificationRequest &request = claim.due[i];

@@ -43,9 +43,13 @@ public:
                             AudioPlayer &player, Role role = Role::Application, QObject *parent = nullptr);
     ~LinuxNotificationCenter() override;
 
+    // While the user has not answered, the completion waits for setUserDecision().
     void requestAuthorization(AuthorizationOptions options, AuthorizationCompletion completion) override;
     AuthorizationStatus authorizationStatus() const override;
+    // Records the answer and then answers every request that waited for it.
     void setUserDecision(bool allowed) override;
+    // Requests still waiting for the user's answer.
+    int waitingForDecision() const;
     void add(const NotificationRequest &request, AddCompletion completion = {}) override;
     // One durable write to the store for the whole batch.
     void addBatch(const QList<NotificationRequest> &requests, BatchCompletion completion = {}) override;
@@ -53,6 +57,9 @@ public:
     void replacePendingRequests(const QList<NotificationRequest> &requests, BatchCompletion completion = {}) override;
     void removeAllPendingRequests() override;
     QList<NotificationRequest> pendingRequests() const override;
+    // The application's store could not open its file and holds what is armed in memory,
+    // where the companion cannot read it.
+    bool deliversOnlyWhileOpen() const override;
     // In the store, so the companion's claims count too.
     bool claimSound(const QString &slot, const NotificationDateComponents &minute) override;
 
@@ -86,7 +93,7 @@ public:
     static LinuxNotificationCenter *installDefault(AudioPlayer &player, QObject *parent = nullptr);
 
 signals:
-    // After a request was shown (or, with notifications refused, dropped) by this process.
+    // After a request was shown (or, with notifications not allowed, dropped) by this process.
     void delivered(const NotificationRequest &request);
 
 private:
@@ -103,4 +110,5 @@ private:
     ClockJumpWatcher *m_jumps = nullptr;
     std::unique_ptr<QLockFile> m_presence;
     std::atomic<bool> m_dispatching{false};
+    QList<AuthorizationCompletion> m_waitingForDecision;
 };

@@ -120,11 +120,14 @@ public:
 
     explicit NotificationCenter(QObject *parent = nullptr) : QObject(parent) {}
 
-    // Asks permission to notify with these options; the answer is the user's standing
-    // decision (on this desktop: granted unless refused in the application).
+    // Asks permission to notify with these options; the answer is the user's decision.
+    // On this desktop the application's own question is the system's prompt: while the
+    // user has not decided, the completion waits for setUserDecision().
     virtual void requestAuthorization(AuthorizationOptions options, AuthorizationCompletion completion) = 0;
     virtual AuthorizationStatus authorizationStatus() const = 0;
-    // Records the user's own decision, made in the application's settings.
+    // The one place the user's decision is recorded (the answer to the application's
+    // question, or a change made in its settings); every request waiting for it is then
+    // answered.
     virtual void setUserDecision(bool allowed) = 0;
 
     // Arms a request. A request whose minute is already over is accepted (no error)
@@ -149,6 +152,10 @@ public:
     // plays an athan or a reminder sound claims it first. This implementation remembers
     // the claims of this process.
     virtual bool claimSound(const QString &slot, const NotificationDateComponents &minute);
+
+    // Whether what is armed is delivered only while the application runs: no other
+    // process (the companion) can read it. False here.
+    virtual bool deliversOnlyWhileOpen() const { return false; }
 
     // A new random identifier (upper-case UUID text), different on every call.
     static QString newIdentifier();

@@ -566,7 +566,11 @@ bool NotificationStore::setAuthorization(AuthorizationStatus status, Authorizati
     QMutexLocker lock(&m_mutex);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     QString why = m_accessProblem;
-    if (m_access != Access::ReadOnly) {
+    // A store in memory for want of its file keeps the answer beside the claims, in the
+    // side file, so that the next start does not ask again; one made in memory on
+    // purpose keeps it in memory.
+    const bool inMemoryOnPurpose = m_access == Access::Memory && m_filePath.isEmpty();
+    if (m_access == Access::ReadWrite || inMemoryOnPurpose) {
         try {
             storePermission(*m_db, int(status), int(options.toInt()), now);
             if (SQLite::Database *side = ledger(false))
@@ -578,6 +582,8 @@ bool NotificationStore::setAuthorization(AuthorizationStatus status, Authorizati
     }
     // The user has answered: kept where it can be, so the question is not asked again.
     try {
+        if (why.isEmpty())
+            why = QStringLiteral("the file cannot be opened");
         announceLedger(why);
         storePermission(*ledger(true), int(status), int(options.toInt()), now);
         return true;

@@ -22,6 +22,15 @@ Item {
         message: saveStatus.messageKey.length > 0 ? qsTrId(saveStatus.messageKey) : ""
         onDismissed: saveStatus.dismiss()
     }
+    // Said once when the notification file cannot be opened: athans ring only while the
+    // application is open. After the settings' alert, never over it.
+    NotificationStoreStatusViewModel { id: notificationStatus }
+    DismissAlert {
+        shown: notificationStatus.alertShown && vm.shown && !saveStatus.alertShown
+        titleKey: notificationStatus.titleKey
+        message: qsTrId(notificationStatus.messageKey)
+        onDismissed: notificationStatus.dismiss()
+    }
 
     Component.onCompleted: vm.appear()
 

@@ -14,7 +14,8 @@ list(APPEND TUVALEK_SOURCES
   shell/FeedbackMail.h shell/FeedbackMail.cpp
   shell/DeviceDescription.h shell/DeviceDescription.cpp
   shell/ToolbarBottomViewModel.h shell/ToolbarBottomViewModel.cpp
-  shell/SettingsSaveStatusViewModel.h shell/SettingsSaveStatusViewModel.cpp)
+  shell/SettingsSaveStatusViewModel.h shell/SettingsSaveStatusViewModel.cpp
+  shell/NotificationStoreStatusViewModel.h shell/NotificationStoreStatusViewModel.cpp)
 
 list(APPEND TUVALEK_QML_FILES
   shell/AppWindow.qml

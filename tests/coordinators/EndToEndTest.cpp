@@ -29,6 +29,8 @@ protected:
         SaveTest::SetUp();
         m_centre = std::make_unique<LinuxNotificationCenter>(
             std::make_unique<NotificationStore>(tempPath("notifications.sqlite")), m_notifier, m_player);
+        // The user allowed notifications when the application asked.
+        m_centre->setUserDecision(true);
         NotificationCenter::setCurrent(m_centre.get());
     }
     void TearDown() override
@@ -82,6 +84,43 @@ TEST_F(EndToEndTest, OneSaveThenThePrayerMinuteDeliversOneAthan)
     // Delivered once: the same minute again delivers nothing.
     EXPECT_EQ(m_centre->deliverDue(), 0);
     EXPECT_EQ(m_centre->pendingRequests().size(), 7 * 6);
+}
+
+// Before the user has answered the application's question the seven-day save arms
+// nothing and records nothing; the answer arms the week (allowed) or leaves the re-arm
+// request standing (not allowed). Before, the save's own request recorded "allowed".
+TEST_F(EndToEndTest, TheSaveWaitsForTheUsersAnswer)
+{
+    for (const bool allow : {true, false}) {
+        SCOPED_TRACE(allow ? "allowed" : "not allowed");
+        setLocalNow(QDate(2026, 3, 10), QTime(0, 30), "Asia/Riyadh");
+        storeMakkah(store());
+        FakeDesktopNotifier notifier;
+        FakeAudioPlayer player;
+        LinuxNotificationCenter desktop(
+            std::make_unique<NotificationStore>(tempPath(allow ? "allowed.sqlite" : "refused.sqlite")), notifier, player);
+        NotificationCenter::setCurrent(&desktop);
+        store().setInt("save_alarm_state", 1);
+        captureLog();
+        SavePrayerTimes().savePrayerTimesForDays(7);
+        processEvents();
+        capturedLog();
+        EXPECT_EQ(desktop.authorizationStatus(), AuthorizationStatus::NotDetermined);
+        EXPECT_EQ(desktop.waitingForDecision(), 7);
+        EXPECT_TRUE(desktop.pendingRequests().isEmpty());
+
+        captureLog();
+        desktop.setUserDecision(allow);
+        processEvents();
+        capturedLog();
+        EXPECT_EQ(desktop.waitingForDecision(), 0);
+        EXPECT_EQ(desktop.pendingRequests().isEmpty(), !allow);
+        if (allow) {
+            EXPECT_GE(desktop.pendingRequests().size(), 6 * 6);
+        }
+        EXPECT_EQ(store().intValue("save_alarm_state"), allow ? 0 : 1);
+        NotificationCenter::setCurrent(m_centre.get());
+    }
 }
 
 TEST_F(EndToEndTest, RefusedInTheApplicationArmsNothing)
@@ -371,6 +410,7 @@ TEST_F(EndToEndTest, AthansRingAtThePlacesMomentWhateverTheDevicesZone)
             FakeDesktopNotifier appNotifier;
             FakeAudioPlayer appPlayer;
             LinuxNotificationCenter app(std::make_unique<NotificationStore>(file), appNotifier, appPlayer);
+            app.setUserDecision(true);
             NotificationCenter::setCurrent(&app);
             SavePrayerTimes().savePrayerTimesForDays(7);
             processEvents();

@@ -97,6 +97,7 @@ TEST_F(RearmSchedulerTest, QuitSignalWithinTheWaitLeavesAWholeWeekArmed)
     FakeAudioPlayer player;
     const QString file = tempPath("notifications.sqlite");
     LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(file), notifier, player);
+    desktop.setUserDecision(true);
     NotificationCenter::setCurrent(&desktop);
     setLocalNow(QDate(2026, 3, 10), QTime(0, 30), "Asia/Riyadh");
     storeMakkah(store());

@@ -394,6 +394,7 @@ TEST_F(SchedulerTest, RunOnTheDesktopCentreIsArmedWholeOrNotAtAll)
     FakeAudioPlayer player;
     const QString file = tempPath("notifications.sqlite");
     LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(file), notifier, player);
+    desktop.setUserDecision(true);
     setLocalNow(QDate(2026, 3, 10), QTime(13, 0), "Asia/Riyadh");
 
     auto save = SavePrayer::create(nullptr, nullptr, &desktop);

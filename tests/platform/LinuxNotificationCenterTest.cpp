@@ -60,12 +60,27 @@ protected:
     {
         TuvalekTest::SetUp();
         center = makeCenter(notifier, player);
+        // The user allowed notifications; until then nothing would be delivered.
+        center->setUserDecision(true);
     }
 
     void TearDown() override
     {
         center.reset();
         TuvalekTest::TearDown();
+    }
+
+    void removeStoreFile()
+    {
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(tempPath(QStringLiteral("notifications.sqlite") + QLatin1String(suffix)));
+    }
+    // A centre on a new store: nothing decided yet.
+    void freshCenter()
+    {
+        center.reset();
+        removeStoreFile();
+        center = makeCenter(notifier, player);
     }
 
     // Adds and waits for the completion; returns its error.
@@ -246,35 +261,85 @@ TEST_F(LinuxNotificationCenterTest, SoundOfTheFirstDueRequestIsPlayed)
     }
 }
 
-TEST_F(LinuxNotificationCenterTest, AuthorizationIsGrantedUntilTheUserRefuses)
+// The application's question is this desktop's prompt: until the user answers it every
+// request waits (the seven-day save, the home tab and its check alike), nothing records a
+// decision, and the answer, once given, answers them all, later, on this thread.
+TEST_F(LinuxNotificationCenterTest, AuthorizationWaitsForTheUsersAnswer)
 {
+    for (const bool allow : {true, false}) {
+        SCOPED_TRACE(allow ? "allowed" : "refused");
+        freshCenter();
+        EXPECT_EQ(center->authorizationStatus(), AuthorizationStatus::NotDetermined);
+
+        QList<bool> answers;
+        QList<Qt::HANDLE> threads;
+        for (const AuthorizationOptions options :
+             {AuthorizationOptions(AuthorizationOption::Alert | AuthorizationOption::Sound),
+              AuthorizationOption::Alert | AuthorizationOption::Sound | AuthorizationOption::Badge}) {
+            center->requestAuthorization(options, [&](bool g, const QString &e) {
+                EXPECT_EQ(e, QString());
+                answers.append(g);
+                threads.append(QThread::currentThreadId());
+            });
+        }
+        processEvents();
+        EXPECT_TRUE(answers.isEmpty());
+        EXPECT_EQ(center->waitingForDecision(), 2);
+        EXPECT_EQ(center->authorizationStatus(), AuthorizationStatus::NotDetermined);
+        // Closed at the question: the next start still has nothing decided.
+        {
+            FakeDesktopNotifier otherNotifier;
+            FakeAudioPlayer otherPlayer;
+            EXPECT_EQ(makeCenter(otherNotifier, otherPlayer)->authorizationStatus(), AuthorizationStatus::NotDetermined);
+        }
+
+        center->setUserDecision(allow);
+        EXPECT_TRUE(answers.isEmpty()) << "answered inside setUserDecision()";
+        processEvents();
+        EXPECT_EQ(answers, QList<bool>({allow, allow}));
+        EXPECT_EQ(threads, QList<Qt::HANDLE>({QThread::currentThreadId(), QThread::currentThreadId()}));
+        EXPECT_EQ(center->waitingForDecision(), 0);
+        EXPECT_EQ(center->authorizationStatus(), allow ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
+
+        // Later requests take the decision at once; the companion reads the same file.
+        FakeDesktopNotifier otherNotifier;
+        FakeAudioPlayer otherPlayer;
+        auto companion = makeCenter(otherNotifier, otherPlayer);
+        EXPECT_EQ(companion->authorizationStatus(), center->authorizationStatus());
+        std::optional<bool> granted;
+        companion->requestAuthorization(AuthorizationOption::Alert, [&](bool g, const QString &) { granted = g; });
+        processEvents();
+        EXPECT_EQ(granted, std::optional<bool>(allow));
+    }
+}
+
+// A decision stored by an earlier version stands as it is.
+TEST_F(LinuxNotificationCenterTest, AStoredDecisionIsKept)
+{
+    for (const AuthorizationStatus stored : {AuthorizationStatus::Authorized, AuthorizationStatus::Denied}) {
+        center.reset();
+        removeStoreFile();
+        NotificationStore(tempPath(QStringLiteral("notifications.sqlite"))).setAuthorization(stored);
+        center = makeCenter(notifier, player);
+        std::optional<bool> granted;
+        center->requestAuthorization(AuthorizationOption::Alert, [&](bool g, const QString &) { granted = g; });
+        processEvents();
+        EXPECT_EQ(granted, std::optional<bool>(stored == AuthorizationStatus::Authorized));
+        EXPECT_EQ(center->authorizationStatus(), stored);
+    }
+}
+
+// Nothing is shown or heard while the user has not answered.
+TEST_F(LinuxNotificationCenterTest, NothingIsDeliveredBeforeTheUserAnswers)
+{
+    freshCenter();
+    add(request(QStringLiteral("Fajr"), {2026, 3, 10, 12, 1}, NotificationSound::defaultSound()));
+    center->requestAuthorization(AuthorizationOption::Alert, {});
+    clock().setNow(utcAt(2026, 3, 10, 12, 1));
+    center->deliverDue();
+    EXPECT_TRUE(notifier.shown().isEmpty());
+    EXPECT_TRUE(player.played().isEmpty());
     EXPECT_EQ(center->authorizationStatus(), AuthorizationStatus::NotDetermined);
-
-    std::optional<bool> granted;
-    QString error = QStringLiteral("unset");
-    Qt::HANDLE thread = nullptr;
-    center->requestAuthorization(AuthorizationOption::Alert | AuthorizationOption::Sound | AuthorizationOption::Badge,
-                                 [&](bool g, const QString &e) {
-                                     granted = g;
-                                     error = e;
-                                     thread = QThread::currentThreadId();
-                                 });
-    EXPECT_FALSE(granted.has_value());
-    processEvents();
-    EXPECT_EQ(granted, std::optional<bool>(true));
-    EXPECT_EQ(error, QString());
-    EXPECT_EQ(thread, QThread::currentThreadId());
-    EXPECT_EQ(center->authorizationStatus(), AuthorizationStatus::Authorized);
-
-    center->setUserDecision(false);
-    // The companion reads the same file.
-    FakeDesktopNotifier otherNotifier;
-    FakeAudioPlayer otherPlayer;
-    auto companion = makeCenter(otherNotifier, otherPlayer);
-    EXPECT_EQ(companion->authorizationStatus(), AuthorizationStatus::Denied);
-    companion->requestAuthorization(AuthorizationOption::Alert, [&](bool g, const QString &) { granted = g; });
-    processEvents();
-    EXPECT_EQ(granted, std::optional<bool>(false));
 }
 
 TEST_F(LinuxNotificationCenterTest, RefusedNotificationsAreNotShownOrHeard)

@@ -430,6 +430,57 @@ TEST_F(NotificationStoreTest, PermissionDecisionIsKept)
     EXPECT_EQ(NotificationStore(file()).authorization(), AuthorizationStatus::Authorized);
 }
 
+// A store that cannot open its file at all (a damaged file in a folder where it cannot be
+// moved aside, a folder in place of the file) holds what is armed in memory; the user's
+// answer goes beside the claims, in the runtime folder, and the next start reads it.
+// Before, it was kept in memory too, and the question came back at every start.
+TEST_F(NotificationStoreTest, AnswerIsKeptWhenTheFileCannotBeOpened)
+{
+    using Fault = FaultyFileSystem::Fault;
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &)> spoil;
+        Fault fault;
+    } cases[] = {
+        {"damaged file in a read-only folder",
+         [](const QString &path) {
+             QFile damaged(path);
+             ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+             damaged.write(QByteArray(4096, 'x'));
+         },
+         Fault::ReadOnlyFolder},
+        {"a folder in place of the file", [](const QString &path) { ASSERT_TRUE(QDir().mkpath(path)); }, Fault::None},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("unopened%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + QStringLiteral("/notifications.sqlite");
+        c.spoil(path);
+        FaultyFileSystem files(dir);
+        files.setFault(c.fault);
+        for (const AuthorizationStatus answer : {AuthorizationStatus::Denied, AuthorizationStatus::Authorized}) {
+            captureLog();
+            {
+                NotificationStore store(path);
+                ASSERT_EQ(store.access(), NotificationStore::Access::Memory);
+                EXPECT_TRUE(store.setAuthorization(answer));
+                EXPECT_EQ(store.authorization(), answer);
+            }
+            NotificationStore next(path);
+            EXPECT_EQ(next.access(), NotificationStore::Access::Memory);
+            EXPECT_EQ(next.authorization(), answer);
+            capturedLog();
+        }
+    }
+    // A store in memory on purpose keeps the answer to itself.
+    NotificationStore memory{QString()};
+    memory.setAuthorization(AuthorizationStatus::Denied);
+    EXPECT_EQ(NotificationStore(QString()).authorization(), AuthorizationStatus::NotDetermined);
+}
+
 TEST_F(NotificationStoreTest, DamagedFileIsMovedAsideNotLost)
 {
     {

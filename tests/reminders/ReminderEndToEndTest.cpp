@@ -19,6 +19,8 @@ protected:
         SaveTest::SetUp();
         m_centre = std::make_unique<LinuxNotificationCenter>(
             std::make_unique<NotificationStore>(tempPath("notifications.sqlite")), m_notifier, m_player);
+        // The user allowed notifications when the application asked.
+        m_centre->setUserDecision(true);
         NotificationCenter::setCurrent(m_centre.get());
     }
     void TearDown() override

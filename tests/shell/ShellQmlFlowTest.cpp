@@ -741,6 +741,8 @@ TEST_P(FirstRunWithTheMouse, TheQuestionComesAfterTheFirstPlaceAndTakesTheClick)
 {
     const FirstRunCase &c = GetParam();
     using Home = RemainingPrayerTimeViewModel;
+    // As the desktop's centre: requests wait for the question's answer.
+    center().setWaitsForTheUser(true);
     // A desktop grants the position when first asked; no position is known.
     sharedPosition();
     ReverseGeocoder::setFactory([] { return std::make_unique<FakeReverseGeocoder>(); });
@@ -797,6 +799,7 @@ TEST_P(FirstRunWithTheMouse, TheQuestionComesAfterTheFirstPlaceAndTakesTheClick)
                && !store().boolValue("is_time_calculation_progress");
     }, 10000));
     EXPECT_TRUE(early.isEmpty()) << QStringList(early.values()).join(", ").toStdString();
+    EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::NotDetermined) << "decided before the answer";
     // Clicks right after a screen left are dropped as part of the click that closed it.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
     grab(QStringLiteral("question_%1").arg(QLatin1String(c.name)));
@@ -813,6 +816,7 @@ TEST_P(FirstRunWithTheMouse, TheQuestionComesAfterTheFirstPlaceAndTakesTheClick)
     }, 2000));
     EXPECT_EQ(center().authorizationStatus(), c.allow ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
     EXPECT_EQ(store().boolValue("notification_permission_denied"), !c.allow);
+    EXPECT_EQ(center().waitingForDecision(), 0);
 
     // Not asked again: two permission checks later, nor drawn.
     Home *home = find<Home>();
@@ -823,6 +827,108 @@ TEST_P(FirstRunWithTheMouse, TheQuestionComesAfterTheFirstPlaceAndTakesTheClick)
     }
     EXPECT_EQ(home->promptKind(), Home::PromptKind::NoPrompt);
     EXPECT_EQ(topmostDrawnWith(*m_window, "label", QStringLiteral("ALLOW")), nullptr);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+enum class MousePath { PositionRefusedNotNow, PositionRefusedSettings };
+struct FirstRunPathCase
+{
+    const char *name;
+    int language;
+    MousePath path;
+};
+class FirstRunPathWithTheMouse : public AppWindowTest, public testing::WithParamInterface<FirstRunPathCase>
+{
+protected:
+    void TearDown() override
+    {
+        m_window.reset();
+        LanguageManager::instance()->apply(2);
+        AppWindowTest::TearDown();
+    }
+    QQuickItem *contentRoot() const
+    {
+        return m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem() : m_window->contentItem();
+    }
+    void clickOn(QQuickItem *item)
+    {
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(item));
+        processEvents();
+    }
+    // The topmost drawn button labelled `key`, once clicks are taken again.
+    QQuickItem *buttonLabelled(const char *key)
+    {
+        QQuickItem *button = nullptr;
+        QTest::qWaitFor([&] {
+            button = topmostDrawnWith(*m_window, "label", QString::fromLatin1(key));
+            return button != nullptr;
+        }, 5000);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        return button;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FirstRunPathWithTheMouse,
+    testing::Values(FirstRunPathCase{"EnglishPositionRefusedNotNow", 2, MousePath::PositionRefusedNotNow},
+                    FirstRunPathCase{"EnglishPositionRefusedSettings", 2, MousePath::PositionRefusedSettings},
+                    FirstRunPathCase{"ArabicPositionRefusedNotNow", 1, MousePath::PositionRefusedNotNow},
+                    FirstRunPathCase{"ArabicPositionRefusedSettings", 1, MousePath::PositionRefusedSettings}),
+    [](const testing::TestParamInfo<FirstRunPathCase> &info) { return std::string(info.param.name); });
+
+// First runs that leave the usual path: the position refused and its alert answered with
+// "Not now" or "Settings". Each ends with the notification question on top once the place is chosen, nothing decided
+// before it is answered with the mouse.
+TEST_P(FirstRunPathWithTheMouse, TheQuestionStillComesOnTop)
+{
+    const FirstRunPathCase &c = GetParam();
+    using Home = RemainingPrayerTimeViewModel;
+    center().setWaitsForTheUser(true);
+    sharedLocationDataManager().locationManager()->setUserAuthorization(DeviceLocationManager::Authorization::Denied);
+    ReverseGeocoder::setFactory([] { return std::make_unique<FakeReverseGeocoder>(); });
+    ASSERT_NE(showAppWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<LanguageSettingsViewModel>() != nullptr; }, 5000));
+    find<LanguageSettingsViewModel>()->choose(c.language);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<ImportantNoticeViewModel>() != nullptr; }, 5000));
+    QTest::qWait(400);
+    QQuickItem *agree = itemOfType(contentRoot(), "OnOffSwitch");
+    ASSERT_NE(agree, nullptr);
+    clickOn(agree);
+    QQuickItem *proceed = itemWith(contentRoot(), "text", QStringLiteral("PROCEED"));
+    ASSERT_NE(proceed, nullptr);
+    clickOn(proceed);
+
+    QQuickItem *button = buttonLabelled(c.path == MousePath::PositionRefusedNotNow ? "LOCATION_BTN_SEC"
+                                                                                    : "LOCATION_BTN_FIRST");
+    ASSERT_NE(button, nullptr) << "the position refused is told";
+    clickOn(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr; }, 8000));
+    QTest::qWait(400);
+    find<LocationManuallyAndAutomaticallyViewModel>()->setYourLocationManually(QStringLiteral("Paris"));
+    QQuickItem *paris = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        paris = topmostDrawnWith(*m_window, "text", QStringLiteral("Paris, France"));
+        return paris != nullptr;
+    }, 3000));
+    clickOn(paris);
+    ASSERT_EQ(store().string("city_country"), QStringLiteral("Paris"));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const Home *home = find<Home>();
+        return home && home->promptKind() == Home::PromptKind::NotificationPrompt && home->alertKind() == Home::AlertKind::None
+               && !store().boolValue("is_time_calculation_progress");
+    }, 20000));
+    EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::NotDetermined);
+    QQuickItem *allow = buttonLabelled("ALLOW");
+    ASSERT_NE(allow, nullptr);
+    QQuickItem *scope = PresentationStack::instance()->inputScope(m_window.get(), QPointF(centreOf(allow)));
+    ASSERT_NE(scope, nullptr);
+    EXPECT_TRUE(scope->isAncestorOf(allow)) << "on top";
+    clickOn(allow);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return center().authorizationStatus() == AuthorizationStatus::Authorized;
+    }, 2000));
+    EXPECT_EQ(center().waitingForDecision(), 0);
+    EXPECT_FALSE(store().boolValue("notification_permission_denied"));
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 

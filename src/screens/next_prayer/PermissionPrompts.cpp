@@ -44,8 +44,21 @@ void PermissionPrompts::setCovered(bool covered)
 
 void PermissionPrompts::askWaitingQuestion()
 {
-    if (m_notificationQuestionWaits)
-        requestNotificationAuthorization();
+    if (!m_notificationQuestionWaits)
+        return;
+    if (NotificationCenter::current().authorizationStatus() != AuthorizationStatus::NotDetermined) {
+        // Decided meanwhile (in the application's settings): nothing left to ask.
+        m_notificationQuestionWaits = false;
+        NotificationHandler::requestAuthorization();
+        return;
+    }
+    // Not under a screen, which would take the answer, nor while the location screen may
+    // still open for the first place, nor under the other question: it keeps waiting, and
+    // every change that could clear the way asks again.
+    if (m_covered || placePending() || m_question != Question::None)
+        return;
+    m_notificationQuestionWaits = false;
+    ask(Question::Notifications);
 }
 
 void PermissionPrompts::ask(Question question)
@@ -98,11 +111,11 @@ void PermissionPrompts::checkLocationAuthorization(bool fromTick)
 void PermissionPrompts::requestNotificationAuthorization()
 {
     if (NotificationCenter::current().authorizationStatus() == AuthorizationStatus::NotDetermined) {
-        // The decision is the user's: ask with our own question before the centre's
-        // standing answer is taken. Not under a screen, which would take the answer.
-        m_notificationQuestionWaits = m_covered || placePending();
-        if (!m_notificationQuestionWaits)
-            ask(Question::Notifications);
+        // The decision is the user's, and our question is where it is made: the centre
+        // answers nobody until then.
+        if (m_question != Question::Notifications)
+            m_notificationQuestionWaits = true;
+        askWaitingQuestion();
         return;
     }
     m_notificationQuestionWaits = false;
@@ -120,6 +133,8 @@ void PermissionPrompts::answer(bool allow)
         sharedLocationManager().setUserAuthorization(allow ? DeviceLocationManager::Authorization::AuthorizedWhenInUse
                                                            : DeviceLocationManager::Authorization::Denied);
         checkLocationAuthorization(true);
+        // The notification question that waited behind this one.
+        askWaitingQuestion();
     } else {
         NotificationCenter::current().setUserDecision(allow);
         NotificationHandler::requestAuthorization();
@@ -131,6 +146,10 @@ void PermissionPrompts::permissionTick()
     if (LocationPermissionDenied.read()) {
         if (LocationAutomaticallyManually.read() == QLatin1String("Automatically") && PermissionAutoLocation.read() == 0)
             checkLocationAuthorization(true);
+        // Refused or never granted, the position does not hold back the notification
+        // question: only its answer decides notifications.
+        if (NotificationCenter::current().authorizationStatus() == AuthorizationStatus::NotDetermined)
+            requestNotificationAuthorization();
         return;
     }
     requestNotificationAuthorization();

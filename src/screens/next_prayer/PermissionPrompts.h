@@ -10,7 +10,9 @@ class AppStorage;
 // position be used, may notifications be shown. A question is asked only while nothing
 // lies over the tab (the first-launch notice, the location screen, the recomputation
 // cover); the notification question also waits for a place, since the location screen
-// may still open to ask for it. Once asked, a question stays until it is answered.
+// may still open to ask for it, and for the location question's answer. Whatever the
+// path of a first run, it waits until it can be asked: nothing but its answer decides
+// notifications. Once asked, a question stays until it is answered.
 //
 // A refused location is told whenever a check finds it; refused notifications once for
 // each refusal. The alerts' first button opens the application's page of the system
@@ -30,8 +32,8 @@ public:
 
     // Whether the notice or a screen lies over the tab.
     void setCovered(bool covered);
-    // The notification question that waited for a clear tab and the first place, asked
-    // now if both have come.
+    // The notification question that waited for a clear tab, the first place and the
+    // other question's answer, asked now if all have come.
     void askWaitingQuestion();
 
     // The location authorization as it stands: a refusal recorded and told, a grant

@@ -17,7 +17,8 @@
 // with a failure. Last, with the device's zone far from the place's and the clock faked
 // (faketime): the application, open, shows Paris's Dhuhr at Paris's Dhuhr, and the
 // notifier alone Paris's Asr at Paris's Asr. Exit 0 passed, 1 failed, 77 skipped (no
-// dbus-run-session).
+// dbus-run-session). And the application with the place chosen and the notification
+// question never answered: nothing is delivered and nothing decided.
 
 #include "coordinators/DayPrayerComputation.h"
 #include "coordinators/HomeRefreshService.h"
@@ -134,10 +135,12 @@ public slots:
     }
 };
 
+// Arms a request as the application does once the user has allowed notifications.
 void arm(const QString &folder, const QString &identifier, const QString &title, const QString &body,
          const QDateTime &when)
 {
     NotificationStore store(QDir(folder).filePath(QStringLiteral("notifications.sqlite")));
+    store.setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
     NotificationRequest request;
     request.identifier = identifier;
     request.title = title;
@@ -592,6 +595,62 @@ void checkAllowedAgainOnThePermissionsPage(const QString &notifierProgram, FakeN
     companion.waitForFinished(10000);
 }
 
+// Paris chosen, the notification question never answered, the application left open
+// across Paris's Dhuhr: the permission stays undecided and nothing is delivered.
+void checkNothingBeforeTheAnswer(const QString &appProgram, FakeNotificationServer &server)
+{
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString data = QDir(home.path()).filePath(QStringLiteral("data/Tuvalek/tuvalek"));
+    writeHome(data, {"Paris", "FR", 48.85341, 2.3488, 35.0, 1.0, "Europe/Paris"});
+
+    const QDate day = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Paris")).date().addDays(1);
+    PrayerDayTimes times;
+    {
+        SettingsStore settings(QDir(data).filePath(QStringLiteral("settings.sqlite")));
+        SettingsStore suite(home.filePath(QStringLiteral("suite.sqlite")));
+        PrayerCalculationInput input = PrayerCalculation::storedInput(&settings);
+        input.methodCode = DayPrayerComputation(&settings, &suite).chooseMethod();
+        times = PrayerCalculation::compute(input, day);
+    }
+    const HourMinute dhuhr = clockTextParts(times.dhuhr);
+    const QDateTime dhuhrMoment(day, QTime(dhuhr.hour, dhuhr.minute), QTimeZone("Europe/Paris"));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    constexpr int Lead = 15;
+    startClockAt(env, dhuhrMoment.addSecs(-Lead));
+    if (!env.contains(QStringLiteral("FAKETIME"))) {
+        std::printf("skipped: libfaketime not found (Debian package faketime): no faked clock.\n");
+        return;
+    }
+
+    const qsizetype before = server.calls.size();
+    QProcess app;
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.setProcessEnvironment(env);
+    app.start(appProgram, {});
+    // Past Dhuhr's minute, with the time a delivery may take.
+    waitFor([&] { return server.calls.size() > before; }, (Lead + 30) * 1000);
+    check(server.calls.size() == before,
+          QStringLiteral("unanswered: nothing delivered (calls: %1)").arg(server.calls.size() - before));
+    check(app.state() == QProcess::Running, QStringLiteral("unanswered: the application is still open"));
+    app.terminate();
+    check(app.waitForFinished(20000), QStringLiteral("unanswered: the application quits"));
+    NotificationStore store(QDir(data).filePath(QStringLiteral("notifications.sqlite")));
+    check(store.authorization() == AuthorizationStatus::NotDetermined,
+          QStringLiteral("unanswered: the permission stays undecided (status %1)").arg(int(store.authorization())));
+    check(store.pending().isEmpty(), QStringLiteral("unanswered: nothing armed (%1)").arg(store.pending().size()));
+}
+
 int reRunOnPrivateBus(int argc, char *argv[])
 {
     const QString runner = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
@@ -701,8 +760,10 @@ int main(int argc, char *argv[])
 
     checkDeliveryUnderWayAtTheEnd(notifierProgram, server);
     checkUnwritableDataFolder(notifierProgram, server);
-    if (argc >= 3)
+    if (argc >= 3) {
         checkPlacesMomentWithTheDeviceElsewhere(QString::fromLocal8Bit(argv[2]), notifierProgram, server);
+        checkNothingBeforeTheAnswer(QString::fromLocal8Bit(argv[2]), server);
+    }
     checkAllowedAgainOnThePermissionsPage(notifierProgram, server);
 
     std::printf("%s\n", failures ? "notifier_dbus: FAILED" : "notifier_dbus: passed");

@@ -13,14 +13,20 @@
 #include "platform/FakeNotificationCenter.h"
 #include "platform/LinuxNotificationCenter.h"
 #include "platform/NotificationStore.h"
+#include "platform/RuntimeFolder.h"
 #include "screens/next_prayer/AthanPlayback.h"
 #include "screens/next_prayer/NextPrayerState.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "screens/next_prayer/TimesCalculationProgressViewModel.h"
 #include "screens/next_prayer/TimerViewModel.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <functional>
 #include <limits>
+#include <tuple>
 
 using Alert = RemainingPrayerTimeViewModel::AlertKind;
 using Prompt = RemainingPrayerTimeViewModel::PromptKind;
@@ -248,6 +254,8 @@ TEST_F(RemainingPrayerTimeTest, AthanAlreadySoundedByItsNotificationIsNotPlayedA
     LinuxNotificationCenter app(std::make_unique<NotificationStore>(file), appNotifier, player);
     LinuxNotificationCenter companion(std::make_unique<NotificationStore>(file), companionNotifier, companionPlayer,
                                       LinuxNotificationCenter::Role::Companion);
+    // The user allowed notifications when the application asked.
+    app.setUserDecision(true);
     NotificationCenter::setCurrent(&app);
     const auto armFajr = [&](const QDate &date) {
         NotificationRequest r;
@@ -376,7 +384,9 @@ TEST_F(RemainingPrayerTimeTest, AnAthanAlertClosedStaysClosedWhenTheTabIsMadeAga
         {"Escape", [](Model &m) { m.dismissAlert(); }, Alert::None, true},
         {"still open", [](Model &) {}, Alert::Athan, true},
     };
-    int day = 10;
+    // Days of their own: the athan of Maghrib on the 10th is also the one of the hidden
+    // tab's test, and a sounded athan is remembered for the life of the process.
+    int day = 12;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.closedBy);
         player.clear();
@@ -519,16 +529,22 @@ TEST_F(RemainingPrayerTimeTest, NotificationsAskedWithOurOwnQuestion)
 TEST_F(RemainingPrayerTimeTest, AnAnswerGivenIsNotAskedAgainWhenTheStoreCannotBeWritten)
 {
     using Fault = FaultyFileSystem::Fault;
+    // What stands where the file should be: the store, a damaged file that cannot be moved
+    // aside, a folder.
+    enum class Found { Store, DamagedFile, Folder };
     struct Case
     {
         const char *name;
         Fault fault;
         bool answeredBefore;
+        Found found = Found::Store;
     } cases[] = {
         {"read-only folder, answered before", Fault::ReadOnlyFolder, true},
         {"full disk, answered before", Fault::DiskFull, true},
         {"read-only folder, answered now", Fault::ReadOnlyFolder, false},
         {"full disk, answered now", Fault::DiskFull, false},
+        {"damaged file in a read-only folder, answered now", Fault::ReadOnlyFolder, false, Found::DamagedFile},
+        {"a folder in place of the file, answered now", Fault::None, false, Found::Folder},
     };
     store().setBool(QStringLiteral("location_permission_denied"), false);
     int n = 0;
@@ -537,10 +553,16 @@ TEST_F(RemainingPrayerTimeTest, AnAnswerGivenIsNotAskedAgainWhenTheStoreCannotBe
         const QString dir = tempPath(QStringLiteral("data%1").arg(n++));
         ASSERT_TRUE(QDir().mkpath(dir));
         const QString file = dir + QStringLiteral("/notifications.sqlite");
-        {
+        if (c.found == Found::Store) {
             NotificationStore setup(file);
             if (c.answeredBefore)
                 setup.setAuthorization(AuthorizationStatus::Authorized);
+        } else if (c.found == Found::DamagedFile) {
+            QFile damaged(file);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(QByteArray(4096, 'x'));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(file));
         }
         FaultyFileSystem files(dir);
         files.setFault(c.fault);
@@ -550,10 +572,17 @@ TEST_F(RemainingPrayerTimeTest, AnAnswerGivenIsNotAskedAgainWhenTheStoreCannotBe
             LinuxNotificationCenter app(std::make_unique<NotificationStore>(file), notifier, player);
             NotificationCenter::setCurrent(&app);
             auto model = shownAt(at(10, 0));
+            if (c.found != Found::Store) {
+                ASSERT_EQ(app.store().access(), NotificationStore::Access::Memory);
+            }
             if (!c.answeredBefore && start == 0) {
                 ASSERT_EQ(model->promptKind(), Prompt::NotificationPrompt);
                 model->answerPrompt(true);
                 processEvents();
+                // Beside the claims, in the runtime folder.
+                if (c.found != Found::Store) {
+                    EXPECT_TRUE(QFileInfo::exists(RuntimeFolder::fileFor(file, QStringLiteral("claims.sqlite"))));
+                }
             }
             for (int i = 0; i < 2 * RemainingPrayerTimeViewModel::kPermissionTickSeconds; ++i)
                 model->secondTick();
@@ -1008,6 +1037,8 @@ protected:
     void SetUp() override
     {
         TuvalekTest::SetUp();
+        // As the desktop's centre: nothing is decided but by the question's answer.
+        center.setWaitsForTheUser(true);
         NotificationCenter::setCurrent(&center);
         StartupSettings::writeFirstOpenDefaults(store());
         store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
@@ -1184,6 +1215,182 @@ TEST_P(FirstRunAnswer, TheQuestionComesAfterTheFirstPlaceAndItsAnswerIsKept)
     EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
     home.setShown(false);
     processEvents();
+}
+
+enum class FirstPosition { Allowed, Refused, Unanswered };
+enum class RefusalButton { None, NotNow, Settings };
+
+struct FirstRunPath
+{
+    const char *name;
+    FirstPosition position;
+    RefusalButton button;
+    bool screenClosedFirst;  // the location screen closed with its cross before a city is picked
+};
+
+class FirstRunPaths : public FirstRunQuestionTest,
+                      public testing::WithParamInterface<std::tuple<FirstRunPath, bool>>
+{
+};
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FirstRunPaths,
+    testing::Combine(
+        testing::Values(
+            FirstRunPath{"PositionAllowed", FirstPosition::Allowed, RefusalButton::None, false},
+            FirstRunPath{"PositionAllowedScreenClosed", FirstPosition::Allowed, RefusalButton::None, true},
+            FirstRunPath{"PositionRefusedNotNow", FirstPosition::Refused, RefusalButton::NotNow, false},
+            FirstRunPath{"PositionRefusedNotNowScreenClosed", FirstPosition::Refused, RefusalButton::NotNow, true},
+            FirstRunPath{"PositionRefusedSettings", FirstPosition::Refused, RefusalButton::Settings, false},
+            FirstRunPath{"PositionRefusedSettingsScreenClosed", FirstPosition::Refused, RefusalButton::Settings, true},
+            FirstRunPath{"PositionUnanswered", FirstPosition::Unanswered, RefusalButton::None, false},
+            FirstRunPath{"PositionUnansweredScreenClosed", FirstPosition::Unanswered, RefusalButton::None, true}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<FirstRunPath, bool>> &info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Allow" : "DontAllow");
+    });
+
+// Whatever the first run's path, the notification question comes once the first place is
+// chosen and nothing lies over the tab, and nothing else decides notifications: the
+// seven-day save that runs for the new place waits for the answer and arms the week once
+// it is given. Before, the save's own request recorded "allowed" first, and the question
+// never came.
+TEST_P(FirstRunPaths, TheQuestionComesAndOnlyItsAnswerDecides)
+{
+    const auto &[path, allow] = GetParam();
+    int settingsOpened = 0;
+    HomeFunctions::setAppSettingsOpener([&] {
+        ++settingsOpened;
+        return true;
+    });
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(QString()), notifier, player);
+    NotificationCenter::setCurrent(&desktop);
+    HomeRefreshService service(nullptr);
+    HomeRefreshService::setInstance(&service);
+    const QString key = QString::fromLatin1(DeviceLocationManager::kAuthorizationKey);
+    store().remove(key);
+    if (path.position == FirstPosition::Allowed)
+        store().setInt(key, int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+
+    auto notice = std::make_unique<RemainingPrayerTimeViewModel>();
+    notice->setShown(true);
+    processEvents();
+    acceptNotice();
+    processEvents();
+    // The main view makes a new tab once the notice is accepted; the position question of
+    // its appearance is answered "Don't allow". Left on the notice's tab, the position is
+    // never asked: the location screen comes first, and the place chosen there is manual.
+    std::unique_ptr<RemainingPrayerTimeViewModel> tab;
+    if (path.position == FirstPosition::Unanswered) {
+        tab = std::move(notice);
+    } else {
+        notice.reset();
+        tab = std::make_unique<RemainingPrayerTimeViewModel>();
+        tab->setShown(true);
+        processEvents();
+    }
+    RemainingPrayerTimeViewModel &home = *tab;
+    if (path.position == FirstPosition::Refused) {
+        ASSERT_EQ(home.promptKind(), Prompt::LocationPrompt);
+        home.answerPrompt(false);
+        processEvents();
+        ASSERT_EQ(home.alertKind(), Alert::LocationRefused);
+        if (path.button == RefusalButton::NotNow)
+            home.alertSecondaryAction();
+        else
+            home.alertPrimaryAction();
+        processEvents();
+    }
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
+    runSeconds(home, RemainingPrayerTimeViewModel::kCityTickSeconds);
+    ASSERT_TRUE(home.manualLocationShown());
+    if (path.screenClosedFirst) {
+        home.closeManualLocation();
+        processEvents();
+        EXPECT_EQ(home.promptKind(), Prompt::NoPrompt) << "before the first place";
+        runSeconds(home, RemainingPrayerTimeViewModel::kCityTickSeconds);
+        ASSERT_TRUE(home.manualLocationShown()) << "the location screen comes back for the place";
+    }
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
+
+    chooseParis();
+    home.closeManualLocation();
+    processEvents();
+    // The save the new place asks for runs under the recomputation cover.
+    store().setInt("save_alarm_state", 1);
+    service.saveWeek();
+    processEvents();
+    EXPECT_EQ(desktop.authorizationStatus(), AuthorizationStatus::NotDetermined);
+    EXPECT_GT(desktop.waitingForDecision(), 0) << "the seven-day save waits for the answer";
+    EXPECT_TRUE(desktop.pendingRequests().isEmpty());
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt) << "under the recomputation cover";
+    store().setBool("is_time_calculation_progress", false);
+    processEvents();
+    ASSERT_EQ(home.promptKind(), Prompt::NotificationPrompt);
+    EXPECT_FALSE(home.manualLocationShown());
+    runSeconds(home, RemainingPrayerTimeViewModel::kPermissionTickSeconds);
+    EXPECT_EQ(home.promptKind(), Prompt::NotificationPrompt);
+    EXPECT_EQ(desktop.authorizationStatus(), AuthorizationStatus::NotDetermined);
+
+    home.answerPrompt(allow);
+    processEvents();
+    EXPECT_EQ(desktop.authorizationStatus(), allow ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
+    EXPECT_EQ(desktop.waitingForDecision(), 0);
+    EXPECT_EQ(store().boolValue("notification_permission_denied"), !allow);
+    EXPECT_EQ(desktop.pendingRequests().isEmpty(), !allow) << "the week is armed once allowed";
+    runSeconds(home, 2 * RemainingPrayerTimeViewModel::kPermissionTickSeconds);
+    EXPECT_EQ(home.promptKind(), Prompt::NoPrompt) << "asked once";
+    EXPECT_EQ(settingsOpened, path.button == RefusalButton::Settings ? 1 : 0);
+
+    home.setShown(false);
+    processEvents();
+    tab.reset();
+    HomeRefreshService::setInstance(nullptr);
+    NotificationCenter::setCurrent(&center);
+    HomeFunctions::setAppSettingsOpener({});
+}
+
+// Closed at the question: nothing is decided and nothing armed, and the next start asks
+// again; the answer given then arms the week. Before, the first start's save recorded
+// "allowed" for good.
+TEST_F(FirstRunQuestionTest, QuitAtTheQuestionAsksAgainAtTheNextStart)
+{
+    acceptNotice();
+    chooseParis();
+    store().setBool("is_time_calculation_progress", false);
+    store().setBool("done_important_notice", false);
+    const QString file = tempPath(QStringLiteral("notifications.sqlite"));
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "first start" : "next start");
+        LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(file), notifier, player);
+        NotificationCenter::setCurrent(&desktop);
+        HomeRefreshService service(nullptr);
+        HomeRefreshService::setInstance(&service);
+        store().setInt("save_alarm_state", 1);  // as every start writes it
+        {
+            RemainingPrayerTimeViewModel home;
+            home.setShown(true);
+            processEvents();
+            service.saveWeek();
+            processEvents();
+            ASSERT_EQ(home.promptKind(), Prompt::NotificationPrompt);
+            EXPECT_EQ(desktop.authorizationStatus(), AuthorizationStatus::NotDetermined);
+            EXPECT_TRUE(desktop.pendingRequests().isEmpty());
+            if (start == 1) {
+                home.answerPrompt(true);
+                processEvents();
+                EXPECT_EQ(desktop.authorizationStatus(), AuthorizationStatus::Authorized);
+                EXPECT_FALSE(desktop.pendingRequests().isEmpty());
+            }
+            home.setShown(false);
+            processEvents();
+        }
+        HomeRefreshService::setInstance(nullptr);
+        NotificationCenter::setCurrent(&center);
+    }
 }
 
 // Once asked, a question stays on top until it is answered: a location screen that would

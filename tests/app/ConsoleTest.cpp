@@ -27,6 +27,10 @@ Console runFor(const QString &loggingRules)
     QTemporaryDir home;
     const QString dataDir = realAppDataDir(home);
     writeMakkahHome(dataDir);
+    // A user who allowed notifications long ago: the week is armed without a question.
+    const QString notifications = QDir(dataDir).filePath(QStringLiteral("notifications.sqlite"));
+    NotificationStore(notifications).setAuthorization(AuthorizationStatus::Authorized,
+                                                      AuthorizationOption::Alert | AuthorizationOption::Sound);
     QProcess app;
     QProcessEnvironment env = realAppEnvironment(home, loggingRules);
     // Mid-morning in Makkah, minutes from any prayer: no athan of the real clock's moment
@@ -39,7 +43,6 @@ Console runFor(const QString &loggingRules)
     if (!app.waitForStarted(10000))
         return {};
 
-    const QString notifications = QDir(dataDir).filePath(QStringLiteral("notifications.sqlite"));
     QElapsedTimer waited;
     waited.start();
     while (app.state() == QProcess::Running && waited.elapsed() < 30000

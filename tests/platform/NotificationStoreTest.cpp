@@ -918,9 +918,10 @@ TEST_F(NotificationStoreTest, FileThatCannotBeWrittenIsStillDeliveredOnce)
             EXPECT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
             EXPECT_EQ(lines.filter(QStringLiteral("cannot be written")).size(), 3) << lines.join('\n').toStdString();
             // In plain words, with the folder.
-            if (c.fault == Fault::DiskFull)
+            if (c.fault == Fault::DiskFull) {
                 EXPECT_EQ(lines.filter(QStringLiteral("the disk holding %1 is full").arg(dir)).size(), 3)
                     << lines.join('\n').toStdString();
+            }
         }
         EXPECT_GT(files.refusedWrites(), 0) << "the fault was not met";
 

@@ -859,7 +859,8 @@ protected:
     QQuickItem *buttonLabelled(const char *key)
     {
         QQuickItem *button = nullptr;
-        QTest::qWaitFor([&] {
+        // Not found in time: the caller's check on the button says so.
+        (void)QTest::qWaitFor([&] {
             button = topmostDrawnWith(*m_window, "label", QString::fromLatin1(key));
             return button != nullptr;
         }, 5000);

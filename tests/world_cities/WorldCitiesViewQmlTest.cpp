@@ -158,8 +158,9 @@ TEST_F(WorldCitiesViewQmlTest, AnOpenCardsNamesLineUpWhateverTheWidthOfTheTimes)
             narrowest = std::min(narrowest, time->implicitWidth());
             widest = std::max(widest, time->implicitWidth());
         }
-        if (QString::fromLatin1(row.format) == QLatin1String("TIME_12"))
+        if (QString::fromLatin1(row.format) == QLatin1String("TIME_12")) {
             EXPECT_GT(widest - narrowest, 3.0) << "times of one width prove nothing: " << shown.join(u'|').toStdString();
+        }
         const bool arabic = rightToLeft;
         const auto leadingEdge = [arabic](QQuickItem *label) {
             const QRectF box = sceneBox(label);
@@ -201,8 +202,9 @@ TEST_F(WorldCitiesViewQmlTest, TheAddButtonKeepsItsCircleInTheDark)
         for (int y = 0; y < colours.height(); ++y) {
             for (int x = 0; x < colours.width(); ++x) {
                 const QRgb pixel = colours.pixel(x, y);
-                if (qAlpha(pixel) > 200)
+                if (qAlpha(pixel) > 200) {
                     ASSERT_EQ(qGray(pixel) > 128, dark == 1) << x << "," << y;
+                }
             }
         }
     }

@@ -7,6 +7,10 @@
 #include "coordinators/NotificationScheduler.h"
 #include "platform/SettingsStore.h"
 
+#include <QPointer>
+
+#include <atomic>
+
 namespace {
 
 // How many of a batch failed, and why (each reason once, in the order met).
@@ -39,6 +43,11 @@ void printAddErrors(const QStringList &addErrors)
             << QStringLiteral("Cannot arm %1 notifications: %2").arg(failures.failed).arg(failures.why());
 }
 
+// A week none of whose requests could be stored has been said already: the saves that
+// try it again each minute until the disk has room, or the folder can be written, say
+// nothing more until one is armed.
+std::atomic<bool> weekUnarmedSaid{false};
+
 // What a run armed, said once its write has answered.
 void printRunOutcome(const QDate &first, const QDate &last, const QStringList &addErrors)
 {
@@ -48,14 +57,20 @@ void printRunOutcome(const QDate &first, const QDate &last, const QStringList &a
     }
     const QString days = QStringLiteral("from %1 to %2").arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate));
     const ArmFailures failures(addErrors);
-    if (failures.failed == 0) {
-        qCInfo(lcNotifications).noquote() << "Prayer notifications armed" << days;
-    } else if (failures.failed == addErrors.size()) {
+    if (failures.failed == addErrors.size() && failures.failed > 0) {
+        if (weekUnarmedSaid.exchange(true))
+            return;
         qCWarning(lcNotifications).noquote()
-            << QStringLiteral("Prayer notifications %1 not armed: none of the %2 could be stored (%3).")
+            << QStringLiteral("Prayer notifications %1 not armed: none of the %2 could be stored (%3); "
+                              "trying again each minute, and what was armed before stays armed.")
                    .arg(days)
                    .arg(failures.failed)
                    .arg(failures.why());
+        return;
+    }
+    weekUnarmedSaid = false;
+    if (failures.failed == 0) {
+        qCInfo(lcNotifications).noquote() << "Prayer notifications armed" << days;
     } else {
         qCWarning(lcNotifications).noquote()
             << QStringLiteral("Prayer notifications armed %1, except %2 of %3 that could not be stored (%4).")
@@ -180,7 +195,13 @@ void SavePrayer::replaceWhenDone()
             NotificationDateComponents::atOffset(t.instant().addSecs(60), t.utcOffsetSeconds);
         m_gathered.append(NotificationScheduler::noticeRequest(m_lastDay, at, *this));
     }
-    m_center->replacePendingRequests(m_gathered, [first = m_firstRunDay, last = m_lastRunDay](const QStringList &errors) {
+    m_center->replacePendingRequests(m_gathered, [store = QPointer<SettingsStore>(m_store), first = m_firstRunDay,
+                                                  last = m_lastRunDay](const QStringList &errors) {
         printRunOutcome(first, last, errors);
+        // Nothing of the week could be stored (a full disk, a folder that cannot be
+        // written): the re-arm request stands, so the next save tries again instead of
+        // leaving the week unarmed until its last day.
+        if (store && !errors.isEmpty() && ArmFailures(errors).failed == errors.size())
+            Keys::SaveAlarmState.write(1, store.data());
     });
 }

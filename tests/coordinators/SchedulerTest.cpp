@@ -8,6 +8,7 @@
 #include "notifications/NotificationHandler.h"
 #include "coordinators/NotificationScheduler.h"
 #include "coordinators/SavePrayer.h"
+#include "platform/SettingsKeys.h"
 #include "SaveTestSupport.h"
 
 #include <QFile>
@@ -356,20 +357,29 @@ TEST_F(SchedulerTest, FailedAddIsPrintedOnceAndStillCounted)
 // it was armed; one that succeeds says what it armed once the write has answered.
 TEST_F(SchedulerTest, WeekSaysWhatWasArmedOnceTheWriteAnswers)
 {
+    const char *diskFull = "The notification store cannot be written: the disk holding /home/amina/.local/share is full";
     const struct
     {
         const char *addError;
         QStringList lines;
+        int saveAlarmStateAfter;  // 1: the week is asked for again
     } cases[] = {
-        {"", {"Prayer notifications armed from 2026-03-10 to 2026-03-16"}},
-        {"The notification store cannot be written: the disk holding /home/amina/.local/share is full",
+        {"", {"Prayer notifications armed from 2026-03-10 to 2026-03-16"}, 0},
+        {diskFull,
          {"Prayer notifications from 2026-03-10 to 2026-03-16 not armed: none of the 43 could be stored (The "
-          "notification store cannot be written: the disk holding /home/amina/.local/share is full)."}},
+          "notification store cannot be written: the disk holding /home/amina/.local/share is full); trying again "
+          "each minute, and what was armed before stays armed."},
+         1},
+        // The next minute's try fails the same way: nothing more is said.
+        {diskFull, {}, 1},
+        // Room again: armed, and said.
+        {"", {"Prayer notifications armed from 2026-03-10 to 2026-03-16"}, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.addError);
         center().clearRecords();
         center().setAddError(QString::fromLatin1(c.addError));
+        Keys::SaveAlarmState.write(0);
         auto save = newSave();
         save->beginReplacingRun();
         for (int i = 0; i < 7; ++i)
@@ -382,6 +392,7 @@ TEST_F(SchedulerTest, WeekSaysWhatWasArmedOnceTheWriteAnswers)
         processEvents();
         const std::string printed = capturedLog();
         EXPECT_EQ(QString::fromStdString(printed).split(u'\n', Qt::SkipEmptyParts), c.lines) << printed;
+        EXPECT_EQ(Keys::SaveAlarmState.read(), c.saveAlarmStateAfter);
     }
 }
 

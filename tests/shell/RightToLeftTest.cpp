@@ -44,9 +44,7 @@ protected:
     QQuickItem *show(int language, const QString &body)
     {
         LanguageManager::instance()->apply(language);
-        m_window.reset();
-        QQmlComponent component(m_engine.get());
-        component.setData(QStringLiteral(R"(
+        const QByteArray qml = QStringLiteral(R"(
 import QtQuick
 import Tuvalek
 Rectangle {
@@ -56,18 +54,9 @@ Rectangle {
     LayoutMirroring.childrenInherit: true
     %1
 }
-)").arg(body).toUtf8(), QUrl(QStringLiteral("qrc:/shell-tests/Mirrored.qml")));
-        auto *root = qobject_cast<QQuickItem *>(component.create());
-        for (const QQmlError &e : component.errors())
-            m_warnings << e.toString();
-        if (!root)
-            return nullptr;
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(390, 844);
-        root->setParent(m_window.get());
-        root->setParentItem(m_window->contentItem());
-        const bool drawn = showAndWaitForFrame(*m_window);
-        return drawn ? root : nullptr;
+)").arg(body).toUtf8();
+        return showQmlInWindow(*m_engine, qml, QUrl(QStringLiteral("qrc:/shell-tests/Mirrored.qml")), QSize(390, 844),
+                               m_window, m_warnings);
     }
 
     QQuickItem *find(QQuickItem *root, const char *name) const

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QEventLoop>
+#include <QQmlComponent>
+#include <QSize>
+#include <QUrl>
 #include <QList>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -56,4 +60,26 @@ QList<T *> findAllInWindow(const QQuickWindow &window)
     };
     walk(window.contentItem());
     return found;
+}
+
+// Makes the item that `qml` describes (a document importing QtQuick and Tuvalek, read as
+// if it were the file `url`), puts it in a new window of `size` held by `window` and
+// waits for the window's first frame. Null when the item cannot be made (its errors are
+// appended to `warnings`) or nothing was drawn.
+inline QQuickItem *showQmlInWindow(QQmlEngine &engine, const QByteArray &qml, const QUrl &url, QSize size,
+                                   std::unique_ptr<QQuickWindow> &window, QStringList &warnings)
+{
+    window.reset();
+    QQmlComponent component(&engine);
+    component.setData(qml, url);
+    auto *root = qobject_cast<QQuickItem *>(component.create());
+    for (const QQmlError &e : component.errors())
+        warnings << e.toString();
+    if (!root)
+        return nullptr;
+    window = std::make_unique<QQuickWindow>();
+    window->resize(size);
+    root->setParent(window.get());
+    root->setParentItem(window->contentItem());
+    return showAndWaitForFrame(*window) ? root : nullptr;
 }

@@ -40,20 +40,9 @@ protected:
     QQuickItem *show(int language)
     {
         LanguageManager::instance()->apply(language);
-        m_window.reset();
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Tuvalek\nWorldCitiesView { width: 390; height: 844 }",
-                          QUrl(QStringLiteral("qrc:/world-cities-tests/Tab.qml")));
-        auto *root = qobject_cast<QQuickItem *>(component.create());
-        for (const QQmlError &e : component.errors())
-            m_warnings << e.toString();
-        if (!root)
-            return nullptr;
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(390, 844);
-        root->setParent(m_window.get());
-        root->setParentItem(m_window->contentItem());
-        return showAndWaitForFrame(*m_window) ? root : nullptr;
+        return showQmlInWindow(*m_engine, "import QtQuick\nimport Tuvalek\nWorldCitiesView { width: 390; height: 844 }",
+                               QUrl(QStringLiteral("qrc:/world-cities-tests/Tab.qml")), QSize(390, 844), m_window,
+                               m_warnings);
     }
 
     QList<QQuickItem *> drawnNamed(const QString &name) const

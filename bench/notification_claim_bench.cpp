@@ -31,7 +31,9 @@ NotificationRequest requestAt(int day, int index)
 }
 
 // A store with a week delivered (3 to 9 March) and a week armed (10 to 16 March).
-QString makeStore(const QTemporaryDir &dir)
+// With `answered` false the desktop never answered: the delivered week stays "sending",
+// owned by this live process, and every claim weighs its owner.
+QString makeStore(const QTemporaryDir &dir, bool answered = true)
 {
     const QString path = dir.filePath(QStringLiteral("notifications.sqlite"));
     NotificationStore store(path);
@@ -41,9 +43,16 @@ QString makeStore(const QTemporaryDir &dir)
             requests.append(requestAt(day, i));
     }
     store.addMany(requests, {2026, 3, 3, 0, 0, 3 * 3600});
-    for (int day = 3; day < 3 + kDays; ++day)
-        store.claimDue({2026, 3, day, 23, 59, 3 * 3600}, {2026, 3, day, 0, 0, 3 * 3600},
-                       QDateTime(QDate(2026, 3, day), QTime(21, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+    for (int day = 3; day < 3 + kDays; ++day) {
+        const qint64 at = QDateTime(QDate(2026, 3, day), QTime(21, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+        const NotificationStore::Claim claim =
+            store.claimDue({2026, 3, day, 23, 59, 3 * 3600}, {2026, 3, day, 0, 0, 3 * 3600}, at);
+        // Delivered: the desktop answered for each.
+        for (qint64 row : claim.dueRows) {
+            if (answered)
+                store.recordShown(row, at);
+        }
+    }
     return path;
 }
 
@@ -65,6 +74,14 @@ void BM_MinuteClaimWritableFile(benchmark::State &state)
     claimEachMinute(state, store);
 }
 BENCHMARK(BM_MinuteClaimWritableFile)->Unit(benchmark::kMillisecond);
+
+void BM_MinuteClaimWeekUnanswered(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    NotificationStore store(makeStore(dir, false));
+    claimEachMinute(state, store);
+}
+BENCHMARK(BM_MinuteClaimWeekUnanswered)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

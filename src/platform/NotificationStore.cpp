@@ -887,6 +887,12 @@ QList<Decision> decideClaims(const auto &rows, qint64 nowSecs, qint64 oldestSecs
         if (!row.request.slot.isEmpty() && takesTheSlot(row.outcome))
             shown.insert({row.request.slot, row.instant});
     }
+    // Each owner of a "sending" row looked up once per claim: /proc is read for it.
+    QHash<QString, bool> ownerAlive;
+    const auto alive = [&ownerAlive](const QString &owner) {
+        const auto known = ownerAlive.constFind(owner);
+        return known != ownerAlive.constEnd() ? *known : *ownerAlive.insert(owner, sendingProcessIsAlive(owner));
+    };
     QList<Decision> decisions;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const auto &row = rows[i];
@@ -903,7 +909,7 @@ QList<Decision> decideClaims(const auto &rows, qint64 nowSecs, qint64 oldestSecs
             // A live process still waits for the desktop's answer. One that ended before
             // it may or may not have been shown: offered again while it is recent enough,
             // since shown twice is better than never.
-            if (sendingProcessIsAlive(row.owner))
+            if (alive(row.owner))
                 continue;
             orphan = true;
         } else {

@@ -43,6 +43,8 @@ struct Fixture
         desktopCentre = std::make_unique<LinuxNotificationCenter>(
             std::make_unique<NotificationStore>(dir.filePath(QStringLiteral("notifications.sqlite"))), notifier,
             player);
+        // The user allowed notifications: until then a save waits for the answer.
+        desktopCentre->setUserDecision(true);
 
         SettingsStore &s = *store;
         StartupSettings::writeFirstOpenDefaults(s);

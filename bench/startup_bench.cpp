@@ -112,8 +112,12 @@ Launch launchOnce(bool firstOpenApp, int firstOpen)
         seed.setInt(QStringLiteral("language_index"), 2);
         seed.setBool(QStringLiteral("first_open_app"), firstOpenApp);
         seed.setInt(QStringLiteral("first_open"), firstOpen);
-        seed.setBool(QStringLiteral("show_important_notice"), false);
-        seed.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Automatically"));
+        // A user's choices only beside written defaults: beside "first_open" 0 they would
+        // make the launch an existing user's, who is never given the defaults again.
+        if (firstOpen == 1) {
+            seed.setBool(QStringLiteral("show_important_notice"), false);
+            seed.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Automatically"));
+        }
     }
 
     QProcess child;

@@ -31,7 +31,10 @@ Item {
         id: box
         anchors.centerIn: parent
         width: Math.min(300, root.width - 40)
-        height: texts.implicitHeight + buttons.height + 1
+        objectName: "alertBox"
+        // The texts stand a margin below the box's top: it is part of the height, or the
+        // message would sit on the line over the buttons.
+        height: texts.anchors.topMargin + texts.implicitHeight + buttons.height + 1
         radius: 14
         color: UIColor.initWithHex("#F2F2F2", 1.0)
 
@@ -51,6 +54,7 @@ Item {
                 color: "#000000"
             }
             Text {
+                objectName: "alertMessage"
                 width: parent.width
                 visible: root.message !== ""
                 text: qsTrId(root.message)
@@ -62,6 +66,7 @@ Item {
         }
 
         Rectangle {
+            objectName: "alertDivider"
             anchors { left: parent.left; right: parent.right; bottom: buttons.top }
             height: 1
             color: "#C6C6C8"

@@ -1,4 +1,4 @@
-#include "AppQmlEngine.h"
+#include "QmlWindowTest.h"
 #include "DrawnItems.h"
 #include "components/AppLanguage.h"
 #include "components/FontMap.h"
@@ -16,33 +16,29 @@
 // its colour alone.
 namespace {
 
-class QiblaViewQmlTest : public TuvalekTest
+class QiblaViewQmlTest : public QmlWindowTest
 {
 protected:
     void SetUp() override
     {
-        TuvalekTest::SetUp();
-        ASSERT_TRUE(registerApplicationFonts());
+        QmlWindowTest::SetUp();
         HeadingSource::setFactory([](QObject *parent) { return std::make_unique<FakeHeadingSource>(true, parent); });
-        m_engine = makeAppQmlEngine(m_warnings);
     }
 
     void TearDown() override
     {
+        // The view and its heading source go before the factory that made it.
         m_window.reset();
         m_engine.reset();
         HeadingSource::setFactory({});
-        LanguageManager::instance()->apply(2);
-        AppLanguage::setAppLanguageIndex(0);
-        TuvalekTest::TearDown();
+        QmlWindowTest::TearDown();
     }
 
     QQuickItem *show(int language)
     {
         LanguageManager::instance()->apply(language);
-        return showQmlInWindow(*m_engine, "import QtQuick\nimport Tuvalek\nQiblaView { width: 390; height: 580 }",
-                               QUrl(QStringLiteral("qrc:/qibla-tests/Qibla.qml")), QSize(390, 580), m_window,
-                               m_warnings);
+        return showDocument("import QtQuick\nimport Tuvalek\nQiblaView { width: 390; height: 580 }",
+                            QStringLiteral("qrc:/qibla-tests/Qibla.qml"), QSize(390, 580));
     }
 
     // The drawn picture that fills the window, or null.
@@ -54,10 +50,6 @@ protected:
         }
         return nullptr;
     }
-
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    QStringList m_warnings;
 };
 
 } // namespace

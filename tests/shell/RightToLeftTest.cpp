@@ -1,4 +1,4 @@
-#include "AppQmlEngine.h"
+#include "QmlWindowTest.h"
 #include "components/AppLanguage.h"
 #include "components/FontMap.h"
 #include "components/LanguageManager.h"
@@ -21,25 +21,9 @@
 // double mirroring shows up.
 namespace {
 
-class RightToLeftTest : public TuvalekTest
+class RightToLeftTest : public QmlWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        TuvalekTest::SetUp();
-        ASSERT_TRUE(registerApplicationFonts());
-        m_engine = makeAppQmlEngine(m_warnings);
-    }
-
-    void TearDown() override
-    {
-        m_window.reset();
-        m_engine.reset();
-        LanguageManager::instance()->apply(2);
-        AppLanguage::setAppLanguageIndex(0);
-        TuvalekTest::TearDown();
-    }
-
     // The body inside a white, mirrored-as-the-application's window, drawn once.
     QQuickItem *show(int language, const QString &body)
     {
@@ -55,8 +39,7 @@ Rectangle {
     %1
 }
 )").arg(body).toUtf8();
-        return showQmlInWindow(*m_engine, qml, QUrl(QStringLiteral("qrc:/shell-tests/Mirrored.qml")), QSize(390, 844),
-                               m_window, m_warnings);
+        return showDocument(qml, QStringLiteral("qrc:/shell-tests/Mirrored.qml"), QSize(390, 844));
     }
 
     QQuickItem *find(QQuickItem *root, const char *name) const
@@ -92,10 +75,6 @@ Rectangle {
         const double middle = rows[rows.size() / 2].second;
         return middle > top ? 1 : -1;
     }
-
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    QStringList m_warnings;
 };
 
 TEST_F(RightToLeftTest, ChevronsPointTheWayOfTheLanguage)

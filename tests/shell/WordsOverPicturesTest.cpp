@@ -1,4 +1,4 @@
-#include "AppQmlEngine.h"
+#include "QmlWindowTest.h"
 #include "platform/HeadingSource.h"
 #include "components/AppLanguage.h"
 #include "components/FontMap.h"
@@ -17,34 +17,30 @@
 // an Arabic reader sees Arabic letters, each at its place.
 namespace {
 
-class WordsOverPicturesTest : public TuvalekTest
+class WordsOverPicturesTest : public QmlWindowTest
 {
 protected:
     void SetUp() override
     {
-        TuvalekTest::SetUp();
-        ASSERT_TRUE(registerApplicationFonts());
+        QmlWindowTest::SetUp();
         // A compass that reports no heading: the dial stands with north up.
         HeadingSource::setFactory([](QObject *parent) { return std::make_unique<FakeHeadingSource>(true, parent); });
-        m_engine = makeAppQmlEngine(m_warnings);
     }
 
     void TearDown() override
     {
+        // The view and its heading source go before the factory that made it.
         m_window.reset();
         m_engine.reset();
         HeadingSource::setFactory({});
-        LanguageManager::instance()->apply(2);
-        AppLanguage::setAppLanguageIndex(0);
-        TuvalekTest::TearDown();
+        QmlWindowTest::TearDown();
     }
 
     QQuickItem *show(int language, const QString &type)
     {
         LanguageManager::instance()->apply(language);
-        return showQmlInWindow(
-            *m_engine, ("import QtQuick\nimport Tuvalek\n" + type + " { width: 390; height: 844 }").toUtf8(),
-            QUrl(QStringLiteral("qrc:/shell-tests/Words.qml")), QSize(390, 844), m_window, m_warnings);
+        return showDocument(("import QtQuick\nimport Tuvalek\n" + type + " { width: 390; height: 844 }").toUtf8(),
+                            QStringLiteral("qrc:/shell-tests/Words.qml"), QSize(390, 844));
     }
 
     static QQuickItem *named(QQuickItem *root, const QString &name)
@@ -62,10 +58,6 @@ protected:
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     }
-
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    QStringList m_warnings;
 };
 
 TEST_F(WordsOverPicturesTest, CompassLettersAreThoseOfTheLanguage)

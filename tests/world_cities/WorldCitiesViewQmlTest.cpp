@@ -1,4 +1,4 @@
-#include "AppQmlEngine.h"
+#include "QmlWindowTest.h"
 #include "DrawnItems.h"
 #include "TuvalekTest.h"
 #include "components/AppLanguage.h"
@@ -17,32 +17,25 @@
 // The world cities tab drawn in a window and used with the mouse, as on a desktop.
 namespace {
 
-class WorldCitiesViewQmlTest : public TuvalekTest
+class WorldCitiesViewQmlTest : public QmlWindowTest
 {
 protected:
     void SetUp() override
     {
-        TuvalekTest::SetUp();
-        ASSERT_TRUE(registerApplicationFonts());
+        QmlWindowTest::SetUp();
         StartupSettings::writeFirstOpenDefaults(store());
         clock().setNow(QDateTime(QDate(2026, 12, 13), QTime(9, 0), QTimeZone("UTC")));
-        m_engine = makeAppQmlEngine(m_warnings);
     }
     void TearDown() override
     {
-        m_window.reset();
-        m_engine.reset();
-        LanguageManager::instance()->apply(2);
-        AppLanguage::setAppLanguageIndex(0);
-        TuvalekTest::TearDown();
+        QmlWindowTest::TearDown();
     }
 
     QQuickItem *show(int language)
     {
         LanguageManager::instance()->apply(language);
-        return showQmlInWindow(*m_engine, "import QtQuick\nimport Tuvalek\nWorldCitiesView { width: 390; height: 844 }",
-                               QUrl(QStringLiteral("qrc:/world-cities-tests/Tab.qml")), QSize(390, 844), m_window,
-                               m_warnings);
+        return showDocument("import QtQuick\nimport Tuvalek\nWorldCitiesView { width: 390; height: 844 }",
+                            QStringLiteral("qrc:/world-cities-tests/Tab.qml"), QSize(390, 844));
     }
 
     QList<QQuickItem *> drawnNamed(const QString &name) const
@@ -81,10 +74,6 @@ protected:
             processEvents();
         QTest::qWait(50);
     }
-
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    QStringList m_warnings;
 };
 
 } // namespace

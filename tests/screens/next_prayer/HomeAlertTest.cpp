@@ -1,4 +1,4 @@
-#include "AppQmlEngine.h"
+#include "QmlWindowTest.h"
 #include "components/AppLanguage.h"
 #include "components/FontMap.h"
 #include "components/LanguageManager.h"
@@ -12,33 +12,13 @@
 // line over the buttons, in either language and whatever the length of its text.
 namespace {
 
-class HomeAlertTest : public TuvalekTest, public ::testing::WithParamInterface<int>
+class HomeAlertTest : public QmlWindowTest, public ::testing::WithParamInterface<int>
 {
 protected:
-    void SetUp() override
-    {
-        TuvalekTest::SetUp();
-        ASSERT_TRUE(registerApplicationFonts());
-        m_engine = makeAppQmlEngine(m_warnings);
-    }
-
-    void TearDown() override
-    {
-        m_window.reset();
-        m_engine.reset();
-        LanguageManager::instance()->apply(2);
-        AppLanguage::setAppLanguageIndex(0);
-        TuvalekTest::TearDown();
-    }
-
     static QRectF homeAlertBox(QQuickItem *item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
-
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    QStringList m_warnings;
 };
 
 TEST_P(HomeAlertTest, MessageKeepsItsMarginAboveTheButtons)
@@ -60,8 +40,7 @@ TEST_P(HomeAlertTest, MessageKeepsItsMarginAboveTheButtons)
                                               " button0: \"DONT_ALLOW\"; button1: \"ALLOW\" }")
                                    .arg(QLatin1String(alert.title), QLatin1String(alert.message))
                                    .toUtf8();
-        QQuickItem *root = showQmlInWindow(*m_engine, qml, QUrl(QStringLiteral("qrc:/home-alert-tests/Alert.qml")),
-                                           QSize(390, 580), m_window, m_warnings);
+        QQuickItem *root = showDocument(qml, QStringLiteral("qrc:/home-alert-tests/Alert.qml"), QSize(390, 580));
         ASSERT_NE(root, nullptr) << m_warnings.join(u'\n').toStdString();
         auto *box = root->findChild<QQuickItem *>(QStringLiteral("alertBox"));
         auto *message = root->findChild<QQuickItem *>(QStringLiteral("alertMessage"));

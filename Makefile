@@ -15,7 +15,7 @@ CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 ASAN_FLAGS  ?= -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUVALEK_SANITIZE=ON -DTUVALEK_BUILD_BENCH=OFF \
   -DTUVALEK_BUILD_TOOLS=OFF -DTUVALEK_QML_CACHEGEN=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 
-.PHONY: all run test test-sanitize deps configure build bench shots clean
+.PHONY: all run test test-sanitize deps configure build bench shots clean uninstall-services
 
 all: build
 
@@ -31,9 +31,15 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The notification companion is installed for the user first (a systemd user unit and an
+# autostart entry); the application starts even when that cannot be done.
 run: build
-	@bash scripts/install-user-services.sh $(abspath $(BUILD))
+	@bash scripts/install-user-services.sh '$(BUILD)' || true
 	$(BUILD)/src/app/tuvalek
+
+# Stops the companion and removes what `make run` installed for it.
+uninstall-services:
+	@bash scripts/install-user-services.sh --remove
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)

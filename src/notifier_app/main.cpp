@@ -57,9 +57,11 @@ void waitUntilIdle(const DesktopNotifier &notifier, const AudioPlayer &player, i
 
 int main(int argc, char *argv[])
 {
+    // A service stop, a logout or Ctrl+C: the delivery under way is finished first. The
+    // signals are caught before the application object is made.
+    QuitOnSignals::catchSignals();
     LinuxAudioPlayer::selectGStreamerBackend();
     QCoreApplication app(argc, argv);
-    // A service stop, a logout or Ctrl+C: the delivery under way is finished first.
     QuitOnSignals quitOnSignals;
     // The same names as the application, so both find the same data folder.
     QCoreApplication::setOrganizationName(QStringLiteral("Tuvalek"));

@@ -18,14 +18,17 @@ constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // [0] read by the notifier, [1] written by the handler.
 int g_pipe[2] = {-1, -1};
 std::atomic<bool> g_quitting{false};
-unsigned g_watchdogSeconds = QuitOnSignals::kWatchdogSeconds;
+// 0 until an instance watches the pipe: a signal that comes before only waits in it.
+std::atomic<unsigned> g_watchdogSeconds{0};
+bool g_watched = false;
 
 // Only async-signal-safe calls here: write, alarm, _exit.
 void onQuitSignal(int sig)
 {
     if (g_quitting.exchange(true))
         _exit(128 + sig);
-    alarm(g_watchdogSeconds);
+    if (const unsigned seconds = g_watchdogSeconds.load())
+        alarm(seconds);
     const unsigned char number = static_cast<unsigned char>(sig);
     const int savedErrno = errno;
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &number, 1);
@@ -34,20 +37,14 @@ void onQuitSignal(int sig)
 
 } // namespace
 
-QuitOnSignals::QuitOnSignals(unsigned watchdogSeconds, QObject *parent)
-    : QObject(parent)
+bool QuitOnSignals::catchSignals()
 {
     if (g_pipe[0] >= 0)
-        return;  // one instance per process
-    g_watchdogSeconds = watchdogSeconds;
+        return true;
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qCWarning(lcApp) << "Cannot watch for quit signals; they end the application at once.";
         g_pipe[0] = g_pipe[1] = -1;
-        return;
+        return false;
     }
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &QuitOnSignals::readSignal);
-
     g_quitting = false;
     struct sigaction action = {};
     action.sa_handler = onQuitSignal;
@@ -55,8 +52,27 @@ QuitOnSignals::QuitOnSignals(unsigned watchdogSeconds, QObject *parent)
     action.sa_flags = SA_RESTART;
     for (int sig : kQuitSignals)
         sigaction(sig, &action, nullptr);
+    return true;
+}
+
+QuitOnSignals::QuitOnSignals(unsigned watchdogSeconds, QObject *parent)
+    : QObject(parent)
+{
+    if (g_watched)
+        return;  // one instance per process
+    if (!catchSignals()) {
+        qCWarning(lcApp) << "Cannot watch for quit signals; they end the application at once.";
+        return;
+    }
+    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &QuitOnSignals::readSignal);
     // The watchdog's alarm ends the process by SIGALRM's default action.
     std::signal(SIGALRM, SIG_DFL);
+    g_watched = true;
+    g_watchdogSeconds = watchdogSeconds;
+    // A signal that came before: its quit is under way from here on.
+    if (g_quitting)
+        alarm(watchdogSeconds);
     m_installed = true;
 }
 
@@ -68,6 +84,8 @@ QuitOnSignals::~QuitOnSignals()
         std::signal(sig, SIG_DFL);
     delete m_notifier;
     m_notifier = nullptr;
+    g_watchdogSeconds = 0;
+    g_watched = false;
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);
     g_pipe[0] = g_pipe[1] = -1;

@@ -14,12 +14,21 @@ class QSocketNotifier;
 // (SIGALRM, whose default action ends it), and a second signal ends it at once: a hung
 // event loop never keeps a logging-out session waiting.
 //
+// The signals are caught from the first line of main() on (catchSignals()): making the
+// application object takes a good part of a start, and a signal that comes meanwhile is
+// kept, then turned into the quit as soon as the event loop runs. Its watchdog starts
+// when the instance is made.
+//
 // One instance, made after the application object, in the main thread.
 class QuitOnSignals : public QObject
 {
     Q_OBJECT
 public:
     static constexpr unsigned kWatchdogSeconds = 10;
+
+    // Catches the three signals from now on; an instance made later takes up those that
+    // came before it. False when they cannot be caught (they then end the process at once).
+    static bool catchSignals();
 
     explicit QuitOnSignals(unsigned watchdogSeconds = kWatchdogSeconds, QObject *parent = nullptr);
     // Gives the three signals their default action back.

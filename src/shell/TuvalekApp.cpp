@@ -68,6 +68,9 @@ bool TuvalekApp::prefersSoftwareRendering(const QProcessEnvironment &environment
 
 int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
 {
+    // A logout, a service stop or Ctrl+C in a terminal quits as the window's quit does,
+    // also while the application object is being made.
+    QuitOnSignals::catchSignals();
     if (options.installDeviceServices)
         LinuxAudioPlayer::selectGStreamerBackend();
     if (prefersSoftwareRendering(QProcessEnvironment::systemEnvironment(), QStringLiteral("/dev/dri")))
@@ -77,7 +80,6 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     QCoreApplication::setApplicationName(QStringLiteral("tuvalek"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TUVALEK_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tuvalek"));
-    // A logout, a service stop or Ctrl+C in a terminal quits as the window's quit does.
     QuitOnSignals quitOnSignals;
 
     if (options.installDefaultStores)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -13,6 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The real application, offscreen, in a home folder of its own: a place chosen and a week
 // armed by an earlier run. SIGTERM comes within 300 ms of the moment its start-up re-arm
@@ -87,5 +92,178 @@ TEST(QuitSignalTest, TermDuringTheStartUpReArmQuitsNormallyAndLeavesAWholeWeek)
             days.insert(QDate(r.trigger.year, r.trigger.month, r.trigger.day));
         EXPECT_GE(days.size(), 6);
         EXPECT_EQ(pending.last().slot, NotificationSlot::notice());
+    }
+}
+
+// A quit signal in the first moments of a start, before the window or the companion's
+// loop runs: the program quits as from its window (exit code 0), losing nothing. Each
+// row starts the real program anew. No program can catch a signal before its own code
+// runs, so a timed signal is sent no earlier than the moment the program catches SIGTERM,
+// as /proc says. "While the application object is being made" is held still from outside:
+// the application object loads the user's locale, whose files (LOCPATH, glibc's) are pipes
+// that the test opens only once the signal is sent.
+namespace {
+
+enum class QuitSignalMoment { OnceCaught, MakingApplicationObject, AfterMsecs };
+
+struct QuitSignalRow
+{
+    const char *name;
+    QuitSignalMoment moment;
+    int msecs;
+};
+
+const char *const kLocaleFileNames[] = {"LC_CTYPE",    "LC_NUMERIC", "LC_TIME",      "LC_COLLATE",
+                                        "LC_MONETARY", "LC_PAPER",   "LC_NAME",      "LC_ADDRESS",
+                                        "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION",
+                                        "LC_MESSAGES/SYS_LC_MESSAGES"};
+
+// A locale "tv_TV.UTF-8" under `folder` whose every file is a pipe: a program that loads
+// it waits until a writer opens the pipe and closes it.
+QStringList makeWaitingLocale(const QString &folder)
+{
+    QStringList pipes;
+    const QString locale = folder + QStringLiteral("/tv_TV.UTF-8");
+    QDir().mkpath(locale + QStringLiteral("/LC_MESSAGES"));
+    for (const char *name : kLocaleFileNames) {
+        const QString pipe = locale + QLatin1Char('/') + QLatin1String(name);
+        if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0)
+            pipes.append(pipe);
+    }
+    return pipes;
+}
+
+QProcessEnvironment withWaitingLocale(QProcessEnvironment env, const QString &folder)
+{
+    for (const QString &name : env.keys()) {
+        if (name.startsWith(QStringLiteral("LC_")))
+            env.remove(name);
+    }
+    env.insert(QStringLiteral("LOCPATH"), folder);
+    env.insert(QStringLiteral("LANG"), QStringLiteral("tv_TV.UTF-8"));
+    return env;
+}
+
+// Lets go every program waiting on one of `pipes`: it reads an empty file.
+void releaseWaitingReaders(const QStringList &pipes)
+{
+    for (const QString &pipe : pipes) {
+        // Opens only while a reader waits on the other end.
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+bool catchesQuitSignal(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1U;
+    }
+    return false;
+}
+
+// Starts `program`, sends it SIGTERM at `row`'s moment and waits for its end: "" when it
+// ended with exit code 0, otherwise how it ended.
+QString termAtMoment(const QString &program, const QStringList &arguments, QProcessEnvironment env,
+                     const QuitSignalRow &row)
+{
+    QTemporaryDir locales;
+    QStringList pipes;
+    if (row.moment == QuitSignalMoment::MakingApplicationObject) {
+        pipes = makeWaitingLocale(locales.path());
+        if (pipes.size() != int(std::size(kLocaleFileNames)))
+            return QStringLiteral("no pipes for the locale files here");
+        env = withWaitingLocale(env, locales.path());
+    }
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(10000))
+        return QStringLiteral("did not start");
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const qint64 pid = process.processId();
+    // The waiting reader stays blocked: its pipe is held open until the signal is sent.
+    int heldPipe = -1;
+    auto reached = [&] {
+        switch (row.moment) {
+        case QuitSignalMoment::OnceCaught:
+            return catchesQuitSignal(pid);
+        case QuitSignalMoment::MakingApplicationObject:
+            for (const QString &pipe : std::as_const(pipes)) {
+                heldPipe = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (heldPipe >= 0)
+                    return true;
+            }
+            return false;
+        case QuitSignalMoment::AfterMsecs:
+            return sinceStart.elapsed() >= row.msecs && catchesQuitSignal(pid);
+        }
+        return false;
+    };
+    while (!reached()) {
+        if (process.state() != QProcess::Running || sinceStart.elapsed() > 60000)
+            return QStringLiteral("the moment never came: ") + QString::fromUtf8(process.readAll());
+    }
+    ::kill(pid_t(pid), SIGTERM);
+    if (heldPipe >= 0)
+        ::close(heldPipe);
+    while (process.state() == QProcess::Running && sinceStart.elapsed() < 120000) {
+        releaseWaitingReaders(pipes);
+        process.waitForFinished(20);
+    }
+    if (process.state() == QProcess::Running) {
+        process.kill();
+        process.waitForFinished();
+        return QStringLiteral("did not quit");
+    }
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return {};
+    return QStringLiteral("ended by %1 %2: %3")
+        .arg(process.exitStatus() == QProcess::NormalExit ? QStringLiteral("exit code") : QStringLiteral("a signal"))
+        .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 0)
+        .arg(QString::fromUtf8(process.readAll()));
+}
+
+const QuitSignalRow kQuitMomentRows[] = {
+    {"as soon as it catches the signal", QuitSignalMoment::OnceCaught, 0},
+    {"while the application object is being made", QuitSignalMoment::MakingApplicationObject, 0},
+    {"10 ms after the start", QuitSignalMoment::AfterMsecs, 10},
+    {"50 ms after the start", QuitSignalMoment::AfterMsecs, 50},
+    {"150 ms after the start", QuitSignalMoment::AfterMsecs, 150},
+    {"300 ms after the start", QuitSignalMoment::AfterMsecs, 300},
+};
+
+} // namespace
+
+TEST(QuitSignalTest, TermInTheFirstMomentsOfTheApplicationQuitsNormally)
+{
+    for (const QuitSignalRow &row : kQuitMomentRows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const QString dataDir = realAppDataDir(home);
+        writeMakkahHome(dataDir);
+        EXPECT_EQ(termAtMoment(QStringLiteral(TUVALEK_APP_BINARY), {}, realAppEnvironment(home, {}), row), QString());
+        SettingsStore settings(QDir(dataDir).filePath(QStringLiteral("settings.sqlite")));
+        EXPECT_EQ(settings.string(QStringLiteral("city_country")), QStringLiteral("Makkah"));
+    }
+}
+
+TEST(QuitSignalTest, TermInTheFirstMomentsOfTheCompanionQuitsNormally)
+{
+    for (const QuitSignalRow &row : kQuitMomentRows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        EXPECT_EQ(termAtMoment(QStringLiteral(TUVALEK_NOTIFIER_BINARY),
+                               {QStringLiteral("--data-dir"), realAppDataDir(home)}, realAppEnvironment(home, {}), row),
+                  QString());
     }
 }

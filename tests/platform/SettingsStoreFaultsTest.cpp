@@ -1,4 +1,5 @@
 #include "FaultyFileSystem.h"
+#include "KilledWriter.h"
 #include "platform/SettingsStore.h"
 #include "StoreTestHelpers.h"
 #include "TuvalekTest.h"
@@ -14,8 +15,10 @@
 #include <sched.h>
 #include <sys/mount.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 
 // A settings file that is sound but cannot be written (read-only, another owner's, on a
 // read-only mount, on a full disk) keeps the user's settings: it is read, left exactly as
@@ -393,10 +396,12 @@ TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
     {
         const char *name;
         bool readOnly;
+        bool crashed;  // the last writer was killed: its log and the log's index stay
         SaveState state;
     } cases[] = {
-        {"read-only mount", true, SaveState::ReadOnly},
-        {"full tmpfs", false, SaveState::DiskFull},
+        {"read-only mount", true, false, SaveState::ReadOnly},
+        {"read-only mount after a crash", true, true, SaveState::ReadOnly},
+        {"full tmpfs", false, false, SaveState::DiskFull},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -405,7 +410,20 @@ TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
         if (!mounted.ok)
             GTEST_SKIP() << "tmpfs cannot be mounted here";
         const QString path = mounted.dir + "/settings.sqlite";
-        writeSettings(path);
+        if (c.crashed) {
+            const KilledWriter writer = killWriterAfter(1, [&path](const Acknowledge &acknowledge) {
+                SettingsStore store(path);
+                for (const auto &[key, value] : userSettings())
+                    value.writeTo(store, key);
+                acknowledge();
+                for (;;)
+                    std::this_thread::sleep_for(std::chrono::seconds(1));
+            });
+            ASSERT_TRUE(writer.diedOfTheKill());
+            ASSERT_TRUE(QFileInfo::exists(path + "-shm"));
+        } else {
+            writeSettings(path);
+        }
         if (c.readOnly)
             ASSERT_TRUE(mounted.remountReadOnly());
         else

@@ -557,24 +557,35 @@ void readRowsPastDamage(SQLite::Database &db, QHash<QString, StoredValue> &rows)
     }
 }
 
+// The file opened for reading only. As immutable it needs no shared index of its log
+// (none can be made in a read-only folder or on a full disk), which is only sound while
+// no log holds later commits: none then.
+std::unique_ptr<SQLite::Database> openForReading(const QString &path, bool immutable)
+{
+    if (immutable && QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+        return nullptr;
+    const std::string name = immutable
+        ? (QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+           + QStringLiteral("?immutable=1")).toStdString()
+        : path.toStdString();
+    auto db = std::make_unique<SQLite::Database>(name, SQLite::OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0));
+    db->exec("PRAGMA busy_timeout = 5000");
+    return db;
+}
+
 // What still reads of a damaged store file, opened for reading only so that it stays as
-// it is (as immutable where the shared index of its log cannot be made).
+// it is.
 QHash<QString, StoredValue> readWhatStillReads(const QString &path)
 {
     QHash<QString, StoredValue> rows;
     if (QFileInfo(path).size() <= 0)
         return rows;
     for (const bool immutable : {false, true}) {
-        if (immutable && QFileInfo(path + QStringLiteral("-wal")).size() > 0)
-            break;
         try {
-            const std::string name = immutable
-                ? (QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
-                   + QStringLiteral("?immutable=1")).toStdString()
-                : path.toStdString();
-            SQLite::Database db(name, SQLite::OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0));
-            db.exec("PRAGMA busy_timeout = 5000");
-            readRowsPastDamage(db, rows);
+            const std::unique_ptr<SQLite::Database> db = openForReading(path, immutable);
+            if (!db)
+                break;
+            readRowsPastDamage(*db, rows);
             return rows;
         } catch (const SQLite::Exception &e) {
             // The schema does not read, or the table is not one of settings.
@@ -739,21 +750,14 @@ void SettingsStoreBackend::prepareForWriting(bool needsTable)
 }
 
 // Opens the file read-only and loads its settings. When SQLite cannot make the shared
-// index of the log (a read-only folder, a full disk), the file is read as immutable,
-// which needs no index; that is only sound while no log holds later commits.
+// index of the log (a read-only folder, a full disk), the file is read as immutable.
 SettingsStoreBackend::Outcome SettingsStoreBackend::readWithoutWriting(QString *reason)
 {
     for (const bool immutable : {false, true}) {
-        if (immutable && QFileInfo(path + QStringLiteral("-wal")).size() > 0)
-            break;
         try {
-            const std::string name = immutable
-                ? (QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
-                   + QStringLiteral("?immutable=1")).toStdString()
-                : path.toStdString();
-            db = std::make_unique<SQLite::Database>(
-                name, SQLite::OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0));
-            db->exec("PRAGMA busy_timeout = 5000");
+            db = openForReading(path, immutable);
+            if (!db)
+                break;
             checkIntact();
             if (!checkSchema())
                 load();

@@ -197,3 +197,20 @@ TEST_F(SettingsSaveStatusTest, AlertGoesWhenSavingWorksAgain)
     processEvents();
     EXPECT_FALSE(vm.alertShown());
 }
+
+// The suite shared with the widget holds copies that the next computation writes again:
+// its damage is mended the same way, without a word on screen.
+TEST_F(SettingsSaveStatusTest, DamagedSuiteIsNotTold)
+{
+    const QString suiteDir = tempPath("suite");
+    QDir().mkpath(suiteDir);
+    const QString suitePath = suiteDir + "/group.com.vantoreapp.tuvalek.sqlite";
+    UserSettingsFile::write(suitePath);
+    UserSettingsFile::scribble(suitePath, 0);
+    SettingsStore suite(suitePath);
+    ASSERT_TRUE(suite.keptFromDamagedFile().has_value());
+    EXPECT_GT(*suite.keptFromDamagedFile(), 0);
+    SettingsStore store(dir + "/settings.sqlite");
+    SettingsSaveStatusViewModel vm(&store, &suite);
+    EXPECT_FALSE(vm.alertShown());
+}

@@ -408,7 +408,7 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-bool isDamage(const SQLite::Exception &e)
+bool isSettingsDamage(const SQLite::Exception &e)
 {
     const int code = e.getErrorCode() & 0xff;
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
@@ -416,7 +416,7 @@ bool isDamage(const SQLite::Exception &e)
 
 // The value a row stands for, as the store reads it: none when its kind and value do
 // not agree (such a row reads as absent).
-StoredValue rowValue(qint64 kind, const SQLite::Column &valueColumn)
+StoredValue settingsRowValue(qint64 kind, const SQLite::Column &valueColumn)
 {
     const int type = valueColumn.getType();
     switch (kind) {
@@ -446,7 +446,7 @@ StoredValue rowValue(qint64 kind, const SQLite::Column &valueColumn)
 }
 
 // The keys of a line: the first few, then how many more.
-QString someKeys(const QStringList &keys)
+QString someSettingsKeys(const QStringList &keys)
 {
     constexpr int kNamed = 5;
     QStringList named;
@@ -459,11 +459,11 @@ QString someKeys(const QStringList &keys)
 }
 
 // Where a row by row reading of the damaged table stands at a rowid.
-enum class Reach { Row, End, Damage };
+enum class SettingsReach { Row, End, Damage };
 
 // What seeking the first row at or after `rowid` finds: a row (its rowid in `found`),
 // the end of the table, or a page that cannot be read on the way.
-Reach reachFrom(SQLite::Statement &probe, qint64 rowid, qint64 *found)
+SettingsReach settingsReachFrom(SQLite::Statement &probe, qint64 rowid, qint64 *found)
 {
     // A reset returns the error of the step before; it is not this seek's.
     probe.tryReset();
@@ -472,9 +472,9 @@ Reach reachFrom(SQLite::Statement &probe, qint64 rowid, qint64 *found)
         const bool row = probe.executeStep();
         if (row)
             *found = probe.getColumn(0).getInt64();
-        return row ? Reach::Row : Reach::End;
+        return row ? SettingsReach::Row : SettingsReach::End;
     } catch (const SQLite::Exception &) {
-        return Reach::Damage;
+        return SettingsReach::Damage;
     }
 }
 
@@ -483,7 +483,7 @@ Reach reachFrom(SQLite::Statement &probe, qint64 rowid, qint64 *found)
 // first rowid that reads again) and goes on from there. Only the rows on broken pages,
 // or below a broken inner page, are lost. Rows whose kind and value disagree are left
 // out, as the store leaves them at every open.
-void readRowsPastDamage(SQLite::Database &db, QHash<QString, StoredValue> &rows)
+void readSettingsRowsPastDamage(SQLite::Database &db, QHash<QString, StoredValue> &rows)
 {
     SQLite::Statement scan(db, "SELECT rowid, key, kind, value FROM settings WHERE rowid >= ?1 ORDER BY rowid");
     SQLite::Statement probe(db, "SELECT rowid FROM settings WHERE rowid >= ?1 ORDER BY rowid LIMIT 1");
@@ -504,7 +504,7 @@ void readRowsPastDamage(SQLite::Database &db, QHash<QString, StoredValue> &rows)
                     break;
                 }
                 const SQLite::Column key = scan.getColumn(1);
-                const StoredValue value = rowValue(scan.getColumn(2).getInt64(), scan.getColumn(3));
+                const StoredValue value = settingsRowValue(scan.getColumn(2).getInt64(), scan.getColumn(3));
                 if (key.getType() == SQLITE_TEXT && value.index() != 0)
                     rows.insert(QString::fromStdString(key.getString()), value);
                 if (rowid == kLast)
@@ -518,23 +518,23 @@ void readRowsPastDamage(SQLite::Database &db, QHash<QString, StoredValue> &rows)
             return;
         next = std::max<qint64>(next, 1);
         qint64 found = 0;
-        switch (reachFrom(probe, next, &found)) {
-        case Reach::End:
+        switch (settingsReachFrom(probe, next, &found)) {
+        case SettingsReach::End:
             return;
-        case Reach::Row:
+        case SettingsReach::Row:
             // That row's own parts (a long value's overflow page) do not read: skip it.
             if (found == kLast)
                 return;
             next = std::max(next, found + 1);
             continue;
-        case Reach::Damage:
+        case SettingsReach::Damage:
             break;
         }
         // Seeking at `next` meets damage: find how far it reaches.
         qint64 unreadable = next;
         std::optional<qint64> readable;
         for (qint64 step = 1; step <= kLast - next; step *= 2) {
-            if (reachFrom(probe, next + step, &found) != Reach::Damage) {
+            if (settingsReachFrom(probe, next + step, &found) != SettingsReach::Damage) {
                 readable = next + step;
                 break;
             }
@@ -548,7 +548,7 @@ void readRowsPastDamage(SQLite::Database &db, QHash<QString, StoredValue> &rows)
         qint64 high = *readable;
         while (high - low > 1) {
             const qint64 middle = low + (high - low) / 2;
-            if (reachFrom(probe, middle, &found) == Reach::Damage)
+            if (settingsReachFrom(probe, middle, &found) == SettingsReach::Damage)
                 low = middle;
             else
                 high = middle;
@@ -560,7 +560,7 @@ void readRowsPastDamage(SQLite::Database &db, QHash<QString, StoredValue> &rows)
 // The file opened for reading only. As immutable it needs no shared index of its log
 // (none can be made in a read-only folder or on a full disk), which is only sound while
 // no log holds later commits: none then.
-std::unique_ptr<SQLite::Database> openForReading(const QString &path, bool immutable)
+std::unique_ptr<SQLite::Database> openSettingsForReading(const QString &path, bool immutable)
 {
     if (immutable && QFileInfo(path + QStringLiteral("-wal")).size() > 0)
         return nullptr;
@@ -575,21 +575,21 @@ std::unique_ptr<SQLite::Database> openForReading(const QString &path, bool immut
 
 // What still reads of a damaged store file, opened for reading only so that it stays as
 // it is.
-QHash<QString, StoredValue> readWhatStillReads(const QString &path)
+QHash<QString, StoredValue> readSettingsThatStillRead(const QString &path)
 {
     QHash<QString, StoredValue> rows;
     if (QFileInfo(path).size() <= 0)
         return rows;
     for (const bool immutable : {false, true}) {
         try {
-            const std::unique_ptr<SQLite::Database> db = openForReading(path, immutable);
+            const std::unique_ptr<SQLite::Database> db = openSettingsForReading(path, immutable);
             if (!db)
                 break;
-            readRowsPastDamage(*db, rows);
+            readSettingsRowsPastDamage(*db, rows);
             return rows;
         } catch (const SQLite::Exception &e) {
             // The schema does not read, or the table is not one of settings.
-            if (isDamage(e) || (e.getErrorCode() & 0xff) == SQLITE_ERROR)
+            if (isSettingsDamage(e) || (e.getErrorCode() & 0xff) == SQLITE_ERROR)
                 return rows;
         }
     }
@@ -632,7 +632,7 @@ void SettingsStoreBackend::open()
                      : QStringLiteral("settings will not be saved in this session"));
         return;
     case Outcome::Damaged: {
-        const QHash<QString, StoredValue> kept = readWhatStillReads(path);
+        const QHash<QString, StoredValue> kept = readSettingsThatStillRead(path);
         keptFromDamage = int(kept.size());
         moveAside(reason, kept);
         return;
@@ -689,13 +689,13 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason,
         closeFile();
         return Outcome::Unusable;
     } catch (const SQLite::Exception &e) {
-        *reason = isDamage(e) ? QString::fromUtf8(e.what()) : StorageFault::describe(e, path);
+        *reason = isSettingsDamage(e) ? QString::fromUtf8(e.what()) : StorageFault::describe(e, path);
         closeFile();
         // Only damage moves a file aside. An empty or absent file that fails is the
         // folder's fault.
         if (!hadContent)
             return Outcome::Unavailable;
-        if (isDamage(e))
+        if (isSettingsDamage(e))
             return Outcome::Damaged;
         // Busy, locked, read-only, a full disk, an I/O error: the file itself may be
         // sound. It is read without writing anything, and left as it is.
@@ -755,7 +755,7 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::readWithoutWriting(QString *
 {
     for (const bool immutable : {false, true}) {
         try {
-            db = openForReading(path, immutable);
+            db = openSettingsForReading(path, immutable);
             if (!db)
                 break;
             checkIntact();
@@ -770,7 +770,7 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::readWithoutWriting(QString *
         } catch (const SQLite::Exception &e) {
             *reason = QString::fromUtf8(e.what());
             closeFile();
-            if (isDamage(e))
+            if (isSettingsDamage(e))
                 return Outcome::Damaged;
         }
     }
@@ -844,7 +844,7 @@ void SettingsStoreBackend::load()
     QHash<QString, StoredValue> loaded;
     while (rows.executeStep()) {
         const QString key = QString::fromStdString(rows.getColumn(0).getString());
-        const StoredValue value = rowValue(rows.getColumn(1).getInt64(), rows.getColumn(2));
+        const StoredValue value = settingsRowValue(rows.getColumn(1).getInt64(), rows.getColumn(2));
         if (value.index() == 0)
             malformed << key; // left in the file untouched; a later write of the key replaces it
         else
@@ -853,7 +853,7 @@ void SettingsStoreBackend::load()
     if (!malformed.isEmpty())
         qCWarning(lcSettings).noquote() << QStringLiteral(
             "Settings store %1: ignored %2 malformed entries (%3); they read as absent.")
-            .arg(nativePath(path)).arg(malformed.size()).arg(someKeys(malformed));
+            .arg(nativePath(path)).arg(malformed.size()).arg(someSettingsKeys(malformed));
     for (Shard &shard : cache) {
         std::lock_guard lock(shard.mutex);
         shard.values.clear();
@@ -1076,7 +1076,7 @@ bool SettingsStoreBackend::reopenForWriting()
         prepareForWriting(checkSchema());
     } catch (const std::exception &e) {
         const auto *sqliteError = dynamic_cast<const SQLite::Exception *>(&e);
-        const bool broken = dynamic_cast<const WrongSchema *>(&e) || (sqliteError && isDamage(*sqliteError));
+        const bool broken = dynamic_cast<const WrongSchema *>(&e) || (sqliteError && isSettingsDamage(*sqliteError));
         closeFile();
         if (broken) {
             // Not written into: the next start moves it aside and keeps what reads.

@@ -195,7 +195,7 @@ TEST_F(SettingsStoreFaultsTest, DiskThatFillsDuringARunIsToldOnce)
 namespace {
 
 // Sets the value under `key` in the file directly, as another writer would.
-void writeDirectly(const QString &path, const char *key, const char *value)
+void writeSettingDirectly(const QString &path, const char *key, const char *value)
 {
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
     SQLite::Statement upsert(db, "INSERT INTO settings(key, kind, value) VALUES(?1, 4, ?2) "
@@ -207,7 +207,7 @@ void writeDirectly(const QString &path, const char *key, const char *value)
 
 // The changes a user makes while the file cannot be written: the 12-hour clock chosen,
 // a setting removed, and the week armed from memory (the re-arm asked, then done).
-void changeWhileNotSaving(SettingsStore &store)
+void changeSettingsWhileNotSaving(SettingsStore &store)
 {
     store.setString("time_format_value", "TIME_12");
     store.remove("method_calcul_used_db");
@@ -215,9 +215,9 @@ void changeWhileNotSaving(SettingsStore &store)
     store.setInt("save_alarm_state", 0);
 }
 
-// The file holds the changes of changeWhileNotSaving, the re-arm asked again, and the
+// The file holds the changes of changeSettingsWhileNotSaving, the re-arm asked again, and the
 // user's other settings as they were.
-void expectChangesSaved(const QString &path)
+void expectSettingsChangesSaved(const QString &path)
 {
     SettingsStore reader(path);
     EXPECT_EQ(reader.string("time_format_value"), "TIME_12");
@@ -230,7 +230,7 @@ void expectChangesSaved(const QString &path)
 }
 
 // The store's own timer that tries again while changes wait.
-QTimer *retryTimerOf(SettingsStore &store)
+QTimer *settingsRetryTimerOf(SettingsStore &store)
 {
     return store.findChild<QTimer *>(QStringLiteral("settings-save-retry"));
 }
@@ -267,7 +267,7 @@ TEST_F(SettingsStoreFaultsTest, ChangesKeptWhileTheFileCouldNotBeWrittenAreSaved
         printed.take();
         QSignalSpy changes(&store, &SettingsStore::saveStateChanged);
 
-        changeWhileNotSaving(store);
+        changeSettingsWhileNotSaving(store);
         store.setInt("permission_auto_refresh_home_value", 1);
         processEvents();
         EXPECT_EQ(store.saveState(), c.state);
@@ -275,7 +275,7 @@ TEST_F(SettingsStoreFaultsTest, ChangesKeptWhileTheFileCouldNotBeWrittenAreSaved
 
         // Writable again. Meanwhile another writer changed a setting this store did not.
         files.setFault(FaultyFileSystem::Fault::None);
-        writeDirectly(path, "city_country", "Leeds");
+        writeSettingDirectly(path, "city_country", "Leeds");
         store.setInt("permission_auto_refresh_home_value", 2);
         ASSERT_TRUE(processEventsUntil([&] { return store.saveState() == SaveState::Saving; }))
             << store.saveProblem().toStdString();
@@ -286,7 +286,7 @@ TEST_F(SettingsStoreFaultsTest, ChangesKeptWhileTheFileCouldNotBeWrittenAreSaved
         EXPECT_TRUE(lines.first().contains("saved again")) << lines.first().toStdString();
         EXPECT_EQ(store.intValue("save_alarm_state"), 1);
 
-        expectChangesSaved(path);
+        expectSettingsChangesSaved(path);
         SettingsStore reader(path);
         EXPECT_EQ(reader.string("city_country"), "Leeds") << "a stale value was written over the file";
         EXPECT_EQ(reader.intValue("permission_auto_refresh_home_value"), 2);
@@ -316,21 +316,21 @@ TEST_F(SettingsStoreFaultsTest, ChangesWaitingAreSavedWithinAMinuteWithoutAnothe
         PrintedLines printed;
         SettingsStore store(path);
         files.setFault(FaultyFileSystem::Fault::DiskFull);
-        changeWhileNotSaving(store);
+        changeSettingsWhileNotSaving(store);
         processEvents();
         ASSERT_EQ(store.saveState(), SaveState::DiskFull);
 
         files.setFault(FaultyFileSystem::Fault::None);
         // Nothing more is changed: the store's own timer, never more than a minute away,
         // tries again. It is run now rather than waited for.
-        QTimer *retry = retryTimerOf(store);
+        QTimer *retry = settingsRetryTimerOf(store);
         ASSERT_NE(retry, nullptr);
         ASSERT_TRUE(retry->isActive());
         EXPECT_LE(retry->interval(), 60 * 1000);
         retry->start(0);
         ASSERT_TRUE(processEventsUntil([&] { return store.saveState() == SaveState::Saving; }));
         EXPECT_FALSE(retry->isActive()) << "nothing waits any more";
-        expectChangesSaved(path);
+        expectSettingsChangesSaved(path);
     }
 }
 
@@ -495,7 +495,7 @@ TEST_F(SettingsStoreFaultsTest, RealDiskFreedAndMountMadeWritableSaveTheChanges)
         PrintedLines printed;
         SettingsStore store(path);
         ASSERT_EQ(store.saveState(), c.state) << store.saveProblem().toStdString();
-        changeWhileNotSaving(store);
+        changeSettingsWhileNotSaving(store);
         processEvents();
         EXPECT_EQ(store.saveState(), c.state);
         EXPECT_EQ(fileBytes(path), before);
@@ -512,7 +512,7 @@ TEST_F(SettingsStoreFaultsTest, RealDiskFreedAndMountMadeWritableSaveTheChanges)
         EXPECT_EQ(store.intValue("save_alarm_state"), 1);
         store.sync();
 
-        expectChangesSaved(path);
+        expectSettingsChangesSaved(path);
         SQLite::Database check(path.toStdString(), SQLite::OPEN_READONLY);
         EXPECT_EQ(check.execAndGet("PRAGMA quick_check").getString(), "ok");
     }

@@ -513,7 +513,7 @@ TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty)
 
 // The pages of the settings table's leaves in key order, each with the keys it holds
 // (rows are kept in rowid order, so the leaves in b-tree order split that order).
-QList<std::pair<int, QStringList>> tableLeaves(const QString &path)
+QList<std::pair<int, QStringList>> settingsTableLeaves(const QString &path)
 {
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
     QStringList keys;
@@ -532,7 +532,7 @@ QList<std::pair<int, QStringList>> tableLeaves(const QString &path)
     return leaves;
 }
 
-int pageOf(const QString &path, const char *name, const char *type)
+int settingsPageOf(const QString &path, const char *name, const char *type)
 {
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
     SQLite::Statement page(db, "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = ?2 ORDER BY path LIMIT 1");
@@ -549,7 +549,7 @@ TEST_F(SettingsStoreTest, DamagedFileKeepsEveryRowThatStillReads)
 {
     const QString model = tempPath("model.sqlite");
     UserSettingsFile::write(model);
-    const QList<std::pair<int, QStringList>> leaves = tableLeaves(model);
+    const QList<std::pair<int, QStringList>> leaves = settingsTableLeaves(model);
     ASSERT_GE(leaves.size(), 2) << "the user's settings fill more than one page";
     QStringList allKeys;
     for (const auto &[page, keys] : leaves)
@@ -575,8 +575,8 @@ TEST_F(SettingsStoreTest, DamagedFileKeepsEveryRowThatStillReads)
         int page;
         QStringList lost;
     };
-    const int indexPage = pageOf(model, "sqlite_autoindex_settings_1", "leaf");
-    const int rootPage = pageOf(model, "settings", "internal");
+    const int indexPage = settingsPageOf(model, "sqlite_autoindex_settings_1", "leaf");
+    const int rootPage = settingsPageOf(model, "settings", "internal");
     ASSERT_GT(indexPage, 0);
     ASSERT_GT(rootPage, 0);
     const Case cases[] = {

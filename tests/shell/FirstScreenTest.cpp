@@ -57,7 +57,7 @@ private:
 };
 
 // The user's own choices are all in `s`, as the user left them (`but` aside).
-void expectUsersChoices(const SettingsStore &s, const QString &but = QString())
+void expectUsersSettingsChoices(const SettingsStore &s, const QString &but = QString())
 {
     for (const auto &[key, value] : UserSettingsFile::usersChoices()) {
         SCOPED_TRACE(key.toStdString());
@@ -250,7 +250,7 @@ TEST_F(FirstScreenTest, UnreadableLanguageChoiceBesideTheUsersValuesTakesTheirRo
                 EXPECT_FALSE(s.boolValue("show_language_settings"));
                 EXPECT_TRUE(s.boolValue("open_app_save_prayer_times"));
                 StartupSettings::applyStartupSettings();
-                expectUsersChoices(s, QStringLiteral("first_open_app"));
+                expectUsersSettingsChoices(s, QStringLiteral("first_open_app"));
                 EXPECT_FALSE(s.contains("first_open_app")) << "nothing is written over it";
             } else {
                 EXPECT_EQ(roadAfterTenTicks(), Road::LanguageChooser);
@@ -290,9 +290,9 @@ TEST_F(FirstScreenTest, DamagedSettingsFileOfAUserKeepsTheirRoad)
         ASSERT_TRUE(s.keptFromDamagedFile().has_value());
         EXPECT_EQ(roadAfterTenTicks(), row.road);
         if (row.road == Road::MainView) {
-            expectUsersChoices(s);
+            expectUsersSettingsChoices(s);
             StartupSettings::applyStartupSettings();
-            expectUsersChoices(s);
+            expectUsersSettingsChoices(s);
             EXPECT_FALSE(s.boolValue("show_important_notice"));
         } else {
             EXPECT_EQ(*s.keptFromDamagedFile(), 0);

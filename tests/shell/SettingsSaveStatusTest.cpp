@@ -44,7 +44,7 @@ protected:
 
 // Runs the event loop until the store saves again (it tries again within a second of a
 // change) or a generous deadline passes.
-bool waitForSaving(SettingsStore &store)
+bool waitForSettingsSaving(SettingsStore &store)
 {
     QDeadlineTimer deadline(30000);
     while (store.saveState() != SettingsStore::SaveState::Saving && !deadline.hasExpired())
@@ -193,7 +193,7 @@ TEST_F(SettingsSaveStatusTest, AlertGoesWhenSavingWorksAgain)
 
     files->setFault(FaultyFileSystem::Fault::None);
     store.setInt("language_index", 2);
-    ASSERT_TRUE(waitForSaving(store));
+    ASSERT_TRUE(waitForSettingsSaving(store));
     processEvents();
     EXPECT_FALSE(vm.alertShown());
 }

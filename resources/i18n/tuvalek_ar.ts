@@ -1286,6 +1286,18 @@
         <source>SETTINGS_NOT_SAVED</source>
         <translation>تعذّرت الكتابة في ملف الإعدادات، لذا ستضيع التغييرات التي تجريها الآن عند إغلاق التطبيق.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_TITLE">
+        <source>SETTINGS_FILE_DAMAGED_TITLE</source>
+        <translation>ملف الإعدادات تالف</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT">
+        <source>SETTINGS_FILE_DAMAGED_KEPT</source>
+        <translation>تلف ملف إعداداتك. احتُفظ بالإعدادات التي ما زالت قراءتها ممكنة، وعددها %1، وقد يعود غيرها إلى قيمه الافتراضية. ونُقل الملف التالف جانبًا.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ</source>
+        <translation>تلف ملف إعداداتك ولم تمكن قراءة أي شيء منه، لذا يبدأ التطبيق من جديد. ونُقل الملف التالف جانبًا.</translation>
+    </message>
     <message id="CITIES_DATABASE_UNREADABLE">
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>تعذّرت قراءة قائمة المدن، لذا لا يمكن العثور على أي مدينة. يبقى موقعك ومواقيت صلاتك كما هي.</translation>

@@ -1282,6 +1282,18 @@
         <source>SETTINGS_NOT_SAVED</source>
         <translation>The settings file cannot be written, so changes you make now will be lost when the application closes.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_TITLE">
+        <source>SETTINGS_FILE_DAMAGED_TITLE</source>
+        <translation>Settings file damaged</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT">
+        <source>SETTINGS_FILE_DAMAGED_KEPT</source>
+        <translation>Your settings file was damaged. The settings that could still be read were kept (%1 in all); some others may be back at their defaults. The damaged file was set aside.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ</source>
+        <translation>Your settings file was damaged and nothing could be read from it, so the application starts afresh. The damaged file was set aside.</translation>
+    </message>
     <message id="CITIES_DATABASE_UNREADABLE">
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>The list of cities cannot be read, so no city can be found. Your place and prayer times stay as they are.</translation>

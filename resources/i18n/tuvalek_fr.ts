@@ -1282,6 +1282,18 @@
         <source>SETTINGS_NOT_SAVED</source>
         <translation>Le fichier des réglages ne peut pas être écrit : les modifications faites maintenant seront perdues à la fermeture de l’application.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_TITLE">
+        <source>SETTINGS_FILE_DAMAGED_TITLE</source>
+        <translation>Fichier des réglages endommagé</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT">
+        <source>SETTINGS_FILE_DAMAGED_KEPT</source>
+        <translation>Votre fichier des réglages était endommagé. Les réglages encore lisibles ont été conservés (%1 au total) ; d’autres sont peut-être revenus à leur valeur par défaut. Le fichier endommagé a été mis de côté.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ</source>
+        <translation>Votre fichier des réglages était endommagé et rien n’a pu en être lu : l’application repart de zéro. Le fichier endommagé a été mis de côté.</translation>
+    </message>
     <message id="CITIES_DATABASE_UNREADABLE">
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>La liste des villes est illisible : aucune ville ne peut être trouvée. Votre lieu et vos heures de prière restent inchangés.</translation>

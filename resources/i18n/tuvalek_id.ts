@@ -1281,6 +1281,18 @@
         <source>SETTINGS_NOT_SAVED</source>
         <translation>Berkas pengaturan tidak dapat ditulis, sehingga perubahan yang Anda buat sekarang akan hilang saat aplikasi ditutup.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_TITLE">
+        <source>SETTINGS_FILE_DAMAGED_TITLE</source>
+        <translation>Berkas pengaturan rusak</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT">
+        <source>SETTINGS_FILE_DAMAGED_KEPT</source>
+        <translation>Berkas pengaturan Anda rusak. Pengaturan yang masih dapat dibaca tetap dipertahankan (semuanya %1); sebagian lainnya mungkin kembali ke nilai bawaan. Berkas yang rusak telah disisihkan.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ</source>
+        <translation>Berkas pengaturan Anda rusak dan tidak ada yang dapat dibaca darinya, sehingga aplikasi dimulai dari awal. Berkas yang rusak telah disisihkan.</translation>
+    </message>
     <message id="CITIES_DATABASE_UNREADABLE">
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>Daftar kota tidak dapat dibaca, sehingga tidak ada kota yang dapat ditemukan. Lokasi dan waktu salat Anda tetap seperti semula.</translation>

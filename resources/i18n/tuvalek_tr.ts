@@ -1281,6 +1281,18 @@
         <source>SETTINGS_NOT_SAVED</source>
         <translation>Ayar dosyasına yazılamıyor; şimdi yaptığınız değişiklikler uygulama kapanınca kaybolacak.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_TITLE">
+        <source>SETTINGS_FILE_DAMAGED_TITLE</source>
+        <translation>Ayar dosyası bozuk</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT">
+        <source>SETTINGS_FILE_DAMAGED_KEPT</source>
+        <translation>Ayar dosyanız bozulmuştu. Hâlâ okunabilen ayarlar korundu (toplam %1); diğerleri varsayılan değerlerine dönmüş olabilir. Bozuk dosya bir kenara ayrıldı.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ</source>
+        <translation>Ayar dosyanız bozulmuştu ve içinden hiçbir şey okunamadı; bu yüzden uygulama baştan başlıyor. Bozuk dosya bir kenara ayrıldı.</translation>
+    </message>
     <message id="CITIES_DATABASE_UNREADABLE">
         <source>CITIES_DATABASE_UNREADABLE</source>
         <translation>Şehir listesi okunamıyor, bu yüzden hiçbir şehir bulunamaz. Konumunuz ve namaz vakitleriniz olduğu gibi kalır.</translation>

@@ -172,6 +172,11 @@ bool StartupSettings::holdsUserSettings(const SettingsStore &store)
     return false;
 }
 
+bool StartupSettings::languageChosen(const SettingsStore &store)
+{
+    return store.boolValue(Keys::FirstOpenApp.key) || holdsUserSettings(store);
+}
+
 StartupSettings::FirstOpen StartupSettings::firstOpenState(const SettingsStore &store)
 {
     // Absent also stands for a value the store could not read (one of another kind in

@@ -58,6 +58,14 @@ public:
     enum class FirstOpen { DefaultsNotWritten, DefaultsWritten, Unknown };
     static FirstOpen firstOpenState(const SettingsStore &store);
 
+    // Whether the language was chosen: "first_open_app" true, which the language chooser
+    // writes. As with "first_open", absent also stands for a value the store could not
+    // read (text or a blob under the Boolean kind, an unknown kind), so a "first_open_app"
+    // that does not read true is taken as chosen in a store holding settings of the
+    // user's (holdsUserSettings): an existing user never goes through the first launch
+    // again. Beside none it is a first launch.
+    static bool languageChosen(const SettingsStore &store);
+
     // Whether the store holds settings of the user's that the first-open defaults would
     // overwrite: a key of the defaults holding another value, or another kind, than the
     // defaults give it (a place mode "Manually", the pin, a recent index, the notice

@@ -2,11 +2,13 @@
 #include "platform/SettingsStore_p.h"
 
 #include "platform/LogCategories.h"
+#include "platform/SettingsKeys.h"
 #include "platform/StorageFault.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -20,6 +22,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -214,12 +217,39 @@ using namespace settings_detail;
 // microseconds instead of an fsync. The log is flushed to the disk by a checkpoint at
 // most kSyncDelayMs after a write (on the store's thread, when its event loop runs) and
 // when the store closes, which bounds what a power cut can take back.
+//
+// Changes the file does not take (a full disk, a read-only folder) stay in the mirror
+// and are listed in `unsaved`. The store tries the file again when a change comes (at
+// most once each kRetryGapMs), every kRetryIntervalMs while changes wait, and when it
+// closes; then it writes exactly those keys, so what another writer put in the file
+// meanwhile under other keys stays.
 class SettingsStoreBackend
 {
 public:
     static constexpr int kSyncDelayMs = 2000;
+    static constexpr qint64 kRetryGapMs = 1000;
+    static constexpr int kRetryIntervalMs = 60 * 1000;
 
-    SettingsStoreBackend(SettingsStore *q, const QString &path) : q(q), path(path) { open(); }
+    SettingsStoreBackend(SettingsStore *q, const QString &path) : q(q), path(path)
+    {
+        retryTimer = new QTimer(q);
+        retryTimer->setObjectName(QStringLiteral("settings-save-retry"));
+        retryTimer->setSingleShot(true);
+        retryTimer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(retryTimer, &QTimer::timeout, retryTimer, [this] { retryFromTimer(); });
+        open();
+    }
+
+    ~SettingsStoreBackend()
+    {
+        {
+            // The application closes: a last try for what waits.
+            std::lock_guard writing(writeMutex);
+            if (!unsaved.isEmpty() && canTryAgain())
+                saveAgain();
+        }
+        delete retryTimer;
+    }
 
     StoredValue read(const QString &key) const
     {
@@ -234,14 +264,16 @@ public:
         std::lock_guard writing(writeMutex);
         if (sameValue(read(key), value))
             return;
-        persist(key, value);
-        {
-            Shard &shard = shardOf(key);
-            std::lock_guard lock(shard.mutex);
-            if (value.index() == 0)
-                shard.values.remove(key);
-            else
-                shard.values.insert(key, value);
+        const bool written = db && writeRow(key, value);
+        setMirror(key, value);
+        if (written) {
+            unsaved.remove(key);
+            // The file takes writes again: what waited goes with this one.
+            if (!unsaved.isEmpty() || saveState() != SettingsStore::SaveState::Saving)
+                writeUnsaved(true);
+        } else if (!path.isEmpty()) {
+            unsaved.insert(key);
+            saveAgainSoon();
         }
         scheduleSync();
         // Queued even on the store's own thread: observers run after the writer returns.
@@ -280,6 +312,8 @@ public:
 
     SettingsStore *const q;
     const QString path;
+    // Set once while opening.
+    std::optional<int> keptFromDamage;
 
 private:
     // One flush per kSyncDelayMs at most, however many writes come in between.
@@ -293,20 +327,44 @@ private:
             Qt::QueuedConnection);
     }
 
-    enum class Outcome { Opened, OpenedReadOnly, Unusable, Unavailable };
+    // Damaged: the file is broken (not a database, a failed check), and what still reads
+    // of it is kept. Unusable: it holds something else, or a log without its database.
+    enum class Outcome { Opened, OpenedReadOnly, Damaged, Unusable, Unavailable };
+    // Whether a file that refused writes is opened again to try: the one read at open,
+    // one that was absent or empty at open (while it still is), or none.
+    enum class Reopen { Never, ReadFile, NewFile };
 
     void open();
     Outcome openFile(QString *reason, SettingsStore::SaveState *cause = nullptr);
     Outcome readWithoutWriting(QString *reason);
+    void closeFile();
+    // Throws SQLITE_CORRUPT when the structural check finds damage.
+    void checkIntact();
+    // Log mode, the table when missing and the statements: the file is ready for writes.
+    void prepareForWriting(bool needsTable);
     SettingsStore::SaveState stateOf(const SQLite::Exception &e) const;
     // Records the state; true when it changed (the caller then prints its one line).
     bool noteState(SettingsStore::SaveState newState, const QString &why);
     bool checkSchema();
     void load();
-    void moveAside(const QString &reason);
-    void persist(const QString &key, const StoredValue &value);
+    void moveAside(const QString &reason, const QHash<QString, StoredValue> &kept);
+    void setMirror(const QString &key, const StoredValue &value);
     // One row written; false (and the state noted) when the file refused it.
     bool writeRow(const QString &key, const StoredValue &value);
+    void runWrite(const QString &key, const StoredValue &value);
+    // Notes why the file refused a write, with one line when saving stops.
+    void refused(const std::exception &e, const QString &what);
+
+    bool canTryAgain() const { return db || reopen != Reopen::Never; }
+    void saveAgainSoon();
+    void retryFromTimer();
+    void armRetry(int delayMs);
+    // Opens the file again if needed and writes what waits; true when all of it is saved.
+    bool saveAgain();
+    bool reopenForWriting();
+    // Writes every key in `unsaved` in one transaction. With `rearm`, a re-arm of the week
+    // asked while it waited is asked again once it is saved.
+    bool writeUnsaved(bool rearm);
 
     std::unique_ptr<SQLite::Database> db;
     std::unique_ptr<SQLite::Statement> upsert;
@@ -319,8 +377,11 @@ private:
     std::mutex writeMutex;
     std::atomic<bool> syncPending{false};
     std::atomic<int> state{int(SettingsStore::SaveState::Saving)};
-    // Keys changed while the file refused writes (guarded by writeMutex).
+    // Keys changed in memory that the file does not hold yet (guarded by writeMutex).
     QSet<QString> unsaved;
+    Reopen reopen = Reopen::Never;  // guarded by writeMutex
+    QElapsedTimer lastTry;          // guarded by writeMutex
+    QTimer *retryTimer = nullptr;   // on the store's thread
     mutable std::mutex stateMutex;
     QString problem;
     struct Shard
@@ -347,6 +408,194 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+bool isSettingsDamage(const SQLite::Exception &e)
+{
+    const int code = e.getErrorCode() & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// The value a row stands for, as the store reads it: none when its kind and value do
+// not agree (such a row reads as absent).
+StoredValue settingsRowValue(qint64 kind, const SQLite::Column &valueColumn)
+{
+    const int type = valueColumn.getType();
+    switch (kind) {
+    case 1:
+        if (type == SQLITE_INTEGER)
+            return valueColumn.getInt64() != 0;
+        break;
+    case 2:
+        if (type == SQLITE_INTEGER)
+            return qint64(valueColumn.getInt64());
+        break;
+    case 3:
+        // SQLite keeps NaN as NULL.
+        if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+            return valueColumn.getDouble();
+        if (type == SQLITE_NULL)
+            return std::numeric_limits<double>::quiet_NaN();
+        break;
+    case 4:
+        if (type == SQLITE_TEXT)
+            return QString::fromStdString(valueColumn.getString());
+        break;
+    default:
+        break;
+    }
+    return StoredValue();
+}
+
+// The keys of a line: the first few, then how many more.
+QString someSettingsKeys(const QStringList &keys)
+{
+    constexpr int kNamed = 5;
+    QStringList named;
+    for (const QString &key : keys.mid(0, kNamed))
+        named << QLatin1Char('"') + key + QLatin1Char('"');
+    QString text = named.join(QLatin1String(", "));
+    if (keys.size() > kNamed)
+        text += QStringLiteral(" and %1 more").arg(keys.size() - kNamed);
+    return text;
+}
+
+// Where a row by row reading of the damaged table stands at a rowid.
+enum class SettingsReach { Row, End, Damage };
+
+// What seeking the first row at or after `rowid` finds: a row (its rowid in `found`),
+// the end of the table, or a page that cannot be read on the way.
+SettingsReach settingsReachFrom(SQLite::Statement &probe, qint64 rowid, qint64 *found)
+{
+    // A reset returns the error of the step before; it is not this seek's.
+    probe.tryReset();
+    try {
+        probe.bind(1, static_cast<int64_t>(rowid));
+        const bool row = probe.executeStep();
+        if (row)
+            *found = probe.getColumn(0).getInt64();
+        return row ? SettingsReach::Row : SettingsReach::End;
+    } catch (const SQLite::Exception &) {
+        return SettingsReach::Damage;
+    }
+}
+
+// Every row of the settings table that still reads, in rowid order: a scan that, where a
+// page cannot be read, seeks further on (doubling the step, then halving back to the
+// first rowid that reads again) and goes on from there. Only the rows on broken pages,
+// or below a broken inner page, are lost. Rows whose kind and value disagree are left
+// out, as the store leaves them at every open.
+void readSettingsRowsPastDamage(SQLite::Database &db, QHash<QString, StoredValue> &rows)
+{
+    SQLite::Statement scan(db, "SELECT rowid, key, kind, value FROM settings WHERE rowid >= ?1 ORDER BY rowid");
+    SQLite::Statement probe(db, "SELECT rowid FROM settings WHERE rowid >= ?1 ORDER BY rowid LIMIT 1");
+    constexpr qint64 kLast = std::numeric_limits<qint64>::max();
+    // The store never sets a rowid: SQLite's own start at 1.
+    qint64 next = std::numeric_limits<qint64>::min();
+    for (int rounds = 0; rounds < 10000; ++rounds) {
+        bool whole = false;
+        scan.tryReset();
+        try {
+            scan.bind(1, static_cast<int64_t>(next));
+            whole = true;
+            while (scan.executeStep()) {
+                const qint64 rowid = scan.getColumn(0).getInt64();
+                if (rowid < next) {
+                    // Out of order: a page that parses but is not what it says.
+                    whole = false;
+                    break;
+                }
+                const SQLite::Column key = scan.getColumn(1);
+                const StoredValue value = settingsRowValue(scan.getColumn(2).getInt64(), scan.getColumn(3));
+                if (key.getType() == SQLITE_TEXT && value.index() != 0)
+                    rows.insert(QString::fromStdString(key.getString()), value);
+                if (rowid == kLast)
+                    return;
+                next = rowid + 1;
+            }
+        } catch (const SQLite::Exception &) {
+            whole = false;
+        }
+        if (whole)
+            return;
+        next = std::max<qint64>(next, 1);
+        qint64 found = 0;
+        switch (settingsReachFrom(probe, next, &found)) {
+        case SettingsReach::End:
+            return;
+        case SettingsReach::Row:
+            // That row's own parts (a long value's overflow page) do not read: skip it.
+            if (found == kLast)
+                return;
+            next = std::max(next, found + 1);
+            continue;
+        case SettingsReach::Damage:
+            break;
+        }
+        // Seeking at `next` meets damage: find how far it reaches.
+        qint64 unreadable = next;
+        std::optional<qint64> readable;
+        for (qint64 step = 1; step <= kLast - next; step *= 2) {
+            if (settingsReachFrom(probe, next + step, &found) != SettingsReach::Damage) {
+                readable = next + step;
+                break;
+            }
+            unreadable = next + step;
+            if (step > kLast / 2)
+                break;
+        }
+        if (!readable)
+            return;
+        qint64 low = unreadable;
+        qint64 high = *readable;
+        while (high - low > 1) {
+            const qint64 middle = low + (high - low) / 2;
+            if (settingsReachFrom(probe, middle, &found) == SettingsReach::Damage)
+                low = middle;
+            else
+                high = middle;
+        }
+        next = high;
+    }
+}
+
+// The file opened for reading only. As immutable it needs no shared index of its log
+// (none can be made in a read-only folder or on a full disk), which is only sound while
+// no log holds later commits: none then.
+std::unique_ptr<SQLite::Database> openSettingsForReading(const QString &path, bool immutable)
+{
+    if (immutable && QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+        return nullptr;
+    const std::string name = immutable
+        ? (QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+           + QStringLiteral("?immutable=1")).toStdString()
+        : path.toStdString();
+    auto db = std::make_unique<SQLite::Database>(name, SQLite::OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0));
+    db->exec("PRAGMA busy_timeout = 5000");
+    return db;
+}
+
+// What still reads of a damaged store file, opened for reading only so that it stays as
+// it is.
+QHash<QString, StoredValue> readSettingsThatStillRead(const QString &path)
+{
+    QHash<QString, StoredValue> rows;
+    if (QFileInfo(path).size() <= 0)
+        return rows;
+    for (const bool immutable : {false, true}) {
+        try {
+            const std::unique_ptr<SQLite::Database> db = openSettingsForReading(path, immutable);
+            if (!db)
+                break;
+            readSettingsRowsPastDamage(*db, rows);
+            return rows;
+        } catch (const SQLite::Exception &e) {
+            // The schema does not read, or the table is not one of settings.
+            if (isSettingsDamage(e) || (e.getErrorCode() & 0xff) == SQLITE_ERROR)
+                return rows;
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 void SettingsStoreBackend::open()
@@ -354,26 +603,43 @@ void SettingsStoreBackend::open()
     if (path.isEmpty())
         return;
 
+    const bool hadContent = QFileInfo(path).size() > 0;
     QString reason;
     SettingsStore::SaveState cause = SettingsStore::SaveState::NotSaving;
+    lastTry.start();
     switch (openFile(&reason, &cause)) {
     case Outcome::Opened:
         return;
     case Outcome::OpenedReadOnly:
+        reopen = Reopen::ReadFile;
         noteState(cause, reason);
         qCWarning(lcSettings).noquote() << QStringLiteral(
-            "Settings store %1 cannot be written (%2); the stored settings are used and changes "
-            "will not be saved in this session.")
+            "Settings store %1 cannot be written (%2); the stored settings are used, and changes are kept "
+            "in memory and saved once it can be written.")
             .arg(nativePath(path), reason);
         return;
     case Outcome::Unavailable:
+        // A file that was there but could not be read is not written over with this
+        // session's settings, which began without it.
+        if (!hadContent && QFileInfo(path + QStringLiteral("-wal")).size() <= 0)
+            reopen = Reopen::NewFile;
         noteState(SettingsStore::SaveState::NotSaving, reason);
         qCWarning(lcSettings).noquote() << QStringLiteral(
-            "Settings store %1 cannot be opened (%2); settings will not be saved in this session.")
-            .arg(nativePath(path), reason);
+            "Settings store %1 cannot be opened (%2); %3.")
+            .arg(nativePath(path), reason,
+                 reopen == Reopen::NewFile
+                     ? QStringLiteral("settings are kept in memory and saved once it can be made")
+                     : QStringLiteral("settings will not be saved in this session"));
         return;
+    case Outcome::Damaged: {
+        const QHash<QString, StoredValue> kept = readSettingsThatStillRead(path);
+        keptFromDamage = int(kept.size());
+        moveAside(reason, kept);
+        return;
+    }
     case Outcome::Unusable:
-        moveAside(reason);
+        keptFromDamage = 0;
+        moveAside(reason, {});
         return;
     }
 }
@@ -390,11 +656,6 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason,
         return Outcome::Unusable;
     }
 
-    const auto close = [this] {
-        upsert.reset();
-        erase.reset();
-        db.reset();
-    };
     try {
         db = std::make_unique<SQLite::Database>(path.toStdString(),
                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -405,17 +666,8 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason,
         db->exec("PRAGMA busy_timeout = 5000");
 
         // Read-only checks first, so a file that turns out not to be ours is left exactly
-        // as it was found. The store is small: a full structural check is cheap and
-        // catches damage before any setting is read from a broken page.
-        {
-            // Finalised before the connection may be closed below.
-            SQLite::Statement check(*db, "PRAGMA quick_check");
-            while (check.executeStep()) {
-                const std::string row = check.getColumn(0).getString();
-                if (row != "ok")
-                    throw SQLite::Exception("damaged database: " + row, SQLITE_CORRUPT);
-            }
-        }
+        // as it was found.
+        checkIntact();
         const bool needsTable = checkSchema();
 
         if (sqlite3_db_readonly(db->getHandle(), "main") == 1) {
@@ -423,42 +675,28 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason,
             // mount): the settings are good, only changes cannot be kept.
             if (!needsTable)
                 load();
-            close();
-            *reason = QStringLiteral("the file is read-only");
+            closeFile();
+            *reason = StorageFault::readOnlyFile(path);
             if (cause)
                 *cause = SettingsStore::SaveState::ReadOnly;
             return Outcome::OpenedReadOnly;
         }
-        const std::string mode = db->execAndGet("PRAGMA journal_mode = WAL").getString();
-        if (QString::fromStdString(mode).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-            throw SQLite::Exception("the file does not accept a write-ahead log", SQLITE_CANTOPEN);
-        // Durable against an application crash at commit; flushed to the disk by sync().
-        db->exec("PRAGMA synchronous = NORMAL");
-        if (needsTable)
-            db->exec("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, "
-                     "kind INTEGER NOT NULL, value)");
-        upsert = std::make_unique<SQLite::Statement>(
-            *db, "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
-                 "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-        erase = std::make_unique<SQLite::Statement>(*db, "DELETE FROM settings WHERE key = ?1");
+        prepareForWriting(needsTable);
         load();
-        sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return Outcome::Opened;
     } catch (const WrongSchema &e) {
         *reason = QString::fromUtf8(e.what());
-        close();
+        closeFile();
         return Outcome::Unusable;
     } catch (const SQLite::Exception &e) {
-        const int code = e.getErrorCode() & 0xff;
-        *reason = code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? QString::fromUtf8(e.what())
-                                                                   : StorageFault::describe(e, path);
-        close();
+        *reason = isSettingsDamage(e) ? QString::fromUtf8(e.what()) : StorageFault::describe(e, path);
+        closeFile();
         // Only damage moves a file aside. An empty or absent file that fails is the
         // folder's fault.
         if (!hadContent)
             return Outcome::Unavailable;
-        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
-            return Outcome::Unusable;
+        if (isSettingsDamage(e))
+            return Outcome::Damaged;
         // Busy, locked, read-only, a full disk, an I/O error: the file itself may be
         // sound. It is read without writing anything, and left as it is.
         if (cause)
@@ -470,51 +708,70 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason,
         return read;
     } catch (const std::exception &e) {
         *reason = QString::fromUtf8(e.what());
-        close();
+        closeFile();
         return Outcome::Unavailable;
     }
 }
 
+void SettingsStoreBackend::closeFile()
+{
+    upsert.reset();
+    erase.reset();
+    db.reset();
+}
+
+void SettingsStoreBackend::checkIntact()
+{
+    // The store is small: a full structural check is cheap and catches damage before
+    // any setting is read from a broken page. Finalised before the connection may close.
+    SQLite::Statement check(*db, "PRAGMA quick_check");
+    while (check.executeStep()) {
+        const std::string row = check.getColumn(0).getString();
+        if (row != "ok")
+            throw SQLite::Exception("damaged database: " + row, SQLITE_CORRUPT);
+    }
+}
+
+void SettingsStoreBackend::prepareForWriting(bool needsTable)
+{
+    const std::string mode = db->execAndGet("PRAGMA journal_mode = WAL").getString();
+    if (QString::fromStdString(mode).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        throw SQLite::Exception("the file does not accept a write-ahead log", SQLITE_CANTOPEN);
+    // Durable against an application crash at commit; flushed to the disk by sync().
+    db->exec("PRAGMA synchronous = NORMAL");
+    if (needsTable)
+        db->exec("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, "
+                 "kind INTEGER NOT NULL, value)");
+    upsert = std::make_unique<SQLite::Statement>(
+        *db, "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+             "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+    erase = std::make_unique<SQLite::Statement>(*db, "DELETE FROM settings WHERE key = ?1");
+    sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
 // Opens the file read-only and loads its settings. When SQLite cannot make the shared
-// index of the log (a read-only folder, a full disk), the file is read as immutable,
-// which needs no index; that is only sound while no log holds later commits.
+// index of the log (a read-only folder, a full disk), the file is read as immutable.
 SettingsStoreBackend::Outcome SettingsStoreBackend::readWithoutWriting(QString *reason)
 {
     for (const bool immutable : {false, true}) {
-        if (immutable && QFileInfo(path + QStringLiteral("-wal")).size() > 0)
-            break;
         try {
-            const std::string name = immutable
-                ? (QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
-                   + QStringLiteral("?immutable=1")).toStdString()
-                : path.toStdString();
-            db = std::make_unique<SQLite::Database>(
-                name, SQLite::OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0));
-            db->exec("PRAGMA busy_timeout = 5000");
-            {
-                SQLite::Statement check(*db, "PRAGMA quick_check");
-                while (check.executeStep()) {
-                    const std::string row = check.getColumn(0).getString();
-                    if (row != "ok")
-                        throw SQLite::Exception("damaged database: " + row, SQLITE_CORRUPT);
-                }
-            }
+            db = openSettingsForReading(path, immutable);
+            if (!db)
+                break;
+            checkIntact();
             if (!checkSchema())
                 load();
-            upsert.reset();
-            erase.reset();
-            db.reset();
+            closeFile();
             return Outcome::OpenedReadOnly;
         } catch (const WrongSchema &e) {
             *reason = QString::fromUtf8(e.what());
-            db.reset();
+            closeFile();
             return Outcome::Unusable;
         } catch (const SQLite::Exception &e) {
             *reason = QString::fromUtf8(e.what());
-            db.reset();
-            const int code = e.getErrorCode() & 0xff;
-            if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
-                return Outcome::Unusable;
+            closeFile();
+            if (isSettingsDamage(e))
+                return Outcome::Damaged;
         }
     }
     return Outcome::Unavailable;
@@ -583,59 +840,50 @@ bool SettingsStoreBackend::checkSchema()
 void SettingsStoreBackend::load()
 {
     SQLite::Statement rows(*db, "SELECT key, kind, value FROM settings");
-    int skipped = 0;
+    QStringList malformed;
     QHash<QString, StoredValue> loaded;
     while (rows.executeStep()) {
-        const SQLite::Column keyColumn = rows.getColumn(0);
-        const SQLite::Column valueColumn = rows.getColumn(2);
-        const int type = valueColumn.getType();
-        const QString key = QString::fromStdString(keyColumn.getString());
-        StoredValue value;
-        switch (rows.getColumn(1).getInt64()) {
-        case 1:
-            if (type == SQLITE_INTEGER)
-                value = valueColumn.getInt64() != 0;
-            break;
-        case 2:
-            if (type == SQLITE_INTEGER)
-                value = qint64(valueColumn.getInt64());
-            break;
-        case 3:
-            // SQLite keeps NaN as NULL.
-            if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
-                value = valueColumn.getDouble();
-            else if (type == SQLITE_NULL)
-                value = std::numeric_limits<double>::quiet_NaN();
-            break;
-        case 4:
-            if (type == SQLITE_TEXT)
-                value = QString::fromStdString(valueColumn.getString());
-            break;
-        default:
-            break;
-        }
+        const QString key = QString::fromStdString(rows.getColumn(0).getString());
+        const StoredValue value = settingsRowValue(rows.getColumn(1).getInt64(), rows.getColumn(2));
         if (value.index() == 0)
-            ++skipped; // left in the file untouched; a later write of the key replaces it
+            malformed << key; // left in the file untouched; a later write of the key replaces it
         else
             loaded.insert(key, value);
     }
-    if (skipped > 0)
+    if (!malformed.isEmpty())
         qCWarning(lcSettings).noquote() << QStringLiteral(
-            "Settings store %1: ignored %2 malformed entries; they read as absent.")
-            .arg(nativePath(path)).arg(skipped);
+            "Settings store %1: ignored %2 malformed entries (%3); they read as absent.")
+            .arg(nativePath(path)).arg(malformed.size()).arg(someSettingsKeys(malformed));
     for (Shard &shard : cache) {
         std::lock_guard lock(shard.mutex);
         shard.values.clear();
     }
-    for (auto it = loaded.cbegin(); it != loaded.cend(); ++it) {
-        Shard &shard = shardOf(it.key());
-        std::lock_guard lock(shard.mutex);
-        shard.values.insert(it.key(), it.value());
-    }
+    for (auto it = loaded.cbegin(); it != loaded.cend(); ++it)
+        setMirror(it.key(), it.value());
 }
 
-void SettingsStoreBackend::moveAside(const QString &reason)
+void SettingsStoreBackend::setMirror(const QString &key, const StoredValue &value)
 {
+    Shard &shard = shardOf(key);
+    std::lock_guard lock(shard.mutex);
+    if (value.index() == 0)
+        shard.values.remove(key);
+    else
+        shard.values.insert(key, value);
+}
+
+void SettingsStoreBackend::moveAside(const QString &reason, const QHash<QString, StoredValue> &kept)
+{
+    // What still read of the file serves this session whatever follows, and goes into
+    // the new file with the first write that file takes.
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        setMirror(it.key(), it.value());
+        unsaved.insert(it.key());
+    }
+    const QString keptWords = kept.isEmpty()
+        ? QStringLiteral("nothing could be read from it")
+        : QStringLiteral("the %1 settings that could still be read are kept").arg(kept.size());
+
     // The log and index belong to the broken file; they travel with it, under names
     // that keep the three together, so it can be examined as it was.
     const QStringList suffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
@@ -663,94 +911,221 @@ void SettingsStoreBackend::moveAside(const QString &reason)
             break;
     }
     if (!movedAny) {
+        // Never written into: the next start finds it as it is.
         noteState(SettingsStore::SaveState::NotSaving, reason);
         qCWarning(lcSettings).noquote() << QStringLiteral(
-            "Settings store %1 is unusable (%2) and cannot be moved aside; it is left as it is "
+            "Settings store %1 is unusable (%2) and cannot be moved aside; it is left as it is (%3), "
             "and settings will not be saved in this session.")
-            .arg(nativePath(path), reason);
+            .arg(nativePath(path), reason, keptWords);
         return;
     }
 
     QString retryReason;
     if (openFile(&retryReason) == Outcome::Opened) {
+        // openFile() read the new, empty file into the mirror.
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+            setMirror(it.key(), it.value());
+        if (!unsaved.isEmpty())
+            writeUnsaved(false);
         qCWarning(lcSettings).noquote() << QStringLiteral(
-            "Settings store %1 is unusable (%2); moved it to %3 and started with empty settings.")
-            .arg(nativePath(path), reason, nativePath(target));
+            "Settings store %1 is unusable (%2); moved it to %3 and %4.")
+            .arg(nativePath(path), reason, nativePath(target),
+                 kept.isEmpty() ? QStringLiteral("started with empty settings, as nothing could be read from it")
+                                : QStringLiteral("kept the %1 settings that could still be read").arg(kept.size()));
     } else {
+        reopen = Reopen::NewFile;
         noteState(SettingsStore::SaveState::NotSaving, retryReason);
         qCWarning(lcSettings).noquote() << QStringLiteral(
-            "Settings store %1 is unusable (%2); moved it to %3, but a new store cannot be "
-            "created (%4); settings will not be saved in this session.")
-            .arg(nativePath(path), reason, nativePath(target), retryReason);
+            "Settings store %1 is unusable (%2); moved it to %3 (%4), but a new store cannot be "
+            "created (%5); settings are kept in memory and saved once it can be made.")
+            .arg(nativePath(path), reason, nativePath(target), keptWords, retryReason);
     }
-}
-
-void SettingsStoreBackend::persist(const QString &key, const StoredValue &value)
-{
-    if (!db)
-        return;
-    if (!writeRow(key, value)) {
-        unsaved.insert(key);
-        return;
-    }
-    unsaved.remove(key);
-    if (saveState() == SettingsStore::SaveState::Saving)
-        return;
-    // Saving works again: what changed meanwhile (kept in the mirror) is written now, so
-    // the next start finds it.
-    const QSet<QString> pending = std::exchange(unsaved, {});
-    for (const QString &k : pending) {
-        if (!writeRow(k, read(k)))
-            unsaved.insert(k);
-    }
-    if (unsaved.isEmpty() && noteState(SettingsStore::SaveState::Saving, {}))
-        qCWarning(lcSettings).noquote() << QStringLiteral("Settings store %1: changes are saved again.").arg(nativePath(path));
 }
 
 bool SettingsStoreBackend::writeRow(const QString &key, const StoredValue &value)
 {
     try {
-        const std::string k = key.toStdString();
-        if (value.index() == 0) {
-            erase->bind(1, k);
-            erase->exec();
-            erase->reset();
-            erase->clearBindings();
-            return true;
-        }
-        upsert->bind(1, k);
-        upsert->bind(2, int(value.index()));
-        switch (value.index()) {
-        case 1: upsert->bind(3, std::get<bool>(value) ? 1 : 0); break;
-        case 2: upsert->bind(3, static_cast<int64_t>(std::get<qint64>(value))); break;
-        case 3: upsert->bind(3, std::get<double>(value)); break;
-        case 4: upsert->bind(3, std::get<QString>(value).toStdString()); break;
-        }
-        upsert->exec();
-        upsert->reset();
-        upsert->clearBindings();
+        runWrite(key, value);
         return true;
     } catch (const std::exception &e) {
-        // The value stays in memory. One line when saving stops (not one per write while
-        // the disk stays full); the screen says it through saveState().
-        const QString why = StorageFault::describe(e, path);
+        refused(e, QStringLiteral("\"%1\"").arg(key));
+        return false;
+    }
+}
+
+void SettingsStoreBackend::runWrite(const QString &key, const StoredValue &value)
+{
+    const std::string k = key.toStdString();
+    if (value.index() == 0) {
+        erase->bind(1, k);
+        erase->exec();
+        erase->reset();
+        erase->clearBindings();
+        return;
+    }
+    upsert->bind(1, k);
+    upsert->bind(2, int(value.index()));
+    switch (value.index()) {
+    case 1: upsert->bind(3, std::get<bool>(value) ? 1 : 0); break;
+    case 2: upsert->bind(3, static_cast<int64_t>(std::get<qint64>(value))); break;
+    case 3: upsert->bind(3, std::get<double>(value)); break;
+    case 4: upsert->bind(3, std::get<QString>(value).toStdString()); break;
+    }
+    upsert->exec();
+    upsert->reset();
+    upsert->clearBindings();
+}
+
+void SettingsStoreBackend::refused(const std::exception &e, const QString &what)
+{
+    // The values stay in memory. One line when saving stops (not one per write while
+    // the disk stays full); the screen says it through saveState().
+    const QString why = StorageFault::describe(e, path);
+    const auto *sqliteError = dynamic_cast<const SQLite::Exception *>(&e);
+    const SettingsStore::SaveState newState =
+        sqliteError ? stateOf(*sqliteError) : SettingsStore::SaveState::NotSaving;
+    if (noteState(newState, why))
+        qCWarning(lcSettings).noquote() << QStringLiteral(
+            "Settings store %1: cannot save %2 (%3); changes are kept in memory and saved "
+            "once writing works again.")
+            .arg(nativePath(path), what, why);
+    try {
+        upsert->reset();
+        upsert->clearBindings();
+        erase->reset();
+        erase->clearBindings();
+    } catch (const std::exception &) {
+    }
+}
+
+// Called with writeMutex held, after a change the file did not take.
+void SettingsStoreBackend::saveAgainSoon()
+{
+    if (db) {
+        // Each change tries the open file again; the timer covers a pause in changes.
+        armRetry(kRetryIntervalMs);
+        return;
+    }
+    if (reopen == Reopen::Never)
+        return;
+    const qint64 since = lastTry.isValid() ? lastTry.elapsed() : kRetryGapMs;
+    if (since < kRetryGapMs)
+        armRetry(int(kRetryGapMs - since));
+    else if (!saveAgain())
+        armRetry(kRetryIntervalMs);
+}
+
+void SettingsStoreBackend::retryFromTimer()
+{
+    std::lock_guard writing(writeMutex);
+    if (unsaved.isEmpty() || !canTryAgain())
+        return;
+    if (!saveAgain() && canTryAgain())
+        armRetry(kRetryIntervalMs);
+}
+
+// From any thread: the timer is started on the store's, and an earlier try is never
+// put off by a later request.
+void SettingsStoreBackend::armRetry(int delayMs)
+{
+    QMetaObject::invokeMethod(
+        retryTimer,
+        [timer = retryTimer, delayMs] {
+            if (!timer->isActive() || timer->remainingTime() > delayMs)
+                timer->start(delayMs);
+        },
+        Qt::QueuedConnection);
+}
+
+bool SettingsStoreBackend::saveAgain()
+{
+    lastTry.start();
+    if (!db && !reopenForWriting())
+        return false;
+    return writeUnsaved(true);
+}
+
+// Opens the file that refused writes again, for writing; quietly false while it still
+// cannot be written. Nothing of it is read into the mirror, which holds newer values.
+bool SettingsStoreBackend::reopenForWriting()
+{
+    if (reopen == Reopen::Never)
+        return false;
+    const bool hasContent = QFileInfo(path).size() > 0;
+    if (!hasContent && QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+        return false; // damage, left to the next start
+    if (reopen == Reopen::NewFile && hasContent) {
+        reopen = Reopen::Never;
+        qCWarning(lcSettings).noquote() << QStringLiteral(
+            "Settings store %1 was made by another program meanwhile; the settings of this session, "
+            "which began without it, are not written into it.")
+            .arg(nativePath(path));
+        return false;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    try {
+        db = std::make_unique<SQLite::Database>(path.toStdString(),
+                                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (sqlite3_db_readonly(db->getHandle(), "main") == 1) {
+            closeFile();
+            return false;
+        }
+        db->exec("PRAGMA busy_timeout = 5000");
+        checkIntact();
+        prepareForWriting(checkSchema());
+    } catch (const std::exception &e) {
         const auto *sqliteError = dynamic_cast<const SQLite::Exception *>(&e);
-        const SettingsStore::SaveState newState =
-            sqliteError ? stateOf(*sqliteError) : SettingsStore::SaveState::NotSaving;
-        if (noteState(newState, why))
+        const bool broken = dynamic_cast<const WrongSchema *>(&e) || (sqliteError && isSettingsDamage(*sqliteError));
+        closeFile();
+        if (broken) {
+            // Not written into: the next start moves it aside and keeps what reads.
+            reopen = Reopen::Never;
             qCWarning(lcSettings).noquote() << QStringLiteral(
-                "Settings store %1: cannot save \"%2\" (%3); changes are kept in memory and saved "
-                "once writing works again.")
-                .arg(nativePath(path), key, why);
-        try {
-            upsert->reset();
-            upsert->clearBindings();
-            erase->reset();
-            erase->clearBindings();
-        } catch (const std::exception &) {
+                "Settings store %1 is unusable now (%2); it is left for the next start, and changes "
+                "are kept in memory.")
+                .arg(nativePath(path), QString::fromUtf8(e.what()));
         }
         return false;
     }
+    if (!hasContent) {
+        // A new file (or one that went away): it gets every setting of the session.
+        for (const Shard &shard : cache) {
+            std::lock_guard lock(shard.mutex);
+            for (auto it = shard.values.cbegin(); it != shard.values.cend(); ++it)
+                unsaved.insert(it.key());
+        }
+    }
+    return true;
+}
+
+bool SettingsStoreBackend::writeUnsaved(bool rearm)
+{
+    // A re-arm of the week that ran while nothing was saved armed what may not have been
+    // kept either (the notification store shares the disk), on settings the file did not
+    // hold: the week is armed again once they are.
+    const QString &rearmKey = Keys::SaveAlarmState.key;
+    const StoredValue rearmAsked = qint64(1);
+    rearm = rearm && unsaved.contains(rearmKey);
+    try {
+        SQLite::Transaction transaction(*db);
+        for (const QString &key : std::as_const(unsaved))
+            runWrite(key, rearm && key == rearmKey ? rearmAsked : read(key));
+        transaction.commit();
+    } catch (const std::exception &e) {
+        refused(e, QStringLiteral("the %1 changes kept in memory").arg(unsaved.size()));
+        return false;
+    }
+    unsaved.clear();
+    scheduleSync();
+    if (rearm && !sameValue(read(rearmKey), rearmAsked)) {
+        setMirror(rearmKey, rearmAsked);
+        QMetaObject::invokeMethod(
+            q, [store = q, rearmKey] { emit store->valueChanged(rearmKey); }, Qt::QueuedConnection);
+    }
+    if (noteState(SettingsStore::SaveState::Saving, {}))
+        qCWarning(lcSettings).noquote() << QStringLiteral("Settings store %1: changes are saved again.").arg(nativePath(path));
+    return true;
 }
 
 // ---------------------------------------------------------------------------------
@@ -796,6 +1171,7 @@ QString SettingsStore::filePath() const { return d->path; }
 SettingsStore::SaveState SettingsStore::saveState() const { return d->saveState(); }
 QString SettingsStore::saveProblem() const { return d->saveProblem(); }
 void SettingsStore::sync() { d->sync(); }
+std::optional<int> SettingsStore::keptFromDamagedFile() const { return d->keptFromDamage; }
 
 void SettingsStore::setBool(const QString &key, bool value) { d->write(key, value); }
 void SettingsStore::setInt(const QString &key, qint64 value) { d->write(key, value); }

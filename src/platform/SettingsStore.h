@@ -35,7 +35,11 @@ public:
     Q_ENUM(Kind)
 
     // Whether changes reach the file. In any state but Saving the settings read at open
-    // are still served and changes are kept in memory for this session only.
+    // are still served and changes are kept in memory. The store tries the file again
+    // when a change comes and at least once a minute while changes wait; once it takes
+    // them it holds every change kept meanwhile (and only those: values another writer
+    // put in the file under other keys stay), the state is Saving again, and a re-arm
+    // of the week asked meanwhile ("save_alarm_state") is asked again.
     enum class SaveState {
         Saving = 0,
         ReadOnly = 1,   // the file (or its folder) cannot be written
@@ -45,12 +49,13 @@ public:
     Q_ENUM(SaveState)
 
     // Opens (or creates) the store file. Only a damaged file (not a database, a failed
-    // integrity check, tables of something else) is moved aside to
-    // "<file>.corrupt-<timestamp>", with one line printed, and the store starts empty.
+    // integrity check, tables of something else) is moved aside, byte for byte, to
+    // "<file>.corrupt-<timestamp>", with one line printed; every row of it that still
+    // reads is kept in the new store (keptFromDamagedFile()).
     // A file that can be read but not written (read-only, another owner, a full disk)
     // is read and left untouched: the store serves its settings, says once why changes
-    // cannot be saved (saveState()), and keeps them in memory. An empty path gives a
-    // purely in-memory store.
+    // cannot be saved (saveState()), and keeps them in memory until it can. An empty
+    // path gives a purely in-memory store.
     explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
     ~SettingsStore() override;
 
@@ -60,6 +65,9 @@ public:
     QString saveProblem() const;
     // Flushes every write so far to the disk (a power cut no longer takes it back).
     void sync();
+    // When the file was found damaged at open: how many of its settings still read and
+    // were kept (0 when nothing could be read). None when it was sound.
+    std::optional<int> keptFromDamagedFile() const;
 
     void setBool(const QString &key, bool value);
     void setInt(const QString &key, qint64 value);

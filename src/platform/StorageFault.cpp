@@ -4,8 +4,12 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace StorageFault {
 
@@ -63,6 +67,19 @@ QString describe(const std::exception &error, const QString &filePath)
     const int code = sqliteError->getExtendedErrorCode() > 0 ? sqliteError->getExtendedErrorCode()
                                                               : sqliteError->getErrorCode();
     return describe(code, words, filePath);
+}
+
+QString readOnlyFile(const QString &filePath)
+{
+    const QString folder = QFileInfo(filePath).absolutePath();
+    const QByteArray encoded = QFile::encodeName(folder);
+    const QString shown = QDir::toNativeSeparators(folder);
+    struct statvfs volume;
+    if (statvfs(encoded.constData(), &volume) == 0 && (volume.f_flag & ST_RDONLY))
+        return QStringLiteral("the folder %1 is on a read-only file system").arg(shown);
+    if (access(encoded.constData(), W_OK) != 0)
+        return QStringLiteral("the folder %1 cannot be written (read-only, or another user's)").arg(shown);
+    return QStringLiteral("the file %1 is read-only").arg(QDir::toNativeSeparators(filePath));
 }
 
 } // namespace StorageFault

@@ -21,4 +21,9 @@ QString describe(int extendedCode, const QString &sqliteText, const QString &fil
 // For an exception thrown by SQLiteCpp (any other exception keeps its own words).
 QString describe(const std::exception &error, const QString &filePath);
 
+// Why a file that SQLite could open only for reading cannot be written: its folder, when
+// that cannot be written either (a read-only mount, another user's folder), else the
+// file itself.
+QString readOnlyFile(const QString &filePath);
+
 } // namespace StorageFault

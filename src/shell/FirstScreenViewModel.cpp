@@ -75,12 +75,12 @@ void FirstScreenViewModel::tick()
     SettingsStore *store = SettingsStore::standard();
     AppLanguage::setAppLanguageIndex(int(store->intValue(Keys::LanguageIndex.key)));
 
-    const bool languageChosen = store->boolValue(Keys::FirstOpenApp.key);
+    const bool languageChosen = StartupSettings::languageChosen(*store);
     const StartupSettings::FirstOpen firstOpen = StartupSettings::firstOpenState(*store);
     const SettingsStore::Kind languageKind = store->kind(Keys::FirstOpenApp.key);
     const bool writtenPair = (languageKind == SettingsStore::Kind::None || languageKind == SettingsStore::Kind::Bool)
         && (firstOpen == StartupSettings::FirstOpen::DefaultsNotWritten
-            || (languageChosen && firstOpen == StartupSettings::FirstOpen::DefaultsWritten));
+            || (store->boolValue(Keys::FirstOpenApp.key) && firstOpen == StartupSettings::FirstOpen::DefaultsWritten));
     if (!writtenPair && !m_unknownPairTold) {
         m_unknownPairTold = true;
         const auto shown = [store](const QString &key) {

@@ -13,8 +13,10 @@
 //             (automatic place only), "open_app_save_prayer_times" is set and the main
 //             view opens.
 // A pair the application never writes (a damaged store) still leads somewhere, and is
-// told once as a warning: the bar fills, then "first_open_app" false opens the language
-// chooser and true the main view. Only a "first_open" of 0 or absent, in a store without
+// told once as a warning: the bar fills, then a language not chosen opens the language
+// chooser, a chosen one the main view. The language counts as chosen when
+// "first_open_app" is true, or beside settings of the user's whatever it holds
+// (StartupSettings::languageChosen). Only a "first_open" of 0 or absent, in a store without
 // settings of the user's, makes the main view write the first-open defaults
 // (StartupSettings::firstOpenState), so a damaged or unreadable value never brings them
 // back over the user's data.

@@ -14,12 +14,13 @@ Item {
 
     MainViewViewModel { id: vm }
 
-    // Said once when changes to the settings cannot be saved (read-only file, full disk).
+    // Said once when the settings file was found damaged (and what was kept), then once
+    // when changes to the settings cannot be saved (read-only file, full disk).
     SettingsSaveStatusViewModel { id: saveStatus }
     DismissAlert {
         shown: saveStatus.alertShown && vm.shown
         titleKey: saveStatus.titleKey
-        message: saveStatus.messageKey.length > 0 ? qsTrId(saveStatus.messageKey) : ""
+        message: saveStatus.message
         onDismissed: saveStatus.dismiss()
     }
     // Said once when the notification file cannot be opened: athans ring only while the

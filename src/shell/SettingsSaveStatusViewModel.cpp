@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QtGlobal>
 
+#include <atomic>
+
 namespace {
 
 // Causes already told: the alert is not repeated when the main view is shown again.
@@ -11,6 +13,8 @@ QSet<int> &told()
     static QSet<int> causes;
     return causes;
 }
+
+std::atomic<bool> g_damageTold{false};
 
 const char *messageKeyOf(SettingsStore::SaveState state)
 {
@@ -22,6 +26,9 @@ const char *messageKeyOf(SettingsStore::SaveState state)
     }
     return nullptr;
 }
+
+const char *const kDamagedKept = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_KEPT");
+const char *const kDamagedNothingRead = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_NOTHING_READ");
 
 } // namespace
 
@@ -42,13 +49,42 @@ SettingsSaveStatusViewModel::SettingsSaveStatusViewModel(SettingsStore *store, S
 
 QString SettingsSaveStatusViewModel::titleKey() const
 {
+    if (!m_cause && alertShown())
+        return QStringLiteral(QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_TITLE"));
     return QStringLiteral(QT_TRID_NOOP("SETTINGS_CANNOT_BE_SAVED"));
+}
+
+QString SettingsSaveStatusViewModel::message() const
+{
+    if (!alertShown())
+        return QString();
+    const QString text = qtTrId(m_messageKey.toLatin1().constData());
+    return m_messageKey == QLatin1String(kDamagedKept) ? text.arg(m_kept) : text;
+}
+
+void SettingsSaveStatusViewModel::show(const char *messageKey)
+{
+    m_messageKey = QString::fromLatin1(messageKey);
+    emit alertChanged();
 }
 
 void SettingsSaveStatusViewModel::update()
 {
-    if (alertShown())
-        return;
+    if (alertShown()) {
+        // Saving works again: the alert that it does not has nothing more to say.
+        if (!m_cause || m_cause->saveState() == m_causeState)
+            return;
+        m_messageKey.clear();
+        m_cause.clear();
+        emit alertChanged();
+    }
+    if (m_store) {
+        if (const std::optional<int> kept = m_store->keptFromDamagedFile(); kept && !g_damageTold.exchange(true)) {
+            m_kept = *kept;
+            show(*kept > 0 ? kDamagedKept : kDamagedNothingRead);
+            return;
+        }
+    }
     for (SettingsStore *s : {m_store.data(), m_suite.data()}) {
         if (!s)
             continue;
@@ -57,8 +93,9 @@ void SettingsSaveStatusViewModel::update()
         if (!key || told().contains(int(state)))
             continue;
         told().insert(int(state));
-        m_messageKey = QString::fromLatin1(key);
-        emit alertChanged();
+        m_cause = s;
+        m_causeState = state;
+        show(key);
         return;
     }
 }
@@ -68,6 +105,7 @@ void SettingsSaveStatusViewModel::dismiss()
     if (!alertShown())
         return;
     m_messageKey.clear();
+    m_cause.clear();
     emit alertChanged();
     // The other store may have its own cause still untold.
     update();
@@ -76,4 +114,5 @@ void SettingsSaveStatusViewModel::dismiss()
 void SettingsSaveStatusViewModel::forgetToldForTests()
 {
     told().clear();
+    g_damageTold = false;
 }

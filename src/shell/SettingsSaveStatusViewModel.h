@@ -7,18 +7,23 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// Tells the user, once per session and per cause, that changes to the settings cannot
-// be saved (a read-only settings file, a full disk): the stored settings are in use, and
-// what is changed lasts until the application closes. Follows the standard store and
-// the suite shared with the widget; the main view shows the alert.
+// Tells the user, once per session, what became of the settings file: that it was found
+// damaged at start-up and what of it was kept (the standard store only: the suite shared
+// with the widget holds copies), and, once per cause, that changes to the settings
+// cannot be saved (a read-only settings file, a full disk): the stored settings are in
+// use, and what is changed is kept in memory. One alert at a time, in that order; the
+// alert that changes cannot be saved goes by itself once they are saved again. Follows
+// the standard store and the suite; the main view shows the alert.
 class SettingsSaveStatusViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool alertShown READ alertShown NOTIFY alertChanged)
     // Localisation keys of the alert's title and message.
-    Q_PROPERTY(QString titleKey READ titleKey CONSTANT)
+    Q_PROPERTY(QString titleKey READ titleKey NOTIFY alertChanged)
     Q_PROPERTY(QString messageKey READ messageKey NOTIFY alertChanged)
+    // The message in the application's language, with its number.
+    Q_PROPERTY(QString message READ message NOTIFY alertChanged)
 public:
     explicit SettingsSaveStatusViewModel(QObject *parent = nullptr);
     SettingsSaveStatusViewModel(SettingsStore *store, SettingsStore *suite, QObject *parent = nullptr);
@@ -26,6 +31,7 @@ public:
     bool alertShown() const { return !m_messageKey.isEmpty(); }
     QString titleKey() const;
     QString messageKey() const { return m_messageKey; }
+    QString message() const;
 
     Q_INVOKABLE void dismiss();
 
@@ -37,8 +43,13 @@ signals:
 
 private:
     void update();
+    void show(const char *messageKey);
 
     QPointer<SettingsStore> m_store;
     QPointer<SettingsStore> m_suite;
     QString m_messageKey;
+    // The store and state the shown save alert is about (none for the damage notice).
+    QPointer<SettingsStore> m_cause;
+    SettingsStore::SaveState m_causeState = SettingsStore::SaveState::Saving;
+    int m_kept = 0;
 };

@@ -1,4 +1,5 @@
 #include "FaultyFileSystem.h"
+#include "KilledWriter.h"
 #include "platform/SettingsStore.h"
 #include "StoreTestHelpers.h"
 #include "TuvalekTest.h"
@@ -8,12 +9,16 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QStorageInfo>
+#include <QTimer>
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <sched.h>
 #include <sys/mount.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 
 // A settings file that is sound but cannot be written (read-only, another owner's, on a
 // read-only mount, on a full disk) keeps the user's settings: it is read, left exactly as
@@ -182,6 +187,153 @@ TEST_F(SettingsStoreFaultsTest, DiskThatFillsDuringARunIsToldOnce)
     EXPECT_EQ(reader.string("method_calcul_used_db"), "englandlondon");
 }
 
+// What a store changed in memory while its file could not be written is written once it
+// can: at the next change, and by itself within a minute while changes wait. Only the
+// keys changed since the file was read are written, so a value another writer put in
+// the file meanwhile stays; a re-arm of the week made while nothing was saved is asked
+// again, since what it armed may not have been kept either.
+namespace {
+
+// Sets the value under `key` in the file directly, as another writer would.
+void writeSettingDirectly(const QString &path, const char *key, const char *value)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement upsert(db, "INSERT INTO settings(key, kind, value) VALUES(?1, 4, ?2) "
+                                 "ON CONFLICT(key) DO UPDATE SET kind = 4, value = excluded.value");
+    upsert.bind(1, key);
+    upsert.bind(2, value);
+    upsert.exec();
+}
+
+// The changes a user makes while the file cannot be written: the 12-hour clock chosen,
+// a setting removed, and the week armed from memory (the re-arm asked, then done).
+void changeSettingsWhileNotSaving(SettingsStore &store)
+{
+    store.setString("time_format_value", "TIME_12");
+    store.remove("method_calcul_used_db");
+    store.setInt("save_alarm_state", 1);
+    store.setInt("save_alarm_state", 0);
+}
+
+// The file holds the changes of changeSettingsWhileNotSaving, the re-arm asked again, and the
+// user's other settings as they were.
+void expectSettingsChangesSaved(const QString &path)
+{
+    SettingsStore reader(path);
+    EXPECT_EQ(reader.string("time_format_value"), "TIME_12");
+    EXPECT_FALSE(reader.contains("method_calcul_used_db"));
+    EXPECT_EQ(reader.kind("save_alarm_state"), SettingsStore::Kind::Int);
+    EXPECT_EQ(reader.intValue("save_alarm_state"), 1);
+    EXPECT_EQ(reader.intValue("first_open"), 1);
+    EXPECT_EQ(reader.intValue("language_index"), 1);
+    EXPECT_EQ(reader.string("time_zone"), "Europe/London");
+}
+
+// The store's own timer that tries again while changes wait.
+QTimer *settingsRetryTimerOf(SettingsStore &store)
+{
+    return store.findChild<QTimer *>(QStringLiteral("settings-save-retry"));
+}
+
+} // namespace
+
+TEST_F(SettingsStoreFaultsTest, ChangesKeptWhileTheFileCouldNotBeWrittenAreSavedAtTheNextChange)
+{
+    struct Case
+    {
+        const char *name;
+        FaultyFileSystem::Fault fault;
+        SaveState state;
+    } cases[] = {
+        {"read-only folder at start-up", FaultyFileSystem::Fault::ReadOnlyFolder, SaveState::ReadOnly},
+        {"full disk at start-up", FaultyFileSystem::Fault::DiskFull, SaveState::DiskFull},
+        {"read-only file at start-up", FaultyFileSystem::Fault::ReadOnlyFile, SaveState::ReadOnly},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("again%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        writeSettings(path);
+        const QByteArray before = fileBytes(path);
+
+        FaultyFileSystem files(dir);
+        files.setFault(c.fault);
+        PrintedLines printed;
+        SettingsStore store(path);
+        ASSERT_EQ(store.saveState(), c.state);
+        processEvents();
+        printed.take();
+        QSignalSpy changes(&store, &SettingsStore::saveStateChanged);
+
+        changeSettingsWhileNotSaving(store);
+        store.setInt("permission_auto_refresh_home_value", 1);
+        processEvents();
+        EXPECT_EQ(store.saveState(), c.state);
+        EXPECT_EQ(fileBytes(path), before) << "written while it could not be";
+
+        // Writable again. Meanwhile another writer changed a setting this store did not.
+        files.setFault(FaultyFileSystem::Fault::None);
+        writeSettingDirectly(path, "city_country", "Leeds");
+        store.setInt("permission_auto_refresh_home_value", 2);
+        ASSERT_TRUE(processEventsUntil([&] { return store.saveState() == SaveState::Saving; }))
+            << store.saveProblem().toStdString();
+        processEvents();
+        EXPECT_EQ(changes.count(), 1);
+        const QStringList lines = printed.take();
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.first().contains("saved again")) << lines.first().toStdString();
+        EXPECT_EQ(store.intValue("save_alarm_state"), 1);
+
+        expectSettingsChangesSaved(path);
+        SettingsStore reader(path);
+        EXPECT_EQ(reader.string("city_country"), "Leeds") << "a stale value was written over the file";
+        EXPECT_EQ(reader.intValue("permission_auto_refresh_home_value"), 2);
+    }
+}
+
+TEST_F(SettingsStoreFaultsTest, ChangesWaitingAreSavedWithinAMinuteWithoutAnotherChange)
+{
+    struct Case
+    {
+        const char *name;
+        bool fullAtStart; // else the disk fills during the run
+    } cases[] = {
+        {"full disk at start-up", true},
+        {"disk that fills during the run", false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("minute%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        writeSettings(path);
+        FaultyFileSystem files(dir);
+        if (c.fullAtStart)
+            files.setFault(FaultyFileSystem::Fault::DiskFull);
+        PrintedLines printed;
+        SettingsStore store(path);
+        files.setFault(FaultyFileSystem::Fault::DiskFull);
+        changeSettingsWhileNotSaving(store);
+        processEvents();
+        ASSERT_EQ(store.saveState(), SaveState::DiskFull);
+
+        files.setFault(FaultyFileSystem::Fault::None);
+        // Nothing more is changed: the store's own timer, never more than a minute away,
+        // tries again. It is run now rather than waited for.
+        QTimer *retry = settingsRetryTimerOf(store);
+        ASSERT_NE(retry, nullptr);
+        ASSERT_TRUE(retry->isActive());
+        EXPECT_LE(retry->interval(), 60 * 1000);
+        retry->start(0);
+        ASSERT_TRUE(processEventsUntil([&] { return store.saveState() == SaveState::Saving; }));
+        EXPECT_FALSE(retry->isActive()) << "nothing waits any more";
+        expectSettingsChangesSaved(path);
+    }
+}
+
 // The same on real file systems, where this process may make them: a private mount
 // namespace, a read-only mount and a small full tmpfs. Skipped where mounting is not
 // allowed.
@@ -207,6 +359,10 @@ struct Mounted
     bool remountReadOnly()
     {
         return mount(nullptr, QFile::encodeName(dir).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    bool remountWritable()
+    {
+        return mount(nullptr, QFile::encodeName(dir).constData(), nullptr, MS_REMOUNT, nullptr) == 0;
     }
     ~Mounted()
     {
@@ -240,10 +396,12 @@ TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
     {
         const char *name;
         bool readOnly;
+        bool crashed;  // the last writer was killed: its log and the log's index stay
         SaveState state;
     } cases[] = {
-        {"read-only mount", true, SaveState::ReadOnly},
-        {"full tmpfs", false, SaveState::DiskFull},
+        {"read-only mount", true, false, SaveState::ReadOnly},
+        {"read-only mount after a crash", true, true, SaveState::ReadOnly},
+        {"full tmpfs", false, false, SaveState::DiskFull},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -252,7 +410,20 @@ TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
         if (!mounted.ok)
             GTEST_SKIP() << "tmpfs cannot be mounted here";
         const QString path = mounted.dir + "/settings.sqlite";
-        writeSettings(path);
+        if (c.crashed) {
+            const KilledWriter writer = killWriterAfter(1, [&path](const Acknowledge &acknowledge) {
+                SettingsStore store(path);
+                for (const auto &[key, value] : userSettings())
+                    value.writeTo(store, key);
+                acknowledge();
+                for (;;)
+                    std::this_thread::sleep_for(std::chrono::seconds(1));
+            });
+            ASSERT_TRUE(writer.diedOfTheKill());
+            ASSERT_TRUE(QFileInfo::exists(path + "-shm"));
+        } else {
+            writeSettings(path);
+        }
         if (c.readOnly)
             ASSERT_TRUE(mounted.remountReadOnly());
         else
@@ -267,7 +438,16 @@ TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
             SettingsStore store(path);
             expectUserSettings(store);
             EXPECT_EQ(store.saveState(), c.state) << store.saveProblem().toStdString();
-            EXPECT_EQ(printed.take().size(), 1);
+            const QStringList lines = printed.take();
+            ASSERT_EQ(lines.size(), 1);
+            // The folder, which the user can look at, not only the file.
+            const QString folder = QDir::toNativeSeparators(QFileInfo(mounted.dir).absoluteFilePath());
+            EXPECT_TRUE(store.saveProblem().contains(folder)) << store.saveProblem().toStdString();
+            EXPECT_TRUE(lines.first().contains(folder)) << lines.first().toStdString();
+            if (c.readOnly) {
+                EXPECT_FALSE(store.saveProblem().contains("the file is read-only"))
+                    << store.saveProblem().toStdString();
+            }
             store.setString("city_country", "Paris");
             EXPECT_EQ(store.string("city_country"), "Paris");
         }
@@ -275,5 +455,65 @@ TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
         EXPECT_TRUE(QDir(mounted.dir).entryList({"settings.sqlite.corrupt-*"}, QDir::Files).isEmpty());
         SettingsStore reopened(path);
         expectUserSettings(reopened);
+    }
+}
+
+// On real file systems: a full tmpfs whose space comes back, and a read-only mount made
+// writable again. What was chosen meanwhile reaches the file without a restart, and the
+// file read at the start (as immutable, in the read-only folder) is not damaged.
+TEST_F(SettingsStoreFaultsTest, RealDiskFreedAndMountMadeWritableSaveTheChanges)
+{
+    if (!privateMounts())
+        GTEST_SKIP() << "no private mount namespace here";
+    struct Case
+    {
+        const char *name;
+        bool readOnly;
+        SaveState state;
+    } cases[] = {
+        {"full tmpfs, then 164 KB freed", false, SaveState::DiskFull},
+        {"read-only mount, then writable", true, SaveState::ReadOnly},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Mounted mounted(tempPath(QStringLiteral("freed%1").arg(n++)), 256 * 1024);
+        if (!mounted.ok)
+            GTEST_SKIP() << "tmpfs cannot be mounted here";
+        const QString path = mounted.dir + "/settings.sqlite";
+        writeSettings(path);
+        {
+            SettingsStore first(path);
+            first.setString("time_format_value", "TIME_24");
+        }
+        if (c.readOnly)
+            ASSERT_TRUE(mounted.remountReadOnly());
+        else
+            fill(mounted.dir);
+        const QByteArray before = fileBytes(path);
+
+        PrintedLines printed;
+        SettingsStore store(path);
+        ASSERT_EQ(store.saveState(), c.state) << store.saveProblem().toStdString();
+        changeSettingsWhileNotSaving(store);
+        processEvents();
+        EXPECT_EQ(store.saveState(), c.state);
+        EXPECT_EQ(fileBytes(path), before);
+
+        if (c.readOnly) {
+            ASSERT_TRUE(mounted.remountWritable());
+        } else {
+            QFile filler(QDir(mounted.dir).filePath("filler"));
+            ASSERT_TRUE(filler.resize(filler.size() - 164 * 1024));
+        }
+        store.setInt("permission_auto_refresh_home_value", 1);
+        ASSERT_TRUE(processEventsUntil([&] { return store.saveState() == SaveState::Saving; }))
+            << store.saveProblem().toStdString();
+        EXPECT_EQ(store.intValue("save_alarm_state"), 1);
+        store.sync();
+
+        expectSettingsChangesSaved(path);
+        SQLite::Database check(path.toStdString(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(check.execAndGet("PRAGMA quick_check").getString(), "ok");
     }
 }

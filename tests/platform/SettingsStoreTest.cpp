@@ -3,6 +3,7 @@
 #include "platform/SettingsStore.h"
 #include "StoreTestHelpers.h"
 #include "TuvalekTest.h"
+#include "UserSettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -510,6 +511,138 @@ TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty)
     }
 }
 
+// The pages of the settings table's leaves in key order, each with the keys it holds
+// (rows are kept in rowid order, so the leaves in b-tree order split that order).
+QList<std::pair<int, QStringList>> settingsTableLeaves(const QString &path)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    QStringList keys;
+    SQLite::Statement rows(db, "SELECT key FROM settings ORDER BY rowid");
+    while (rows.executeStep())
+        keys << QString::fromStdString(rows.getColumn(0).getString());
+    QList<std::pair<int, QStringList>> leaves;
+    SQLite::Statement pages(db, "SELECT pageno, ncell FROM dbstat WHERE name = 'settings' AND pagetype = 'leaf' "
+                                "ORDER BY path");
+    qsizetype at = 0;
+    while (pages.executeStep()) {
+        const int cells = pages.getColumn(1).getInt();
+        leaves.append({pages.getColumn(0).getInt(), keys.mid(at, cells)});
+        at += cells;
+    }
+    return leaves;
+}
+
+int settingsPageOf(const QString &path, const char *name, const char *type)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement page(db, "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = ?2 ORDER BY path LIMIT 1");
+    page.bind(1, name);
+    page.bind(2, type);
+    return page.executeStep() ? page.getColumn(0).getInt() : -1;
+}
+
+// A damaged file is moved aside as it is, but first every row that still reads is copied
+// into the new store: the user keeps what the damage spared, and only what sat on a
+// broken page is lost. 200 random bytes over one page of a user's file, as a bad sector
+// or a torn write leaves them.
+TEST_F(SettingsStoreTest, DamagedFileKeepsEveryRowThatStillReads)
+{
+    const QString model = tempPath("model.sqlite");
+    UserSettingsFile::write(model);
+    const QList<std::pair<int, QStringList>> leaves = settingsTableLeaves(model);
+    ASSERT_GE(leaves.size(), 2) << "the user's settings fill more than one page";
+    QStringList allKeys;
+    for (const auto &[page, keys] : leaves)
+        allKeys << keys;
+    int lastPage = 0;
+    {
+        SQLite::Database db(model.toStdString(), SQLite::OPEN_READONLY);
+        lastPage = db.execAndGet("PRAGMA page_count").getInt();
+    }
+    // The keys a page's damage takes away: those of a leaf of the table; nothing when the
+    // page belongs to the key index, which a row by row read does not need.
+    const auto lostWith = [&](int page) {
+        for (const auto &[leaf, keys] : leaves) {
+            if (leaf == page)
+                return keys;
+        }
+        return QStringList();
+    };
+
+    struct Case
+    {
+        const char *name;
+        int page;
+        QStringList lost;
+    };
+    const int indexPage = settingsPageOf(model, "sqlite_autoindex_settings_1", "leaf");
+    const int rootPage = settingsPageOf(model, "settings", "internal");
+    ASSERT_GT(indexPage, 0);
+    ASSERT_GT(rootPage, 0);
+    const Case cases[] = {
+        // As found on a user's disk: a plain select still read every row.
+        {"the last page", lastPage, lostWith(lastPage)},
+        {"the first leaf of the table", leaves.first().first, leaves.first().second},
+        {"the last leaf of the table", leaves.last().first, leaves.last().second},
+        {"a page of the key index", indexPage, {}},
+        {"the table's root", rootPage, allKeys},
+        {"the schema", 1, allKeys},
+    };
+
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("damaged%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        ASSERT_TRUE(QFile::copy(model, path));
+        UserSettingsFile::scribble(path, c.page);
+        const QByteArray damaged = fileBytes(path);
+        const int kept = int(allKeys.size() - c.lost.size());
+
+        PrintedLines messages;
+        {
+            SettingsStore store(path);
+            ASSERT_TRUE(store.keptFromDamagedFile().has_value()) << "the damage was not found";
+            EXPECT_EQ(*store.keptFromDamagedFile(), kept);
+            EXPECT_EQ(store.saveState(), SettingsStore::SaveState::Saving);
+            const QStringList lines = messages.take();
+            ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+            EXPECT_TRUE(lines.first().contains("moved it to")) << lines.first().toStdString();
+            EXPECT_TRUE(lines.first().contains(kept == 0 ? QStringLiteral("nothing could be read")
+                                                         : QStringLiteral("kept the %1 settings").arg(kept)))
+                << lines.first().toStdString();
+            for (const auto &[key, value] : UserSettingsFile::usersChoices()) {
+                SCOPED_TRACE(key.toStdString());
+                if (c.lost.contains(key)) {
+                    EXPECT_FALSE(store.contains(key));
+                } else {
+                    EXPECT_EQ(store.value(key), value);
+                }
+            }
+        }
+
+        const QStringList moved = corruptCopies(dir, "settings.sqlite")
+                                      .filter(QRegularExpression(R"(\.corrupt-\d{8}-\d{6}$)"));
+        ASSERT_EQ(moved.size(), 1);
+        EXPECT_EQ(fileBytes(dir + "/" + moved.first()), damaged) << "the damaged file was altered";
+
+        // What was kept is in the new file, which is sound.
+        SettingsStore reopened(path);
+        EXPECT_FALSE(reopened.keptFromDamagedFile().has_value());
+        int found = 0;
+        for (const QString &key : allKeys)
+            found += reopened.contains(key) ? 1 : 0;
+        EXPECT_EQ(found, kept);
+        for (const QString &key : allKeys) {
+            if (!c.lost.contains(key)) {
+                EXPECT_TRUE(reopened.contains(key)) << key.toStdString();
+            }
+        }
+        EXPECT_TRUE(messages.take().isEmpty());
+    }
+}
+
 TEST_F(SettingsStoreTest, SecondDamageInTheSameSecondKeepsBothCopies)
 {
     const QString path = tempPath("twice.sqlite");
@@ -537,7 +670,12 @@ TEST_F(SettingsStoreTest, MalformedRowsReadAsAbsentAndStayInTheFile)
     PrintedLines messages;
     {
         SettingsStore s(path);
-        EXPECT_EQ(messages.take().size(), 1);
+        const QStringList lines = messages.take();
+        ASSERT_EQ(lines.size(), 1);
+        // Named, so that a reader of the line knows which settings read as absent.
+        for (const char *key : {"unknown kind", "int as text", "string as blob"})
+            EXPECT_TRUE(lines.first().contains(QStringLiteral("\"%1\"").arg(QLatin1String(key))))
+                << lines.first().toStdString();
         EXPECT_EQ(s.intValue("good"), 4);
         EXPECT_FALSE(s.contains("unknown kind"));
         EXPECT_FALSE(s.contains("int as text"));
@@ -547,6 +685,30 @@ TEST_F(SettingsStoreTest, MalformedRowsReadAsAbsentAndStayInTheFile)
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
     EXPECT_EQ(db.execAndGet("SELECT count(*) FROM settings").getInt(), 4);
     EXPECT_EQ(db.execAndGet("SELECT value FROM settings WHERE key = 'int as text'").getInt(), 7);
+}
+
+// A file with many malformed rows gets a line of reasonable length: the first few keys,
+// then how many more.
+TEST_F(SettingsStoreTest, ManyMalformedRowsAreNamedAFewThenCounted)
+{
+    const QString path = tempPath("many.sqlite");
+    { SettingsStore s(path); s.setInt("good", 4); }
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+        for (int i = 0; i < 12; ++i)
+            db.exec(QStringLiteral("INSERT INTO settings VALUES('bad_%1', 1, 'text')").arg(i).toStdString());
+    }
+    PrintedLines messages;
+    SettingsStore s(path);
+    const QStringList lines = messages.take();
+    ASSERT_EQ(lines.size(), 1);
+    const QString &line = lines.first();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(line.contains(QStringLiteral("\"bad_%1\"").arg(i))) << line.toStdString();
+    EXPECT_FALSE(line.contains("\"bad_5\"")) << line.toStdString();
+    EXPECT_TRUE(line.contains("12 malformed entries")) << line.toStdString();
+    EXPECT_TRUE(line.contains("and 7 more")) << line.toStdString();
+    EXPECT_EQ(s.intValue("good"), 4);
 }
 
 TEST_F(SettingsStoreTest, StoreThatCannotBeCreatedRunsInMemory)

@@ -1,9 +1,13 @@
+#include "coordinators/StartupSettings.h"
 #include "shell/FirstScreenViewModel.h"
+#include "shell/SettingsSaveStatusViewModel.h"
 #include "ShellAppFixture.h"
+#include "UserSettingsFile.h"
 
 #include "PrintedLines.h"
 
 #include <QSignalSpy>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <functional>
 
 namespace {
@@ -19,7 +23,49 @@ protected:
     // Place keys are written only when the place is automatic; a manual one keeps the
     // first fix from running.
     void manualPlace() { store().setString("location_automatically_manually", "Manually"); }
+
+    // Opens the settings file at `path` as the standard store for the rest of the test.
+    SettingsStore &openAsStandard(const QString &path)
+    {
+        m_fileStore = std::make_unique<SettingsStore>(path);
+        SettingsStore::install(m_fileStore.get(), &suite());
+        return *m_fileStore;
+    }
+    void TearDown() override
+    {
+        SettingsStore::install(&store(), &suite());
+        m_fileStore.reset();
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        ShellAppTest::TearDown();
+    }
+
+    // The road the splash screen takes within the ten ticks of an ordinary launch.
+    enum class Road { LanguageChooser, MainView, None };
+    Road roadAfterTenTicks()
+    {
+        FirstScreenViewModel vm;
+        ticks(vm, 10);
+        if (vm.goToMain() && !vm.goToLanguageSettings())
+            return Road::MainView;
+        if (vm.goToLanguageSettings() && !vm.goToMain())
+            return Road::LanguageChooser;
+        return Road::None;
+    }
+
+private:
+    std::unique_ptr<SettingsStore> m_fileStore;
 };
+
+// The user's own choices are all in `s`, as the user left them (`but` aside).
+void expectUsersSettingsChoices(const SettingsStore &s, const QString &but = QString())
+{
+    for (const auto &[key, value] : UserSettingsFile::usersChoices()) {
+        SCOPED_TRACE(key.toStdString());
+        if (key != but) {
+            EXPECT_EQ(s.value(key).toString(), value.toString());
+        }
+    }
+}
 
 // The three roads a launch can take, chosen by ("first_open_app", "first_open"), and a
 // pair the application never writes, which takes the first-launch road. Each row: the
@@ -52,8 +98,9 @@ TEST_F(FirstScreenTest, StoredPairChoosesTheRoad)
         store().remove("open_app_save_prayer_times");
         store().setBool("first_open_app", row.firstOpenApp);
         store().setInt("first_open", row.firstOpen);
-        // Before the first-open defaults there is no place of the user's.
-        if (row.firstOpen == 1)
+        // Before the first-open defaults there is no place of the user's, nor in a store
+        // whose language was never chosen.
+        if (row.firstOpen == 1 && row.firstOpenApp)
             manualPlace();
         else
             store().remove("location_automatically_manually");
@@ -74,9 +121,10 @@ TEST_F(FirstScreenTest, StoredPairChoosesTheRoad)
 
 // A damaged store may hold any pair. Each one leads somewhere within the ten ticks of an
 // ordinary launch (when unsure, the first-launch road: the language chooser, which then
-// opens the main view), says once why, and never takes the road on which the main view
-// writes the first-open defaults unless "first_open" is 0 or absent in a store without
-// settings of the user's (StartupSettingsTest has the other half).
+// opens the main view; beside settings of the user's, the road of an existing user),
+// says once why, and never takes the road on which the main view writes the first-open
+// defaults unless "first_open" is 0 or absent in a store without settings of the user's
+// (StartupSettingsTest has the other half).
 TEST_F(FirstScreenTest, EveryStoredPairLeadsSomewhere)
 {
     enum class Road { LanguageChooser, MainView };
@@ -85,35 +133,42 @@ TEST_F(FirstScreenTest, EveryStoredPairLeadsSomewhere)
         const char *name;
         std::function<void(SettingsStore &)> firstOpenApp;
         std::function<void(SettingsStore &)> firstOpen;
+        bool usersPlace;  // a manual place, a setting of the user's, beside the pair
         Road road;
         bool saveFlagWritten;  // "open_app_save_prayer_times", once the main view opens
     } rows[] = {
         {"false, 1", [](SettingsStore &s) { s.setBool("first_open_app", false); },
-         [](SettingsStore &s) { s.setInt("first_open", 1); }, Road::LanguageChooser, true},
+         [](SettingsStore &s) { s.setInt("first_open", 1); }, false, Road::LanguageChooser, true},
         {"absent, 1", [](SettingsStore &s) { s.remove("first_open_app"); },
-         [](SettingsStore &s) { s.setInt("first_open", 1); }, Road::LanguageChooser, true},
+         [](SettingsStore &s) { s.setInt("first_open", 1); }, false, Road::LanguageChooser, true},
         {"false, 2", [](SettingsStore &s) { s.setBool("first_open_app", false); },
-         [](SettingsStore &s) { s.setInt("first_open", 2); }, Road::LanguageChooser, false},
+         [](SettingsStore &s) { s.setInt("first_open", 2); }, false, Road::LanguageChooser, false},
         {"false, text", [](SettingsStore &s) { s.setBool("first_open_app", false); },
-         [](SettingsStore &s) { s.setString("first_open", "x"); }, Road::LanguageChooser, false},
+         [](SettingsStore &s) { s.setString("first_open", "x"); }, false, Road::LanguageChooser, false},
         {"true, 2", [](SettingsStore &s) { s.setBool("first_open_app", true); },
-         [](SettingsStore &s) { s.setInt("first_open", 2); }, Road::MainView, false},
+         [](SettingsStore &s) { s.setInt("first_open", 2); }, true, Road::MainView, false},
         {"true, -1", [](SettingsStore &s) { s.setBool("first_open_app", true); },
-         [](SettingsStore &s) { s.setInt("first_open", -1); }, Road::MainView, false},
+         [](SettingsStore &s) { s.setInt("first_open", -1); }, true, Road::MainView, false},
         {"true, 0.5", [](SettingsStore &s) { s.setBool("first_open_app", true); },
-         [](SettingsStore &s) { s.setDouble("first_open", 0.5); }, Road::MainView, false},
+         [](SettingsStore &s) { s.setDouble("first_open", 0.5); }, true, Road::MainView, false},
         {"true, text", [](SettingsStore &s) { s.setBool("first_open_app", true); },
-         [](SettingsStore &s) { s.setString("first_open", "x"); }, Road::MainView, false},
+         [](SettingsStore &s) { s.setString("first_open", "x"); }, true, Road::MainView, false},
         {"text, 1", [](SettingsStore &s) { s.setString("first_open_app", "yes"); },
-         [](SettingsStore &s) { s.setInt("first_open", 1); }, Road::MainView, true},
-        // Beside the user's settings (the manual place): how an unreadable "first_open"
-        // reads, and a 0 the application would not leave there.
+         [](SettingsStore &s) { s.setInt("first_open", 1); }, true, Road::MainView, true},
+        // Beside the user's settings: how an unreadable "first_open" or "first_open_app"
+        // reads, and values the application would not leave there.
         {"true, absent", [](SettingsStore &s) { s.setBool("first_open_app", true); },
-         [](SettingsStore &s) { s.remove("first_open"); }, Road::MainView, false},
+         [](SettingsStore &s) { s.remove("first_open"); }, true, Road::MainView, false},
         {"true, 0", [](SettingsStore &s) { s.setBool("first_open_app", true); },
-         [](SettingsStore &s) { s.setInt("first_open", 0); }, Road::MainView, false},
+         [](SettingsStore &s) { s.setInt("first_open", 0); }, true, Road::MainView, false},
         {"absent, absent", [](SettingsStore &s) { s.remove("first_open_app"); },
-         [](SettingsStore &s) { s.remove("first_open"); }, Road::LanguageChooser, false},
+         [](SettingsStore &s) { s.remove("first_open"); }, true, Road::MainView, false},
+        {"false, 1 beside the user's place", [](SettingsStore &s) { s.setBool("first_open_app", false); },
+         [](SettingsStore &s) { s.setInt("first_open", 1); }, true, Road::MainView, true},
+        {"absent, 1 beside the user's place", [](SettingsStore &s) { s.remove("first_open_app"); },
+         [](SettingsStore &s) { s.setInt("first_open", 1); }, true, Road::MainView, true},
+        {"false, 2 beside the user's place", [](SettingsStore &s) { s.setBool("first_open_app", false); },
+         [](SettingsStore &s) { s.setInt("first_open", 2); }, true, Road::MainView, false},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -121,7 +176,10 @@ TEST_F(FirstScreenTest, EveryStoredPairLeadsSomewhere)
         store().remove("open_app_save_prayer_times");
         row.firstOpenApp(store());
         row.firstOpen(store());
-        manualPlace();
+        if (row.usersPlace)
+            manualPlace();
+        else
+            store().remove("location_automatically_manually");
         PrintedLines lines;
 
         FirstScreenViewModel vm;
@@ -148,6 +206,109 @@ TEST_F(FirstScreenTest, EveryStoredPairLeadsSomewhere)
                 ++told;
         }
         EXPECT_EQ(told, 1);
+    }
+}
+
+// "first_open_app" as a damaged or hand-edited file may hold it, in a form the store
+// reads as absent. Beside the user's values the language was chosen long ago: the start
+// takes the road of an existing user, by the rule "first_open" follows, and the
+// first-open defaults are not written over the user's choices. Beside none it is a
+// first launch.
+TEST_F(FirstScreenTest, UnreadableLanguageChoiceBesideTheUsersValuesTakesTheirRoad)
+{
+    const struct
+    {
+        const char *name;
+        const char *row;  // kind and value of "first_open_app" in the file
+    } rows[] = {
+        {"text '1' under the Boolean kind", "1, '1'"},
+        {"text 'true' under the Boolean kind", "1, 'true'"},
+        {"a blob under the Boolean kind", "1, x'01'"},
+        {"an unknown kind, 7", "7, 1"},
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        for (const bool besideUsersValues : {true, false}) {
+            SCOPED_TRACE(std::string(row.name) + (besideUsersValues ? ", beside the user's values" : ", beside none"));
+            const QString dir = tempPath(QStringLiteral("road%1").arg(n++));
+            QDir().mkpath(dir);
+            const QString path = dir + "/settings.sqlite";
+            if (besideUsersValues)
+                UserSettingsFile::write(path);
+            else
+                { SettingsStore created(path); }
+            {
+                SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+                db.exec("DELETE FROM settings WHERE key = 'first_open_app'");
+                db.exec(std::string("INSERT INTO settings VALUES('first_open_app', ") + row.row + ")");
+            }
+            SettingsStore &s = openAsStandard(path);
+            ASSERT_FALSE(s.contains("first_open_app")) << "the store reads it as absent";
+
+            if (besideUsersValues) {
+                EXPECT_EQ(roadAfterTenTicks(), Road::MainView);
+                EXPECT_FALSE(s.boolValue("show_language_settings"));
+                EXPECT_TRUE(s.boolValue("open_app_save_prayer_times"));
+                StartupSettings::applyStartupSettings();
+                expectUsersSettingsChoices(s, QStringLiteral("first_open_app"));
+                EXPECT_FALSE(s.contains("first_open_app")) << "nothing is written over it";
+            } else {
+                EXPECT_EQ(roadAfterTenTicks(), Road::LanguageChooser);
+                EXPECT_TRUE(s.boolValue("show_language_settings"));
+            }
+        }
+    }
+}
+
+// A user's settings file with random bytes over one of its pages: what still reads is
+// kept, so the start takes the existing user's road (no language chooser, no first-launch
+// notice, no defaults over the user's choices), and the main view says once what
+// happened. Only a file of which nothing reads starts as a first launch.
+TEST_F(FirstScreenTest, DamagedSettingsFileOfAUserKeepsTheirRoad)
+{
+    const struct
+    {
+        const char *name;
+        int page;  // scribbled over; 0 the last
+        Road road;
+        const char *notice;
+    } rows[] = {
+        {"the last page", 0, Road::MainView, "SETTINGS_FILE_DAMAGED_KEPT"},
+        {"the first page", 1, Road::LanguageChooser, "SETTINGS_FILE_DAMAGED_NOTHING_READ"},
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        const QString dir = tempPath(QStringLiteral("damaged%1").arg(n++));
+        QDir().mkpath(dir);
+        const QString path = dir + "/settings.sqlite";
+        UserSettingsFile::write(path);
+        UserSettingsFile::scribble(path, row.page);
+
+        SettingsStore &s = openAsStandard(path);
+        ASSERT_TRUE(s.keptFromDamagedFile().has_value());
+        EXPECT_EQ(roadAfterTenTicks(), row.road);
+        if (row.road == Road::MainView) {
+            expectUsersSettingsChoices(s);
+            StartupSettings::applyStartupSettings();
+            expectUsersSettingsChoices(s);
+            EXPECT_FALSE(s.boolValue("show_important_notice"));
+        } else {
+            EXPECT_EQ(*s.keptFromDamagedFile(), 0);
+            // The chooser's tap, then the main view's first open.
+            s.setBool("first_open_app", true);
+            StartupSettings::applyStartupSettings();
+            EXPECT_TRUE(s.boolValue("show_important_notice"));
+        }
+
+        {
+            SettingsSaveStatusViewModel vm(&s, &suite());
+            EXPECT_TRUE(vm.alertShown());
+            EXPECT_EQ(vm.messageKey(), row.notice);
+        }
+        SettingsSaveStatusViewModel again(&s, &suite());
+        EXPECT_FALSE(again.alertShown()) << "said once";
     }
 }
 

@@ -1,8 +1,11 @@
 #include "FaultyFileSystem.h"
 #include "PrintedLines.h"
+#include "components/LanguageManager.h"
 #include "shell/SettingsSaveStatusViewModel.h"
 #include "TuvalekTest.h"
+#include "UserSettingsFile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QSignalSpy>
 
@@ -38,6 +41,16 @@ protected:
     std::unique_ptr<FaultyFileSystem> files;
     PrintedLines printed;
 };
+
+// Runs the event loop until the store saves again (it tries again within a second of a
+// change) or a generous deadline passes.
+bool waitForSettingsSaving(SettingsStore &store)
+{
+    QDeadlineTimer deadline(30000);
+    while (store.saveState() != SettingsStore::SaveState::Saving && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return store.saveState() == SettingsStore::SaveState::Saving;
+}
 
 } // namespace
 
@@ -106,4 +119,98 @@ TEST_F(SettingsSaveStatusTest, TheSuiteSharedWithTheWidgetCountsToo)
     SettingsSaveStatusViewModel vm(&store, &suite);
     EXPECT_TRUE(vm.alertShown());
     EXPECT_EQ(vm.messageKey(), "SETTINGS_READ_ONLY");
+}
+
+// A settings file found damaged at start-up is told once, in the user's language, with
+// what could be kept; then, never over it, the alert that changes cannot be saved.
+TEST_F(SettingsSaveStatusTest, DamagedFileIsToldOnceBeforeTheSaveAlert)
+{
+    LanguageManager::instance()->apply(2);
+    struct Case
+    {
+        const char *name;
+        int page;  // scribbled over
+        const char *messageKey;
+        const char *words;  // of the English message
+    } cases[] = {
+        {"rows still read", 0, "SETTINGS_FILE_DAMAGED_KEPT", "settings that could still be read were kept"},
+        {"nothing reads", 1, "SETTINGS_FILE_DAMAGED_NOTHING_READ", "nothing could be read"},
+    };
+    const QString suitePath = dir + "/group.com.vantoreapp.tuvalek.sqlite";
+    {
+        SettingsStore first(suitePath);
+        first.setInt("widgets_language_index", 4);
+    }
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        const QString userDir = tempPath(QStringLiteral("user%1").arg(n++));
+        QDir().mkpath(userDir);
+        const QString path = userDir + "/settings.sqlite";
+        UserSettingsFile::write(path);
+        UserSettingsFile::scribble(path, c.page);
+        SettingsStore store(path);
+        ASSERT_TRUE(store.keptFromDamagedFile().has_value());
+        files->setFault(FaultyFileSystem::Fault::ReadOnlyFolder);
+        SettingsStore suite(suitePath);
+        ASSERT_EQ(suite.saveState(), SettingsStore::SaveState::ReadOnly);
+        files->setFault(FaultyFileSystem::Fault::None);
+
+        {
+            SettingsSaveStatusViewModel vm(&store, &suite);
+            ASSERT_TRUE(vm.alertShown());
+            EXPECT_EQ(vm.titleKey(), "SETTINGS_FILE_DAMAGED_TITLE");
+            EXPECT_EQ(vm.messageKey(), c.messageKey);
+            EXPECT_TRUE(vm.message().contains(c.words)) << vm.message().toStdString();
+            if (*store.keptFromDamagedFile() > 0) {
+                EXPECT_TRUE(vm.message().contains(QString::number(*store.keptFromDamagedFile())))
+                    << vm.message().toStdString();
+            }
+
+            // Then the other alert, in turn.
+            vm.dismiss();
+            ASSERT_TRUE(vm.alertShown());
+            EXPECT_EQ(vm.titleKey(), "SETTINGS_CANNOT_BE_SAVED");
+            EXPECT_EQ(vm.messageKey(), "SETTINGS_READ_ONLY");
+            vm.dismiss();
+            EXPECT_FALSE(vm.alertShown());
+        }
+        // The main view made again: all said.
+        SettingsSaveStatusViewModel again(&store, &suite);
+        EXPECT_FALSE(again.alertShown());
+    }
+}
+
+// Once changes are saved again the alert that they cannot be has nothing more to say.
+TEST_F(SettingsSaveStatusTest, AlertGoesWhenSavingWorksAgain)
+{
+    files->setFault(FaultyFileSystem::Fault::DiskFull);
+    SettingsStore store(dir + "/settings.sqlite");
+    SettingsSaveStatusViewModel vm(&store, nullptr);
+    ASSERT_TRUE(vm.alertShown());
+    EXPECT_EQ(vm.messageKey(), "SETTINGS_DISK_FULL");
+
+    files->setFault(FaultyFileSystem::Fault::None);
+    store.setInt("language_index", 2);
+    ASSERT_TRUE(waitForSettingsSaving(store));
+    processEvents();
+    EXPECT_FALSE(vm.alertShown());
+}
+
+// The suite shared with the widget holds copies that the next computation writes again:
+// its damage is mended the same way, without a word on screen.
+TEST_F(SettingsSaveStatusTest, DamagedSuiteIsNotTold)
+{
+    const QString suiteDir = tempPath("suite");
+    QDir().mkpath(suiteDir);
+    const QString suitePath = suiteDir + "/group.com.vantoreapp.tuvalek.sqlite";
+    UserSettingsFile::write(suitePath);
+    UserSettingsFile::scribble(suitePath, 0);
+    SettingsStore suite(suitePath);
+    ASSERT_TRUE(suite.keptFromDamagedFile().has_value());
+    EXPECT_GT(*suite.keptFromDamagedFile(), 0);
+    SettingsStore store(dir + "/settings.sqlite");
+    SettingsSaveStatusViewModel vm(&store, &suite);
+    EXPECT_FALSE(vm.alertShown());
 }

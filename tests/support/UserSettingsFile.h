@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <utility>
+
+// The settings file of a user who has used the application for a while, as the
+// application leaves it when it closes: the first-open block written ("first_open" 1,
+// "first_open_app" true, the language), a manual place, a fourth world city, athan
+// choices, the first-launch notice answered, a reminder, recent places; about 170 keys.
+namespace UserSettingsFile {
+
+// Writes the file at `path` (its folder must exist) and closes it.
+void write(const QString &path);
+
+// The user's own choices in that file, each with its kind (bool, qlonglong, double or
+// QString): what a start must not lose.
+const QList<std::pair<QString, QVariant>> &usersChoices();
+
+// Writes `count` random bytes (the same for a given seed) at the start of page `page`
+// (from 1, SQLite's numbering) of the file; page 0 is the last page.
+void scribble(const QString &path, int page, int count = 200, quint32 seed = 7);
+
+} // namespace UserSettingsFile

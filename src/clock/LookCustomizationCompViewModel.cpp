@@ -76,9 +76,11 @@ void LookCustomizationCompViewModel::loadStoredPreview()
     m_clockImageBackground = ClockKeys::SelectClockImageBackground.read();
     m_secondStyle = ClockKeys::SelectSecondIndicatorStyle.read();
     m_prayerName = ClockKeys::PrayerNowCusLook.read();
-    // Home stores the time as it shows it; a copy kept in the 24-hour form still shows
-    // in the chosen one.
-    m_prayerTime = ClockTextFormat::shownClockText(ClockKeys::PrayerTimeCusLook.read());
+    // Home stores the time as "HH:mm"; earlier builds stored it as it was shown then.
+    // Either shows in today's form and language.
+    const QString storedTime = ClockKeys::PrayerTimeCusLook.read();
+    const QString clock24 = ClockTextFormat::clock24OfShownText(storedTime);
+    m_prayerTime = clock24.isEmpty() ? storedTime : ClockTextFormat::shownClockText(clock24);
     m_sign = ClockKeys::PrayerSignCusLook.read();
     m_remaining = ClockKeys::RemainingCusLook.read();
     m_minutes = ClockKeys::MinutesCusLook.read();

@@ -331,4 +331,45 @@ TEST_F(LookEditorTest, PagesRaiseTheCardsCounterAndNameTheirNeighbours)
     EXPECT_EQ(other.selectedTab(), 0);
 }
 
+// ---- the next prayer's time on the cards ----
+
+// The time the home clock's tap keeps, in the one form it is kept now ("HH:mm") or in a
+// form earlier builds kept (the text shown then: 12-hour with a Latin or an Arabic
+// suffix, in Latin or Arabic-Indic digits), shows in the form and language of today.
+TEST_F(LookEditorTest, ACardShowsAKeptTimeOfAnyFormInTodaysForm)
+{
+    const struct { const char *kept; const char *h24; const char *latin12; const char *arabic12; } times[] = {
+        {"17:05", "17:05", "5:05 PM", "5:05 \u0645"},
+        {"5:05 PM", "17:05", "5:05 PM", "5:05 \u0645"},
+        {"5:05 \u0645", "17:05", "5:05 PM", "5:05 \u0645"},
+        {"\u0665:\u0660\u0665 \u0645", "17:05", "5:05 PM", "5:05 \u0645"},
+        {"00:10", "00:10", "12:10 AM", "12:10 \u0635"},
+        {"12:10 AM", "00:10", "12:10 AM", "12:10 \u0635"},
+        {"12:10 \u0635", "00:10", "12:10 AM", "12:10 \u0635"},
+        {"\u0661\u0662:\u0661\u0660 \u0635", "00:10", "12:10 AM", "12:10 \u0635"},
+        {"12:30 PM", "12:30", "12:30 PM", "12:30 \u0645"},
+        {"09:41 \u0635", "09:41", "9:41 AM", "9:41 \u0635"},
+        // Nothing kept, or a text that is no time: shown as it is.
+        {"", "", "", ""},
+        {"25:70", "25:70", "25:70", "25:70"},
+    };
+    const struct { int language; const char *format; } forms[] = {
+        {2, "TIME_12"}, {2, "TIME_24"}, {1, "TIME_12"}, {1, "TIME_24"}, {5, "TIME_12"}, {4, "TIME_24"},
+    };
+    for (const auto &time : times) {
+        for (const auto &form : forms) {
+            SCOPED_TRACE(testing::Message() << "kept " << time.kept << ", language " << form.language << " " << form.format);
+            store().setString(QStringLiteral("auto_refresh_prayer_time_cus_look"), QString::fromUtf8(time.kept));
+            store().setInt(QStringLiteral("language_index"), form.language);
+            store().setString(QStringLiteral("time_format_value"), QString::fromLatin1(form.format));
+            LookCustomizationCompViewModel card;
+            card.setKindBackground(2);
+            card.setShown(true);
+            const bool twelve = QLatin1String(form.format) == QLatin1String("TIME_12");
+            const char *expected = !twelve ? time.h24 : form.language == 1 ? time.arabic12 : time.latin12;
+            EXPECT_EQ(card.prayerTime(), QString::fromUtf8(expected));
+        }
+    }
+}
+
 } // namespace

@@ -126,6 +126,17 @@ protected:
         return found;
     }
 
+    // The look editor's close button, when the editor is drawn.
+    QQuickItem *lookEditorCloseButton() const
+    {
+        QQuickItem *close = nullptr;
+        for (QQuickItem *item : drawnItems()) {
+            if (item->property("source").toUrl().toString().endsWith(QStringLiteral("close_white.svg")))
+                close = item;
+        }
+        return close;
+    }
+
     static QPoint centreOf(const QQuickItem *item)
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -392,11 +403,7 @@ TEST_F(DesktopInputTest, WheelOverALayerLeavesTheListsBeneathIt)
     MenuBarViewModel *menu = find<MenuBarViewModel>();
     menu->openLookCustomization();
     settle();
-    QQuickItem *close = nullptr;
-    for (QQuickItem *item : drawnItems()) {
-        if (item->property("source").toUrl().toString().endsWith(QStringLiteral("close_white.svg")))
-            close = item;
-    }
+    QQuickItem *close = lookEditorCloseButton();
     ASSERT_NE(close, nullptr);
     const QPoint at = centreOf(close);
     const QList<QQuickItem *> beneath = flickablesAt(at);
@@ -872,11 +879,7 @@ TEST_F(DesktopInputTest, BackFromSettingsReturnsToTheMenuAfterTheLookEditor)
             openMenu();
             click(centreOf(withText(QStringLiteral("LOOK_CUSTOMIZATION"))));
             ASSERT_TRUE(find<MenuBarViewModel>()->isClickedLookCustomization());
-            QQuickItem *close = nullptr;
-            for (QQuickItem *item : drawnItems()) {
-                if (item->property("source").toUrl().toString().endsWith(QStringLiteral("close_white.svg")))
-                    close = item;
-            }
+            QQuickItem *close = lookEditorCloseButton();
             ASSERT_NE(close, nullptr);
             click(centreOf(close));
             ASSERT_FALSE(find<MenuBarViewModel>()->isClickedLookCustomization());
@@ -932,11 +935,7 @@ TEST_P(DesktopInputInBothDirections, TheLookEditorClosedLeavesTheHomeClockAsItWa
     click(centreOf(clock));
     ASSERT_TRUE(waitFor([&] { return find<LookCustomizationViewModel>() != nullptr; }));
     settle();
-    QQuickItem *close = nullptr;
-    for (QQuickItem *item : drawnItems()) {
-        if (item->property("source").toUrl().toString().endsWith(QStringLiteral("close_white.svg")))
-            close = item;
-    }
+    QQuickItem *close = lookEditorCloseButton();
     ASSERT_NE(close, nullptr);
     click(centreOf(close));
     ASSERT_TRUE(waitFor([&] { return find<LookCustomizationViewModel>() == nullptr; }));

@@ -71,14 +71,37 @@ LookCustomizationCompViewModel::Face LookCustomizationCompViewModel::face(int va
     return faces[value - 1];
 }
 
+LookCustomizationCompViewModel::Face LookCustomizationCompViewModel::faceOfLook(int look, int value)
+{
+    if (look < 1 || look > 3)
+        return {nullptr, nullptr};
+    const Face chosen = face(value);
+    if (!chosen.dial && look == 2)
+        return {"clock_bg_7", "whiteWithoutCirlce"};
+    return chosen;
+}
+
+void LookCustomizationCompViewModel::applyChosenFace()
+{
+    const Face chosen = faceOfLook(m_kind, ClockKeys::ChooseClockValue.read());
+    if (chosen.dial) {
+        m_clockImageBackground = QString::fromLatin1(chosen.dial);
+        m_secondStyle = QString::fromLatin1(chosen.style);
+    }
+}
+
 void LookCustomizationCompViewModel::loadStoredPreview()
 {
     m_clockImageBackground = ClockKeys::SelectClockImageBackground.read();
     m_secondStyle = ClockKeys::SelectSecondIndicatorStyle.read();
+    // The face the editor would store for this look, whichever card came first.
+    applyChosenFace();
     m_prayerName = ClockKeys::PrayerNowCusLook.read();
-    // Home stores the time as it shows it; a copy kept in the 24-hour form still shows
-    // in the chosen one.
-    m_prayerTime = ClockTextFormat::shownClockText(ClockKeys::PrayerTimeCusLook.read());
+    // Home stores the time as "HH:mm"; earlier builds stored it as it was shown then.
+    // Either shows in today's form and language.
+    const QString storedTime = ClockKeys::PrayerTimeCusLook.read();
+    const QString clock24 = ClockTextFormat::clock24OfShownText(storedTime);
+    m_prayerTime = clock24.isEmpty() ? storedTime : ClockTextFormat::shownClockText(clock24);
     m_sign = ClockKeys::PrayerSignCusLook.read();
     m_remaining = ClockKeys::RemainingCusLook.read();
     m_minutes = ClockKeys::MinutesCusLook.read();
@@ -112,21 +135,9 @@ void LookCustomizationCompViewModel::applyLookColours()
 
 void LookCustomizationCompViewModel::applyClockFace(bool reset)
 {
-    const int value = ClockKeys::ChooseClockValue.read();
-    if (m_kind >= 1 && m_kind <= 3) {
-        const Face chosen = face(value);
-        if (chosen.dial) {
-            m_clockImageBackground = QString::fromLatin1(chosen.dial);
-            m_secondStyle = QString::fromLatin1(chosen.style);
-        } else if (m_kind == 2) {
-            m_clockImageBackground = QStringLiteral("clock_bg_7");
-            m_secondStyle = QStringLiteral("whiteWithoutCirlce");
-        }
-    }
+    applyChosenFace();
     applyLookColours();
     emit lookChanged();
-    ClockKeys::SelectClockImageBackground.write(m_clockImageBackground);
-    ClockKeys::SelectSecondIndicatorStyle.write(m_secondStyle);
     // The flag is a one-shot request: clearing it is itself a change, which the cards
     // (this one too) ignore once it is false.
     if (reset && ClockKeys::AutoRefreshLookCusComp.read())

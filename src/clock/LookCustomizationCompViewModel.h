@@ -8,9 +8,10 @@ class AppStorage;
 
 // A preview card of one home look in the look editor: the look's background and hand
 // colours, the chosen clock face, and the home tab's snapshot (prayer, time, countdown
-// or count-up) taken when its clock was tapped. A face chosen in the picker reaches the
-// home looks here: the card turns it into a dial and a second-hand style and stores
-// them ("select_clock_image_background", "select_second_indicator_style").
+// or count-up) taken when its clock was tapped. The card turns the face chosen in the
+// picker into a dial and a second-hand style and only shows them: the editor stores
+// those of the look applied ("select_clock_image_background",
+// "select_second_indicator_style"), so opening and browsing leave the home clock as it is.
 //
 // The count-up ticks once a second while the card is shown with a prayer that has
 // begun, and stops when the card goes.
@@ -61,6 +62,9 @@ public:
         const char *style;
     };
     static Face face(int value);
+    // The face a card of `look` shows for "choose_clock_value" `value`; no dial (nullptr)
+    // when it keeps the stored one.
+    static Face faceOfLook(int look, int value);
 
     void loadStoredPreview();
     void applyClockFace(bool reset);
@@ -76,6 +80,7 @@ signals:
 
 private:
     void applyLookColours();
+    void applyChosenFace();
     void updateCountUp();
 
     int m_kind = 0;

@@ -1,7 +1,9 @@
 #include "clock/LookCustomizationViewModel.h"
 
 #include "clock/ClockKeys.h"
+#include "clock/LookCustomizationCompViewModel.h"
 #include "platform/SettingsKeys.h"
+#include "platform/SettingsStore.h"
 
 LookCustomizationViewModel::LookCustomizationViewModel(QObject *parent)
     : QObject(parent)
@@ -36,6 +38,14 @@ void LookCustomizationViewModel::setSelectedTab2(int page)
 
 void LookCustomizationViewModel::appear()
 {
+    // The face picker and the clock strip keep their choice in these keys while the
+    // editor is open; the close button puts them back.
+    SettingsStore *settings = SettingsStore::standard();
+    m_keptOnOpen.clear();
+    for (const QString &key : {ClockKeys::ChooseClock.key, ClockKeys::ChooseClockValue.key,
+                               ClockKeys::TabNumBottomClock.key})
+        m_keptOnOpen.insert(key, settings->value(key));
+
     // The main view's tab bar stays as it is while the editor is shown.
     for (const Setting<bool> *flag : {&ClockKeys::IsDisabledHome, &ClockKeys::IsDisabledPrayerList,
                                       &ClockKeys::IsDisabledPrayerReminders, &ClockKeys::IsDisabledPrayerWorldCities,
@@ -62,12 +72,26 @@ void LookCustomizationViewModel::store(int page)
 {
     // The clock group shown last may not be the one the face was picked in; the home's
     // dark dials read the face of "choose_clock" in the stored group, so the group goes
-    // back to the picked face's (value = face + 4 × (group − 1)).
+    // back to the picked face's (value = face + 4 × (group − 1)). Without a face ever
+    // picked, the groups were only browsed.
     const int value = ClockKeys::ChooseClockValue.read();
     if (value >= 1 && value <= 12)
         ClockKeys::TabNumBottomClock.write((value - 1) / 4 + 1);
+    else
+        putBack(ClockKeys::TabNumBottomClock.key);
+    // The light looks' dial and second hand: those the applied look's card shows.
+    const LookCustomizationCompViewModel::Face face = LookCustomizationCompViewModel::faceOfLook(page + 1, value);
+    if (face.dial) {
+        ClockKeys::SelectClockImageBackground.write(QString::fromLatin1(face.dial));
+        ClockKeys::SelectSecondIndicatorStyle.write(QString::fromLatin1(face.style));
+    }
     ClockKeys::LookPosition.write(page);
     Keys::LookCustomization.write(page + 1);
+    closeHosts();
+}
+
+void LookCustomizationViewModel::closeHosts()
+{
     ClockKeys::ClickAnalogClock.write(false);
     ClockKeys::LookCusDisHome.write(false);
     ClockKeys::ClickCompass.write(false);
@@ -78,9 +102,24 @@ void LookCustomizationViewModel::applyLookAtPage(int page)
     store(page >= 0 && page <= 2 ? page : 0);
 }
 
+void LookCustomizationViewModel::putBack(const QString &key)
+{
+    const auto kept = m_keptOnOpen.constFind(key);
+    if (kept == m_keptOnOpen.cend())
+        return;
+    if (kept->isValid())
+        SettingsStore::standard()->setValue(key, *kept);
+    else
+        SettingsStore::standard()->remove(key);
+}
+
 void LookCustomizationViewModel::closeEditor()
 {
-    store(m_selectedTab);
+    const QStringList keys = m_keptOnOpen.keys();
+    for (const QString &key : keys)
+        putBack(key);
+    // The hosts reload the home look as they close, so they find it as it was.
+    closeHosts();
 }
 
 void LookCustomizationViewModel::applyShownLook()

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 // The look editor: three look cards on pages 0..2 (page = look − 1 in every language;
 // Arabic runs them right to left through the layout's mirroring) and three clock groups
-// on pages 0..2 (group = page + 1). Each way out (a card tap, close, "APPLY") stores the
-// look with its page, the clock group of the picked face (not of the group shown last),
-// and clears the hosts' flags ("click_analog_clock",
-// "look_cus_dis_home", "click_compass"), which closes the editor wherever it is shown.
+// on pages 0..2 (group = page + 1). Browsing changes nothing the home tab shows: the
+// cards only preview. A card tap and "APPLY" store the look with its page, the dial and
+// second-hand style its card shows, and the clock group of the picked face (never that
+// of a group only swiped to); the close button puts back the face and group the picker
+// and the clock strip keep while the editor is open, and stores nothing. Every way out clears
+// the hosts' flags ("click_analog_clock", "look_cus_dis_home", "click_compass"), which
+// closes the editor wherever it is shown.
 class LookCustomizationViewModel : public QObject
 {
     Q_OBJECT
@@ -33,8 +38,9 @@ public:
     Q_INVOKABLE void appear();
     // Tap on the card of `page`.
     Q_INVOKABLE void applyLookAtPage(int page);
-    // Close button and "APPLY": both keep the look shown.
+    // Close button (and Escape): the home look stays as it was when the editor opened.
     Q_INVOKABLE void closeEditor();
+    // "APPLY": the look shown.
     Q_INVOKABLE void applyShownLook();
 
 signals:
@@ -44,7 +50,12 @@ signals:
 private:
     void raiseChangeCounter();
     void store(int page);
+    void closeHosts();
+    // The key as it was when the editor opened.
+    void putBack(const QString &key);
 
+    // The picker's keys as they were when the editor opened (an invalid value: absent).
+    QHash<QString, QVariant> m_keptOnOpen;
     int m_selectedTab = 0;
     int m_selectedTab2 = 0;
     int m_changes = 0;

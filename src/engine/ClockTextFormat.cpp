@@ -1,6 +1,7 @@
 #include "engine/ClockTextFormat.h"
 #include "platform/SettingsKeys.h"
 
+#include "engine/DecimalText.h"
 #include "engine/PrayerManagement.h"
 #include "platform/SettingsStore.h"
 
@@ -74,4 +75,63 @@ QString ClockTextFormat::shownClockText(const QString &clock24, bool twelveHour,
     if (!minutes)
         return clock24;
     return composeClockText(*minutes / 60, *minutes % 60, true, arabic);
+}
+
+QString ClockTextFormat::clock24OfShownText(const QString &shown)
+{
+    // Digits of any script read as Latin ones; direction marks around an Arabic suffix
+    // are dropped.
+    QString text;
+    text.reserve(shown.size());
+    for (const QChar ch : shown) {
+        if (ch == QChar(0x200E) || ch == QChar(0x200F) || ch == QChar(0x061C))
+            continue;
+        text += ch.isDigit() ? QChar(u'0' + ch.digitValue()) : ch;
+    }
+    text = text.trimmed();
+
+    enum class Half { None, Morning, Evening } half = Half::None;
+    const struct { QString suffix; Half half; } suffixes[] = {
+        {kLatinMorning.trimmed(), Half::Morning}, {kLatinEvening.trimmed(), Half::Evening},
+        {kArabicMorning.trimmed(), Half::Morning}, {kArabicEvening.trimmed(), Half::Evening},
+    };
+    for (const auto &s : suffixes) {
+        if (text.endsWith(s.suffix, Qt::CaseInsensitive)) {
+            half = s.half;
+            text = text.chopped(s.suffix.size()).trimmed();
+            break;
+        }
+    }
+
+    const qsizetype colon = text.indexOf(u':');
+    if (colon < 1 || text.size() - colon - 1 != 2)
+        return QString();
+    // One or two digits, ":", two digits; no sign.
+    auto number = [](QStringView digits) {
+        return digits.isEmpty() || digits[0] == u'+' || digits[0] == u'-' ? -1
+                                                                          : int(readDecimalInteger(digits).value_or(-1));
+    };
+    const QStringView hourText = QStringView(text).left(colon);
+    int hour = hourText.size() <= 2 ? number(hourText) : -1;
+    const int minute = number(QStringView(text).mid(colon + 1));
+    if (hour < 0 || minute < 0 || minute > 59)
+        return QString();
+    switch (half) {
+    case Half::None:
+        if (hour > 23)
+            return QString();
+        break;
+    case Half::Morning:
+        if (hour > 12)
+            return QString();
+        hour %= 12;
+        break;
+    case Half::Evening:
+        if (hour > 23)
+            return QString();
+        if (hour < 12)
+            hour += 12;
+        break;
+    }
+    return composeClockText(hour, minute, false, false);
 }

@@ -34,4 +34,11 @@ public:
     // The same with the form and the language already read, for screens that read their
     // settings once for many texts.
     static QString shownClockText(const QString &clock24, bool twelveHour, bool arabic);
+
+    // The "HH:mm" clock of a text shown in either form: "HH:mm" or "H:mm", or the 12-hour
+    // form with a Latin or an Arabic suffix ("5:00 PM", "12:10 \u0635"), in Latin or
+    // Arabic-Indic digits. Empty for any other text. Copies of shown texts kept in the
+    // store read back through this, so that they follow a later change of form or
+    // language.
+    static QString clock24OfShownText(const QString &shown);
 };

@@ -5,6 +5,7 @@
 #include "clock/LookCustomizationCompViewModel.h"
 #include "clock/LookCustomizationViewModel.h"
 #include "components/AppLanguage.h"
+#include "coordinators/StartupSettings.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(LookEditorTest, ThumbnailsByKind)
 
 // ---- the preview card ----
 
-TEST_F(LookEditorTest, ACardTurnsTheChosenFaceIntoTheHomeDial)
+TEST_F(LookEditorTest, ACardTurnsTheChosenFaceIntoADialThatApplyStores)
 {
     const struct { int value; const char *dial; const char *style; } faces[] = {
         {1, "clock_bg_7", "orangeWithoutCirlce"}, {2, "clock_bg_1", "orangeWithCirlce"},
@@ -111,6 +112,8 @@ TEST_F(LookEditorTest, ACardTurnsTheChosenFaceIntoTheHomeDial)
         {9, "clock_bg_4", "goldenrodWithoutCirlce"}, {10, "clock_bg_9", "goldenrodWithoutCirlce"},
         {11, "clock_bg_10", "redWithoutCirlce"},  {12, "clock_bg_7", "goldenrodWithoutCirlce"},
     };
+    store().setString(QStringLiteral("select_clock_image_background"), QStringLiteral("clock_bg_9"));
+    store().setString(QStringLiteral("select_second_indicator_style"), QStringLiteral("orangeWithCirlce"));
     LookCustomizationCompViewModel card;
     card.setKindBackground(1);
     card.setShown(true);
@@ -121,13 +124,21 @@ TEST_F(LookEditorTest, ACardTurnsTheChosenFaceIntoTheHomeDial)
         processEvents();
         processEvents();
         EXPECT_EQ(card.clockImageBackground(), QString::fromLatin1(face.dial)) << face.value;
-        EXPECT_EQ(stringKey("select_clock_image_background"), QString::fromLatin1(face.dial));
-        EXPECT_EQ(stringKey("select_second_indicator_style"), QString::fromLatin1(face.style));
+        EXPECT_EQ(card.secondIndicatorStyle(), QString::fromLatin1(face.style)) << face.value;
         EXPECT_FALSE(boolKey("auto_refresh_look_cus_comp"));
-        // The home look follows at once.
+        // A preview only: the home look follows when the look is applied.
         home.loadHomeTheme();
-        EXPECT_EQ(home.clockImageBackground, QString::fromLatin1(face.dial));
-        EXPECT_EQ(home.secondIndicatorStyle, QString::fromLatin1(face.style));
+        EXPECT_EQ(home.clockImageBackground, QStringLiteral("clock_bg_9"));
+        EXPECT_EQ(home.secondIndicatorStyle, QStringLiteral("orangeWithCirlce"));
+    }
+    for (const auto &face : faces) {
+        store().setInt(QStringLiteral("choose_clock_value"), face.value);
+        LookCustomizationViewModel editor;
+        editor.appear();
+        editor.applyShownLook();
+        home.loadHomeTheme();
+        EXPECT_EQ(home.clockImageBackground, QString::fromLatin1(face.dial)) << face.value;
+        EXPECT_EQ(home.secondIndicatorStyle, QString::fromLatin1(face.style)) << face.value;
     }
 }
 
@@ -219,14 +230,17 @@ TEST_F(LookEditorTest, PageIsLookMinusOneInEveryLanguage)
     }
 }
 
-TEST_F(LookEditorTest, EveryWayOutStoresALookAndClosesEveryHost)
+// A card tap and "APPLY" store a look; the close button keeps the one stored before.
+TEST_F(LookEditorTest, EveryWayOutClosesEveryHost)
 {
     for (int way = 0; way < 3; ++way) {
         for (const char *flag : {"click_analog_clock", "look_cus_dis_home", "click_compass"})
             store().setBool(QString::fromLatin1(flag), true);
+        store().setInt(QStringLiteral("look_customization"), 2);
+        store().setInt(QStringLiteral("look_position"), 1);
         LookCustomizationViewModel editor;
         editor.appear();
-        editor.setSelectedTab(1);
+        editor.setSelectedTab(way == 2 ? 1 : 0);
         if (way == 0)
             editor.applyLookAtPage(2);
         else if (way == 1)
@@ -245,10 +259,11 @@ TEST_F(LookEditorTest, EveryWayOutStoresALookAndClosesEveryHost)
     }
 }
 
-// A face picked in one clock group, then another group swiped to before leaving: every
-// way out keeps the picked face's group, so the dark home dial is the picked one (it
-// used to be the same face number of the group shown last).
-TEST_F(LookEditorTest, EveryWayOutKeepsTheFacePickedInAnotherGroup)
+// A face picked in one clock group, then another group swiped to before leaving: a card
+// tap and "APPLY" keep the picked face's group, so the dark home dial is the picked one
+// (it used to be the same face number of the group shown last); the close button puts
+// back the face and group stored before.
+TEST_F(LookEditorTest, ApplyKeepsTheFacePickedInAnotherGroup)
 {
     // Rows: the group page the face is picked on, the face, the page shown at the end.
     const struct { int pickedPage; int face; int shownPage; const char *dial; } rows[] = {
@@ -264,6 +279,9 @@ TEST_F(LookEditorTest, EveryWayOutKeepsTheFacePickedInAnotherGroup)
             store().setInt(QStringLiteral("dark_light"), 1);
             store().setInt(QStringLiteral("look_customization"), 2);
             store().setInt(QStringLiteral("look_position"), 1);
+            store().setString(QStringLiteral("choose_clock"), QStringLiteral("1_1"));
+            store().setInt(QStringLiteral("choose_clock_value"), 1);
+            store().setInt(QStringLiteral("tab_num_bottom_clock"), 1);
             LookCustomizationViewModel editor;
             editor.appear();
             editor.setSelectedTab2(row.pickedPage);
@@ -277,11 +295,12 @@ TEST_F(LookEditorTest, EveryWayOutKeepsTheFacePickedInAnotherGroup)
                 editor.closeEditor();
             else
                 editor.applyShownLook();
-            EXPECT_EQ(intKey("tab_num_bottom_clock"), row.pickedPage + 1);
-            EXPECT_EQ(intKey("choose_clock_value"), row.face + 4 * row.pickedPage);
+            const bool closed = way == 1;
+            EXPECT_EQ(intKey("tab_num_bottom_clock"), closed ? 1 : row.pickedPage + 1);
+            EXPECT_EQ(intKey("choose_clock_value"), closed ? 1 : row.face + 4 * row.pickedPage);
             HomeThemes home;
             home.loadHomeTheme();
-            EXPECT_EQ(home.clockImageBackground, QString::fromLatin1(row.dial));
+            EXPECT_EQ(home.clockImageBackground, closed ? QStringLiteral("clock_bg_dark_7") : QString::fromLatin1(row.dial));
         }
     }
 }
@@ -329,6 +348,208 @@ TEST_F(LookEditorTest, PagesRaiseTheCardsCounterAndNameTheirNeighbours)
     LookCustomizationViewModel other;
     other.appear();
     EXPECT_EQ(other.selectedTab(), 0);
+}
+
+// ---- the home look through an editor session ----
+
+// An editor as its page makes it: the three look cards and the three rows of faces on
+// screen, then the editor's own appearance.
+struct OpenedLookEditor
+{
+    LookCustomizationViewModel editor;
+    LookCustomizationCompViewModel cards[3];
+    LookClockViewModel rows[3];
+
+    OpenedLookEditor()
+    {
+        for (int i = 0; i < 3; ++i) {
+            cards[i].setKindBackground(i + 1);
+            cards[i].setShown(true);
+            rows[i].setKindClock(i + 1);
+            rows[i].loadFaces();
+        }
+        editor.appear();
+        QCoreApplication::sendPostedEvents();
+    }
+    // Every look page and every clock group, forth and back.
+    void browse()
+    {
+        for (int page : {1, 2, 1, 0, 2}) {
+            editor.setSelectedTab(page);
+            editor.setSelectedTab2(page);
+            QCoreApplication::sendPostedEvents();
+        }
+    }
+};
+
+// The keys the home clock is drawn from, and the record it draws in either mode.
+QStringList homeLookOf(SettingsStore &settings)
+{
+    QStringList look;
+    for (const char *key : {"choose_clock", "choose_clock_value", "tab_num_bottom_clock",
+                            "select_clock_image_background", "select_second_indicator_style",
+                            "look_customization", "look_position", "dark_light"})
+        look << QStringLiteral("%1=%2").arg(QLatin1String(key), settings.value(QString::fromLatin1(key)).toString());
+    const QVariant dark = settings.value(QStringLiteral("dark_light"));
+    for (int mode : {0, 1}) {
+        settings.setInt(QStringLiteral("dark_light"), mode);
+        HomeThemes home;
+        home.loadHomeTheme();
+        look << QStringList{home.backgroundColor, home.backgroundImage, home.clockImageBackground,
+                            home.secondIndicatorStyle, home.hourIndicatorColor, home.minuteIndicatorColor,
+                            home.clock_rotation1, home.clock_rotation2}
+                    .join(u' ');
+    }
+    if (dark.isValid())
+        settings.setValue(QStringLiteral("dark_light"), dark);
+    else
+        settings.remove(QStringLiteral("dark_light"));
+    return look;
+}
+
+// Opening the editor, browsing its looks and clock groups, even picking a face, then
+// leaving by the close button changes nothing of the home clock, in every look and
+// language. The first row is a first start's look 1 with its orange second hand, which
+// used to become a white hand on the white dial.
+TEST_F(LookEditorTest, TheCloseButtonLeavesTheHomeLookAsItWas)
+{
+    const struct { int look; const char *clock; int value; int group; const char *dial; const char *style; } starts[] = {
+        {1, nullptr, 0, 0, nullptr, nullptr},
+        {2, "2_2", 6, 2, "clock_bg_6", "whiteWithoutCirlce"},
+        {3, "3_3", 11, 3, "clock_bg_10", "redWithoutCirlce"},
+        {1, "1_2", 2, 1, "clock_bg_1", "orangeWithCirlce"},
+    };
+    for (int language : {2, 1}) {
+        for (const auto &start : starts) {
+            for (bool pick : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "language " << language << ", look " << start.look << ", face "
+                                                << start.value << (pick ? ", a face picked" : ""));
+                store().remove(QStringLiteral("choose_clock_value"));
+                StartupSettings::writeFirstOpenDefaults(store());
+                store().setInt(QStringLiteral("language_index"), language);
+                AppLanguage::setAppLanguageIndex(language);
+                store().setInt(QStringLiteral("look_customization"), start.look);
+                store().setInt(QStringLiteral("look_position"), start.look - 1);
+                if (start.clock) {
+                    store().setString(QStringLiteral("choose_clock"), QString::fromLatin1(start.clock));
+                    store().setInt(QStringLiteral("choose_clock_value"), start.value);
+                    store().setInt(QStringLiteral("tab_num_bottom_clock"), start.group);
+                    store().setString(QStringLiteral("select_clock_image_background"), QString::fromLatin1(start.dial));
+                    store().setString(QStringLiteral("select_second_indicator_style"), QString::fromLatin1(start.style));
+                }
+                for (const char *flag : {"click_analog_clock", "look_cus_dis_home"})
+                    store().setBool(QString::fromLatin1(flag), true);
+                processEvents();
+                const QStringList before = homeLookOf(store());
+
+                OpenedLookEditor opened;
+                opened.browse();
+                // What the light home clock shows is untouched while the editor is open.
+                EXPECT_EQ(stringKey("select_second_indicator_style"), before.filter("select_second").first().section(u'=', 1));
+                EXPECT_EQ(intKey("look_customization"), start.look);
+                if (pick) {
+                    opened.editor.setSelectedTab2(1);
+                    processEvents();
+                    opened.rows[1].chooseFace(3);
+                    processEvents();
+                    processEvents();
+                }
+                opened.editor.closeEditor();
+                processEvents();
+                EXPECT_EQ(homeLookOf(store()), before);
+                EXPECT_FALSE(boolKey("click_analog_clock"));
+                EXPECT_FALSE(boolKey("look_cus_dis_home"));
+            }
+        }
+    }
+}
+
+// "APPLY" and a card tap store the look with the dial and second hand its card shows.
+TEST_F(LookEditorTest, ApplyStoresTheLookItsCardShows)
+{
+    const struct { int language; int page; int group; int face; const char *clock; const char *dial; const char *style; } rows[] = {
+        // No face ever picked: looks 1 and 3 keep the stored face, look 2 has its own.
+        {2, 0, 0, 0, "1_1", "clock_bg_7", "orangeWithCirlce"},
+        {2, 1, 0, 0, "1_1", "clock_bg_7", "whiteWithoutCirlce"},
+        {1, 2, 0, 0, "1_1", "clock_bg_7", "orangeWithCirlce"},
+        {2, 2, 3, 3, "3_3", "clock_bg_10", "redWithoutCirlce"},
+        {1, 0, 2, 2, "2_2", "clock_bg_6", "whiteWithoutCirlce"},
+        {2, 1, 1, 4, "1_4", "clock_bg_8", "#2EB3E2"},
+    };
+    for (bool cardTap : {false, true}) {
+        for (const auto &row : rows) {
+            SCOPED_TRACE(testing::Message() << (cardTap ? "card tap" : "APPLY") << ", language " << row.language
+                                            << ", page " << row.page << ", group " << row.group << ", face " << row.face);
+            store().remove(QStringLiteral("choose_clock_value"));
+            StartupSettings::writeFirstOpenDefaults(store());
+            AppLanguage::setAppLanguageIndex(row.language);
+            OpenedLookEditor opened;
+            opened.browse();
+            if (row.group) {
+                opened.editor.setSelectedTab2(row.group - 1);
+                processEvents();
+                opened.rows[row.group - 1].chooseFace(row.face);
+                processEvents();
+                processEvents();
+            }
+            opened.editor.setSelectedTab(row.page);
+            processEvents();
+            const LookCustomizationCompViewModel &card = opened.cards[row.page];
+            EXPECT_EQ(card.clockImageBackground(), QString::fromLatin1(row.dial));
+            EXPECT_EQ(card.secondIndicatorStyle(), QString::fromLatin1(row.style));
+            if (cardTap)
+                opened.editor.applyLookAtPage(row.page);
+            else
+                opened.editor.applyShownLook();
+            EXPECT_EQ(intKey("look_customization"), row.page + 1);
+            EXPECT_EQ(intKey("look_position"), row.page);
+            EXPECT_EQ(stringKey("choose_clock"), QString::fromLatin1(row.clock));
+            EXPECT_EQ(intKey("tab_num_bottom_clock"), row.group ? row.group : 1);
+            EXPECT_EQ(stringKey("select_clock_image_background"), QString::fromLatin1(row.dial));
+            EXPECT_EQ(stringKey("select_second_indicator_style"), QString::fromLatin1(row.style));
+        }
+    }
+}
+
+// ---- the next prayer's time on the cards ----
+
+// The time the home clock's tap keeps, in the one form it is kept now ("HH:mm") or in a
+// form earlier builds kept (the text shown then: 12-hour with a Latin or an Arabic
+// suffix, in Latin or Arabic-Indic digits), shows in the form and language of today.
+TEST_F(LookEditorTest, ACardShowsAKeptTimeOfAnyFormInTodaysForm)
+{
+    const struct { const char *kept; const char *h24; const char *latin12; const char *arabic12; } times[] = {
+        {"17:05", "17:05", "5:05 PM", "5:05 \u0645"},
+        {"5:05 PM", "17:05", "5:05 PM", "5:05 \u0645"},
+        {"5:05 \u0645", "17:05", "5:05 PM", "5:05 \u0645"},
+        {"\u0665:\u0660\u0665 \u0645", "17:05", "5:05 PM", "5:05 \u0645"},
+        {"00:10", "00:10", "12:10 AM", "12:10 \u0635"},
+        {"12:10 AM", "00:10", "12:10 AM", "12:10 \u0635"},
+        {"12:10 \u0635", "00:10", "12:10 AM", "12:10 \u0635"},
+        {"\u0661\u0662:\u0661\u0660 \u0635", "00:10", "12:10 AM", "12:10 \u0635"},
+        {"12:30 PM", "12:30", "12:30 PM", "12:30 \u0645"},
+        {"09:41 \u0635", "09:41", "9:41 AM", "9:41 \u0635"},
+        // Nothing kept, or a text that is no time: shown as it is.
+        {"", "", "", ""},
+        {"25:70", "25:70", "25:70", "25:70"},
+    };
+    const struct { int language; const char *format; } forms[] = {
+        {2, "TIME_12"}, {2, "TIME_24"}, {1, "TIME_12"}, {1, "TIME_24"}, {5, "TIME_12"}, {4, "TIME_24"},
+    };
+    for (const auto &time : times) {
+        for (const auto &form : forms) {
+            SCOPED_TRACE(testing::Message() << "kept " << time.kept << ", language " << form.language << " " << form.format);
+            store().setString(QStringLiteral("auto_refresh_prayer_time_cus_look"), QString::fromUtf8(time.kept));
+            store().setInt(QStringLiteral("language_index"), form.language);
+            store().setString(QStringLiteral("time_format_value"), QString::fromLatin1(form.format));
+            LookCustomizationCompViewModel card;
+            card.setKindBackground(2);
+            card.setShown(true);
+            const bool twelve = QLatin1String(form.format) == QLatin1String("TIME_12");
+            const char *expected = !twelve ? time.h24 : form.language == 1 ? time.arabic12 : time.latin12;
+            EXPECT_EQ(card.prayerTime(), QString::fromUtf8(expected));
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DrawnItems.h"
+#include "KeyRecorder.h"
 #include "../coordinators/SaveTestSupport.h"
 #include "AppQmlEngine.h"
 #include "coordinators/StartupSettings.h"
@@ -123,6 +124,17 @@ protected:
                 found = item;
         }
         return found;
+    }
+
+    // The look editor's close button, when the editor is drawn.
+    QQuickItem *lookEditorCloseButton() const
+    {
+        QQuickItem *close = nullptr;
+        for (QQuickItem *item : drawnItems()) {
+            if (item->property("source").toUrl().toString().endsWith(QStringLiteral("close_white.svg")))
+                close = item;
+        }
+        return close;
     }
 
     static QPoint centreOf(const QQuickItem *item)
@@ -391,11 +403,7 @@ TEST_F(DesktopInputTest, WheelOverALayerLeavesTheListsBeneathIt)
     MenuBarViewModel *menu = find<MenuBarViewModel>();
     menu->openLookCustomization();
     settle();
-    QQuickItem *close = nullptr;
-    for (QQuickItem *item : drawnItems()) {
-        if (item->property("source").toUrl().toString().endsWith(QStringLiteral("close_white.svg")))
-            close = item;
-    }
+    QQuickItem *close = lookEditorCloseButton();
     ASSERT_NE(close, nullptr);
     const QPoint at = centreOf(close);
     const QList<QQuickItem *> beneath = flickablesAt(at);
@@ -871,11 +879,7 @@ TEST_F(DesktopInputTest, BackFromSettingsReturnsToTheMenuAfterTheLookEditor)
             openMenu();
             click(centreOf(withText(QStringLiteral("LOOK_CUSTOMIZATION"))));
             ASSERT_TRUE(find<MenuBarViewModel>()->isClickedLookCustomization());
-            QQuickItem *close = nullptr;
-            for (QQuickItem *item : drawnItems()) {
-                if (item->property("source").toUrl().toString().endsWith(QStringLiteral("close_white.svg")))
-                    close = item;
-            }
+            QQuickItem *close = lookEditorCloseButton();
             ASSERT_NE(close, nullptr);
             click(centreOf(close));
             ASSERT_FALSE(find<MenuBarViewModel>()->isClickedLookCustomization());
@@ -894,6 +898,62 @@ TEST_F(DesktopInputTest, BackFromSettingsReturnsToTheMenuAfterTheLookEditor)
             store().setBool("clicked_menu_bar", false);
         }
     }
+}
+
+// Opening the look editor with a click on the home clock and closing it with its close
+// button leaves the home clock as it was: a first start's look 1 keeps its orange second
+// hand on its dial (it became a white hand on the white dial), in a low window.
+TEST_P(DesktopInputInBothDirections, TheLookEditorClosedLeavesTheHomeClockAsItWas)
+{
+    StartupSettings::writeFirstOpenDefaults(store());
+    store().setBool("show_important_notice", false);
+    ASSERT_NE(showAppWindow(580, 0, GetParam()), nullptr);
+    // The home clock (the editor's preview clocks have no prayer arcs), and its second hand.
+    auto homeClock = [&]() -> QQuickItem * {
+        for (QQuickItem *item : drawnItems()) {
+            if (item->property("clock_rotation1").isValid() && item->property("secondIndicatorStyle").isValid())
+                return item;
+        }
+        return nullptr;
+    };
+    auto secondHand = [](QQuickItem *clock) {
+        for (QQuickItem *child : clock->childItems()) {
+            if (child->property("picture").isValid())
+                return child->property("source").toUrl().fileName();
+        }
+        return QString();
+    };
+    QQuickItem *clock = homeClock();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->property("secondIndicatorStyle").toString(), QStringLiteral("orangeWithCirlce"));
+    EXPECT_EQ(secondHand(clock), QStringLiteral("clockwise_seconds_dark_1.svg"));
+
+    // Nothing the light home clock is drawn from is written, not even for a moment.
+    const QStringList homeLook{"select_clock_image_background", "select_second_indicator_style",
+                               "look_customization", "look_position"};
+    KeyRecorder written(store());
+    click(centreOf(clock));
+    ASSERT_TRUE(waitFor([&] { return find<LookCustomizationViewModel>() != nullptr; }));
+    settle();
+    QQuickItem *close = lookEditorCloseButton();
+    ASSERT_NE(close, nullptr);
+    click(centreOf(close));
+    ASSERT_TRUE(waitFor([&] { return find<LookCustomizationViewModel>() == nullptr; }));
+
+    clock = homeClock();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->property("secondIndicatorStyle").toString(), QStringLiteral("orangeWithCirlce"));
+    EXPECT_EQ(clock->property("clockImageBackground").toString(), QStringLiteral("clock_bg_7"));
+    EXPECT_EQ(secondHand(clock), QStringLiteral("clockwise_seconds_dark_1.svg"));
+    EXPECT_EQ(store().string("select_second_indicator_style"), QStringLiteral("orangeWithCirlce"));
+    EXPECT_EQ(store().intValue("look_customization"), 1);
+    QStringList homeLookWritten;
+    for (const QString &key : written.keys()) {
+        if (homeLook.contains(key))
+            homeLookWritten << key;
+    }
+    EXPECT_TRUE(homeLookWritten.isEmpty()) << homeLookWritten.join(u' ').toStdString();
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
 // ---- Escape, one step at a time -------------------------------------------------------

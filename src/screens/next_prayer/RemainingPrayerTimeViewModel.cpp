@@ -449,8 +449,8 @@ void RemainingPrayerTimeViewModel::closeManualLocation()
 void RemainingPrayerTimeViewModel::clockTapped()
 {
     PrayerNowCusLook.write(m_state.displayName);
-    // The look editor's card shows the time as home does, in the chosen form.
-    PrayerTimeCusLook.write(ClockTextFormat::shownClockText(m_state.time));
+    // In one form: the look editor's card shows it in the form chosen when it is shown.
+    PrayerTimeCusLook.write(m_state.time);
     SignHoursCusLook.write(m_state.hours);
     PrayerSignCusLook.write(m_state.sign);
     RemainingCusLook.write(m_state.remaining);

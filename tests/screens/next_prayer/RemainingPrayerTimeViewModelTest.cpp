@@ -808,9 +808,9 @@ TEST_F(RemainingPrayerTimeTest, ClockTapStoresTheSnapshotAndOpensTheEditor)
     EXPECT_FALSE(model->lookEditorShown());
 }
 
-// The look editor's card shows the next prayer's time as home shows it, in the chosen
-// form and the language's suffixes; a copy stored in the 24-hour form before still shows
-// in the chosen form.
+// The look editor's card shows the next prayer's time as home shows it, in the form and
+// language chosen when the card is shown: the clock tap keeps the time in one form, so a
+// later change of form or language, without a new tap, reaches the card too.
 TEST_F(RemainingPrayerTimeTest, LookEditorCardShowsThePrayerTimeAsHomeDoes)
 {
     const struct { int language; const char *format; const char *shown; } rows[] = {
@@ -818,25 +818,25 @@ TEST_F(RemainingPrayerTimeTest, LookEditorCardShowsThePrayerTimeAsHomeDoes)
         {2, "TIME_24", "18:20"},
         {1, "TIME_12", "6:20 \u0645"},
         {1, "TIME_24", "18:20"},
+        {3, "TIME_12", "6:20 PM"},
     };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(testing::Message() << row.language << " " << row.format);
-        store().setInt(QStringLiteral("language_index"), row.language);
-        store().setString(QStringLiteral("time_format_value"), QString::fromLatin1(row.format));
+    for (const auto &tapped : rows) {
+        store().setInt(QStringLiteral("language_index"), tapped.language);
+        store().setString(QStringLiteral("time_format_value"), QString::fromLatin1(tapped.format));
         auto model = shownAt(at(17, 0));
-        const QString shown = QString::fromUtf8(row.shown);
-        EXPECT_EQ(model->prayerTimeText(), shown);
+        EXPECT_EQ(model->prayerTimeText(), QString::fromUtf8(tapped.shown));
         model->clockTapped();
-        EXPECT_EQ(store().string(QStringLiteral("auto_refresh_prayer_time_cus_look")), shown);
-        LookCustomizationCompViewModel card;
-        card.setKindBackground(1);
-        card.setShown(true);
-        EXPECT_EQ(card.prayerTime(), shown);
-        card.setShown(false);
-
-        store().setString(QStringLiteral("auto_refresh_prayer_time_cus_look"), QStringLiteral("18:20"));
-        card.setShown(true);
-        EXPECT_EQ(card.prayerTime(), shown);
+        EXPECT_EQ(store().string(QStringLiteral("auto_refresh_prayer_time_cus_look")), QStringLiteral("18:20"));
+        for (const auto &later : rows) {
+            SCOPED_TRACE(testing::Message() << "tapped in " << tapped.language << " " << tapped.format << ", shown in "
+                                            << later.language << " " << later.format);
+            store().setInt(QStringLiteral("language_index"), later.language);
+            store().setString(QStringLiteral("time_format_value"), QString::fromLatin1(later.format));
+            LookCustomizationCompViewModel card;
+            card.setKindBackground(1);
+            card.setShown(true);
+            EXPECT_EQ(card.prayerTime(), QString::fromUtf8(later.shown));
+        }
         store().setBool(QStringLiteral("click_analog_clock"), false);
         model->setShown(false);
         processEvents();

@@ -280,8 +280,9 @@ TEST_F(UserServicesScriptTest, NothingStartsOnceTheBuiltCompanionIsGone)
                                          {QStringLiteral("condition"),
                                           QStringLiteral("ConditionFileIsExecutable=") + program},
                                          environment());
-    if (!condition.tool.isEmpty())
+    if (!condition.tool.isEmpty()) {
         EXPECT_NE(condition.exitCode, 0) << condition.output.toStdString();
+    }
     // A session leaves the autostart entry aside.
     const ServicesToolAnswer launched = askServicesTool(QStringLiteral("gio"), {QStringLiteral("launch"), desktopFile()}, environment());
     if (!launched.tool.isEmpty()) {

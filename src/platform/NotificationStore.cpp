@@ -56,15 +56,15 @@ bool isCorruption(const SQLite::Exception &e)
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
-// A full disk or a file that cannot be written, rather than something of the file itself.
-bool isStorageFault(const std::exception &e, const QString &filePath)
+// The file's own layout refused the statement (a constraint, a trigger, a table or
+// column not as expected), as opposed to the disk or the folder.
+bool refusedByLayout(const std::exception &e)
 {
     const auto *sqliteError = dynamic_cast<const SQLite::Exception *>(&e);
     if (!sqliteError)
-        return true;
-    const int code = sqliteError->getExtendedErrorCode() > 0 ? sqliteError->getExtendedErrorCode()
-                                                              : sqliteError->getErrorCode();
-    return StorageFault::kindOf(code, filePath) != StorageFault::Kind::Other;
+        return false;
+    const int code = sqliteError->getErrorCode() & 0xff;
+    return code == SQLITE_CONSTRAINT || code == SQLITE_ERROR || code == SQLITE_MISMATCH;
 }
 
 QString text(const SQLite::Column &column)
@@ -490,6 +490,14 @@ bool NotificationStore::openReadOnly(const QString &path, const QString &why)
         warnStore(QStringLiteral("The notification store %1 cannot be written (%2); what it holds is still "
                                  "delivered (recorded in %3), but nothing new can be armed until it can.")
                       .arg(path, why, m_ledgerPath.isEmpty() ? QStringLiteral("memory") : m_ledgerPath));
+        // A newer version's file not said to be one yet: it could not be opened for writing.
+        try {
+            if (const int format = formatOf(*m_db); format > SchemaVersion && m_newerFormat == 0) {
+                m_newerFormat = format;
+                warnStore(QStringLiteral("The notification store %1 was %2.").arg(path, newerFormatText()));
+            }
+        } catch (const std::exception &) {
+        }
         return true;
     }
     m_accessProblem = why;
@@ -941,7 +949,7 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
             // The transaction rolled back: nothing of this call is armed (and, for a
             // replacement, what was pending stays pending).
             QString why = StorageFault::describe(e, m_filePath);
-            if (m_newerFormat > 0 && m_access != Access::ReadOnly && !isStorageFault(e, m_filePath)) {
+            if (m_newerFormat > 0 && m_access != Access::ReadOnly && refusedByLayout(e)) {
                 m_refusedByNewerFormat = true;
                 why = QStringLiteral("%1 was %2 and does not take what this version arms (%3)")
                           .arg(QDir::toNativeSeparators(m_filePath), newerFormatText(), errorText(e));

@@ -1,6 +1,7 @@
 #include "CapturedLog.h"
 #include "EnabledLogs.h"
 #include "FaultyFileSystem.h"
+#include "NewerNotificationFile.h"
 #include "PrintedLines.h"
 #include "coordinators/DayPrayerComputation.h"
 #include "platform/DesktopNotifier.h"
@@ -498,6 +499,37 @@ TEST_F(SchedulerTest, WeekThatCannotBeStoredAfterFajrIsNotArmedAndAskedForAgain)
         EXPECT_EQ(Keys::SaveAlarmState.read(), 0);
         EXPECT_EQ(NotificationStore(file).pending().size(), 40);
     }
+}
+
+// A notification file of a newer version that refuses what this one arms (a column it
+// must fill): the week is said not to be armed, because of that file, and asked for again.
+TEST_F(SchedulerTest, WeekRefusedByAFileOfANewerVersionIsSaidNotArmed)
+{
+    const QString file = tempPath("notifications.sqlite");
+    writeNewerNotificationFile(file, kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL");
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    captureLog();
+    LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(file), notifier, player);
+    capturedLog();
+    setLocalNow(QDate(2026, 3, 10), QTime(13, 0), "Asia/Riyadh");
+    Keys::SaveAlarmState.write(0);
+    auto save = SavePrayer::create(nullptr, nullptr, &desktop);
+    save->beginReplacingRun();
+    save->authorizationCompletion(true, QString(), day(kTuesdayDay, "Tuesday"));
+    save->authorizationCompletion(true, QString(), day(kTuesdayDay + 1, "Wednesday"));
+    captureLog();
+    save->finishRun(QDate(2026, 3, kTuesdayDay), QDate(2026, 3, kTuesdayDay + 1));
+    processEvents();
+    const QString said = QString::fromStdString(capturedLog()).trimmed();
+    EXPECT_TRUE(said.startsWith("Prayer notifications from 2026-03-10 to 2026-03-11 not armed: none of the 10 could "
+                                "be stored (The notification store cannot be written: " + file
+                                + " was written by a newer version of Tuvalek (format 6; this version writes format "
+                                  "5) and does not take what this version arms (NOT NULL constraint failed: "
+                                  "requests.priority))"))
+        << said.toStdString();
+    EXPECT_EQ(Keys::SaveAlarmState.read(), 1);
+    EXPECT_TRUE(desktop.refusedByNewerVersion());
 }
 
 TEST_F(SchedulerTest, ModeIsReadWhenTheAnswerArrives)

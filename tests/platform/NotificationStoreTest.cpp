@@ -2,6 +2,7 @@
 #include "FaultyFileSystem.h"
 #include "PrintedLines.h"
 #include "KilledWriter.h"
+#include "NewerNotificationFile.h"
 #include "StoreTestHelpers.h"
 #include "ClaimingProcess.h"
 #include "platform/NotificationStore.h"
@@ -1057,12 +1058,6 @@ TEST_F(NotificationStoreTest, StoreInMemoryMovesWhatItHoldsIntoItsFileOnceItCanB
 // first two is still delivered.
 TEST_F(NotificationStoreTest, FileOfANewerVersionIsSaidAndLeftAsItIs)
 {
-    const char *const requestsOfFormat5 =
-        "id INTEGER PRIMARY KEY AUTOINCREMENT, identifier TEXT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL,"
-        " sound_kind INTEGER NOT NULL, sound_name TEXT NOT NULL, year INTEGER NOT NULL, month INTEGER NOT NULL,"
-        " day INTEGER NOT NULL, hour INTEGER NOT NULL, minute INTEGER NOT NULL, minute_key INTEGER NOT NULL,"
-        " added_at INTEGER NOT NULL, delivered_at INTEGER, outcome TEXT, error TEXT, slot TEXT, utc_offset INTEGER,"
-        " claimed_by TEXT";
     const struct
     {
         const char *name;
@@ -1071,12 +1066,12 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionIsSaidAndLeftAsItIs)
         NotificationStore::AddOutcome ours;
         bool usable;
     } cases[] = {
-        {"an extra column that may stay empty", std::string(requestsOfFormat5) + ", priority INTEGER",
+        {"an extra column that may stay empty", kRequestColumnsOfFormat5 + ", priority INTEGER",
          "INSERT INTO requests (identifier, title, body, sound_kind, sound_name, year, month, day, hour, minute,"
          " minute_key, added_at, utc_offset, priority) VALUES ('newer', 'Tuvalek(newer)', 'Makkah', 0, '', 2026, 3,"
          " 10, 13, 0, 202603101300, 0, 0, 2)",
          NotificationStore::AddOutcome::Armed, true},
-        {"an extra column that must be filled", std::string(requestsOfFormat5) + ", priority INTEGER NOT NULL",
+        {"an extra column that must be filled", kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL",
          "INSERT INTO requests (identifier, title, body, sound_kind, sound_name, year, month, day, hour, minute,"
          " minute_key, added_at, utc_offset, priority) VALUES ('newer', 'Tuvalek(newer)', 'Makkah', 0, '', 2026, 3,"
          " 10, 13, 0, 202603101300, 0, 0, 2)",
@@ -1091,17 +1086,9 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionIsSaidAndLeftAsItIs)
         SCOPED_TRACE(c.name);
         const QString path = tempPath(QStringLiteral("newer%1/notifications.sqlite").arg(n++));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        {
-            SQLite::Database db(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            db.exec("PRAGMA journal_mode=DELETE");
-            db.exec("CREATE TABLE requests (" + c.requestsTable + ")");
-            db.exec("CREATE TABLE permission (id INTEGER PRIMARY KEY CHECK (id = 1), status INTEGER NOT NULL,"
-                    " options INTEGER NOT NULL, decided_at INTEGER NOT NULL)");
-            db.exec("INSERT INTO permission VALUES (1, 2, 3, 0)");
-            if (!c.armedByTheNewerVersion.empty())
-                db.exec(c.armedByTheNewerVersion);
-            db.exec("PRAGMA user_version=6");
-        }
+        writeNewerNotificationFile(path, c.requestsTable);
+        if (!c.armedByTheNewerVersion.empty())
+            SQLite::Database(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE).exec(c.armedByTheNewerVersion);
         const QByteArray before = fileBytes(path);
 
         PrintedLines printed;

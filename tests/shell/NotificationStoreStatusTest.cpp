@@ -1,4 +1,5 @@
 #include "CapturedLog.h"
+#include "NewerNotificationFile.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeNotificationCenter.h"
@@ -8,8 +9,6 @@
 
 #include <QDir>
 #include <QSignalSpy>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <memory>
 
@@ -98,19 +97,7 @@ TEST_F(NotificationStoreStatusTest, ToldOnceWhenAFileOfANewerVersionRefusesWhatI
         SCOPED_TRACE(c.name);
         NotificationStoreStatusViewModel::forgetToldForTests();
         const QString file = tempPath(QStringLiteral("newer%1.sqlite").arg(n++));
-        {
-            SQLite::Database db(QFile::encodeName(file).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            db.exec(std::string("CREATE TABLE requests (id INTEGER PRIMARY KEY AUTOINCREMENT, identifier TEXT NOT NULL,"
-                                " title TEXT NOT NULL, body TEXT NOT NULL, sound_kind INTEGER NOT NULL,"
-                                " sound_name TEXT NOT NULL, year INTEGER NOT NULL, month INTEGER NOT NULL,"
-                                " day INTEGER NOT NULL, hour INTEGER NOT NULL, minute INTEGER NOT NULL,"
-                                " minute_key INTEGER NOT NULL, added_at INTEGER NOT NULL, delivered_at INTEGER,"
-                                " outcome TEXT, error TEXT, slot TEXT, utc_offset INTEGER, claimed_by TEXT, ")
-                    + c.extraColumn + ")");
-            db.exec("CREATE TABLE permission (id INTEGER PRIMARY KEY CHECK (id = 1), status INTEGER NOT NULL,"
-                    " options INTEGER NOT NULL, decided_at INTEGER NOT NULL)");
-            db.exec("PRAGMA user_version=6");
-        }
+        writeNewerNotificationFile(file, kRequestColumnsOfFormat5 + ", " + c.extraColumn);
         auto center = centerOn(file);
         NotificationStoreStatusViewModel status(center.get());
         QSignalSpy changed(&status, &NotificationStoreStatusViewModel::alertChanged);
@@ -150,11 +137,7 @@ TEST_F(NotificationStoreStatusTest, ToldOnceWhenAFileOfANewerVersionRefusesWhatI
 TEST_F(NotificationStoreStatusTest, OneAlertAtATime)
 {
     const QString file = tempPath(QStringLiteral("newer.sqlite"));
-    {
-        SQLite::Database db(QFile::encodeName(file).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE requests (id INTEGER PRIMARY KEY, identifier TEXT NOT NULL, at_secs INTEGER NOT NULL)");
-        db.exec("PRAGMA user_version=7");
-    }
+    writeNewerNotificationFile(file, "id INTEGER PRIMARY KEY, identifier TEXT NOT NULL, at_secs INTEGER NOT NULL", 7);
     auto center = centerOn(file);
     ASSERT_TRUE(center->refusedByNewerVersion());
     ASSERT_TRUE(center->deliversOnlyWhileOpen());

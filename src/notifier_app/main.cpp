@@ -123,14 +123,14 @@ int main(int argc, char *argv[])
     DBusDesktopNotifier notifier;
     auto store = std::make_unique<NotificationStore>(storePath);
     if (!store->isPersistent()) {
+        // The store has said why.
         if (parser.isSet(once)) {
-            qCWarning(lcApp).noquote() << "tuvalek-notifier cannot read" << storePath
-                                       << "(" + store->accessProblem() + "); nothing to deliver.";
+            qCWarning(lcApp).noquote() << "tuvalek-notifier has nothing to deliver:" << storePath << "cannot be read.";
             return 1;
         }
         // Ending would only have the service manager start it again every few seconds,
-        // for as long as the file stays unreadable. The store has said why; it looks for
-        // the file again at each minute's claim, and delivery resumes once it is mended.
+        // for as long as the file stays unreadable. The store looks for the file again at
+        // each minute's claim, and delivery resumes once it is mended.
         qCWarning(lcApp).noquote() << "tuvalek-notifier has nothing to deliver until" << storePath
                                    << "can be read; it looks again each minute.";
     }

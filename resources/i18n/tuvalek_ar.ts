@@ -1342,5 +1342,13 @@
         <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
         <translation>تعذّر فتح ملف الإشعارات، لذا لا تستطيع الخدمة العاملة في الخلفية قراءة الأذان والتذكيرات المضبوطة. لن تُسمع إلا ما دام توفالك مفتوحًا.</translation>
     </message>
+    <message id="NOTIFICATIONS_NEWER_STORE_TITLE">
+        <source>NOTIFICATIONS_NEWER_STORE_TITLE</source>
+        <translation>تعذّر ضبط الأذان</translation>
+    </message>
+    <message id="NOTIFICATIONS_NEWER_STORE">
+        <source>NOTIFICATIONS_NEWER_STORE</source>
+        <translation>كُتب ملف الإشعارات بإصدار أحدث من توفالك. لا يغيّر هذا الإصدار ذلك الملف، لذا لا يستطيع ضبط الأذان والتذكيرات فيه. استخدم الإصدار الأحدث من توفالك لكي تُسمع.</translation>
+    </message>
 </context>
 </TS>

@@ -1338,5 +1338,13 @@
         <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
         <translation>The notification file cannot be opened, so the background service cannot read the athans and reminders that are set. They will sound only while Tuvalek is open.</translation>
     </message>
+    <message id="NOTIFICATIONS_NEWER_STORE_TITLE">
+        <source>NOTIFICATIONS_NEWER_STORE_TITLE</source>
+        <translation>Athans cannot be set</translation>
+    </message>
+    <message id="NOTIFICATIONS_NEWER_STORE">
+        <source>NOTIFICATIONS_NEWER_STORE</source>
+        <translation>The notification file was written by a newer version of Tuvalek. This version does not change that file, so it cannot set athans and reminders in it. Use the newer version of Tuvalek to have them sound.</translation>
+    </message>
 </context>
 </TS>

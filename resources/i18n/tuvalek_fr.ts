@@ -1338,5 +1338,13 @@
         <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
         <translation>Le fichier des notifications ne peut pas être ouvert : le service en arrière-plan ne peut donc pas lire les adhans et les rappels programmés. Ils ne retentiront que tant que Tuvalek est ouvert.</translation>
     </message>
+    <message id="NOTIFICATIONS_NEWER_STORE_TITLE">
+        <source>NOTIFICATIONS_NEWER_STORE_TITLE</source>
+        <translation>Impossible de programmer l’adhan</translation>
+    </message>
+    <message id="NOTIFICATIONS_NEWER_STORE">
+        <source>NOTIFICATIONS_NEWER_STORE</source>
+        <translation>Le fichier des notifications a été écrit par une version plus récente de Tuvalek. Cette version ne modifie pas ce fichier : elle ne peut donc pas y programmer les adhans et les rappels. Utilisez la version plus récente de Tuvalek pour qu’ils retentissent.</translation>
+    </message>
 </context>
 </TS>

@@ -1337,5 +1337,13 @@
         <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
         <translation>Berkas notifikasi tidak dapat dibuka, sehingga layanan latar belakang tidak dapat membaca azan dan pengingat yang telah diatur. Semuanya hanya akan berbunyi selama Tuvalek terbuka.</translation>
     </message>
+    <message id="NOTIFICATIONS_NEWER_STORE_TITLE">
+        <source>NOTIFICATIONS_NEWER_STORE_TITLE</source>
+        <translation>Azan tidak dapat diatur</translation>
+    </message>
+    <message id="NOTIFICATIONS_NEWER_STORE">
+        <source>NOTIFICATIONS_NEWER_STORE</source>
+        <translation>Berkas notifikasi ditulis oleh versi Tuvalek yang lebih baru. Versi ini tidak mengubah berkas itu, sehingga tidak dapat mengatur azan dan pengingat di dalamnya. Gunakan versi Tuvalek yang lebih baru agar semuanya berbunyi.</translation>
+    </message>
 </context>
 </TS>

@@ -1337,5 +1337,13 @@
         <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
         <translation>Bildirim dosyası açılamıyor; bu yüzden arka plan hizmeti kurulu ezanları ve hatırlatıcıları okuyamıyor. Bunlar yalnızca Tuvalek açıkken çalacak.</translation>
     </message>
+    <message id="NOTIFICATIONS_NEWER_STORE_TITLE">
+        <source>NOTIFICATIONS_NEWER_STORE_TITLE</source>
+        <translation>Ezan kurulamıyor</translation>
+    </message>
+    <message id="NOTIFICATIONS_NEWER_STORE">
+        <source>NOTIFICATIONS_NEWER_STORE</source>
+        <translation>Bildirim dosyası Tuvalek’in daha yeni bir sürümü tarafından yazılmış. Bu sürüm o dosyayı değiştirmez, bu yüzden ezanları ve hatırlatıcıları içine kuramaz. Çalmaları için Tuvalek’in yeni sürümünü kullanın.</translation>
+    </message>
 </context>
 </TS>

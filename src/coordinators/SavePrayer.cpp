@@ -7,77 +7,88 @@
 #include "coordinators/NotificationScheduler.h"
 #include "platform/SettingsStore.h"
 
+#include <QMutex>
 #include <QPointer>
-
-#include <atomic>
 
 namespace {
 
-// How many of a batch failed, and why (each reason once, in the order met).
-struct ArmFailures
+// What a batch stored. Only the requests whose minute is still to come were to be stored:
+// a past one is accepted and never fires, so it says nothing of whether the store works.
+struct ArmTally
 {
+    qsizetype toStore = 0;
     qsizetype failed = 0;
-    QStringList reasons;
+    QStringList reasons;  // each once, in the order met
 
-    explicit ArmFailures(const QStringList &addErrors)
+    explicit ArmTally(const QList<ArmResult> &results)
     {
-        for (const QString &addError : addErrors) {
-            if (addError.isEmpty())
+        for (const ArmResult &result : results) {
+            if (result.outcome == ArmOutcome::AlreadyPast)
+                continue;
+            ++toStore;
+            if (result.outcome != ArmOutcome::Failed)
                 continue;
             ++failed;
-            if (!reasons.contains(addError))
-                reasons.append(addError);
+            if (!reasons.contains(result.error))
+                reasons.append(result.error);
         }
     }
     QString why() const { return reasons.join(QStringLiteral("; ")); }
 };
 
 // One line for a batch, however many of it failed.
-void printAddErrors(const QStringList &addErrors)
+void printAddErrors(const QList<ArmResult> &results)
 {
-    const ArmFailures failures(addErrors);
-    if (failures.failed == 1)
-        qCWarning(lcNotifications).noquote() << "Cannot arm a notification:" << failures.why();
-    else if (failures.failed > 1)
+    const ArmTally tally(results);
+    if (tally.failed == 1)
+        qCWarning(lcNotifications).noquote() << "Cannot arm a notification:" << tally.why();
+    else if (tally.failed > 1)
         qCWarning(lcNotifications).noquote()
-            << QStringLiteral("Cannot arm %1 notifications: %2").arg(failures.failed).arg(failures.why());
+            << QStringLiteral("Cannot arm %1 notifications: %2").arg(tally.failed).arg(tally.why());
 }
 
-// A week none of whose requests could be stored has been said already: the saves that
-// try it again each minute until the disk has room, or the folder can be written, say
-// nothing more until one is armed.
-std::atomic<bool> weekUnarmedSaid{false};
+// The failure said last about a week (empty once a week was armed whole): the saves that
+// try again each minute until the disk has room, or the folder can be written, say
+// nothing more until the failure changes or a week is armed.
+QString g_weekFailureSaid;
+QMutex g_weekFailureSaidMutex;
 
-// What a run armed, said once its write has answered.
-void printRunOutcome(const QDate &first, const QDate &last, const QStringList &addErrors)
+// What a run stored, said once its write has answered.
+void printRunOutcome(const QDate &first, const QDate &last, const QList<ArmResult> &results)
 {
     if (!first.isValid() || !last.isValid()) {
-        printAddErrors(addErrors);
+        printAddErrors(results);
         return;
     }
     const QString days = QStringLiteral("from %1 to %2").arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate));
-    const ArmFailures failures(addErrors);
-    if (failures.failed == addErrors.size() && failures.failed > 0) {
-        if (weekUnarmedSaid.exchange(true))
-            return;
+    const ArmTally tally(results);
+    QMutexLocker lock(&g_weekFailureSaidMutex);
+    if (tally.failed == 0) {
+        g_weekFailureSaid.clear();
+        qCInfo(lcNotifications).noquote()
+            << QStringLiteral("Prayer notifications armed %1 (%2 notifications).").arg(days).arg(tally.toStore);
+        return;
+    }
+    const bool none = tally.failed == tally.toStore;
+    const QString failure = QStringLiteral("%1 %2").arg(none ? 0 : 1).arg(tally.why());
+    if (failure == g_weekFailureSaid)
+        return;
+    g_weekFailureSaid = failure;
+    if (none) {
         qCWarning(lcNotifications).noquote()
             << QStringLiteral("Prayer notifications %1 not armed: none of the %2 could be stored (%3); "
                               "trying again each minute, and what was armed before stays armed.")
                    .arg(days)
-                   .arg(failures.failed)
-                   .arg(failures.why());
-        return;
-    }
-    weekUnarmedSaid = false;
-    if (failures.failed == 0) {
-        qCInfo(lcNotifications).noquote() << "Prayer notifications armed" << days;
+                   .arg(tally.failed)
+                   .arg(tally.why());
     } else {
         qCWarning(lcNotifications).noquote()
-            << QStringLiteral("Prayer notifications armed %1, except %2 of %3 that could not be stored (%4).")
+            << QStringLiteral("Prayer notifications %1 armed only in part: %2 of %3 could not be stored (%4); "
+                              "trying again each minute.")
                    .arg(days)
-                   .arg(failures.failed)
-                   .arg(addErrors.size())
-                   .arg(failures.why());
+                   .arg(tally.failed)
+                   .arg(tally.toStore)
+                   .arg(tally.why());
     }
 }
 
@@ -196,12 +207,12 @@ void SavePrayer::replaceWhenDone()
         m_gathered.append(NotificationScheduler::noticeRequest(m_lastDay, at, *this));
     }
     m_center->replacePendingRequests(m_gathered, [store = QPointer<SettingsStore>(m_store), first = m_firstRunDay,
-                                                  last = m_lastRunDay](const QStringList &errors) {
-        printRunOutcome(first, last, errors);
-        // Nothing of the week could be stored (a full disk, a folder that cannot be
-        // written): the re-arm request stands, so the next save tries again instead of
-        // leaving the week unarmed until its last day.
-        if (store && !errors.isEmpty() && ArmFailures(errors).failed == errors.size())
+                                                  last = m_lastRunDay](const QList<ArmResult> &results) {
+        printRunOutcome(first, last, results);
+        // Some of the week could not be stored (a full disk, a folder that cannot be
+        // written, a file this version cannot write): the re-arm request stands, so the
+        // next save tries again instead of leaving the week unarmed until its last day.
+        if (store && ArmTally(results).failed > 0)
             Keys::SaveAlarmState.write(1, store.data());
     });
 }

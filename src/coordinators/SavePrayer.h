@@ -61,7 +61,9 @@ public:
     // own), each day's requests are added as they come.
     void beginReplacingRun();
     // No more days come in this run, which covered `first` to `last`: once its write has
-    // answered, one line says what it armed (or, when nothing could be stored, why).
+    // answered, one line says what it stored, counting only the requests whose minute is
+    // still to come (or, when some could not be stored, how many and why); and when some
+    // could not be, the re-arm request ("save_alarm_state" = 1) stands.
     void finishRun(const QDate &first = {}, const QDate &last = {});
     // A day's requests from the scheduler.
     void arm(const DayHandOver &day, const QList<NotificationRequest> &requests, NotificationCenter &center);

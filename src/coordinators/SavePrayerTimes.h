@@ -17,7 +17,9 @@ class SettingsStore;
 // first saved one, so that the save runs again each day the application runs and the
 // armed days always reach a week ahead. "save_alarm_state" goes back to 0 when days
 // were saved; a refused notification permission sets it to 1 again when its answer
-// comes, so the request stays pending until the notifications can really be armed.
+// comes, and so does a run of which some request could not be stored (a full disk, a
+// folder that cannot be written) when its write answers, so the request stays pending
+// until the notifications are really armed.
 //
 // "Today" is Clock::instance()'s date in the device's time zone, in the Gregorian
 // calendar (notifications fire on the device's wall clock). Main thread only.

@@ -83,10 +83,8 @@ int main(int argc, char *argv[])
     const QString folder = parser.isSet(dataDir)
         ? QDir(parser.value(dataDir)).absolutePath()
         : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!QDir().mkpath(folder)) {
-        qCWarning(lcApp).noquote() << "tuvalek-notifier: cannot create" << folder;
-        return 1;
-    }
+    // A folder that cannot be made is said by the store, which looks for it again.
+    QDir().mkpath(folder);
 
     const QString storePath = QDir(folder).filePath(QStringLiteral("notifications.sqlite"));
 
@@ -127,10 +125,16 @@ int main(int argc, char *argv[])
     DBusDesktopNotifier notifier;
     auto store = std::make_unique<NotificationStore>(storePath);
     if (!store->isPersistent()) {
-        // Nothing armed can be read: fail, so that the service manager starts it again.
-        qCWarning(lcApp).noquote() << "tuvalek-notifier cannot read" << storePath << "(" + store->accessProblem()
-                                          + "); nothing to deliver.";
-        return 1;
+        // The store has said why.
+        if (parser.isSet(once)) {
+            qCWarning(lcApp).noquote() << "tuvalek-notifier has nothing to deliver:" << storePath << "cannot be read.";
+            return 1;
+        }
+        // Ending would only have the service manager start it again every few seconds,
+        // for as long as the file stays unreadable. The store looks for the file again at
+        // each minute's claim, and delivery resumes once it is mended.
+        qCWarning(lcApp).noquote() << "tuvalek-notifier has nothing to deliver until" << storePath
+                                   << "can be read; it looks again each minute.";
     }
     LinuxNotificationCenter center(std::move(store), notifier, player, LinuxNotificationCenter::Role::Companion);
 

@@ -93,7 +93,7 @@ void FakeNotificationCenter::add(const NotificationRequest &request, AddCompleti
 void FakeNotificationCenter::replacePendingRequests(const QList<NotificationRequest> &requests,
                                                     BatchCompletion completion)
 {
-    QStringList errors;
+    QList<ArmResult> results;
     {
         QMutexLocker lock(&m_mutex);
         ++m_replaceCount;
@@ -105,7 +105,7 @@ void FakeNotificationCenter::replacePendingRequests(const QList<NotificationRequ
                 error = QStringLiteral("Repeating notifications are not supported.");
             else if (error.isEmpty() && !request.trigger.isValid())
                 error = QStringLiteral("Invalid trigger date.");
-            errors.append(error);
+            results.append({error.isEmpty() ? ArmOutcome::Armed : ArmOutcome::Failed, error});
             if (error.isEmpty()) {
                 pending.removeIf([&](const NotificationRequest &r) { return r.identifier == request.identifier; });
                 pending.append(request);
@@ -120,7 +120,7 @@ void FakeNotificationCenter::replacePendingRequests(const QList<NotificationRequ
         }
     }
     if (completion) {
-        QMetaObject::invokeMethod(this, [completion, errors] { completion(errors); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [completion, results] { completion(results); }, Qt::QueuedConnection);
     }
 }
 

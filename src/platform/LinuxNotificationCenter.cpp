@@ -48,6 +48,23 @@ LinuxNotificationCenter::LinuxNotificationCenter(std::unique_ptr<NotificationSto
     // application does.
     if (m_role == Role::Application && m_store->wasRecreated())
         Keys::SaveAlarmState.write(1);
+    m_onlyWhileOpen = deliversOnlyWhileOpen();
+    m_refusedByNewer = refusedByNewerVersion();
+}
+
+void LinuxNotificationCenter::followStore()
+{
+    // Changes made while the file could not be written, and weeks that failed to be armed,
+    // are armed by the next save, with the settings of then. The companion cannot arm.
+    if (m_store->takeWritableAgain() && m_role == Role::Application)
+        Keys::SaveAlarmState.write(1);
+    const bool onlyWhileOpen = deliversOnlyWhileOpen();
+    const bool refusedByNewer = refusedByNewerVersion();
+    if (onlyWhileOpen == m_onlyWhileOpen && refusedByNewer == m_refusedByNewer)
+        return;
+    m_onlyWhileOpen = onlyWhileOpen;
+    m_refusedByNewer = refusedByNewer;
+    emit storeStatusChanged();
 }
 
 LinuxNotificationCenter::~LinuxNotificationCenter()
@@ -83,6 +100,7 @@ void LinuxNotificationCenter::setUserDecision(bool allowed)
 {
     m_store->setAuthorization(allowed ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied,
                               AuthorizationOption::Alert | AuthorizationOption::Sound);
+    followStore();
     // Every request that waited for the question is answered now, in the order it came.
     const QList<AuthorizationCompletion> waiting = std::exchange(m_waitingForDecision, {});
     for (const AuthorizationCompletion &completion : waiting) {
@@ -100,7 +118,7 @@ void LinuxNotificationCenter::add(const NotificationRequest &request, AddComplet
 {
     BatchCompletion batchCompletion;
     if (completion)
-        batchCompletion = [completion](const QStringList &errors) { completion(errors.value(0)); };
+        batchCompletion = [completion](const QList<ArmResult> &results) { completion(results.value(0).error); };
     addBatch({request}, std::move(batchCompletion));
 }
 
@@ -122,6 +140,7 @@ void LinuxNotificationCenter::write(const QList<NotificationRequest> &requests, 
     QStringList errors;
     const QList<NotificationStore::AddOutcome> outcomes =
         replaceAll ? m_store->replacePending(requests, now, &errors) : m_store->addMany(requests, now, &errors);
+    followStore();
     bool dueNow = false;
     for (qsizetype i = 0; i < requests.size(); ++i) {
         dueNow = dueNow
@@ -131,13 +150,18 @@ void LinuxNotificationCenter::write(const QList<NotificationRequest> &requests, 
     if (dueNow && m_dispatching)
         QMetaObject::invokeMethod(this, &LinuxNotificationCenter::wake, Qt::QueuedConnection);
     if (completion) {
-        QMetaObject::invokeMethod(this, [completion, errors] { completion(errors); }, Qt::QueuedConnection);
+        QList<ArmResult> results;
+        results.reserve(requests.size());
+        for (qsizetype i = 0; i < requests.size(); ++i)
+            results.append({outcomes.value(i, ArmOutcome::Failed), errors.value(i)});
+        QMetaObject::invokeMethod(this, [completion, results] { completion(results); }, Qt::QueuedConnection);
     }
 }
 
 void LinuxNotificationCenter::removeAllPendingRequests()
 {
     m_store->removeAllPending();
+    followStore();
 }
 
 QList<NotificationRequest> LinuxNotificationCenter::pendingRequests() const
@@ -171,6 +195,11 @@ bool LinuxNotificationCenter::deliversOnlyWhileOpen() const
     return m_role == Role::Application && m_store->access() == NotificationStore::Access::Memory;
 }
 
+bool LinuxNotificationCenter::refusedByNewerVersion() const
+{
+    return m_store->refusedByNewerFormat();
+}
+
 bool LinuxNotificationCenter::claimSound(const QString &slot, const NotificationDateComponents &minute)
 {
     return m_store->claimSound(slot, minute, instantNow().toMSecsSinceEpoch());
@@ -190,6 +219,7 @@ int LinuxNotificationCenter::deliverDue()
         m_store->claimDue(NotificationDateComponents::fromDateTime(dueBy),
                           NotificationDateComponents::fromDateTime(now.addSecs(-60LL * LateLimitMinutes)),
                           now.toMSecsSinceEpoch());
+    followStore();
 
     for (const NotificationRequest &request : claim.missed)
         qCInfo(lcNotifications).noquote() << "Notification missed while the computer was off or asleep:" << request.title;
@@ -198,45 +228,50 @@ int LinuxNotificationCenter::deliverDue()
 
     // Only what the user allowed: nothing while the question is still unanswered.
     const bool allowed = m_store->authorization() == AuthorizationStatus::Authorized;
+    if (!allowed) {
+        // Not shown, and recorded so: it does not count as delivered, and its minute is
+        // over before it could be shown once notifications are allowed again.
+        for (qsizetype i = 0; i < claim.due.size(); ++i) {
+            m_store->recordRefused(claim.dueRows.value(i, -1), now.toMSecsSinceEpoch());
+            qCInfo(lcNotifications).noquote()
+                << QStringLiteral("Notification %1 %2.").arg(claim.due[i].title, NotificationStore::refusedReason());
+        }
+        return 0;
+    }
     bool soundStarted = false;
     for (qsizetype i = 0; i < claim.due.size(); ++i) {
         const NotificationRequest &request = claim.due[i];
         const bool retry = claim.dueRetries.value(i);
-        if (allowed) {
-            const qint64 row = claim.dueRows.value(i, -1);
-            QPointer<LinuxNotificationCenter> self(this);
-            // Delivered only once the desktop has answered: a process that ends before the
-            // answer leaves the request "sending", and the next start offers it again.
-            m_notifier.show(request.title, request.body, [self, row, title = request.title](const QString &error) {
-                if (!self)
-                    return;
-                const qint64 at = Clock::instance().now().toMSecsSinceEpoch();
-                if (error.isEmpty()) {
-                    self->m_store->recordShown(row, at);
-                    return;
-                }
-                if (self->m_store->recordFailure(row, error, at)) {
-                    qCWarning(lcNotifications).noquote()
-                        << QStringLiteral("Notification %1 not shown (%2); trying again each minute for %3 minutes.")
-                               .arg(title, error)
-                               .arg(LateLimitMinutes);
-                }
-            });
-            // One sound at a time: the first of the minute (the athan before its reminders),
-            // whether or not the desktop shows the notification; a retry does not play again,
-            // nor a sound that another player (the home tab, another process) has taken.
-            if (!retry && !soundStarted && request.sound.kind() != NotificationSound::Kind::None) {
-                const QString name = request.sound.kind() == NotificationSound::Kind::Named
-                    ? request.sound.name()
-                    : SoundLibrary::defaultSoundName();
-                if (request.slot.isEmpty()
-                    || m_store->claimSound(request.slot, request.trigger, now.toMSecsSinceEpoch()))
-                    m_player.play(name);
-                soundStarted = true;
+        const qint64 row = claim.dueRows.value(i, -1);
+        QPointer<LinuxNotificationCenter> self(this);
+        // Delivered only once the desktop has answered: a process that ends before the
+        // answer leaves the request "sending", and the next start offers it again.
+        m_notifier.show(request.title, request.body, [self, row, title = request.title](const QString &error) {
+            if (!self)
+                return;
+            const qint64 at = Clock::instance().now().toMSecsSinceEpoch();
+            if (error.isEmpty()) {
+                self->m_store->recordShown(row, at);
+                return;
             }
-        } else {
-            // Refused: dropped, nothing to wait for.
-            m_store->recordShown(claim.dueRows.value(i, -1), now.toMSecsSinceEpoch());
+            if (self->m_store->recordFailure(row, error, at)) {
+                qCWarning(lcNotifications).noquote()
+                    << QStringLiteral("Notification %1 not shown (%2); trying again each minute for %3 minutes.")
+                           .arg(title, error)
+                           .arg(LateLimitMinutes);
+            }
+        });
+        // One sound at a time: the first of the minute (the athan before its reminders),
+        // whether or not the desktop shows the notification; a retry does not play again,
+        // nor a sound that another player (the home tab, another process) has taken.
+        if (!retry && !soundStarted && request.sound.kind() != NotificationSound::Kind::None) {
+            const QString name = request.sound.kind() == NotificationSound::Kind::Named
+                ? request.sound.name()
+                : SoundLibrary::defaultSoundName();
+            if (request.slot.isEmpty()
+                || m_store->claimSound(request.slot, request.trigger, now.toMSecsSinceEpoch()))
+                m_player.play(name);
+            soundStarted = true;
         }
         emit delivered(request);
     }

@@ -60,12 +60,15 @@ public:
     // The application's store could not open its file and holds what is armed in memory,
     // where the companion cannot read it.
     bool deliversOnlyWhileOpen() const override;
+    bool refusedByNewerVersion() const override;
     // In the store, so the companion's claims count too.
     bool claimSound(const QString &slot, const NotificationDateComponents &minute) override;
 
     // Delivers every request whose minute has come and that no other process has
     // delivered or is delivering (a companion, while the application dispatches, only those whose minute
-    // began CompanionGraceSeconds ago or more). Returns how many were delivered.
+    // began CompanionGraceSeconds ago or more). Returns how many were handed to the
+    // desktop; while notifications are not allowed none is, and each is recorded as not
+    // shown for that reason.
     int deliverDue();
 
     // Wakes at every minute (the earliest any request can be due, also for requests
@@ -93,7 +96,7 @@ public:
     static LinuxNotificationCenter *installDefault(AudioPlayer &player, QObject *parent = nullptr);
 
 signals:
-    // After a request was shown (or, with notifications not allowed, dropped) by this process.
+    // After a request was handed to the desktop by this process.
     void delivered(const NotificationRequest &request);
 
 private:
@@ -101,6 +104,9 @@ private:
     void wake();
     void scheduleNextWake();
     void holdPresence();
+    // After a call that may have changed what the store can do: a store that can write its
+    // file again has the application arm the coming days again.
+    void followStore();
 
     std::unique_ptr<NotificationStore> m_store;
     DesktopNotifier &m_notifier;
@@ -110,5 +116,7 @@ private:
     ClockJumpWatcher *m_jumps = nullptr;
     std::unique_ptr<QLockFile> m_presence;
     std::atomic<bool> m_dispatching{false};
+    bool m_onlyWhileOpen = false;
+    bool m_refusedByNewer = false;
     QList<AuthorizationCompletion> m_waitingForDecision;
 };

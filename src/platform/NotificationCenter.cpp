@@ -99,16 +99,17 @@ void NotificationCenter::addBatch(const QList<NotificationRequest> &requests, Ba
     // The completions of add() all run on this centre's thread, so the tally needs no lock.
     struct Tally
     {
-        QStringList errors;
+        QList<ArmResult> results;
         qsizetype outstanding = 0;
         BatchCompletion completion;
     };
-    auto tally = std::make_shared<Tally>(Tally{QStringList(requests.size()), requests.size(), std::move(completion)});
+    auto tally =
+        std::make_shared<Tally>(Tally{QList<ArmResult>(requests.size()), requests.size(), std::move(completion)});
     for (qsizetype i = 0; i < requests.size(); ++i) {
         add(requests[i], [tally, i](const QString &error) {
-            tally->errors[i] = error;
+            tally->results[i] = {error.isEmpty() ? ArmOutcome::Armed : ArmOutcome::Failed, error};
             if (--tally->outstanding == 0)
-                tally->completion(tally->errors);
+                tally->completion(tally->results);
         });
     }
 }

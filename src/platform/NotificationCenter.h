@@ -99,6 +99,21 @@ struct NotificationRequest
     bool operator==(const NotificationRequest &) const = default;
 };
 
+// What became of one request handed to the centre.
+enum class ArmOutcome {
+    Armed,        // kept; delivered at its minute
+    AlreadyPast,  // its minute is over (or it was already shown in it): accepted, never fires
+    Failed,       // not kept: invalid, or the centre could not store it
+};
+
+struct ArmResult
+{
+    ArmOutcome outcome = ArmOutcome::Armed;
+    QString error;  // why, when Failed; empty otherwise
+
+    bool operator==(const ArmResult &) const = default;
+};
+
 enum class AuthorizationOption { Alert = 0x1, Sound = 0x2, Badge = 0x4 };
 Q_DECLARE_FLAGS(AuthorizationOptions, AuthorizationOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(AuthorizationOptions)
@@ -115,8 +130,8 @@ public:
     // `error` is empty when there is none.
     using AuthorizationCompletion = std::function<void(bool granted, const QString &error)>;
     using AddCompletion = std::function<void(const QString &error)>;
-    // One error per request of the batch, in its order; empty when that one has none.
-    using BatchCompletion = std::function<void(const QStringList &errors)>;
+    // One result per request of the batch, in its order.
+    using BatchCompletion = std::function<void(const QList<ArmResult> &results)>;
 
     explicit NotificationCenter(QObject *parent = nullptr) : QObject(parent) {}
 
@@ -136,7 +151,8 @@ public:
     virtual void add(const NotificationRequest &request, AddCompletion completion = {}) = 0;
     // Arms the requests as add() would one by one. A centre that keeps its requests in a
     // file writes them at once: all of them are kept, or each one that would have been
-    // armed completes with an error. This implementation calls add() for each.
+    // armed completes as Failed. This implementation calls add() for each, and cannot
+    // tell a past request from an armed one.
     virtual void addBatch(const QList<NotificationRequest> &requests, BatchCompletion completion = {});
     // Makes the requests the application's whole pending set, as removeAllPendingRequests()
     // followed by addBatch() would, but without a moment in between: a centre that keeps
@@ -156,6 +172,10 @@ public:
     // Whether what is armed is delivered only while the application runs: no other
     // process (the companion) can read it. False here.
     virtual bool deliversOnlyWhileOpen() const { return false; }
+    // Whether what this application arms is refused because the file that keeps it was
+    // written by a newer version of the application (which this one never changes).
+    // False here.
+    virtual bool refusedByNewerVersion() const { return false; }
 
     // A new random identifier (upper-case UUID text), different on every call.
     static QString newIdentifier();
@@ -165,6 +185,10 @@ public:
     static NotificationCenter &current();
     // Takes no ownership; nullptr restores the in-memory fake.
     static void setCurrent(NotificationCenter *center);
+
+signals:
+    // deliversOnlyWhileOpen() or refusedByNewerVersion() has changed.
+    void storeStatusChanged();
 
 private:
     QMutex m_soundClaimsMutex;

@@ -39,8 +39,6 @@ constexpr qint64 KeepDeliveredMsecs = 7LL * 24 * 3600 * 1000;
 // A request the desktop failed to show is tried again after this long (once a minute:
 // the dispatcher wakes at every minute, a little after it).
 constexpr qint64 RetryAfterMsecs = 50LL * 1000;
-// How often a store that cannot write its file tries to open it for writing again.
-constexpr qint64 RetryWritableMsecs = 60LL * 1000;
 
 void warnStore(const QString &line)
 {
@@ -56,6 +54,17 @@ bool isCorruption(const SQLite::Exception &e)
 {
     const int code = e.getErrorCode() & 0xff;
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+// The file's own layout refused the statement (a constraint, a trigger, a table or
+// column not as expected), as opposed to the disk or the folder.
+bool refusedByLayout(const std::exception &e)
+{
+    const auto *sqliteError = dynamic_cast<const SQLite::Exception *>(&e);
+    if (!sqliteError)
+        return false;
+    const int code = sqliteError->getErrorCode() & 0xff;
+    return code == SQLITE_CONSTRAINT || code == SQLITE_ERROR || code == SQLITE_MISMATCH;
 }
 
 QString text(const SQLite::Column &column)
@@ -180,6 +189,20 @@ QString damageOf(SQLite::Database &db)
     return {};
 }
 
+// Why something other than a file stands where the store should be; empty when nothing
+// does, or a file.
+QString notificationStoreNotAFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (info.isDir())
+        return QStringLiteral("%1 is a folder, not a file").arg(QDir::toNativeSeparators(path));
+    if (!info.isFile())
+        return QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
+    return {};
+}
+
 bool hasTable(SQLite::Database &db, const char *table)
 {
     SQLite::Statement query(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
@@ -187,18 +210,25 @@ bool hasTable(SQLite::Database &db, const char *table)
     return query.executeStep();
 }
 
+// The format the file says it has ("PRAGMA user_version"); reading it writes nothing.
+int formatOf(SQLite::Database &db)
+{
+    return db.execAndGet("PRAGMA user_version").getInt();
+}
+
 // Brings the file to the present layout. A file already there is not written to at all,
 // so a full disk does not stop it from being opened.
 void applySchema(SQLite::Database &db)
 {
-    db.exec("PRAGMA journal_mode=WAL");
     db.exec("PRAGMA synchronous=FULL");
     db.exec("PRAGMA foreign_keys=ON");
-    const int version = db.execAndGet("PRAGMA user_version").getInt();
+    const int version = formatOf(db);
     if (version > SchemaVersion) {
-        // Written by a newer build: read and write what we know, touch nothing else.
+        // Written by a newer version: its rows are read and written as far as this one
+        // knows them; its layout, and even its journal mode, are left as they are.
         return;
     }
+    db.exec("PRAGMA journal_mode=WAL");
     if (version == SchemaVersion && hasTable(db, "requests") && hasTable(db, "permission")
         && hasTable(db, "sound_claims") && hasColumn(db, "requests", "utc_offset")
         && hasColumn(db, "requests", "claimed_by"))
@@ -219,7 +249,8 @@ void applySchema(SQLite::Database &db)
         " added_at INTEGER NOT NULL,"     // ms since the epoch
         " delivered_at INTEGER,"          // ms since the epoch of the last attempt; NULL while pending
         " outcome TEXT,"                  // 'sending' (handed to the desktop, no answer yet), 'delivered',
-                                          // 'missed', 'duplicate' or 'failed' (retried while recent)
+                                          // 'missed', 'duplicate', 'failed' (retried while recent) or
+                                          // 'refused' (not shown: notifications not allowed)
         " error TEXT,"                    // why the desktop did not show it
         " slot TEXT,"                     // NotificationSlot; NULL from the first two formats
         " utc_offset INTEGER,"            // seconds east of UTC of the trigger's clock; NULL from
@@ -341,12 +372,22 @@ QString NotificationStore::defaultFilePath()
 
 bool NotificationStore::open(const QString &path)
 {
+    // SQLite calls a folder in the file's place a folder it cannot write.
+    if (const QString notFile = notificationStoreNotAFile(path); !notFile.isEmpty()) {
+        m_accessProblem = notFile;
+        warnStore(QStringLiteral("Cannot open the notification store %1 (%2); notifications are kept in memory "
+                                 "until it can be opened, tried again each minute.")
+                      .arg(path, notFile));
+        return false;
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         QString why;
         try {
             m_db = std::make_unique<SQLite::Database>(QFile::encodeName(path).toStdString(),
                                                       SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                       BusyTimeoutMsecs);
+            if (const int format = formatOf(*m_db); format > SchemaVersion)
+                return openNewer(path, format);
             why = damage();
             if (why.isEmpty()) {
                 // SQLite opens a file it may only read for reading without a word.
@@ -381,37 +422,87 @@ bool NotificationStore::open(const QString &path)
     return false;
 }
 
-bool NotificationStore::openReadOnly(const QString &path, const QString &why)
+QString NotificationStore::newerFormatText() const
 {
-    if (QFileInfo::exists(path)) {
-        // A WAL file needs its shared-memory file beside it even to be read; in a folder
-        // that cannot be written nobody can change the file either, so it is read as
-        // immutable when that file is missing.
-        const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
-        for (const char *mode : {"?mode=ro", "?immutable=1"}) {
-            try {
-                auto db = std::make_unique<SQLite::Database>((url + mode).toStdString(),
-                                                             SQLite::OPEN_READONLY | SQLite::OPEN_URI,
-                                                             BusyTimeoutMsecs);
-                if (!damageOf(*db).isEmpty() || !hasTable(*db, "requests"))
-                    break;
-                db->execAndGet("SELECT count(*) FROM requests");
-                m_db = std::move(db);
-                m_access = Access::ReadOnly;
-                m_accessProblem = why;
-                // The line below says where deliveries are recorded from now on.
-                m_ledgerAnnounced = true;
-                readLayout();
-                warnStore(QStringLiteral("The notification store %1 cannot be written (%2); what it holds is still "
-                                         "delivered (recorded in %3), but nothing new can be armed until it can.")
-                              .arg(path, why, m_ledgerPath.isEmpty() ? QStringLiteral("memory") : m_ledgerPath));
-                return true;
-            } catch (const std::exception &) {
-            }
+    return QStringLiteral("written by a newer version of Tuvalek (format %1; this version writes format %2)")
+        .arg(m_newerFormat)
+        .arg(SchemaVersion);
+}
+
+bool NotificationStore::openNewer(const QString &path, int format)
+{
+    m_newerFormat = format;
+    // Never moved aside nor changed: the newer version knows what its file holds.
+    const QString unusable = damage();
+    if (!unusable.isEmpty()) {
+        m_db.reset();
+        m_refusedByNewerFormat = true;
+        m_accessProblem = QStringLiteral("it was %1, and this version cannot use it: %2").arg(newerFormatText(), unusable);
+        warnStore(QStringLiteral("The notification store %1 cannot be used (%2); it is left as it is, and "
+                                 "notifications are kept in memory only.")
+                      .arg(path, m_accessProblem));
+        return false;
+    }
+    warnStore(QStringLiteral("The notification store %1 was %2. What it holds is delivered and new notifications are "
+                             "added as far as this version knows its layout; the file is otherwise left as it is.")
+                  .arg(path, newerFormatText()));
+    if (sqlite3_db_readonly(m_db->getHandle(), "main") == 1) {
+        m_db.reset();
+        return openReadOnly(path, QStringLiteral("the file is read-only"));
+    }
+    applySchema(*m_db);
+    m_access = Access::ReadWrite;
+    readLayout();
+    return true;
+}
+
+std::unique_ptr<SQLite::Database> NotificationStore::readOnlyDatabase(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    // A WAL file needs its shared-memory file beside it even to be read; in a folder
+    // that cannot be written nobody can change the file either, so it is read as
+    // immutable when that file is missing.
+    const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+    for (const char *mode : {"?mode=ro", "?immutable=1"}) {
+        try {
+            auto db = std::make_unique<SQLite::Database>((url + mode).toStdString(),
+                                                         SQLite::OPEN_READONLY | SQLite::OPEN_URI, BusyTimeoutMsecs);
+            if (!damageOf(*db).isEmpty() || !hasTable(*db, "requests"))
+                return nullptr;
+            db->execAndGet("SELECT count(*) FROM requests");
+            return db;
+        } catch (const std::exception &) {
         }
     }
+    return nullptr;
+}
+
+bool NotificationStore::openReadOnly(const QString &path, const QString &why)
+{
+    if (std::unique_ptr<SQLite::Database> db = readOnlyDatabase(path)) {
+        m_db = std::move(db);
+        m_access = Access::ReadOnly;
+        m_accessProblem = why;
+        // The line below says where deliveries are recorded from now on.
+        m_ledgerAnnounced = true;
+        readLayout();
+        warnStore(QStringLiteral("The notification store %1 cannot be written (%2); what it holds is still "
+                                 "delivered (recorded in %3), but nothing new can be armed until it can.")
+                      .arg(path, why, m_ledgerPath.isEmpty() ? QStringLiteral("memory") : m_ledgerPath));
+        // A newer version's file not said to be one yet: it could not be opened for writing.
+        try {
+            if (const int format = formatOf(*m_db); format > SchemaVersion && m_newerFormat == 0) {
+                m_newerFormat = format;
+                warnStore(QStringLiteral("The notification store %1 was %2.").arg(path, newerFormatText()));
+            }
+        } catch (const std::exception &) {
+        }
+        return true;
+    }
     m_accessProblem = why;
-    warnStore(QStringLiteral("Cannot open the notification store %1 (%2); notifications are kept in memory only.")
+    warnStore(QStringLiteral("Cannot open the notification store %1 (%2); notifications are kept in memory "
+                             "until it can be opened, tried again each minute.")
                   .arg(path, why));
     return false;
 }
@@ -472,32 +563,140 @@ void NotificationStore::readLayout()
     }
 }
 
-void NotificationStore::retryWritable(qint64 atMsecs)
+void NotificationStore::retryFileEachMinute(qint64 atMsecs)
 {
-    // Only a file that could be read: a store in memory holds what was armed since, which
-    // a file opened now would not, and the next start opens the file anyway.
-    if (m_access != Access::ReadOnly)
+    const qint64 minute = atMsecs / 60000;
+    if (minute == m_lastRetryMinute)
         return;
-    if (m_lastRetryMsecs != 0 && atMsecs - m_lastRetryMsecs < RetryWritableMsecs && atMsecs >= m_lastRetryMsecs)
-        return;
-    m_lastRetryMsecs = atMsecs;
+    m_lastRetryMinute = minute;
+    reopen(false);
+}
+
+bool NotificationStore::holdsNothingInMemory() const
+{
+    try {
+        return m_access == Access::Memory && !m_db->execAndGet("SELECT EXISTS (SELECT 1 FROM requests)").getInt();
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool NotificationStore::moveMemoryInto(SQLite::Database &file)
+{
+    static const char *const Columns =
+        "identifier, title, body, sound_kind, sound_name, year, month, day, hour, minute, minute_key, added_at,"
+        " delivered_at, outcome, error, slot, utc_offset, claimed_by";
+    constexpr int ColumnCount = 18;
+    if (holdsNothingInMemory())
+        return true;
+    try {
+        // What memory holds is what the application armed last: it becomes the file's pending
+        // set, with what became of each request already claimed, in one write.
+        SQLite::Transaction transaction(file, SQLite::TransactionBehavior::IMMEDIATE);
+        file.exec("DELETE FROM requests WHERE delivered_at IS NULL");
+        SQLite::Statement rows(*m_db, std::string("SELECT ") + Columns + " FROM requests ORDER BY id");
+        SQLite::Statement insert(file, std::string("INSERT INTO requests (") + Columns
+                                           + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        while (rows.executeStep()) {
+            insert.reset();
+            for (int i = 0; i < ColumnCount; ++i) {
+                const SQLite::Column value = rows.getColumn(i);
+                if (value.isNull())
+                    insert.bind(i + 1);
+                else if (value.isInteger())
+                    insert.bind(i + 1, static_cast<int64_t>(value.getInt64()));
+                else
+                    insert.bind(i + 1, value.getString());
+            }
+            insert.exec();
+        }
+        transaction.commit();
+        return true;
+    } catch (const std::exception &e) {
+        if (!std::exchange(m_moveIntoFileFailureSaid, true)) {
+            warnStore(QStringLiteral("The notification store %1 can be opened again, but what was armed meanwhile "
+                                     "cannot be moved into it (%2); it stays in memory.")
+                          .arg(m_filePath, StorageFault::describe(e, m_filePath)));
+        }
+        return false;
+    }
+}
+
+bool NotificationStore::reopen(bool replacing)
+{
+    if (m_access == Access::ReadWrite || m_filePath.isEmpty() || !notificationStoreNotAFile(m_filePath).isEmpty())
+        return false;
+    std::unique_ptr<SQLite::Database> db;
+    int format = 0;
     try {
         QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-        auto db = std::make_unique<SQLite::Database>(QFile::encodeName(m_filePath).toStdString(),
-                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                     BusyTimeoutMsecs);
+        db = std::make_unique<SQLite::Database>(QFile::encodeName(m_filePath).toStdString(),
+                                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMsecs);
+        format = formatOf(*db);
         // A damaged file is left to the next start, which moves it aside.
-        if (!damageOf(*db).isEmpty() || sqlite3_db_readonly(db->getHandle(), "main") == 1)
-            return;
-        applySchema(*db);
-        // What was decided meanwhile is in the side file, folded in at the next claim.
-        m_db = std::move(db);
-        m_access = Access::ReadWrite;
-        m_accessProblem.clear();
-        readLayout();
-        qCInfo(lcNotifications).noquote() << "The notification store" << m_filePath << "can be written again.";
+        if (!damageOf(*db).isEmpty())
+            return false;
+        if (sqlite3_db_readonly(db->getHandle(), "main") == 1)
+            db.reset();
+        else
+            applySchema(*db);
     } catch (const std::exception &) {
+        db.reset();
     }
+    if (!db) {
+        // The file can be read, not written: worth reading when memory holds nothing armed
+        // that it would hide (a companion, whose memory never holds any).
+        if (!holdsNothingInMemory())
+            return false;
+        std::unique_ptr<SQLite::Database> readable = readOnlyDatabase(m_filePath);
+        if (!readable)
+            return false;
+        m_db = std::move(readable);
+        m_access = Access::ReadOnly;
+        m_accessProblem = QStringLiteral("the file is read-only");
+        m_newerFormat = format > SchemaVersion ? format : 0;
+        m_ledgerAnnounced = true;
+        readLayout();
+        warnStore(QStringLiteral("The notification store %1 can be read again, not written; what it holds is "
+                                 "delivered (recorded in %2).")
+                      .arg(m_filePath, m_ledgerPath.isEmpty() ? QStringLiteral("memory") : m_ledgerPath));
+        return false;
+    }
+    const bool fromMemory = m_access == Access::Memory;
+    if (fromMemory && !moveMemoryInto(*db))
+        return false;
+    m_db = std::move(db);
+    m_access = Access::ReadWrite;
+    m_accessProblem.clear();
+    m_newerFormat = format > SchemaVersion ? format : 0;
+    readLayout();
+    qCInfo(lcNotifications).noquote() << "The notification store" << m_filePath
+                                      << (fromMemory ? "can be opened again." : "can be written again.");
+    if (m_newerFormat > 0)
+        warnStore(QStringLiteral("The notification store %1 was %2.").arg(m_filePath, newerFormatText()));
+    // What was decided meanwhile is in the side file, folded in at the next claim. What
+    // failed to be armed meanwhile is asked for again, unless this write arms it all.
+    if (!replacing)
+        m_writableAgain = true;
+    return true;
+}
+
+bool NotificationStore::takeWritableAgain()
+{
+    QMutexLocker lock(&m_mutex);
+    return std::exchange(m_writableAgain, false);
+}
+
+int NotificationStore::newerFormat() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_newerFormat;
+}
+
+bool NotificationStore::refusedByNewerFormat() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_refusedByNewerFormat;
 }
 
 SQLite::Database *NotificationStore::ledger(bool create) const
@@ -564,6 +763,7 @@ AuthorizationStatus NotificationStore::authorization() const
 bool NotificationStore::setAuthorization(AuthorizationStatus status, AuthorizationOptions options)
 {
     QMutexLocker lock(&m_mutex);
+    reopen(false);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     QString why = m_accessProblem;
     // A store in memory for want of its file keeps the answer beside the claims, in the
@@ -656,6 +856,7 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
 
     if (!toWrite.isEmpty() || replaceAll) {
         QMutexLocker lock(&m_mutex);
+        reopen(replaceAll);
         try {
             if (m_access == Access::ReadOnly)
                 throw std::runtime_error(utf8(m_accessProblem));
@@ -747,8 +948,13 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
         } catch (const std::exception &e) {
             // The transaction rolled back: nothing of this call is armed (and, for a
             // replacement, what was pending stays pending).
-            const QString message =
-                QStringLiteral("The notification store cannot be written: %1").arg(StorageFault::describe(e, m_filePath));
+            QString why = StorageFault::describe(e, m_filePath);
+            if (m_newerFormat > 0 && m_access != Access::ReadOnly && refusedByLayout(e)) {
+                m_refusedByNewerFormat = true;
+                why = QStringLiteral("%1 was %2 and does not take what this version arms (%3)")
+                          .arg(QDir::toNativeSeparators(m_filePath), newerFormatText(), errorText(e));
+            }
+            const QString message = QStringLiteral("The notification store cannot be written: %1").arg(why);
             for (const qsizetype i : toWrite) {
                 outcomes[i] = AddOutcome::Failed;
                 messages[i] = message;
@@ -763,6 +969,7 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
 int NotificationStore::removeAllPending()
 {
     QMutexLocker lock(&m_mutex);
+    reopen(false);
     try {
         if (m_access == Access::ReadOnly)
             throw std::runtime_error(utf8(m_accessProblem));
@@ -947,7 +1154,7 @@ NotificationStore::Claim NotificationStore::claimDue(const NotificationDateCompo
                                                      qint64 claimedAtMsecs)
 {
     QMutexLocker lock(&m_mutex);
-    retryWritable(claimedAtMsecs);
+    retryFileEachMinute(claimedAtMsecs);
     const qint64 nowSecs = now.instantSecs();
     const qint64 oldestSecs = oldestDeliverable.instantSecs();
     QString why = m_accessProblem;
@@ -1109,6 +1316,16 @@ bool NotificationStore::recordFailure(qint64 row, const QString &error, qint64 a
 bool NotificationStore::recordShown(qint64 row, qint64 atMsecs)
 {
     return recordAnswer(row, QStringLiteral("delivered"), QString(), atMsecs);
+}
+
+bool NotificationStore::recordRefused(qint64 row, qint64 atMsecs)
+{
+    return recordAnswer(row, QStringLiteral("refused"), refusedReason(), atMsecs);
+}
+
+QString NotificationStore::refusedReason()
+{
+    return QStringLiteral("not shown: notifications are not allowed");
 }
 
 bool NotificationStore::recordAnswer(qint64 row, const QString &outcome, const QString &error, qint64 atMsecs)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -29,21 +30,24 @@ class Database;
 // is still delivered: the file is read (read-only when it cannot be opened otherwise),
 // and what can no longer be written there (the claims, the played sounds, the user's
 // permission decision) goes to a small side file in the runtime folder that every
-// process of the user reads too, or to memory when even that cannot be had.
+// process of the user reads too, or to memory when even that cannot be had. Such a store
+// tries to write its file again whenever a change comes and at each minute's claim.
 class NotificationStore
 {
 public:
     enum class Access {
         ReadWrite,  // the file, as it should be
         ReadOnly,   // the file could only be opened for reading: nothing new can be armed
-        Memory,     // no file: requests live as long as this object
+        Memory,     // no file: requests live in this object, and move into the file once it can be opened
     };
 
     // Opens or creates the file. A file that is damaged (it fails SQLite's quick check)
     // or whose tables have another layout is moved aside to "<file>.corrupt-<timestamp>"
-    // and a fresh one started (see wasRecreated()); a file that can only be read is read
-    // (ReadOnly); without one that can be opened at all the store is in memory. Each of
-    // these prints one line. An empty path gives an in-memory store.
+    // and a fresh one started (see wasRecreated()), unless a newer version wrote it (see
+    // newerFormat()); a file that can only be read is read (ReadOnly); without one that
+    // can be opened at all (a folder in its place, a folder that cannot be written) the
+    // store is in memory. Each of these prints one line. An empty path gives an
+    // in-memory store.
     explicit NotificationStore(const QString &filePath);
     ~NotificationStore();
     NotificationStore(const NotificationStore &) = delete;
@@ -63,16 +67,26 @@ public:
     // The file found at open was moved aside and a new one made: what it held armed is
     // gone, so the coming days must be armed again.
     bool wasRecreated() const { return m_recreated; }
+    // True once after a store that could not write its file (read-only, full, not there
+    // to be opened) has become able to: what failed to be armed meanwhile must be armed
+    // again. Not after a replacement of the whole pending set, which arms it itself.
+    // A store in memory for want of its file moves what it holds into the file then.
+    bool takeWritableAgain();
+    // The format of a file written by a newer version of the application, which is used
+    // as far as this version knows it and never changed in its layout, moved or removed;
+    // 0 for a file of a format this version knows.
+    int newerFormat() const;
+    // That newer file refused what this version arms, or cannot be used by it at all.
+    bool refusedByNewerFormat() const;
 
     AuthorizationStatus authorization() const;
     // False only when the decision could not be kept anywhere, not even in memory.
     bool setAuthorization(AuthorizationStatus status, AuthorizationOptions options = {});
 
-    enum class AddOutcome {
-        Armed,        // stored; will be delivered at its minute
-        AlreadyPast,  // its minute is over (or was already delivered this minute): never fires
-        Failed,       // invalid, or the file could not be written; see *error
-    };
+    // Armed: stored, delivered at its minute; AlreadyPast: its minute is over (or it was
+    // already delivered in it), never fires; Failed: invalid, or the file could not be
+    // written (see the error).
+    using AddOutcome = ArmOutcome;
     // A request for the current minute is armed (and is due at once) unless a request
     // of the same slot (without a slot: with the same title and body) was already
     // delivered for that instant.
@@ -124,10 +138,16 @@ public:
     bool recordFailure(qint64 row, const QString &error, qint64 atMsecs);
     // The desktop has shown a claimed request: it is recorded as delivered.
     bool recordShown(qint64 row, qint64 atMsecs);
+    // A claimed request was not shown because the user does not allow notifications: it
+    // is recorded as "refused", with that reason, and never claimed again (nor shown once
+    // they are allowed, its minute being over by then).
+    bool recordRefused(qint64 row, qint64 atMsecs);
+    static QString refusedReason();
 
     struct Outcome
     {
-        QString outcome;  // "sending", "delivered", "missed", "failed", "duplicate"; empty while pending
+        // "sending", "delivered", "missed", "failed", "duplicate", "refused"; empty while pending
+        QString outcome;
         QString error;
     };
     // The outcome of the latest request with this identifier; none when there is none.
@@ -139,7 +159,12 @@ private:
                             QStringList *errors, bool replaceAll);
     bool recordAnswer(qint64 row, const QString &outcome, const QString &error, qint64 atMsecs);
     bool open(const QString &path);
+    // A file of a newer format: used as it is, or not at all.
+    bool openNewer(const QString &path, int format);
+    QString newerFormatText() const;
     bool openReadOnly(const QString &path, const QString &why);
+    // The file opened for reading only, or null when it cannot be read as a store.
+    static std::unique_ptr<SQLite::Database> readOnlyDatabase(const QString &path);
     void openInMemory();
     // Why the open file cannot serve as this store, or an empty text when it can.
     QString damage();
@@ -152,8 +177,15 @@ private:
     // The side file: opened when it exists (or made, with `create`); memory when it
     // cannot be had. Null without it.
     SQLite::Database *ledger(bool create) const;
-    // Once a minute at most: a store that could only read its file tries to write it again.
-    void retryWritable(qint64 atMsecs);
+    // A store that cannot write its file tries to open it for writing again, whenever a
+    // change comes and, from the claims, once in each minute of the clock (`atMsecs`).
+    // `replacing`: the change replaces the whole pending set.
+    bool reopen(bool replacing);
+    void retryFileEachMinute(qint64 atMsecs);
+    // A store in memory that has nothing armed, nor anything delivered, to lose.
+    bool holdsNothingInMemory() const;
+    // What memory holds becomes the file's: false, with nothing changed, when it cannot.
+    bool moveMemoryInto(SQLite::Database &file);
     Claim claimDueInFile(const QList<Row> &rows, qint64 nowSecs, qint64 oldestSecs, qint64 claimedAtMsecs);
     Claim claimDueInLedger(qint64 nowSecs, qint64 oldestSecs, qint64 claimedAtMsecs);
     // Says once, as a warning, that the side file now takes what the file cannot.
@@ -169,7 +201,11 @@ private:
     bool m_hasError = true;
     bool m_hasSoundClaims = true;
     bool m_hasClaimedBy = true;
-    qint64 m_lastRetryMsecs = 0;
+    qint64 m_lastRetryMinute = std::numeric_limits<qint64>::min();
+    bool m_writableAgain = false;
+    bool m_moveIntoFileFailureSaid = false;
+    int m_newerFormat = 0;
+    bool m_refusedByNewerFormat = false;
     QString m_ledgerPath;
     mutable bool m_ledgerAnnounced = false;
     mutable QMutex m_mutex;

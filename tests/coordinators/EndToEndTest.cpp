@@ -1,5 +1,6 @@
 #include "CapturedLog.h"
 #include "LibcZone.h"
+#include "PrivateMounts.h"
 #include "engine/AlarmEntry.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
@@ -326,6 +327,119 @@ TEST_F(EndToEndTest, LanguageChangeInTheAthansMinuteDoesNotShowItAgain)
     EXPECT_EQ(m_centre->deliverDue(), 0);
     EXPECT_EQ(m_notifier.shown().size(), 1);
     EXPECT_EQ(m_player.played().size(), 1);
+}
+
+// The data folder full, or read-only, while the application is open, for real (a small
+// file system of the test's own), with the place changed to Medina meanwhile. Every
+// minute is what the open application does each minute on its own: its centre's claim,
+// then the home refresh's seven-day save. No save says that the week was armed while it
+// was not, the request to arm it stands, and within two minutes of the folder having
+// room (or being writable) again the whole week of Medina is in the file, where the
+// companion reads it.
+TEST_F(EndToEndTest, WeekThatCouldNotBeStoredIsArmedOnceTheFolderCanBeWrittenAgain)
+{
+    enum class Fault { FullAtTen, FullAtStart, ReadOnlyAtStart, ReadOnlyWithoutTheFileAtStart };
+    const struct
+    {
+        const char *name;
+        Fault fault;
+        bool saveFails;  // otherwise the week is held in memory until the file can be opened
+    } cases[] = {
+        {"disk full at 10:00", Fault::FullAtTen, true},
+        {"disk full at the start", Fault::FullAtStart, true},
+        {"read-only folder at the start", Fault::ReadOnlyAtStart, true},
+        {"read-only folder without the file at the start", Fault::ReadOnlyWithoutTheFileAtStart, false},
+    };
+    const QTimeZone riyadh("Asia/Riyadh");
+    const auto moveToMedina = [this] {
+        store().setString("city_country", "Medina");
+        store().setDouble("latitude", 24.46861);
+        store().setDouble("longitude", 39.61417);
+        store().setInt("save_alarm_state", 1);
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallTmpfs folder(tempPath(QStringLiteral("data%1").arg(n++)), 512 * 1024);
+        if (!folder.isMounted())
+            GTEST_SKIP() << "no mount namespace of its own here: a full disk and a read-only folder are not made";
+        const QString file = folder.filePath(QStringLiteral("notifications.sqlite"));
+        storeMakkah(store());
+        const auto armWeek = [&](LinuxNotificationCenter &centre) {
+            NotificationCenter::setCurrent(&centre);
+            SavePrayerTimes().savePrayerTimesForDays(7);
+            processEvents();
+        };
+        if (c.fault != Fault::ReadOnlyWithoutTheFileAtStart) {
+            // The day before, Makkah's week was armed.
+            setLocalNow(QDate(2026, 3, 9), QTime(0, 30), "Asia/Riyadh");
+            LinuxNotificationCenter dayBefore(std::make_unique<NotificationStore>(file), m_notifier, m_player);
+            dayBefore.setUserDecision(true);
+            store().setInt("save_alarm_state", 1);
+            armWeek(dayBefore);
+            ASSERT_EQ(dayBefore.pendingRequests().size(), 43);
+        }
+        setLocalNow(QDate(2026, 3, 10), QTime(10, 0), "Asia/Riyadh");
+        if (c.fault == Fault::FullAtStart)
+            folder.fill();
+        if (c.fault == Fault::ReadOnlyAtStart || c.fault == Fault::ReadOnlyWithoutTheFileAtStart)
+            ASSERT_TRUE(folder.setReadOnly(true));
+
+        captureLog();
+        LinuxNotificationCenter centre(std::make_unique<NotificationStore>(file), m_notifier, m_player);
+        centre.setUserDecision(true);
+        store().setInt("save_alarm_state", 1);  // as every start of the main view leaves it
+        armWeek(centre);
+        if (c.fault == Fault::FullAtTen) {
+            ASSERT_EQ(centre.pendingRequests().size(), 41);  // Fajr and Sunrise are over
+            folder.fill();
+        }
+        moveToMedina();
+        // What the start said, when the fault was there already.
+        const QString atStart = c.fault == Fault::FullAtTen ? QString() : QString::fromStdString(capturedLog());
+        if (c.fault == Fault::FullAtTen)
+            capturedLog();
+        captureLog();
+
+        // Two minutes with the fault.
+        int minute = 0;
+        const auto nextMinute = [&] {
+            clock().setNow(QDateTime(QDate(2026, 3, 10), QTime(10, ++minute, 1), riyadh));
+            centre.deliverDue();
+            SavePrayerTimes().savePrayerTimesForDays(7);
+            processEvents();
+        };
+        nextMinute();
+        nextMinute();
+        const QString duringFault = atStart + QString::fromStdString(capturedLog());
+        if (c.saveFails) {
+            EXPECT_EQ(duringFault.count(QStringLiteral("Prayer notifications from 2026-03-10 to 2026-03-16 not armed")),
+                      1)
+                << duringFault.toStdString();
+            EXPECT_FALSE(duringFault.contains(QStringLiteral("armed from"))) << duringFault.toStdString();
+            EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+        } else {
+            EXPECT_TRUE(centre.deliversOnlyWhileOpen());
+        }
+
+        if (c.fault == Fault::FullAtTen || c.fault == Fault::FullAtStart)
+            folder.makeRoom();
+        else
+            ASSERT_TRUE(folder.setReadOnly(false));
+        nextMinute();
+        nextMinute();
+        capturedLog();
+
+        const QList<NotificationRequest> armed = NotificationStore(file).pending();
+        EXPECT_EQ(armed.size(), 41);
+        for (const NotificationRequest &r : armed) {
+            if (r.slot != NotificationSlot::notice())
+                EXPECT_TRUE(r.body.startsWith(QStringLiteral("Medina | "))) << r.body.toStdString();
+        }
+        EXPECT_EQ(store().intValue("save_alarm_state"), 0);
+        EXPECT_FALSE(centre.deliversOnlyWhileOpen());
+        NotificationCenter::setCurrent(m_centre.get());
+    }
 }
 
 // A place of the tests below: the settings of a first open with the place chosen by hand,

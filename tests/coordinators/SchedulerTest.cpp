@@ -1,5 +1,7 @@
 #include "CapturedLog.h"
 #include "EnabledLogs.h"
+#include "FaultyFileSystem.h"
+#include "NewerNotificationFile.h"
 #include "PrintedLines.h"
 #include "coordinators/DayPrayerComputation.h"
 #include "platform/DesktopNotifier.h"
@@ -364,7 +366,7 @@ TEST_F(SchedulerTest, WeekSaysWhatWasArmedOnceTheWriteAnswers)
         QStringList lines;
         int saveAlarmStateAfter;  // 1: the week is asked for again
     } cases[] = {
-        {"", {"Prayer notifications armed from 2026-03-10 to 2026-03-16"}, 0},
+        {"", {"Prayer notifications armed from 2026-03-10 to 2026-03-16 (43 notifications)."}, 0},
         {diskFull,
          {"Prayer notifications from 2026-03-10 to 2026-03-16 not armed: none of the 43 could be stored (The "
           "notification store cannot be written: the disk holding /home/amina/.local/share is full); trying again "
@@ -373,7 +375,7 @@ TEST_F(SchedulerTest, WeekSaysWhatWasArmedOnceTheWriteAnswers)
         // The next minute's try fails the same way: nothing more is said.
         {diskFull, {}, 1},
         // Room again: armed, and said.
-        {"", {"Prayer notifications armed from 2026-03-10 to 2026-03-16"}, 0},
+        {"", {"Prayer notifications armed from 2026-03-10 to 2026-03-16 (43 notifications)."}, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.addError);
@@ -435,6 +437,99 @@ TEST_F(SchedulerTest, RunOnTheDesktopCentreIsArmedWholeOrNotAtAll)
     EXPECT_EQ(occurrences(out, "Cannot arm 6 notifications: "), 1) << out;
     EXPECT_EQ(occurrences(out, "Cannot arm"), 1) << out;
     EXPECT_EQ(NotificationStore(file).pending().size(), 3);
+}
+
+// A week that cannot be stored (a full disk, a folder that cannot be written) at 13:00,
+// when today's Fajr, Sunrise and Dhuhr are over: the run says that it was not armed,
+// counting only what was to be stored, and the request to arm stands; the next run, once
+// the folder can be written, arms the week and says so.
+TEST_F(SchedulerTest, WeekThatCannotBeStoredAfterFajrIsNotArmedAndAskedForAgain)
+{
+    using Fault = FaultyFileSystem::Fault;
+    const struct
+    {
+        const char *name;
+        Fault fault;
+        const char *why;
+    } cases[] = {
+        {"full disk", Fault::DiskFull, "the disk holding %1 is full"},
+        {"folder that cannot be written", Fault::ReadOnlyFolder, "in %1/notifications.sqlite"},
+    };
+    static const char *const weekdays[7] = {"Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday",
+                                            "Monday"};
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("data%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString file = dir + QStringLiteral("/notifications.sqlite");
+        FaultyFileSystem files(dir);
+        FakeDesktopNotifier notifier;
+        FakeAudioPlayer player;
+        LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(file), notifier, player);
+        desktop.setUserDecision(true);
+        setLocalNow(QDate(2026, 3, 10), QTime(13, 0), "Asia/Riyadh");
+        const auto runWeek = [&] {
+            // As the seven-day save leaves it before the run's write answers.
+            Keys::SaveAlarmState.write(0);
+            auto save = SavePrayer::create(nullptr, nullptr, &desktop);
+            save->beginReplacingRun();
+            for (int i = 0; i < 7; ++i)
+                save->authorizationCompletion(true, QString(), day(kTuesdayDay + i, weekdays[i]));
+            const EnabledLogs informational("tuvalek.notifications.info=true");
+            captureLog();
+            save->finishRun(QDate(2026, 3, kTuesdayDay), QDate(2026, 3, kTuesdayDay + 6));
+            processEvents();
+            return QString::fromStdString(capturedLog()).trimmed();
+        };
+
+        files.setFault(c.fault);
+        const QString failed = runWeek();
+        // 7 days of 6 athans and the notice, less the three athans over at 13:00.
+        EXPECT_TRUE(failed.startsWith("Prayer notifications from 2026-03-10 to 2026-03-16 not armed: none of the 40 "
+                                      "could be stored ("))
+            << failed.toStdString();
+        EXPECT_TRUE(failed.contains(QString::fromLatin1(c.why).arg(dir))) << failed.toStdString();
+        EXPECT_FALSE(failed.contains("armed from")) << failed.toStdString();
+        EXPECT_EQ(Keys::SaveAlarmState.read(), 1);
+        EXPECT_TRUE(desktop.pendingRequests().isEmpty());
+
+        files.setFault(Fault::None);
+        EXPECT_EQ(runWeek(), "Prayer notifications armed from 2026-03-10 to 2026-03-16 (40 notifications).");
+        EXPECT_EQ(Keys::SaveAlarmState.read(), 0);
+        EXPECT_EQ(NotificationStore(file).pending().size(), 40);
+    }
+}
+
+// A notification file of a newer version that refuses what this one arms (a column it
+// must fill): the week is said not to be armed, because of that file, and asked for again.
+TEST_F(SchedulerTest, WeekRefusedByAFileOfANewerVersionIsSaidNotArmed)
+{
+    const QString file = tempPath("notifications.sqlite");
+    writeNewerNotificationFile(file, kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL");
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    captureLog();
+    LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(file), notifier, player);
+    capturedLog();
+    setLocalNow(QDate(2026, 3, 10), QTime(13, 0), "Asia/Riyadh");
+    Keys::SaveAlarmState.write(0);
+    auto save = SavePrayer::create(nullptr, nullptr, &desktop);
+    save->beginReplacingRun();
+    save->authorizationCompletion(true, QString(), day(kTuesdayDay, "Tuesday"));
+    save->authorizationCompletion(true, QString(), day(kTuesdayDay + 1, "Wednesday"));
+    captureLog();
+    save->finishRun(QDate(2026, 3, kTuesdayDay), QDate(2026, 3, kTuesdayDay + 1));
+    processEvents();
+    const QString said = QString::fromStdString(capturedLog()).trimmed();
+    EXPECT_TRUE(said.startsWith("Prayer notifications from 2026-03-10 to 2026-03-11 not armed: none of the 10 could "
+                                "be stored (The notification store cannot be written: " + file
+                                + " was written by a newer version of Tuvalek (format 6; this version writes format "
+                                  "5) and does not take what this version arms (NOT NULL constraint failed: "
+                                  "requests.priority))"))
+        << said.toStdString();
+    EXPECT_EQ(Keys::SaveAlarmState.read(), 1);
+    EXPECT_TRUE(desktop.refusedByNewerVersion());
 }
 
 TEST_F(SchedulerTest, ModeIsReadWhenTheAnswerArrives)

@@ -1,6 +1,7 @@
 #include "EnabledLogs.h"
 #include "CapturedLog.h"
 #include "ClaimingProcess.h"
+#include "FaultyFileSystem.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeNotificationCenter.h"
@@ -353,6 +354,43 @@ TEST_F(LinuxNotificationCenterTest, RefusedNotificationsAreNotShownOrHeard)
     EXPECT_TRUE(center->pendingRequests().isEmpty());
 }
 
+// While notifications are refused, the application or the companion that claims a due
+// request records that it was not shown, and why, not that it was delivered; allowed
+// again later, it is not shown then, its minute being over.
+TEST_F(LinuxNotificationCenterTest, RequestDueWhileRefusedIsRecordedAsNotShown)
+{
+    for (const auto role : {LinuxNotificationCenter::Role::Application, LinuxNotificationCenter::Role::Companion}) {
+        SCOPED_TRACE(role == LinuxNotificationCenter::Role::Application ? "application" : "companion");
+        freshCenter();
+        clock().setNow(utcAt(2026, 3, 10, 12, 0));
+        const NotificationRequest fajr = request(QStringLiteral("Fajr"), {2026, 3, 10, 12, 1}, NotificationSound::defaultSound());
+        add(fajr);
+        center->setUserDecision(false);
+        FakeDesktopNotifier otherNotifier;
+        FakeAudioPlayer otherPlayer;
+        LinuxNotificationCenter claiming(
+            std::make_unique<NotificationStore>(tempPath(QStringLiteral("notifications.sqlite"))), otherNotifier,
+            otherPlayer, role);
+        QSignalSpy delivered(&claiming, &LinuxNotificationCenter::delivered);
+        clock().setNow(utcAt(2026, 3, 10, 12, 1));
+        EXPECT_EQ(claiming.deliverDue(), 0);
+        EXPECT_TRUE(otherNotifier.shown().isEmpty());
+        EXPECT_TRUE(otherPlayer.played().isEmpty());
+        EXPECT_EQ(delivered.count(), 0);
+        const std::optional<NotificationStore::Outcome> outcome = claiming.store().outcomeOf(fajr.identifier);
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_EQ(outcome->outcome, QStringLiteral("refused"));
+        EXPECT_EQ(outcome->error, QStringLiteral("not shown: notifications are not allowed"));
+
+        center->setUserDecision(true);
+        clock().setNow(utcAt(2026, 3, 10, 12, 3));
+        EXPECT_EQ(claiming.deliverDue(), 0);
+        EXPECT_EQ(center->deliverDue(), 0);
+        EXPECT_TRUE(otherNotifier.shown().isEmpty());
+        EXPECT_TRUE(notifier.shown().isEmpty());
+    }
+}
+
 TEST_F(LinuxNotificationCenterTest, InvalidRequestCompletesWithAnError)
 {
     EXPECT_NE(add(request(QStringLiteral("bad"), {2026, 2, 30, 5, 0})), QString());
@@ -363,14 +401,14 @@ TEST_F(LinuxNotificationCenterTest, InvalidRequestCompletesWithAnError)
 }
 
 // Runs addBatch and the event loop; the completion must come once, later, on this thread.
-static QStringList addBatchAndWait(NotificationCenter &centre, const QList<NotificationRequest> &requests)
+static QList<ArmResult> addBatchAndWait(NotificationCenter &centre, const QList<NotificationRequest> &requests)
 {
     int calls = 0;
-    QStringList answer;
+    QList<ArmResult> answer;
     Qt::HANDLE thread = nullptr;
-    centre.addBatch(requests, [&](const QStringList &errors) {
+    centre.addBatch(requests, [&](const QList<ArmResult> &results) {
         ++calls;
-        answer = errors;
+        answer = results;
         thread = QThread::currentThreadId();
     });
     EXPECT_EQ(calls, 0) << "completion must not run inside addBatch()";
@@ -383,6 +421,14 @@ static QStringList addBatchAndWait(NotificationCenter &centre, const QList<Notif
     return answer;
 }
 
+static QList<ArmOutcome> outcomesOf(const QList<ArmResult> &results)
+{
+    QList<ArmOutcome> outcomes;
+    for (const ArmResult &result : results)
+        outcomes.append(result.outcome);
+    return outcomes;
+}
+
 TEST_F(LinuxNotificationCenterTest, BatchCompletesOnceWithAnErrorPerFailedRequest)
 {
     clock().setNow(utcAt(2026, 3, 10, 12, 0, 30));
@@ -393,12 +439,14 @@ TEST_F(LinuxNotificationCenterTest, BatchCompletesOnceWithAnErrorPerFailedReques
         request(QStringLiteral("bad"), {2026, 2, 30, 5, 0}),
         request(QStringLiteral("this minute"), {2026, 3, 10, 12, 0}),
     };
-    const QStringList errors = addBatchAndWait(*center, requests);
-    ASSERT_EQ(errors.size(), requests.size());
-    EXPECT_EQ(errors[0], QString());
-    EXPECT_EQ(errors[1], QString());
-    EXPECT_NE(errors[2], QString());
-    EXPECT_EQ(errors[3], QString());
+    const QList<ArmResult> results = addBatchAndWait(*center, requests);
+    ASSERT_EQ(results.size(), requests.size());
+    EXPECT_EQ(outcomesOf(results),
+              (QList<ArmOutcome>{ArmOutcome::AlreadyPast, ArmOutcome::Armed, ArmOutcome::Failed, ArmOutcome::Armed}));
+    EXPECT_EQ(results[0].error, QString());
+    EXPECT_EQ(results[1].error, QString());
+    EXPECT_NE(results[2].error, QString());
+    EXPECT_EQ(results[3].error, QString());
     // The one due at once was delivered by the dispatching centre; the later one is kept.
     EXPECT_EQ(titles(notifier.shown()), QStringList{"this minute"});
     center->stopDispatching();
@@ -406,7 +454,7 @@ TEST_F(LinuxNotificationCenterTest, BatchCompletesOnceWithAnErrorPerFailedReques
     FakeAudioPlayer otherPlayer;
     EXPECT_EQ(makeCenter(otherNotifier, otherPlayer)->pendingRequests(), QList<NotificationRequest>{requests[1]});
 
-    EXPECT_EQ(addBatchAndWait(*center, {}), QStringList());
+    EXPECT_EQ(addBatchAndWait(*center, {}), QList<ArmResult>());
 }
 
 // A centre without its own batch gets one add() per request.
@@ -416,17 +464,17 @@ TEST_F(LinuxNotificationCenterTest, DefaultBatchAddsEachRequest)
     const QList<NotificationRequest> requests{request(QStringLiteral("a"), {2026, 3, 10, 13, 0}),
                                               request(QStringLiteral("bad"), {2026, 3, 10, 25, 0}),
                                               request(QStringLiteral("c"), {2026, 3, 10, 14, 0})};
-    const QStringList errors = addBatchAndWait(fake, requests);
+    const QList<ArmResult> results = addBatchAndWait(fake, requests);
     EXPECT_EQ(fake.addedRequests(), requests);
-    ASSERT_EQ(errors.size(), 3);
-    EXPECT_EQ(errors[0], QString());
-    EXPECT_NE(errors[1], QString());
-    EXPECT_EQ(errors[2], QString());
+    ASSERT_EQ(results.size(), 3);
+    EXPECT_EQ(outcomesOf(results), (QList<ArmOutcome>{ArmOutcome::Armed, ArmOutcome::Failed, ArmOutcome::Armed}));
+    EXPECT_NE(results[1].error, QString());
     EXPECT_EQ(fake.pendingRequests(), (QList<NotificationRequest>{requests[0], requests[2]}));
 
     fake.setAddError(QStringLiteral("disk full"));
-    EXPECT_EQ(addBatchAndWait(fake, {requests[0], requests[2]}), (QStringList{"disk full", "disk full"}));
-    EXPECT_EQ(addBatchAndWait(fake, {}), QStringList());
+    const ArmResult diskFull{ArmOutcome::Failed, QStringLiteral("disk full")};
+    EXPECT_EQ(addBatchAndWait(fake, {requests[0], requests[2]}), (QList<ArmResult>{diskFull, diskFull}));
+    EXPECT_EQ(addBatchAndWait(fake, {}), QList<ArmResult>());
 }
 
 // The application and the companion both wake at the minute; one of them shows it.
@@ -700,6 +748,64 @@ TEST_F(LinuxNotificationCenterTest, NotificationAndTheHomeTabSoundTheAthanOnce)
         EXPECT_EQ(player.played().size(), homeTabFirst ? 0 : 1);
     }
     EXPECT_EQ(titles(notifier.shown()), (QStringList{"Fajr", "Fajr"}));
+}
+
+// An application whose store could not write its file (a read-only folder at the start,
+// or a folder where the file should be) asks for the coming days to be armed again once
+// the minute's claim finds that it can: what failed meanwhile is armed by the next save.
+// A replacement of the whole week that finds it writable arms it itself. The companion
+// cannot arm and asks nothing.
+TEST_F(LinuxNotificationCenterTest, ApplicationAsksForARearmWhenItsStoreCanBeWrittenAgain)
+{
+    center.reset();
+    using Role = LinuxNotificationCenter::Role;
+    const struct
+    {
+        const char *name;
+        bool folderInItsPlace;  // otherwise a read-only folder
+        Role role;
+        bool byAReplacement;  // otherwise by the minute's claim
+        int saveAlarmState;
+    } cases[] = {
+        {"read-only folder, application, claim", false, Role::Application, false, 1},
+        {"read-only folder, application, the week replaced", false, Role::Application, true, 0},
+        {"folder in its place, application, claim", true, Role::Application, false, 1},
+        {"read-only folder, companion, claim", false, Role::Companion, false, 0},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("data%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString file = dir + QStringLiteral("/notifications.sqlite");
+        if (c.folderInItsPlace)
+            ASSERT_TRUE(QDir().mkpath(file));
+        else
+            NotificationStore(file).setAuthorization(AuthorizationStatus::Authorized);
+        FaultyFileSystem files(dir);
+        if (!c.folderInItsPlace)
+            files.setFault(FaultyFileSystem::Fault::ReadOnlyFolder);
+        captureLog();
+        LinuxNotificationCenter centre(std::make_unique<NotificationStore>(file), notifier, player, c.role);
+        capturedLog();
+        ASSERT_NE(centre.store().access(), NotificationStore::Access::ReadWrite);
+        QSignalSpy statusChanged(&centre, &NotificationCenter::storeStatusChanged);
+        store().setInt(QStringLiteral("save_alarm_state"), 0);
+
+        files.setFault(FaultyFileSystem::Fault::None);
+        if (c.folderInItsPlace)
+            ASSERT_TRUE(QDir(file).removeRecursively());
+        clock().setNow(utcAt(2026, 3, 10, 12, 1));
+        if (c.byAReplacement)
+            centre.replacePendingRequests({request(QStringLiteral("Asr"), {2026, 3, 10, 15, 52})});
+        else
+            centre.deliverDue();
+        processEvents();
+        EXPECT_EQ(centre.store().access(), NotificationStore::Access::ReadWrite);
+        EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), c.saveAlarmState);
+        EXPECT_EQ(statusChanged.count(), c.folderInItsPlace ? 1 : 0);
+        EXPECT_FALSE(centre.deliversOnlyWhileOpen());
+    }
 }
 
 TEST_F(LinuxNotificationCenterTest, ApplicationAsksForARearmWhenItsStoreWasRecreated)

@@ -2,6 +2,7 @@
 #include "FaultyFileSystem.h"
 #include "PrintedLines.h"
 #include "KilledWriter.h"
+#include "NewerNotificationFile.h"
 #include "StoreTestHelpers.h"
 #include "ClaimingProcess.h"
 #include "platform/NotificationStore.h"
@@ -961,4 +962,171 @@ TEST_F(NotificationStoreTest, FileReadOnlyAtOpenIsWrittenAgainOnceItCanBe)
               NotificationStore::AddOutcome::Armed);
     EXPECT_EQ(identifiers(NotificationStore(path).pending()), (QStringList{"armed", "new"}));
     printed.take();
+}
+
+// A store that could only read its file (a read-only folder) tries to write it again as
+// soon as a change comes, not only at the next minute's claim: the change is in the file.
+TEST_F(NotificationStoreTest, ReadOnlyStoreWritesItsFileAgainWhenAChangeComes)
+{
+    const NotificationRequest later = storedRequest(QStringLiteral("later"), at(2026, 3, 10, 15, 52));
+    const struct
+    {
+        const char *name;
+        std::function<bool(NotificationStore &)> change;
+        QStringList pendingAfter;
+    } cases[] = {
+        {"add", [&](NotificationStore &s) { return s.add(later, Noon) == NotificationStore::AddOutcome::Armed; },
+         {"armed", "later"}},
+        {"replacement",
+         [&](NotificationStore &s) {
+             return s.replacePending({later}, Noon) == QList<NotificationStore::AddOutcome>{NotificationStore::AddOutcome::Armed};
+         },
+         {"later"}},
+        {"removal", [](NotificationStore &s) { return s.removeAllPending() == 1; }, {}},
+        {"permission",
+         [](NotificationStore &s) { return s.setAuthorization(AuthorizationStatus::Denied, AuthorizationOption::Alert); },
+         {"armed"}},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("data%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/notifications.sqlite";
+        NotificationStore(path).add(storedRequest(QStringLiteral("armed"), at(2026, 3, 10, 12, 31)), Noon);
+        FaultyFileSystem files(dir);
+        files.setFault(FaultyFileSystem::Fault::ReadOnlyFolder);
+        captureLog();
+        NotificationStore store(path);
+        capturedLog();
+        ASSERT_EQ(store.access(), NotificationStore::Access::ReadOnly);
+
+        files.setFault(FaultyFileSystem::Fault::None);
+        EXPECT_TRUE(c.change(store));
+        EXPECT_EQ(store.access(), NotificationStore::Access::ReadWrite);
+        EXPECT_EQ(identifiers(NotificationStore(path).pending()), c.pendingAfter);
+    }
+    // The permission went to the file itself.
+    SQLite::Database db(QFile::encodeName(tempPath(QStringLiteral("data3/notifications.sqlite"))).toStdString(),
+                        SQLite::OPEN_READONLY);
+    EXPECT_EQ(db.execAndGet("SELECT status FROM permission").getInt(), int(AuthorizationStatus::Denied));
+}
+
+// A store held in memory because a folder stood where its file should be: the true reason
+// is said, and once the file can be made, what memory holds (the armed requests, and what
+// became of those already delivered) moves into it, where the companion reads it.
+TEST_F(NotificationStoreTest, StoreInMemoryMovesWhatItHoldsIntoItsFileOnceItCanBeOpened)
+{
+    const QString path = tempPath(QStringLiteral("data/notifications.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    captureLog();
+    NotificationStore store(path);
+    const std::string printed = capturedLog();
+    ASSERT_EQ(store.access(), NotificationStore::Access::Memory);
+    EXPECT_NE(printed.find(QStringLiteral("(%1 is a folder, not a file)").arg(path).toStdString()), std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("cannot be written"), std::string::npos) << printed;
+
+    ASSERT_EQ(store.addMany({storedRequest(QStringLiteral("shown"), Noon), storedRequest(QStringLiteral("later"), at(2026, 3, 10, 15, 52))},
+                            Noon),
+              (QList<NotificationStore::AddOutcome>{NotificationStore::AddOutcome::Armed, NotificationStore::AddOutcome::Armed}));
+    const NotificationStore::Claim claim = store.claimDue(Noon, LongAgo, 1000);
+    ASSERT_EQ(identifiers(claim.due), QStringList{"shown"});
+    EXPECT_TRUE(store.recordShown(claim.dueRows[0], 2000));
+    EXPECT_FALSE(store.takeWritableAgain());
+
+    // Mended: the next minute's claim finds the file.
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    captureLog();
+    EXPECT_TRUE(store.claimDue(at(2026, 3, 10, 12, 1), LongAgo, 61000).due.isEmpty());
+    capturedLog();
+    EXPECT_EQ(store.access(), NotificationStore::Access::ReadWrite);
+    EXPECT_TRUE(store.takeWritableAgain());
+    EXPECT_FALSE(store.takeWritableAgain());
+    NotificationStore companion(path);
+    EXPECT_EQ(identifiers(companion.pending()), QStringList{"later"});
+    EXPECT_EQ(companion.outcomeOf(QStringLiteral("shown"))->outcome, QStringLiteral("delivered"));
+    // Armed again during its minute, the one shown is not shown twice.
+    EXPECT_EQ(companion.add(storedRequest(QStringLiteral("shown"), Noon), Noon),
+              NotificationStore::AddOutcome::AlreadyPast);
+}
+
+// A file written by a newer version is said to be so, once, and never changed in its
+// layout nor moved: one whose extra column this version leaves empty takes what is armed;
+// one whose extra column must be filled refuses it and the reason says why; one that lacks
+// a column this version needs is not used at all. What the newer version armed in the
+// first two is still delivered.
+TEST_F(NotificationStoreTest, FileOfANewerVersionIsSaidAndLeftAsItIs)
+{
+    const struct
+    {
+        const char *name;
+        std::string requestsTable;
+        std::string armedByTheNewerVersion;  // empty: none can be
+        NotificationStore::AddOutcome ours;
+        bool usable;
+    } cases[] = {
+        {"an extra column that may stay empty", kRequestColumnsOfFormat5 + ", priority INTEGER",
+         "INSERT INTO requests (identifier, title, body, sound_kind, sound_name, year, month, day, hour, minute,"
+         " minute_key, added_at, utc_offset, priority) VALUES ('newer', 'Tuvalek(newer)', 'Makkah', 0, '', 2026, 3,"
+         " 10, 13, 0, 202603101300, 0, 0, 2)",
+         NotificationStore::AddOutcome::Armed, true},
+        {"an extra column that must be filled", kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL",
+         "INSERT INTO requests (identifier, title, body, sound_kind, sound_name, year, month, day, hour, minute,"
+         " minute_key, added_at, utc_offset, priority) VALUES ('newer', 'Tuvalek(newer)', 'Makkah', 0, '', 2026, 3,"
+         " 10, 13, 0, 202603101300, 0, 0, 2)",
+         NotificationStore::AddOutcome::Failed, true},
+        {"a column of ours gone",
+         "id INTEGER PRIMARY KEY AUTOINCREMENT, identifier TEXT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL,"
+         " at_secs INTEGER NOT NULL, delivered_at INTEGER, outcome TEXT",
+         "", NotificationStore::AddOutcome::Armed, false},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = tempPath(QStringLiteral("newer%1/notifications.sqlite").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        writeNewerNotificationFile(path, c.requestsTable);
+        if (!c.armedByTheNewerVersion.empty())
+            SQLite::Database(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE).exec(c.armedByTheNewerVersion);
+        const QByteArray before = fileBytes(path);
+
+        PrintedLines printed;
+        {
+            NotificationStore store(path);
+            EXPECT_EQ(store.newerFormat(), 6);
+            const QStringList said = printed.take();
+            ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
+            EXPECT_TRUE(said.first().contains(QStringLiteral("written by a newer version of Tuvalek (format 6; this "
+                                                             "version writes format 5)")))
+                << said.first().toStdString();
+            EXPECT_EQ(store.isPersistent(), c.usable);
+            EXPECT_EQ(store.refusedByNewerFormat(), !c.usable);
+            if (c.usable) {
+                EXPECT_EQ(identifiers(store.pending()), QStringList{"newer"});
+                EXPECT_EQ(store.authorization(), AuthorizationStatus::Authorized);
+            }
+            QString error;
+            EXPECT_EQ(store.add(storedRequest(QStringLiteral("ours"), at(2026, 3, 10, 15, 52)), Noon, &error), c.ours);
+            if (c.ours == NotificationStore::AddOutcome::Failed) {
+                EXPECT_TRUE(error.contains(QStringLiteral("%1 was written by a newer version of Tuvalek (format 6; "
+                                                          "this version writes format 5) and does not take what this "
+                                                          "version arms (NOT NULL constraint failed: requests.priority)")
+                                               .arg(path)))
+                    << error.toStdString();
+                EXPECT_TRUE(store.refusedByNewerFormat());
+                EXPECT_EQ(fileBytes(path), before);
+            }
+            printed.take();
+        }
+        SQLite::Database db(QFile::encodeName(path).toStdString(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(db.execAndGet("PRAGMA user_version").getInt(), 6);
+        EXPECT_EQ(db.execAndGet("PRAGMA journal_mode").getString(), "delete");
+        EXPECT_EQ(db.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'sound_claims'").getInt(), 0);
+        EXPECT_EQ(QString::fromStdString(db.execAndGet("SELECT sql FROM sqlite_master WHERE name = 'requests'").getString()),
+                  QStringLiteral("CREATE TABLE requests (%1)").arg(QString::fromStdString(c.requestsTable)));
+        EXPECT_TRUE(QDir(QFileInfo(path).absolutePath()).entryList({"*.corrupt-*"}, QDir::Files).isEmpty());
+        if (!c.usable)
+            EXPECT_EQ(fileBytes(path), before);
+    }
 }

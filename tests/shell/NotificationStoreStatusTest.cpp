@@ -1,4 +1,5 @@
 #include "CapturedLog.h"
+#include "NewerNotificationFile.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeNotificationCenter.h"
@@ -7,11 +8,13 @@
 #include "TuvalekTest.h"
 
 #include <QDir>
+#include <QSignalSpy>
 
 #include <memory>
 
 // The main view says once that athans ring only while the application is open, when the
-// notification file cannot be opened and the companion cannot read what is armed.
+// notification file cannot be opened and the companion cannot read what is armed; and once
+// that athans cannot be armed in a notification file of a newer version.
 namespace {
 
 class NotificationStoreStatusTest : public TuvalekTest
@@ -73,4 +76,80 @@ TEST_F(NotificationStoreStatusTest, NothingToSayWhenTheCompanionReadsTheFile)
     const QString folder = tempPath(QStringLiteral("other/notifications.sqlite"));
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_FALSE(centerOn(folder, LinuxNotificationCenter::Role::Companion)->deliversOnlyWhileOpen());
+}
+
+// A notification file written by a newer version that refuses what this one arms: the
+// first save that fails makes the main view say so once, after the alert already shown;
+// nothing is said while the newer file takes what is armed.
+TEST_F(NotificationStoreStatusTest, ToldOnceWhenAFileOfANewerVersionRefusesWhatIsArmed)
+{
+    const struct
+    {
+        const char *name;
+        const char *extraColumn;
+        bool told;
+    } cases[] = {
+        {"extra column that must be filled", "priority INTEGER NOT NULL", true},
+        {"extra column that may stay empty", "priority INTEGER", false},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        NotificationStoreStatusViewModel::forgetToldForTests();
+        const QString file = tempPath(QStringLiteral("newer%1.sqlite").arg(n++));
+        writeNewerNotificationFile(file, kRequestColumnsOfFormat5 + ", " + c.extraColumn);
+        auto center = centerOn(file);
+        NotificationStoreStatusViewModel status(center.get());
+        QSignalSpy changed(&status, &NotificationStoreStatusViewModel::alertChanged);
+        EXPECT_FALSE(status.alertShown());
+
+        NotificationRequest asr;
+        asr.identifier = NotificationCenter::newIdentifier();
+        asr.title = QStringLiteral("Tuvalek(15:52)");
+        asr.body = QStringLiteral("Makkah | Athan of Asr");
+        asr.trigger = {2026, 3, 10, 15, 52};
+        captureLog();
+        center->replacePendingRequests({asr});
+        processEvents();
+        capturedLog();
+        EXPECT_EQ(center->refusedByNewerVersion(), c.told);
+        EXPECT_EQ(status.alertShown(), c.told);
+        if (!c.told)
+            continue;
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(status.titleKey(), QStringLiteral("NOTIFICATIONS_NEWER_STORE_TITLE"));
+        EXPECT_EQ(status.messageKey(), QStringLiteral("NOTIFICATIONS_NEWER_STORE"));
+        status.dismiss();
+        processEvents();
+        EXPECT_FALSE(status.alertShown());
+        // The next save fails the same way; the main view made again: not told again.
+        captureLog();
+        center->replacePendingRequests({asr});
+        processEvents();
+        capturedLog();
+        EXPECT_FALSE(status.alertShown());
+        EXPECT_FALSE(NotificationStoreStatusViewModel(center.get()).alertShown());
+    }
+}
+
+// Both at once (a file of a newer version that cannot be used, so what is armed lives in
+// memory): one alert, then the other once it is dismissed.
+TEST_F(NotificationStoreStatusTest, OneAlertAtATime)
+{
+    const QString file = tempPath(QStringLiteral("newer.sqlite"));
+    writeNewerNotificationFile(file, "id INTEGER PRIMARY KEY, identifier TEXT NOT NULL, at_secs INTEGER NOT NULL", 7);
+    auto center = centerOn(file);
+    ASSERT_TRUE(center->refusedByNewerVersion());
+    ASSERT_TRUE(center->deliversOnlyWhileOpen());
+    NotificationStoreStatusViewModel status(center.get());
+    EXPECT_TRUE(status.alertShown());
+    EXPECT_EQ(status.messageKey(), QStringLiteral("NOTIFICATIONS_NEWER_STORE"));
+    status.dismiss();
+    EXPECT_FALSE(status.alertShown());
+    processEvents();
+    EXPECT_TRUE(status.alertShown());
+    EXPECT_EQ(status.messageKey(), QStringLiteral("NOTIFICATIONS_ONLY_WHILE_OPEN"));
+    status.dismiss();
+    processEvents();
+    EXPECT_FALSE(status.alertShown());
 }

@@ -16,7 +16,15 @@
 #include "platform/CalendarStore.h"
 #include "reminders/editor/ReminderFormViewModel.h"
 
+#include "platform/DesktopNotifier.h"
+#include "platform/FakeAudioPlayer.h"
+#include "platform/LinuxNotificationCenter.h"
+#include "shell/NotificationStoreStatusViewModel.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QPointer>
 #include "platform/UrlOpener.h"
 #include "shell/MenuBarViewModel.h"
@@ -512,6 +520,31 @@ const std::vector<Shot> &shotTable()
         {"notice", "Tuvalek", "MainView",
          [](SettingsStore &standard, SettingsStore &) {
              standard.setBool(QStringLiteral("first_open_app"), true);
+         },
+         500},
+        // A notification file written by a newer version, which this one cannot use: the
+        // main view says so first, then that athans ring only while it is open.
+        {"notification_file_newer", "Tuvalek", "MainView",
+         [](SettingsStore &standard, SettingsStore &) {
+             ordinaryLaunch(standard, 0);
+             static LinuxNotificationCenter *const centre = [] {
+                 static QTemporaryDir folder;
+                 static FakeDesktopNotifier notifier;
+                 static FakeAudioPlayer player;
+                 const QString file = folder.filePath(QStringLiteral("notifications.sqlite"));
+                 {
+                     SQLite::Database db(QFile::encodeName(file).toStdString(),
+                                         SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                     db.exec("CREATE TABLE requests (id INTEGER PRIMARY KEY, identifier TEXT NOT NULL,"
+                             " at_secs INTEGER NOT NULL)");
+                     db.exec("PRAGMA user_version=9");
+                 }
+                 return new LinuxNotificationCenter(std::make_unique<NotificationStore>(file), notifier, player);
+             }();
+             NotificationStoreStatusViewModel::forgetToldForTests();
+             // Taken by the main view as it is made; the screens after it have the usual one.
+             NotificationCenter::setCurrent(centre);
+             QTimer::singleShot(0, [] { NotificationCenter::setCurrent(nullptr); });
          },
          500},
         mainViewOnTab(0),

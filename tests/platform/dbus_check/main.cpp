@@ -13,8 +13,10 @@
 // and SIGTERM, SIGINT or SIGHUP let it finish the delivery and end with status 0. Then
 // the data folder made
 // read-only or full for real (a mount namespace of its own, where this machine allows
-// one): what is armed is still delivered once, and an unusable folder ends the notifier
-// with a failure. Last, with the device's zone far from the place's and the clock faked
+// one): what is armed is still delivered once, and a folder with nothing to read keeps
+// the notifier waiting (it says why and looks again each minute). A folder where the store
+// should be: the notifier says so, keeps running, and delivers once a store replaces the
+// folder. Last, with the device's zone far from the place's and the clock faked
 // (faketime): the application, open, shows Paris's Dhuhr at Paris's Dhuhr, and the
 // notifier alone Paris's Asr at Paris's Asr. Exit 0 passed, 1 failed, 77 skipped (no
 // dbus-run-session). And the application with the place chosen and the notification
@@ -224,7 +226,7 @@ QProcessEnvironment withRuntimeFolder(const QString &runtime)
 }
 
 // The data folder read-only, then full: the notifier delivers what was armed, once, and
-// keeps running; with no store it can read at all it fails, so its service is restarted.
+// keeps running; with no store it can read at all it says why and waits for one.
 void checkUnwritableDataFolder(const QString &notifierProgram, FakeNotificationServer &server)
 {
     const QStringList unshare = mountNamespace();
@@ -288,20 +290,74 @@ void checkUnwritableDataFolder(const QString &notifierProgram, FakeNotificationS
     check(server.calls.size() == before + 1,
           QStringLiteral("full disk: delivered once (calls: %1)").arg(server.calls.size() - before));
 
-    // Nothing to read: an empty read-only folder.
+    // Nothing to read: an empty read-only folder. The notifier says why once and stays,
+    // looking again each minute, rather than failing into a restart every few seconds.
     QTemporaryDir empty;
     output = runInNamespace(unshare,
                             QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 90\n"
-                                           "\"$2\" --data-dir \"$1\"; echo \"status=$?\"\n"),
+                                           "timeout 5 \"$2\" --data-dir \"$1\"; echo \"status=$?\"\n"),
                             {empty.path(), notifierProgram}, env);
-    check(output.contains(QStringLiteral("status=1")) && output.contains(QStringLiteral("cannot read")),
-          QStringLiteral("no store to read: a failure status for the service manager: %1").arg(output.trimmed()));
+    check(output.contains(QStringLiteral("status=124")) && output.count(QStringLiteral("cannot be written")) == 1
+              && output.contains(QStringLiteral("looks again each minute")),
+          QStringLiteral("no store to read: the notifier says why once and keeps running: %1").arg(output.trimmed()));
 }
 
 QString outcomeIn(const QString &folder, const QString &identifier)
 {
     NotificationStore store(QDir(folder).filePath(QStringLiteral("notifications.sqlite")));
     return store.outcomeOf(identifier).value_or(NotificationStore::Outcome{}).outcome;
+}
+
+// A folder where the store should be: the notifier says so (not that a folder is
+// read-only), once, keeps running, and delivers once the folder has been replaced by a
+// store, at the next minute (its clock faked to a little before one).
+void checkFolderInTheStoresPlace(const QString &notifierProgram, FakeNotificationServer &server)
+{
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = withRuntimeFolder(runtime.path());
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tuvalek.*.info=true"));
+    QTemporaryDir data;
+    const QString storePath = QDir(data.path()).filePath(QStringLiteral("notifications.sqlite"));
+    QDir().mkpath(storePath);
+    // The store that will take the folder's place, with an athan at a minute to come.
+    QTemporaryDir mended;
+    const QDateTime minute = QDateTime::fromSecsSinceEpoch((QDateTime::currentSecsSinceEpoch() / 60 + 24 * 60) * 60);
+    arm(mended.path(), QStringLiteral("mended"), QStringLiteral("Tuvalek(mended)"),
+        QStringLiteral("Makkah | Athan of Asr"), minute);
+    if (!startClockAt(env, minute.addSecs(-20))) {
+        std::printf("skipped: libfaketime not found (Debian package faketime): the folder's mending not awaited.\n");
+        return;
+    }
+
+    const qsizetype before = server.calls.size();
+    QProcess companion;
+    companion.setProcessChannelMode(QProcess::MergedChannels);
+    companion.setProcessEnvironment(env);
+    QString said;
+    QObject::connect(&companion, &QProcess::readyRead, [&] { said += QString::fromUtf8(companion.readAll()); });
+    companion.start(notifierProgram, {QStringLiteral("--data-dir"), data.path()});
+    const QString reason = QStringLiteral("%1 is a folder, not a file").arg(storePath);
+    check(waitFor([&] { return said.contains(QStringLiteral("looks again each minute")); }, 30000),
+          QStringLiteral("folder in the store's place: the notifier says it has nothing to deliver yet"));
+    check(said.count(reason) == 1 && !said.contains(QStringLiteral("cannot be written")),
+          QStringLiteral("folder in the store's place: the true reason, once: %1").arg(said.trimmed()));
+    check(companion.state() == QProcess::Running, QStringLiteral("folder in the store's place: the notifier keeps running"));
+
+    // Mended between two of its looks: after the one at its start, then in one step, so
+    // that no look finds the place empty and makes a new store there.
+    waitFor([] { return false; }, 2000);
+    const QString nearby = QDir(data.path()).filePath(QStringLiteral("mended.sqlite"));
+    QFile::copy(QDir(mended.path()).filePath(QStringLiteral("notifications.sqlite")), nearby);
+    check(QDir().rmdir(storePath) && QFile::rename(nearby, storePath),
+          QStringLiteral("folder in the store's place: replaced by the store"));
+    const bool came = waitFor([&] { return server.calls.size() > before; }, 100000);
+    check(came && server.calls.last().title == QStringLiteral("Tuvalek(mended)"),
+          QStringLiteral("folder in the store's place: the athan is delivered once the store is there (%1)")
+              .arg(came ? server.calls.last().title : outcomeIn(data.path(), QStringLiteral("mended"))));
+    check(said.count(reason) == 1, QStringLiteral("folder in the store's place: said once: %1").arg(said.trimmed()));
+    companion.terminate();
+    companion.waitForFinished(10000);
 }
 
 // The notification service takes the athan and answers late. The companion killed in
@@ -760,6 +816,7 @@ int main(int argc, char *argv[])
 
     checkDeliveryUnderWayAtTheEnd(notifierProgram, server);
     checkUnwritableDataFolder(notifierProgram, server);
+    checkFolderInTheStoresPlace(notifierProgram, server);
     if (argc >= 3) {
         checkPlacesMomentWithTheDeviceElsewhere(QString::fromLocal8Bit(argv[2]), notifierProgram, server);
         checkNothingBeforeTheAnswer(QString::fromLocal8Bit(argv[2]), server);

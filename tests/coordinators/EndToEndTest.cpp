@@ -382,8 +382,9 @@ TEST_F(EndToEndTest, WeekThatCouldNotBeStoredIsArmedOnceTheFolderCanBeWrittenAga
         setLocalNow(QDate(2026, 3, 10), QTime(10, 0), "Asia/Riyadh");
         if (c.fault == Fault::FullAtStart)
             folder.fill();
-        if (c.fault == Fault::ReadOnlyAtStart || c.fault == Fault::ReadOnlyWithoutTheFileAtStart)
+        if (c.fault == Fault::ReadOnlyAtStart || c.fault == Fault::ReadOnlyWithoutTheFileAtStart) {
             ASSERT_TRUE(folder.setReadOnly(true));
+        }
 
         captureLog();
         LinuxNotificationCenter centre(std::make_unique<NotificationStore>(file), m_notifier, m_player);
@@ -433,8 +434,9 @@ TEST_F(EndToEndTest, WeekThatCouldNotBeStoredIsArmedOnceTheFolderCanBeWrittenAga
         const QList<NotificationRequest> armed = NotificationStore(file).pending();
         EXPECT_EQ(armed.size(), 41);
         for (const NotificationRequest &r : armed) {
-            if (r.slot != NotificationSlot::notice())
+            if (r.slot != NotificationSlot::notice()) {
                 EXPECT_TRUE(r.body.startsWith(QStringLiteral("Medina | "))) << r.body.toStdString();
+            }
         }
         EXPECT_EQ(store().intValue("save_alarm_state"), 0);
         EXPECT_FALSE(centre.deliversOnlyWhileOpen());

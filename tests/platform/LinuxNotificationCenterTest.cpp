@@ -793,8 +793,9 @@ TEST_F(LinuxNotificationCenterTest, ApplicationAsksForARearmWhenItsStoreCanBeWri
         store().setInt(QStringLiteral("save_alarm_state"), 0);
 
         files.setFault(FaultyFileSystem::Fault::None);
-        if (c.folderInItsPlace)
+        if (c.folderInItsPlace) {
             ASSERT_TRUE(QDir(file).removeRecursively());
+        }
         clock().setNow(utcAt(2026, 3, 10, 12, 1));
         if (c.byAReplacement)
             centre.replacePendingRequests({request(QStringLiteral("Asr"), {2026, 3, 10, 15, 52})});

@@ -1126,7 +1126,8 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionIsSaidAndLeftAsItIs)
         EXPECT_EQ(QString::fromStdString(db.execAndGet("SELECT sql FROM sqlite_master WHERE name = 'requests'").getString()),
                   QStringLiteral("CREATE TABLE requests (%1)").arg(QString::fromStdString(c.requestsTable)));
         EXPECT_TRUE(QDir(QFileInfo(path).absolutePath()).entryList({"*.corrupt-*"}, QDir::Files).isEmpty());
-        if (!c.usable)
+        if (!c.usable) {
             EXPECT_EQ(fileBytes(path), before);
+        }
     }
 }

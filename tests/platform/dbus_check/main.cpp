@@ -1,7 +1,7 @@
 // End-to-end check of tuvalek-notifier (and of the application) against a fake
 // notification server.
 //
-//   notifier_dbus_check PATH_TO_TUVALEK_NOTIFIER [PATH_TO_TUVALEK]
+//   notifier_dbus_check [--part=GROUP] PATH_TO_TUVALEK_NOTIFIER [PATH_TO_TUVALEK]
 //
 // Re-runs itself under dbus-run-session, so the fake server lives on a private
 // session bus and never meets the desktop's own. There it registers
@@ -723,7 +723,7 @@ int reRunOnPrivateBus(int argc, char *argv[])
     environment.insert(QString::fromLatin1(InsideMarker), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
     process.start(runner, arguments);
-    if (!process.waitForFinished(280000)) {
+    if (!process.waitForFinished(570000)) {
         std::printf("FAILED: the check did not finish under dbus-run-session.\n");
         process.kill();
         process.waitForFinished();
@@ -740,8 +740,18 @@ int main(int argc, char *argv[])
         return reRunOnPrivateBus(argc, argv);
 
     QCoreApplication app(argc, argv);
+    // --part=delivery|faults|application runs one group of checks (each takes minutes of
+    // real time, so they run as separate tests); without it, all of them.
+    QString part;
+    if (argc >= 2 && QByteArray(argv[1]).startsWith("--part=")) {
+        part = QString::fromLocal8Bit(argv[1] + 7);
+        --argc;
+        ++argv;
+    }
+    const auto runs = [&part](const char *group) { return part.isEmpty() || part == QLatin1String(group); };
     if (argc < 2) {
-        std::printf("usage: notifier_dbus_check PATH_TO_TUVALEK_NOTIFIER [PATH_TO_TUVALEK]\n");
+        std::printf("usage: notifier_dbus_check [--part=delivery|faults|application] PATH_TO_TUVALEK_NOTIFIER "
+                    "[PATH_TO_TUVALEK]\n");
         return 1;
     }
     const QString notifierProgram = QString::fromLocal8Bit(argv[1]);
@@ -758,70 +768,76 @@ int main(int argc, char *argv[])
     check(bus.registerService(QStringLiteral("org.freedesktop.Notifications")),
           QStringLiteral("fake server owns org.freedesktop.Notifications"));
 
-    QTemporaryDir dataDir;
-    const QString title = QStringLiteral("(5:03)توفالك");
-    const QString body = QStringLiteral("مكة المكرمة | أذان صلاة الفجر <b>&</b>");
-    const QDateTime now = QDateTime::currentDateTime();
-    arm(dataDir.path(), QStringLiteral("due now"), title, body, now);
-    arm(dataDir.path(), QStringLiteral("tomorrow"), QStringLiteral("Tuvalek(tomorrow)"), body, now.addDays(1));
+    if (runs("delivery")) {
+        QTemporaryDir dataDir;
+        const QString title = QStringLiteral("(5:03)توفالك");
+        const QString body = QStringLiteral("مكة المكرمة | أذان صلاة الفجر <b>&</b>");
+        const QDateTime now = QDateTime::currentDateTime();
+        arm(dataDir.path(), QStringLiteral("due now"), title, body, now);
+        arm(dataDir.path(), QStringLiteral("tomorrow"), QStringLiteral("Tuvalek(tomorrow)"), body, now.addDays(1));
 
-    const QStringList arguments{QStringLiteral("--once"), QStringLiteral("--data-dir"), dataDir.path()};
-    QString output;
-    check(runNotifier(notifierProgram, arguments, &output) == 0, QStringLiteral("first run exits 0"));
-    if (!output.isEmpty())
-        std::printf("notifier said: %s", output.toUtf8().constData());
-    check(server.calls.size() == 1, QStringLiteral("one Notify call (got %1)").arg(server.calls.size()));
-    if (!server.calls.isEmpty()) {
-        const auto &call = server.calls.first();
-        check(call.title == title, QStringLiteral("title \"%1\"").arg(call.title));
-        check(call.body == body, QStringLiteral("body \"%1\" (plain: this server takes no markup)").arg(call.body));
-        check(call.appName == QStringLiteral("Tuvalek"), QStringLiteral("app name \"%1\"").arg(call.appName));
-        check(call.hints.value(QStringLiteral("suppress-sound")).toBool(), QStringLiteral("server asked to stay silent"));
+        const QStringList arguments{QStringLiteral("--once"), QStringLiteral("--data-dir"), dataDir.path()};
+        QString output;
+        check(runNotifier(notifierProgram, arguments, &output) == 0, QStringLiteral("first run exits 0"));
+        if (!output.isEmpty())
+            std::printf("notifier said: %s", output.toUtf8().constData());
+        check(server.calls.size() == 1, QStringLiteral("one Notify call (got %1)").arg(server.calls.size()));
+        if (!server.calls.isEmpty()) {
+            const auto &call = server.calls.first();
+            check(call.title == title, QStringLiteral("title \"%1\"").arg(call.title));
+            check(call.body == body, QStringLiteral("body \"%1\" (plain: this server takes no markup)").arg(call.body));
+            check(call.appName == QStringLiteral("Tuvalek"), QStringLiteral("app name \"%1\"").arg(call.appName));
+            check(call.hints.value(QStringLiteral("suppress-sound")).toBool(), QStringLiteral("server asked to stay silent"));
+        }
+
+        check(runNotifier(notifierProgram, arguments, &output) == 0, QStringLiteral("second run exits 0"));
+        check(server.calls.size() == 1, QStringLiteral("nothing delivered twice (calls: %1)").arg(server.calls.size()));
+
+        {
+            NotificationStore store(QDir(dataDir.path()).filePath(QStringLiteral("notifications.sqlite")));
+            const auto pending = store.pending();
+            check(pending.size() == 1 && pending.first().identifier == QStringLiteral("tomorrow"),
+                  QStringLiteral("tomorrow's request still armed"));
+        }
+
+        // A server that reads markup gets the body escaped.
+        server.markup = true;
+        arm(dataDir.path(), QStringLiteral("markup"), QStringLiteral("Tuvalek(markup)"), body, QDateTime::currentDateTime());
+        runNotifier(notifierProgram, arguments, &output);
+        check(server.calls.size() == 2 && server.calls.last().body == body.toHtmlEscaped(),
+              QStringLiteral("body escaped for a markup server"));
+
+        // Running for good: delivers what is due at start, and a second copy steps aside.
+        arm(dataDir.path(), QStringLiteral("resident"), QStringLiteral("Tuvalek(resident)"), body,
+            QDateTime::currentDateTime());
+        const qsizetype before = server.calls.size();
+        QProcess resident;
+        resident.setProcessChannelMode(QProcess::ForwardedChannels);
+        resident.start(notifierProgram, {QStringLiteral("--data-dir"), dataDir.path()});
+        const bool delivered = waitFor([&] { return server.calls.size() == before + 1; }, 30000);
+        check(delivered, QStringLiteral("the resident notifier delivers at start (calls: %1)").arg(server.calls.size()));
+        if (server.calls.size() == before + 1)
+            check(server.calls.last().title == QStringLiteral("Tuvalek(resident)"), QStringLiteral("resident title"));
+        int secondExit = runNotifier(notifierProgram, {QStringLiteral("--data-dir"), dataDir.path()}, &output);
+        check(secondExit == 0 && output.contains(QStringLiteral("already running")),
+              QStringLiteral("a second resident notifier steps aside: %1").arg(output.trimmed()));
+        check(resident.state() == QProcess::Running, QStringLiteral("the first one keeps running"));
+        resident.terminate();
+        resident.waitForFinished(10000);
+
+        checkDeliveryUnderWayAtTheEnd(notifierProgram, server);
     }
-
-    check(runNotifier(notifierProgram, arguments, &output) == 0, QStringLiteral("second run exits 0"));
-    check(server.calls.size() == 1, QStringLiteral("nothing delivered twice (calls: %1)").arg(server.calls.size()));
-
-    {
-        NotificationStore store(QDir(dataDir.path()).filePath(QStringLiteral("notifications.sqlite")));
-        const auto pending = store.pending();
-        check(pending.size() == 1 && pending.first().identifier == QStringLiteral("tomorrow"),
-              QStringLiteral("tomorrow's request still armed"));
+    if (runs("faults")) {
+        checkUnwritableDataFolder(notifierProgram, server);
+        checkFolderInTheStoresPlace(notifierProgram, server);
     }
-
-    // A server that reads markup gets the body escaped.
-    server.markup = true;
-    arm(dataDir.path(), QStringLiteral("markup"), QStringLiteral("Tuvalek(markup)"), body, QDateTime::currentDateTime());
-    runNotifier(notifierProgram, arguments, &output);
-    check(server.calls.size() == 2 && server.calls.last().body == body.toHtmlEscaped(),
-          QStringLiteral("body escaped for a markup server"));
-
-    // Running for good: delivers what is due at start, and a second copy steps aside.
-    arm(dataDir.path(), QStringLiteral("resident"), QStringLiteral("Tuvalek(resident)"), body,
-        QDateTime::currentDateTime());
-    const qsizetype before = server.calls.size();
-    QProcess resident;
-    resident.setProcessChannelMode(QProcess::ForwardedChannels);
-    resident.start(notifierProgram, {QStringLiteral("--data-dir"), dataDir.path()});
-    const bool delivered = waitFor([&] { return server.calls.size() == before + 1; }, 30000);
-    check(delivered, QStringLiteral("the resident notifier delivers at start (calls: %1)").arg(server.calls.size()));
-    if (server.calls.size() == before + 1)
-        check(server.calls.last().title == QStringLiteral("Tuvalek(resident)"), QStringLiteral("resident title"));
-    int secondExit = runNotifier(notifierProgram, {QStringLiteral("--data-dir"), dataDir.path()}, &output);
-    check(secondExit == 0 && output.contains(QStringLiteral("already running")),
-          QStringLiteral("a second resident notifier steps aside: %1").arg(output.trimmed()));
-    check(resident.state() == QProcess::Running, QStringLiteral("the first one keeps running"));
-    resident.terminate();
-    resident.waitForFinished(10000);
-
-    checkDeliveryUnderWayAtTheEnd(notifierProgram, server);
-    checkUnwritableDataFolder(notifierProgram, server);
-    checkFolderInTheStoresPlace(notifierProgram, server);
-    if (argc >= 3) {
-        checkPlacesMomentWithTheDeviceElsewhere(QString::fromLocal8Bit(argv[2]), notifierProgram, server);
-        checkNothingBeforeTheAnswer(QString::fromLocal8Bit(argv[2]), server);
+    if (runs("application")) {
+        if (argc >= 3) {
+            checkPlacesMomentWithTheDeviceElsewhere(QString::fromLocal8Bit(argv[2]), notifierProgram, server);
+            checkNothingBeforeTheAnswer(QString::fromLocal8Bit(argv[2]), server);
+        }
+        checkAllowedAgainOnThePermissionsPage(notifierProgram, server);
     }
-    checkAllowedAgainOnThePermissionsPage(notifierProgram, server);
 
     std::printf("%s\n", failures ? "notifier_dbus: FAILED" : "notifier_dbus: passed");
     return failures ? 1 : 0;

@@ -393,7 +393,7 @@ bool NotificationStore::open(const QString &path)
                 // SQLite opens a file it may only read for reading without a word.
                 if (sqlite3_db_readonly(m_db->getHandle(), "main") == 1) {
                     m_db.reset();
-                    return openReadOnly(path, QStringLiteral("the file is read-only"));
+                    return openReadOnly(path, StorageFault::readOnlyFile(path));
                 }
                 createSchema();
                 m_access = Access::ReadWrite;
@@ -448,7 +448,7 @@ bool NotificationStore::openNewer(const QString &path, int format)
                   .arg(path, newerFormatText()));
     if (sqlite3_db_readonly(m_db->getHandle(), "main") == 1) {
         m_db.reset();
-        return openReadOnly(path, QStringLiteral("the file is read-only"));
+        return openReadOnly(path, StorageFault::readOnlyFile(path));
     }
     applySchema(*m_db);
     m_access = Access::ReadWrite;
@@ -653,7 +653,7 @@ bool NotificationStore::reopen(bool replacing)
             return false;
         m_db = std::move(readable);
         m_access = Access::ReadOnly;
-        m_accessProblem = QStringLiteral("the file is read-only");
+        m_accessProblem = StorageFault::readOnlyFile(m_filePath);
         m_newerFormat = format > SchemaVersion ? format : 0;
         m_ledgerAnnounced = true;
         readLayout();

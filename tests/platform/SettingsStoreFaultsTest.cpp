@@ -1,3 +1,4 @@
+#include "PrivateMounts.h"
 #include "FaultyFileSystem.h"
 #include "KilledWriter.h"
 #include "platform/SettingsStore.h"
@@ -11,9 +12,6 @@
 #include <QStorageInfo>
 #include <QTimer>
 #include <SQLiteCpp/SQLiteCpp.h>
-
-#include <sched.h>
-#include <sys/mount.h>
 
 #include <chrono>
 #include <functional>
@@ -334,64 +332,11 @@ TEST_F(SettingsStoreFaultsTest, ChangesWaitingAreSavedWithinAMinuteWithoutAnothe
     }
 }
 
-// The same on real file systems, where this process may make them: a private mount
-// namespace, a read-only mount and a small full tmpfs. Skipped where mounting is not
+// The same on real file systems, where this process may make them: a read-only mount
+// and a small full tmpfs in a private mount namespace. Skipped where mounting is not
 // allowed.
-namespace {
-
-bool privateMounts()
-{
-    static const bool ok = unshare(CLONE_NEWNS) == 0
-        && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    return ok;
-}
-
-struct Mounted
-{
-    QString dir;
-    bool ok = false;
-    explicit Mounted(const QString &d, qint64 bytes) : dir(d)
-    {
-        QDir().mkpath(dir);
-        const QByteArray options = "size=" + QByteArray::number(bytes);
-        ok = mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, options.constData()) == 0;
-    }
-    bool remountReadOnly()
-    {
-        return mount(nullptr, QFile::encodeName(dir).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-    bool remountWritable()
-    {
-        return mount(nullptr, QFile::encodeName(dir).constData(), nullptr, MS_REMOUNT, nullptr) == 0;
-    }
-    ~Mounted()
-    {
-        if (ok)
-            umount2(QFile::encodeName(dir).constData(), MNT_DETACH);
-    }
-};
-
-// Fills the file system of `dir` to the last byte.
-void fill(const QString &dir)
-{
-    QFile filler(QDir(dir).filePath("filler"));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-    filler.close();
-    QFile one(QDir(dir).filePath("filler"));
-    ASSERT_TRUE(one.open(QIODevice::Append));
-    while (one.write("f", 1) == 1 && one.flush()) {
-    }
-}
-
-} // namespace
-
 TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
 {
-    if (!privateMounts())
-        GTEST_SKIP() << "no private mount namespace here";
     struct Case
     {
         const char *name;
@@ -406,10 +351,10 @@ TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Mounted mounted(tempPath(QStringLiteral("mount%1").arg(n++)), 256 * 1024);
-        if (!mounted.ok)
-            GTEST_SKIP() << "tmpfs cannot be mounted here";
-        const QString path = mounted.dir + "/settings.sqlite";
+        SmallTmpfs mounted(tempPath(QStringLiteral("mount%1").arg(n++)), 256 * 1024);
+        if (!mounted.isMounted())
+            GTEST_SKIP() << "no private mount namespace with a tmpfs here";
+        const QString path = mounted.path() + "/settings.sqlite";
         if (c.crashed) {
             const KilledWriter writer = killWriterAfter(1, [&path](const Acknowledge &acknowledge) {
                 SettingsStore store(path);
@@ -425,11 +370,11 @@ TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
             writeSettings(path);
         }
         if (c.readOnly)
-            ASSERT_TRUE(mounted.remountReadOnly());
+            ASSERT_TRUE(mounted.setReadOnly(true));
         else
-            fill(mounted.dir);
+            mounted.fill();
         if (!c.readOnly) {
-            ASSERT_EQ(QStorageInfo(mounted.dir).bytesAvailable(), 0);
+            ASSERT_EQ(QStorageInfo(mounted.path()).bytesAvailable(), 0);
         }
         const QByteArray before = fileBytes(path);
 
@@ -441,7 +386,7 @@ TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
             const QStringList lines = printed.take();
             ASSERT_EQ(lines.size(), 1);
             // The folder, which the user can look at, not only the file.
-            const QString folder = QDir::toNativeSeparators(QFileInfo(mounted.dir).absoluteFilePath());
+            const QString folder = QDir::toNativeSeparators(QFileInfo(mounted.path()).absoluteFilePath());
             EXPECT_TRUE(store.saveProblem().contains(folder)) << store.saveProblem().toStdString();
             EXPECT_TRUE(lines.first().contains(folder)) << lines.first().toStdString();
             if (c.readOnly) {
@@ -452,7 +397,7 @@ TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
             EXPECT_EQ(store.string("city_country"), "Paris");
         }
         EXPECT_EQ(fileBytes(path), before);
-        EXPECT_TRUE(QDir(mounted.dir).entryList({"settings.sqlite.corrupt-*"}, QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(mounted.path()).entryList({"settings.sqlite.corrupt-*"}, QDir::Files).isEmpty());
         SettingsStore reopened(path);
         expectUserSettings(reopened);
     }
@@ -463,8 +408,6 @@ TEST_F(SettingsStoreFaultsTest, RealReadOnlyMountAndFullDisk)
 // file read at the start (as immutable, in the read-only folder) is not damaged.
 TEST_F(SettingsStoreFaultsTest, RealDiskFreedAndMountMadeWritableSaveTheChanges)
 {
-    if (!privateMounts())
-        GTEST_SKIP() << "no private mount namespace here";
     struct Case
     {
         const char *name;
@@ -477,19 +420,19 @@ TEST_F(SettingsStoreFaultsTest, RealDiskFreedAndMountMadeWritableSaveTheChanges)
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Mounted mounted(tempPath(QStringLiteral("freed%1").arg(n++)), 256 * 1024);
-        if (!mounted.ok)
-            GTEST_SKIP() << "tmpfs cannot be mounted here";
-        const QString path = mounted.dir + "/settings.sqlite";
+        SmallTmpfs mounted(tempPath(QStringLiteral("freed%1").arg(n++)), 256 * 1024);
+        if (!mounted.isMounted())
+            GTEST_SKIP() << "no private mount namespace with a tmpfs here";
+        const QString path = mounted.path() + "/settings.sqlite";
         writeSettings(path);
         {
             SettingsStore first(path);
             first.setString("time_format_value", "TIME_24");
         }
         if (c.readOnly)
-            ASSERT_TRUE(mounted.remountReadOnly());
+            ASSERT_TRUE(mounted.setReadOnly(true));
         else
-            fill(mounted.dir);
+            mounted.fill();
         const QByteArray before = fileBytes(path);
 
         PrintedLines printed;
@@ -501,9 +444,9 @@ TEST_F(SettingsStoreFaultsTest, RealDiskFreedAndMountMadeWritableSaveTheChanges)
         EXPECT_EQ(fileBytes(path), before);
 
         if (c.readOnly) {
-            ASSERT_TRUE(mounted.remountWritable());
+            ASSERT_TRUE(mounted.setReadOnly(false));
         } else {
-            QFile filler(QDir(mounted.dir).filePath("filler"));
+            QFile filler(QDir(mounted.path()).filePath("filler"));
             ASSERT_TRUE(filler.resize(filler.size() - 164 * 1024));
         }
         store.setInt("permission_auto_refresh_home_value", 1);

@@ -89,6 +89,7 @@ void LinuxNotificationCenter::setUserDecision(bool allowed)
         QMetaObject::invokeMethod(
             this, [completion, allowed] { completion(allowed, QString()); }, Qt::QueuedConnection);
     }
+    emit authorizationChanged();
 }
 
 int LinuxNotificationCenter::waitingForDecision() const

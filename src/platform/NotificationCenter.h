@@ -166,6 +166,10 @@ public:
     // Takes no ownership; nullptr restores the in-memory fake.
     static void setCurrent(NotificationCenter *center);
 
+signals:
+    // The user's decision was recorded (setUserDecision), wherever it was made.
+    void authorizationChanged();
+
 private:
     QMutex m_soundClaimsMutex;
     QSet<QPair<QString, qint64>> m_soundClaims;  // slot, instant in seconds

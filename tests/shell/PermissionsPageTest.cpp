@@ -209,4 +209,76 @@ TEST_P(PermissionsPageTest, TheRefusalAlertsSettingsButtonOpensThePageWhereNotif
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
+// A place that follows the device with its position refused, notifications not decided
+// yet: the refusal's alert lies over the notification question. Its "Settings" opens the
+// page, where notifications are switched on with the mouse; back home, the question that
+// waited has ended, and nothing takes the choice back. Before, the question came again
+// and its "Don't allow" replaced the choice just made.
+TEST_P(PermissionsPageTest, AChoiceMadeOnThePageEndsTheQuestionThatWaitedBehindTheAlert)
+{
+    using Home = RemainingPrayerTimeViewModel;
+    const PermissionsPageCase &c = GetParam();
+    store().setInt("language_index", c.language);
+    LanguageManager::instance()->followStoredLanguage();
+    store().setBool("first_open_app", true);
+    store().setInt("first_open", 1);
+    store().setBool("show_important_notice", false);
+    store().setString("location_automatically_manually", "Automatically");
+    store().setString("city_country", "Paris");
+    store().setString("code_country", "FR");
+    store().setDouble("latitude", 48.85341);
+    store().setDouble("longitude", 2.3488);
+    store().setString("time_zone", "Europe/Paris");
+    store().setDouble("utc_offset", 1.0);
+    sharedLocationManager().setUserAuthorization(DeviceLocationManager::Authorization::Denied);
+    center().setWaitsForTheUser(true);
+    ASSERT_TRUE(showAppWindow(580));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const Home *home = find<Home>();
+        return home && home->alertKind() == Home::AlertKind::LocationRefused
+               && home->promptKind() == Home::PromptKind::NotificationPrompt;
+    }, 5000));
+    QTest::qWait(300);
+
+    QQuickItem *settings = permissionsTopmostWith(*m_window, "label", QStringLiteral("LOCATION_BTN_FIRST"));
+    ASSERT_NE(settings, nullptr);
+    click(settings);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<AppPermissionsViewModel>() != nullptr; }, 3000));
+    pastTheClosingClick();
+    QQuickItem *notifications = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("notificationsSwitch"));
+    ASSERT_NE(notifications, nullptr);
+    QQuickItem *toggle = nullptr;
+    for (QQuickItem *child : notifications->childItems()) {
+        if (QByteArray(child->metaObject()->className()).startsWith("OnOffSwitch"))
+            toggle = child;
+    }
+    ASSERT_NE(toggle, nullptr);
+    click(toggle);
+    EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::Authorized);
+    EXPECT_FALSE(store().boolValue("notification_permission_denied"));
+    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+
+    QQuickItem *back = nullptr;
+    for (QQuickItem *item : drawnItems(*m_window)) {
+        if (QByteArray(item->metaObject()->className()).startsWith("SettingsBackButton"))
+            back = item;
+    }
+    ASSERT_NE(back, nullptr);
+    click(back);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<AppPermissionsViewModel>() == nullptr; }, 3000));
+    pastTheClosingClick();
+    Home *home = find<Home>();
+    ASSERT_NE(home, nullptr);
+    for (int i = 0; i < 2 * Home::kPermissionTickSeconds; ++i) {
+        home->secondTick();
+        processEvents();
+        ASSERT_EQ(permissionsTopmostWith(*m_window, "title", QStringLiteral("NOTIFICATION_PROMPT_TITLE")), nullptr)
+            << "the question came back";
+    }
+    EXPECT_EQ(home->promptKind(), Home::PromptKind::NoPrompt);
+    EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::Authorized);
+    EXPECT_FALSE(store().boolValue("notification_permission_denied"));
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
 } // namespace

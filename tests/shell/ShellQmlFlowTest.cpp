@@ -984,11 +984,7 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
                 clickButton("LOCATION_BTN_FIRST");
                 ASSERT_TRUE(waitUntil([&] { return find<AppPermissionsViewModel>() != nullptr; }));
                 EXPECT_FALSE(find<AppPermissionsViewModel>()->positionAllowed());
-                QQuickItem *back = nullptr;
-                for (QQuickItem *item : drawnItems(*m_window)) {
-                    if (QByteArray(item->metaObject()->className()).startsWith("SettingsBackButton"))
-                        back = item;
-                }
+                QQuickItem *back = topmostDrawnOfType(*m_window, "SettingsBackButton");
                 ASSERT_NE(back, nullptr);
                 userClick(back);
                 ASSERT_TRUE(waitUntil([&] { return find<AppPermissionsViewModel>() == nullptr; }));

@@ -1089,6 +1089,15 @@ protected:
         store().setBool("permission_to_go_manually_location", false);
         store().setBool("is_time_calculation_progress", true);
     }
+    // The first place chosen by hand and the recomputation cover gone: the notification
+    // question is due.
+    void firstPlaceSettled()
+    {
+        acceptNotice();
+        chooseParis();
+        store().setBool("is_time_calculation_progress", false);
+        store().setBool("done_important_notice", false);
+    }
     static void runSeconds(RemainingPrayerTimeViewModel &model, int seconds)
     {
         for (int i = 0; i < seconds; ++i) {
@@ -1098,6 +1107,28 @@ protected:
     }
 
     FakeNotificationCenter center;
+};
+
+// The running application's notification centre (its decision and requests kept in
+// memory) and home refresh service, installed while it lives; `previous` centre after.
+struct InstalledDesktop
+{
+    explicit InstalledDesktop(NotificationCenter &previous)
+        : previous(previous)
+    {
+        NotificationCenter::setCurrent(&centre);
+        HomeRefreshService::setInstance(&service);
+    }
+    ~InstalledDesktop()
+    {
+        HomeRefreshService::setInstance(nullptr);
+        NotificationCenter::setCurrent(&previous);
+    }
+    NotificationCenter &previous;
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    LinuxNotificationCenter centre{std::make_unique<NotificationStore>(QString()), notifier, player};
+    HomeRefreshService service{nullptr};
 };
 
 enum class FirstRunState {
@@ -1287,12 +1318,8 @@ TEST_P(FirstRunPaths, TheQuestionComesAndOnlyItsAnswerDecides)
         ++settingsOpened;
         return true;
     });
-    FakeDesktopNotifier notifier;
-    FakeAudioPlayer player;
-    LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(QString()), notifier, player);
-    NotificationCenter::setCurrent(&desktop);
-    HomeRefreshService service(nullptr);
-    HomeRefreshService::setInstance(&service);
+    InstalledDesktop installed(center);
+    LinuxNotificationCenter &desktop = installed.centre;
     const QString key = QString::fromLatin1(DeviceLocationManager::kAuthorizationKey);
     store().remove(key);
 
@@ -1347,7 +1374,7 @@ TEST_P(FirstRunPaths, TheQuestionComesAndOnlyItsAnswerDecides)
     EXPECT_EQ(home.alertKind(), Alert::None) << "no refusal over a place chosen by hand";
     // The save the new place asks for runs under the recomputation cover.
     store().setInt("save_alarm_state", 1);
-    service.saveWeek();
+    installed.service.saveWeek();
     processEvents();
     EXPECT_EQ(desktop.authorizationStatus(), AuthorizationStatus::NotDetermined);
     EXPECT_GT(desktop.waitingForDecision(), 0) << "the seven-day save waits for the answer";
@@ -1374,8 +1401,6 @@ TEST_P(FirstRunPaths, TheQuestionComesAndOnlyItsAnswerDecides)
     home.setShown(false);
     processEvents();
     tab.reset();
-    HomeRefreshService::setInstance(nullptr);
-    NotificationCenter::setCurrent(&center);
     HomeFunctions::setAppSettingsOpener({});
 }
 
@@ -1384,10 +1409,7 @@ TEST_P(FirstRunPaths, TheQuestionComesAndOnlyItsAnswerDecides)
 // "allowed" for good.
 TEST_F(FirstRunQuestionTest, QuitAtTheQuestionAsksAgainAtTheNextStart)
 {
-    acceptNotice();
-    chooseParis();
-    store().setBool("is_time_calculation_progress", false);
-    store().setBool("done_important_notice", false);
+    firstPlaceSettled();
     const QString file = tempPath(QStringLiteral("notifications.sqlite"));
     FakeDesktopNotifier notifier;
     FakeAudioPlayer player;
@@ -1426,10 +1448,7 @@ TEST_F(FirstRunQuestionTest, QuitAtTheQuestionAsksAgainAtTheNextStart)
 // answer, then opens.
 TEST_F(FirstRunQuestionTest, NoLocationScreenOpensOverAQuestion)
 {
-    acceptNotice();
-    chooseParis();
-    store().setBool("is_time_calculation_progress", false);
-    store().setBool("done_important_notice", false);
+    firstPlaceSettled();
     RemainingPrayerTimeViewModel home;
     home.setShown(true);
     processEvents();
@@ -1497,16 +1516,9 @@ TEST_F(FirstRunQuestionTest, ACityPickedByHandTakesTheLocationAlertAway)
 // back and its answer replaced the choice just made, so the armed week rang nothing.
 TEST_F(FirstRunQuestionTest, AChoiceMadeOnThePermissionsPageEndsTheWaitingQuestion)
 {
-    FakeDesktopNotifier notifier;
-    FakeAudioPlayer player;
-    LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(QString()), notifier, player);
-    NotificationCenter::setCurrent(&desktop);
-    HomeRefreshService service(nullptr);
-    HomeRefreshService::setInstance(&service);
-    acceptNotice();
-    chooseParis();
-    store().setBool("is_time_calculation_progress", false);
-    store().setBool("done_important_notice", false);
+    InstalledDesktop installed(center);
+    LinuxNotificationCenter &desktop = installed.centre;
+    firstPlaceSettled();
     {
         RemainingPrayerTimeViewModel home;
         home.setShown(true);
@@ -1515,7 +1527,7 @@ TEST_F(FirstRunQuestionTest, AChoiceMadeOnThePermissionsPageEndsTheWaitingQuesti
 
         AppPermissionsViewModel page;
         page.setNotificationsAllowed(true);
-        service.saveWeek();
+        installed.service.saveWeek();
         processEvents();
         ASSERT_EQ(desktop.authorizationStatus(), AuthorizationStatus::Authorized);
         const qsizetype armed = desktop.pendingRequests().size();
@@ -1532,8 +1544,6 @@ TEST_F(FirstRunQuestionTest, AChoiceMadeOnThePermissionsPageEndsTheWaitingQuesti
         home.setShown(false);
         processEvents();
     }
-    HomeRefreshService::setInstance(nullptr);
-    NotificationCenter::setCurrent(&center);
 }
 
 } // namespace

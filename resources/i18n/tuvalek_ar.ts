@@ -831,6 +831,10 @@
         <source>PERSISTENT_NOTIFICATION</source>
         <translation>إشعار دائم</translation>
     </message>
+    <message id="POSITION_NOT_FOUND">
+        <source>POSITION_NOT_FOUND</source>
+        <translation>تعذّر تحديد موقعك</translation>
+    </message>
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
         <translation>مواقيت الصلاة</translation>
@@ -946,6 +950,10 @@
     <message id="SAVE_PRAYER_TIMES_7_DAYS">
         <source>SAVE_PRAYER_TIMES_7_DAYS</source>
         <translation>الأيام السبعة القادمة</translation>
+    </message>
+    <message id="SEARCH_YOUR_CITY">
+        <source>SEARCH_YOUR_CITY</source>
+        <translation>اضغط هنا للبحث عن مدينتك.</translation>
     </message>
     <message id="SEND_EMAIL">
         <source>SEND_EMAIL</source>

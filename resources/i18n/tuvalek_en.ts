@@ -831,6 +831,10 @@
         <source>PERSISTENT_NOTIFICATION</source>
         <translation>Persistent notification</translation>
     </message>
+    <message id="POSITION_NOT_FOUND">
+        <source>POSITION_NOT_FOUND</source>
+        <translation>Your position could not be found</translation>
+    </message>
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
         <translation>Prayer times</translation>
@@ -946,6 +950,10 @@
     <message id="SAVE_PRAYER_TIMES_7_DAYS">
         <source>SAVE_PRAYER_TIMES_7_DAYS</source>
         <translation>Next 7 days</translation>
+    </message>
+    <message id="SEARCH_YOUR_CITY">
+        <source>SEARCH_YOUR_CITY</source>
+        <translation>Tap here to search for your city.</translation>
     </message>
     <message id="SEND_EMAIL">
         <source>SEND_EMAIL</source>

@@ -831,6 +831,10 @@
         <source>PERSISTENT_NOTIFICATION</source>
         <translation>Notification permanente</translation>
     </message>
+    <message id="POSITION_NOT_FOUND">
+        <source>POSITION_NOT_FOUND</source>
+        <translation>Votre position est introuvable</translation>
+    </message>
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
         <translation>Heures de prière</translation>
@@ -946,6 +950,10 @@
     <message id="SAVE_PRAYER_TIMES_7_DAYS">
         <source>SAVE_PRAYER_TIMES_7_DAYS</source>
         <translation>Les 7 prochains jours</translation>
+    </message>
+    <message id="SEARCH_YOUR_CITY">
+        <source>SEARCH_YOUR_CITY</source>
+        <translation>Touchez ici pour rechercher votre ville.</translation>
     </message>
     <message id="SEND_EMAIL">
         <source>SEND_EMAIL</source>

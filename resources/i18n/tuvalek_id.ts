@@ -831,6 +831,10 @@
         <source>PERSISTENT_NOTIFICATION</source>
         <translation>Notifikasi tetap</translation>
     </message>
+    <message id="POSITION_NOT_FOUND">
+        <source>POSITION_NOT_FOUND</source>
+        <translation>Posisi Anda tidak dapat ditemukan</translation>
+    </message>
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
         <translation>Jadwal salat</translation>
@@ -946,6 +950,10 @@
     <message id="SAVE_PRAYER_TIMES_7_DAYS">
         <source>SAVE_PRAYER_TIMES_7_DAYS</source>
         <translation>7 hari ke depan</translation>
+    </message>
+    <message id="SEARCH_YOUR_CITY">
+        <source>SEARCH_YOUR_CITY</source>
+        <translation>Ketuk di sini untuk mencari kota Anda.</translation>
     </message>
     <message id="SEND_EMAIL">
         <source>SEND_EMAIL</source>

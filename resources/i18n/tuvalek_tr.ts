@@ -831,6 +831,10 @@
         <source>PERSISTENT_NOTIFICATION</source>
         <translation>Kalıcı bildirim</translation>
     </message>
+    <message id="POSITION_NOT_FOUND">
+        <source>POSITION_NOT_FOUND</source>
+        <translation>Konumunuz bulunamadı</translation>
+    </message>
     <message id="PRAYER_TIMES">
         <source>PRAYER_TIMES</source>
         <translation>Namaz vakitleri</translation>
@@ -946,6 +950,10 @@
     <message id="SAVE_PRAYER_TIMES_7_DAYS">
         <source>SAVE_PRAYER_TIMES_7_DAYS</source>
         <translation>Önümüzdeki 7 gün</translation>
+    </message>
+    <message id="SEARCH_YOUR_CITY">
+        <source>SEARCH_YOUR_CITY</source>
+        <translation>Şehrinizi aramak için buraya dokunun.</translation>
     </message>
     <message id="SEND_EMAIL">
         <source>SEND_EMAIL</source>

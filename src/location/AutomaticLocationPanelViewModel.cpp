@@ -39,21 +39,14 @@ AutomaticLocationPanelViewModel::AutomaticLocationPanelViewModel(QObject *parent
     m_timerCity.setTimerType(Qt::PreciseTimer);
     connect(&m_timerCity, &QTimer::timeout, this, &AutomaticLocationPanelViewModel::tick);
 
-    DeviceLocationManager *manager = locationData().locationManager();
+    LocationDataManager &data = locationData();
+    DeviceLocationManager *manager = data.locationManager();
     connect(manager, &DeviceLocationManager::authorizationChanged, this, [this] { readAuthorization(false); });
+    connect(&data, &LocationDataManager::positionNotFoundChanged, this,
+            &AutomaticLocationPanelViewModel::automaticPanelChanged);
     // A fix that comes while the screen is shown is taken at once, so that the
     // locate-automatically button does not wait for the next tick.
-    connect(manager, &DeviceLocationManager::failed, this, [this] {
-        if (m_hasFix || m_fixFailed)
-            return;
-        m_fixFailed = true;
-        emit automaticPanelChanged();
-    });
     connect(manager, &DeviceLocationManager::locationsUpdated, this, [this] {
-        if (m_fixFailed) {
-            m_fixFailed = false;
-            emit automaticPanelChanged();
-        }
         if (m_hasFix || !takeFix())
             return;
         if (m_network && m_cityNameLocation.isEmpty())
@@ -71,7 +64,7 @@ SettingsStore *AutomaticLocationPanelViewModel::store() const
     return SettingsStore::standard();
 }
 
-LocationDataManager &AutomaticLocationPanelViewModel::locationData() const
+LocationDataManager &AutomaticLocationPanelViewModel::locationData()
 {
     return g_locationData ? *g_locationData : sharedLocationDataManager();
 }
@@ -122,11 +115,14 @@ void AutomaticLocationPanelViewModel::appear()
 
     readAuthorization(true);
 
-    // Nobody has answered for location access yet, or access is granted but no fix has
-    // come: ask, so that a fix can arrive while the screen is shown. The screen is where
-    // the user looks for the device's place, whatever place is stored.
+    // Nobody has answered for location access yet: the user is asked first, and the
+    // lookup waits for the answer. Access granted but no fix yet: a lookup, so that a fix
+    // can arrive while the screen is shown. The screen is where the user looks for the
+    // device's place, whatever place is stored.
     const Authorization status = locationData().locationManager()->authorizationStatus();
-    if (status == Authorization::NotDetermined || (status == Authorization::AuthorizedWhenInUse && !m_hasFix))
+    if (status == Authorization::NotDetermined)
+        setPositionQuestion(true);
+    else if (status == Authorization::AuthorizedWhenInUse && !m_hasFix)
         locationData().requestFix();
 
     emit automaticPanelChanged();
@@ -158,7 +154,45 @@ void AutomaticLocationPanelViewModel::readAuthorization(bool onAppear)
     default:
         break;
     }
+    // Decided meanwhile (on the application's page of its permissions): nothing is left
+    // to ask, and a grant starts the lookup the screen waited for.
+    if (m_positionQuestion && status != Authorization::NotDetermined) {
+        setPositionQuestion(false);
+        if (status == Authorization::AuthorizedWhenInUse && !m_hasFix)
+            locationData().requestFix();
+    }
     emit automaticPanelChanged();
+}
+
+void AutomaticLocationPanelViewModel::setPositionQuestion(bool shown)
+{
+    if (shown == m_positionQuestion)
+        return;
+    m_positionQuestion = shown;
+    emit positionQuestionChanged();
+}
+
+void AutomaticLocationPanelViewModel::answerPositionQuestion(bool allow)
+{
+    if (!m_positionQuestion)
+        return;
+    setPositionQuestion(false);
+    LocationDataManager &data = locationData();
+    DeviceLocationManager *manager = data.locationManager();
+    // Only an open question records an answer: a decision made elsewhere stands.
+    if (manager->authorizationStatus() != Authorization::NotDetermined)
+        return;
+    if (allow) {
+        // The lookup follows the grant.
+        data.requestFix();
+        store()->setBool(QString::fromLatin1(PlaceKeys::locationPermissionDenied), false);
+        manager->setUserAuthorization(Authorization::AuthorizedWhenInUse);
+    } else {
+        qCInfo(lcLocation) << "Location access not allowed: the place is chosen from the city search.";
+        manager->setUserAuthorization(Authorization::Denied);
+        emit searchRequested();
+    }
+    readAuthorization(false);
 }
 
 void AutomaticLocationPanelViewModel::followNetworkFlag()
@@ -179,9 +213,9 @@ AutomaticLocationPanelViewModel::AutomaticPanel AutomaticLocationPanelViewModel:
     case Authorization::Denied:
         return AccessDenied;
     case Authorization::NotDetermined:
-        return m_fixFailed && !m_hasFix ? NoFix : NotDetermined;
+        return NotDetermined;
     case Authorization::AuthorizedWhenInUse:
-        return m_fixFailed && !m_hasFix ? NoFix : WhenInUse;
+        return locationData().positionNotFound() && !m_hasFix ? NoFix : WhenInUse;
     default:
         return Waiting;
     }

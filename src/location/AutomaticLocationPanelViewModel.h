@@ -20,6 +20,12 @@ class SettingsStore;
 // place. What the panel shows follows the network flag, the location access and whether
 // a position came.
 //
+// While nobody has answered for location access, the screen first asks the user, with
+// the application's own question where a phone shows the system's prompt, and no lookup
+// starts before the answer: "Allow" starts it, "Don't allow" sends the user to the city
+// search. A decision made meanwhile elsewhere ends the question, and the question then
+// records nothing.
+//
 // The location screen owns it, calls appear() and disappear() with its own, relays
 // dismissRequested() and finishes a saved place (placeSaved()); automaticSaveStarted()
 // tells it that the reset question, if one follows, answers for an automatic save.
@@ -41,6 +47,8 @@ class AutomaticLocationPanelViewModel : public QObject
     // "..." until a city name has arrived, then "city, country".
     Q_PROPERTY(QString placeText READ placeText NOTIFY placeNameChanged)
     Q_PROPERTY(double progressCity READ progressCity NOTIFY progressCityChanged)
+    // The question for location access is shown over the screen.
+    Q_PROPERTY(bool positionQuestion READ positionQuestion NOTIFY positionQuestionChanged)
 public:
     // What the panel shows, from the network flag and the location access.
     enum AutomaticPanel {
@@ -63,6 +71,8 @@ public:
     // the location manager the automatic save asks for access and updates. Chosen once
     // (tests, screenshots); nullptr goes back to the shared objects.
     static void setLocationServices(LocationDataManager *locationData, DeviceLocationManager *saveManager);
+    // The location object chosen above, or the shared one.
+    static LocationDataManager &locationData();
 
     AutomaticPanel automaticPanel() const;
     bool network() const { return m_network; }
@@ -75,6 +85,7 @@ public:
     QString countryNameLocation() const { return m_countryNameLocation; }
     QString placeText() const;
     double progressCity() const { return m_progressCity; }
+    bool positionQuestion() const { return m_positionQuestion; }
 
     // Each time the screen comes on screen: takes the fix, asks for its names and for
     // location access where needed, and starts the ticks.
@@ -86,6 +97,9 @@ public:
 
     // The locate-automatically button.
     Q_INVOKABLE void saveAutomaticLocation();
+    // The answer to the question for location access ("Allow while using the app" or
+    // "Don't allow"; Escape does not allow).
+    Q_INVOKABLE void answerPositionQuestion(bool allow);
 
     // The country name as this panel keeps it: the named substitutions apply, and an
     // empty name stays empty, so that the nearest database city supplies the country.
@@ -96,6 +110,9 @@ signals:
     void fixChanged();
     void placeNameChanged();
     void progressCityChanged();
+    void positionQuestionChanged();
+    // The position will not come: the city search is the way on.
+    void searchRequested();
     // The button is saving the device's place (before the place is written).
     void automaticSaveStarted();
     // The screen closes itself.
@@ -106,10 +123,10 @@ signals:
 
 private:
     SettingsStore *store() const;
-    LocationDataManager &locationData() const;
     DeviceLocationManager &saveManager() const;
 
     void readAuthorization(bool onAppear);
+    void setPositionQuestion(bool shown);
     void followNetworkFlag();
     // Takes the device's last fix; false when there is none.
     bool takeFix();
@@ -138,9 +155,7 @@ private:
     // 0 until this showing has filed the replaced place among the recent places.
     int m_indexRecentLocation = 0;
 
-    QPointer<DeviceLocationManager> m_watchedManager;
-    // The last request for a position failed and none has come since.
-    bool m_fixFailed = false;
+    bool m_positionQuestion = false;
     // Why the names could not be had, as last said; empty once names or a new fix came.
     QString m_namingFailureSaid;
 };

@@ -54,11 +54,36 @@ Item {
             }
         }
 
+        // The position was not found: the orange mark and "POSITION_NOT_FOUND".
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: vm.label === ButtonLocationManuallyAndAutomaticallyViewModel.PositionNotFound
+            spacing: 4
+            IconImage {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                source: "qrc:/images/pin_orange.svg"
+                sourceSize: Qt.size(48, 48)
+                fillMode: Image.PreserveAspectFit
+            }
+            LabelView {
+                objectName: "positionNotFound"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, (root.width > 0 ? root.width : implicitWidth + 28) - 28)
+                text: "POSITION_NOT_FOUND"
+                font: "Rubik-Medium"
+                size: 18
+                foreground_Color: root.foregroundColor
+            }
+        }
+
         // The place: its mark and its name.
         Row {
             id: placeRow
             anchors.horizontalCenter: parent.horizontalCenter
             visible: vm.label !== ButtonLocationManuallyAndAutomaticallyViewModel.Locating
+                     && vm.label !== ButtonLocationManuallyAndAutomaticallyViewModel.PositionNotFound
             spacing: 0
             // The plain black pin takes the text colour, so it stays visible on dark looks;
             // the coloured marks keep their own colours.
@@ -98,7 +123,7 @@ Item {
 
     FullScreenCover {
         shown: vm.isClickedInLocationManuallyAndAutomatically
-        screen: Component { LocationManuallyAndAutomaticallyView {} }
+        screen: Component { LocationManuallyAndAutomaticallyView { searchFirst: vm.searchFirst } }
         onDismissed: vm.isClickedInLocationManuallyAndAutomatically = false
     }
 }

@@ -1,6 +1,8 @@
 #include "location/ButtonLocationManuallyAndAutomaticallyViewModel.h"
 #include "platform/SettingsKeys.h"
 
+#include "location/AutomaticLocationPanelViewModel.h"
+#include "location/LocationDataManager.h"
 #include "platform/AppStorage.h"
 #include "platform/SettingsStore.h"
 
@@ -10,6 +12,8 @@ ButtonLocationManuallyAndAutomaticallyViewModel::ButtonLocationManuallyAndAutoma
                                              QStringLiteral("location"), this))
 {
     connect(m_valueSaveImagePostion, &AppStorage::valueChanged, this,
+            &ButtonLocationManuallyAndAutomaticallyViewModel::inputsChanged);
+    connect(&AutomaticLocationPanelViewModel::locationData(), &LocationDataManager::positionNotFoundChanged, this,
             &ButtonLocationManuallyAndAutomaticallyViewModel::inputsChanged);
 }
 
@@ -45,7 +49,7 @@ ButtonLocationManuallyAndAutomaticallyViewModel::Label ButtonLocationManuallyAnd
     if (m_checkMsgLocation == u"location_permission_denied")
         return AccessDenied;
     if (m_yourPositionCity.isEmpty())
-        return Locating;
+        return AutomaticLocationPanelViewModel::locationData().positionNotFound() ? PositionNotFound : Locating;
     return Place;
 }
 
@@ -54,6 +58,7 @@ QString ButtonLocationManuallyAndAutomaticallyViewModel::markImage() const
     switch (label()) {
     case NoNetwork:
     case AccessDenied:
+    case PositionNotFound:
         return QStringLiteral("pin_orange");
     case Locating:
         return {};
@@ -70,6 +75,8 @@ QString ButtonLocationManuallyAndAutomaticallyViewModel::note() const
         return QStringLiteral(QT_TRID_NOOP("LAST_LOCATION_USED_ENABLE_NETWORKING"));
     case AccessDenied:
         return QStringLiteral(QT_TRID_NOOP("LOCATION_DENIED"));
+    case PositionNotFound:
+        return QStringLiteral(QT_TRID_NOOP("SEARCH_YOUR_CITY"));
     case Locating:
         return {};
     case Place:
@@ -89,5 +96,6 @@ void ButtonLocationManuallyAndAutomaticallyViewModel::setClicked(bool clicked)
 void ButtonLocationManuallyAndAutomaticallyViewModel::open()
 {
     SettingsStore::standard()->setBool(Keys::OpenAppSavePrayerTimes.key, false);
+    m_searchFirst = label() == PositionNotFound;
     setClicked(true);
 }

@@ -8,7 +8,8 @@ class AppStorage;
 
 // The place line at the top of the two prayer screens: a mark, the name of the stored
 // place and a note on how it was found or why it may be out of date. A tap opens the
-// location screen.
+// location screen; while no place is known and the device's position was not found, the
+// line says so and the tap opens the screen on its city search.
 class ButtonLocationManuallyAndAutomaticallyViewModel : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ class ButtonLocationManuallyAndAutomaticallyViewModel : public QObject
     // The localisation key of the note under the place; empty for none.
     Q_PROPERTY(QString note READ note NOTIFY inputsChanged)
     Q_PROPERTY(bool isClickedInLocationManuallyAndAutomatically READ isClicked WRITE setClicked NOTIFY isClickedChanged)
+    // The location screen opened from here starts on its city search.
+    Q_PROPERTY(bool searchFirst READ searchFirst NOTIFY isClickedChanged)
 public:
     enum Label {
         // The last place could not be refreshed without a network (only when there is
@@ -31,6 +34,9 @@ public:
         AccessDenied,
         // No place yet: a spinner and "LOCATE_AUTOMATICALLY".
         Locating,
+        // No place yet, and the lookup found no position: "POSITION_NOT_FOUND" and the way
+        // to the city search.
+        PositionNotFound,
         // The place, with a note when it was chosen by hand.
         Place,
     };
@@ -51,6 +57,7 @@ public:
 
     bool isClicked() const { return m_isClicked; }
     void setClicked(bool clicked);
+    bool searchFirst() const { return m_searchFirst; }
 
     // The tap: the location screen comes up.
     Q_INVOKABLE void open();
@@ -65,4 +72,5 @@ private:
     QString m_yourPositionCity;
     QString m_checkMsgLocation;
     bool m_isClicked = false;
+    bool m_searchFirst = false;
 };

@@ -22,9 +22,13 @@ LocationDataManager::LocationDataManager(QObject *parent,
     m_locationManager->setParent(this);
     connect(m_locationManager.get(), &DeviceLocationManager::authorizationChanged, this,
             &LocationDataManager::checkLocationAuthorization);
-    connect(m_locationManager.get(), &DeviceLocationManager::failed, this,
-            [](const QString &description) { qCWarning(lcLocation).noquote() << "Position unavailable:" << description; });
+    connect(m_locationManager.get(), &DeviceLocationManager::failed, this, [this](const QString &description) {
+        qCWarning(lcLocation).noquote() << "Position unavailable:" << description;
+        setPositionNotFound(true);
+    });
     // A fix stays in the location manager; readers take it from there.
+    connect(m_locationManager.get(), &DeviceLocationManager::locationsUpdated, this,
+            [this] { setPositionNotFound(false); });
     QMetaObject::invokeMethod(this, &LocationDataManager::checkLocationAuthorization,
                               Qt::QueuedConnection);
 }
@@ -47,7 +51,6 @@ void LocationDataManager::checkLocationAuthorization()
     switch (m_locationManager->authorizationStatus()) {
     case Authorization::NotDetermined:
         publish(Authorization::NotDetermined);
-        m_locationManager->requestWhenInUseAuthorization();
         break;
     case Authorization::Restricted:
         m_fixRequested = false;
@@ -63,10 +66,19 @@ void LocationDataManager::checkLocationAuthorization()
         publish(Authorization::AuthorizedWhenInUse);
         if (positionWanted()) {
             m_fixRequested = false;
+            setPositionNotFound(false);
             m_locationManager->requestLocation();
         }
         break;
     }
+}
+
+void LocationDataManager::setPositionNotFound(bool notFound)
+{
+    if (notFound == m_positionNotFound)
+        return;
+    m_positionNotFound = notFound;
+    emit positionNotFoundChanged();
 }
 
 void LocationDataManager::requestFix()

@@ -10,10 +10,11 @@
 #include <optional>
 
 // Stands between the application and the device's location manager: follows the
-// location permission (asking for when-in-use access while nobody has answered, and
-// for one fix once it is granted where the position is wanted), publishes the
-// permission it saw, turns a coordinate into a city and a country, and carries the
-// time-zone functions.
+// location permission (asking for one fix once it is granted where the position is
+// wanted), publishes the permission it saw and whether the last lookup found no
+// position, turns a coordinate into a city and a country, and carries the time-zone
+// functions. It asks nobody for access: the question is the location screen's, asked
+// before its first lookup.
 //
 // One lives for the whole process (sharedLocationDataManager()); callers that only need
 // the time-zone functions call the static ones.
@@ -22,6 +23,9 @@ class LocationDataManager : public QObject
     Q_OBJECT
     // -1 until the first permission check, else a DeviceLocationManager::Authorization.
     Q_PROPERTY(int authorizationStatus READ authorizationStatusValue NOTIFY authorizationStatusChanged)
+    // The last lookup ended without a position (no position service, a timeout, a refusal
+    // by the service) and none has come since; a new lookup clears it.
+    Q_PROPERTY(bool positionNotFound READ positionNotFound NOTIFY positionNotFoundChanged)
 public:
     using Authorization = DeviceLocationManager::Authorization;
     using PlacemarkCompletion = std::function<void(const std::optional<QString> &city,
@@ -46,8 +50,10 @@ public:
         return m_authorizationStatus ? int(*m_authorizationStatus) : -1;
     }
 
+    bool positionNotFound() const { return m_positionNotFound; }
+
     // Acts on the location manager's current permission:
-    //   not determined -> publish it, ask for when-in-use access;
+    //   not determined -> publish it; a fix asked for meanwhile waits for the answer;
     //   restricted, denied -> publish it;
     //   authorized always -> nothing (the published value stays);
     //   authorized when in use -> publish it, and ask for one fix when the position is
@@ -55,9 +61,8 @@ public:
     //   through requestFix() since the last fix was asked for. A place chosen by hand
     //   never needs the device's position, so nothing is asked for it.
     void checkLocationAuthorization();
-    // The user wants the device's position (the location screen's automatic road): ask
-    // for access when nobody has answered yet, and for one fix as soon as it is granted,
-    // whatever the stored place.
+    // The user wants the device's position (the location screen's automatic road): one
+    // fix, now or as soon as access is granted, whatever the stored place.
     void requestFix();
 
     // Reverse-geocodes the coordinate and later, on the main thread, calls completion
@@ -81,13 +86,16 @@ public:
 
 signals:
     void authorizationStatusChanged();
+    void positionNotFoundChanged();
 
 private:
     void publish(Authorization status);
     bool positionWanted() const;
+    void setPositionNotFound(bool notFound);
 
     std::unique_ptr<DeviceLocationManager> m_locationManager;
     std::unique_ptr<ReverseGeocoder> m_geocoder;
     std::optional<Authorization> m_authorizationStatus;
     bool m_fixRequested = false;
+    bool m_positionNotFound = false;
 };

@@ -4,7 +4,8 @@ import Tuvalek
 
 // The location screen, shown over the whole window: type a city and pick it from the
 // list under the field, locate automatically, or go back to a recent place. It closes
-// itself by emitting dismissRequested().
+// itself by emitting dismissRequested(). While nobody has answered for location access
+// it first asks, over everything else; "Don't allow" puts the cursor in the search field.
 //
 //   FullScreenCover {
 //       shown: vm.locationShown
@@ -15,6 +16,8 @@ Item {
     id: root
 
     signal dismissRequested()
+    // Opened where the position was not found: the cursor starts in the search field.
+    property bool searchFirst: false
 
     LayoutMirroring.enabled: AppLanguage.appLanguageIndex === 1
     LayoutMirroring.childrenInherit: true
@@ -25,7 +28,16 @@ Item {
         onFocusReleaseRequested: field.focus = false
     }
 
-    Component.onCompleted: vm.appear()
+    Component.onCompleted: {
+        vm.appear()
+        if (searchFirst)
+            field.forceActiveFocus()
+    }
+
+    Connections {
+        target: vm.automaticLocation
+        function onSearchRequested() { field.forceActiveFocus() }
+    }
 
     readonly property color textColor: UIColor.initWithHex(vm.textColor, 1.0)
 
@@ -54,6 +66,7 @@ Item {
 
             // The close button.
             Item {
+                objectName: "locationClose"
                 width: parent.width
                 height: 10 + 24 + 30
 
@@ -86,6 +99,7 @@ Item {
             // and grows downward, line by line, as a long name wraps.
             TextArea {
                 id: field
+                objectName: "locationSearchField"
                 anchors { left: parent.left; leftMargin: 20 }
                 width: root.width * 0.9
                 // The gap stays on the trailing side in both directions.
@@ -137,6 +151,7 @@ Item {
 
             // The automatic panel.
             AutomaticLocationPanel {
+                objectName: "locateAutomatically"
                 width: parent.width
                 viewModel: vm.automaticLocation
                 textColor: vm.textColor
@@ -254,6 +269,25 @@ Item {
             font: "Roboto-Regular"
             size: 15
             foreground_Color: vm.textColor
+        }
+    }
+
+    // The question for location access, as the home tab asks its own: before any lookup.
+    Loader {
+        anchors.fill: parent
+        z: 2
+        active: vm.automaticLocation.positionQuestion
+        sourceComponent: Component {
+            HomeAlert {
+                objectName: "positionQuestion"
+                title: "LOCATION_PROMPT_TITLE"
+                message: "LOCATION_PROMPT_MSG"
+                button0: "DONT_ALLOW"
+                button1: "ALLOW_WHILE_USING_APP"
+                onPrimary: vm.automaticLocation.answerPositionQuestion(false)
+                onSecondary: vm.automaticLocation.answerPositionQuestion(true)
+                onDismissRequested: vm.automaticLocation.answerPositionQuestion(false)
+            }
         }
     }
 

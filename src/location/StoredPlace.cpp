@@ -133,7 +133,6 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
             m_store->setDouble(key(utcOffset), *hours);
     }
 
-    locationManager.requestWhenInUseAuthorization();
     locationManager.startUpdatingLocation();
     double altitude = fix.altitude;
     if (const std::optional<PositionFix> last = locationManager.location(); last && last->altitude)

@@ -108,7 +108,7 @@ public:
 
     // The action of the locate-automatically button once access is granted. Writes the
     // fix as the place with the device's time zone (not "utc_offset"), asks
-    // locationManager for access and fixes and takes its altitude.
+    // locationManager for fixes and takes its altitude.
     PlaceChange saveAutomaticLocation(const AutomaticFix &fix, DeviceLocationManager &locationManager);
 
     // The choice of a city in the search list. fileReplacedPlace as above (the first tap

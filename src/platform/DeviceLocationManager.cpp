@@ -80,13 +80,6 @@ bool DeviceLocationManager::isAuthorized() const
     return status == Authorization::AuthorizedWhenInUse || status == Authorization::AuthorizedAlways;
 }
 
-void DeviceLocationManager::requestWhenInUseAuthorization()
-{
-    if (authorizationStatus() != Authorization::NotDetermined)
-        return;
-    setUserAuthorization(Authorization::AuthorizedWhenInUse);
-}
-
 void DeviceLocationManager::setUserAuthorization(Authorization status)
 {
     SettingsStore *s = store();

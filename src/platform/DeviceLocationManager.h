@@ -13,11 +13,12 @@ class SettingsStore;
 // itself, over a PositionSource.
 //
 // Linux asks nobody for location access, so the permission is the application's own
-// and is stored in the settings store ("location_authorization_status"). Asking for
-// when-in-use access grants it unless the user has refused it in the application
-// (setUserAuthorization). Every manager in the process announces every change with
-// authorizationChanged, queued, the way each observer of the device permission
-// hears of it.
+// and is stored in the settings store ("location_authorization_status"). The system's
+// prompt is the application's own question, which the location screen asks before its
+// first lookup: nothing is granted until the user answers it, here or on the
+// application's page of its permissions (setUserAuthorization). Every manager in the
+// process announces every change with authorizationChanged, queued, the way each
+// observer of the device permission hears of it.
 class DeviceLocationManager : public QObject
 {
     Q_OBJECT
@@ -43,10 +44,8 @@ public:
     Authorization authorizationStatus() const;
     bool isAuthorized() const;
 
-    // Grants when-in-use access when the permission is not yet determined; otherwise
-    // does nothing. The change is announced after the call returns.
-    Q_INVOKABLE void requestWhenInUseAuthorization();
-    // The user's own answer, from the application's settings.
+    // The user's own answer: to the location screen's question, or on the application's
+    // page of its permissions. The change is announced after the call returns.
     void setUserAuthorization(Authorization status);
 
     // One fix: locationsUpdated or failed, later. Without access: failed.

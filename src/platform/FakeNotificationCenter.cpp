@@ -51,6 +51,7 @@ void FakeNotificationCenter::setUserDecision(bool allowed)
         QMetaObject::invokeMethod(
             this, [completion, allowed] { completion(allowed, QString()); }, Qt::QueuedConnection);
     }
+    emit authorizationChanged();
 }
 
 void FakeNotificationCenter::setWaitsForTheUser(bool waits)

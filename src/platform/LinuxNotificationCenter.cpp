@@ -107,6 +107,7 @@ void LinuxNotificationCenter::setUserDecision(bool allowed)
         QMetaObject::invokeMethod(
             this, [completion, allowed] { completion(allowed, QString()); }, Qt::QueuedConnection);
     }
+    emit authorizationChanged();
 }
 
 int LinuxNotificationCenter::waitingForDecision() const

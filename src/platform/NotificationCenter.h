@@ -189,6 +189,8 @@ public:
 signals:
     // deliversOnlyWhileOpen() or refusedByNewerVersion() has changed.
     void storeStatusChanged();
+    // The user's decision was recorded (setUserDecision), wherever it was made.
+    void authorizationChanged();
 
 private:
     QMutex m_soundClaimsMutex;

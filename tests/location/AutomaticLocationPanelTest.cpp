@@ -155,6 +155,7 @@ TEST_F(AutomaticLocationPanelTest, NoNetworkDisablesTheAutomaticPanelUntilTheFla
 // position that comes later brings the usual panel back.
 TEST_F(AutomaticLocationPanelTest, NoPositionShowsTheNoFixLineInsteadOfTheSpinner)
 {
+    // The last one with access allowed at the screen's own question.
     const struct { const char *why; bool granted; } cases[] = {
         {"No position source is available.", true},
         {"The device position could not be determined in time.", true},
@@ -171,6 +172,11 @@ TEST_F(AutomaticLocationPanelTest, NoPositionShowsTheNoFixLineInsteadOfTheSpinne
         AutomaticLocationPanelViewModel vm;
         vm.appear();
         settle();
+        if (!c.granted) {
+            ASSERT_TRUE(vm.positionQuestion());
+            vm.answerPositionQuestion(true);
+            settle();
+        }
         EXPECT_NE(vm.automaticPanel(), AutomaticLocationPanelViewModel::NoFix);
         source().fail(QString::fromLatin1(c.why));
         settle();
@@ -185,6 +191,82 @@ TEST_F(AutomaticLocationPanelTest, NoPositionShowsTheNoFixLineInsteadOfTheSpinne
         EXPECT_NE(vm.automaticPanel(), AutomaticLocationPanelViewModel::NoFix);
         EXPECT_TRUE(vm.hasFix());
         source().setLastKnownPosition(std::nullopt);
+    }
+}
+
+// While nobody has answered for location access, the screen starts no lookup and grants
+// nothing: it asks first. Before, showing it granted access by itself and looked the
+// position up at once, so the question never came.
+TEST_F(AutomaticLocationPanelTest, NothingIsLookedUpOrGrantedBeforeTheAnswer)
+{
+    const QString key = QString::fromLatin1(DeviceLocationManager::kAuthorizationKey);
+    store().remove(key);
+    AutomaticLocationPanelViewModel vm;
+    vm.appear();
+    settle();
+    for (int i = 0; i < 3; ++i) {
+        vm.tick();
+        settle();
+    }
+    EXPECT_EQ(source().requestCount() + source().startCount(), 0);
+    EXPECT_FALSE(store().contains(key));
+    EXPECT_EQ(vm.automaticPanel(), AutomaticLocationPanelViewModel::NotDetermined);
+    EXPECT_EQ(geocodingRequests(), 0);
+}
+
+// The question's answer: "Allow" grants access and starts the lookup; "Don't allow"
+// refuses it, starts nothing and sends the user to the city search; a decision made
+// elsewhere while it is asked ends it, and an answer that comes after records nothing.
+// Each asked once: the screen shown again does not ask.
+TEST_F(AutomaticLocationPanelTest, TheQuestionForAccessIsAskedOnceAndOnlyItsAnswerDecides)
+{
+    using Authorization = DeviceLocationManager::Authorization;
+    const struct
+    {
+        const char *name;
+        std::optional<Authorization> decidedElsewhere;
+        bool allow;
+        Authorization recorded;
+        int lookups;
+        int searches;
+        AutomaticLocationPanelViewModel::AutomaticPanel panel;
+    } rows[] = {
+        {"allow", std::nullopt, true, Authorization::AuthorizedWhenInUse, 1, 0, AutomaticLocationPanelViewModel::WhenInUse},
+        {"don't allow", std::nullopt, false, Authorization::Denied, 0, 1, AutomaticLocationPanelViewModel::AccessDenied},
+        {"refused elsewhere, then allow", Authorization::Denied, true, Authorization::Denied, 0, 0,
+         AutomaticLocationPanelViewModel::AccessDenied},
+        {"allowed elsewhere, then don't allow", Authorization::AuthorizedWhenInUse, false,
+         Authorization::AuthorizedWhenInUse, 1, 0, AutomaticLocationPanelViewModel::WhenInUse},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        store().remove(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey));
+        const int lookupsBefore = source().requestCount() + source().startCount();
+        AutomaticLocationPanelViewModel vm;
+        QSignalSpy searches(&vm, &AutomaticLocationPanelViewModel::searchRequested);
+        vm.appear();
+        settle();
+        ASSERT_TRUE(vm.positionQuestion());
+        if (row.decidedElsewhere) {
+            // The application's page of its permissions, through a manager of its own.
+            DeviceLocationManager page(nullptr, std::make_unique<FakePositionSource>());
+            page.setUserAuthorization(*row.decidedElsewhere);
+            settle();
+            EXPECT_FALSE(vm.positionQuestion());
+        }
+        vm.answerPositionQuestion(row.allow);
+        settle();
+        EXPECT_FALSE(vm.positionQuestion());
+        EXPECT_EQ(DeviceLocationManager(nullptr, std::make_unique<FakePositionSource>()).authorizationStatus(),
+                  row.recorded);
+        EXPECT_EQ(source().requestCount() + source().startCount() - lookupsBefore, row.lookups);
+        EXPECT_EQ(searches.count(), row.searches);
+        EXPECT_EQ(vm.automaticPanel(), row.panel);
+
+        vm.disappear();
+        vm.appear();
+        settle();
+        EXPECT_FALSE(vm.positionQuestion()) << "asked once";
     }
 }
 

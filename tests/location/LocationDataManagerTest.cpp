@@ -34,8 +34,8 @@ class LocationDataManagerTest : public LocationServicesTest
 
 // What the location object does with each permission the device reports when it
 // starts observing: what it publishes and whether it asks for a fix, which only a place
-// that follows the device needs. On Linux asking for when-in-use access grants it at
-// once, which is reported as a second change.
+// that follows the device needs. It grants nothing by itself: while nobody has answered
+// (the location screen asks) the permission stays undetermined and nothing is looked up.
 TEST_F(LocationDataManagerTest, FollowsEachPermissionItIsReported)
 {
     struct Case
@@ -48,9 +48,8 @@ TEST_F(LocationDataManagerTest, FollowsEachPermissionItIsReported)
         Authorization finalPermission;
     };
     const QList<Case> cases = {
-        {"not determined", std::nullopt, "Automatically",
-         {int(Authorization::NotDetermined), int(Authorization::AuthorizedWhenInUse)}, 1,
-         Authorization::AuthorizedWhenInUse},
+        {"not determined", std::nullopt, "Automatically", {int(Authorization::NotDetermined)}, 0,
+         Authorization::NotDetermined},
         {"restricted", Authorization::Restricted, "Automatically", {int(Authorization::Restricted)}, 0,
          Authorization::Restricted},
         {"denied", Authorization::Denied, "Automatically", {int(Authorization::Denied)}, 0, Authorization::Denied},
@@ -58,9 +57,8 @@ TEST_F(LocationDataManagerTest, FollowsEachPermissionItIsReported)
         {"when in use", Authorization::AuthorizedWhenInUse, "Automatically",
          {int(Authorization::AuthorizedWhenInUse)}, 1, Authorization::AuthorizedWhenInUse},
         // A place chosen by hand, or none yet: the permission is followed, no fix asked.
-        {"not determined, by hand", std::nullopt, "Manually",
-         {int(Authorization::NotDetermined), int(Authorization::AuthorizedWhenInUse)}, 0,
-         Authorization::AuthorizedWhenInUse},
+        {"not determined, by hand", std::nullopt, "Manually", {int(Authorization::NotDetermined)}, 0,
+         Authorization::NotDetermined},
         {"when in use, by hand", Authorization::AuthorizedWhenInUse, "Manually",
          {int(Authorization::AuthorizedWhenInUse)}, 0, Authorization::AuthorizedWhenInUse},
         {"when in use, no place", Authorization::AuthorizedWhenInUse, "",
@@ -87,20 +85,21 @@ TEST_F(LocationDataManagerTest, FollowsEachPermissionItIsReported)
 }
 
 // With a place chosen by hand the user can still ask for the device's position (the
-// location screen's automatic road): one fix, now or as soon as access is granted, and
-// none once access is refused.
+// location screen's automatic road): one fix, now or as soon as the user grants access,
+// and none once access is refused.
 TEST_F(LocationDataManagerTest, AskedForAFixWithAPlaceChosenByHand)
 {
     struct Case
     {
         const char *name;
         std::optional<Authorization> stored;
+        int beforeTheAnswer;
         int fixRequests;
     };
     const QList<Case> cases = {
-        {"when in use", Authorization::AuthorizedWhenInUse, 1},
-        {"not determined", std::nullopt, 1},
-        {"denied", Authorization::Denied, 0},
+        {"when in use", Authorization::AuthorizedWhenInUse, 1, 1},
+        {"not determined", std::nullopt, 0, 1},
+        {"denied", Authorization::Denied, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +112,7 @@ TEST_F(LocationDataManagerTest, AskedForAFixWithAPlaceChosenByHand)
         ASSERT_EQ(m.source->requestCount(), 0);
         m.data->requestFix();
         settle();
-        EXPECT_EQ(m.source->requestCount(), c.fixRequests);
+        EXPECT_EQ(m.source->requestCount(), c.beforeTheAnswer);
         // The request is answered once: a later change of access asks nothing more.
         m.data->locationManager()->setUserAuthorization(Authorization::AuthorizedWhenInUse);
         settle();
@@ -141,10 +140,12 @@ TEST_F(LocationDataManagerTest, RevokingAccessLaterIsPublishedAndHidesTheFix)
     EXPECT_EQ(m.data->authorizationStatusValue(), int(Authorization::Denied));
     EXPECT_FALSE(m.data->locationManager()->location().has_value());
 
-    // Asking again does not override the refusal.
-    m.data->locationManager()->requestWhenInUseAuthorization();
+    // Asking for a fix again does not override the refusal, nor look anything up.
+    const int requests = m.source->requestCount();
+    m.data->requestFix();
     settle();
     EXPECT_EQ(m.data->locationManager()->authorizationStatus(), Authorization::Denied);
+    EXPECT_EQ(m.source->requestCount(), requests);
 }
 
 TEST_F(LocationDataManagerTest, AFailedFixPrintsTheErrorAndLeavesNoFix)
@@ -157,6 +158,33 @@ TEST_F(LocationDataManagerTest, AFailedFixPrintsTheErrorAndLeavesNoFix)
     settle();
     EXPECT_TRUE(lines().contains(QStringLiteral("Position unavailable: The device position could not be determined in time.")));
     EXPECT_FALSE(m.data->locationManager()->location().has_value());
+}
+
+// Whether the last lookup found no position, for the screens that would otherwise turn a
+// spinner for ever: set by a failure, cleared by a new lookup and by a fix.
+TEST_F(LocationDataManagerTest, SaysWhenTheLastLookupFoundNoPosition)
+{
+    store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                   int(Authorization::AuthorizedWhenInUse));
+    store().setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
+    Manager m = makeManager();
+    settle();
+    EXPECT_FALSE(m.data->positionNotFound());
+    m.data->requestFix();
+    settle();
+    m.source->fail(QStringLiteral("The device position could not be determined in time."));
+    settle();
+    EXPECT_TRUE(m.data->positionNotFound());
+
+    m.data->requestFix();
+    settle();
+    EXPECT_FALSE(m.data->positionNotFound()) << "looking again";
+    m.source->fail(QStringLiteral("No position source is available."));
+    settle();
+    ASSERT_TRUE(m.data->positionNotFound());
+    m.source->deliver(PositionFix{48.85, 2.35, 35.0, {}});
+    settle();
+    EXPECT_FALSE(m.data->positionNotFound());
 }
 
 // The completion gets a city and a country only when the first placemark has both.

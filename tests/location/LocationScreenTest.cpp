@@ -481,7 +481,47 @@ TEST_F(LocationScreenTest, ThePlaceLineShowsItsStateAndOpensTheScreen)
     Vm vm;
     vm.open();
     EXPECT_TRUE(vm.isClicked());
+    EXPECT_FALSE(vm.searchFirst());
     EXPECT_FALSE(store().boolValue(u"open_app_save_prayer_times"_s));
+}
+
+// No place yet and the lookup found no position: the line says so in place of its
+// spinner and points to the search, and a tap opens the location screen on it. A place,
+// a refusal or a new lookup take the line back.
+TEST_F(LocationScreenTest, ThePlaceLineSaysWhenThePositionWasNotFound)
+{
+    using Vm = ButtonLocationManuallyAndAutomaticallyViewModel;
+    store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                   int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+    Vm vm;
+    vm.setImagePostion(u"location"_s);
+    vm.setCheckMsgLocation(u"not"_s);
+    QSignalSpy changed(&vm, &Vm::inputsChanged);
+    LocationDataManager &device = AutomaticLocationPanelViewModel::locationData();
+    device.requestFix();
+    settle();
+    EXPECT_EQ(vm.label(), Vm::Locating);
+    source().fail(u"The device position could not be determined in time."_s);
+    settle();
+    EXPECT_GT(changed.count(), 0);
+    EXPECT_EQ(vm.label(), Vm::PositionNotFound);
+    EXPECT_EQ(vm.markImage(), u"pin_orange"_s);
+    EXPECT_EQ(vm.note(), u"SEARCH_YOUR_CITY"_s);
+    vm.open();
+    EXPECT_TRUE(vm.searchFirst());
+    vm.setClicked(false);
+
+    vm.setCheckMsgLocation(u"location_permission_denied"_s);
+    EXPECT_EQ(vm.label(), Vm::AccessDenied);
+    vm.setCheckMsgLocation(u"not"_s);
+    vm.setYourPositionCity(u"Paris"_s);
+    EXPECT_EQ(vm.label(), Vm::Place);
+    vm.setYourPositionCity(QString());
+    device.requestFix();
+    settle();
+    EXPECT_EQ(vm.label(), Vm::Locating) << "looking again";
+    vm.open();
+    EXPECT_FALSE(vm.searchFirst());
 }
 
 

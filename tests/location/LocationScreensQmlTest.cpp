@@ -219,3 +219,59 @@ TEST_F(LocationScreensQmlTest, TheAutomaticPanelTakesAClick)
     LanguageManager::instance()->apply(2);
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }
+
+// While nobody has answered for location access, the screen asks first, over everything
+// it shows, in a window 580 px tall and in either direction; nothing is looked up before
+// the answer, and "Don't allow", clicked, puts the cursor in the search field.
+TEST_F(LocationScreensQmlTest, ThePositionQuestionComesOverTheScreenBeforeAnyLookup)
+{
+    for (const int language : {2, 1}) {
+        SCOPED_TRACE(language);
+        store().setBool(u"network_device"_s, true);
+        store().remove(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey));
+        LanguageManager::instance()->apply(language);
+        const int lookups = source().requestCount() + source().startCount();
+        ASSERT_NE(show(R"(LocationManuallyAndAutomaticallyView { anchors.fill: parent })"), nullptr);
+        m_window->resize(390, 580);
+        QQuickItem *question = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            question = m_window->findChild<QQuickItem *>(u"positionQuestion"_s);
+            return question && question->isVisible();
+        }));
+        QQuickItem *box = question->findChild<QQuickItem *>(u"alertBox"_s);
+        ASSERT_NE(box, nullptr);
+        const QRectF shown = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        EXPECT_TRUE(QRectF(0, 0, 390, 580).contains(shown)) << "within the window";
+        QQuickItem *dontAllow = nullptr;
+        QQuickItem *field = nullptr;
+        for (QQuickItem *item : m_window->findChildren<QQuickItem *>()) {
+            if (item->property("label").toString() == u"DONT_ALLOW"_s && question->isAncestorOf(item))
+                dontAllow = item;
+            if (item->inherits("QQuickTextArea"))
+                field = item;
+        }
+        ASSERT_NE(dontAllow, nullptr);
+        ASSERT_NE(field, nullptr);
+        settle();
+        EXPECT_EQ(source().requestCount() + source().startCount(), lookups);
+        EXPECT_FALSE(store().contains(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey)));
+
+        // Clicks on the screen beneath reach nothing while it asks.
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                          field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+        processEvents();
+        EXPECT_FALSE(field->hasActiveFocus());
+        EXPECT_TRUE(question->isVisible());
+
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                          dontAllow->mapToScene(QPointF(dontAllow->width() / 2, dontAllow->height() / 2)).toPoint());
+        EXPECT_TRUE(waitFor([&] { return field->hasActiveFocus(); }));
+        EXPECT_EQ(store().intValue(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey)),
+                  int(DeviceLocationManager::Authorization::Denied));
+        EXPECT_EQ(source().requestCount() + source().startCount(), lookups);
+        EXPECT_EQ(find<AutomaticLocationPanelViewModel>()->automaticPanel(), AutomaticLocationPanelViewModel::AccessDenied);
+        m_window.reset();
+    }
+    LanguageManager::instance()->apply(2);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}

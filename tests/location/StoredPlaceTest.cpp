@@ -70,6 +70,9 @@ TEST_F(StoredPlaceTest, AutomaticSaveWritesThePlaceThenFinishes)
 {
     store().setString(u"utc_Offset_auto"_qs, u"ON"_qs);
     source().setLastKnownPosition(PositionFix{48.86, 2.34, 35.0, {}});
+    // Allowed at the location screen's question, which came before the fix.
+    manager().setUserAuthorization(DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+    settle();
     KeyRecorder writes(store());
     const PlaceChange result = place().saveAutomaticLocation(
         {48.86, 2.34, 0.0, u"Paris"_qs, u"France"_qs, false}, manager());
@@ -99,7 +102,7 @@ TEST_F(StoredPlaceTest, AutomaticSaveWritesThePlaceThenFinishes)
     EXPECT_EQ(store().doubleValue(u"utc_offset"_qs), 2.0);
     // The pending notifications stay until the next seven-day save replaces them.
     EXPECT_EQ(notifications().removeAllCount(), 0);
-    // Access was asked for and updates started on the location manager it was given.
+    // Updates started on the location manager it was given, whose access stays as it was.
     EXPECT_EQ(manager().authorizationStatus(), DeviceLocationManager::Authorization::AuthorizedWhenInUse);
     EXPECT_EQ(source().startCount(), 1);
     EXPECT_EQ(lines().filter(u"Place found by position: Paris (FR)"_qs).size(), 1) << lines().join(u'\n').toStdString();

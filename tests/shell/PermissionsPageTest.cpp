@@ -66,24 +66,59 @@ protected:
         ShellAppTest::TearDown();
     }
 
-    // A user past the first start, in London chosen by hand, who refused notifications.
-    void storeRefusedNotifications(int language)
+    // A user past the first start: London chosen by hand, or Paris following the device.
+    void storePlace(int language, bool followsTheDevice)
     {
         store().setInt("language_index", language);
         LanguageManager::instance()->followStoredLanguage();
         store().setBool("first_open_app", true);
         store().setInt("first_open", 1);
         store().setBool("show_important_notice", false);
-        store().setString("location_automatically_manually", "Manually");
-        store().setString("city_country", "London");
-        store().setString("code_country", "GB");
-        store().setDouble("latitude", 51.50853);
-        store().setDouble("longitude", -0.12574);
-        store().setString("time_zone", "Europe/London");
-        store().setDouble("utc_offset", 0.0);
+        store().setString("location_automatically_manually", followsTheDevice ? "Automatically" : "Manually");
+        store().setString("city_country", followsTheDevice ? "Paris" : "London");
+        store().setString("code_country", followsTheDevice ? "FR" : "GB");
+        store().setDouble("latitude", followsTheDevice ? 48.85341 : 51.50853);
+        store().setDouble("longitude", followsTheDevice ? 2.3488 : -0.12574);
+        store().setString("time_zone", followsTheDevice ? "Europe/Paris" : "Europe/London");
+        store().setDouble("utc_offset", followsTheDevice ? 1.0 : 0.0);
+    }
+
+    // A user past the first start, in London chosen by hand, who refused notifications.
+    void storeRefusedNotifications(int language)
+    {
+        storePlace(language, false);
         store().setBool("location_permission_denied", false);
         center().setUserDecision(false);
         store().setBool("notification_permission_denied", true);
+    }
+
+    // The on/off switch of a row of the page.
+    static QQuickItem *switchOf(QQuickItem *row)
+    {
+        for (QQuickItem *child : row->childItems()) {
+            if (QByteArray(child->metaObject()->className()).startsWith("OnOffSwitch"))
+                return child;
+        }
+        return nullptr;
+    }
+
+    // "Settings" clicked on the home tab's alert, once it has settled: the page comes over
+    // the window.
+    bool openThePageFromTheAlert()
+    {
+        QTest::qWait(300);
+        QQuickItem *settings = permissionsTopmostWith(*m_window, "label", QStringLiteral("LOCATION_BTN_FIRST"));
+        if (!settings)
+            return false;
+        click(settings);
+        return QTest::qWaitFor([&] { return find<AppPermissionsViewModel>() != nullptr; }, 3000);
+    }
+
+    // The page's way back, once it is drawn.
+    QQuickItem *backButton() const
+    {
+        QQuickItem *back = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("settingsBackButton"));
+        return back ? back : topmostDrawnOfType(*m_window, "SettingsBackButton");
     }
 
     bool showAppWindow(int height)
@@ -141,12 +176,7 @@ TEST_P(PermissionsPageTest, TheRefusalAlertsSettingsButtonOpensThePageWhereNotif
         const Home *home = find<Home>();
         return home && home->alertKind() == Home::AlertKind::NotificationsRefused;
     }, 5000));
-    QTest::qWait(300);
-
-    QQuickItem *settings = permissionsTopmostWith(*m_window, "label", QStringLiteral("LOCATION_BTN_FIRST"));
-    ASSERT_NE(settings, nullptr);
-    click(settings);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find<AppPermissionsViewModel>() != nullptr; }, 3000));
+    ASSERT_TRUE(openThePageFromTheAlert());
     EXPECT_TRUE(PermissionsPageOpener::instance()->shown());
     EXPECT_TRUE(printed().contains(QStringLiteral("Settings opened: true")));
     EXPECT_EQ(find<Home>()->alertKind(), Home::AlertKind::None);
@@ -161,11 +191,7 @@ TEST_P(PermissionsPageTest, TheRefusalAlertsSettingsButtonOpensThePageWhereNotif
     // Both rows within the window, the switches at the trailing edge (the left in Arabic).
     const QRectF lastRow = position->mapRectToScene(QRectF(0, 0, position->width(), position->height()));
     EXPECT_LE(lastRow.bottom(), 580);
-    QQuickItem *toggle = nullptr;
-    for (QQuickItem *child : notifications->childItems()) {
-        if (QByteArray(child->metaObject()->className()).startsWith("OnOffSwitch"))
-            toggle = child;
-    }
+    QQuickItem *toggle = switchOf(notifications);
     ASSERT_NE(toggle, nullptr);
     const bool onTheLeft = permissionsCentreOf(toggle).x() < m_window->width() / 2;
     EXPECT_EQ(onTheLeft, c.language == 1);
@@ -181,11 +207,7 @@ TEST_P(PermissionsPageTest, TheRefusalAlertsSettingsButtonOpensThePageWhereNotif
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
 
     // The position, allowed and refused again with the mouse.
-    QQuickItem *positionToggle = nullptr;
-    for (QQuickItem *child : position->childItems()) {
-        if (QByteArray(child->metaObject()->className()).startsWith("OnOffSwitch"))
-            positionToggle = child;
-    }
+    QQuickItem *positionToggle = switchOf(position);
     ASSERT_NE(positionToggle, nullptr);
     const bool positionWasAllowed = page->positionAllowed();
     click(positionToggle);
@@ -195,17 +217,58 @@ TEST_P(PermissionsPageTest, TheRefusalAlertsSettingsButtonOpensThePageWhereNotif
     EXPECT_EQ(page->positionAllowed(), positionWasAllowed);
     EXPECT_EQ(sharedLocationManager().isAuthorized(), positionWasAllowed);
 
-    QQuickItem *back = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("settingsBackButton"));
-    if (!back) {
-        for (QQuickItem *item : drawnItems(*m_window)) {
-            if (QByteArray(item->metaObject()->className()).startsWith("SettingsBackButton"))
-                back = item;
-        }
-    }
+    QQuickItem *back = backButton();
     ASSERT_NE(back, nullptr);
     click(back);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find<AppPermissionsViewModel>() == nullptr; }, 3000));
     EXPECT_FALSE(PermissionsPageOpener::instance()->shown());
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// A place that follows the device with its position refused, notifications not decided
+// yet: the refusal's alert lies over the notification question. Its "Settings" opens the
+// page, where notifications are switched on with the mouse; back home, the question that
+// waited has ended, and nothing takes the choice back. Before, the question came again
+// and its "Don't allow" replaced the choice just made.
+TEST_P(PermissionsPageTest, AChoiceMadeOnThePageEndsTheQuestionThatWaitedBehindTheAlert)
+{
+    using Home = RemainingPrayerTimeViewModel;
+    storePlace(GetParam().language, true);
+    sharedLocationManager().setUserAuthorization(DeviceLocationManager::Authorization::Denied);
+    center().setWaitsForTheUser(true);
+    ASSERT_TRUE(showAppWindow(580));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const Home *home = find<Home>();
+        return home && home->alertKind() == Home::AlertKind::LocationRefused
+               && home->promptKind() == Home::PromptKind::NotificationPrompt;
+    }, 5000));
+    ASSERT_TRUE(openThePageFromTheAlert());
+    pastTheClosingClick();
+    QQuickItem *notifications = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("notificationsSwitch"));
+    ASSERT_NE(notifications, nullptr);
+    QQuickItem *toggle = switchOf(notifications);
+    ASSERT_NE(toggle, nullptr);
+    click(toggle);
+    EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::Authorized);
+    EXPECT_FALSE(store().boolValue("notification_permission_denied"));
+    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+
+    QQuickItem *back = backButton();
+    ASSERT_NE(back, nullptr);
+    click(back);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<AppPermissionsViewModel>() == nullptr; }, 3000));
+    pastTheClosingClick();
+    Home *home = find<Home>();
+    ASSERT_NE(home, nullptr);
+    for (int i = 0; i < 2 * Home::kPermissionTickSeconds; ++i) {
+        home->secondTick();
+        processEvents();
+        ASSERT_EQ(permissionsTopmostWith(*m_window, "title", QStringLiteral("NOTIFICATION_PROMPT_TITLE")), nullptr)
+            << "the question came back";
+    }
+    EXPECT_EQ(home->promptKind(), Home::PromptKind::NoPrompt);
+    EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::Authorized);
+    EXPECT_FALSE(store().boolValue("notification_permission_denied"));
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 

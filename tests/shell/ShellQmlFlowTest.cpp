@@ -138,6 +138,14 @@ protected:
     // the whole tab, side menu included, until it is answered; a user answers it before
     // reaching the menu. Tests that tap the menu start from a session where it was.
     void notificationQuestionAnswered() { center().setUserDecision(true); }
+    // The location screen asks whether the position may be used, over everything it shows,
+    // the first time it opens; tests that tap the screen start from a session where it
+    // was answered.
+    void positionQuestionAnswered()
+    {
+        store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                       int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+    }
     // Nothing of the home tab's own (its questions, its alerts) stands over the side menu.
     bool nothingOverTheMenu() const
     {
@@ -263,6 +271,7 @@ TEST_F(AppWindowTest, TapsOnAPresentedScreenNeverReachTheMenuBeneath)
     store().setInt("first_open", 1);
     store().setString("location_automatically_manually", "Manually");
     notificationQuestionAnswered();
+    positionQuestionAnswered();
     ASSERT_NE(showAppWindow(), nullptr);
     ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
     store().setBool("clicked_menu_bar", true);
@@ -409,6 +418,7 @@ protected:
         store().setDouble("latitude", 21.42664);
         store().setDouble("longitude", 39.82563);
         notificationQuestionAnswered();
+        positionQuestionAnswered();
         if (!showAppWindow())
             return nullptr;
         if (!waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }))
@@ -687,6 +697,13 @@ TEST_P(PositionRequestsByMode, AtStartUpAndOnALanguageChange)
 
 #include "DrawnItems.h"
 #include "engine/PrayerManagement.h"
+#include "location/HomeFunctions.h"
+#include "platform/NetworkMonitor.h"
+#include "settings/AppPermissionsViewModel.h"
+#include "shell/PermissionsPageOpener.h"
+
+#include <QSet>
+#include <vector>
 
 namespace {
 
@@ -702,234 +719,362 @@ QQuickItem *topmostDrawnWith(const QQuickWindow &window, const char *name, const
     return found;
 }
 
+enum class PositionAnswer { Allow, DontAllow, QuitThenAllow };
+enum class Pace { Quick, Ordinary };
 struct FirstRunCase
 {
-    const char *name;
     int language;
-    bool allow;
+    PositionAnswer position;
+    Pace pace;
+    // The location screen closed with its cross once the position question is answered.
+    bool screenClosed;
 };
+std::string firstRunName(const testing::TestParamInfo<FirstRunCase> &info)
+{
+    const FirstRunCase &c = info.param;
+    static const char *const answers[] = {"Allow", "DontAllow", "QuitThenAllow"};
+    return std::string(c.language == 1 ? "Arabic" : "English") + answers[int(c.position)]
+           + (c.pace == Pace::Quick ? "Quick" : "Ordinary") + (c.screenClosed ? "ScreenClosed" : "");
+}
+std::vector<FirstRunCase> firstRunCases()
+{
+    std::vector<FirstRunCase> cases;
+    for (const int language : {2, 1})
+        for (const PositionAnswer position : {PositionAnswer::Allow, PositionAnswer::DontAllow, PositionAnswer::QuitThenAllow})
+            for (const Pace pace : {Pace::Quick, Pace::Ordinary})
+                for (const bool closed : {false, true})
+                    cases.push_back({language, position, pace, closed});
+    return cases;
+}
+
+// A first run driven with the mouse and the keyboard in a window 580 px tall, at a quick
+// pace (each click as soon as it is taken) and at an ordinary one (a moment's reading
+// before each, past the home tab's first checks), with the settings store and the
+// notification permission read after each step.
 class FirstRunWithTheMouse : public AppWindowTest, public testing::WithParamInterface<FirstRunCase>
 {
 protected:
+    void SetUp() override
+    {
+        AppWindowTest::SetUp();
+        NetworkMonitor::setInstance(&m_network);
+        PermissionsPageOpener::install();
+    }
     void TearDown() override
     {
         m_window.reset();
+        PermissionsPageOpener::instance()->close();
+        HomeFunctions::setAppSettingsOpener({});
+        NetworkMonitor::setInstance(nullptr);
         LanguageManager::instance()->apply(2);
         AppWindowTest::TearDown();
+    }
+    bool start()
+    {
+        if (!showAppWindow())
+            return false;
+        m_window->resize(390, 580);
+        return true;
     }
     QQuickItem *contentRoot() const
     {
         return m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem() : m_window->contentItem();
     }
-    void clickOn(QQuickItem *item)
+    // Runs the event loop until `done` holds (false after `ms`), looking at every turn for
+    // what must never be seen.
+    bool waitUntil(const std::function<bool()> &done, int ms = 10000)
+    {
+        return QTest::qWaitFor([&] {
+            watch();
+            return done();
+        }, ms);
+    }
+    // The topmost drawn item whose `name` holds `value`, once it is drawn.
+    QQuickItem *drawn(const char *name, const QString &value)
+    {
+        QQuickItem *item = nullptr;
+        (void)waitUntil([&] { return (item = topmostDrawnWith(*m_window, name, value)) != nullptr; });
+        return item;
+    }
+    // The moment before a user's click: until clicks are taken again after a screen left
+    // (quick), or a moment's reading (ordinary).
+    void rest()
+    {
+        const int taken = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
+        QTest::qWait(GetParam().pace == Pace::Quick ? taken : 2 * taken + 1200);
+    }
+    void clickNow(QQuickItem *item)
     {
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(item));
         processEvents();
     }
-};
-INSTANTIATE_TEST_SUITE_P(Runs, FirstRunWithTheMouse,
-                         testing::Values(FirstRunCase{"EnglishAllow", 2, true}, FirstRunCase{"EnglishDontAllow", 2, false},
-                                         FirstRunCase{"ArabicAllow", 1, true}, FirstRunCase{"ArabicDontAllow", 1, false}),
-                         [](const testing::TestParamInfo<FirstRunCase> &info) { return std::string(info.param.name); });
+    void userClick(QQuickItem *item)
+    {
+        rest();
+        clickNow(item);
+    }
+    // A click on the topmost drawn item labelled `key`, which alone takes it.
+    void clickButton(const char *key)
+    {
+        QQuickItem *button = drawn("label", QString::fromLatin1(key));
+        ASSERT_NE(button, nullptr) << key;
+        userClick(button);
+    }
+    QQuickItem *locationScreen() const
+    {
+        auto *screen = find<LocationManuallyAndAutomaticallyViewModel>();
+        return screen ? qobject_cast<QQuickItem *>(screen->parent()) : nullptr;
+    }
+    QQuickItem *searchField() const
+    {
+        QQuickItem *screen = locationScreen();
+        return screen ? itemWith(screen, "objectName", QStringLiteral("locationSearchField")) : nullptr;
+    }
+    FakePositionSource &position() const
+    {
+        return *static_cast<FakePositionSource *>(sharedLocationDataManager().locationManager()->positionSource());
+    }
+    int lookups() const { return position().requestCount() + position().startCount() - m_lookupsBefore; }
+    std::optional<int> positionStored()
+    {
+        const QString key = QString::fromLatin1(DeviceLocationManager::kAuthorizationKey);
+        return store().contains(key) ? std::optional<int>(int(store().intValue(key))) : std::nullopt;
+    }
+    // Whatever happens, never: the position question anywhere but over the location
+    // screen, nor anything decided or looked up before its answer; the notification
+    // question before the place; a refused position told over a place chosen by hand.
+    void watch()
+    {
+        if (!m_window)
+            return;
+        if (QQuickItem *question = topmostDrawnWith(*m_window, "title", QStringLiteral("LOCATION_PROMPT_TITLE"))) {
+            QQuickItem *screen = locationScreen();
+            if (!screen || !screen->isAncestorOf(question))
+                m_seen << QStringLiteral("the position question over the home tab");
+        }
+        if (!m_positionAnswered && positionStored())
+            m_seen << QStringLiteral("the position decided before the question's answer");
+        if (!m_positionAnswered && lookups() > 0)
+            m_seen << QStringLiteral("a lookup before the question's answer");
+        if (topmostDrawnWith(*m_window, "title", QStringLiteral("NOTIFICATION_PROMPT_TITLE"))
+            && (store().string("city_country").isEmpty() || locationScreen()))
+            m_seen << QStringLiteral("the notification question before the place");
+        if (topmostDrawnWith(*m_window, "title", QStringLiteral("LOCATION_PERMISSION"))
+            && store().string("location_automatically_manually") == QLatin1String("Manually"))
+            m_seen << QStringLiteral("the refused position told over a place chosen by hand");
+    }
 
-// A first run driven with the mouse: the notice accepted, the location screen that opens
-// because the device cannot find the place, a city picked from the search, the
-// recomputation cover; only then the notification question, on top of everything, whose
-// answer is recorded and not asked for again. Before, the question came over the home
-// tab just as the location screen opened over it, which took the click meant for it.
-TEST_P(FirstRunWithTheMouse, TheQuestionComesAfterTheFirstPlaceAndTakesTheClick)
+    FakeNetworkMonitor m_network{true};
+    QSet<QString> m_seen;
+    bool m_positionAnswered = false;
+    int m_lookupsBefore = 0;
+};
+INSTANTIATE_TEST_SUITE_P(Paths, FirstRunWithTheMouse, testing::ValuesIn(firstRunCases()), firstRunName);
+
+// The position is asked once, over the location screen, before anything looks it up,
+// on every path of a first run and at any pace: "Allow" looks the position up, "Don't
+// allow" puts the cursor in the city search, and quitting at the question asks it again
+// at the next start. Closed with its cross, the screen leaves the home tab saying why
+// there is no place: the position not found (and the way to the search), or refused (and
+// its alert). Once the first place is chosen, the notification question comes on top,
+// and only its answer decides. Before, the question came over the home tab with quick
+// clicks, and never with ordinary ones: the position was granted by itself.
+TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifications)
 {
     const FirstRunCase &c = GetParam();
     using Home = RemainingPrayerTimeViewModel;
-    // As the desktop's centre: requests wait for the question's answer.
+    const bool allowed = c.position != PositionAnswer::DontAllow;
+    // Notifications allowed on the paths where the screen stays, refused on the others.
+    const bool allowNotifications = !c.screenClosed;
     center().setWaitsForTheUser(true);
-    // A desktop grants the position when first asked; no position is known.
-    sharedPosition();
-    ReverseGeocoder::setFactory([] { return std::make_unique<FakeReverseGeocoder>(); });
-    ASSERT_NE(showAppWindow(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find<LanguageSettingsViewModel>() != nullptr; }, 5000));
+    store().remove(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey));
+    m_lookupsBefore = position().requestCount() + position().startCount();
+
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(waitUntil([&] { return find<LanguageSettingsViewModel>() != nullptr; }));
     find<LanguageSettingsViewModel>()->choose(c.language);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find<ImportantNoticeViewModel>() != nullptr; }, 5000));
-    QTest::qWait(400);
-
-    // A question is out of place until the first place is stored and nothing lies over
-    // the tab.
-    QSet<QString> early;
-    const auto watchQuestion = [&] {
-        const Home *home = find<Home>();
-        if (!home || home->promptKind() == Home::PromptKind::NoPrompt)
-            return;
-        if (find<LocationManuallyAndAutomaticallyViewModel>())
-            early << QStringLiteral("under the location screen");
-        else if (store().string("city_country").isEmpty())
-            early << QStringLiteral("before the place");
-        else if (store().boolValue("is_time_calculation_progress"))
-            early << QStringLiteral("under the recomputation cover");
-    };
-
+    ASSERT_TRUE(waitUntil([&] { return find<ImportantNoticeViewModel>() != nullptr; }));
+    rest();
     QQuickItem *agree = itemOfType(contentRoot(), "OnOffSwitch");
     ASSERT_NE(agree, nullptr);
-    clickOn(agree);
+    clickNow(agree);
     ASSERT_TRUE(find<ImportantNoticeViewModel>()->isAgreed());
+    // Ordinary: the notice read past the home tab's first place check.
+    if (c.pace == Pace::Ordinary)
+        QTest::qWait(3500);
+    rest();
     QQuickItem *proceed = itemWith(contentRoot(), "text", QStringLiteral("PROCEED"));
     ASSERT_NE(proceed, nullptr);
-    clickOn(proceed);
-    EXPECT_FALSE(store().boolValue("show_important_notice"));
+    clickNow(proceed);
+    {
+        SCOPED_TRACE("notice accepted");
+        EXPECT_FALSE(store().boolValue("show_important_notice"));
+        EXPECT_FALSE(positionStored());
+        EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::NotDetermined);
+    }
 
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        watchQuestion();
-        return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr;
-    }, 8000));
-    QTest::qWait(400);
-    find<LocationManuallyAndAutomaticallyViewModel>()->setYourLocationManually(QStringLiteral("Paris"));
-    QQuickItem *paris = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        watchQuestion();
-        paris = topmostDrawnWith(*m_window, "text", QStringLiteral("Paris, France"));
-        return paris != nullptr;
-    }, 3000));
-    clickOn(paris);
-    ASSERT_EQ(store().string("city_country"), QStringLiteral("Paris"));
+    // The location screen opens for the first place and asks at once, over itself.
+    for (int run = 0;; ++run) {
+        SCOPED_TRACE(run == 0 ? "first start" : "next start");
+        ASSERT_TRUE(waitUntil([&] { return locationScreen() != nullptr; }));
+        QQuickItem *question = drawn("title", QStringLiteral("LOCATION_PROMPT_TITLE"));
+        ASSERT_NE(question, nullptr) << "the position question";
+        EXPECT_TRUE(locationScreen()->isAncestorOf(question));
+        EXPECT_FALSE(positionStored());
+        EXPECT_EQ(lookups(), 0);
+        EXPECT_TRUE(store().string("city_country").isEmpty());
+        EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::NotDetermined);
+        if (c.position != PositionAnswer::QuitThenAllow || run > 0)
+            break;
+        // Quit at the question: nothing is decided, nothing armed, and the next start
+        // (the notice accepted, the language chosen) asks again.
+        QTest::qWait(c.pace == Pace::Quick ? 100 : 1500);
+        m_window.reset();
+        processEvents();
+        EXPECT_FALSE(positionStored());
+        EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::NotDetermined);
+        EXPECT_TRUE(center().pendingRequests().isEmpty());
+        ASSERT_TRUE(start());
+    }
 
-    // The question comes once the recomputation cover has gone.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        watchQuestion();
+    QQuickItem *answer = drawn("label", QString::fromLatin1(allowed ? "ALLOW_WHILE_USING_APP" : "DONT_ALLOW"));
+    ASSERT_NE(answer, nullptr);
+    QQuickItem *scope = PresentationStack::instance()->inputScope(m_window.get(), QPointF(centreOf(answer)));
+    ASSERT_NE(scope, nullptr);
+    EXPECT_TRUE(scope->isAncestorOf(answer)) << "the question alone takes the click";
+    m_positionAnswered = true;
+    userClick(answer);
+    {
+        SCOPED_TRACE("position answered");
+        EXPECT_EQ(positionStored(), int(allowed ? DeviceLocationManager::Authorization::AuthorizedWhenInUse
+                                                : DeviceLocationManager::Authorization::Denied));
+        // "Allow" looks the position up, once.
+        waitUntil([&] { return lookups() > 0; }, allowed ? 2000 : 300);
+        EXPECT_EQ(lookups(), allowed ? 1 : 0);
+        EXPECT_EQ(topmostDrawnWith(*m_window, "title", QStringLiteral("LOCATION_PROMPT_TITLE")), nullptr);
+        if (!allowed) {
+            ASSERT_NE(searchField(), nullptr);
+            EXPECT_TRUE(searchField()->hasActiveFocus()) << "\"Don't allow\" leads to the city search";
+        }
+        EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::NotDetermined);
+    }
+
+    if (c.screenClosed) {
+        QQuickItem *close = itemWith(locationScreen(), "objectName", QStringLiteral("locationClose"));
+        ASSERT_NE(close, nullptr);
+        userClick(close);
+        ASSERT_TRUE(waitUntil([&] { return locationScreen() == nullptr; }));
+        if (allowed) {
+            // The lookup ends on the home tab without a position: the place line says so.
+            position().fail(QStringLiteral("The device position could not be determined in time."));
+            QQuickItem *notFound = drawn("text", QStringLiteral("POSITION_NOT_FOUND"));
+            ASSERT_NE(notFound, nullptr) << "the position not found, on the home tab";
+            EXPECT_EQ(topmostDrawnWith(*m_window, "text", QStringLiteral("LOCATE_AUTOMATICALLY")), nullptr);
+            EXPECT_NE(topmostDrawnWith(*m_window, "text", QStringLiteral("SEARCH_YOUR_CITY")), nullptr);
+            userClick(notFound);
+            ASSERT_TRUE(waitUntil([&] { return searchField() && searchField()->hasActiveFocus(); }))
+                << "opened on the city search";
+        } else {
+            ASSERT_NE(drawn("title", QStringLiteral("LOCATION_PERMISSION")), nullptr) << "the refusal told";
+            EXPECT_TRUE(store().boolValue("location_permission_denied"));
+            if (c.pace == Pace::Quick) {
+                clickButton("LOCATION_BTN_SEC");
+            } else {
+                // "Settings": the application's page of its permissions shows the refusal.
+                clickButton("LOCATION_BTN_FIRST");
+                ASSERT_TRUE(waitUntil([&] { return find<AppPermissionsViewModel>() != nullptr; }));
+                EXPECT_FALSE(find<AppPermissionsViewModel>()->positionAllowed());
+                QQuickItem *back = topmostDrawnOfType(*m_window, "SettingsBackButton");
+                ASSERT_NE(back, nullptr);
+                userClick(back);
+                ASSERT_TRUE(waitUntil([&] { return find<AppPermissionsViewModel>() == nullptr; }));
+                // Back home, the place line (or the refusal told again) leads to the screen.
+                QQuickItem *way = topmostDrawnWith(*m_window, "label", QStringLiteral("LOCATION_BTN_SEC"));
+                if (!way)
+                    way = itemWith(contentRoot(), "objectName", QStringLiteral("homePlace"));
+                ASSERT_NE(way, nullptr);
+                userClick(way);
+            }
+            ASSERT_TRUE(waitUntil([&] { return locationScreen() != nullptr; }));
+        }
+    }
+
+    if (allowed && !c.screenClosed) {
+        // The position comes and is named; the button saves it.
+        position().deliver(PositionFix{48.85341, 2.3488, 35.0, {}});
+        ASSERT_TRUE(waitUntil([&] {
+            auto *screen = find<LocationManuallyAndAutomaticallyViewModel>();
+            return screen && !screen->automaticLocation()->cityNameLocation().isEmpty();
+        }));
+        QQuickItem *locate = itemWith(locationScreen(), "objectName", QStringLiteral("locateAutomatically"));
+        ASSERT_NE(locate, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return locate->isEnabled(); }));
+        userClick(locate);
+    } else {
+        // The city typed into the search field and picked from its list.
+        QQuickItem *field = searchField();
+        ASSERT_NE(field, nullptr);
+        if (!field->hasActiveFocus())
+            userClick(field);
+        ASSERT_TRUE(field->hasActiveFocus());
+        for (const char key : {'P', 'a', 'r', 'i', 's'})
+            QTest::keyClick(m_window.get(), key);
+        QQuickItem *paris = drawn("text", QStringLiteral("Paris, France"));
+        ASSERT_NE(paris, nullptr);
+        userClick(paris);
+    }
+    ASSERT_TRUE(waitUntil([&] { return locationScreen() == nullptr; }));
+    {
+        SCOPED_TRACE("place chosen");
+        EXPECT_EQ(store().string("city_country"), QStringLiteral("Paris"));
+        EXPECT_EQ(store().string("location_automatically_manually"),
+                  QLatin1String(allowed && !c.screenClosed ? "Automatically" : "Manually"));
+        EXPECT_FALSE(store().boolValue("location_permission_denied"));
+        EXPECT_EQ(positionStored(), int(allowed ? DeviceLocationManager::Authorization::AuthorizedWhenInUse
+                                                : DeviceLocationManager::Authorization::Denied));
+        EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::NotDetermined);
+        EXPECT_TRUE(center().pendingRequests().isEmpty());
+    }
+
+    // The notification question, on top once the recomputation cover has gone.
+    ASSERT_TRUE(waitUntil([&] {
         const Home *home = find<Home>();
         return home && home->promptKind() == Home::PromptKind::NotificationPrompt
-               && !store().boolValue("is_time_calculation_progress");
-    }, 10000));
-    EXPECT_TRUE(early.isEmpty()) << QStringList(early.values()).join(", ").toStdString();
-    EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::NotDetermined) << "decided before the answer";
-    // Clicks right after a screen left are dropped as part of the click that closed it.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
-    grab(QStringLiteral("question_%1").arg(QLatin1String(c.name)));
-
-    QQuickItem *button = topmostDrawnWith(*m_window, "label", QString::fromLatin1(c.allow ? "ALLOW" : "DONT_ALLOW"));
+               && home->alertKind() == Home::AlertKind::None && !store().boolValue("is_time_calculation_progress");
+    }, 20000));
+    EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::NotDetermined);
+    QQuickItem *button = drawn("label", QString::fromLatin1(allowNotifications ? "ALLOW" : "DONT_ALLOW"));
     ASSERT_NE(button, nullptr);
-    // Topmost: the question alone takes a click on its button.
-    QQuickItem *scope = PresentationStack::instance()->inputScope(m_window.get(), QPointF(centreOf(button)));
+    scope = PresentationStack::instance()->inputScope(m_window.get(), QPointF(centreOf(button)));
     ASSERT_NE(scope, nullptr);
-    EXPECT_TRUE(scope->isAncestorOf(button));
-    clickOn(button);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return center().authorizationStatus() != AuthorizationStatus::NotDetermined;
-    }, 2000));
-    EXPECT_EQ(center().authorizationStatus(), c.allow ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
-    EXPECT_EQ(store().boolValue("notification_permission_denied"), !c.allow);
-    EXPECT_EQ(center().waitingForDecision(), 0);
+    EXPECT_TRUE(scope->isAncestorOf(button)) << "on top";
+    grab(QStringLiteral("first_run_%1").arg(QString::fromStdString(firstRunName(testing::TestParamInfo<FirstRunCase>(GetParam(), 0)))));
+    userClick(button);
+    ASSERT_TRUE(waitUntil([&] { return center().authorizationStatus() != AuthorizationStatus::NotDetermined; }, 2000));
+    {
+        SCOPED_TRACE("notifications answered");
+        EXPECT_EQ(center().authorizationStatus(),
+                  allowNotifications ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
+        EXPECT_EQ(store().boolValue("notification_permission_denied"), !allowNotifications);
+        EXPECT_EQ(center().waitingForDecision(), 0);
+        EXPECT_EQ(positionStored(), int(allowed ? DeviceLocationManager::Authorization::AuthorizedWhenInUse
+                                                : DeviceLocationManager::Authorization::Denied));
+    }
 
-    // Not asked again: two permission checks later, nor drawn.
+    // Nothing more: two permission checks later, no question and no screen; the only
+    // alert says that notifications are off, once they were refused.
     Home *home = find<Home>();
     ASSERT_NE(home, nullptr);
     for (int i = 0; i < 2 * Home::kPermissionTickSeconds; ++i) {
         home->secondTick();
         processEvents();
+        watch();
     }
     EXPECT_EQ(home->promptKind(), Home::PromptKind::NoPrompt);
-    EXPECT_EQ(topmostDrawnWith(*m_window, "label", QStringLiteral("ALLOW")), nullptr);
-    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
-}
-
-enum class MousePath { PositionRefusedNotNow, PositionRefusedSettings };
-struct FirstRunPathCase
-{
-    const char *name;
-    int language;
-    MousePath path;
-};
-class FirstRunPathWithTheMouse : public AppWindowTest, public testing::WithParamInterface<FirstRunPathCase>
-{
-protected:
-    void TearDown() override
-    {
-        m_window.reset();
-        LanguageManager::instance()->apply(2);
-        AppWindowTest::TearDown();
-    }
-    QQuickItem *contentRoot() const
-    {
-        return m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem() : m_window->contentItem();
-    }
-    void clickOn(QQuickItem *item)
-    {
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(item));
-        processEvents();
-    }
-    // The topmost drawn button labelled `key`, once clicks are taken again.
-    QQuickItem *buttonLabelled(const char *key)
-    {
-        QQuickItem *button = nullptr;
-        // Not found in time: the caller's check on the button says so.
-        (void)QTest::qWaitFor([&] {
-            button = topmostDrawnWith(*m_window, "label", QString::fromLatin1(key));
-            return button != nullptr;
-        }, 5000);
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
-        return button;
-    }
-};
-INSTANTIATE_TEST_SUITE_P(
-    Paths, FirstRunPathWithTheMouse,
-    testing::Values(FirstRunPathCase{"EnglishPositionRefusedNotNow", 2, MousePath::PositionRefusedNotNow},
-                    FirstRunPathCase{"EnglishPositionRefusedSettings", 2, MousePath::PositionRefusedSettings},
-                    FirstRunPathCase{"ArabicPositionRefusedNotNow", 1, MousePath::PositionRefusedNotNow},
-                    FirstRunPathCase{"ArabicPositionRefusedSettings", 1, MousePath::PositionRefusedSettings}),
-    [](const testing::TestParamInfo<FirstRunPathCase> &info) { return std::string(info.param.name); });
-
-// First runs that leave the usual path: the position refused and its alert answered with
-// "Not now" or "Settings". Each ends with the notification question on top once the place is chosen, nothing decided
-// before it is answered with the mouse.
-TEST_P(FirstRunPathWithTheMouse, TheQuestionStillComesOnTop)
-{
-    const FirstRunPathCase &c = GetParam();
-    using Home = RemainingPrayerTimeViewModel;
-    center().setWaitsForTheUser(true);
-    sharedLocationDataManager().locationManager()->setUserAuthorization(DeviceLocationManager::Authorization::Denied);
-    ReverseGeocoder::setFactory([] { return std::make_unique<FakeReverseGeocoder>(); });
-    ASSERT_NE(showAppWindow(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find<LanguageSettingsViewModel>() != nullptr; }, 5000));
-    find<LanguageSettingsViewModel>()->choose(c.language);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find<ImportantNoticeViewModel>() != nullptr; }, 5000));
-    QTest::qWait(400);
-    QQuickItem *agree = itemOfType(contentRoot(), "OnOffSwitch");
-    ASSERT_NE(agree, nullptr);
-    clickOn(agree);
-    QQuickItem *proceed = itemWith(contentRoot(), "text", QStringLiteral("PROCEED"));
-    ASSERT_NE(proceed, nullptr);
-    clickOn(proceed);
-
-    QQuickItem *button = buttonLabelled(c.path == MousePath::PositionRefusedNotNow ? "LOCATION_BTN_SEC"
-                                                                                    : "LOCATION_BTN_FIRST");
-    ASSERT_NE(button, nullptr) << "the position refused is told";
-    clickOn(button);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr; }, 8000));
-    QTest::qWait(400);
-    find<LocationManuallyAndAutomaticallyViewModel>()->setYourLocationManually(QStringLiteral("Paris"));
-    QQuickItem *paris = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        paris = topmostDrawnWith(*m_window, "text", QStringLiteral("Paris, France"));
-        return paris != nullptr;
-    }, 3000));
-    clickOn(paris);
-    ASSERT_EQ(store().string("city_country"), QStringLiteral("Paris"));
-
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const Home *home = find<Home>();
-        return home && home->promptKind() == Home::PromptKind::NotificationPrompt && home->alertKind() == Home::AlertKind::None
-               && !store().boolValue("is_time_calculation_progress");
-    }, 20000));
-    EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::NotDetermined);
-    QQuickItem *allow = buttonLabelled("ALLOW");
-    ASSERT_NE(allow, nullptr);
-    QQuickItem *scope = PresentationStack::instance()->inputScope(m_window.get(), QPointF(centreOf(allow)));
-    ASSERT_NE(scope, nullptr);
-    EXPECT_TRUE(scope->isAncestorOf(allow)) << "on top";
-    clickOn(allow);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return center().authorizationStatus() == AuthorizationStatus::Authorized;
-    }, 2000));
-    EXPECT_EQ(center().waitingForDecision(), 0);
-    EXPECT_FALSE(store().boolValue("notification_permission_denied"));
+    EXPECT_EQ(home->alertKind(), allowNotifications ? Home::AlertKind::None : Home::AlertKind::NotificationsRefused);
+    EXPECT_EQ(locationScreen(), nullptr);
+    EXPECT_EQ(store().string("city_country"), QStringLiteral("Paris"));
+    EXPECT_TRUE(m_seen.isEmpty()) << QStringList(m_seen.values()).join(", ").toStdString();
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 

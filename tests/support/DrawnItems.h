@@ -22,3 +22,15 @@ inline QList<QQuickItem *> drawnItems(const QQuickWindow &window)
     walk(content->parentItem() ? content->parentItem() : content);
     return items;
 }
+
+// The drawn item whose QML type name begins with `type` that is stacked on top of the
+// others, or none.
+inline QQuickItem *topmostDrawnOfType(const QQuickWindow &window, const char *type)
+{
+    QQuickItem *found = nullptr;
+    for (QQuickItem *item : drawnItems(window)) {
+        if (QByteArray(item->metaObject()->className()).startsWith(type))
+            found = item;
+    }
+    return found;
+}

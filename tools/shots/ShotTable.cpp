@@ -108,6 +108,25 @@ void locationScreenWithoutFix(SettingsStore &standard)
     QTimer::singleShot(200, &standard, [] { source->fail(QStringLiteral("No position source is available.")); });
 }
 
+// The home tab on a first run whose position lookup ended without a position, in a look
+// light or dark: no place yet, and the place line says so.
+void homeWithoutPosition(SettingsStore &standard, int look, bool dark)
+{
+    locationScreenWithoutFix(standard);
+    for (const char *key : {"city_country", "code_country", "latitude", "longitude"})
+        standard.remove(QString::fromLatin1(key));
+    standard.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Automatically"));
+    standard.setBool(QStringLiteral("location_permission_denied"), false);
+    standard.setInt(QStringLiteral("look_customization"), look);
+    standard.setInt(QStringLiteral("dark_light"), dark ? 1 : 0);
+    standard.setBool(QStringLiteral("is_turn_on_now_dark_mode"), dark);
+    // The clock face of the first-open defaults.
+    standard.setString(QStringLiteral("choose_clock"), QStringLiteral("1_1"));
+    standard.setInt(QStringLiteral("tab_num_bottom_clock"), 1);
+    standard.setString(QStringLiteral("select_clock_image_background"), QStringLiteral("clock_bg_7"));
+    standard.setString(QStringLiteral("select_second_indicator_style"), QStringLiteral("orangeWithCirlce"));
+}
+
 // Earlier places, filed the way a change of place files them.
 void recentPlaces(SettingsStore &standard)
 {
@@ -644,6 +663,27 @@ const std::vector<Shot> &shotTable()
              recentPlaces(standard);
          },
          500},
+        // Nobody has answered for location access yet: the screen asks first, light and
+        // dark.
+        {"location_question", "Tuvalek", "LocationManuallyAndAutomaticallyView",
+         [](SettingsStore &standard, SettingsStore &) {
+             locationScreen(standard, DeviceLocationManager::Authorization::NotDetermined);
+             standard.remove(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey));
+         },
+         500},
+        {"location_question_dark", "Tuvalek", "LocationManuallyAndAutomaticallyView",
+         [](SettingsStore &standard, SettingsStore &) {
+             locationScreen(standard, DeviceLocationManager::Authorization::NotDetermined);
+             standard.remove(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey));
+             standard.setInt(QStringLiteral("dark_light"), 1);
+             standard.setInt(QStringLiteral("look_customization"), 3);
+         },
+         500},
+        // The position was not found on a first run: the home tab's place line says so.
+        {"home_position_not_found", "Tuvalek", "MainView",
+         [](SettingsStore &standard, SettingsStore &) { homeWithoutPosition(standard, 1, false); }, 800},
+        {"home_position_not_found_dark", "Tuvalek", "MainView",
+         [](SettingsStore &standard, SettingsStore &) { homeWithoutPosition(standard, 2, true); }, 800},
         // A long name wraps in the field, which keeps to its underline.
         {"location_long_name", "Tuvalek", "LocationManuallyAndAutomaticallyView",
          [](SettingsStore &standard, SettingsStore &) {

@@ -28,6 +28,8 @@ PermissionPrompts::PermissionPrompts(QObject *parent)
     , m_locationDeniedKey(new AppStorage(LocationPermissionDenied, this))
 {
     connect(m_locationDeniedKey, &AppStorage::valueChanged, this, &PermissionPrompts::locationDeniedStorageChanged);
+    connect(&NotificationCenter::current(), &NotificationCenter::authorizationChanged, this,
+            &PermissionPrompts::notificationDecisionChanged);
 }
 
 bool PermissionPrompts::placePending()
@@ -53,8 +55,8 @@ void PermissionPrompts::askWaitingQuestion()
         return;
     }
     // Not under a screen, which would take the answer, nor while the location screen may
-    // still open for the first place, nor under the other question: it keeps waiting, and
-    // every change that could clear the way asks again.
+    // still open for the first place: it keeps waiting, and every change that could clear
+    // the way asks again.
     if (m_covered || placePending() || m_question != Question::None)
         return;
     m_notificationQuestionWaits = false;
@@ -82,8 +84,6 @@ void PermissionPrompts::checkLocationAuthorization(bool fromTick)
     using Authorization = DeviceLocationManager::Authorization;
     switch (sharedLocationManager().authorizationStatus()) {
     case Authorization::NotDetermined:
-        if (!m_covered)
-            ask(Question::Location);
         break;
     case Authorization::Restricted:
     case Authorization::Denied:
@@ -108,6 +108,19 @@ void PermissionPrompts::checkLocationAuthorization(bool fromTick)
     }
 }
 
+void PermissionPrompts::followPlace()
+{
+    if (LocationAutomaticallyManually.read() != QLatin1String("Automatically"))
+        withdrawLocationRefusal();
+}
+
+void PermissionPrompts::withdrawLocationRefusal()
+{
+    m_locationDenied = false;
+    if (m_refusal == Refusal::Location)
+        setRefusal(Refusal::None);
+}
+
 void PermissionPrompts::requestNotificationAuthorization()
 {
     if (NotificationCenter::current().authorizationStatus() == AuthorizationStatus::NotDetermined) {
@@ -124,20 +137,24 @@ void PermissionPrompts::requestNotificationAuthorization()
 
 void PermissionPrompts::answer(bool allow)
 {
-    const Question question = m_question;
-    if (question == Question::None)
+    if (m_question == Question::None)
         return;
     m_question = Question::None;
     emit questionChanged();
-    if (question == Question::Location) {
-        sharedLocationManager().setUserAuthorization(allow ? DeviceLocationManager::Authorization::AuthorizedWhenInUse
-                                                           : DeviceLocationManager::Authorization::Denied);
-        checkLocationAuthorization(true);
-        // The notification question that waited behind this one.
-        askWaitingQuestion();
-    } else {
+    // Decided meanwhile elsewhere: that decision stands.
+    if (NotificationCenter::current().authorizationStatus() == AuthorizationStatus::NotDetermined)
         NotificationCenter::current().setUserDecision(allow);
-        NotificationHandler::requestAuthorization();
+    NotificationHandler::requestAuthorization();
+}
+
+void PermissionPrompts::notificationDecisionChanged()
+{
+    if (NotificationCenter::current().authorizationStatus() == AuthorizationStatus::NotDetermined)
+        return;
+    m_notificationQuestionWaits = false;
+    if (m_question == Question::Notifications) {
+        m_question = Question::None;
+        emit questionChanged();
     }
 }
 
@@ -201,8 +218,8 @@ void PermissionPrompts::locationDeniedStorageChanged()
 {
     if (m_locationDeniedKey->toBool())
         return;
-    // The location refusal is over; a notification refusal not yet told takes its place.
-    if (m_refusal == Refusal::Location && NotificationPermissionDenied.read() && !NotificationRefusalShown.read())
-        setRefusal(Refusal::None);
+    // The location refusal is over (access granted, or a place chosen by hand); a
+    // notification refusal not yet told takes its place.
+    withdrawLocationRefusal();
     tellNotificationRefusal();
 }

@@ -4,25 +4,27 @@
 
 class AppStorage;
 
-// The home tab's permission questions and the alerts that say a permission is refused.
+// The home tab's notification question and the alerts that say a permission is refused.
 //
-// Our own questions stand where a phone would show the system's: may the device's
-// position be used, may notifications be shown. A question is asked only while nothing
-// lies over the tab (the first-launch notice, the location screen, the recomputation
-// cover); the notification question also waits for a place, since the location screen
-// may still open to ask for it, and for the location question's answer. Whatever the
-// path of a first run, it waits until it can be asked: nothing but its answer decides
-// notifications. Once asked, a question stays until it is answered.
+// Our own question stands where a phone would show the system's: may notifications be
+// shown. (The position is asked for on the location screen, before its first lookup;
+// the tab only records the answer.) The question is asked only while nothing lies over
+// the tab (the first-launch notice, the location screen, the recomputation cover) and
+// once a place is stored, since the location screen may still open to ask for it.
+// Whatever the path of a first run, it waits until it can be asked. Once asked, it stays
+// until it is answered or the user decides elsewhere (the application's page of its
+// permissions), which ends it: it records an answer only while nothing is decided.
 //
-// A refused location is told whenever a check finds it; refused notifications once for
-// each refusal. The alerts' first button opens the application's page of the system
-// settings; the second closes the alert and, after a location refusal, asks for the
-// place to be chosen by hand.
+// A refused location is told whenever a check finds it, for a place that follows the
+// device: once the place is chosen by hand, the alert goes. Refused notifications are
+// told once for each refusal. The alerts' first button opens the application's page of
+// the system settings; the second closes the alert and, after a location refusal, asks
+// for the place to be chosen by hand.
 class PermissionPrompts : public QObject
 {
     Q_OBJECT
 public:
-    enum class Question { None, Location, Notifications };
+    enum class Question { None, Notifications };
     enum class Refusal { None, Location, Notifications };
 
     explicit PermissionPrompts(QObject *parent = nullptr);
@@ -37,9 +39,12 @@ public:
     void askWaitingQuestion();
 
     // The location authorization as it stands: a refusal recorded and told, a grant
-    // recorded (and, from the periodic check, the home screens asked to refresh), the
-    // question while the user has not decided.
+    // recorded (and, from the periodic check, the home screens asked to refresh). While
+    // the user has not decided nothing happens: the location screen asks.
     void checkLocationAuthorization(bool fromTick);
+    // The stored place may have changed: a place chosen by hand takes back the location
+    // refusal's alert, which is about a place that follows the device.
+    void followPlace();
     // The user's standing decision asked of the notification centre, or our question
     // while there is none.
     void requestNotificationAuthorization();
@@ -71,6 +76,10 @@ private:
     void ask(Question question);
     void setRefusal(Refusal refusal);
     void locationDeniedStorageChanged();
+    // The user decided on notifications somewhere: a question still open has no more
+    // to ask.
+    void notificationDecisionChanged();
+    void withdrawLocationRefusal();
 
     Question m_question = Question::None;
     Refusal m_refusal = Refusal::None;

@@ -5,7 +5,7 @@ import Tuvalek
 // analog clock with its prayer arcs, and under it the prayer to come (or just begun)
 // with its time and a live countdown (or the time elapsed since it). Over it, as their
 // flags say: the look editor, the side menu, the first-launch notice, the alerts and our
-// own permission questions, the manual choice of place and the recomputation cover.
+// own notification question, the manual choice of place and the recomputation cover.
 Item {
     id: root
 
@@ -225,11 +225,10 @@ Item {
                 && vm.alertKind === RemainingPrayerTimeViewModel.None
         sourceComponent: Component {
             HomeAlert {
-                readonly property bool location: vm.promptKind === RemainingPrayerTimeViewModel.LocationPrompt
-                title: location ? "LOCATION_PROMPT_TITLE" : "NOTIFICATION_PROMPT_TITLE"
-                message: location ? "LOCATION_PROMPT_MSG" : "NOTIFICATION_PROMPT_MSG"
+                title: "NOTIFICATION_PROMPT_TITLE"
+                message: "NOTIFICATION_PROMPT_MSG"
                 button0: "DONT_ALLOW"
-                button1: location ? "ALLOW_WHILE_USING_APP" : "ALLOW"
+                button1: "ALLOW"
                 onPrimary: vm.answerPrompt(false)
                 onSecondary: vm.answerPrompt(true)
                 onDismissRequested: vm.answerPrompt(false)

@@ -8,9 +8,11 @@
 #include "engine/EffectiveOffset.h"
 #include "location/HomeFunctions.h"
 #include "location/LocationNameCity.h"
+#include "location/SharedLocationObjects.h"
 #include "platform/AppStorage.h"
 #include "platform/Clock.h"
 #include "platform/DesktopAppearance.h"
+#include "platform/DeviceLocationManager.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "platform/WidgetCenter.h"
@@ -204,6 +206,7 @@ void RemainingPrayerTimeViewModel::refreshHome()
     timesStored();
     loadTheme();
     updatePlace();
+    followPlace();
     askAgainForUnreadablePlace();
     askWaitingQuestion();
 }
@@ -306,6 +309,22 @@ void RemainingPrayerTimeViewModel::openManualLocation()
     updateCover();
 }
 
+void RemainingPrayerTimeViewModel::followPlace()
+{
+    m_prompts.followPlace();
+    if (m_manualLocationWaits && LocationAutomaticallyManually.read() != kAutomatically
+        && !PermissionPrompts::placePending())
+        m_manualLocationWaits = false;
+}
+
+bool RemainingPrayerTimeViewModel::firstPlaceWantsTheLocationScreen()
+{
+    if (!DoneImportantNotice.read() || !PermissionToGoManuallyLocation.read())
+        return false;
+    return !NetworkDevice.read()
+           || sharedLocationManager().authorizationStatus() == DeviceLocationManager::Authorization::NotDetermined;
+}
+
 void RemainingPrayerTimeViewModel::askWaitingQuestion()
 {
     // A hidden tab asks when it is shown again.
@@ -342,8 +361,7 @@ void RemainingPrayerTimeViewModel::cityTick()
     }
     // The first place, after the notice, when the device cannot find it: the next tick
     // looks again while a question is still to be answered.
-    if (DoneImportantNotice.read() && PermissionToGoManuallyLocation.read() && !NetworkDevice.read()
-        && m_prompts.question() == PermissionPrompts::Question::None)
+    if (firstPlaceWantsTheLocationScreen() && m_prompts.question() == PermissionPrompts::Question::None)
         openManualLocation();
 }
 
@@ -352,7 +370,6 @@ void RemainingPrayerTimeViewModel::cityTick()
 RemainingPrayerTimeViewModel::PromptKind RemainingPrayerTimeViewModel::promptKind() const
 {
     switch (m_prompts.question()) {
-    case PermissionPrompts::Question::Location: return PromptKind::LocationPrompt;
     case PermissionPrompts::Question::Notifications: return PromptKind::NotificationPrompt;
     case PermissionPrompts::Question::None: break;
     }
@@ -441,6 +458,11 @@ void RemainingPrayerTimeViewModel::closeManualLocation()
     m_manualLocationShown = false;
     emit manualLocationShownChanged();
     updateCover();
+    followPlace();
+    // Back without a place chosen by hand: a refused position is told now, not at the
+    // next check.
+    if (LocationAutomaticallyManually.read() == kAutomatically && PermissionAutoLocation.read() == 0)
+        m_prompts.checkLocationAuthorization(false);
     askWaitingQuestion();
 }
 

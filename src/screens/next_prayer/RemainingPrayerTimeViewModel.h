@@ -77,8 +77,9 @@ public:
     // Each alert says what it is about, and its buttons act on that alone.
     enum class AlertKind { None, LocationRefused, NotificationsRefused, Athan };
     Q_ENUM(AlertKind)
-    // Our own permission question, where a phone would show the system's.
-    enum class PromptKind { NoPrompt, LocationPrompt, NotificationPrompt };
+    // Our own notification question, where a phone would show the system's (the location
+    // screen asks for the position).
+    enum class PromptKind { NoPrompt, NotificationPrompt };
     Q_ENUM(PromptKind)
 
     static constexpr int kCityTickSeconds = 3;
@@ -188,6 +189,13 @@ private:
     void askAgainForUnreadablePlace();
     // The location screen over the tab; after a question is answered when one is asked.
     void openManualLocation();
+    // The place may have been chosen by hand: the location refusal goes, and so does a
+    // location screen waiting to open for it.
+    void followPlace();
+    // The first place is still to be chosen and the device will not give it: it cannot
+    // reach the network, or nobody has answered yet whether its position may be used
+    // (the location screen asks).
+    static bool firstPlaceWantsTheLocationScreen();
     // The notice, the location screen or the recomputation cover lies over the tab: no
     // question is asked beneath it.
     void updateCover();

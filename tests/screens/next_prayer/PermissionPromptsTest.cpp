@@ -1,5 +1,6 @@
 #include "TuvalekTest.h"
 
+#include "location/SharedLocationObjects.h"
 #include "platform/DeviceLocationManager.h"
 #include "platform/FakeNotificationCenter.h"
 #include "screens/next_prayer/PermissionPrompts.h"
@@ -108,6 +109,100 @@ TEST_F(PermissionPromptsTest, TheNotificationQuestionWaitsAndComesOnce)
     EXPECT_EQ(prompts.question(), Q::None);
     EXPECT_EQ(changes, 2);
     EXPECT_FALSE(store().boolValue("notification_permission_denied"));
+}
+
+// The home tab never asks for the position, covered or not, at its appearance or its
+// check: the location screen asks, before its first lookup. The tab grants nothing
+// either. Before, it asked over the home tab whenever a quick click reached it first.
+TEST_F(PermissionPromptsTest, TheTabNeverAsksForThePosition)
+{
+    const QString key = QString::fromLatin1(DeviceLocationManager::kAuthorizationKey);
+    store().remove(key);
+    store().setString("location_automatically_manually", "Automatically");
+    center.setUserDecision(true);
+    PermissionPrompts prompts;
+    for (const bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "covered" : "clear");
+        prompts.setCovered(covered);
+        prompts.checkLocationAuthorization(false);
+        prompts.checkLocationAuthorization(true);
+        prompts.permissionTick();
+        processEvents();
+        EXPECT_EQ(prompts.question(), PermissionPrompts::Question::None);
+        EXPECT_EQ(prompts.refusal(), PermissionPrompts::Refusal::None);
+        EXPECT_EQ(sharedLocationManager().authorizationStatus(), DeviceLocationManager::Authorization::NotDetermined);
+        EXPECT_FALSE(store().contains(key));
+    }
+}
+
+// A decision made elsewhere (the application's page of its permissions) ends the open
+// question, and a click on its answer that comes after records nothing: the decision
+// stands. Before, the question came back and its answer replaced the user's choice.
+TEST_F(PermissionPromptsTest, ADecisionMadeElsewhereEndsTheQuestion)
+{
+    const struct
+    {
+        const char *name;
+        bool decidedElsewhere;
+        bool answerAfter;
+    } rows[] = {
+        {"allowed elsewhere, then Don't allow", true, false},
+        {"allowed elsewhere, then Allow", true, true},
+        {"refused elsewhere, then Allow", false, true},
+        {"refused elsewhere, then Don't allow", false, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeNotificationCenter desktop;
+        desktop.setWaitsForTheUser(true);
+        NotificationCenter::setCurrent(&desktop);
+        storeParis();
+        {
+            PermissionPrompts prompts;
+            prompts.requestNotificationAuthorization();
+            ASSERT_EQ(prompts.question(), PermissionPrompts::Question::Notifications);
+
+            desktop.setUserDecision(row.decidedElsewhere);
+            processEvents();
+            EXPECT_EQ(prompts.question(), PermissionPrompts::Question::None);
+            prompts.answer(row.answerAfter);
+            prompts.askWaitingQuestion();
+            prompts.requestNotificationAuthorization();
+            processEvents();
+            EXPECT_EQ(prompts.question(), PermissionPrompts::Question::None);
+            EXPECT_EQ(desktop.authorizationStatus(),
+                      row.decidedElsewhere ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
+            EXPECT_EQ(store().boolValue("notification_permission_denied"), !row.decidedElsewhere);
+        }
+        NotificationCenter::setCurrent(&center);
+    }
+}
+
+// A place chosen by hand does not follow the device: the alert that says its position is
+// refused goes, whether the city search cleared the refusal flag or the reset question
+// kept it. Before, it stayed over the new place and hid the notification question.
+TEST_F(PermissionPromptsTest, APlaceChosenByHandTakesBackTheLocationRefusal)
+{
+    for (const bool flagCleared : {true, false}) {
+        SCOPED_TRACE(flagCleared ? "refusal flag cleared" : "refusal flag kept");
+        store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                       int(DeviceLocationManager::Authorization::Denied));
+        store().setString("location_automatically_manually", "Automatically");
+        PermissionPrompts prompts;
+        prompts.checkLocationAuthorization(true);
+        ASSERT_EQ(prompts.refusal(), PermissionPrompts::Refusal::Location);
+
+        storeParis();
+        store().setString("location_automatically_manually", "Manually");
+        if (flagCleared)
+            store().setBool("location_permission_denied", false);
+        processEvents();
+        prompts.followPlace();
+        EXPECT_EQ(prompts.refusal(), PermissionPrompts::Refusal::None);
+        prompts.permissionTick();
+        processEvents();
+        EXPECT_EQ(prompts.refusal(), PermissionPrompts::Refusal::None);
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "screens/next_prayer/TimesCalculationProgressViewModel.h"
 #include "screens/next_prayer/TimerViewModel.h"
+#include "settings/AppPermissionsViewModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -943,19 +944,33 @@ class RemainingPrayerTimePlaceTest : public TuvalekTest
 {
 };
 
+// The first place, after the notice, when the device will not give it: offline, or with
+// nobody having answered whether its position may be used (the location screen asks).
 TEST_F(RemainingPrayerTimePlaceTest, NoCityNoNetworkAfterTheNoticeOpensTheManualPlace)
 {
-    for (bool network : {false, true}) {
+    const struct
+    {
+        bool network;
+        bool positionAnswered;
+        bool opens;
+    } rows[] = {{false, true, true}, {true, true, false}, {true, false, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << "network " << row.network << ", answered " << row.positionAnswered);
+        const QString key = QString::fromLatin1(DeviceLocationManager::kAuthorizationKey);
+        if (row.positionAnswered)
+            store().setInt(key, int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+        else
+            store().remove(key);
         store().setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
         store().remove(QStringLiteral("city_country"));
         store().setBool(QStringLiteral("done_important_notice"), true);
         store().setBool(QStringLiteral("permission_to_go_manually_location"), true);
-        store().setBool(QStringLiteral("network_device"), network);
+        store().setBool(QStringLiteral("network_device"), row.network);
         RemainingPrayerTimeViewModel model;
         model.setShown(true);
         for (int i = 0; i < RemainingPrayerTimeViewModel::kCityTickSeconds; ++i)
             model.secondTick();
-        EXPECT_EQ(model.manualLocationShown(), !network) << network;
+        EXPECT_EQ(model.manualLocationShown(), row.opens);
         model.closeManualLocation();
         // Once a city is known the flags are cleared.
         store().setString(QStringLiteral("city_country"), QStringLiteral("Paris"));
@@ -1074,6 +1089,15 @@ protected:
         store().setBool("permission_to_go_manually_location", false);
         store().setBool("is_time_calculation_progress", true);
     }
+    // The first place chosen by hand and the recomputation cover gone: the notification
+    // question is due.
+    void firstPlaceSettled()
+    {
+        acceptNotice();
+        chooseParis();
+        store().setBool("is_time_calculation_progress", false);
+        store().setBool("done_important_notice", false);
+    }
     static void runSeconds(RemainingPrayerTimeViewModel &model, int seconds)
     {
         for (int i = 0; i < seconds; ++i) {
@@ -1085,10 +1109,33 @@ protected:
     FakeNotificationCenter center;
 };
 
+// The running application's notification centre (its decision and requests kept in
+// memory) and home refresh service, installed while it lives; `previous` centre after.
+struct InstalledDesktop
+{
+    explicit InstalledDesktop(NotificationCenter &previous)
+        : previous(previous)
+    {
+        NotificationCenter::setCurrent(&centre);
+        HomeRefreshService::setInstance(&service);
+    }
+    ~InstalledDesktop()
+    {
+        HomeRefreshService::setInstance(nullptr);
+        NotificationCenter::setCurrent(&previous);
+    }
+    NotificationCenter &previous;
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    LinuxNotificationCenter centre{std::make_unique<NotificationStore>(QString()), notifier, player};
+    HomeRefreshService service{nullptr};
+};
+
 enum class FirstRunState {
     NoticeShown,
     NoPlaceOffline,
     NoPlaceOnline,
+    NoPlaceOnlinePositionUnanswered,
     CityNamedWithoutPlace,
     PlaceChosenUnderCover,
     PlaceChosen,
@@ -1111,6 +1158,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FirstRunRow{"NoticeShown", FirstRunState::NoticeShown, false, false},
                     FirstRunRow{"NoPlaceOffline", FirstRunState::NoPlaceOffline, false, true},
                     FirstRunRow{"NoPlaceOnline", FirstRunState::NoPlaceOnline, false, false},
+                    FirstRunRow{"NoPlaceOnlinePositionUnanswered", FirstRunState::NoPlaceOnlinePositionUnanswered,
+                                false, true},
                     FirstRunRow{"CityNamedWithoutPlace", FirstRunState::CityNamedWithoutPlace, false, false},
                     FirstRunRow{"PlaceChosenUnderCover", FirstRunState::PlaceChosenUnderCover, false, false},
                     FirstRunRow{"PlaceChosen", FirstRunState::PlaceChosen, true, false},
@@ -1119,8 +1168,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The notification question comes only when nothing is about to open over the home tab:
 // not under the notice, not while the first place is still to be chosen (the location
-// screen opens for it when the device cannot find it), not under the location screen or
-// the recomputation cover.
+// screen opens for it when the device cannot find it, or to ask whether its position may
+// be used: after a quit at that question, it comes again), not under the location screen
+// or the recomputation cover.
 TEST_P(FirstRunQuestionByState, TheNotificationQuestionWaitsForThePlaceAndAClearTab)
 {
     const FirstRunRow &row = GetParam();
@@ -1133,6 +1183,10 @@ TEST_P(FirstRunQuestionByState, TheNotificationQuestionWaitsForThePlaceAndAClear
         break;
     case S::NoPlaceOnline:
         store().setBool("network_device", true);
+        break;
+    case S::NoPlaceOnlinePositionUnanswered:
+        store().setBool("network_device", true);
+        store().remove(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey));
         break;
     case S::CityNamedWithoutPlace:
         store().setBool("network_device", true);
@@ -1223,7 +1277,9 @@ enum class RefusalButton { None, NotNow, Settings };
 struct FirstRunPath
 {
     const char *name;
+    // The answer to the location screen's question for the position.
     FirstPosition position;
+    // The button that answers the refusal's alert, which comes once the screen is closed.
     RefusalButton button;
     bool screenClosedFirst;  // the location screen closed with its cross before a city is picked
 };
@@ -1238,9 +1294,8 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(
             FirstRunPath{"PositionAllowed", FirstPosition::Allowed, RefusalButton::None, false},
             FirstRunPath{"PositionAllowedScreenClosed", FirstPosition::Allowed, RefusalButton::None, true},
-            FirstRunPath{"PositionRefusedNotNow", FirstPosition::Refused, RefusalButton::NotNow, false},
+            FirstRunPath{"PositionRefused", FirstPosition::Refused, RefusalButton::None, false},
             FirstRunPath{"PositionRefusedNotNowScreenClosed", FirstPosition::Refused, RefusalButton::NotNow, true},
-            FirstRunPath{"PositionRefusedSettings", FirstPosition::Refused, RefusalButton::Settings, false},
             FirstRunPath{"PositionRefusedSettingsScreenClosed", FirstPosition::Refused, RefusalButton::Settings, true},
             FirstRunPath{"PositionUnanswered", FirstPosition::Unanswered, RefusalButton::None, false},
             FirstRunPath{"PositionUnansweredScreenClosed", FirstPosition::Unanswered, RefusalButton::None, true}),
@@ -1253,7 +1308,8 @@ INSTANTIATE_TEST_SUITE_P(
 // chosen and nothing lies over the tab, and nothing else decides notifications: the
 // seven-day save that runs for the new place waits for the answer and arms the week once
 // it is given. Before, the save's own request recorded "allowed" first, and the question
-// never came.
+// never came. The home tab never asks for the position: the location screen does (its
+// answer is recorded here as the screen records it).
 TEST_P(FirstRunPaths, TheQuestionComesAndOnlyItsAnswerDecides)
 {
     const auto &[path, allow] = GetParam();
@@ -1262,25 +1318,18 @@ TEST_P(FirstRunPaths, TheQuestionComesAndOnlyItsAnswerDecides)
         ++settingsOpened;
         return true;
     });
-    FakeDesktopNotifier notifier;
-    FakeAudioPlayer player;
-    LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(QString()), notifier, player);
-    NotificationCenter::setCurrent(&desktop);
-    HomeRefreshService service(nullptr);
-    HomeRefreshService::setInstance(&service);
+    InstalledDesktop installed(center);
+    LinuxNotificationCenter &desktop = installed.centre;
     const QString key = QString::fromLatin1(DeviceLocationManager::kAuthorizationKey);
     store().remove(key);
-    if (path.position == FirstPosition::Allowed)
-        store().setInt(key, int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
 
     auto notice = std::make_unique<RemainingPrayerTimeViewModel>();
     notice->setShown(true);
     processEvents();
     acceptNotice();
     processEvents();
-    // The main view makes a new tab once the notice is accepted; the position question of
-    // its appearance is answered "Don't allow". Left on the notice's tab, the position is
-    // never asked: the location screen comes first, and the place chosen there is manual.
+    // The main view makes a new tab once the notice is accepted; left on the notice's tab,
+    // the question is never answered.
     std::unique_ptr<RemainingPrayerTimeViewModel> tab;
     if (path.position == FirstPosition::Unanswered) {
         tab = std::move(notice);
@@ -1291,24 +1340,29 @@ TEST_P(FirstRunPaths, TheQuestionComesAndOnlyItsAnswerDecides)
         processEvents();
     }
     RemainingPrayerTimeViewModel &home = *tab;
-    if (path.position == FirstPosition::Refused) {
-        ASSERT_EQ(home.promptKind(), Prompt::LocationPrompt);
-        home.answerPrompt(false);
-        processEvents();
-        ASSERT_EQ(home.alertKind(), Alert::LocationRefused);
-        if (path.button == RefusalButton::NotNow)
-            home.alertSecondaryAction();
-        else
-            home.alertPrimaryAction();
-        processEvents();
-    }
     EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
+    EXPECT_EQ(home.alertKind(), Alert::None);
     runSeconds(home, RemainingPrayerTimeViewModel::kCityTickSeconds);
     ASSERT_TRUE(home.manualLocationShown());
+    EXPECT_FALSE(store().contains(key)) << "nothing decided before the location screen's question";
+    if (path.position != FirstPosition::Unanswered) {
+        store().setInt(key, int(path.position == FirstPosition::Allowed
+                                    ? DeviceLocationManager::Authorization::AuthorizedWhenInUse
+                                    : DeviceLocationManager::Authorization::Denied));
+        processEvents();
+    }
     if (path.screenClosedFirst) {
         home.closeManualLocation();
         processEvents();
         EXPECT_EQ(home.promptKind(), Prompt::NoPrompt) << "before the first place";
+        if (path.position == FirstPosition::Refused) {
+            ASSERT_EQ(home.alertKind(), Alert::LocationRefused);
+            if (path.button == RefusalButton::NotNow)
+                home.alertSecondaryAction();
+            else
+                home.alertPrimaryAction();
+            processEvents();
+        }
         runSeconds(home, RemainingPrayerTimeViewModel::kCityTickSeconds);
         ASSERT_TRUE(home.manualLocationShown()) << "the location screen comes back for the place";
     }
@@ -1317,9 +1371,10 @@ TEST_P(FirstRunPaths, TheQuestionComesAndOnlyItsAnswerDecides)
     chooseParis();
     home.closeManualLocation();
     processEvents();
+    EXPECT_EQ(home.alertKind(), Alert::None) << "no refusal over a place chosen by hand";
     // The save the new place asks for runs under the recomputation cover.
     store().setInt("save_alarm_state", 1);
-    service.saveWeek();
+    installed.service.saveWeek();
     processEvents();
     EXPECT_EQ(desktop.authorizationStatus(), AuthorizationStatus::NotDetermined);
     EXPECT_GT(desktop.waitingForDecision(), 0) << "the seven-day save waits for the answer";
@@ -1346,8 +1401,6 @@ TEST_P(FirstRunPaths, TheQuestionComesAndOnlyItsAnswerDecides)
     home.setShown(false);
     processEvents();
     tab.reset();
-    HomeRefreshService::setInstance(nullptr);
-    NotificationCenter::setCurrent(&center);
     HomeFunctions::setAppSettingsOpener({});
 }
 
@@ -1356,10 +1409,7 @@ TEST_P(FirstRunPaths, TheQuestionComesAndOnlyItsAnswerDecides)
 // "allowed" for good.
 TEST_F(FirstRunQuestionTest, QuitAtTheQuestionAsksAgainAtTheNextStart)
 {
-    acceptNotice();
-    chooseParis();
-    store().setBool("is_time_calculation_progress", false);
-    store().setBool("done_important_notice", false);
+    firstPlaceSettled();
     const QString file = tempPath(QStringLiteral("notifications.sqlite"));
     FakeDesktopNotifier notifier;
     FakeAudioPlayer player;
@@ -1398,10 +1448,7 @@ TEST_F(FirstRunQuestionTest, QuitAtTheQuestionAsksAgainAtTheNextStart)
 // answer, then opens.
 TEST_F(FirstRunQuestionTest, NoLocationScreenOpensOverAQuestion)
 {
-    acceptNotice();
-    chooseParis();
-    store().setBool("is_time_calculation_progress", false);
-    store().setBool("done_important_notice", false);
+    firstPlaceSettled();
     RemainingPrayerTimeViewModel home;
     home.setShown(true);
     processEvents();
@@ -1421,6 +1468,82 @@ TEST_F(FirstRunQuestionTest, NoLocationScreenOpensOverAQuestion)
     EXPECT_EQ(center.authorizationStatus(), AuthorizationStatus::Authorized);
     home.setShown(false);
     processEvents();
+}
+
+// The position refused on the application's page of its permissions, the location screen
+// open across a permission check, then a city picked by hand: the alert that says the
+// position is refused goes with the place that followed the device, the notification
+// question comes on its own, and its answer opens no location screen. Before, the alert
+// stayed over the new place, hid the question, and its "Not now" followed by "Allow"
+// opened the empty location screen again.
+TEST_F(FirstRunQuestionTest, ACityPickedByHandTakesTheLocationAlertAway)
+{
+    acceptNotice();
+    AppPermissionsViewModel page;
+    page.setPositionAllowed(false);
+    processEvents();
+    RemainingPrayerTimeViewModel home;
+    home.setShown(true);
+    processEvents();
+    ASSERT_EQ(home.alertKind(), Alert::LocationRefused);
+    home.alertSecondaryAction();
+    processEvents();
+    ASSERT_TRUE(home.manualLocationShown());
+    runSeconds(home, RemainingPrayerTimeViewModel::kPermissionTickSeconds);
+    ASSERT_TRUE(home.manualLocationShown());
+
+    chooseParis();
+    home.closeManualLocation();
+    processEvents();
+    store().setBool("is_time_calculation_progress", false);
+    processEvents();
+    EXPECT_EQ(home.alertKind(), Alert::None);
+    ASSERT_EQ(home.promptKind(), Prompt::NotificationPrompt);
+    home.answerPrompt(true);
+    processEvents();
+    EXPECT_EQ(center.authorizationStatus(), AuthorizationStatus::Authorized);
+    runSeconds(home, 2 * RemainingPrayerTimeViewModel::kPermissionTickSeconds);
+    EXPECT_FALSE(home.manualLocationShown()) << "no location screen opens unasked";
+    EXPECT_EQ(home.alertKind(), Alert::None);
+    EXPECT_EQ(store().string("city_country"), QStringLiteral("Paris"));
+    home.setShown(false);
+    processEvents();
+}
+
+// Notifications allowed on the application's page of its permissions while the question
+// waits: the question ends, and a click on its "Don't allow" that comes after changes
+// nothing; the week the page armed stays armed and allowed. Before, the question came
+// back and its answer replaced the choice just made, so the armed week rang nothing.
+TEST_F(FirstRunQuestionTest, AChoiceMadeOnThePermissionsPageEndsTheWaitingQuestion)
+{
+    InstalledDesktop installed(center);
+    LinuxNotificationCenter &desktop = installed.centre;
+    firstPlaceSettled();
+    {
+        RemainingPrayerTimeViewModel home;
+        home.setShown(true);
+        processEvents();
+        ASSERT_EQ(home.promptKind(), Prompt::NotificationPrompt);
+
+        AppPermissionsViewModel page;
+        page.setNotificationsAllowed(true);
+        installed.service.saveWeek();
+        processEvents();
+        ASSERT_EQ(desktop.authorizationStatus(), AuthorizationStatus::Authorized);
+        const qsizetype armed = desktop.pendingRequests().size();
+        ASSERT_GT(armed, 0);
+        EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
+
+        home.answerPrompt(false);
+        processEvents();
+        runSeconds(home, 2 * RemainingPrayerTimeViewModel::kPermissionTickSeconds);
+        EXPECT_EQ(home.promptKind(), Prompt::NoPrompt);
+        EXPECT_EQ(desktop.authorizationStatus(), AuthorizationStatus::Authorized);
+        EXPECT_FALSE(store().boolValue("notification_permission_denied"));
+        EXPECT_EQ(desktop.pendingRequests().size(), armed);
+        home.setShown(false);
+        processEvents();
+    }
 }
 
 } // namespace

@@ -26,4 +26,5 @@ list(APPEND TUVALEK_QML_FILES
   components/HairLine.qml
   components/MakerMark.qml
   components/MailAddressAlert.qml
+  components/CentredDialog.qml
   components/DismissAlert.qml)

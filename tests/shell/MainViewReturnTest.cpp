@@ -1,5 +1,6 @@
 #include "../coordinators/SaveTestSupport.h"
 #include "AppQmlEngine.h"
+#include "DrawnItems.h"
 #include "ShellAppFixture.h"
 #include "components/FontMap.h"
 #include "components/LanguageManager.h"
@@ -71,42 +72,12 @@ protected:
         return find<MainViewViewModel>();
     }
 
-    // The first QML object of type T, covers included (they hang under the overlay).
+    // The first QML object of type T, covers included.
     template <typename T>
     T *find() const
     {
-        if (!m_window)
-            return nullptr;
-        T *found = nullptr;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (found)
-                return;
-            if (T *object = item->findChild<T *>(QString(), Qt::FindDirectChildrenOnly)) {
-                found = object;
-                return;
-            }
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        QQuickItem *content = m_window->contentItem();
-        walk(content->parentItem() ? content->parentItem() : content);
-        return found;
-    }
-
-    QQuickItem *shownItemNamed(const QString &name) const
-    {
-        QQuickItem *found = nullptr;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            if (item->objectName() == name)
-                found = item;
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        QQuickItem *content = m_window->contentItem();
-        walk(content->parentItem() ? content->parentItem() : content);
-        return found;
+        const QList<T *> found = m_window ? findAllInWindow<T>(*m_window) : QList<T *>();
+        return found.isEmpty() ? nullptr : found.first();
     }
 
     void click(QQuickItem *item)
@@ -167,11 +138,11 @@ TEST_F(MainViewReturnTest, AfterAListScreensSaveTheNextStartOpensOnTheHomeTab)
 
         c.openAndChange();
         processEvents();
-        QQuickItem *save = shownItemNamed(QStringLiteral("saveButton"));
+        QQuickItem *save = drawnItemNamed(*m_window, QStringLiteral("saveButton"));
         ASSERT_NE(save, nullptr);
         const int appearances = main->appearances();
         click(save);
-        ASSERT_TRUE(waitFor([&] { return shownItemNamed(QStringLiteral("saveButton")) == nullptr; }));
+        ASSERT_TRUE(waitFor([&] { return drawnItemNamed(*m_window, QStringLiteral("saveButton")) == nullptr; }));
         EXPECT_EQ(main->appearances(), appearances + 1);
         EXPECT_EQ(main->selectedTab(), c.tab);
         EXPECT_EQ(store().intValue("tag_view"), 0);

@@ -1,3 +1,4 @@
+#include "DrawnItems.h"
 #include "FaultyFileSystem.h"
 #include "QmlWindowTest.h"
 #include "shell/NotificationStoreStatusViewModel.h"
@@ -12,7 +13,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <cmath>
-#include <functional>
 
 // The main view's alerts that the settings cannot be saved, drawn in a real window over a
 // data folder that cannot be written, as a user sees them: each has the line over
@@ -76,28 +76,6 @@ protected:
         return m_window && showAndWaitForFrame(*m_window);
     }
 
-    QList<QQuickItem *> everyItem() const
-    {
-        QList<QQuickItem *> items;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            items.append(item);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        QQuickItem *content = m_window->contentItem();
-        walk(content->parentItem() ? content->parentItem() : content);
-        return items;
-    }
-
-    QQuickItem *shownNamed(const QString &name) const
-    {
-        for (QQuickItem *item : everyItem()) {
-            if (item->objectName() == name && item->isVisible())
-                return item;
-        }
-        return nullptr;
-    }
-
     static QRectF sceneBox(const QQuickItem *item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -121,7 +99,7 @@ TEST_F(SettingsSaveAlertDrawingTest, EachAlertHasItsLineOverDismissJustBelowItsM
             AppLanguage::setAppLanguageIndex(language);
             ASSERT_TRUE(showMainView(height)) << m_warnings.join('\n').toStdString();
             QStringList told;
-            while (QQuickItem *line = shownNamed(QStringLiteral("dismissAlertLine"))) {
+            while (QQuickItem *line = drawnItemNamed(*m_window, QStringLiteral("dismissAlertLine"))) {
                 ASSERT_LT(told.size(), 3);
                 QQuickItem *box = line;
                 while (box && !box->inherits("QQuickPopupItem"))
@@ -130,7 +108,7 @@ TEST_F(SettingsSaveAlertDrawingTest, EachAlertHasItsLineOverDismissJustBelowItsM
                 const QRectF lineBox = sceneBox(line);
                 const QRectF alertBox = sceneBox(box);
                 QQuickItem *message = nullptr;
-                for (QQuickItem *item : everyItem()) {
+                for (QQuickItem *item : drawnItems(*m_window)) {
                     if (item->inherits("QQuickText") && box->isAncestorOf(item) && item->isVisible()
                         && sceneBox(item).bottom() < lineBox.top()
                         && (!message || sceneBox(item).bottom() > sceneBox(message).bottom()))

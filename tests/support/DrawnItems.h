@@ -22,3 +22,13 @@ inline QList<QQuickItem *> drawnItems(const QQuickWindow &window)
     walk(content->parentItem() ? content->parentItem() : content);
     return items;
 }
+
+// The first item drawn in `window` named `name`; null when none is drawn.
+inline QQuickItem *drawnItemNamed(const QQuickWindow &window, const QString &name)
+{
+    for (QQuickItem *item : drawnItems(window)) {
+        if (item->objectName() == name)
+            return item;
+    }
+    return nullptr;
+}

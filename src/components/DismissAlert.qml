@@ -13,7 +13,7 @@ import Tuvalek
 //       message: qsTrId(vm.messageAlert)
 //       onDismissed: vm.clearAlert()
 //   }
-Dialog {
+CentredDialog {
     id: alert
 
     property bool shown: false
@@ -23,7 +23,6 @@ Dialog {
     signal dismissed()
 
     parent: T.Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(300, parent ? parent.width - 60 : 300)
     modal: true
     closePolicy: Popup.NoAutoClose

@@ -14,7 +14,7 @@ import Tuvalek
 //       onCopyRequested: vm.copySupportAddress()
 //       onCloseRequested: vm.closeMailFallback()
 //   }
-Dialog {
+CentredDialog {
     id: alert
 
     property bool shown: false
@@ -24,7 +24,6 @@ Dialog {
     signal closeRequested()
 
     parent: T.Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(300, (parent ? parent.width : 300) - 60)
     modal: true
     // Escape is taken by the window for all (see PresentationStack.takeEscapeKey).

@@ -19,6 +19,7 @@ list(APPEND TUVALEK_QML_FILES
   components/LabelView.qml
   components/LabelPrayerList.qml
   components/BaselineRow.qml
+  components/BaselineFlow.qml
   components/ButtonToggle.qml
   components/CircleNextToLabel.qml
   components/OnOffSwitch.qml
@@ -26,4 +27,5 @@ list(APPEND TUVALEK_QML_FILES
   components/HairLine.qml
   components/MakerMark.qml
   components/MailAddressAlert.qml
+  components/CentredDialog.qml
   components/DismissAlert.qml)

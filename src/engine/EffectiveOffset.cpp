@@ -86,7 +86,19 @@ std::optional<QTimeZone> EffectiveOffset::followedZone(const SettingsStore *stor
 {
     if (!store)
         store = SettingsStore::standard();
-    return followedZone(store->string(QStringLiteral("time_zone")), store->string(QStringLiteral("utc_Offset_auto")));
+    if (!store)
+        return std::nullopt;
+    if (std::optional<QTimeZone> zone =
+            followedZone(store->string(QStringLiteral("time_zone")), store->string(QStringLiteral("utc_Offset_auto"))))
+        return zone;
+    // No offset was ever stored: no place has been chosen yet (the location screen
+    // closed on the first run). Its clock is the device's, not UTC's.
+    if (!store->contains(QStringLiteral("utc_offset"))) {
+        const QTimeZone device = Clock::instance().timeZone();
+        if (device.isValid())
+            return device;
+    }
+    return std::nullopt;
 }
 
 double EffectiveOffset::zoneOffsetAt(const QTimeZone &zone, const QDateTime &instant)

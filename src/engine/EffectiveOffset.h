@@ -43,7 +43,9 @@ public:
     // The zone whose rules an automatic offset follows: `zoneId` when `offsetMode` is
     // "ON" and the system knows the zone; none otherwise.
     static std::optional<QTimeZone> followedZone(const QString &zoneId, const QString &offsetMode);
-    // The same for the stored place ("time_zone", "utc_Offset_auto").
+    // The same for the stored place ("time_zone", "utc_Offset_auto"); and, while no place
+    // has been stored ("utc_offset" absent), the device's zone: before the first place the
+    // clocks and times show the device's time. A place stored with offset 0 keeps 0.
     static std::optional<QTimeZone> followedZone(const SettingsStore *store = nullptr);
 
     // The offset in hours that `zone` has at `instant`, within kMinHours..kMaxHours.

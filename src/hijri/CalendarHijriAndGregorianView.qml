@@ -125,7 +125,8 @@ Item {
                 anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 20; leftMargin: 20; rightMargin: 20 }
                 spacing: 12
 
-                Flow {
+                BaselineFlow {
+                    objectName: "chosenDayLine"
                     width: parent.width
                     spacing: 4
                     Repeater {

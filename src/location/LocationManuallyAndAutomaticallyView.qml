@@ -301,9 +301,8 @@ Item {
     }
 
     // The question asked when the user has changed calculation settings by hand.
-    Dialog {
+    CentredDialog {
         id: resetAlert
-        anchors.centerIn: parent
         width: Math.min(300, root.width - 60)
         modal: true
         closePolicy: Popup.NoAutoClose

@@ -81,6 +81,19 @@ Item {
                         sourceComponent: root.screens[tag]
                         StackLayout.onIsCurrentItemChanged: if (StackLayout.isCurrentItem) made = true
                         Component.onCompleted: if (StackLayout.isCurrentItem) made = true
+
+                        // Shown again under a screen that covered it (a list's reorder or
+                        // delete screen): the screen leaves and comes on screen as if
+                        // its tab had been chosen anew.
+                        Connections {
+                            target: vm
+                            function onSelectedTabShownAgain() {
+                                if (page.tag !== vm.selectedTab || !page.item)
+                                    return
+                                page.item.visible = false
+                                page.item.visible = true
+                            }
+                        }
                     }
                 }
             }

@@ -110,10 +110,16 @@ void MainViewViewModel::setSelectedTab(int tag)
 
 void MainViewViewModel::appear()
 {
-    setSelectedTab(StartupSettings::applyStartupSettings());
+    const int tab = StartupSettings::applyStartupSettings();
+    // A return to the main view on the tab it already shows (from a list's reorder or
+    // delete screen) shows that tab anew; any other tab comes on screen by being chosen.
+    const bool sameTabAgain = m_shown && tab == m_selectedTab;
+    setSelectedTab(tab);
     ++m_appearances;
     m_shown = true;
     emit shownChanged();
+    if (sameTabAgain)
+        emit selectedTabShownAgain();
 }
 
 MainViewPresenter *MainViewPresenter::instance()

@@ -97,6 +97,9 @@ signals:
     void selectedRowChanged();
     void layoutChanged();
     void shownChanged();
+    // The main view was shown again on the tab it was showing: that tab's screen comes on
+    // screen again, as a newly shown main view's would (and stores its own tab).
+    void selectedTabShownAgain();
 
 private:
     void updateTabs();

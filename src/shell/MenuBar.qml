@@ -215,8 +215,9 @@ Item {
                         id: versionRow
                         width: menu.panelWidth
                         implicitHeight: versionTexts.implicitHeight + 15
-                        Row {
+                        BaselineRow {
                             id: versionTexts
+                            objectName: "versionLine"
                             anchors { left: parent.left; leftMargin: 10; top: parent.top }
                             spacing: -2
                             LabelView {

@@ -22,6 +22,11 @@ Item {
         clip: true
         model: root.citiesData
         boundsBehavior: Flickable.StopAtBounds
+        // The rows are replaced at each key typed. A row made ahead, below the screen, is
+        // made over several frames; replaced while it was being made, the list view
+        // would cancel it by its old place and print "DelegateModel::cancel: index out
+        // range" once the new list is shorter. Rows are made only as they come into view.
+        cacheBuffer: 0
         ScrollIndicator.vertical: ScrollIndicator {}
 
         delegate: Item {

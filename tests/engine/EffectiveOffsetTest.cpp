@@ -1,4 +1,5 @@
 #include "engine/EffectiveOffset.h"
+#include "LibcZone.h"
 #include "TuvalekTest.h"
 
 #include <cmath>
@@ -87,3 +88,54 @@ TEST_F(EffectiveOffsetTest, PlaceNowIsTheInstantAtThePlacesOffset)
 }
 
 } // namespace
+
+// Before any place is stored (the location screen closed on the first run) the place's
+// clock is the device's: in Paris at 22:30 it reads 22:30, not UTC's 21:30. A place
+// stored with offset 0 (London in winter, Accra, a manual UTC) stays at UTC whatever the
+// device's zone.
+TEST_F(EffectiveOffsetTest, WithoutAPlaceTheClockIsTheDevicesAndAStoredZeroStaysZero)
+{
+    struct Place { bool stored; const char *zone; const char *mode; bool dst; };
+    struct Case
+    {
+        const char *what;
+        Place place;
+        const char *device;
+        QDateTime instant;
+        QTime wall;
+        double hours;
+    };
+    const QDateTime winter(QDate(2026, 1, 15), QTime(21, 30), QTimeZone::utc());
+    const QDateTime summer(QDate(2026, 7, 15), QTime(20, 30), QTimeZone::utc());
+    const Place none{false, "", "ON", false};
+    const Case cases[] = {
+        {"no place, Paris in winter", none, "Europe/Paris", winter, QTime(22, 30), 1.0},
+        {"no place, Paris in summer", none, "Europe/Paris", summer, QTime(22, 30), 2.0},
+        {"no place, New York", none, "America/New_York", winter, QTime(16, 30), -5.0},
+        {"no place, manual mode", {false, "", "OFF", true}, "Europe/Paris", winter, QTime(22, 30), 1.0},
+        {"London in winter", {true, "Europe/London", "ON", false}, "Europe/Paris", winter, QTime(21, 30), 0.0},
+        {"Accra", {true, "Africa/Accra", "ON", false}, "Europe/Paris", summer, QTime(20, 30), 0.0},
+        {"manual UTC", {true, "", "OFF", false}, "Europe/Paris", winter, QTime(21, 30), 0.0},
+        {"offset 0 of a zone the system does not know", {true, "Mars/Olympus", "ON", false}, "Asia/Tokyo", winter,
+         QTime(21, 30), 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        LibcZone::Scoped device(c.device);
+        store().remove("utc_offset");
+        if (c.place.stored)
+            store().setDouble("utc_offset", 0.0);
+        store().setString("time_zone", QString::fromLatin1(c.place.zone));
+        store().setString("utc_Offset_auto", QString::fromLatin1(c.place.mode));
+        store().setBool("is_dst_offset", c.place.dst);
+        clock().setTimeZone(QTimeZone(c.device));
+        clock().setNow(c.instant.toTimeZone(QTimeZone(c.device)));
+
+        if (!c.place.stored)
+            ASSERT_DOUBLE_EQ(LibcZone(c.device).offsetHoursAt(c.instant), c.hours);
+        EXPECT_DOUBLE_EQ(EffectiveOffset::ofStoredPlace(), c.hours);
+        EXPECT_DOUBLE_EQ(EffectiveOffset::ofStoredPlaceOnDay(c.instant.date()), c.hours);
+        EXPECT_EQ(EffectiveOffset::placeNow().time().toString(), c.wall.toString());
+        EXPECT_EQ(EffectiveOffset::placeNow().date(), c.instant.date());
+    }
+}

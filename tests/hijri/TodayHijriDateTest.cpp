@@ -86,7 +86,7 @@ TEST_F(TodayHijriDateTest, StoresTodaysCorrectedHijriDate)
 }
 
 // A manual offset (the list's standard offset, the summer-time switch adding an hour)
-// decides the place's day the same way; with no place stored yet the offset is 0.
+// decides the place's day the same way; with no place stored yet the device's clock does.
 TEST_F(TodayHijriDateTest, ManualOffsetDecidesToday)
 {
     struct Row
@@ -101,7 +101,8 @@ TEST_F(TodayHijriDateTest, ManualOffsetDecidesToday)
         {"UTC+2 before its midnight", 2.0, false, "29", "6"},
         {"UTC+2 with the summer-time hour", 2.0, true, "01", "7"},
         {"UTC-5 still the day before", -5.0, false, "29", "6"},
-        {"nothing stored", std::nullopt, false, "29", "6"},
+        // No place yet: the device's clock (Riyadh).
+        {"nothing stored", std::nullopt, false, "01", "7"},
     };
     // 21:30 UTC on 30 December 2024; the device keeps Riyadh's clock (00:30 on the 31st).
     clock().setTimeZone(QTimeZone("Asia/Riyadh"));

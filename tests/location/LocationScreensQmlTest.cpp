@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "LocationScreensFixture.h"
 
 #include "location/AutomaticLocationPanelViewModel.h"
@@ -10,11 +11,14 @@
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -273,5 +277,84 @@ TEST_F(LocationScreensQmlTest, ThePositionQuestionComesOverTheScreenBeforeAnyLoo
         m_window.reset();
     }
     LanguageManager::instance()->apply(2);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}
+
+// Makes what the engine makes over several frames (the rows of a list below its screen)
+// only when let on, and stops as soon as `stopWhen` holds while something is being made.
+namespace {
+
+class IncubationHeldBack : public QQmlIncubationController
+{
+public:
+    std::function<bool()> stopWhen;
+
+    void letOn()
+    {
+        m_going = true;
+        incubateWhile(&m_going);
+    }
+    bool stopped() { return incubatingObjectCount() > 0 && stopWhen && stopWhen(); }
+
+protected:
+    void incubatingObjectCountChanged(int) override
+    {
+        if (stopped())
+            m_going = false;
+    }
+
+private:
+    std::atomic<bool> m_going{false};
+};
+
+} // namespace
+
+// The first search typed in the location screen, key by key: the list follows each key
+// and nothing is printed on the console. Each key replaces the list. A key that came
+// while the list was still making a row below the screen (the application's engine makes
+// such rows over several frames) had Qt's list view cancel that row by its old place and
+// print "DelegateModel::cancel: index out range 15 15" when the new list was shorter:
+// "Kara" finds hundreds of cities, "Karac" fifteen. Here the last key comes while the
+// row past the fifteenth is being made, if the list makes rows ahead at all.
+TEST_F(LocationScreensQmlTest, TheFirstSearchPrintsNothing)
+{
+    for (const auto &[word, lastKey, found] : {std::tuple{"Kara", 'c', 15}, std::tuple{"Shang", 'h', 15}}) {
+        SCOPED_TRACE(word);
+        ASSERT_NE(show(R"(LocationManuallyAndAutomaticallyView { anchors.fill: parent })"), nullptr);
+        IncubationHeldBack incubation;
+        m_engine->setIncubationController(&incubation);
+        ASSERT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr; }));
+        QQuickItem *field = nullptr;
+        for (QQuickItem *item : m_window->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickTextArea"))
+                field = item;
+        }
+        ASSERT_NE(field, nullptr);
+        field->forceActiveFocus();
+        captureLog();
+        for (const char *key = word; *key; ++key)
+            QTest::keyClick(m_window.get(), *key);
+        incubation.stopWhen = [this, rows = found] {
+            for (QQuickItem *item : m_window->findChildren<QQuickItem *>()) {
+                if (item->inherits("QQuickListView") && item->property("count").toInt() > rows)
+                    return qvariant_cast<QQuickItem *>(item->property("contentItem"))->childItems().size() > rows;
+            }
+            return false;
+        };
+        // The list asks for its rows ahead a frame after it was filled, one at a time.
+        for (int frame = 0; frame < 30 && !incubation.stopped(); ++frame) {
+            incubation.letOn();
+            if (!incubation.stopped())
+                QTest::qWait(16);
+        }
+        QTest::keyClick(m_window.get(), lastKey);
+        incubation.stopWhen = nullptr;
+        incubation.letOn();
+        processEvents();
+        EXPECT_EQ(capturedLog(), "");
+        EXPECT_EQ(find<LocationManuallyAndAutomaticallyViewModel>()->cities()->count(), found);
+        m_window.reset();
+        m_engine->setIncubationController(nullptr);
+    }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }

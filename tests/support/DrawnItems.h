@@ -34,3 +34,13 @@ inline QQuickItem *topmostDrawnOfType(const QQuickWindow &window, const char *ty
     }
     return found;
 }
+
+// The first item drawn in `window` named `name`; null when none is drawn.
+inline QQuickItem *drawnItemNamed(const QQuickWindow &window, const QString &name)
+{
+    for (QQuickItem *item : drawnItems(window)) {
+        if (item->objectName() == name)
+            return item;
+    }
+    return nullptr;
+}

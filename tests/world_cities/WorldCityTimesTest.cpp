@@ -137,6 +137,8 @@ TEST_F(WorldCityCardTest, ClockAndTimesFollowTheCitysZoneAcrossItsClockChanges)
         input.latitude = c.lat;
         input.longitude = c.lon;
         input.utcOffset = c.offset;
+        // At that fixed offset, whatever zone the user's own clock follows.
+        input.zone.reset();
         input.methodCode = "mwl";
         const QDate localDate = c.now.addSecs(qint64(c.offset * 3600)).date();
         const PrayerDayTimes expected = PrayerCalculation::compute(input, localDate);

@@ -2,6 +2,7 @@
 #include "KeyRecorder.h"
 #include "LibcZone.h"
 #include "TuvalekTest.h"
+#include "clock/AnalogClockViewModel.h"
 #include "clock/LookCustomizationCompViewModel.h"
 
 #include "coordinators/HomeRefreshService.h"
@@ -923,6 +924,49 @@ namespace {
 class RemainingPrayerTimeEmptyTest : public TuvalekTest
 {
 };
+
+// The location screen closed on the first run, the device in Paris at 22:30: the home
+// clock shows 22:30, and the times the first refresh computed (on the device's clock, as
+// there is no place) are counted from 22:30, not from UTC's 21:30. A place stored with
+// offset 0 is at UTC, in Paris too.
+TEST_F(RemainingPrayerTimeEmptyTest, BeforeAnyPlaceTheClockAndTheCountdownAreTheDevices)
+{
+    struct Case { const char *what; bool placeAtUtc; double hourAngle; const char *sign; const char *remaining; };
+    const Case cases[] = {
+        // 22:30: Ishaa (22:00) began half an hour ago.
+        {"no place", false, 315.0, "+", "30"},
+        // 21:30: Ishaa is half an hour ahead.
+        {"Accra", true, 285.0, "-", "0:30"},
+    };
+    const PrayerDayTimes day{"06:12", "07:40", "12:40", "15:30", "18:00", "22:00"};
+    const char *keys[] = {"prayer_time_fajr", "prayer_time_sunrise", "prayer_time_dhuhr",
+                          "prayer_time_asr", "prayer_time_maghrib", "prayer_time_ishaa"};
+    for (int i = 0; i < 6; ++i)
+        store().setString(QString::fromLatin1(keys[i]), day.inOrder()[i]);
+    LibcZone::Scoped paris("Europe/Paris");
+    const QTimeZone zone("Europe/Paris");
+    clock().setTimeZone(zone);
+    clock().setNow(QDateTime(QDate(2026, 1, 15), QTime(21, 30), QTimeZone::utc()).toTimeZone(zone));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        store().remove(QStringLiteral("utc_offset"));
+        if (c.placeAtUtc) {
+            store().setString(QStringLiteral("city_country"), QStringLiteral("Accra"));
+            store().setDouble(QStringLiteral("utc_offset"), 0.0);
+            store().setString(QStringLiteral("time_zone"), QStringLiteral("Africa/Accra"));
+        }
+        AnalogClockViewModel clockHands;
+        EXPECT_DOUBLE_EQ(clockHands.hourAngle(), c.hourAngle);
+        EXPECT_DOUBLE_EQ(clockHands.minuteAngle(), 180.0);
+        RemainingPrayerTimeViewModel model;
+        model.setShown(true);
+        processEvents();
+        EXPECT_EQ(model.prayerName(), QStringLiteral("Ishaa"));
+        EXPECT_EQ(model.sign(), QString::fromLatin1(c.sign));
+        EXPECT_EQ(model.remainingPrayerString(), QString::fromLatin1(c.remaining));
+        model.setShown(false);
+    }
+}
 
 TEST_F(RemainingPrayerTimeEmptyTest, NoPrayerIsShownBeforeTheFirstComputation)
 {

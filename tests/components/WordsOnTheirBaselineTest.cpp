@@ -83,10 +83,11 @@ TEST_F(WordsOnTheirBaselineTest, WordsStandOnTheBaselineOfTheDigitsBesideThem)
             const auto baseline = [](QQuickItem *text) { return text->mapToScene(QPointF(0, text->baselineOffset())).y(); };
             for (const auto &[placed, word] : words) {
                 for (const auto &[otherPlaced, other] : words) {
-                    if (std::abs(placed->y() - otherPlaced->y()) < std::min(placed->height(), otherPlaced->height()) / 2)
+                    if (std::abs(placed->y() - otherPlaced->y()) < std::min(placed->height(), otherPlaced->height()) / 2) {
                         EXPECT_NEAR(baseline(word), baseline(other), 1.0)
                             << word->property("text").toString().toStdString() << " | "
                             << other->property("text").toString().toStdString();
+                    }
                 }
             }
         }

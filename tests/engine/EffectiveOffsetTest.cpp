@@ -131,8 +131,9 @@ TEST_F(EffectiveOffsetTest, WithoutAPlaceTheClockIsTheDevicesAndAStoredZeroStays
         clock().setTimeZone(QTimeZone(c.device));
         clock().setNow(c.instant.toTimeZone(QTimeZone(c.device)));
 
-        if (!c.place.stored)
+        if (!c.place.stored) {
             ASSERT_DOUBLE_EQ(LibcZone(c.device).offsetHoursAt(c.instant), c.hours);
+        }
         EXPECT_DOUBLE_EQ(EffectiveOffset::ofStoredPlace(), c.hours);
         EXPECT_DOUBLE_EQ(EffectiveOffset::ofStoredPlaceOnDay(c.instant.date()), c.hours);
         EXPECT_EQ(EffectiveOffset::placeNow().time().toString(), c.wall.toString());

@@ -28,4 +28,5 @@ list(APPEND TUVALEK_QML_FILES
   components/MakerMark.qml
   components/MailAddressAlert.qml
   components/CentredDialog.qml
-  components/DismissAlert.qml)
+  components/DismissAlert.qml
+  components/TwoButtonAlert.qml)

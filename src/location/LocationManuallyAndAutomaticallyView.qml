@@ -278,7 +278,7 @@ Item {
         z: 2
         active: vm.automaticLocation.positionQuestion
         sourceComponent: Component {
-            HomeAlert {
+            TwoButtonAlert {
                 objectName: "positionQuestion"
                 title: "LOCATION_PROMPT_TITLE"
                 message: "LOCATION_PROMPT_MSG"

@@ -207,7 +207,7 @@ Item {
         anchors.fill: parent
         active: vm.alertKind !== RemainingPrayerTimeViewModel.None && !vm.noticeShown
         sourceComponent: Component {
-            HomeAlert {
+            TwoButtonAlert {
                 title: vm.alertTitle
                 message: vm.alertMessage
                 button0: vm.alertButton0
@@ -224,7 +224,7 @@ Item {
         active: vm.promptKind !== RemainingPrayerTimeViewModel.NoPrompt && !vm.noticeShown
                 && vm.alertKind === RemainingPrayerTimeViewModel.None
         sourceComponent: Component {
-            HomeAlert {
+            TwoButtonAlert {
                 title: "NOTIFICATION_PROMPT_TITLE"
                 message: "NOTIFICATION_PROMPT_MSG"
                 button0: "DONT_ALLOW"

@@ -21,5 +21,4 @@ list(APPEND TUVALEK_SOURCES
 list(APPEND TUVALEK_QML_FILES
   screens/next_prayer/RemainingPrayerTimeView.qml
   screens/next_prayer/TimesCalculationProgress.qml
-  screens/next_prayer/HomeAlert.qml
   screens/next_prayer/SemiCircleProgressBar.qml)

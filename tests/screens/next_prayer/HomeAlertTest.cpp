@@ -36,7 +36,7 @@ TEST_P(HomeAlertTest, MessageKeepsItsMarginAboveTheButtons)
     for (const auto &alert : alerts) {
         SCOPED_TRACE(alert.message);
         const QByteArray qml = QStringLiteral("import QtQuick\nimport Tuvalek\n"
-                                              "HomeAlert { width: 390; height: 580; title: \"%1\"; message: \"%2\";"
+                                              "TwoButtonAlert { width: 390; height: 580; title: \"%1\"; message: \"%2\";"
                                               " button0: \"DONT_ALLOW\"; button1: \"ALLOW\" }")
                                    .arg(QLatin1String(alert.title), QLatin1String(alert.message))
                                    .toUtf8();

@@ -1,7 +1,7 @@
 import QtQuick
 import Tuvalek
 
-// A small modal question over the home tab: a title, a message and two buttons, every
+// A small modal question over a tab or a screen: a title, a message and two buttons, every
 // text a localisation key. Taps outside the box do nothing.
 Item {
     id: root

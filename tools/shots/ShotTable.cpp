@@ -20,11 +20,13 @@
 #include "platform/FakeAudioPlayer.h"
 #include "platform/LinuxNotificationCenter.h"
 #include "shell/NotificationStoreStatusViewModel.h"
+#include "shell/SettingsSaveStatusViewModel.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QFile>
 #include <QPointer>
 #include "platform/UrlOpener.h"
 #include "shell/MenuBarViewModel.h"
@@ -564,6 +566,29 @@ const std::vector<Shot> &shotTable()
              // Taken by the main view as it is made; the screens after it have the usual one.
              NotificationCenter::setCurrent(centre);
              QTimer::singleShot(0, [] { NotificationCenter::setCurrent(nullptr); });
+         },
+         500},
+        // A settings file found damaged at the start: what still read of it is kept (the
+        // place and the choices on its first pages), and the main view says so first.
+        {"settings_file_damaged", "Tuvalek", "MainView",
+         [](SettingsStore &standard, SettingsStore &suite) {
+             static QTemporaryDir folder;
+             const QString file = folder.filePath(
+                 QStringLiteral("settings-%1.sqlite").arg(standard.intValue(QStringLiteral("language_index"))));
+             {
+                 SettingsStore written(file);
+                 written.setInt(QStringLiteral("language_index"), standard.intValue(QStringLiteral("language_index")));
+                 ordinaryLaunch(written, 0);
+                 // Later rows, on the last pages, whose headers are overwritten below.
+                 for (int n = 0; n < 200; ++n)
+                     written.setString(QStringLiteral("city_world_recent_%1").arg(n), QString(40, QLatin1Char('x')));
+             }
+             QFile damaged(file);
+             if (damaged.open(QIODevice::ReadWrite) && damaged.seek(damaged.size() - 4096))
+                 damaged.write(QByteArray(200, '\x5a'));
+             damaged.close();
+             SettingsSaveStatusViewModel::forgetToldForTests();
+             SettingsStore::install(new SettingsStore(file, QCoreApplication::instance()), &suite);
          },
          500},
         mainViewOnTab(0),

@@ -25,6 +25,7 @@
 // Everything the application prints is shown as it comes, with what the user does and
 // sees ("user: ..."); DISK_FULL_CHECK_SHOTS names a folder for pictures of the window.
 
+#include "DrawnItems.h"
 #include "FakedClock.h"
 #include "PrivateMounts.h"
 #include "RealAppHome.h"
@@ -137,22 +138,6 @@ const OnScreenChoice *choiceNamed(const QByteArray &name)
 // ---------------------------------------------------------------------------------
 // The user at the application's window (in the application's process).
 
-// Every item drawn in the window, the popup layer included, in the order it is stacked.
-QList<QQuickItem *> itemsOnScreen(QQuickWindow *window)
-{
-    QList<QQuickItem *> items;
-    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-        if (!item->isVisible() || item->opacity() == 0)
-            return;
-        items.append(item);
-        for (QQuickItem *child : item->childItems())
-            walk(child);
-    };
-    QQuickItem *content = window->contentItem();
-    walk(content->parentItem() ? content->parentItem() : content);
-    return items;
-}
-
 QPointF centreOf(QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -163,7 +148,7 @@ QQuickItem *textOnScreen(QQuickWindow *window, const QString &text)
 {
     QQuickItem *found = nullptr;
     const QRectF windowRect(0, 0, window->width(), window->height());
-    for (QQuickItem *item : itemsOnScreen(window)) {
+    for (QQuickItem *item : drawnItems(*window)) {
         if (QByteArray(item->metaObject()->className()) == "QQuickText" && item->property("text").toString() == text
             && windowRect.contains(centreOf(item)))
             found = item;
@@ -174,7 +159,7 @@ QQuickItem *textOnScreen(QQuickWindow *window, const QString &text)
 QQuickItem *menuButtonOnScreen(QQuickWindow *window)
 {
     QQuickItem *found = nullptr;
-    for (QQuickItem *item : itemsOnScreen(window)) {
+    for (QQuickItem *item : drawnItems(*window)) {
         if (QByteArray(item->metaObject()->className()).startsWith("ButtonMenu"))
             found = item;
     }

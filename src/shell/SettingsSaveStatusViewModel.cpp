@@ -47,6 +47,18 @@ SettingsSaveStatusViewModel::SettingsSaveStatusViewModel(SettingsStore *store, S
     update();
 }
 
+SettingsSaveStatusViewModel::~SettingsSaveStatusViewModel()
+{
+    // Not read: a language chosen in the moment a change could not be saved replaces the
+    // main view before it draws the alert.
+    if (!alertShown())
+        return;
+    if (m_messageKey == QLatin1String(kDamagedKept) || m_messageKey == QLatin1String(kDamagedNothingRead))
+        g_damageTold = false;
+    else
+        told().remove(int(m_causeState));
+}
+
 QString SettingsSaveStatusViewModel::titleKey() const
 {
     if (!m_cause && alertShown())

@@ -13,7 +13,9 @@
 // cannot be saved (a read-only settings file, a full disk): the stored settings are in
 // use, and what is changed is kept in memory. One alert at a time, in that order; the
 // alert that changes cannot be saved goes by itself once they are saved again. Follows
-// the standard store and the suite; the main view shows the alert.
+// the standard store and the suite; the main view shows the alert. An alert still up
+// when its main view goes (a language change makes the main view anew) is said again by
+// the next one.
 class SettingsSaveStatusViewModel : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ class SettingsSaveStatusViewModel : public QObject
 public:
     explicit SettingsSaveStatusViewModel(QObject *parent = nullptr);
     SettingsSaveStatusViewModel(SettingsStore *store, SettingsStore *suite, QObject *parent = nullptr);
+    ~SettingsSaveStatusViewModel() override;
 
     bool alertShown() const { return !m_messageKey.isEmpty(); }
     QString titleKey() const;

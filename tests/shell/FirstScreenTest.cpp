@@ -306,9 +306,10 @@ TEST_F(FirstScreenTest, DamagedSettingsFileOfAUserKeepsTheirRoad)
             SettingsSaveStatusViewModel vm(&s, &suite());
             EXPECT_TRUE(vm.alertShown());
             EXPECT_EQ(vm.messageKey(), row.notice);
+            vm.dismiss();
         }
         SettingsSaveStatusViewModel again(&s, &suite());
-        EXPECT_FALSE(again.alertShown()) << "said once";
+        EXPECT_FALSE(again.alertShown()) << "said once, and closed";
     }
 }
 

@@ -214,3 +214,49 @@ TEST_F(SettingsSaveStatusTest, DamagedSuiteIsNotTold)
     SettingsSaveStatusViewModel vm(&store, &suite);
     EXPECT_FALSE(vm.alertShown());
 }
+
+// A main view that goes while its alert is still up (a language change makes the main
+// view anew, also in the very moment a change cannot be saved) has not told the user:
+// the next main view says it. Once the user has closed it, it is told.
+TEST_F(SettingsSaveStatusTest, AlertThatWentWithItsMainViewIsToldByTheNextOne)
+{
+    struct Case
+    {
+        const char *name;
+        bool damaged;
+        const char *messageKey;
+    } cases[] = {
+        {"disk full", false, "SETTINGS_DISK_FULL"},
+        {"damaged file", true, "SETTINGS_FILE_DAMAGED_KEPT"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        QString path = dir + "/settings.sqlite";
+        if (c.damaged) {
+            const QString userDir = tempPath(QStringLiteral("damaged%1").arg(n++));
+            QDir().mkpath(userDir);
+            path = userDir + "/settings.sqlite";
+            UserSettingsFile::write(path);
+            UserSettingsFile::scribble(path, 0);
+        }
+        SettingsStore store(path);
+        if (!c.damaged) {
+            files->setFault(FaultyFileSystem::Fault::DiskFull);
+            store.setInt("language_index", 2);
+            processEvents();
+        }
+        {
+            SettingsSaveStatusViewModel gone(&store, nullptr);
+            ASSERT_TRUE(gone.alertShown());
+            ASSERT_EQ(gone.messageKey(), c.messageKey);
+        }
+        SettingsSaveStatusViewModel next(&store, nullptr);
+        EXPECT_TRUE(next.alertShown());
+        EXPECT_EQ(next.messageKey(), c.messageKey);
+        next.dismiss();
+        SettingsSaveStatusViewModel after(&store, nullptr);
+        EXPECT_FALSE(after.alertShown());
+    }
+}

@@ -1203,3 +1203,69 @@ TEST_F(AppWindowTest, ALookAppliedFromAnotherTabRecoloursTheArcsOnceHomeIsShown)
 }
 
 } // namespace
+
+#include "FaultyFileSystem.h"
+#include "shell/SettingsSaveStatusViewModel.h"
+
+namespace {
+
+// A language chosen in the moment the settings cannot be saved (the disk has just filled):
+// the main view that was to say so goes with the old content, before drawing its alert.
+// The new main view says it, in the new language, and the alert goes by itself once the
+// settings are saved again.
+TEST_F(AppWindowTest, SettingsThatCannotBeSavedAreToldAfterALanguageChosenMeanwhile)
+{
+    SettingsSaveStatusViewModel::forgetToldForTests();
+    const QString folder = tempPath(QStringLiteral("faulty"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    FaultyFileSystem files(folder);
+    SettingsStore settings(folder + QStringLiteral("/settings.sqlite"));
+    SettingsStore widgetSuite(folder + QStringLiteral("/group.com.vantoreapp.tuvalek.sqlite"));
+    SettingsStore::install(&settings, &widgetSuite);
+    settings.setInt("language_index", 2);
+    LanguageManager::instance()->followStoredLanguage();
+    settings.setBool("first_open_app", true);
+    settings.setInt("first_open", 1);
+    settings.setString("location_automatically_manually", "Manually");
+    settings.setString("city_country", "Makkah");
+    notificationQuestionAnswered();
+    ASSERT_NE(showAppWindow(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
+    QPointer<MainViewViewModel> firstMainView = find<MainViewViewModel>();
+    settings.setBool("clicked_menu_bar", true);
+    ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
+    find<MenuBarViewModel>()->present(MenuBarViewModel::Language);
+    ASSERT_TRUE(waitFor([&] { return find<LanguageSettingsViewModel>() != nullptr; }));
+    ASSERT_FALSE(find<SettingsSaveStatusViewModel>()->alertShown());
+
+    files.setFault(FaultyFileSystem::Fault::DiskFull);
+    find<LanguageSettingsViewModel>()->choose(1);
+    ASSERT_TRUE(waitFor([&] { return firstMainView.isNull(); }));
+    ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
+    processEvents();
+    SettingsSaveStatusViewModel *status = find<SettingsSaveStatusViewModel>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->alertShown());
+    EXPECT_EQ(status->messageKey(), QStringLiteral("SETTINGS_DISK_FULL"));
+    const QString arabicTitle = qtTrId("SETTINGS_CANNOT_BE_SAVED");
+    EXPECT_NE(arabicTitle, QStringLiteral("Settings cannot be saved"));
+    const auto alertDrawn = [&] {
+        const QList<QQuickItem *> drawn = drawnItems(*m_window);
+        return std::any_of(drawn.cbegin(), drawn.cend(),
+                           [&](QQuickItem *item) { return item->property("text").toString() == arabicTitle; });
+    };
+    EXPECT_TRUE(waitFor(alertDrawn)) << "the alert is drawn, in Arabic";
+
+    files.setFault(FaultyFileSystem::Fault::None);
+    settings.setInt("permission_auto_refresh_home_value", settings.intValue("permission_auto_refresh_home_value") + 1);
+    EXPECT_TRUE(waitFor([&] { return !status->alertShown(); }));
+    EXPECT_EQ(settings.intValue("language_index"), 1);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+
+    m_window.reset();
+    processEvents();
+    SettingsStore::install(&store(), &suite());
+    LanguageManager::instance()->apply(2);
+}
+
+} // namespace

@@ -1,0 +1,666 @@
+// The whole application while its data folder fills up, as a user lives it:
+//
+//   app_disk_full_check --choice=12-hour|arabic
+//       the check (exit 0 passed, 1 failed, 77 skipped: no mount namespace of its own,
+//       or no libfaketime)
+//   app_disk_full_check --app [--when-full=12-hour|arabic]
+//       the application itself, as the program `tuvalek` runs it (TuvalekApp::run), with
+//       a user at its window; started by the check
+//
+// The data folder is a small tmpfs in a mount namespace of the check's own, which the
+// application inherits; the application's clock is faked (libfaketime) and runs on from
+// the moment it starts, its timers run in real time. Makkah chosen by hand, English,
+// 24-hour times and notifications allowed, as an existing user has them:
+//   1. On 10 March at 10:00 the application is opened and arms the week; it is closed.
+//   2. On 17 March at 09:59:30 it is opened again and arms the new week. At 10:00 the
+//      data folder fills to its last byte. The user, at the window, makes a choice that
+//      changes the notifications, with real clicks on the real screens: the 12-hour
+//      format (side menu, settings, date and time, time format) or Arabic (side menu,
+//      language). At 10:01 the space comes back.
+//   3. Within two minutes, read with stores of the check's own on the same files: the
+//      week from 17 March is armed whole, its athans titled as the choice asks, and the
+//      settings file and the suite shared with the widget hold the choice. The user was
+//      told that settings could not be saved, and the alert went by itself. The
+//      application then quits with status 0.
+// Everything the application prints is shown as it comes, with what the user does and
+// sees ("user: ..."); DISK_FULL_CHECK_SHOTS names a folder for pictures of the window.
+
+#include "DrawnItems.h"
+#include "FakedClock.h"
+#include "PrivateMounts.h"
+#include "RealAppHome.h"
+
+#include "engine/ClockTextFormat.h"
+#include "platform/NotificationStore.h"
+#include "platform/SettingsStore.h"
+#include "shell/TuvalekApp.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+
+Q_IMPORT_QML_PLUGIN(TuvalekPlugin)
+
+namespace {
+
+constexpr int Skipped = 77;
+
+int g_failures = 0;
+
+void say(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void check(bool ok, const QString &what)
+{
+    say(QStringLiteral("%1: %2").arg(ok ? QStringLiteral("ok") : QStringLiteral("FAILED"), what));
+    if (!ok)
+        ++g_failures;
+}
+
+// What the user changes on screen while the disk is full, and what the files must then say.
+struct OnScreenChoice
+{
+    const char *name;
+    // What the user clicks, in turn: texts by their localisation id, or as they stand
+    // (`asShown`); the first click is on the side menu's button.
+    struct Click
+    {
+        const char *textId;
+        const char *asShown;
+    };
+    QList<Click> clicks;
+    // An athan's title once the choice is armed.
+    QString (*title)(const NotificationRequest &);
+    // The choice in the settings file and in the suite shared with the widget.
+    const char *settingsKey;
+    QVariant settingsValue;
+    const char *suiteKey;
+    QVariant suiteValue;
+};
+
+QString clockOf(const NotificationRequest &r, bool twelveHour)
+{
+    return ClockTextFormat::clockText(r.trigger.hour, r.trigger.minute, twelveHour);
+}
+
+QString englishTitle(const NotificationRequest &r)
+{
+    return QStringLiteral("Tuvalek(%1)").arg(clockOf(r, false));
+}
+
+const OnScreenChoice kChoices[] = {
+    {"12-hour",
+     {{"SETTINGS", nullptr},
+      {"DATE_AND_TIME_SETTINGS", nullptr},
+      {"HERE_YOU_CAN_ADJUST_THE_TIME_FORMAT", nullptr},
+      {"USE_12_HOUR_FORMAT_1_PM", nullptr}},
+     [](const NotificationRequest &r) { return QStringLiteral("Tuvalek(%1)").arg(clockOf(r, true)); },
+     "time_format_value", QStringLiteral("TIME_12"), "widgets_time_format", QStringLiteral("TIME_12")},
+    {"arabic",
+     {{"LANGUAGE", nullptr}, {nullptr, "عربية"}},
+     [](const NotificationRequest &r) { return u'(' + clockOf(r, false) + QStringLiteral(")توفالك"); },
+     "language_index", qlonglong(1), "widgets_language_index", qlonglong(1)},
+};
+
+const OnScreenChoice *choiceNamed(const QByteArray &name)
+{
+    for (const OnScreenChoice &choice : kChoices) {
+        if (name == choice.name)
+            return &choice;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------
+// The user at the application's window (in the application's process).
+
+QPointF centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+// The topmost text on screen that reads `text`, its centre inside the window.
+QQuickItem *textOnScreen(QQuickWindow *window, const QString &text)
+{
+    QQuickItem *found = nullptr;
+    const QRectF windowRect(0, 0, window->width(), window->height());
+    for (QQuickItem *item : drawnItems(*window)) {
+        if (QByteArray(item->metaObject()->className()) == "QQuickText" && item->property("text").toString() == text
+            && windowRect.contains(centreOf(item)))
+            found = item;
+    }
+    return found;
+}
+
+QQuickItem *menuButtonOnScreen(QQuickWindow *window)
+{
+    QQuickItem *found = nullptr;
+    for (QQuickItem *item : drawnItems(*window)) {
+        if (QByteArray(item->metaObject()->className()).startsWith("ButtonMenu"))
+            found = item;
+    }
+    return found;
+}
+
+QString clockNow()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// Once the data folder is full, clicks its way to the choice; all along, watches the
+// alert that settings cannot be saved, and closes it only when it stands in the way.
+class ScreenUser : public QObject
+{
+public:
+    ScreenUser(QQuickWindow *window, const OnScreenChoice *choice)
+        : QObject(window)
+        , m_window(window)
+        , m_choice(choice)
+        , m_dataDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        , m_shots(qEnvironmentVariable("DISK_FULL_CHECK_SHOTS"))
+    {
+        connect(&m_tick, &QTimer::timeout, this, [this] { tick(); });
+        m_tick.start(200);
+    }
+
+private:
+    bool folderIsFull() const
+    {
+        QStorageInfo storage(m_dataDir);
+        storage.refresh();
+        return storage.bytesAvailable() == 0;
+    }
+
+    void shot(const QString &name)
+    {
+        if (!m_shots.isEmpty())
+            m_window->grabWindow().save(QDir(m_shots).filePath(name + QStringLiteral(".png")));
+    }
+
+    // In the language of the moment.
+    QQuickItem *alertOnScreen() const { return textOnScreen(m_window, qtTrId("SETTINGS_CANNOT_BE_SAVED")); }
+
+    QQuickItem *target(qsizetype click) const
+    {
+        if (click == 0)
+            return menuButtonOnScreen(m_window);
+        const OnScreenChoice::Click &c = m_choice->clicks[click - 1];
+        return textOnScreen(m_window, c.textId ? qtTrId(c.textId) : QString::fromUtf8(c.asShown));
+    }
+
+    void tick()
+    {
+        watchAlert();
+        if (!m_choice || m_done)
+            return;
+        if (!m_mainViewSeen) {
+            if (!menuButtonOnScreen(m_window))
+                return;
+            m_mainViewSeen = true;
+            say(QStringLiteral("user: the home tab is on screen at %1").arg(clockNow()));
+        }
+        if (!m_fullSeen) {
+            if (!folderIsFull())
+                return;
+            m_fullSeen = true;
+            say(QStringLiteral("user: the data folder is full at %1").arg(clockNow()));
+            m_sinceClick.start();
+            return;
+        }
+        // A screen that opened is given time to settle before the next click.
+        if (m_sinceClick.elapsed() < 800)
+            return;
+        QQuickItem *item = target(m_next);
+        if (!item) {
+            if (m_sinceClick.elapsed() > 20000) {
+                say(QStringLiteral("user: FAILED: click %1 not found on screen").arg(m_next + 1));
+                shot(QStringLiteral("lost"));
+                m_done = true;
+            }
+            return;
+        }
+        // The alert stands over the screens, and takes the clicks: read, then closed.
+        if (alertOnScreen()) {
+            if (QQuickItem *dismiss = textOnScreen(m_window, qtTrId("DISMISS"))) {
+                say(QStringLiteral("user: closes the alert to go on at %1").arg(clockNow()));
+                click(dismiss);
+                return;
+            }
+        }
+        const QString text = m_next == 0 ? QStringLiteral("the side menu's button") : item->property("text").toString();
+        say(QStringLiteral("user: clicks \"%1\" at %2").arg(text, clockNow()));
+        click(item);
+        if (++m_next == m_choice->clicks.size() + 1) {
+            say(QStringLiteral("user: made the choice (%1) at %2").arg(QLatin1String(m_choice->name), clockNow()));
+            m_done = true;
+            QTimer::singleShot(2000, this, [this] { shot(QStringLiteral("chosen")); });
+        }
+    }
+
+    void click(QQuickItem *item)
+    {
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(item).toPoint());
+        m_sinceClick.start();
+    }
+
+    void watchAlert()
+    {
+        const bool shown = alertOnScreen() != nullptr;
+        if (shown == m_alertShown)
+            return;
+        m_alertShown = shown;
+        if (!shown) {
+            say(QStringLiteral("user: the alert is gone at %1").arg(clockNow()));
+            shot(QStringLiteral("alert-gone"));
+            return;
+        }
+        const QQuickItem *message = textOnScreen(m_window, qtTrId("SETTINGS_DISK_FULL"));
+        say(QStringLiteral("user: sees the alert \"%1\"%2 at %3")
+                .arg(qtTrId("SETTINGS_CANNOT_BE_SAVED"),
+                     message ? QStringLiteral(": \"%1\"").arg(message->property("text").toString()) : QString(),
+                     clockNow()));
+        shot(QStringLiteral("alert"));
+    }
+
+    QQuickWindow *const m_window;
+    const OnScreenChoice *const m_choice;
+    const QString m_dataDir;
+    const QString m_shots;
+    QTimer m_tick;
+    QElapsedTimer m_sinceClick;
+    qsizetype m_next = 0;
+    bool m_mainViewSeen = false;
+    bool m_fullSeen = false;
+    bool m_done = false;
+    bool m_alertShown = false;
+};
+
+int runApplication(char *program, const OnScreenChoice *choice)
+{
+    TuvalekApp::LaunchOptions options;
+    options.onWindowLoaded = [choice](QQmlApplicationEngine &engine) {
+        if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0)))
+            new ScreenUser(window, choice);
+        else
+            say(QStringLiteral("user: FAILED: no window"));
+    };
+    int argc = 1;
+    char *argv[] = {program, nullptr};
+    return TuvalekApp::run(argc, argv, options);
+}
+
+// ---------------------------------------------------------------------------------
+// The check (in its own process, in its own mount namespace).
+
+const QTimeZone kRiyadh("Asia/Riyadh");
+const QDate kFirstDay(2026, 3, 10);
+const QDate kWeekLater = kFirstDay.addDays(7);
+
+QString notificationsFile(const QString &dataDir)
+{
+    return QDir(dataDir).filePath(QStringLiteral("notifications.sqlite"));
+}
+QString settingsFile(const QString &dataDir)
+{
+    return QDir(dataDir).filePath(QStringLiteral("settings.sqlite"));
+}
+QString suiteFile(const QString &dataDir)
+{
+    return QDir(dataDir).filePath(QStringLiteral("group.com.vantoreapp.tuvalek.sqlite"));
+}
+
+QDate dayOf(const NotificationRequest &r)
+{
+    return QDate(r.trigger.year, r.trigger.month, r.trigger.day);
+}
+
+// What the notification file holds armed, read by a store of the check's own, and why it
+// is not one whole week from `first` (every prayer of each day once, on the first day
+// those still to come at `from`, and the notice after them), empty when it is.
+struct ArmedWeek
+{
+    QList<NotificationRequest> athans;
+    std::optional<NotificationRequest> notice;
+    QString problem;
+};
+
+ArmedWeek armedWeek(const QString &dataDir, const QDate &first, const QDateTime &from)
+{
+    ArmedWeek week;
+    const QList<NotificationRequest> pending = NotificationStore(notificationsFile(dataDir)).pending();
+    std::map<QString, int> perDayAndSlot;
+    for (const NotificationRequest &r : pending) {
+        if (r.slot == NotificationSlot::notice()) {
+            week.notice = r;
+        } else if (r.slot.startsWith(QStringLiteral("athan/"))) {
+            week.athans.append(r);
+            ++perDayAndSlot[dayOf(r).toString(Qt::ISODate) + QLatin1Char(' ') + r.slot];
+        } else {
+            week.problem = QStringLiteral("a request \"%1\" that is no athan").arg(r.title);
+        }
+    }
+    for (const NotificationRequest &r : std::as_const(week.athans)) {
+        if (dayOf(r) < first || dayOf(r) > first.addDays(6))
+            week.problem = QStringLiteral("an athan on %1").arg(dayOf(r).toString(Qt::ISODate));
+        else if (r.trigger.instant() < from.addSecs(-60))
+            week.problem = QStringLiteral("an athan whose minute was over, %1").arg(r.trigger.instant().toString());
+    }
+    for (const auto &[dayAndSlot, count] : perDayAndSlot) {
+        if (count > 1)
+            week.problem = QStringLiteral("%1 armed %2 times").arg(dayAndSlot).arg(count);
+    }
+    for (int d = 0; d < 7; ++d) {
+        const QDate day = first.addDays(d);
+        const auto count = std::count_if(week.athans.cbegin(), week.athans.cend(),
+                                         [&](const NotificationRequest &r) { return dayOf(r) == day; });
+        // Fajr and Sunrise are over by 10:00 on the first day.
+        if (count < (d == 0 ? 4 : 6) || count > 6)
+            week.problem = QStringLiteral("%1 athans on %2").arg(count).arg(day.toString(Qt::ISODate));
+    }
+    if (!week.notice)
+        week.problem = QStringLiteral("no notice after the week");
+    if (pending.isEmpty())
+        week.problem = QStringLiteral("nothing armed");
+    return week;
+}
+
+bool waitFor(const std::function<bool()> &done, int limitMsecs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < limitMsecs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    return done();
+}
+
+void pause(int msecs)
+{
+    waitFor([] { return false; }, msecs);
+}
+
+// The application in its own process, what it prints shown here as it comes.
+class RunningApplication
+{
+public:
+    RunningApplication(const QProcessEnvironment &env, const QStringList &arguments, const char *name)
+        : m_name(name)
+    {
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&m_process, &QProcess::readyRead, [this] { readLines(); });
+        m_started.start();
+        m_process.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--app")} + arguments);
+    }
+    ~RunningApplication()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+
+    qint64 elapsedMsecs() const { return m_started.elapsed(); }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    qsizetype linesSaid() const { return m_said.size(); }
+    // The lines said so far that hold `text`, from line `from` on.
+    QStringList said(const QString &text, qsizetype from = 0) const { return m_said.mid(from).filter(text); }
+    QStringList saidBefore(qsizetype end, const QString &text) const { return m_said.mid(0, end).filter(text); }
+
+    // SIGTERM, as a logout sends it; true when the application quit with status 0.
+    bool quit()
+    {
+        ::kill(pid_t(m_process.processId()), SIGTERM);
+        const bool ended = waitFor([this] { return m_process.state() == QProcess::NotRunning; }, 20000);
+        readLines();
+        return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+
+private:
+    void readLines()
+    {
+        m_pending += QString::fromUtf8(m_process.readAll());
+        for (qsizetype end; (end = m_pending.indexOf(QLatin1Char('\n'))) >= 0;) {
+            const QString line = m_pending.left(end);
+            m_pending.remove(0, end + 1);
+            m_said.append(line);
+            std::printf("  [%s +%5.1f s] %s\n", m_name, m_started.elapsed() / 1000.0, line.toUtf8().constData());
+            std::fflush(stdout);
+        }
+    }
+
+    const char *m_name;
+    QProcess m_process;
+    QElapsedTimer m_started;
+    QString m_pending;
+    QStringList m_said;
+};
+
+QProcessEnvironment applicationEnvironment(const QTemporaryDir &home, const QString &runtime,
+                                           const QDateTime &clockStart)
+{
+    QProcessEnvironment env = realAppEnvironment(home, QStringLiteral("tuvalek.*.info=true"));
+    env.insert(QStringLiteral("TZ"), QStringLiteral("Asia/Riyadh"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    startClockAt(env, clockStart);
+    return env;
+}
+
+// Before the first day: Makkah, 24-hour times chosen, notifications allowed.
+void writeExistingUserHome(const QString &dataDir)
+{
+    writeMakkahHome(dataDir);
+    {
+        SettingsStore settings(settingsFile(dataDir));
+        settings.setInt(QStringLiteral("time_format"), 2);
+        settings.setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_24"));
+        settings.setString(QStringLiteral("time_format_value_msg"), QStringLiteral("USE_24_HOUR_FORMAT_13_00"));
+        settings.sync();
+    }
+    NotificationStore(notificationsFile(dataDir))
+        .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
+}
+
+QString weekText(const ArmedWeek &week)
+{
+    return week.problem.isEmpty() ? QStringLiteral("%1 athans and the notice").arg(week.athans.size()) : week.problem;
+}
+
+int runCheck(const OnScreenChoice &choice)
+{
+    QProcessEnvironment probe;
+    if (!startClockAt(probe, QDateTime::currentDateTime())) {
+        say(QStringLiteral("libfaketime not found (Debian package faketime): skipped."));
+        return Skipped;
+    }
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString dataDir = realAppDataDir(home);
+    SmallTmpfs folder(dataDir, 16 * 1024 * 1024);
+    if (!folder.isMounted()) {
+        say(QStringLiteral("no mount namespace of its own here: the data folder cannot be filled for real; skipped."));
+        return Skipped;
+    }
+    writeExistingUserHome(dataDir);
+
+    // 1. The first day: the week is armed.
+    {
+        const QDateTime opened(kFirstDay, QTime(10, 0), kRiyadh);
+        say(QStringLiteral("== %1: the application is opened").arg(opened.toString(Qt::ISODate)));
+        RunningApplication app(applicationEnvironment(home, runtime.path(), opened), {}, "first day");
+        ArmedWeek week;
+        const bool armed = waitFor(
+            [&] {
+                week = armedWeek(dataDir, kFirstDay, opened);
+                return week.problem.isEmpty();
+            },
+            60000);
+        check(armed, QStringLiteral("the week from %1 is armed (%2)").arg(kFirstDay.toString(Qt::ISODate), weekText(week)));
+        pause(3000);
+        check(app.quit(), QStringLiteral("the application quits with status 0"));
+        if (!armed)
+            return 1;
+    }
+
+    // 2. A week later, open from 09:59:30: the disk fills at 10:00, the choice is made on
+    //    screen, the space comes back at 10:01.
+    constexpr int LeadSecs = 30;
+    const QDateTime opened(kWeekLater, QTime(9, 59, 60 - LeadSecs), kRiyadh);
+    say(QStringLiteral("== %1: the application is opened again").arg(opened.toString(Qt::ISODate)));
+    RunningApplication app(applicationEnvironment(home, runtime.path(), opened),
+                           {QStringLiteral("--when-full=%1").arg(QLatin1String(choice.name))}, "a week later");
+    const auto appClock = [&] { return opened.addMSecs(app.elapsedMsecs()); };
+    const auto appTime = [&] { return appClock().toString(QStringLiteral("HH:mm:ss")); };
+    const auto waitUntil = [&](const QTime &time) {
+        const QDateTime moment(kWeekLater, time, kRiyadh);
+        waitFor([&] { return appClock() >= moment || !app.running(); }, int(appClock().msecsTo(moment)) + 1000);
+    };
+
+    ArmedWeek before;
+    const bool armedAtOpening = waitFor(
+        [&] {
+            before = armedWeek(dataDir, kWeekLater, opened);
+            return before.problem.isEmpty();
+        },
+        (LeadSecs - 2) * 1000);
+    check(armedAtOpening, QStringLiteral("the week from %1 is armed before 10:00 (%2)")
+                              .arg(kWeekLater.toString(Qt::ISODate), weekText(before)));
+    check(std::all_of(before.athans.cbegin(), before.athans.cend(),
+                      [](const NotificationRequest &r) { return r.title == englishTitle(r); }),
+          QStringLiteral("its athans are titled in English with 24-hour times (\"%1\")").arg(before.athans.value(0).title));
+
+    waitUntil(QTime(10, 0));
+    folder.fill();
+    const qint64 freeBytes = QStorageInfo(dataDir).bytesAvailable();
+    say(QStringLiteral("== %1: the data folder is filled (%2 bytes free); in it:").arg(appTime()).arg(freeBytes));
+    for (const QFileInfo &file : QDir(dataDir).entryInfoList(QDir::Files, QDir::Name)) {
+        if (file.fileName() != QStringLiteral("filler"))
+            say(QStringLiteral("   %1: %2 bytes").arg(file.fileName()).arg(file.size()));
+    }
+    check(freeBytes == 0, QStringLiteral("the data folder is full"));
+
+    const bool chosen =
+        waitFor([&] { return !app.said(QStringLiteral("user: made the choice")).isEmpty() || !app.running(); }, 50000);
+    check(chosen, QStringLiteral("the choice (%1) is made on screen while the disk is full").arg(QLatin1String(choice.name)));
+    waitUntil(QTime(10, 1));
+    // SQLite writes into the room its log already has, so not every change needs new room;
+    // what did was kept in memory, with one line.
+    const QStringList notStored = app.said(QStringLiteral("not armed"));
+    check(!notStored.isEmpty(), QStringLiteral("the week with the choice cannot be stored meanwhile: %1").arg(notStored.value(0)));
+    const QStringList notSaved = app.said(QStringLiteral("cannot save"));
+    check(!notSaved.isEmpty(), QStringLiteral("settings changed meanwhile are kept in memory: %1").arg(notSaved.value(0)));
+
+    folder.makeRoom();
+    const qsizetype linesAtRoom = app.linesSaid();
+    const QDateTime roomAt = appClock();
+    say(QStringLiteral("== %1: the space is back (%2 bytes free)").arg(appTime()).arg(QStorageInfo(dataDir).bytesAvailable()));
+
+    // 3. Within two minutes, in the files.
+    ArmedWeek after;
+    const auto armedAndSaved = [&] {
+        after = armedWeek(dataDir, kWeekLater, roomAt);
+        if (!after.problem.isEmpty()
+            || !std::all_of(after.athans.cbegin(), after.athans.cend(),
+                            [&](const NotificationRequest &r) { return r.title == choice.title(r); }))
+            return false;
+        return SettingsStore(settingsFile(dataDir)).value(QString::fromLatin1(choice.settingsKey)) == choice.settingsValue
+            && SettingsStore(suiteFile(dataDir)).value(QString::fromLatin1(choice.suiteKey)) == choice.suiteValue;
+    };
+    const bool done = waitFor(
+        [&] {
+            if (armedAndSaved())
+                return true;
+            pause(1000);
+            return false;
+        },
+        120 * 1000);
+    check(done, QStringLiteral("%1 s after the space came back the week is armed with the choice and the choice is saved")
+                    .arg(roomAt.msecsTo(appClock()) / 1000.0, 0, 'f', 1));
+
+    check(after.problem.isEmpty(), QStringLiteral("the week from %1 is armed whole (%2)")
+                                       .arg(kWeekLater.toString(Qt::ISODate), weekText(after)));
+    check(!after.athans.isEmpty()
+              && std::all_of(after.athans.cbegin(), after.athans.cend(),
+                             [&](const NotificationRequest &r) { return r.title == choice.title(r); }),
+          QStringLiteral("every athan is titled as the choice asks (\"%1\")").arg(after.athans.value(0).title));
+    // The athans armed at the opening, at the same moments with the same sounds.
+    const auto armedBefore = [&](const NotificationRequest &r) {
+        return std::any_of(before.athans.cbegin(), before.athans.cend(), [&](const NotificationRequest &b) {
+            return b.slot == r.slot && b.trigger == r.trigger && b.sound == r.sound;
+        });
+    };
+    check(std::all_of(after.athans.cbegin(), after.athans.cend(), armedBefore),
+          QStringLiteral("they are the athans of the opening, at the same moments with the same sounds"));
+    {
+        SettingsStore settings(settingsFile(dataDir));
+        SettingsStore suite(suiteFile(dataDir));
+        check(settings.value(QString::fromLatin1(choice.settingsKey)) == choice.settingsValue,
+              QStringLiteral("the settings file holds %1 = %2")
+                  .arg(QLatin1String(choice.settingsKey), settings.string(QString::fromLatin1(choice.settingsKey))));
+        check(suite.value(QString::fromLatin1(choice.suiteKey)) == choice.suiteValue,
+              QStringLiteral("the suite shared with the widget holds %1 = %2")
+                  .arg(QLatin1String(choice.suiteKey), suite.string(QString::fromLatin1(choice.suiteKey))));
+        check(settings.intValue(QStringLiteral("save_alarm_state")) == 0,
+              QStringLiteral("no re-arm is left waiting in the settings file"));
+    }
+    // Told, and the alert went by itself once the changes were saved (unless it stood in
+    // the way of a click and the user closed it).
+    check(!app.saidBefore(linesAtRoom, QStringLiteral("user: sees the alert")).isEmpty(),
+          QStringLiteral("the user is told that settings cannot be saved while the disk is full"));
+    if (app.said(QStringLiteral("user: closes the alert")).isEmpty()) {
+        check(!app.said(QStringLiteral("user: the alert is gone"), linesAtRoom).isEmpty(),
+              QStringLiteral("the alert goes by itself once they are saved"));
+    }
+    check(app.quit(), QStringLiteral("the application quits with status 0"));
+
+    say(g_failures ? QStringLiteral("app_disk_full (%1): FAILED").arg(QLatin1String(choice.name))
+                   : QStringLiteral("app_disk_full (%1): passed").arg(QLatin1String(choice.name)));
+    return g_failures ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const auto option = [&](const char *name) -> std::optional<QByteArray> {
+        for (int i = 1; i < argc; ++i) {
+            const QByteArray argument(argv[i]);
+            if (argument.startsWith(name))
+                return argument.mid(qsizetype(qstrlen(name)));
+        }
+        return std::nullopt;
+    };
+    if (option("--app"))
+        return runApplication(argv[0], choiceNamed(option("--when-full=").value_or(QByteArray())));
+    const OnScreenChoice *choice = choiceNamed(option("--choice=").value_or(QByteArray()));
+    if (!choice) {
+        say(QStringLiteral("usage: app_disk_full_check --choice=12-hour|arabic"));
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    return runCheck(*choice);
+}

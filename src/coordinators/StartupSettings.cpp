@@ -138,6 +138,13 @@ const QList<std::pair<QString, QVariant>> &judgedStartupDefaults()
     return defaults;
 }
 
+// One controller for the three default world cities.
+std::unique_ptr<CitiesController> startupCities(const QString &citiesDatabasePath)
+{
+    return citiesDatabasePath.isEmpty() ? std::make_unique<CitiesController>()
+                                        : std::make_unique<CitiesController>(citiesDatabasePath);
+}
+
 // Whether `store` holds `value` under `key`, of the same kind.
 bool holdsStartupDefault(const SettingsStore &store, const QString &key, const QVariant &value)
 {
@@ -157,11 +164,8 @@ bool holdsStartupDefault(const SettingsStore &store, const QString &key, const Q
 
 void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &citiesDatabasePath)
 {
-    // One controller for the three cities.
-    std::unique_ptr<CitiesController> cities = citiesDatabasePath.isEmpty()
-        ? std::make_unique<CitiesController>()
-        : std::make_unique<CitiesController>(citiesDatabasePath);
-    putStartupDefaults([&s](const QString &key, const QVariant &value) { s.setValue(key, value); }, cities.get());
+    putStartupDefaults([&s](const QString &key, const QVariant &value) { s.setValue(key, value); },
+                       startupCities(citiesDatabasePath).get());
 }
 
 bool StartupSettings::holdsUserSettings(const SettingsStore &store)
@@ -174,7 +178,12 @@ bool StartupSettings::holdsUserSettings(const SettingsStore &store)
 
 bool StartupSettings::languageChosen(const SettingsStore &store)
 {
-    return store.boolValue(Keys::FirstOpenApp.key) || holdsUserSettings(store);
+    return store.boolValue(Keys::FirstOpenApp.key) || holdsUserSettings(store) || recoveredFromDamage(store);
+}
+
+bool StartupSettings::recoveredFromDamage(const SettingsStore &store)
+{
+    return store.keptFromDamagedFile().value_or(0) > 0;
 }
 
 StartupSettings::FirstOpen StartupSettings::firstOpenState(const SettingsStore &store)
@@ -232,9 +241,20 @@ int StartupSettings::applyStartupSettings(NotificationCenter *center, const QStr
     TodayHijriDate::saveTodayHijriDate();
     s.setString(Keys::CurrentVersionTuvalek.key, QLatin1String(kVersion));
 
-    if (firstOpen == FirstOpen::DefaultsNotWritten)
+    if (recoveredFromDamage(s) && !s.contains(Keys::FirstOpen.key)) {
+        // What the damage took reads its default again; what it spared stays the user's.
+        // A place that was kept stays where it is: "Automatically" would have the next
+        // start replace it by a fix of the device's position.
+        const bool placeKept = s.contains(Keys::CityCountry.key) || s.contains(Keys::Latitude.key);
+        putStartupDefaults([&s, placeKept](const QString &key, const QVariant &value) {
+            if (s.contains(key) || key == Keys::ShowImportantNotice.key
+                || (placeKept && key == Keys::LocationAutomaticallyManually.key))
+                return;
+            s.setValue(key, value);
+        }, startupCities(citiesDatabasePath).get());
+    } else if (firstOpen == FirstOpen::DefaultsNotWritten) {
         writeFirstOpenDefaults(s, citiesDatabasePath);
-    else
+    } else
         HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();
 
     s.setInt(Keys::SaveAlarmState.key, 1);

@@ -47,6 +47,14 @@ public:
     // The first-open defaults alone, "first_open" = 1 last.
     static void writeFirstOpenDefaults(SettingsStore &store, const QString &citiesDatabasePath = QString());
 
+    // Whether the store was opened from a damaged file of which some settings could still
+    // be read (SettingsStore::keptFromDamagedFile): the user's file, though "first_open"
+    // and "first_open_app" may be among what was lost. Such a store takes an existing
+    // user's road, and when "first_open" was lost the first-open defaults fill only the
+    // keys that are absent, never the notice, so nothing kept is overwritten and what was
+    // lost reads its default again. A first launch only when nothing could be read.
+    static bool recoveredFromDamage(const SettingsStore &store);
+
     // What the stored "first_open" says. The application writes only the integer 1
     // (after the defaults), so absent or the integer 0 means not yet written, but only
     // in a store without settings of the user's (holdsUserSettings): the store reads a
@@ -62,8 +70,8 @@ public:
     // writes. As with "first_open", absent also stands for a value the store could not
     // read (text or a blob under the Boolean kind, an unknown kind), so a "first_open_app"
     // that does not read true is taken as chosen in a store holding settings of the
-    // user's (holdsUserSettings): an existing user never goes through the first launch
-    // again. Beside none it is a first launch.
+    // user's (holdsUserSettings), or in one recovered from a damaged file: an existing
+    // user never goes through the first launch again. Beside none it is a first launch.
     static bool languageChosen(const SettingsStore &store);
 
     // Whether the store holds settings of the user's that the first-open defaults would

@@ -511,36 +511,6 @@ TEST_F(SettingsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty)
     }
 }
 
-// The pages of the settings table's leaves in key order, each with the keys it holds
-// (rows are kept in rowid order, so the leaves in b-tree order split that order).
-QList<std::pair<int, QStringList>> settingsTableLeaves(const QString &path)
-{
-    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
-    QStringList keys;
-    SQLite::Statement rows(db, "SELECT key FROM settings ORDER BY rowid");
-    while (rows.executeStep())
-        keys << QString::fromStdString(rows.getColumn(0).getString());
-    QList<std::pair<int, QStringList>> leaves;
-    SQLite::Statement pages(db, "SELECT pageno, ncell FROM dbstat WHERE name = 'settings' AND pagetype = 'leaf' "
-                                "ORDER BY path");
-    qsizetype at = 0;
-    while (pages.executeStep()) {
-        const int cells = pages.getColumn(1).getInt();
-        leaves.append({pages.getColumn(0).getInt(), keys.mid(at, cells)});
-        at += cells;
-    }
-    return leaves;
-}
-
-int settingsPageOf(const QString &path, const char *name, const char *type)
-{
-    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
-    SQLite::Statement page(db, "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = ?2 ORDER BY path LIMIT 1");
-    page.bind(1, name);
-    page.bind(2, type);
-    return page.executeStep() ? page.getColumn(0).getInt() : -1;
-}
-
 // A damaged file is moved aside as it is, but first every row that still reads is copied
 // into the new store: the user keeps what the damage spared, and only what sat on a
 // broken page is lost. 200 random bytes over one page of a user's file, as a bad sector
@@ -549,7 +519,7 @@ TEST_F(SettingsStoreTest, DamagedFileKeepsEveryRowThatStillReads)
 {
     const QString model = tempPath("model.sqlite");
     UserSettingsFile::write(model);
-    const QList<std::pair<int, QStringList>> leaves = settingsTableLeaves(model);
+    const QList<std::pair<int, QStringList>> leaves = UserSettingsFile::tableLeaves(model);
     ASSERT_GE(leaves.size(), 2) << "the user's settings fill more than one page";
     QStringList allKeys;
     for (const auto &[page, keys] : leaves)
@@ -575,8 +545,8 @@ TEST_F(SettingsStoreTest, DamagedFileKeepsEveryRowThatStillReads)
         int page;
         QStringList lost;
     };
-    const int indexPage = settingsPageOf(model, "sqlite_autoindex_settings_1", "leaf");
-    const int rootPage = settingsPageOf(model, "settings", "internal");
+    const int indexPage = UserSettingsFile::pageOf(model, "sqlite_autoindex_settings_1", "leaf");
+    const int rootPage = UserSettingsFile::pageOf(model, "settings", "internal");
     ASSERT_GT(indexPage, 0);
     ASSERT_GT(rootPage, 0);
     const Case cases[] = {

@@ -266,15 +266,34 @@ TEST_F(FirstScreenTest, UnreadableLanguageChoiceBesideTheUsersValuesTakesTheirRo
 // happened. Only a file of which nothing reads starts as a first launch.
 TEST_F(FirstScreenTest, DamagedSettingsFileOfAUserKeepsTheirRoad)
 {
+    // The first leaf of the table holds the rows written first: the first-open block,
+    // "first_open" and "first_open_app" among them, the place and its mode.
+    const QString model = tempPath(QStringLiteral("model.sqlite"));
+    UserSettingsFile::write(model);
+    const QList<std::pair<int, QStringList>> leaves = UserSettingsFile::tableLeaves(model);
+    ASSERT_GE(leaves.size(), 2);
+    const QStringList firstLeaf = leaves.first().second;
+    for (const char *key : {"first_open", "first_open_app", "location_automatically_manually", "city_country"})
+        ASSERT_TRUE(firstLeaf.contains(key)) << key << " in " << firstLeaf.join(' ').toStdString();
+    ASSERT_FALSE(leaves.last().second.contains("city_country"));
+
+    enum class Place { Kept, Lost };
     const struct
     {
         const char *name;
         int page;  // scribbled over; 0 the last
+        const char *lostBefore;  // rows the damage also took, deleted before the scribble
         Road road;
         const char *notice;
+        Place place;
     } rows[] = {
-        {"the last page", 0, Road::MainView, "SETTINGS_FILE_DAMAGED_KEPT"},
-        {"the first page", 1, Road::LanguageChooser, "SETTINGS_FILE_DAMAGED_NOTHING_READ"},
+        {"the last page", 0, "", Road::MainView, "SETTINGS_FILE_DAMAGED_KEPT", Place::Kept},
+        {"the last page, the first-open rows and the place mode lost beside it", 0,
+         "'first_open', 'first_open_app', 'location_automatically_manually'", Road::MainView,
+         "SETTINGS_FILE_DAMAGED_KEPT", Place::Kept},
+        {"the first leaf of the table", leaves.first().first, "", Road::MainView, "SETTINGS_FILE_DAMAGED_KEPT",
+         Place::Lost},
+        {"the first page", 1, "", Road::LanguageChooser, "SETTINGS_FILE_DAMAGED_NOTHING_READ", Place::Lost},
     };
     int n = 0;
     for (const auto &row : rows) {
@@ -283,17 +302,48 @@ TEST_F(FirstScreenTest, DamagedSettingsFileOfAUserKeepsTheirRoad)
         const QString dir = tempPath(QStringLiteral("damaged%1").arg(n++));
         QDir().mkpath(dir);
         const QString path = dir + "/settings.sqlite";
-        UserSettingsFile::write(path);
+        ASSERT_TRUE(QFile::copy(model, path));
+        if (*row.lostBefore) {
+            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+            db.exec(std::string("DELETE FROM settings WHERE key IN (") + row.lostBefore + ")");
+        }
         UserSettingsFile::scribble(path, row.page);
 
         SettingsStore &s = openAsStandard(path);
         ASSERT_TRUE(s.keptFromDamagedFile().has_value());
         EXPECT_EQ(roadAfterTenTicks(), row.road);
         if (row.road == Road::MainView) {
-            expectUsersSettingsChoices(s);
+            // What the damage spared stays the user's; what it took reads its default
+            // again, but for the first-launch notice, and for the place mode beside a
+            // kept place: "Automatically" would replace that place by a fix of the
+            // device's position at the next start.
+            QList<std::pair<QString, QVariant>> spared;
+            for (const auto &choice : UserSettingsFile::usersChoices()) {
+                if (s.contains(choice.first))
+                    spared.append(choice);
+            }
+            const QString recentPlace = s.string("city_country_recent_1");
+            const bool modeLost = !s.contains("location_automatically_manually");
             StartupSettings::applyStartupSettings();
-            expectUsersSettingsChoices(s);
+            for (const auto &[key, value] : spared) {
+                SCOPED_TRACE(key.toStdString());
+                EXPECT_EQ(s.value(key).toString(), value.toString());
+            }
+            EXPECT_EQ(s.intValue("first_open"), 1);
             EXPECT_FALSE(s.boolValue("show_important_notice"));
+            if (row.place == Place::Kept) {
+                EXPECT_EQ(s.string("city_country"), "Bandung");
+                if (modeLost)
+                    EXPECT_FALSE(s.contains("location_automatically_manually"));
+                else
+                    EXPECT_EQ(s.string("location_automatically_manually"), "Manually");
+            } else {
+                EXPECT_FALSE(s.contains("city_country"));
+                EXPECT_FALSE(recentPlace.isEmpty()) << "the recent places of the next leaf are kept";
+                EXPECT_EQ(s.string("city_country_recent_1"), recentPlace);
+                EXPECT_EQ(s.string("location_automatically_manually"), "Automatically");
+                EXPECT_EQ(s.string("fajr_mode_volume"), "ON") << "a lost choice reads its default";
+            }
         } else {
             EXPECT_EQ(*s.keptFromDamagedFile(), 0);
             // The chooser's tap, then the main view's first open.

@@ -4,6 +4,7 @@
 #include "platform/SettingsStore.h"
 
 #include <QFile>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <QRandomGenerator>
 
 namespace UserSettingsFile {
@@ -87,6 +88,34 @@ void write(const QString &path)
         store.setInt(QLatin1String(key), 12);
     store.setInt(QStringLiteral("save_alarm_state"), 0);
     store.setString(QStringLiteral("current_version_tuvalek"), QStringLiteral("2.1.1"));
+}
+
+QList<std::pair<int, QStringList>> tableLeaves(const QString &path)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    QStringList keys;
+    SQLite::Statement rows(db, "SELECT key FROM settings ORDER BY rowid");
+    while (rows.executeStep())
+        keys << QString::fromStdString(rows.getColumn(0).getString());
+    QList<std::pair<int, QStringList>> leaves;
+    SQLite::Statement pages(db, "SELECT pageno, ncell FROM dbstat WHERE name = 'settings' AND pagetype = 'leaf' "
+                                "ORDER BY path");
+    qsizetype at = 0;
+    while (pages.executeStep()) {
+        const int cells = pages.getColumn(1).getInt();
+        leaves.append({pages.getColumn(0).getInt(), keys.mid(at, cells)});
+        at += cells;
+    }
+    return leaves;
+}
+
+int pageOf(const QString &path, const char *name, const char *type)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement page(db, "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = ?2 ORDER BY path LIMIT 1");
+    page.bind(1, name);
+    page.bind(2, type);
+    return page.executeStep() ? page.getColumn(0).getInt() : -1;
 }
 
 void scribble(const QString &path, int page, int count, quint32 seed)

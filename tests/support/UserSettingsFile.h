@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <utility>
@@ -17,6 +18,12 @@ void write(const QString &path);
 // The user's own choices in that file, each with its kind (bool, qlonglong, double or
 // QString): what a start must not lose.
 const QList<std::pair<QString, QVariant>> &usersChoices();
+
+// The pages of the settings table's leaves in b-tree order, each with the keys it holds
+// (rows are kept in rowid order, so the leaves in that order split it).
+QList<std::pair<int, QStringList>> tableLeaves(const QString &path);
+// The first page of `name` (a table or an index) of `type` ("leaf", "internal"), or -1.
+int pageOf(const QString &path, const char *name, const char *type);
 
 // Writes `count` random bytes (the same for a given seed) at the start of page `page`
 // (from 1, SQLite's numbering) of the file; page 0 is the last page.

@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QPointer>
 
+#include <optional>
+
 namespace {
 
 // What a batch stored. Only the requests whose minute is still to come were to be stored:
@@ -47,10 +49,16 @@ void printAddErrors(const QList<ArmResult> &results)
             << QStringLiteral("Cannot arm %1 notifications: %2").arg(tally.failed).arg(tally.why());
 }
 
-// The failure said last about a week (empty once a week was armed whole): the saves that
+// The failure said last about a week (none once a week was armed whole): the saves that
 // try again each minute until the disk has room, or the folder can be written, say
 // nothing more until the failure changes or a week is armed.
-QString g_weekFailureSaid;
+struct WeekFailure
+{
+    bool nothingStored = false;
+    QString why;
+    bool operator==(const WeekFailure &) const = default;
+};
+std::optional<WeekFailure> g_weekFailureSaid;
 QMutex g_weekFailureSaidMutex;
 
 // What a run stored, said once its write has answered.
@@ -64,13 +72,13 @@ void printRunOutcome(const QDate &first, const QDate &last, const QList<ArmResul
     const ArmTally tally(results);
     QMutexLocker lock(&g_weekFailureSaidMutex);
     if (tally.failed == 0) {
-        g_weekFailureSaid.clear();
+        g_weekFailureSaid.reset();
         qCInfo(lcNotifications).noquote()
             << QStringLiteral("Prayer notifications armed %1 (%2 notifications).").arg(days).arg(tally.toStore);
         return;
     }
     const bool none = tally.failed == tally.toStore;
-    const QString failure = QStringLiteral("%1 %2").arg(none ? 0 : 1).arg(tally.why());
+    const WeekFailure failure{none, tally.why()};
     if (failure == g_weekFailureSaid)
         return;
     g_weekFailureSaid = failure;

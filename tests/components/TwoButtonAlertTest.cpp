@@ -8,20 +8,21 @@
 #include <QQuickWindow>
 #include <memory>
 
-// The home tab's questions and alerts as drawn: the message keeps its margin above the
-// line over the buttons, in either language and whatever the length of its text.
+// The two-button questions and alerts (home tab, location screen) as drawn: the message
+// keeps its margin above the line over the buttons, in either language and whatever the
+// length of its text.
 namespace {
 
-class HomeAlertTest : public QmlWindowTest, public ::testing::WithParamInterface<int>
+class TwoButtonAlertTest : public QmlWindowTest, public ::testing::WithParamInterface<int>
 {
 protected:
-    static QRectF homeAlertBox(QQuickItem *item)
+    static QRectF sceneRect(QQuickItem *item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
 };
 
-TEST_P(HomeAlertTest, MessageKeepsItsMarginAboveTheButtons)
+TEST_P(TwoButtonAlertTest, MessageKeepsItsMarginAboveTheButtons)
 {
     const struct
     {
@@ -40,21 +41,21 @@ TEST_P(HomeAlertTest, MessageKeepsItsMarginAboveTheButtons)
                                               " button0: \"DONT_ALLOW\"; button1: \"ALLOW\" }")
                                    .arg(QLatin1String(alert.title), QLatin1String(alert.message))
                                    .toUtf8();
-        QQuickItem *root = showDocument(qml, QStringLiteral("qrc:/home-alert-tests/Alert.qml"), QSize(390, 580));
+        QQuickItem *root = showDocument(qml, QStringLiteral("qrc:/two-button-alert-tests/Alert.qml"), QSize(390, 580));
         ASSERT_NE(root, nullptr) << m_warnings.join(u'\n').toStdString();
         auto *box = root->findChild<QQuickItem *>(QStringLiteral("alertBox"));
         auto *message = root->findChild<QQuickItem *>(QStringLiteral("alertMessage"));
         auto *divider = root->findChild<QQuickItem *>(QStringLiteral("alertDivider"));
         ASSERT_TRUE(box && message && divider);
-        const QRectF text = homeAlertBox(message);
-        EXPECT_GE(homeAlertBox(divider).top() - text.bottom(), 12.0)
-            << "message bottom " << text.bottom() << ", line " << homeAlertBox(divider).top();
-        EXPECT_GE(text.top(), homeAlertBox(box).top());
+        const QRectF text = sceneRect(message);
+        EXPECT_GE(sceneRect(divider).top() - text.bottom(), 12.0)
+            << "message bottom " << text.bottom() << ", line " << sceneRect(divider).top();
+        EXPECT_GE(text.top(), sceneRect(box).top());
         EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HomeAlertTest, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(Languages, TwoButtonAlertTest, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return info.param == 1 ? std::string("Arabic") : std::string("English");
                          });

@@ -1284,15 +1284,15 @@
     </message>
     <message id="SETTINGS_READ_ONLY">
         <source>SETTINGS_READ_ONLY</source>
-        <translation>إعداداتك مستخدمة، لكن ملف الإعدادات للقراءة فقط، لذا ستضيع التغييرات التي تجريها الآن عند إغلاق التطبيق.</translation>
+        <translation>إعداداتك مستخدمة، لكن ملف الإعدادات أو مجلده للقراءة فقط. تُحفظ التغييرات التي تجريها مؤقتًا، وتُكتب في الملف حالما تمكن الكتابة فيه من جديد؛ ولا تضيع إلا إذا أُغلق التطبيق قبل ذلك.</translation>
     </message>
     <message id="SETTINGS_DISK_FULL">
         <source>SETTINGS_DISK_FULL</source>
-        <translation>إعداداتك مستخدمة، لكن القرص ممتلئ، لذا ستضيع التغييرات التي تجريها الآن عند إغلاق التطبيق. حرّر بعض المساحة ليُستأنف الحفظ.</translation>
+        <translation>إعداداتك مستخدمة، لكن القرص ممتلئ. تُحفظ التغييرات التي تجريها مؤقتًا، وتُكتب في الملف حالما تتوفر المساحة من جديد؛ ولا تضيع إلا إذا أُغلق التطبيق قبل ذلك. حرّر بعض المساحة لتُحفظ.</translation>
     </message>
     <message id="SETTINGS_NOT_SAVED">
         <source>SETTINGS_NOT_SAVED</source>
-        <translation>تعذّرت الكتابة في ملف الإعدادات، لذا ستضيع التغييرات التي تجريها الآن عند إغلاق التطبيق.</translation>
+        <translation>تتعذّر الكتابة في ملف الإعدادات الآن. تُحفظ التغييرات التي تجريها مؤقتًا، وتُكتب في الملف حالما يصبح ذلك ممكنًا؛ ولا تضيع إلا إذا أُغلق التطبيق قبل ذلك.</translation>
     </message>
     <message id="SETTINGS_FILE_DAMAGED_TITLE">
         <source>SETTINGS_FILE_DAMAGED_TITLE</source>
@@ -1305,6 +1305,18 @@
     <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ">
         <source>SETTINGS_FILE_DAMAGED_NOTHING_READ</source>
         <translation>تلف ملف إعداداتك ولم تمكن قراءة أي شيء منه، لذا يبدأ التطبيق من جديد. ونُقل الملف التالف جانبًا.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE</source>
+        <translation>تلف ملف إعداداتك ولم تمكن قراءة أي شيء منه، لذا يبدأ التطبيق من جديد. وما زال الملف التالف في مكانه لأن الكتابة في مجلده متعذّرة؛ وسيُنقل جانبًا وتُحفظ إعداداتك حالما تمكن الكتابة في المجلد.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE">
+        <source>SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE</source>
+        <translation>تلف ملف إعداداتك. الإعدادات التي ما زالت قراءتها ممكنة مستخدمة، وعددها %1، وقد يعود غيرها إلى قيمه الافتراضية. وما زال الملف التالف في مكانه لأن الكتابة في مجلده متعذّرة؛ وسيُنقل جانبًا وتُحفظ إعداداتك حالما تمكن الكتابة في المجلد.</translation>
+    </message>
+    <message id="SETTINGS_NOT_SAVED_THIS_SESSION">
+        <source>SETTINGS_NOT_SAVED_THIS_SESSION</source>
+        <translation>تعذّر استخدام ملف الإعدادات، لذا ستضيع التغييرات التي تجريها الآن عند إغلاق التطبيق.</translation>
     </message>
     <message id="CITIES_DATABASE_UNREADABLE">
         <source>CITIES_DATABASE_UNREADABLE</source>

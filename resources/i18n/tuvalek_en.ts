@@ -1280,15 +1280,15 @@
     </message>
     <message id="SETTINGS_READ_ONLY">
         <source>SETTINGS_READ_ONLY</source>
-        <translation>Your settings are in use, but the settings file is read-only, so changes you make now will be lost when the application closes.</translation>
+        <translation>Your settings are in use, but the settings file or its folder is read-only. Changes you make are kept and saved as soon as it can be written again; they are lost only if the application closes before then.</translation>
     </message>
     <message id="SETTINGS_DISK_FULL">
         <source>SETTINGS_DISK_FULL</source>
-        <translation>Your settings are in use, but the disk is full, so changes you make now will be lost when the application closes. Free some space to save them again.</translation>
+        <translation>Your settings are in use, but the disk is full. Changes you make are kept and saved as soon as there is space again; they are lost only if the application closes before then. Free some space to save them.</translation>
     </message>
     <message id="SETTINGS_NOT_SAVED">
         <source>SETTINGS_NOT_SAVED</source>
-        <translation>The settings file cannot be written, so changes you make now will be lost when the application closes.</translation>
+        <translation>The settings file cannot be written just now. Changes you make are kept and saved as soon as it can be; they are lost only if the application closes before then.</translation>
     </message>
     <message id="SETTINGS_FILE_DAMAGED_TITLE">
         <source>SETTINGS_FILE_DAMAGED_TITLE</source>
@@ -1301,6 +1301,18 @@
     <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ">
         <source>SETTINGS_FILE_DAMAGED_NOTHING_READ</source>
         <translation>Your settings file was damaged and nothing could be read from it, so the application starts afresh. The damaged file was set aside.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE</source>
+        <translation>Your settings file was damaged and nothing could be read from it, so the application starts afresh. The damaged file is still in its place, because its folder cannot be written; it will be set aside and your settings saved as soon as the folder can be written.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE">
+        <source>SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE</source>
+        <translation>Your settings file was damaged. The settings that could still be read are in use (%1 in all); some others may be back at their defaults. The damaged file is still in its place, because its folder cannot be written; it will be set aside and your settings saved as soon as the folder can be written.</translation>
+    </message>
+    <message id="SETTINGS_NOT_SAVED_THIS_SESSION">
+        <source>SETTINGS_NOT_SAVED_THIS_SESSION</source>
+        <translation>The settings file cannot be used, so changes you make now will be lost when the application closes.</translation>
     </message>
     <message id="CITIES_DATABASE_UNREADABLE">
         <source>CITIES_DATABASE_UNREADABLE</source>

@@ -1280,15 +1280,15 @@
     </message>
     <message id="SETTINGS_READ_ONLY">
         <source>SETTINGS_READ_ONLY</source>
-        <translation>Vos réglages sont bien utilisés, mais le fichier des réglages est en lecture seule : les modifications faites maintenant seront perdues à la fermeture de l’application.</translation>
+        <translation>Vos réglages sont bien utilisés, mais le fichier des réglages ou son dossier est en lecture seule. Les modifications que vous faites sont conservées et enregistrées dès qu’il pourra de nouveau être écrit ; elles ne seraient perdues que si l’application se fermait avant.</translation>
     </message>
     <message id="SETTINGS_DISK_FULL">
         <source>SETTINGS_DISK_FULL</source>
-        <translation>Vos réglages sont bien utilisés, mais le disque est plein : les modifications faites maintenant seront perdues à la fermeture de l’application. Libérez de l’espace pour qu’elles soient de nouveau enregistrées.</translation>
+        <translation>Vos réglages sont bien utilisés, mais le disque est plein. Les modifications que vous faites sont conservées et enregistrées dès qu’il y aura de nouveau de la place ; elles ne seraient perdues que si l’application se fermait avant. Libérez de l’espace pour qu’elles soient enregistrées.</translation>
     </message>
     <message id="SETTINGS_NOT_SAVED">
         <source>SETTINGS_NOT_SAVED</source>
-        <translation>Le fichier des réglages ne peut pas être écrit : les modifications faites maintenant seront perdues à la fermeture de l’application.</translation>
+        <translation>Le fichier des réglages ne peut pas être écrit pour l’instant. Les modifications que vous faites sont conservées et enregistrées dès que ce sera possible ; elles ne seraient perdues que si l’application se fermait avant.</translation>
     </message>
     <message id="SETTINGS_FILE_DAMAGED_TITLE">
         <source>SETTINGS_FILE_DAMAGED_TITLE</source>
@@ -1301,6 +1301,18 @@
     <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ">
         <source>SETTINGS_FILE_DAMAGED_NOTHING_READ</source>
         <translation>Votre fichier des réglages était endommagé et rien n’a pu en être lu : l’application repart de zéro. Le fichier endommagé a été mis de côté.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE</source>
+        <translation>Votre fichier des réglages était endommagé et rien n’a pu en être lu : l’application repart de zéro. Le fichier endommagé est toujours à sa place, car son dossier ne peut pas être écrit ; il sera mis de côté et vos réglages enregistrés dès que le dossier pourra être écrit.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE">
+        <source>SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE</source>
+        <translation>Votre fichier des réglages était endommagé. Les réglages encore lisibles sont utilisés (%1 au total) ; d’autres sont peut-être revenus à leur valeur par défaut. Le fichier endommagé est toujours à sa place, car son dossier ne peut pas être écrit ; il sera mis de côté et vos réglages enregistrés dès que le dossier pourra être écrit.</translation>
+    </message>
+    <message id="SETTINGS_NOT_SAVED_THIS_SESSION">
+        <source>SETTINGS_NOT_SAVED_THIS_SESSION</source>
+        <translation>Le fichier des réglages ne peut pas être utilisé : les modifications faites maintenant seront perdues à la fermeture de l’application.</translation>
     </message>
     <message id="CITIES_DATABASE_UNREADABLE">
         <source>CITIES_DATABASE_UNREADABLE</source>

@@ -1279,15 +1279,15 @@
     </message>
     <message id="SETTINGS_READ_ONLY">
         <source>SETTINGS_READ_ONLY</source>
-        <translation>Pengaturan Anda tetap dipakai, tetapi berkas pengaturan hanya-baca, sehingga perubahan yang Anda buat sekarang akan hilang saat aplikasi ditutup.</translation>
+        <translation>Pengaturan Anda tetap dipakai, tetapi berkas pengaturan atau foldernya hanya-baca. Perubahan yang Anda buat disimpan sementara dan langsung disimpan ke berkas begitu berkas itu dapat ditulis lagi; perubahan hanya hilang jika aplikasi ditutup sebelum itu.</translation>
     </message>
     <message id="SETTINGS_DISK_FULL">
         <source>SETTINGS_DISK_FULL</source>
-        <translation>Pengaturan Anda tetap dipakai, tetapi disk penuh, sehingga perubahan yang Anda buat sekarang akan hilang saat aplikasi ditutup. Kosongkan sebagian ruang agar perubahan dapat disimpan lagi.</translation>
+        <translation>Pengaturan Anda tetap dipakai, tetapi disk penuh. Perubahan yang Anda buat disimpan sementara dan langsung disimpan ke berkas begitu ada ruang lagi; perubahan hanya hilang jika aplikasi ditutup sebelum itu. Kosongkan sebagian ruang agar perubahan dapat disimpan.</translation>
     </message>
     <message id="SETTINGS_NOT_SAVED">
         <source>SETTINGS_NOT_SAVED</source>
-        <translation>Berkas pengaturan tidak dapat ditulis, sehingga perubahan yang Anda buat sekarang akan hilang saat aplikasi ditutup.</translation>
+        <translation>Berkas pengaturan tidak dapat ditulis saat ini. Perubahan yang Anda buat disimpan sementara dan langsung disimpan ke berkas begitu memungkinkan; perubahan hanya hilang jika aplikasi ditutup sebelum itu.</translation>
     </message>
     <message id="SETTINGS_FILE_DAMAGED_TITLE">
         <source>SETTINGS_FILE_DAMAGED_TITLE</source>
@@ -1300,6 +1300,18 @@
     <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ">
         <source>SETTINGS_FILE_DAMAGED_NOTHING_READ</source>
         <translation>Berkas pengaturan Anda rusak dan tidak ada yang dapat dibaca darinya, sehingga aplikasi dimulai dari awal. Berkas yang rusak telah disisihkan.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE</source>
+        <translation>Berkas pengaturan Anda rusak dan tidak ada yang dapat dibaca darinya, sehingga aplikasi dimulai dari awal. Berkas yang rusak masih berada di tempatnya karena foldernya tidak dapat ditulis; berkas itu akan disisihkan dan pengaturan Anda disimpan begitu folder dapat ditulis.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE">
+        <source>SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE</source>
+        <translation>Berkas pengaturan Anda rusak. Pengaturan yang masih dapat dibaca tetap dipakai (semuanya %1); sebagian lainnya mungkin kembali ke nilai bawaan. Berkas yang rusak masih berada di tempatnya karena foldernya tidak dapat ditulis; berkas itu akan disisihkan dan pengaturan Anda disimpan begitu folder dapat ditulis.</translation>
+    </message>
+    <message id="SETTINGS_NOT_SAVED_THIS_SESSION">
+        <source>SETTINGS_NOT_SAVED_THIS_SESSION</source>
+        <translation>Berkas pengaturan tidak dapat dipakai, sehingga perubahan yang Anda buat sekarang akan hilang saat aplikasi ditutup.</translation>
     </message>
     <message id="CITIES_DATABASE_UNREADABLE">
         <source>CITIES_DATABASE_UNREADABLE</source>

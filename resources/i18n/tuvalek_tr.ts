@@ -1279,15 +1279,15 @@
     </message>
     <message id="SETTINGS_READ_ONLY">
         <source>SETTINGS_READ_ONLY</source>
-        <translation>Ayarlarınız kullanılıyor, ancak ayar dosyası salt okunur; şimdi yaptığınız değişiklikler uygulama kapanınca kaybolacak.</translation>
+        <translation>Ayarlarınız kullanılıyor, ancak ayar dosyası ya da klasörü salt okunur. Yaptığınız değişiklikler saklanıyor ve dosyaya yeniden yazılabildiği anda kaydedilecek; yalnızca uygulama bundan önce kapanırsa kaybolurlar.</translation>
     </message>
     <message id="SETTINGS_DISK_FULL">
         <source>SETTINGS_DISK_FULL</source>
-        <translation>Ayarlarınız kullanılıyor, ancak disk dolu; şimdi yaptığınız değişiklikler uygulama kapanınca kaybolacak. Yeniden kaydedilmeleri için biraz yer açın.</translation>
+        <translation>Ayarlarınız kullanılıyor, ancak disk dolu. Yaptığınız değişiklikler saklanıyor ve yeniden yer açıldığı anda kaydedilecek; yalnızca uygulama bundan önce kapanırsa kaybolurlar. Kaydedilmeleri için biraz yer açın.</translation>
     </message>
     <message id="SETTINGS_NOT_SAVED">
         <source>SETTINGS_NOT_SAVED</source>
-        <translation>Ayar dosyasına yazılamıyor; şimdi yaptığınız değişiklikler uygulama kapanınca kaybolacak.</translation>
+        <translation>Ayar dosyasına şu anda yazılamıyor. Yaptığınız değişiklikler saklanıyor ve yazılabildiği anda kaydedilecek; yalnızca uygulama bundan önce kapanırsa kaybolurlar.</translation>
     </message>
     <message id="SETTINGS_FILE_DAMAGED_TITLE">
         <source>SETTINGS_FILE_DAMAGED_TITLE</source>
@@ -1300,6 +1300,18 @@
     <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ">
         <source>SETTINGS_FILE_DAMAGED_NOTHING_READ</source>
         <translation>Ayar dosyanız bozulmuştu ve içinden hiçbir şey okunamadı; bu yüzden uygulama baştan başlıyor. Bozuk dosya bir kenara ayrıldı.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE</source>
+        <translation>Ayar dosyanız bozulmuştu ve içinden hiçbir şey okunamadı; bu yüzden uygulama baştan başlıyor. Klasörüne yazılamadığı için bozuk dosya hâlâ yerinde duruyor; klasöre yazılabildiği anda bir kenara ayrılacak ve ayarlarınız kaydedilecek.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE">
+        <source>SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE</source>
+        <translation>Ayar dosyanız bozulmuştu. Hâlâ okunabilen ayarlar kullanılıyor (toplam %1); diğerleri varsayılan değerlerine dönmüş olabilir. Klasörüne yazılamadığı için bozuk dosya hâlâ yerinde duruyor; klasöre yazılabildiği anda bir kenara ayrılacak ve ayarlarınız kaydedilecek.</translation>
+    </message>
+    <message id="SETTINGS_NOT_SAVED_THIS_SESSION">
+        <source>SETTINGS_NOT_SAVED_THIS_SESSION</source>
+        <translation>Ayar dosyası kullanılamıyor; şimdi yaptığınız değişiklikler uygulama kapanınca kaybolacak.</translation>
     </message>
     <message id="CITIES_DATABASE_UNREADABLE">
         <source>CITIES_DATABASE_UNREADABLE</source>

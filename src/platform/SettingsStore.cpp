@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QStringDecoder>
 #include <QUrl>
 #include <QTimer>
 #include <QtDebug>
@@ -28,8 +30,15 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <mutex>
+#include <set>
 #include <utility>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace settings_detail {
 
@@ -203,6 +212,15 @@ QVariant toVariant(const StoredValue &v)
     }
 }
 
+namespace {
+std::atomic<ReplacementStepHook> g_replacementStepHook{nullptr};
+} // namespace
+
+void setReplacementStepHook(ReplacementStepHook hook)
+{
+    g_replacementStepHook.store(hook);
+}
+
 } // namespace settings_detail
 
 using namespace settings_detail;
@@ -290,12 +308,16 @@ public:
             return;
         try {
             db->exec("PRAGMA wal_checkpoint(PASSIVE)");
+            checkpointRefused = false;
         } catch (const SQLite::Exception &e) {
-            // The commits are in the log already; only their copy into the file waits.
-            const QString why = StorageFault::describe(e, path);
-            if (noteState(stateOf(e), why))
-                qCWarning(lcSettings).noquote() << QStringLiteral("Settings store %1: cannot flush to the disk (%2).")
-                                            .arg(QDir::toNativeSeparators(path), why);
+            // The commits are safe in the log already; only their copy into the file waits,
+            // and the next flush copies them. Nothing is lost, so saving has not stopped: the
+            // next write that the disk refuses says so.
+            if (!std::exchange(checkpointRefused, true))
+                qCWarning(lcSettings).noquote() << QStringLiteral(
+                    "Settings store %1: the changes are safe in its log but cannot be copied into the file "
+                    "yet (%2); tried again at the next flush.")
+                    .arg(QDir::toNativeSeparators(path), StorageFault::describe(e, path));
         }
     }
 
@@ -310,10 +332,21 @@ public:
         return problem;
     }
 
+    // Whether changes kept in memory reach the file once it can be written: the store
+    // tries again (an open file, a file or folder that refused writes, a damaged file still
+    // to be replaced), rather than keeping them only until the application closes.
+    bool savesLater()
+    {
+        std::lock_guard writing(writeMutex);
+        return canTryAgain();
+    }
+
     SettingsStore *const q;
     const QString path;
     // Set once while opening.
     std::optional<int> keptFromDamage;
+    // The damaged file found at open has been set aside and a sound store holds its name.
+    std::atomic<bool> damageSetAside{false};
 
 private:
     // One flush per kSyncDelayMs at most, however many writes come in between.
@@ -331,8 +364,9 @@ private:
     // of it is kept. Unusable: it holds something else, or a log without its database.
     enum class Outcome { Opened, OpenedReadOnly, Damaged, Unusable, Unavailable };
     // Whether a file that refused writes is opened again to try: the one read at open,
-    // one that was absent or empty at open (while it still is), or none.
-    enum class Reopen { Never, ReadFile, NewFile };
+    // one that was absent or empty at open (while it still is), a damaged one that could
+    // not be replaced (while it is as it was), or none.
+    enum class Reopen { Never, ReadFile, NewFile, DamagedFile };
 
     void open();
     Outcome openFile(QString *reason, SettingsStore::SaveState *cause = nullptr);
@@ -347,7 +381,22 @@ private:
     bool noteState(SettingsStore::SaveState newState, const QString &why);
     bool checkSchema();
     void load();
-    void moveAside(const QString &reason, const QHash<QString, StoredValue> &kept);
+    // A damaged store's replacement, in steps that a kill at any moment cannot undo: the
+    // damaged file is first kept aside, byte for byte, under a name of its own; the new
+    // store is made whole under another name; only then does it take the store's name.
+    // A start that finds the new store built but not yet in place finishes the move.
+    void replaceDamaged(const QString &reason, const QHash<QString, StoredValue> &kept);
+    bool replaceDamagedFile(const QHash<QString, StoredValue> &values, QString *target, QString *why,
+                            SettingsStore::SaveState *cause);
+    bool replaceDamagedAgain();
+    // The number of settings in a recovered store that a cut-short start left built but not
+    // yet in place, once it has taken the store's name; none when there was none.
+    std::optional<int> finishInterruptedRecovery();
+    // A store found empty beside a damaged copy, as a kill in the moment after the damaged
+    // file was moved aside (by a version that moved it before the new store was filled)
+    // leaves it: what still reads of the copy goes into the store.
+    void recoverFromDamagedCopy();
+    QString freeDamagedCopyName() const;
     void setMirror(const QString &key, const StoredValue &value);
     // One row written; false (and the state noted) when the file refused it.
     bool writeRow(const QString &key, const StoredValue &value);
@@ -376,6 +425,10 @@ private:
     // one shared lock let them keep a writer waiting for milliseconds.
     std::mutex writeMutex;
     std::atomic<bool> syncPending{false};
+    bool checkpointRefused = false; // guarded by writeMutex
+    // The damaged file left in place, as found after the replacement failed: it is replaced
+    // later only while it is still so (guarded by writeMutex).
+    std::optional<std::pair<qint64, QDateTime>> damagedAsLeft;
     std::atomic<int> state{int(SettingsStore::SaveState::Saving)};
     // Keys changed in memory that the file does not hold yet (guarded by writeMutex).
     QSet<QString> unsaved;
@@ -478,17 +531,16 @@ SettingsReach settingsReachFrom(SQLite::Statement &probe, qint64 rowid, qint64 *
     }
 }
 
-// Every row of the settings table that still reads, in rowid order: a scan that, where a
-// page cannot be read, seeks further on (doubling the step, then halving back to the
-// first rowid that reads again) and goes on from there. Only the rows on broken pages,
-// or below a broken inner page, are lost. Rows whose kind and value disagree are left
-// out, as the store leaves them at every open.
-void readSettingsRowsPastDamage(SQLite::Database &db, QHash<QString, StoredValue> &rows)
+// Every rowid a scan of the table in rowid order meets: where a page cannot be read, the
+// scan seeks further on (doubling the step, then halving back to the first rowid that
+// reads again) and goes on from there. A broken page may still parse and give rowids out
+// of order, or far ahead of the rows after it; they are collected all the same, as
+// places to look, and the rows are read by rowid afterwards.
+void scanSettingsRowids(SQLite::Database &db, std::set<qint64> &rowids)
 {
-    SQLite::Statement scan(db, "SELECT rowid, key, kind, value FROM settings WHERE rowid >= ?1 ORDER BY rowid");
+    SQLite::Statement scan(db, "SELECT rowid FROM settings WHERE rowid >= ?1 ORDER BY rowid");
     SQLite::Statement probe(db, "SELECT rowid FROM settings WHERE rowid >= ?1 ORDER BY rowid LIMIT 1");
     constexpr qint64 kLast = std::numeric_limits<qint64>::max();
-    // The store never sets a rowid: SQLite's own start at 1.
     qint64 next = std::numeric_limits<qint64>::min();
     for (int rounds = 0; rounds < 10000; ++rounds) {
         bool whole = false;
@@ -498,15 +550,12 @@ void readSettingsRowsPastDamage(SQLite::Database &db, QHash<QString, StoredValue
             whole = true;
             while (scan.executeStep()) {
                 const qint64 rowid = scan.getColumn(0).getInt64();
+                rowids.insert(rowid);
                 if (rowid < next) {
                     // Out of order: a page that parses but is not what it says.
                     whole = false;
                     break;
                 }
-                const SQLite::Column key = scan.getColumn(1);
-                const StoredValue value = settingsRowValue(scan.getColumn(2).getInt64(), scan.getColumn(3));
-                if (key.getType() == SQLITE_TEXT && value.index() != 0)
-                    rows.insert(QString::fromStdString(key.getString()), value);
                 if (rowid == kLast)
                     return;
                 next = rowid + 1;
@@ -522,7 +571,7 @@ void readSettingsRowsPastDamage(SQLite::Database &db, QHash<QString, StoredValue
         case SettingsReach::End:
             return;
         case SettingsReach::Row:
-            // That row's own parts (a long value's overflow page) do not read: skip it.
+            rowids.insert(found);
             if (found == kLast)
                 return;
             next = std::max(next, found + 1);
@@ -557,6 +606,126 @@ void readSettingsRowsPastDamage(SQLite::Database &db, QHash<QString, StoredValue
     }
 }
 
+// The rowids the key index names, as far as it reads, and the table's last rowid: the
+// index lives on pages of its own, so it still names the rows of a broken table page.
+void indexedSettingsRowids(SQLite::Database &db, std::set<qint64> &rowids)
+{
+    try {
+        SQLite::Statement indexed(db, "SELECT rowid FROM settings INDEXED BY sqlite_autoindex_settings_1");
+        while (indexed.executeStep())
+            rowids.insert(indexed.getColumn(0).getInt64());
+    } catch (const SQLite::Exception &) {
+    }
+    try {
+        SQLite::Statement last(db, "SELECT max(rowid) FROM settings");
+        if (last.executeStep() && !last.getColumn(0).isNull())
+            rowids.insert(last.getColumn(0).getInt64());
+    } catch (const SQLite::Exception &) {
+    }
+}
+
+// A key as the store writes it: text, in UTF-8. Damage that leaves a cell parsing gives
+// bytes that are not, and those name no setting.
+bool isSoundSettingsKey(const SQLite::Column &key)
+{
+    if (key.getType() != SQLITE_TEXT)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(QByteArrayView(static_cast<const char *>(key.getBlob()), key.getBytes()));
+    return !utf8.hasError();
+}
+
+// Every row of the settings table that still reads when looked up by its rowid, as the
+// table's own b-tree finds it, with a sound key and a value of its kind (rows whose kind
+// and value disagree are left out, as the store leaves them at every open).
+//
+// Where to look: the rowids that a scan past the damage and the key index give, and every
+// rowid from 1 up to kGap beyond each one that reads. SQLite gives each new row the rowid
+// after the largest, so a table's rows lie close together, and a row that neither the scan
+// nor the index reaches (its page broken, the index page naming it too) still lies within
+// reach of one that reads.
+QHash<QString, StoredValue> readSettingsRowsPastDamage(SQLite::Database &db)
+{
+    constexpr qint64 kGap = 4096;
+    // However the damage looks, the reading ends.
+    constexpr qint64 kMostLookups = 4'000'000;
+    constexpr qint64 kLast = std::numeric_limits<qint64>::max();
+
+    std::set<qint64> candidates;
+    scanSettingsRowids(db, candidates);
+    indexedSettingsRowids(db, candidates);
+
+    // Each key with the rows that read for it, by rowid: more than one only where damage
+    // made up a cell with the key of another row.
+    QHash<QString, std::map<qint64, StoredValue>> found;
+    SQLite::Statement byRowid(db, "SELECT key, kind, value FROM settings WHERE rowid = ?1");
+    qint64 lookups = 0;
+    const auto lookUp = [&](qint64 rowid) {
+        ++lookups;
+        byRowid.tryReset();
+        try {
+            byRowid.bind(1, static_cast<int64_t>(rowid));
+            if (!byRowid.executeStep())
+                return false;
+            const SQLite::Column key = byRowid.getColumn(0);
+            if (!isSoundSettingsKey(key))
+                return false;
+            StoredValue value = settingsRowValue(byRowid.getColumn(1).getInt64(), byRowid.getColumn(2));
+            if (value.index() == 0)
+                return false;
+            found[QString::fromStdString(key.getString())].insert_or_assign(rowid, std::move(value));
+            return true;
+        } catch (const SQLite::Exception &) {
+            return false;
+        }
+    };
+    const auto beyond = [](qint64 rowid) { return rowid > kLast - kGap ? kLast : rowid + kGap; };
+
+    qint64 reach = kGap; // every rowid from 1 to here is looked up
+    auto candidate = candidates.cbegin();
+    for (qint64 rowid = 1; lookups < kMostLookups;) {
+        if (rowid > reach) {
+            candidate = std::lower_bound(candidate, candidates.cend(), rowid);
+            if (candidate == candidates.cend())
+                break;
+            rowid = *candidate;
+        }
+        if (lookUp(rowid))
+            reach = std::max(reach, beyond(rowid));
+        else if (rowid > reach)
+            reach = rowid; // a candidate that does not read: the next one
+        if (rowid == kLast)
+            break;
+        ++rowid;
+    }
+
+    std::optional<SQLite::Statement> indexed;
+    try {
+        indexed.emplace(db, "SELECT rowid FROM settings WHERE key = ?1");
+    } catch (const SQLite::Exception &) {
+    }
+    QHash<QString, StoredValue> rows;
+    rows.reserve(found.size());
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        const std::map<qint64, StoredValue> &byRow = it.value();
+        // The row the key index names for it, else the newest: rowids only grow.
+        auto chosen = std::prev(byRow.cend());
+        if (byRow.size() > 1 && indexed) {
+            indexed->tryReset();
+            try {
+                indexed->bind(1, it.key().toStdString());
+                if (indexed->executeStep()) {
+                    if (const auto named = byRow.find(indexed->getColumn(0).getInt64()); named != byRow.cend())
+                        chosen = named;
+                }
+            } catch (const SQLite::Exception &) {
+            }
+        }
+        rows.insert(it.key(), chosen->second);
+    }
+    return rows;
+}
+
 // The file opened for reading only. As immutable it needs no shared index of its log
 // (none can be made in a read-only folder or on a full disk), which is only sound while
 // no log holds later commits: none then.
@@ -585,8 +754,7 @@ QHash<QString, StoredValue> readSettingsThatStillRead(const QString &path)
             const std::unique_ptr<SQLite::Database> db = openSettingsForReading(path, immutable);
             if (!db)
                 break;
-            readSettingsRowsPastDamage(*db, rows);
-            return rows;
+            return readSettingsRowsPastDamage(*db);
         } catch (const SQLite::Exception &e) {
             // The schema does not read, or the table is not one of settings.
             if (isSettingsDamage(e) || (e.getErrorCode() & 0xff) == SQLITE_ERROR)
@@ -596,6 +764,177 @@ QHash<QString, StoredValue> readSettingsThatStillRead(const QString &path)
     return rows;
 }
 
+void replacementStep(const char *step)
+{
+    if (const ReplacementStepHook hook = g_replacementStepHook.load())
+        hook(step);
+}
+
+// A store file and the files SQLite keeps beside it.
+const QStringList &storeFileSuffixes()
+{
+    static const QStringList suffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    return suffixes;
+}
+
+void removeStoreFiles(const QString &path)
+{
+    for (const QString &suffix : storeFileSuffixes())
+        QFile::remove(path + suffix);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+// What was renamed, linked or removed in the folder of `path` stays so through a power cut.
+void syncFolderOf(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Gives the file `from` the second name `to`, byte for byte: a hard link, or a copy synced
+// to the disk where the file system has no links. Returns 0, or the errno of the failure.
+int keepUnderSecondName(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::link(source.constData(), target.constData()) == 0)
+        return 0;
+    if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK)
+        return errno;
+    const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        return error;
+    }
+    int error = 0;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            error = got < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < got && error == 0;) {
+            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
+            if (put < 0 && errno != EINTR)
+                error = errno;
+            else if (put > 0)
+                done += put;
+        }
+        if (error)
+            break;
+    }
+    if (error == 0 && ::fsync(out) != 0)
+        error = errno;
+    ::close(in);
+    ::close(out);
+    if (error)
+        ::unlink(target.constData());
+    return error;
+}
+
+// Two names of one file.
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat first;
+    struct stat second;
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
+// The damaged copies of the store file at `path`, "<file>.corrupt-<yyyyMMdd-hhmmss>[-n]"
+// (without their logs), each with its stamp.
+QList<std::pair<QString, std::pair<QString, int>>> damagedCopiesOf(const QString &path)
+{
+    static const QRegularExpression copyName(QStringLiteral(R"(\.corrupt-(\d{8}-\d{6})(?:-(\d+))?$)"));
+    const QFileInfo store(path);
+    QList<std::pair<QString, std::pair<QString, int>>> copies;
+    const QStringList names = store.dir().entryList({store.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = copyName.match(name);
+        if (match.hasMatch())
+            copies.append({store.dir().filePath(name), {match.captured(1), match.captured(2).toInt()}});
+    }
+    return copies;
+}
+
+// The damaged copy that is the file at `path` under a second name, if any.
+QString secondNameOf(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    for (const auto &[copy, stamp] : damagedCopiesOf(path)) {
+        if (sameFile(path, copy))
+            return copy;
+    }
+    return {};
+}
+
+void bindSettingsRow(SQLite::Statement &statement, const QString &key, const StoredValue &value)
+{
+    statement.bind(1, key.toStdString());
+    statement.bind(2, int(value.index()));
+    switch (value.index()) {
+    case 1: statement.bind(3, std::get<bool>(value) ? 1 : 0); break;
+    case 2: statement.bind(3, static_cast<int64_t>(std::get<qint64>(value))); break;
+    case 3: statement.bind(3, std::get<double>(value)); break;
+    case 4: statement.bind(3, std::get<QString>(value).toStdString()); break;
+    }
+}
+
+SettingsStore::SaveState saveStateOf(StorageFault::Kind kind)
+{
+    switch (kind) {
+    case StorageFault::Kind::DiskFull: return SettingsStore::SaveState::DiskFull;
+    case StorageFault::Kind::ReadOnly: return SettingsStore::SaveState::ReadOnly;
+    case StorageFault::Kind::Other: break;
+    }
+    return SettingsStore::SaveState::NotSaving;
+}
+
+// A store file that opens, passes the structural check and holds a settings table of our
+// layout.
+bool isSoundSettingsFile(const QString &path)
+{
+    if (QFileInfo(path).size() <= 0)
+        return false;
+    try {
+        const std::unique_ptr<SQLite::Database> db = openSettingsForReading(path, false);
+        SQLite::Statement check(*db, "PRAGMA quick_check");
+        while (check.executeStep()) {
+            if (check.getColumn(0).getString() != "ok")
+                return false;
+        }
+        SQLite::Statement columns(*db, "PRAGMA table_info(settings)");
+        int found = 0;
+        while (columns.executeStep()) {
+            const std::string name = columns.getColumn(1).getString();
+            found += name == "key" || name == "kind" || name == "value" ? 1 : 0;
+        }
+        return found == 3;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// The file as it stands: its size (-1 when absent) and its last change.
+std::pair<qint64, QDateTime> fileStanding(const QString &path)
+{
+    const QFileInfo info(path);
+    return {info.exists() ? info.size() : -1, info.exists() ? info.lastModified() : QDateTime()};
+}
+
 } // namespace
 
 void SettingsStoreBackend::open()
@@ -603,12 +942,19 @@ void SettingsStoreBackend::open()
     if (path.isEmpty())
         return;
 
+    lastTry.start();
+    const std::optional<int> finished = finishInterruptedRecovery();
     const bool hadContent = QFileInfo(path).size() > 0;
     QString reason;
     SettingsStore::SaveState cause = SettingsStore::SaveState::NotSaving;
-    lastTry.start();
     switch (openFile(&reason, &cause)) {
     case Outcome::Opened:
+        if (finished) {
+            keptFromDamage = *finished;
+            damageSetAside = true;
+        } else if (std::all_of(cache.cbegin(), cache.cend(), [](const Shard &shard) { return shard.values.isEmpty(); })) {
+            recoverFromDamagedCopy();
+        }
         return;
     case Outcome::OpenedReadOnly:
         reopen = Reopen::ReadFile;
@@ -623,7 +969,7 @@ void SettingsStoreBackend::open()
         // session's settings, which began without it.
         if (!hadContent && QFileInfo(path + QStringLiteral("-wal")).size() <= 0)
             reopen = Reopen::NewFile;
-        noteState(SettingsStore::SaveState::NotSaving, reason);
+        noteState(cause, reason);
         qCWarning(lcSettings).noquote() << QStringLiteral(
             "Settings store %1 cannot be opened (%2); %3.")
             .arg(nativePath(path), reason,
@@ -634,12 +980,12 @@ void SettingsStoreBackend::open()
     case Outcome::Damaged: {
         const QHash<QString, StoredValue> kept = readSettingsThatStillRead(path);
         keptFromDamage = int(kept.size());
-        moveAside(reason, kept);
+        replaceDamaged(reason, kept);
         return;
     }
     case Outcome::Unusable:
         keptFromDamage = 0;
-        moveAside(reason, {});
+        replaceDamaged(reason, {});
         return;
     }
 }
@@ -692,15 +1038,15 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason,
         *reason = isSettingsDamage(e) ? QString::fromUtf8(e.what()) : StorageFault::describe(e, path);
         closeFile();
         // Only damage moves a file aside. An empty or absent file that fails is the
-        // folder's fault.
+        // folder's fault (a full disk, a folder that cannot be written).
+        if (cause)
+            *cause = stateOf(e);
         if (!hadContent)
             return Outcome::Unavailable;
         if (isSettingsDamage(e))
             return Outcome::Damaged;
         // Busy, locked, read-only, a full disk, an I/O error: the file itself may be
         // sound. It is read without writing anything, and left as it is.
-        if (cause)
-            *cause = stateOf(e);
         QString readFailure;
         const Outcome read = readWithoutWriting(&readFailure);
         if (read == Outcome::Unavailable && !readFailure.isEmpty())
@@ -780,15 +1126,7 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::readWithoutWriting(QString *
 SettingsStore::SaveState SettingsStoreBackend::stateOf(const SQLite::Exception &e) const
 {
     const int extended = e.getExtendedErrorCode() > 0 ? e.getExtendedErrorCode() : e.getErrorCode();
-    switch (StorageFault::kindOf(extended, path)) {
-    case StorageFault::Kind::DiskFull:
-        return SettingsStore::SaveState::DiskFull;
-    case StorageFault::Kind::ReadOnly:
-        return SettingsStore::SaveState::ReadOnly;
-    case StorageFault::Kind::Other:
-        break;
-    }
-    return SettingsStore::SaveState::NotSaving;
+    return saveStateOf(StorageFault::kindOf(extended, path));
 }
 
 bool SettingsStoreBackend::noteState(SettingsStore::SaveState newState, const QString &why)
@@ -872,25 +1210,12 @@ void SettingsStoreBackend::setMirror(const QString &key, const StoredValue &valu
         shard.values.insert(key, value);
 }
 
-void SettingsStoreBackend::moveAside(const QString &reason, const QHash<QString, StoredValue> &kept)
+QString SettingsStoreBackend::freeDamagedCopyName() const
 {
-    // What still read of the file serves this session whatever follows, and goes into
-    // the new file with the first write that file takes.
-    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
-        setMirror(it.key(), it.value());
-        unsaved.insert(it.key());
-    }
-    const QString keptWords = kept.isEmpty()
-        ? QStringLiteral("nothing could be read from it")
-        : QStringLiteral("the %1 settings that could still be read are kept").arg(kept.size());
-
-    // The log and index belong to the broken file; they travel with it, under names
-    // that keep the three together, so it can be examined as it was.
-    const QStringList suffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString target = path + QStringLiteral(".corrupt-") + stamp;
-    const auto taken = [&suffixes](const QString &name) {
-        for (const QString &suffix : suffixes) {
+    const auto taken = [](const QString &name) {
+        for (const QString &suffix : storeFileSuffixes()) {
             if (QFileInfo::exists(name + suffix))
                 return true;
         }
@@ -898,48 +1223,253 @@ void SettingsStoreBackend::moveAside(const QString &reason, const QHash<QString,
     };
     for (int n = 1; taken(target); ++n)
         target = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
+    return target;
+}
 
-    // Should the log stay behind after its file moved, the reopening below finds a log
-    // without a database and says so.
-    bool movedAny = false;
-    for (const QString &suffix : suffixes) {
-        if (!QFileInfo::exists(path + suffix))
+bool SettingsStoreBackend::replaceDamagedFile(const QHash<QString, StoredValue> &values, QString *target,
+                                              QString *why, SettingsStore::SaveState *cause)
+{
+    const QString building = path + QStringLiteral(".recovering");
+    const QString built = path + QStringLiteral(".recovered");
+    QStringList copies;
+    const auto undo = [&] {
+        removeStoreFiles(building);
+        for (const QString &copy : std::as_const(copies))
+            QFile::remove(copy);
+    };
+    const auto failed = [&](int error, const QString &file) {
+        undo();
+        *why = StorageFault::describeSystemError(error, file);
+        *cause = saveStateOf(StorageFault::kindOfSystemError(error));
+        return false;
+    };
+
+    // A build that a kill cut short; the damaged file is still in its place.
+    removeStoreFiles(building);
+
+    // The damaged file, its log and the log's index keep their bytes under a name that
+    // keeps the three together, so they can be examined as they were. Until the new store
+    // takes its name the damaged file stays where it is, so that a kill before then
+    // leaves it to the next start, which does this again.
+    // A replacement that a kill cut short has given it that name already.
+    *target = secondNameOf(path);
+    if (target->isEmpty())
+        *target = freeDamagedCopyName();
+    for (const QString &suffix : storeFileSuffixes()) {
+        if (!QFileInfo::exists(path + suffix) || sameFile(path + suffix, *target + suffix))
             continue;
-        if (QFile::rename(path + suffix, target + suffix))
-            movedAny = true;
-        else if (!movedAny)
-            break;
+        QFile::remove(*target + suffix); // a file of the cut-short copy that is not this one
+        if (const int error = keepUnderSecondName(path + suffix, *target + suffix))
+            return failed(error, *target + suffix);
+        copies << *target + suffix;
     }
-    if (!movedAny) {
-        // Never written into: the next start finds it as it is.
-        noteState(SettingsStore::SaveState::NotSaving, reason);
+    replacementStep("damaged file kept aside");
+
+    // The new store, whole, under a name of its own: one transaction, synced to the disk
+    // with its folder before it counts as done.
+    try {
+        SQLite::Database fresh(building.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        fresh.exec("PRAGMA synchronous = EXTRA");
+        SQLite::Transaction transaction(fresh);
+        fresh.exec("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+        SQLite::Statement insert(fresh, "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3)");
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            bindSettingsRow(insert, it.key(), it.value());
+            insert.exec();
+            insert.reset();
+            insert.clearBindings();
+        }
+        transaction.commit();
+    } catch (const std::exception &e) {
+        undo();
+        *why = StorageFault::describe(e, building);
+        const auto *sqliteError = dynamic_cast<const SQLite::Exception *>(&e);
+        *cause = sqliteError ? stateOf(*sqliteError) : SettingsStore::SaveState::NotSaving;
+        return false;
+    }
+    replacementStep("new store built");
+    // Named as whole only now: a start that finds this name takes the file as it is.
+    if (::rename(QFile::encodeName(building).constData(), QFile::encodeName(built).constData()) != 0)
+        return failed(errno, built);
+    syncFolderOf(path);
+    replacementStep("new store ready");
+
+    // The damaged file's log would be read into the new store under the same name: it
+    // goes first (its bytes are in the copy), then the new store takes the name.
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    replacementStep("damaged log removed");
+    if (::rename(QFile::encodeName(built).constData(), QFile::encodeName(path).constData()) != 0) {
+        // Left to the next start, which finds the new store built and puts it in place.
+        const int error = errno;
+        *why = StorageFault::describeSystemError(error, path);
+        *cause = saveStateOf(StorageFault::kindOfSystemError(error));
+        return false;
+    }
+    syncFolderOf(path);
+    replacementStep("new store in place");
+    return true;
+}
+
+void SettingsStoreBackend::replaceDamaged(const QString &reason, const QHash<QString, StoredValue> &kept)
+{
+    // What still read of the file serves this session whatever follows.
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        setMirror(it.key(), it.value());
+    const QString keptWords = kept.isEmpty()
+        ? QStringLiteral("nothing could be read from it")
+        : QStringLiteral("the %1 settings that could still be read are in use").arg(kept.size());
+
+    QString target;
+    QString why;
+    SettingsStore::SaveState cause = SettingsStore::SaveState::NotSaving;
+    if (!replaceDamagedFile(kept, &target, &why, &cause)) {
+        // Nothing of it changed. The session's settings wait in memory and go into a new
+        // store, with the damaged file set aside, once the folder takes them.
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+            unsaved.insert(it.key());
+        reopen = Reopen::DamagedFile;
+        damagedAsLeft = fileStanding(path);
+        noteState(cause, why);
+        armRetry(kRetryIntervalMs);
         qCWarning(lcSettings).noquote() << QStringLiteral(
-            "Settings store %1 is unusable (%2) and cannot be moved aside; it is left as it is (%3), "
-            "and settings will not be saved in this session.")
-            .arg(nativePath(path), reason, keptWords);
+            "Settings store %1 is unusable (%2) and cannot be replaced now (%3); it is left as it is, %4, "
+            "and changes are kept in memory and saved in a new store, with the damaged file set aside, once "
+            "its folder can be written.")
+            .arg(nativePath(path), reason, why, keptWords);
         return;
     }
+    damageSetAside = true;
 
-    QString retryReason;
-    if (openFile(&retryReason) == Outcome::Opened) {
-        // openFile() read the new, empty file into the mirror.
-        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
-            setMirror(it.key(), it.value());
-        if (!unsaved.isEmpty())
-            writeUnsaved(false);
+    QString openReason;
+    SettingsStore::SaveState openCause = SettingsStore::SaveState::NotSaving;
+    if (openFile(&openReason, &openCause) == Outcome::Opened) {
         qCWarning(lcSettings).noquote() << QStringLiteral(
             "Settings store %1 is unusable (%2); moved it to %3 and %4.")
             .arg(nativePath(path), reason, nativePath(target),
                  kept.isEmpty() ? QStringLiteral("started with empty settings, as nothing could be read from it")
                                 : QStringLiteral("kept the %1 settings that could still be read").arg(kept.size()));
-    } else {
-        reopen = Reopen::NewFile;
-        noteState(SettingsStore::SaveState::NotSaving, retryReason);
-        qCWarning(lcSettings).noquote() << QStringLiteral(
-            "Settings store %1 is unusable (%2); moved it to %3 (%4), but a new store cannot be "
-            "created (%5); settings are kept in memory and saved once it can be made.")
-            .arg(nativePath(path), reason, nativePath(target), keptWords, retryReason);
+        return;
     }
+    // The new store holds what was kept, but cannot be written just now (the disk filled in
+    // the meantime): it is opened again for the next change.
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        setMirror(it.key(), it.value());
+    reopen = Reopen::ReadFile;
+    noteState(openCause, openReason);
+    qCWarning(lcSettings).noquote() << QStringLiteral(
+        "Settings store %1 is unusable (%2); moved it to %3 and %4 in a new store, which cannot be written "
+        "now (%5); changes are kept in memory and saved once it can be written.")
+        .arg(nativePath(path), reason, nativePath(target),
+             kept.isEmpty() ? QStringLiteral("started with empty settings")
+                            : QStringLiteral("kept the %1 settings that could still be read").arg(kept.size()),
+             openReason);
+}
+
+// Called with writeMutex held.
+bool SettingsStoreBackend::replaceDamagedAgain()
+{
+    if (fileStanding(path) != damagedAsLeft) {
+        reopen = Reopen::Never;
+        qCWarning(lcSettings).noquote() << QStringLiteral(
+            "Settings store %1 was changed by another program meanwhile; the settings of this session, "
+            "which began from the damaged file, are not written over it.")
+            .arg(nativePath(path));
+        return false;
+    }
+    QHash<QString, StoredValue> values;
+    for (const Shard &shard : cache) {
+        std::lock_guard lock(shard.mutex);
+        for (auto it = shard.values.cbegin(); it != shard.values.cend(); ++it)
+            values.insert(it.key(), it.value());
+    }
+    QString target;
+    QString why;
+    SettingsStore::SaveState cause = SettingsStore::SaveState::NotSaving;
+    if (!replaceDamagedFile(values, &target, &why, &cause)) {
+        if (saveState() != cause)
+            noteState(cause, why);
+        if (QFileInfo::exists(path + QStringLiteral(".recovered"))) {
+            // Built, but not given the name: the next start does that.
+            reopen = Reopen::Never;
+        }
+        return false;
+    }
+    damageSetAside = true;
+    reopen = Reopen::ReadFile;
+    qCWarning(lcSettings).noquote() << QStringLiteral(
+        "Settings store %1: its folder can be written again; moved the damaged file to %2 and saved the %3 "
+        "settings of this session in a new store.")
+        .arg(nativePath(path), nativePath(target)).arg(values.size());
+    if (!reopenForWriting())
+        return false;
+    return writeUnsaved(true);
+}
+
+std::optional<int> SettingsStoreBackend::finishInterruptedRecovery()
+{
+    const QString built = path + QStringLiteral(".recovered");
+    // A build cut short: the damaged file is still in its place, and replaced again below.
+    removeStoreFiles(path + QStringLiteral(".recovering"));
+    if (!QFileInfo(built).isFile())
+        return std::nullopt;
+    if (isSoundSettingsFile(path)) {
+        // Someone has put a sound store in place since: it is the user's.
+        removeStoreFiles(built);
+        return std::nullopt;
+    }
+    // The recovery was cut short after the damaged file was kept aside and the new store
+    // built: the damaged file's log (kept aside with it) goes, the new store takes the name.
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    if (::rename(QFile::encodeName(built).constData(), QFile::encodeName(path).constData()) != 0) {
+        qCWarning(lcSettings).noquote() << QStringLiteral(
+            "Settings store %1: the settings recovered from a damaged file at the last start, in %2, cannot be "
+            "put in its place (%3).")
+            .arg(nativePath(path), nativePath(built), StorageFault::describeSystemError(errno, path));
+        return std::nullopt;
+    }
+    syncFolderOf(path);
+    int rows = 0;
+    try {
+        const std::unique_ptr<SQLite::Database> db = openSettingsForReading(path, false);
+        rows = db->execAndGet("SELECT count(*) FROM settings").getInt();
+    } catch (const std::exception &) {
+    }
+    qCWarning(lcSettings).noquote() << QStringLiteral(
+        "Settings store %1: finished replacing the damaged file found at the last start, which ended before it "
+        "could; the %2 settings that could still be read are kept.")
+        .arg(nativePath(path)).arg(rows);
+    return rows;
+}
+
+void SettingsStoreBackend::recoverFromDamagedCopy()
+{
+    QString newest;
+    std::pair<QString, int> newestStamp;
+    for (const auto &[copy, stamp] : damagedCopiesOf(path)) {
+        if (QFileInfo(copy).size() > 0 && (newest.isEmpty() || stamp > newestStamp)) {
+            newest = copy;
+            newestStamp = stamp;
+        }
+    }
+    if (newest.isEmpty())
+        return;
+    const QHash<QString, StoredValue> kept = readSettingsThatStillRead(newest);
+    if (kept.isEmpty())
+        return;
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        setMirror(it.key(), it.value());
+        unsaved.insert(it.key());
+    }
+    keptFromDamage = int(kept.size());
+    damageSetAside = true;
+    writeUnsaved(false);
+    qCWarning(lcSettings).noquote() << QStringLiteral(
+        "Settings store %1 was empty beside the damaged file %2, whose recovery ended before the settings that "
+        "could still be read were saved; kept those %3 settings%4.")
+        .arg(nativePath(path), nativePath(newest)).arg(kept.size())
+        .arg(unsaved.isEmpty() ? QString() : QStringLiteral(" in memory, saved once the file can be written"));
 }
 
 bool SettingsStoreBackend::writeRow(const QString &key, const StoredValue &value)
@@ -963,14 +1493,7 @@ void SettingsStoreBackend::runWrite(const QString &key, const StoredValue &value
         erase->clearBindings();
         return;
     }
-    upsert->bind(1, k);
-    upsert->bind(2, int(value.index()));
-    switch (value.index()) {
-    case 1: upsert->bind(3, std::get<bool>(value) ? 1 : 0); break;
-    case 2: upsert->bind(3, static_cast<int64_t>(std::get<qint64>(value))); break;
-    case 3: upsert->bind(3, std::get<double>(value)); break;
-    case 4: upsert->bind(3, std::get<QString>(value).toStdString()); break;
-    }
+    bindSettingsRow(*upsert, key, value);
     upsert->exec();
     upsert->reset();
     upsert->clearBindings();
@@ -1018,7 +1541,8 @@ void SettingsStoreBackend::saveAgainSoon()
 void SettingsStoreBackend::retryFromTimer()
 {
     std::lock_guard writing(writeMutex);
-    if (unsaved.isEmpty() || !canTryAgain())
+    // A damaged file left in its place is set aside even when nothing else waits.
+    if ((unsaved.isEmpty() && reopen != Reopen::DamagedFile) || !canTryAgain())
         return;
     if (!saveAgain() && canTryAgain())
         armRetry(kRetryIntervalMs);
@@ -1040,6 +1564,8 @@ void SettingsStoreBackend::armRetry(int delayMs)
 bool SettingsStoreBackend::saveAgain()
 {
     lastTry.start();
+    if (!db && reopen == Reopen::DamagedFile)
+        return replaceDamagedAgain();
     if (!db && !reopenForWriting())
         return false;
     return writeUnsaved(true);
@@ -1172,6 +1698,8 @@ SettingsStore::SaveState SettingsStore::saveState() const { return d->saveState(
 QString SettingsStore::saveProblem() const { return d->saveProblem(); }
 void SettingsStore::sync() { d->sync(); }
 std::optional<int> SettingsStore::keptFromDamagedFile() const { return d->keptFromDamage; }
+bool SettingsStore::damagedFileSetAside() const { return d->damageSetAside.load(); }
+bool SettingsStore::savesChangesLater() const { return d->savesLater(); }
 
 void SettingsStore::setBool(const QString &key, bool value) { d->write(key, value); }
 void SettingsStore::setInt(const QString &key, qint64 value) { d->write(key, value); }

@@ -49,9 +49,14 @@ public:
     Q_ENUM(SaveState)
 
     // Opens (or creates) the store file. Only a damaged file (not a database, a failed
-    // integrity check, tables of something else) is moved aside, byte for byte, to
-    // "<file>.corrupt-<timestamp>", with one line printed; every row of it that still
-    // reads is kept in the new store (keptFromDamagedFile()).
+    // integrity check, tables of something else) is replaced, with one line printed:
+    // every row of it that still reads by its rowid is kept (keptFromDamagedFile()) in a
+    // new store, which is made whole under another name before it takes the file's; the
+    // damaged file is kept, byte for byte, as "<file>.corrupt-<timestamp>". A kill at any
+    // moment of that loses nothing: the next start finishes or redoes it, and a store found
+    // empty beside such a copy takes what still reads of the newest one. Where the folder
+    // cannot be written the damaged file is left in its place (damagedFileSetAside() is
+    // false), its settings are served, and the replacement is made once it can.
     // A file that can be read but not written (read-only, another owner, a full disk)
     // is read and left untouched: the store serves its settings, says once why changes
     // cannot be saved (saveState()), and keeps them in memory until it can. An empty
@@ -63,11 +68,18 @@ public:
     SaveState saveState() const;
     // Why changes are not saved, as the system said it; empty while saving.
     QString saveProblem() const;
+    // While not saving: whether the changes kept in memory are saved once the file can be
+    // written (the store tries again), or only kept until the application closes (a file
+    // that could not be read at all, or that another program made or changed meanwhile).
+    bool savesChangesLater() const;
     // Flushes every write so far to the disk (a power cut no longer takes it back).
     void sync();
     // When the file was found damaged at open: how many of its settings still read and
     // were kept (0 when nothing could be read). None when it was sound.
     std::optional<int> keptFromDamagedFile() const;
+    // Whether that damaged file has been set aside and a sound store took its place; false
+    // while it is still in its place (its folder could not be written).
+    bool damagedFileSetAside() const;
 
     void setBool(const QString &key, bool value);
     void setInt(const QString &key, qint64 value);

@@ -45,4 +45,10 @@ std::optional<qint64> exactInt(const StoredValue &v);
 StoredValue fromVariant(const QVariant &value);
 QVariant toVariant(const StoredValue &v);
 
+// Called at each step of a damaged store file's replacement, with the step's name
+// ("damaged file kept aside", "new store built", "new store ready", "damaged log removed",
+// "new store in place"), so that a test can end the process there. None otherwise.
+using ReplacementStepHook = void (*)(const char *step);
+void setReplacementStepHook(ReplacementStepHook hook);
+
 } // namespace settings_detail

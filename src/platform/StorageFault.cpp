@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -67,6 +70,39 @@ QString describe(const std::exception &error, const QString &filePath)
     const int code = sqliteError->getExtendedErrorCode() > 0 ? sqliteError->getExtendedErrorCode()
                                                               : sqliteError->getErrorCode();
     return describe(code, words, filePath);
+}
+
+Kind kindOfSystemError(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return Kind::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return Kind::ReadOnly;
+    default:
+        return Kind::Other;
+    }
+}
+
+QString describeSystemError(int error, const QString &filePath)
+{
+    const QString folder = QDir::toNativeSeparators(QFileInfo(filePath).absolutePath());
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("the disk holding %1 is full").arg(folder);
+    case EROFS:
+        return QStringLiteral("the folder %1 is on a read-only file system").arg(folder);
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("the folder %1 cannot be written (read-only, or another user's)").arg(folder);
+    default:
+        return QStringLiteral("%1, in %2").arg(QString::fromLocal8Bit(std::strerror(error)),
+                                               QDir::toNativeSeparators(filePath));
+    }
 }
 
 QString readOnlyFile(const QString &filePath)

@@ -21,6 +21,11 @@ QString describe(int extendedCode, const QString &sqliteText, const QString &fil
 // For an exception thrown by SQLiteCpp (any other exception keeps its own words).
 QString describe(const std::exception &error, const QString &filePath);
 
+// The same for a file operation of our own (a link, a rename) that failed with `error`
+// (errno) on `filePath`.
+Kind kindOfSystemError(int error);
+QString describeSystemError(int error, const QString &filePath);
+
 // Why a file that SQLite could open only for reading cannot be written: its folder, when
 // that cannot be written either (a read-only mount, another user's folder), else the
 // file itself.

@@ -16,8 +16,15 @@ QSet<int> &told()
 
 std::atomic<bool> g_damageTold{false};
 
-const char *messageKeyOf(SettingsStore::SaveState state)
+// What the alert promises follows the store: changes kept and saved once the file can be
+// written, or kept only until the application closes.
+const char *messageKeyOf(const SettingsStore &store)
 {
+    const SettingsStore::SaveState state = store.saveState();
+    if (state == SettingsStore::SaveState::Saving)
+        return nullptr;
+    if (!store.savesChangesLater())
+        return QT_TRID_NOOP("SETTINGS_NOT_SAVED_THIS_SESSION");
     switch (state) {
     case SettingsStore::SaveState::Saving: return nullptr;
     case SettingsStore::SaveState::ReadOnly: return QT_TRID_NOOP("SETTINGS_READ_ONLY");
@@ -29,6 +36,18 @@ const char *messageKeyOf(SettingsStore::SaveState state)
 
 const char *const kDamagedKept = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_KEPT");
 const char *const kDamagedNothingRead = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_NOTHING_READ");
+// The damaged file could not be set aside: it is still in its place.
+const char *const kDamagedKeptInPlace = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE");
+const char *const kDamagedNothingReadInPlace = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE");
+
+bool isDamageNotice(const QString &messageKey)
+{
+    for (const char *key : {kDamagedKept, kDamagedNothingRead, kDamagedKeptInPlace, kDamagedNothingReadInPlace}) {
+        if (messageKey == QLatin1String(key))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -53,7 +72,7 @@ SettingsSaveStatusViewModel::~SettingsSaveStatusViewModel()
     // main view before it draws the alert.
     if (!alertShown())
         return;
-    if (m_messageKey == QLatin1String(kDamagedKept) || m_messageKey == QLatin1String(kDamagedNothingRead))
+    if (isDamageNotice(m_messageKey))
         g_damageTold = false;
     else
         told().remove(int(m_causeState));
@@ -71,7 +90,9 @@ QString SettingsSaveStatusViewModel::message() const
     if (!alertShown())
         return QString();
     const QString text = qtTrId(m_messageKey.toLatin1().constData());
-    return m_messageKey == QLatin1String(kDamagedKept) ? text.arg(m_kept) : text;
+    return m_messageKey == QLatin1String(kDamagedKept) || m_messageKey == QLatin1String(kDamagedKeptInPlace)
+        ? text.arg(m_kept)
+        : text;
 }
 
 void SettingsSaveStatusViewModel::show(const char *messageKey)
@@ -93,7 +114,10 @@ void SettingsSaveStatusViewModel::update()
     if (m_store) {
         if (const std::optional<int> kept = m_store->keptFromDamagedFile(); kept && !g_damageTold.exchange(true)) {
             m_kept = *kept;
-            show(*kept > 0 ? kDamagedKept : kDamagedNothingRead);
+            if (m_store->damagedFileSetAside())
+                show(*kept > 0 ? kDamagedKept : kDamagedNothingRead);
+            else
+                show(*kept > 0 ? kDamagedKeptInPlace : kDamagedNothingReadInPlace);
             return;
         }
     }
@@ -101,7 +125,7 @@ void SettingsSaveStatusViewModel::update()
         if (!s)
             continue;
         const SettingsStore::SaveState state = s->saveState();
-        const char *key = messageKeyOf(state);
+        const char *key = messageKeyOf(*s);
         if (!key || told().contains(int(state)))
             continue;
         told().insert(int(state));

@@ -8,11 +8,14 @@
 #include <QtQml/qqmlregistration.h>
 
 // Tells the user, once per session, what became of the settings file: that it was found
-// damaged at start-up and what of it was kept (the standard store only: the suite shared
-// with the widget holds copies), and, once per cause, that changes to the settings
-// cannot be saved (a read-only settings file, a full disk): the stored settings are in
-// use, and what is changed is kept in memory. One alert at a time, in that order; the
-// alert that changes cannot be saved goes by itself once they are saved again. Follows
+// damaged at start-up, what of it was kept and whether the damaged file could be set aside
+// (the standard store only: the suite shared with the widget holds copies), and, once per
+// cause, that changes to the settings cannot be saved now (a read-only settings file or
+// folder, a full disk): the stored settings are in use, and what is changed is kept in
+// memory, saved once the file can be written, or, where the store cannot try again, lost
+// when the application closes. The two stores share causes: a full disk is told once. One
+// alert at a time, in that order; the alert that changes cannot be saved goes by itself
+// once they are saved again. Follows
 // the standard store and the suite; the main view shows the alert. An alert still up
 // when its main view goes (a language change makes the main view anew) is said again by
 // the next one.

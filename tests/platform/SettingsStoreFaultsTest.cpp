@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTimer>
@@ -458,5 +459,121 @@ TEST_F(SettingsStoreFaultsTest, RealDiskFreedAndMountMadeWritableSaveTheChanges)
         expectSettingsChangesSaved(path);
         SQLite::Database check(path.toStdString(), SQLite::OPEN_READONLY);
         EXPECT_EQ(check.execAndGet("PRAGMA quick_check").getString(), "ok");
+    }
+}
+
+// A flush of the log into the file that fails for want of space loses nothing: the change
+// is in the log, the next flush copies it. Saving has not stopped, so no alert says that
+// changes cannot be saved, which nothing that waits would ever take back.
+TEST_F(SettingsStoreFaultsTest, FlushThatTheFullDiskRefusesIsNotAFailedSave)
+{
+    const QString dir = tempPath("flush");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString path = dir + "/settings.sqlite";
+    writeSettings(path);
+    FaultyFileSystem files(dir);
+    SettingsStore store(path);
+    store.setString("city_country", "Paris");
+    ASSERT_EQ(store.saveState(), SaveState::Saving);
+
+    PrintedLines printed;
+    files.setFault(FaultyFileSystem::Fault::DiskFull);
+    store.sync();
+    ASSERT_GT(files.refusedWrites(), 0) << "the flush was not refused";
+    EXPECT_EQ(store.saveState(), SaveState::Saving);
+    const QStringList lines = printed.take();
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.first().contains("safe in its log")) << lines.first().toStdString();
+    store.sync();
+    EXPECT_TRUE(printed.take().isEmpty()) << "said once";
+
+    files.setFault(FaultyFileSystem::Fault::None);
+    store.sync();
+    store.setString("time_zone", "Europe/Paris");
+    EXPECT_EQ(store.saveState(), SaveState::Saving);
+    SettingsStore reader(path);
+    EXPECT_EQ(reader.string("city_country"), "Paris");
+    EXPECT_EQ(reader.string("time_zone"), "Europe/Paris");
+}
+
+// A damaged file in a folder that cannot be written (a read-only mount) cannot be set
+// aside: it is left in its place, as it was, and what still reads of it is used. Once the
+// folder can be written the damaged file goes aside and a new store holds the settings of
+// the session, with what was changed meanwhile, within the store's minute, changed again
+// or not.
+TEST_F(SettingsStoreFaultsTest, DamagedFileOnAReadOnlyMountIsReplacedOnceItCanBe)
+{
+    struct Case
+    {
+        const char *name;
+        bool changedMeanwhile;
+    } cases[] = {
+        {"a change made meanwhile", true},
+        {"nothing changed meanwhile", false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallTmpfs mounted(tempPath(QStringLiteral("damaged-mount%1").arg(n++)), 512 * 1024);
+        if (!mounted.isMounted())
+            GTEST_SKIP() << "no private mount namespace with a tmpfs here";
+        const QString path = mounted.path() + "/settings.sqlite";
+        writeSettings(path);
+        {
+            // A page of the key index, which no setting needs: every setting still reads.
+            SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+            SQLite::Statement page(db, "SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_settings_1'");
+            ASSERT_TRUE(page.executeStep());
+            const qint64 at = (page.getColumn(0).getInt64() - 1) * db.execAndGet("PRAGMA page_size").getInt64();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.seek(at);
+            file.write(QByteArray(64, '\xa5'));
+        }
+        const QByteArray damaged = fileBytes(path);
+        const std::map<QString, QByteArray> asFound = folderContents(mounted.path());
+        ASSERT_TRUE(mounted.setReadOnly(true));
+
+        PrintedLines printed;
+        SettingsStore store(path);
+        ASSERT_TRUE(store.keptFromDamagedFile().has_value());
+        EXPECT_EQ(*store.keptFromDamagedFile(), int(userSettings().size()));
+        EXPECT_FALSE(store.damagedFileSetAside());
+        EXPECT_EQ(store.saveState(), SaveState::ReadOnly) << store.saveProblem().toStdString();
+        EXPECT_TRUE(store.savesChangesLater());
+        expectUserSettings(store);
+        const QStringList lines = printed.take();
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.first().contains("left as it is")) << lines.first().toStdString();
+        if (c.changedMeanwhile)
+            changeSettingsWhileNotSaving(store);
+        processEvents();
+        EXPECT_TRUE(folderContents(mounted.path()) == asFound) << "the damaged file was not left as it was";
+
+        ASSERT_TRUE(mounted.setReadOnly(false));
+        // The store's own timer, never more than a minute away, tries again; it is run now
+        // rather than waited for.
+        QTimer *retry = settingsRetryTimerOf(store);
+        ASSERT_NE(retry, nullptr);
+        ASSERT_TRUE(retry->isActive());
+        EXPECT_LE(retry->interval(), 60 * 1000);
+        retry->start(0);
+        ASSERT_TRUE(processEventsUntil([&] { return store.saveState() == SaveState::Saving; }))
+            << store.saveProblem().toStdString();
+        EXPECT_TRUE(store.damagedFileSetAside());
+        store.sync();
+
+        const QStringList copies = QDir(mounted.path())
+                                       .entryList({"settings.sqlite.corrupt-*"}, QDir::Files)
+                                       .filter(QRegularExpression(R"(\.corrupt-\d{8}-\d{6}$)"));
+        ASSERT_EQ(copies.size(), 1) << copies.join(' ').toStdString();
+        EXPECT_EQ(fileBytes(mounted.filePath(copies.first())), damaged);
+        if (c.changedMeanwhile) {
+            expectSettingsChangesSaved(path);
+        } else {
+            SettingsStore reader(path);
+            expectUserSettings(reader);
+            EXPECT_FALSE(reader.keptFromDamagedFile().has_value());
+        }
     }
 }

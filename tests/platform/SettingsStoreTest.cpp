@@ -1,6 +1,7 @@
 #include "platform/AppStorage.h"
 #include "KilledWriter.h"
 #include "platform/SettingsStore.h"
+#include "platform/SettingsStore_p.h"
 #include "StoreTestHelpers.h"
 #include "TuvalekTest.h"
 #include "UserSettingsFile.h"
@@ -8,11 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -610,6 +618,256 @@ TEST_F(SettingsStoreTest, DamagedFileKeepsEveryRowThatStillReads)
             }
         }
         EXPECT_TRUE(messages.take().isEmpty());
+    }
+}
+
+// The rows of a file that read when each is looked up by its rowid, as the table's own
+// b-tree finds it: key -> value, of the rows whose key is text and whose kind and value
+// agree. What a recovery must keep, wherever the damage lies.
+QHash<QString, QVariant> rowsReadingByRowid(const QString &path, const QList<qint64> &rowids)
+{
+    QHash<QString, QVariant> rows;
+    try {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement byRowid(db, "SELECT key, kind, value FROM settings WHERE rowid = ?1");
+        for (const qint64 rowid : rowids) {
+            byRowid.tryReset();
+            try {
+                byRowid.bind(1, static_cast<int64_t>(rowid));
+                if (!byRowid.executeStep())
+                    continue;
+                const SQLite::Column key = byRowid.getColumn(0);
+                const qint64 kind = byRowid.getColumn(1).getInt64();
+                const SQLite::Column value = byRowid.getColumn(2);
+                if (key.getType() != SQLITE_TEXT)
+                    continue;
+                QVariant read;
+                if (kind == 1 && value.getType() == SQLITE_INTEGER)
+                    read = value.getInt64() != 0;
+                else if (kind == 2 && value.getType() == SQLITE_INTEGER)
+                    read = qlonglong(value.getInt64());
+                else if (kind == 3 && (value.getType() == SQLITE_FLOAT || value.getType() == SQLITE_INTEGER))
+                    read = value.getDouble();
+                else if (kind == 3 && value.getType() == SQLITE_NULL)
+                    read = std::numeric_limits<double>::quiet_NaN();
+                else if (kind == 4 && value.getType() == SQLITE_TEXT)
+                    read = QString::fromStdString(value.getString());
+                if (read.isValid())
+                    rows.insert(QString::fromStdString(key.getString()), read);
+            } catch (const SQLite::Exception &) {
+            }
+        }
+    } catch (const SQLite::Exception &) {
+        // The schema does not read: no row does.
+    }
+    return rows;
+}
+
+// 200 random bytes anywhere in a user's file, not only where a page begins: inside a
+// leaf, the damage leaves cells that still parse but carry rowids out of order or far
+// ahead of the rows after them. Every row that still reads by its rowid is kept, with
+// the value it reads, and nothing else is made up.
+TEST_F(SettingsStoreTest, DamageAnywhereKeepsEveryRowThatReadsByItsRowid)
+{
+    const QString model = tempPath("model.sqlite");
+    UserSettingsFile::write(model);
+    QList<qint64> rowids;
+    qint64 pageSize = 0;
+    qint64 pages = 0;
+    {
+        SQLite::Database db(model.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement all(db, "SELECT rowid FROM settings ORDER BY rowid");
+        while (all.executeStep())
+            rowids << all.getColumn(0).getInt64();
+        pageSize = db.execAndGet("PRAGMA page_size").getInt64();
+        pages = db.execAndGet("PRAGMA page_count").getInt64();
+    }
+    ASSERT_GE(pages, 4);
+    const QByteArray sound = fileBytes(model);
+
+    int damagedCases = 0;
+    int casesLosingRows = 0;
+    for (qint64 page = 1; page <= pages; ++page) {
+        for (const quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+            QRandomGenerator random(seed * 7919u + quint32(page));
+            // Past the first 100 bytes of the file: its header decides whether it is a
+            // database at all, which another test covers.
+            const qint64 first = page == 1 ? 100 : (page - 1) * pageSize;
+            const qint64 offset = first + random.bounded(qint64((page * pageSize) - 200 - first));
+            QByteArray bytes = sound;
+            for (int i = 0; i < 200; ++i)
+                bytes[offset + i] = char(random.bounded(256));
+            SCOPED_TRACE(QStringLiteral("page %1, seed %2, offset %3").arg(page).arg(seed).arg(offset).toStdString());
+
+            const QString dir = tempPath(QStringLiteral("anywhere-%1-%2").arg(page).arg(seed));
+            ASSERT_TRUE(QDir().mkpath(dir));
+            const QString path = dir + "/settings.sqlite";
+            writeAll(path, bytes);
+            writeAll(dir + "/oracle.sqlite", bytes);
+            const QHash<QString, QVariant> reads = rowsReadingByRowid(dir + "/oracle.sqlite", rowids);
+
+            PrintedLines messages;
+            SettingsStore store(path);
+            if (!store.keptFromDamagedFile())
+                continue; // the bytes fell where nothing is checked (free space)
+            ++damagedCases;
+            casesLosingRows += reads.size() < rowids.size() ? 1 : 0;
+            EXPECT_EQ(*store.keptFromDamagedFile(), reads.size());
+            for (auto it = reads.cbegin(); it != reads.cend(); ++it) {
+                if (!store.contains(it.key())) {
+                    ADD_FAILURE() << "lost " << it.key().toStdString();
+                    continue;
+                }
+                if (store.kind(it.key()) == Kind::Double)
+                    EXPECT_PRED2(sameDouble, store.doubleValue(it.key()), it.value().toDouble());
+                else
+                    EXPECT_EQ(store.value(it.key()), it.value());
+            }
+        }
+    }
+    // The table covers damage that loses rows, not only damage that a check notices.
+    EXPECT_GE(damagedCases, 8);
+    EXPECT_GE(casesLosingRows, 4);
+}
+
+// The step of a damaged file's replacement at which the child below is killed.
+const char *g_killAtStep = nullptr;
+
+void killAtStep(const char *step)
+{
+    if (g_killAtStep && std::strcmp(step, g_killAtStep) == 0)
+        std::raise(SIGKILL);
+}
+
+// A user's file with changes still in its log, as a session that ended without closing
+// leaves it ("tag_view" changed from 3 to 2 there), and a page of its key index damaged,
+// which no setting needs.
+void writeDamagedFileWithItsLog(const QString &path)
+{
+    UserSettingsFile::write(path);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore session(path);
+        session.setInt("tag_view", 2);
+        _exit(0); // no close: the change stays in the log
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(QFileInfo(path + "-wal").size(), 0);
+    UserSettingsFile::scribble(path, UserSettingsFile::pageOf(path, "sqlite_autoindex_settings_1", "leaf"));
+}
+
+void expectTheUsersSettings(const SettingsStore &store)
+{
+    for (const auto &[key, value] : UserSettingsFile::usersChoices()) {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(store.value(key), key == "tag_view" ? QVariant(qlonglong(2)) : value);
+    }
+}
+
+// The replacement of a damaged file, killed at each of its steps: the next start has the
+// user's place and settings, from the file and from its log, and the damaged file is kept
+// aside as it was, once.
+TEST_F(SettingsStoreTest, DamagedFileReplacementKilledAtAnyStepLosesNothing)
+{
+    const QString model = tempPath("model/settings.sqlite");
+    ASSERT_TRUE(QDir().mkpath(tempPath("model")));
+    writeDamagedFileWithItsLog(model);
+    const QByteArray damaged = fileBytes(model);
+    const QByteArray damagedLog = fileBytes(model + "-wal");
+
+    const char *const steps[] = {"damaged file kept aside", "new store built", "new store ready",
+                                 "damaged log removed", "new store in place"};
+    int n = 0;
+    for (const char *step : steps) {
+        SCOPED_TRACE(step);
+        const QString dir = tempPath(QStringLiteral("killed%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        for (const char *suffix : {"", "-wal", "-shm"})
+            ASSERT_TRUE(QFile::copy(model + suffix, path + suffix));
+
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            g_killAtStep = step;
+            settings_detail::setReplacementStepHook(&killAtStep);
+            SettingsStore killed(path);
+            _exit(3); // the step never came
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed at the step";
+
+        PrintedLines messages;
+        {
+            SettingsStore next(path);
+            expectTheUsersSettings(next);
+            EXPECT_EQ(next.saveState(), SettingsStore::SaveState::Saving);
+            next.setInt("first_change_after", 1);
+        }
+        SettingsStore after(path);
+        expectTheUsersSettings(after);
+        EXPECT_EQ(after.intValue("first_change_after"), 1);
+        EXPECT_FALSE(after.keptFromDamagedFile().has_value());
+
+        const QStringList copies = corruptCopies(dir, "settings.sqlite");
+        const QStringList mains = copies.filter(QRegularExpression(R"(\.corrupt-\d{8}-\d{6}(-\d+)?$)"));
+        ASSERT_EQ(mains.size(), 1) << copies.join(' ').toStdString();
+        EXPECT_EQ(fileBytes(dir + "/" + mains.first()), damaged) << "the damaged file was altered";
+        EXPECT_EQ(fileBytes(dir + "/" + mains.first() + "-wal"), damagedLog) << "its log was altered";
+        EXPECT_FALSE(QFileInfo::exists(path + ".recovered"));
+        EXPECT_FALSE(QFileInfo::exists(path + ".recovering"));
+    }
+}
+
+// What a kill in the moment after the damaged file was moved aside leaves, by a version
+// that moved it before filling the new store: no store, an empty file, or an empty store
+// beside the copy. The next start takes what still reads of the copy and tells it.
+TEST_F(SettingsStoreTest, EmptyStoreBesideADamagedCopyTakesWhatReadsOfIt)
+{
+    const QString model = tempPath("model/settings.sqlite");
+    ASSERT_TRUE(QDir().mkpath(tempPath("model")));
+    writeDamagedFileWithItsLog(model);
+
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &path)> leftInPlace;
+    };
+    const Case cases[] = {
+        {"no store", [](const QString &) {}},
+        {"an empty file", [](const QString &p) { writeAll(p, {}); }},
+        {"an empty store", [](const QString &p) { sqlite(p, "PRAGMA journal_mode = WAL; CREATE TABLE settings("
+                                                              "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"); }},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("orphan%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        // An older copy of another damage, from which nothing reads, and the newest one.
+        writeAll(path + ".corrupt-20260101-090000", "an older damaged file, long enough to be one");
+        for (const char *suffix : {"", "-wal", "-shm"})
+            ASSERT_TRUE(QFile::copy(model + suffix, path + ".corrupt-20261201-101010" + suffix));
+        c.leftInPlace(path);
+
+        PrintedLines messages;
+        {
+            SettingsStore next(path);
+            expectTheUsersSettings(next);
+            ASSERT_TRUE(next.keptFromDamagedFile().has_value());
+            EXPECT_GE(*next.keptFromDamagedFile(), int(UserSettingsFile::usersChoices().size()));
+            EXPECT_TRUE(next.damagedFileSetAside());
+            EXPECT_TRUE(messages.lines().join(QLatin1Char('\n')).contains("settings.sqlite.corrupt-20261201-101010"))
+                << messages.lines().join(QLatin1Char('\n')).toStdString();
+        }
+        SettingsStore after(path);
+        expectTheUsersSettings(after);
+        EXPECT_FALSE(after.keptFromDamagedFile().has_value());
     }
 }
 

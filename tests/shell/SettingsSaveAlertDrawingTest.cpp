@@ -3,6 +3,7 @@
 #include "QmlWindowTest.h"
 #include "shell/NotificationStoreStatusViewModel.h"
 #include "shell/SettingsSaveStatusViewModel.h"
+#include "UserSettingsFile.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -14,8 +15,8 @@
 #include <QTest>
 #include <cmath>
 
-// The main view's alerts that the settings cannot be saved, drawn in a real window over a
-// data folder that cannot be written, as a user sees them: each has the line over
+// The main view's notice of a damaged settings file and its alert that the settings cannot
+// be saved, drawn in a real window over a data folder that cannot be written, as a user sees them: each has the line over
 // "Dismiss" across the alert, and its message stands just above that line, whatever
 // the language, the number of lines of the message and the window's height. An alert of
 // odd height (the Arabic ones, the English one of three lines) centred in a window of
@@ -32,15 +33,17 @@ protected:
         NotificationStoreStatusViewModel::forgetToldForTests();
         m_folder = tempPath(QStringLiteral("data"));
         QDir().mkpath(m_folder);
+        // A user's settings file found damaged in a folder that cannot be written: the
+        // notice that it stays in its place (the longest message), then the alert that
+        // changes wait to be saved. The suite shared with the widget was never written: in
+        // the read-only folder it cannot even be made, the same cause, not told twice.
+        const QString settingsPath = m_folder + QStringLiteral("/settings.sqlite");
+        UserSettingsFile::write(settingsPath);
         {
-            SettingsStore settings(m_folder + QStringLiteral("/settings.sqlite"));
-            settings.setBool(QStringLiteral("first_open_app"), true);
-            settings.setInt(QStringLiteral("first_open"), 1);
+            SettingsStore settings(settingsPath);
             settings.setBool(QStringLiteral("show_important_notice"), false);
-            settings.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
         }
-        // The suite shared with the widget was never written: in the read-only folder it
-        // cannot even be made, a cause of its own, told in a second alert.
+        UserSettingsFile::scribble(settingsPath, 0);
         m_files = std::make_unique<FaultyFileSystem>(m_folder);
         m_files->setFault(FaultyFileSystem::Fault::ReadOnlyFolder);
         m_settings = std::make_unique<SettingsStore>(m_folder + QStringLiteral("/settings.sqlite"));
@@ -144,8 +147,10 @@ TEST_F(SettingsSaveAlertDrawingTest, EachAlertHasItsLineOverDismissJustBelowItsM
                 QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, dismiss);
                 QTest::qWait(100);
             }
-            // The read-only settings file, then the suite that could not be made.
-            EXPECT_EQ(told, QStringList({qtTrId("SETTINGS_READ_ONLY"), qtTrId("SETTINGS_NOT_SAVED")}));
+            // The damaged file left in its place, then the read-only folder, once.
+            ASSERT_TRUE(m_settings->keptFromDamagedFile().has_value());
+            EXPECT_EQ(told, QStringList({qtTrId("SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE").arg(*m_settings->keptFromDamagedFile()),
+                                         qtTrId("SETTINGS_READ_ONLY")}));
         }
     }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();

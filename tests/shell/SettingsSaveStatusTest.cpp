@@ -260,3 +260,131 @@ TEST_F(SettingsSaveStatusTest, AlertThatWentWithItsMainViewIsToldByTheNextOne)
         EXPECT_FALSE(after.alertShown());
     }
 }
+
+// What the alert promises is what the stores do, in English and in Arabic: on a full disk
+// at start-up (the suite shared with the widget cannot even be made) and in a folder that
+// cannot be written, one alert, saying that changes are kept and saved once the file can
+// be written; the change is then in the files. Where the store cannot try again (a folder
+// stands where the file should be), the alert says that changes go with the application.
+TEST_F(SettingsSaveStatusTest, OneAlertPerCauseWithThePromiseThatHolds)
+{
+    struct Case
+    {
+        const char *name;
+        FaultyFileSystem::Fault fault;
+        bool folderInPlace;
+        const char *messageKey;
+        const char *english;
+        const char *arabic;
+    } cases[] = {
+        {"full disk", FaultyFileSystem::Fault::DiskFull, false, "SETTINGS_DISK_FULL",
+         "kept and saved as soon as there is space again", "حالما تتوفر المساحة"},
+        {"read-only folder", FaultyFileSystem::Fault::ReadOnlyFolder, false, "SETTINGS_READ_ONLY",
+         "kept and saved as soon as it can be written again", "حالما تمكن الكتابة فيه"},
+        {"a folder where the file should be", FaultyFileSystem::Fault::None, true,
+         "SETTINGS_NOT_SAVED_THIS_SESSION", "will be lost when the application closes", "عند إغلاق التطبيق"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        const QString userDir = tempPath(QStringLiteral("cause%1").arg(n++));
+        QDir().mkpath(userDir);
+        const QString path = userDir + "/settings.sqlite";
+        const QString suitePath = userDir + "/group.com.vantoreapp.tuvalek.sqlite";
+        if (c.folderInPlace) {
+            QDir().mkpath(path);
+        } else {
+            SettingsStore first(path);
+            first.setInt("language_index", 2);
+        }
+        files.reset(); // one at a time
+        files = std::make_unique<FaultyFileSystem>(userDir);
+        files->setFault(c.fault);
+        SettingsStore store(path);
+        SettingsStore suite(suitePath);
+        {
+            SettingsSaveStatusViewModel vm(&store, &suite);
+            ASSERT_TRUE(vm.alertShown());
+            EXPECT_EQ(vm.titleKey(), "SETTINGS_CANNOT_BE_SAVED");
+            EXPECT_EQ(vm.messageKey(), c.messageKey);
+            LanguageManager::instance()->apply(2);
+            EXPECT_TRUE(vm.message().contains(c.english)) << vm.message().toStdString();
+            LanguageManager::instance()->apply(1);
+            EXPECT_TRUE(vm.message().contains(QString::fromUtf8(c.arabic))) << vm.message().toStdString();
+            LanguageManager::instance()->apply(2);
+            // The suite's cause is the same: not told twice.
+            vm.dismiss();
+            EXPECT_FALSE(vm.alertShown()) << vm.messageKey().toStdString();
+        }
+        if (c.folderInPlace) {
+            EXPECT_FALSE(store.savesChangesLater());
+            continue;
+        }
+        EXPECT_EQ(suite.saveState(), store.saveState());
+        EXPECT_TRUE(store.savesChangesLater());
+        EXPECT_TRUE(suite.savesChangesLater());
+
+        // Kept, then saved once the files can be written.
+        store.setString("city_country", "Paris");
+        suite.setInt("widgets_language_index", 3);
+        files->setFault(FaultyFileSystem::Fault::None);
+        store.setInt("permission_auto_refresh_home_value", 1);
+        suite.setInt("widgets_time_format", 1);
+        ASSERT_TRUE(waitForSettingsSaving(store));
+        ASSERT_TRUE(waitForSettingsSaving(suite));
+        files.reset();
+        SettingsStore storeFile(path);
+        EXPECT_EQ(storeFile.string("city_country"), "Paris");
+        SettingsStore suiteFile(suitePath);
+        EXPECT_EQ(suiteFile.intValue("widgets_language_index"), 3);
+    }
+}
+
+// A damaged file in a folder that cannot be written stays where it is: the notice says so,
+// and that it is set aside once the folder can be written, which then happens, and the
+// alert that changes cannot be saved goes.
+TEST_F(SettingsSaveStatusTest, DamagedFileThatCannotBeSetAsideIsToldAsItIs)
+{
+    LanguageManager::instance()->apply(2);
+    const QString userDir = tempPath("damaged-in-place");
+    QDir().mkpath(userDir);
+    const QString path = userDir + "/settings.sqlite";
+    UserSettingsFile::write(path);
+    UserSettingsFile::scribble(path, 0);
+    files.reset(); // one at a time
+    files = std::make_unique<FaultyFileSystem>(userDir);
+    files->setFault(FaultyFileSystem::Fault::ReadOnlyFolder);
+    SettingsStore store(path);
+    ASSERT_TRUE(store.keptFromDamagedFile().has_value());
+    ASSERT_GT(*store.keptFromDamagedFile(), 0);
+    EXPECT_FALSE(store.damagedFileSetAside());
+    EXPECT_TRUE(QDir(userDir).entryList({"settings.sqlite.corrupt-*"}, QDir::Files).isEmpty());
+
+    SettingsSaveStatusViewModel vm(&store, nullptr);
+    ASSERT_TRUE(vm.alertShown());
+    EXPECT_EQ(vm.titleKey(), "SETTINGS_FILE_DAMAGED_TITLE");
+    EXPECT_EQ(vm.messageKey(), "SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE");
+    EXPECT_TRUE(vm.message().contains("still in its place")) << vm.message().toStdString();
+    EXPECT_FALSE(vm.message().contains("was set aside")) << vm.message().toStdString();
+    EXPECT_TRUE(vm.message().contains(QString::number(*store.keptFromDamagedFile())));
+    LanguageManager::instance()->apply(1);
+    EXPECT_TRUE(vm.message().contains(QString::fromUtf8("ما زال الملف التالف في مكانه"))) << vm.message().toStdString();
+    LanguageManager::instance()->apply(2);
+    vm.dismiss();
+    ASSERT_TRUE(vm.alertShown());
+    EXPECT_EQ(vm.messageKey(), "SETTINGS_READ_ONLY");
+
+    files->setFault(FaultyFileSystem::Fault::None);
+    store.setString("city_country", "Paris");
+    ASSERT_TRUE(waitForSettingsSaving(store));
+    processEvents();
+    EXPECT_FALSE(vm.alertShown());
+    EXPECT_TRUE(store.damagedFileSetAside());
+    EXPECT_EQ(QDir(userDir).entryList({"settings.sqlite.corrupt-*"}, QDir::Files).size(), 1);
+    files.reset();
+    SettingsStore reopened(path);
+    EXPECT_FALSE(reopened.keptFromDamagedFile().has_value());
+    EXPECT_EQ(reopened.string("city_country"), "Paris");
+    EXPECT_EQ(reopened.intValue("first_open"), 1);
+}

@@ -216,6 +216,80 @@ int formatOf(SQLite::Database &db)
     return db.execAndGet("PRAGMA user_version").getInt();
 }
 
+// Why a newer version's layout cannot take the rows this version writes, or an empty
+// text when it can: a column that must be filled (NOT NULL, no default) that this
+// version does not know, or a column this version leaves empty that may not be.
+QString layoutRefusalOf(SQLite::Database &db)
+{
+    struct Table
+    {
+        const char *name;
+        std::vector<std::string> filled;      // given a value by every row this version writes
+        std::vector<std::string> leftEmpty;   // NULL in some of them (a pending request, no slot, ...)
+    };
+    const Table tables[] = {
+        {"requests",
+         {"identifier", "title", "body", "sound_kind", "sound_name", "year", "month", "day", "hour", "minute",
+          "minute_key", "added_at", "utc_offset"},
+         {"delivered_at", "outcome", "error", "slot", "claimed_by"}},
+        {"sound_claims", {"slot", "at_secs", "claimed_at"}, {}},
+        {"permission", {"id", "status", "options", "decided_at"}, {}},
+    };
+    const auto among = [](const std::vector<std::string> &names, const std::string &name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    for (const Table &table : tables) {
+        struct Column
+        {
+            std::string name;
+            std::string type;
+            bool notNull;
+            bool hasDefault;
+            bool key;
+        };
+        std::vector<Column> columns;
+        int keyColumns = 0;
+        SQLite::Statement info(db, std::string("PRAGMA table_info(") + table.name + ")");
+        while (info.executeStep()) {
+            // "DEFAULT NULL" fills nothing either.
+            const QString defaultValue = text(info.getColumn(4));
+            const bool hasDefault =
+                !defaultValue.isEmpty() && defaultValue.compare(QLatin1String("NULL"), Qt::CaseInsensitive) != 0;
+            columns.push_back({info.getColumn(1).getString(), info.getColumn(2).getString(),
+                               info.getColumn(3).getInt() != 0, hasDefault, info.getColumn(5).getInt() > 0});
+            keyColumns += columns.back().key ? 1 : 0;
+        }
+        for (const Column &column : columns) {
+            if (!column.notNull)
+                continue;
+            const QString name = QString::fromStdString(column.name);
+            if (among(table.leftEmpty, column.name))
+                return QStringLiteral("its %1 table does not take an empty %2, which this version leaves empty")
+                    .arg(QString::fromLatin1(table.name), name);
+            // SQLite numbers the rows of an INTEGER PRIMARY KEY itself.
+            const bool rowNumber = column.key && keyColumns == 1
+                && QString::fromStdString(column.type).compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+            if (!among(table.filled, column.name) && !column.hasDefault && !rowNumber)
+                return QStringLiteral("its %1 table needs a value for %2, which this version does not know")
+                    .arg(QString::fromLatin1(table.name), name);
+        }
+    }
+    return {};
+}
+
+// Closes a connection to a file this version leaves as it is. Closing the last connection
+// to a file in WAL mode copies its log into it: a log that holds anything is left to the
+// version that wrote it; an empty one (made only to read the file) is removed, as the
+// version that wrote it would, with nothing copied.
+void closeLeavingAsItIs(std::unique_ptr<SQLite::Database> &db, const QString &path)
+{
+    if (!db)
+        return;
+    if (QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+        sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    db.reset();
+}
+
 // Brings the file to the present layout. A file already there is not written to at all,
 // so a full disk does not stop it from being opened.
 void applySchema(SQLite::Database &db)
@@ -362,7 +436,11 @@ NotificationStore::NotificationStore(const QString &filePath)
     openInMemory();
 }
 
-NotificationStore::~NotificationStore() = default;
+NotificationStore::~NotificationStore()
+{
+    if (m_newerFormat > 0 && m_access == Access::ReadOnly)
+        closeLeavingAsItIs(m_db, m_filePath);
+}
 
 QString NotificationStore::defaultFilePath()
 {
@@ -435,7 +513,7 @@ bool NotificationStore::openNewer(const QString &path, int format)
     // Never moved aside nor changed: the newer version knows what its file holds.
     const QString unusable = damage();
     if (!unusable.isEmpty()) {
-        m_db.reset();
+        closeLeavingAsItIs(m_db, path);
         m_refusedByNewerFormat = true;
         m_accessProblem = QStringLiteral("it was %1, and this version cannot use it: %2").arg(newerFormatText(), unusable);
         warnStore(QStringLiteral("The notification store %1 cannot be used (%2); it is left as it is, and "
@@ -443,6 +521,8 @@ bool NotificationStore::openNewer(const QString &path, int format)
                       .arg(path, m_accessProblem));
         return false;
     }
+    if (const QString refusal = layoutRefusalOf(*m_db); !refusal.isEmpty())
+        return readNewerOnly(path, refusal);
     warnStore(QStringLiteral("The notification store %1 was %2. What it holds is delivered and new notifications are "
                              "added as far as this version knows its layout; the file is otherwise left as it is.")
                   .arg(path, newerFormatText()));
@@ -453,6 +533,75 @@ bool NotificationStore::openNewer(const QString &path, int format)
     applySchema(*m_db);
     m_access = Access::ReadWrite;
     readLayout();
+    return true;
+}
+
+QString NotificationStore::newerRefusal(const QString &why) const
+{
+    return QStringLiteral("%1 was %2 and does not take what this version arms (%3)")
+        .arg(QDir::toNativeSeparators(m_filePath), newerFormatText(), why);
+}
+
+bool NotificationStore::readNewerOnly(const QString &path, const QString &refusal)
+{
+    m_refusedByNewerFormat = true;
+    m_accessProblem = newerRefusal(refusal);
+    // Read through the connection that found the refusal, made to refuse every change
+    // (closing it then removes the empty log that reading a WAL file makes beside it); one
+    // that SQLite could open for reading only is replaced as for any such file.
+    bool readOnlyConnection = sqlite3_db_readonly(m_db->getHandle(), "main") == 1;
+    if (!readOnlyConnection) {
+        try {
+            m_db->exec("PRAGMA query_only=ON");
+        } catch (const std::exception &) {
+            readOnlyConnection = true;
+        }
+    }
+    if (readOnlyConnection) {
+        closeLeavingAsItIs(m_db, path);
+        m_db = readOnlyDatabase(path);
+    }
+    if (!m_db) {
+        warnStore(QStringLiteral("The notification store %1 cannot be used (%2, and it cannot be read either); it is "
+                                 "left as it is, and notifications are kept in memory only.")
+                      .arg(path, m_accessProblem));
+        return false;
+    }
+    m_access = Access::ReadOnly;
+    // The line below says where deliveries are recorded from now on.
+    m_ledgerAnnounced = true;
+    readLayout();
+    warnStore(QStringLiteral("The notification store %1 was %2 and does not take what this version arms (%3). It "
+                             "is only read and left as it is: what it holds is still delivered (recorded in %4), "
+                             "but nothing new can be armed in it.")
+                  .arg(path, newerFormatText(), refusal,
+                       m_ledgerPath.isEmpty() ? QStringLiteral("memory") : m_ledgerPath));
+    return true;
+}
+
+void NotificationStore::stopWritingNewer(const std::exception &refused)
+{
+    m_refusedByNewerFormat = true;
+    m_accessProblem = newerRefusal(errorText(refused));
+    try {
+        m_db->exec("PRAGMA query_only=ON");
+    } catch (const std::exception &) {
+        // Not needed to keep it unchanged: nothing is written to it from now on.
+    }
+    m_access = Access::ReadOnly;
+    m_ledgerAnnounced = true;
+    warnStore(QStringLiteral("The notification store %1 was %2 and refused what this version wrote (%3). From now "
+                             "on it is only read and left as it is: what it holds is still delivered (recorded in "
+                             "%4), but nothing new can be armed in it.")
+                  .arg(m_filePath, newerFormatText(), errorText(refused),
+                       m_ledgerPath.isEmpty() ? QStringLiteral("memory") : m_ledgerPath));
+}
+
+bool NotificationStore::refusedByNewer(const std::exception &e)
+{
+    if (m_newerFormat == 0 || m_access != Access::ReadWrite || !refusedByLayout(e))
+        return false;
+    stopWritingNewer(e);
     return true;
 }
 
@@ -494,7 +643,15 @@ bool NotificationStore::openReadOnly(const QString &path, const QString &why)
         try {
             if (const int format = formatOf(*m_db); format > SchemaVersion && m_newerFormat == 0) {
                 m_newerFormat = format;
-                warnStore(QStringLiteral("The notification store %1 was %2.").arg(path, newerFormatText()));
+                const QString refusal = layoutRefusalOf(*m_db);
+                m_refusedByNewerFormat = !refusal.isEmpty();
+                if (m_refusedByNewerFormat) {
+                    warnStore(QStringLiteral("The notification store %1 was %2 and does not take what this version "
+                                             "arms (%3); it is left as it is, also once it can be written.")
+                                  .arg(path, newerFormatText(), refusal));
+                } else {
+                    warnStore(QStringLiteral("The notification store %1 was %2.").arg(path, newerFormatText()));
+                }
             }
         } catch (const std::exception &) {
         }
@@ -624,24 +781,51 @@ bool NotificationStore::moveMemoryInto(SQLite::Database &file)
 
 bool NotificationStore::reopen(bool replacing)
 {
-    if (m_access == Access::ReadWrite || m_filePath.isEmpty() || !notificationStoreNotAFile(m_filePath).isEmpty())
+    // A newer version's file that refused this version's rows is only read for as long
+    // as this store lives: nothing of what happened meanwhile is to reach it.
+    if (m_access == Access::ReadWrite || (m_access == Access::ReadOnly && m_refusedByNewerFormat)
+        || m_filePath.isEmpty() || !notificationStoreNotAFile(m_filePath).isEmpty())
         return false;
     std::unique_ptr<SQLite::Database> db;
     int format = 0;
+    QString refusal;
     try {
         QDir().mkpath(QFileInfo(m_filePath).absolutePath());
         db = std::make_unique<SQLite::Database>(QFile::encodeName(m_filePath).toStdString(),
                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMsecs);
         format = formatOf(*db);
         // A damaged file is left to the next start, which moves it aside.
-        if (!damageOf(*db).isEmpty())
+        if (!damageOf(*db).isEmpty()) {
+            closeLeavingAsItIs(db, m_filePath);
             return false;
+        }
         if (sqlite3_db_readonly(db->getHandle(), "main") == 1)
             db.reset();
-        else
+        else if (format > SchemaVersion)
+            refusal = layoutRefusalOf(*db);
+        if (db && refusal.isEmpty())
             applySchema(*db);
     } catch (const std::exception &) {
+        if (format > SchemaVersion)
+            closeLeavingAsItIs(db, m_filePath);
         db.reset();
+    }
+    if (db && !refusal.isEmpty()) {
+        m_newerFormat = format;
+        // What memory holds armed stays there rather than be hidden by the file's.
+        if (m_access == Access::Memory && holdsNothingInMemory()) {
+            m_db = std::move(db);
+            if (!readNewerOnly(m_filePath, refusal))
+                openInMemory();
+            return false;
+        }
+        closeLeavingAsItIs(db, m_filePath);
+        if (!std::exchange(m_refusedByNewerFormat, true)) {
+            m_accessProblem = newerRefusal(refusal);
+            warnStore(QStringLiteral("The notification store %1 can be opened again, but it is left as it is: %2.")
+                          .arg(m_filePath, m_accessProblem));
+        }
+        return false;
     }
     if (!db) {
         // The file can be read, not written: worth reading when memory holds nothing armed
@@ -655,6 +839,12 @@ bool NotificationStore::reopen(bool replacing)
         m_access = Access::ReadOnly;
         m_accessProblem = StorageFault::readOnlyFile(m_filePath);
         m_newerFormat = format > SchemaVersion ? format : 0;
+        // Left as it is, also once it can be written, when its layout refuses our rows.
+        try {
+            m_refusedByNewerFormat = m_newerFormat > 0 && !layoutRefusalOf(*m_db).isEmpty();
+        } catch (const std::exception &) {
+            m_refusedByNewerFormat = m_newerFormat > 0;
+        }
         m_ledgerAnnounced = true;
         readLayout();
         warnStore(QStringLiteral("The notification store %1 can be read again, not written; what it holds is "
@@ -777,7 +967,7 @@ bool NotificationStore::setAuthorization(AuthorizationStatus status, Authorizati
                 side->exec("DELETE FROM permission");
             return true;
         } catch (const std::exception &e) {
-            why = StorageFault::describe(e, m_filePath);
+            why = refusedByNewer(e) ? m_accessProblem : StorageFault::describe(e, m_filePath);
         }
     }
     // The user has answered: kept where it can be, so the question is not asked again.
@@ -948,12 +1138,7 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
         } catch (const std::exception &e) {
             // The transaction rolled back: nothing of this call is armed (and, for a
             // replacement, what was pending stays pending).
-            QString why = StorageFault::describe(e, m_filePath);
-            if (m_newerFormat > 0 && m_access != Access::ReadOnly && refusedByLayout(e)) {
-                m_refusedByNewerFormat = true;
-                why = QStringLiteral("%1 was %2 and does not take what this version arms (%3)")
-                          .arg(QDir::toNativeSeparators(m_filePath), newerFormatText(), errorText(e));
-            }
+            const QString why = refusedByNewer(e) ? m_accessProblem : StorageFault::describe(e, m_filePath);
             const QString message = QStringLiteral("The notification store cannot be written: %1").arg(why);
             for (const qsizetype i : toWrite) {
                 outcomes[i] = AddOutcome::Failed;
@@ -975,7 +1160,8 @@ int NotificationStore::removeAllPending()
             throw std::runtime_error(utf8(m_accessProblem));
         return m_db->exec("DELETE FROM requests WHERE delivered_at IS NULL");
     } catch (const std::exception &e) {
-        warnStore(QStringLiteral("Cannot remove the pending notifications: %1").arg(StorageFault::describe(e, m_filePath)));
+        const QString why = refusedByNewer(e) ? m_accessProblem : StorageFault::describe(e, m_filePath);
+        warnStore(QStringLiteral("Cannot remove the pending notifications: %1").arg(why));
         return -1;
     }
 }
@@ -1168,7 +1354,7 @@ NotificationStore::Claim NotificationStore::claimDue(const NotificationDateCompo
             transaction.commit();
             return claim;
         } catch (const std::exception &e) {
-            why = StorageFault::describe(e, m_filePath);
+            why = refusedByNewer(e) ? m_accessProblem : StorageFault::describe(e, m_filePath);
         }
     }
     try {
@@ -1296,7 +1482,8 @@ bool NotificationStore::claimSound(const QString &slot, const NotificationDateCo
         if (m_hasSoundClaims && holds(*m_db))
             return false;
     } catch (const std::exception &e) {
-        why = StorageFault::describe(e, m_filePath);
+        // A newer layout without the table of sounds is no refusal: there is none to write.
+        why = m_hasSoundClaims && refusedByNewer(e) ? m_accessProblem : StorageFault::describe(e, m_filePath);
     }
     try {
         announceLedger(why);
@@ -1357,7 +1544,7 @@ bool NotificationStore::recordAnswer(qint64 row, const QString &outcome, const Q
             if (!inLedger)
                 return false;
         } catch (const std::exception &e) {
-            why = StorageFault::describe(e, m_filePath);
+            why = refusedByNewer(e) ? m_accessProblem : StorageFault::describe(e, m_filePath);
         }
     }
     try {

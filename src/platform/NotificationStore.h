@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -31,20 +32,24 @@ class Database;
 // and what can no longer be written there (the claims, the played sounds, the user's
 // permission decision) goes to a small side file in the runtime folder that every
 // process of the user reads too, or to memory when even that cannot be had. Such a store
-// tries to write its file again whenever a change comes and at each minute's claim.
+// tries to write its file again whenever a change comes and at each minute's claim. A
+// newer version's file that does not take what this version writes is read the same way,
+// and never written.
 class NotificationStore
 {
 public:
     enum class Access {
         ReadWrite,  // the file, as it should be
-        ReadOnly,   // the file could only be opened for reading: nothing new can be armed
+        ReadOnly,   // the file is only read (it cannot be written, or a newer version's layout
+                    // refuses what this one writes): nothing new can be armed
         Memory,     // no file: requests live in this object, and move into the file once it can be opened
     };
 
     // Opens or creates the file. A file that is damaged (it fails SQLite's quick check)
     // or whose tables have another layout is moved aside to "<file>.corrupt-<timestamp>"
     // and a fresh one started (see wasRecreated()), unless a newer version wrote it (see
-    // newerFormat()); a file that can only be read is read (ReadOnly); without one that
+    // newerFormat()); a file that can only be read, or a newer version's whose layout
+    // would refuse what this one writes, is read (ReadOnly); without one that
     // can be opened at all (a folder in its place, a folder that cannot be written) the
     // store is in memory. Each of these prints one line. An empty path gives an
     // in-memory store.
@@ -76,7 +81,10 @@ public:
     // as far as this version knows it and never changed in its layout, moved or removed;
     // 0 for a file of a format this version knows.
     int newerFormat() const;
-    // That newer file refused what this version arms, or cannot be used by it at all.
+    // That newer file does not take what this version arms (its layout says so at open, or
+    // it refused a write), or cannot be used by it at all. Such a file is never written
+    // again by this store, not even its journal mode: it is only read (ReadOnly), what it
+    // holds still delivered, with the claims in the side file.
     bool refusedByNewerFormat() const;
 
     AuthorizationStatus authorization() const;
@@ -159,9 +167,18 @@ private:
                             QStringList *errors, bool replaceAll);
     bool recordAnswer(qint64 row, const QString &outcome, const QString &error, qint64 atMsecs);
     bool open(const QString &path);
-    // A file of a newer format: used as it is, or not at all.
+    // A file of a newer format: used as it is, only read, or not used at all.
     bool openNewer(const QString &path, int format);
+    // The newer file open in m_db, whose layout refuses what this version writes, is only
+    // read from now on; false when it cannot even be read.
+    bool readNewerOnly(const QString &path, const QString &refusal);
+    // A write refused by a newer file (its constraints, its triggers) that its layout did
+    // not show: true, and the file is only read from now on; false for any other failure.
+    bool refusedByNewer(const std::exception &e);
+    void stopWritingNewer(const std::exception &refused);
     QString newerFormatText() const;
+    // "<file> was written by a newer version ... and does not take what this version arms (why)"
+    QString newerRefusal(const QString &why) const;
     bool openReadOnly(const QString &path, const QString &why);
     // The file opened for reading only, or null when it cannot be read as a store.
     static std::unique_ptr<SQLite::Database> readOnlyDatabase(const QString &path);

@@ -525,8 +525,8 @@ TEST_F(SchedulerTest, WeekRefusedByAFileOfANewerVersionIsSaidNotArmed)
     EXPECT_TRUE(said.startsWith("Prayer notifications from 2026-03-10 to 2026-03-11 not armed: none of the 10 could "
                                 "be stored (The notification store cannot be written: " + file
                                 + " was written by a newer version of Tuvalek (format 6; this version writes format "
-                                  "5) and does not take what this version arms (NOT NULL constraint failed: "
-                                  "requests.priority))"))
+                                  "5) and does not take what this version arms (its requests table needs a value "
+                                  "for priority, which this version does not know))"))
         << said.toStdString();
     EXPECT_EQ(Keys::SaveAlarmState.read(), 1);
     EXPECT_TRUE(desktop.refusedByNewerVersion());

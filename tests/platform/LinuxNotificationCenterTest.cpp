@@ -2,6 +2,7 @@
 #include "CapturedLog.h"
 #include "ClaimingProcess.h"
 #include "FaultyFileSystem.h"
+#include "NewerNotificationFile.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeNotificationCenter.h"
@@ -10,6 +11,7 @@
 #include "TuvalekTest.h"
 
 #include <QDBusConnection>
+#include <QDir>
 #include <QLockFile>
 #include <QSet>
 #include <QThread>
@@ -535,6 +537,52 @@ TEST_F(LinuxNotificationCenterTest, DispatchingApplicationHoldsThePresenceLock)
     EXPECT_TRUE(companion.applicationIsDispatching());
     center->stopDispatching();
     EXPECT_FALSE(companion.applicationIsDispatching());
+}
+
+// The application and the companion on a notification file of a newer version whose
+// layout refuses what this version writes: what it holds is delivered once, by one of
+// them; this morning's request, long past, is not marked in it; nothing new is armed in
+// it; and it is left byte for byte as it was.
+TEST_F(LinuxNotificationCenterTest, NewerFileThatRefusesWhatIsArmedIsDeliveredAndLeftAsItIs)
+{
+    const QString file = tempPath(QStringLiteral("newer/notifications.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    writeNewerNotificationFile(file, kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL");
+    armInNewerNotificationFile(file, QStringLiteral("Fajr"), utcAt(2026, 3, 10, 5, 10));
+    armInNewerNotificationFile(file, QStringLiteral("Dhuhr"), utcAt(2026, 3, 10, 12, 31));
+    const auto before = notificationFileAsItIs(file);
+
+    FakeDesktopNotifier appNotifier;
+    FakeDesktopNotifier companionNotifier;
+    FakeAudioPlayer appPlayer;
+    FakeAudioPlayer companionPlayer;
+    {
+        captureLog();
+        LinuxNotificationCenter app(std::make_unique<NotificationStore>(file), appNotifier, appPlayer,
+                                    LinuxNotificationCenter::Role::Application);
+        LinuxNotificationCenter companion(std::make_unique<NotificationStore>(file), companionNotifier,
+                                          companionPlayer, LinuxNotificationCenter::Role::Companion);
+        EXPECT_TRUE(app.refusedByNewerVersion());
+        EXPECT_FALSE(app.deliversOnlyWhileOpen()) << "the companion reads what it holds";
+
+        clock().setNow(utcAt(2026, 3, 10, 12, 31));
+        EXPECT_EQ(companion.deliverDue(), 1);
+        EXPECT_EQ(app.deliverDue(), 0);
+        clock().setNow(utcAt(2026, 3, 10, 12, 32));
+        EXPECT_EQ(app.deliverDue(), 0);
+        EXPECT_EQ(companion.deliverDue(), 0);
+
+        std::optional<QList<ArmResult>> armed;
+        app.replacePendingRequests({request(QStringLiteral("Asr"), {2026, 3, 10, 15, 52})},
+                                   [&](const QList<ArmResult> &results) { armed = results; });
+        processEvents();
+        capturedLog();
+        ASSERT_TRUE(armed.has_value());
+        EXPECT_EQ(armed->value(0).outcome, ArmOutcome::Failed);
+    }
+    EXPECT_EQ(titles(companionNotifier.shown()), QStringList{"Tuvalek(Dhuhr)"});
+    EXPECT_TRUE(appNotifier.shown().isEmpty());
+    EXPECT_EQ(notificationFileAsItIs(file), before);
 }
 
 TEST_F(LinuxNotificationCenterTest, IdentifiersAreFreshUuids)

@@ -1053,9 +1053,9 @@ TEST_F(NotificationStoreTest, StoreInMemoryMovesWhatItHoldsIntoItsFileOnceItCanB
 
 // A file written by a newer version is said to be so, once, and never changed in its
 // layout nor moved: one whose extra column this version leaves empty takes what is armed;
-// one whose extra column must be filled refuses it and the reason says why; one that lacks
-// a column this version needs is not used at all. What the newer version armed in the
-// first two is still delivered.
+// one whose extra column must be filled is only read, refuses what is armed and the reason
+// says why; one that lacks a column this version needs is not used at all. What the newer
+// version armed in the first two is still delivered.
 TEST_F(NotificationStoreTest, FileOfANewerVersionIsSaidAndLeftAsItIs)
 {
     const struct
@@ -1065,21 +1065,22 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionIsSaidAndLeftAsItIs)
         std::string armedByTheNewerVersion;  // empty: none can be
         NotificationStore::AddOutcome ours;
         bool usable;
+        bool refused;
     } cases[] = {
         {"an extra column that may stay empty", kRequestColumnsOfFormat5 + ", priority INTEGER",
          "INSERT INTO requests (identifier, title, body, sound_kind, sound_name, year, month, day, hour, minute,"
          " minute_key, added_at, utc_offset, priority) VALUES ('newer', 'Tuvalek(newer)', 'Makkah', 0, '', 2026, 3,"
          " 10, 13, 0, 202603101300, 0, 0, 2)",
-         NotificationStore::AddOutcome::Armed, true},
+         NotificationStore::AddOutcome::Armed, true, false},
         {"an extra column that must be filled", kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL",
          "INSERT INTO requests (identifier, title, body, sound_kind, sound_name, year, month, day, hour, minute,"
          " minute_key, added_at, utc_offset, priority) VALUES ('newer', 'Tuvalek(newer)', 'Makkah', 0, '', 2026, 3,"
          " 10, 13, 0, 202603101300, 0, 0, 2)",
-         NotificationStore::AddOutcome::Failed, true},
+         NotificationStore::AddOutcome::Failed, true, true},
         {"a column of ours gone",
          "id INTEGER PRIMARY KEY AUTOINCREMENT, identifier TEXT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL,"
          " at_secs INTEGER NOT NULL, delivered_at INTEGER, outcome TEXT",
-         "", NotificationStore::AddOutcome::Armed, false},
+         "", NotificationStore::AddOutcome::Armed, false, true},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -1101,7 +1102,7 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionIsSaidAndLeftAsItIs)
                                                              "version writes format 5)")))
                 << said.first().toStdString();
             EXPECT_EQ(store.isPersistent(), c.usable);
-            EXPECT_EQ(store.refusedByNewerFormat(), !c.usable);
+            EXPECT_EQ(store.refusedByNewerFormat(), c.refused);
             if (c.usable) {
                 EXPECT_EQ(identifiers(store.pending()), QStringList{"newer"});
                 EXPECT_EQ(store.authorization(), AuthorizationStatus::Authorized);
@@ -1111,7 +1112,8 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionIsSaidAndLeftAsItIs)
             if (c.ours == NotificationStore::AddOutcome::Failed) {
                 EXPECT_TRUE(error.contains(QStringLiteral("%1 was written by a newer version of Tuvalek (format 6; "
                                                           "this version writes format 5) and does not take what this "
-                                                          "version arms (NOT NULL constraint failed: requests.priority)")
+                                                          "version arms (its requests table needs a value for "
+                                                          "priority, which this version does not know)")
                                                .arg(path)))
                     << error.toStdString();
                 EXPECT_TRUE(store.refusedByNewerFormat());
@@ -1126,8 +1128,150 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionIsSaidAndLeftAsItIs)
         EXPECT_EQ(QString::fromStdString(db.execAndGet("SELECT sql FROM sqlite_master WHERE name = 'requests'").getString()),
                   QStringLiteral("CREATE TABLE requests (%1)").arg(QString::fromStdString(c.requestsTable)));
         EXPECT_TRUE(QDir(QFileInfo(path).absolutePath()).entryList({"*.corrupt-*"}, QDir::Files).isEmpty());
-        if (!c.usable) {
+        if (c.refused) {
             EXPECT_EQ(fileBytes(path), before);
         }
     }
+}
+
+// A file of a newer version that does not take what this version writes is only read:
+// by the application, by the companion and by a process of its own, its bytes and what
+// SQLite keeps beside it are the same after opening, claims at two minutes, a refused arm,
+// a removal, a decision and the close. What it holds is still delivered once, by
+// whichever process claims first (the side file in the runtime folder keeps the claims),
+// and this morning's requests that are past are not marked in it. Its layout says so at
+// open; a refusal that no layout shows (a trigger) is found at the first claim.
+TEST_F(NotificationStoreTest, FileOfANewerVersionThatRefusesOurRowsIsOnlyRead)
+{
+    const struct
+    {
+        const char *name;
+        std::string requestsTable;
+        std::string afterwards;  // run on the file once armed
+        bool refusedAtOpen;
+    } cases[] = {
+        {"an extra column that must be filled", kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL", "", true},
+        {"the same in WAL mode", kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL", "PRAGMA journal_mode=WAL",
+         true},
+        {"an extra column that must be filled, its default none",
+         kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL DEFAULT NULL", "", true},
+        {"a trigger that keeps the outcomes", kRequestColumnsOfFormat5 + ", priority INTEGER",
+         "CREATE TRIGGER outcomes_kept BEFORE UPDATE OF outcome ON requests"
+         " BEGIN SELECT RAISE(ABORT, 'outcomes are kept by the newer version'); END",
+         false},
+    };
+    const QDate day(2026, 3, 10);
+    const NotificationDateComponents dhuhr = at(2026, 3, 10, 12, 31);
+    const NotificationDateComponents asr = at(2026, 3, 10, 15, 52);
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = tempPath(QStringLiteral("refusing%1/notifications.sqlite").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        writeNewerNotificationFile(path, c.requestsTable);
+        armInNewerNotificationFile(path, QStringLiteral("fajr"), QDateTime(day, QTime(5, 10), QTimeZone::utc()));
+        armInNewerNotificationFile(path, QStringLiteral("dhuhr"), QDateTime(day, QTime(12, 31), QTimeZone::utc()));
+        armInNewerNotificationFile(path, QStringLiteral("asr"), QDateTime(day, QTime(15, 52), QTimeZone::utc()));
+        if (!c.afterwards.empty())
+            SQLite::Database(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE).exec(c.afterwards);
+        const auto before = notificationFileAsItIs(path);
+
+        PrintedLines printed;
+        {
+            // Another process claims Dhuhr first and waits for the desktop's answer.
+            ClaimingProcess other(path, dhuhr, at(2026, 3, 10, 12, 16));
+            EXPECT_EQ(other.claimed(), 1);
+            {
+                NotificationStore app(path);
+                NotificationStore companion(path);
+                EXPECT_EQ(app.refusedByNewerFormat(), c.refusedAtOpen);
+                EXPECT_EQ(identifiers(companion.pending()), QStringList{"asr"});
+
+                const auto atDhuhr = app.claimDue(dhuhr, at(2026, 3, 10, 12, 16), 1000);
+                EXPECT_TRUE(atDhuhr.due.isEmpty());
+                EXPECT_TRUE(atDhuhr.missed.isEmpty()) << "told as missed by the process that claimed first";
+                EXPECT_TRUE(companion.claimDue(dhuhr, at(2026, 3, 10, 12, 16), 1001).due.isEmpty());
+                for (const NotificationStore *store : {&app, &companion}) {
+                    EXPECT_EQ(store->access(), NotificationStore::Access::ReadOnly);
+                    EXPECT_TRUE(store->refusedByNewerFormat());
+                    EXPECT_TRUE(store->claimsAreShared());
+                    EXPECT_EQ(store->newerFormat(), 6);
+                }
+                const QStringList said = printed.take();
+                EXPECT_EQ(said.filter(QStringLiteral("only read and left as it is")).size(), 2)
+                    << said.join('\n').toStdString();
+
+                // A later minute: one of them delivers it, the other does not.
+                const auto atAsr = companion.claimDue(asr, at(2026, 3, 10, 15, 37), 2000);
+                EXPECT_EQ(identifiers(atAsr.due), QStringList{"asr"});
+                EXPECT_TRUE(app.claimDue(asr, at(2026, 3, 10, 15, 37), 2001).due.isEmpty());
+                EXPECT_TRUE(companion.recordShown(atAsr.dueRows.value(0, -1), 2500));
+
+                QString error;
+                EXPECT_EQ(app.add(storedRequest(QStringLiteral("maghrib"), at(2026, 3, 10, 18, 37)), asr, &error),
+                          NotificationStore::AddOutcome::Failed);
+                EXPECT_TRUE(error.contains(QStringLiteral("does not take what this version arms")))
+                    << error.toStdString();
+                EXPECT_EQ(app.replacePending({storedRequest(QStringLiteral("maghrib"), at(2026, 3, 10, 18, 37))}, asr),
+                          QList<NotificationStore::AddOutcome>{NotificationStore::AddOutcome::Failed});
+                EXPECT_EQ(app.removeAllPending(), -1);
+                EXPECT_TRUE(app.setAuthorization(AuthorizationStatus::Denied));
+                EXPECT_EQ(companion.authorization(), AuthorizationStatus::Denied);
+                EXPECT_EQ(app.claimDue(at(2026, 3, 10, 15, 53), at(2026, 3, 10, 15, 38), 62000).due.size(), 0);
+                EXPECT_EQ(app.access(), NotificationStore::Access::ReadOnly) << "not written again a minute later";
+                printed.take();
+                // Ended first: one killed while it reads a file in WAL mode leaves behind what
+                // SQLite made beside it to read, for the last to close the file to remove.
+                other.kill9();
+            }
+        }
+        EXPECT_EQ(notificationFileAsItIs(path), before);
+
+        // What became of each is the side file's, for every process that opens the file.
+        {
+            NotificationStore later(path);
+            EXPECT_EQ(later.outcomeOf(QStringLiteral("fajr"))->outcome, QStringLiteral("missed"));
+            EXPECT_EQ(later.outcomeOf(QStringLiteral("dhuhr"))->outcome, QStringLiteral("sending"));
+            EXPECT_EQ(later.outcomeOf(QStringLiteral("asr"))->outcome, QStringLiteral("delivered"));
+        }
+        EXPECT_EQ(notificationFileAsItIs(path), before);
+        SQLite::Database db(QFile::encodeName(path).toStdString(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(db.execAndGet("SELECT count(*) FROM requests WHERE outcome IS NOT NULL").getInt(), 0);
+        printed.take();
+    }
+}
+
+// A store in memory for want of its file (as the companion is when a folder stands in its
+// place) that finds there, at a later minute, a newer version's file that refuses what
+// this version writes: it reads and delivers what that file holds, and leaves it as it is.
+TEST_F(NotificationStoreTest, StoreInMemoryOnlyReadsTheNewerFileThatTakesItsPlace)
+{
+    const QString path = tempPath(QStringLiteral("data/notifications.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    captureLog();
+    NotificationStore store(path);
+    capturedLog();
+    ASSERT_EQ(store.access(), NotificationStore::Access::Memory);
+    EXPECT_TRUE(store.claimDue(Noon, LongAgo, 1000).due.isEmpty());
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    writeNewerNotificationFile(path, kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL");
+    const QDate day(2026, 3, 10);
+    armInNewerNotificationFile(path, QStringLiteral("fajr"), QDateTime(day, QTime(5, 10), QTimeZone::utc()));
+    armInNewerNotificationFile(path, QStringLiteral("dhuhr"), QDateTime(day, QTime(12, 1), QTimeZone::utc()));
+    const auto before = notificationFileAsItIs(path);
+    {
+        PrintedLines printed;
+        EXPECT_EQ(identifiers(store.claimDue(at(2026, 3, 10, 12, 1), LongAgo, 61000).due), QStringList{"dhuhr"});
+        EXPECT_EQ(store.access(), NotificationStore::Access::ReadOnly);
+        EXPECT_TRUE(store.refusedByNewerFormat());
+        EXPECT_EQ(store.add(storedRequest(QStringLiteral("asr"), at(2026, 3, 10, 15, 52)), Noon),
+                  NotificationStore::AddOutcome::Failed);
+        EXPECT_TRUE(store.claimDue(at(2026, 3, 10, 12, 2), LongAgo, 121000).due.isEmpty());
+        EXPECT_EQ(store.access(), NotificationStore::Access::ReadOnly);
+        const QStringList said = printed.take();
+        EXPECT_EQ(said.filter(QStringLiteral("only read and left as it is")).size(), 1)
+            << said.join('\n').toStdString();
+    }
+    EXPECT_EQ(notificationFileAsItIs(path), before);
 }

@@ -8,6 +8,7 @@
 #include "TuvalekTest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <memory>
@@ -79,18 +80,25 @@ TEST_F(NotificationStoreStatusTest, NothingToSayWhenTheCompanionReadsTheFile)
 }
 
 // A notification file written by a newer version that refuses what this one arms: the
-// first save that fails makes the main view say so once, after the alert already shown;
-// nothing is said while the newer file takes what is armed.
+// main view says so once, from the start when the file's layout shows it, else after the
+// first save that fails (with the alert already shown); nothing is said while the newer
+// file takes what is armed.
 TEST_F(NotificationStoreStatusTest, ToldOnceWhenAFileOfANewerVersionRefusesWhatIsArmed)
 {
     const struct
     {
         const char *name;
         const char *extraColumn;
+        const char *trigger;  // empty: none
+        bool toldAtOnce;
         bool told;
     } cases[] = {
-        {"extra column that must be filled", "priority INTEGER NOT NULL", true},
-        {"extra column that may stay empty", "priority INTEGER", false},
+        {"extra column that must be filled", "priority INTEGER NOT NULL", "", true, true},
+        {"a trigger that refuses what is armed", "priority INTEGER",
+         "CREATE TRIGGER armed_by_the_newer_version BEFORE INSERT ON requests"
+         " BEGIN SELECT RAISE(ABORT, 'armed by the newer version only'); END",
+         false, true},
+        {"extra column that may stay empty", "priority INTEGER", "", false, false},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -98,10 +106,12 @@ TEST_F(NotificationStoreStatusTest, ToldOnceWhenAFileOfANewerVersionRefusesWhatI
         NotificationStoreStatusViewModel::forgetToldForTests();
         const QString file = tempPath(QStringLiteral("newer%1.sqlite").arg(n++));
         writeNewerNotificationFile(file, kRequestColumnsOfFormat5 + ", " + c.extraColumn);
+        if (*c.trigger)
+            SQLite::Database(QFile::encodeName(file).toStdString(), SQLite::OPEN_READWRITE).exec(c.trigger);
         auto center = centerOn(file);
         NotificationStoreStatusViewModel status(center.get());
         QSignalSpy changed(&status, &NotificationStoreStatusViewModel::alertChanged);
-        EXPECT_FALSE(status.alertShown());
+        EXPECT_EQ(status.alertShown(), c.toldAtOnce);
 
         NotificationRequest asr;
         asr.identifier = NotificationCenter::newIdentifier();
@@ -116,7 +126,7 @@ TEST_F(NotificationStoreStatusTest, ToldOnceWhenAFileOfANewerVersionRefusesWhatI
         EXPECT_EQ(status.alertShown(), c.told);
         if (!c.told)
             continue;
-        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed.count(), c.toldAtOnce ? 0 : 1);
         EXPECT_EQ(status.titleKey(), QStringLiteral("NOTIFICATIONS_NEWER_STORE_TITLE"));
         EXPECT_EQ(status.messageKey(), QStringLiteral("NOTIFICATIONS_NEWER_STORE"));
         status.dismiss();

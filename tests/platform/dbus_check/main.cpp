@@ -16,7 +16,8 @@
 // one): what is armed is still delivered once, and a folder with nothing to read keeps
 // the notifier waiting (it says why and looks again each minute). A folder where the store
 // should be: the notifier says so, keeps running, and delivers once a store replaces the
-// folder. Last, with the device's zone far from the place's and the clock faked
+// folder. A store of a newer version that refuses this version's rows: delivered from
+// once, and left byte for byte. Last, with the device's zone far from the place's and the clock faked
 // (faketime): the application, open, shows Paris's Dhuhr at Paris's Dhuhr, and the
 // notifier alone Paris's Asr at Paris's Asr. Exit 0 passed, 1 failed, 77 skipped (no
 // dbus-run-session). And the application with the place chosen and the notification
@@ -37,6 +38,7 @@
 #include "settings/AppPermissionsViewModel.h"
 
 #include "FakedClock.h"
+#include "NewerNotificationFile.h"
 #include "RealAppHome.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -300,6 +302,37 @@ void checkUnwritableDataFolder(const QString &notifierProgram, FakeNotificationS
     check(output.contains(QStringLiteral("status=124")) && output.count(QStringLiteral("cannot be written")) == 1
               && output.contains(QStringLiteral("looks again each minute")),
           QStringLiteral("no store to read: the notifier says why once and keeps running: %1").arg(output.trimmed()));
+}
+
+// A store of a newer version whose layout refuses what this version writes: the notifier
+// delivers what is due in it once over two runs (their claims kept in the runtime folder),
+// does not show this morning's request, and leaves the file byte for byte as it was.
+void checkStoreOfANewerVersion(const QString &notifierProgram, FakeNotificationServer &server)
+{
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QProcessEnvironment env = withRuntimeFolder(runtime.path());
+    QTemporaryDir data;
+    const QString storePath = QDir(data.path()).filePath(QStringLiteral("notifications.sqlite"));
+    writeNewerNotificationFile(storePath, kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL");
+    const QDateTime now = QDateTime::currentDateTime();
+    armInNewerNotificationFile(storePath, QStringLiteral("newer-morning"), now.addSecs(-6 * 3600));
+    armInNewerNotificationFile(storePath, QStringLiteral("newer-due"), now);
+    const auto before = notificationFileAsItIs(storePath);
+
+    const QStringList arguments{QStringLiteral("--once"), QStringLiteral("--data-dir"), data.path()};
+    const qsizetype calls = server.calls.size();
+    QString first;
+    QString second;
+    check(runNotifier(notifierProgram, arguments, &first, env) == 0
+              && runNotifier(notifierProgram, arguments, &second, env) == 0,
+          QStringLiteral("newer version's store: both runs end well"));
+    check(server.calls.size() == calls + 1 && server.calls.last().title == QStringLiteral("Tuvalek(newer-due)"),
+          QStringLiteral("newer version's store: what is due is delivered once (calls: %1)")
+              .arg(server.calls.size() - calls));
+    check(first.contains(QStringLiteral("only read and left as it is")),
+          QStringLiteral("newer version's store: said to be only read: %1").arg(first.trimmed()));
+    check(notificationFileAsItIs(storePath) == before, QStringLiteral("newer version's store: left byte for byte"));
 }
 
 QString outcomeIn(const QString &folder, const QString &identifier)
@@ -830,6 +863,7 @@ int main(int argc, char *argv[])
     if (runs("faults")) {
         checkUnwritableDataFolder(notifierProgram, server);
         checkFolderInTheStoresPlace(notifierProgram, server);
+        checkStoreOfANewerVersion(notifierProgram, server);
     }
     if (runs("application")) {
         if (argc >= 3) {

@@ -347,6 +347,21 @@ public:
     std::optional<int> keptFromDamage;
     // The damaged file found at open has been set aside and a sound store holds its name.
     std::atomic<bool> damageSetAside{false};
+    // The user has been told of that damage.
+    std::atomic<bool> damageTold{false};
+
+    void forgetDamageNotice()
+    {
+        damageTold = true;
+        std::lock_guard writing(writeMutex);
+        if (!db)
+            return;
+        try {
+            db->exec("DROP TABLE IF EXISTS damage_notice");
+        } catch (const std::exception &) {
+            // Told again at the next start: better twice than never.
+        }
+    }
 
 private:
     // One flush per kSyncDelayMs at most, however many writes come in between.
@@ -386,12 +401,16 @@ private:
     // store is made whole under another name; only then does it take the store's name.
     // A start that finds the new store built but not yet in place finishes the move.
     void replaceDamaged(const QString &reason, const QHash<QString, StoredValue> &kept);
-    bool replaceDamagedFile(const QHash<QString, StoredValue> &values, QString *target, QString *why,
-                            SettingsStore::SaveState *cause);
+    // `untold`: the settings kept from the damage, while the user has not been told of it;
+    // the new store keeps that number until then, so that a start after a kill tells it.
+    bool replaceDamagedFile(const QHash<QString, StoredValue> &values, std::optional<int> untold, QString *target,
+                            QString *why, SettingsStore::SaveState *cause);
     bool replaceDamagedAgain();
-    // The number of settings in a recovered store that a cut-short start left built but not
-    // yet in place, once it has taken the store's name; none when there was none.
-    std::optional<int> finishInterruptedRecovery();
+    // Puts in place a recovered store that a cut-short start left built but not yet in
+    // place.
+    void finishInterruptedRecovery();
+    // The damage the open file's store was recovered from, while not yet told.
+    void readDamageNotice();
     // A store found empty beside a damaged copy, as a kill in the moment after the damaged
     // file was moved aside (by a version that moved it before the new store was filled)
     // leaves it: what still reads of the copy goes into the store.
@@ -843,6 +862,17 @@ int keepUnderSecondName(const QString &from, const QString &to)
     return error;
 }
 
+// Keeps in the store, until the user has been told, that it was recovered from a damaged
+// file with `kept` settings.
+void noteDamage(SQLite::Database &db, int kept)
+{
+    db.exec("CREATE TABLE IF NOT EXISTS damage_notice(kept INTEGER NOT NULL)");
+    db.exec("DELETE FROM damage_notice");
+    SQLite::Statement insert(db, "INSERT INTO damage_notice(kept) VALUES(?1)");
+    insert.bind(1, kept);
+    insert.exec();
+}
+
 // Two names of one file.
 bool sameFile(const QString &a, const QString &b)
 {
@@ -943,18 +973,15 @@ void SettingsStoreBackend::open()
         return;
 
     lastTry.start();
-    const std::optional<int> finished = finishInterruptedRecovery();
+    finishInterruptedRecovery();
     const bool hadContent = QFileInfo(path).size() > 0;
     QString reason;
     SettingsStore::SaveState cause = SettingsStore::SaveState::NotSaving;
     switch (openFile(&reason, &cause)) {
     case Outcome::Opened:
-        if (finished) {
-            keptFromDamage = *finished;
-            damageSetAside = true;
-        } else if (std::all_of(cache.cbegin(), cache.cend(), [](const Shard &shard) { return shard.values.isEmpty(); })) {
+        readDamageNotice();
+        if (std::all_of(cache.cbegin(), cache.cend(), [](const Shard &shard) { return shard.values.isEmpty(); }))
             recoverFromDamagedCopy();
-        }
         return;
     case Outcome::OpenedReadOnly:
         reopen = Reopen::ReadFile;
@@ -1226,8 +1253,8 @@ QString SettingsStoreBackend::freeDamagedCopyName() const
     return target;
 }
 
-bool SettingsStoreBackend::replaceDamagedFile(const QHash<QString, StoredValue> &values, QString *target,
-                                              QString *why, SettingsStore::SaveState *cause)
+bool SettingsStoreBackend::replaceDamagedFile(const QHash<QString, StoredValue> &values, std::optional<int> untold,
+                                              QString *target, QString *why, SettingsStore::SaveState *cause)
 {
     const QString building = path + QStringLiteral(".recovering");
     const QString built = path + QStringLiteral(".recovered");
@@ -1279,6 +1306,8 @@ bool SettingsStoreBackend::replaceDamagedFile(const QHash<QString, StoredValue> 
             insert.reset();
             insert.clearBindings();
         }
+        if (untold)
+            noteDamage(fresh, *untold);
         transaction.commit();
     } catch (const std::exception &e) {
         undo();
@@ -1323,7 +1352,7 @@ void SettingsStoreBackend::replaceDamaged(const QString &reason, const QHash<QSt
     QString target;
     QString why;
     SettingsStore::SaveState cause = SettingsStore::SaveState::NotSaving;
-    if (!replaceDamagedFile(kept, &target, &why, &cause)) {
+    if (!replaceDamagedFile(kept, int(kept.size()), &target, &why, &cause)) {
         // Nothing of it changed. The session's settings wait in memory and go into a new
         // store, with the damaged file set aside, once the folder takes them.
         for (auto it = kept.cbegin(); it != kept.cend(); ++it)
@@ -1386,7 +1415,8 @@ bool SettingsStoreBackend::replaceDamagedAgain()
     QString target;
     QString why;
     SettingsStore::SaveState cause = SettingsStore::SaveState::NotSaving;
-    if (!replaceDamagedFile(values, &target, &why, &cause)) {
+    const std::optional<int> untold = damageTold ? std::nullopt : keptFromDamage;
+    if (!replaceDamagedFile(values, untold, &target, &why, &cause)) {
         if (saveState() != cause)
             noteState(cause, why);
         if (QFileInfo::exists(path + QStringLiteral(".recovered"))) {
@@ -1406,17 +1436,17 @@ bool SettingsStoreBackend::replaceDamagedAgain()
     return writeUnsaved(true);
 }
 
-std::optional<int> SettingsStoreBackend::finishInterruptedRecovery()
+void SettingsStoreBackend::finishInterruptedRecovery()
 {
     const QString built = path + QStringLiteral(".recovered");
     // A build cut short: the damaged file is still in its place, and replaced again below.
     removeStoreFiles(path + QStringLiteral(".recovering"));
     if (!QFileInfo(built).isFile())
-        return std::nullopt;
+        return;
     if (isSoundSettingsFile(path)) {
         // Someone has put a sound store in place since: it is the user's.
         removeStoreFiles(built);
-        return std::nullopt;
+        return;
     }
     // The recovery was cut short after the damaged file was kept aside and the new store
     // built: the damaged file's log (kept aside with it) goes, the new store takes the name.
@@ -1427,20 +1457,26 @@ std::optional<int> SettingsStoreBackend::finishInterruptedRecovery()
             "Settings store %1: the settings recovered from a damaged file at the last start, in %2, cannot be "
             "put in its place (%3).")
             .arg(nativePath(path), nativePath(built), StorageFault::describeSystemError(errno, path));
-        return std::nullopt;
+        return;
     }
     syncFolderOf(path);
-    int rows = 0;
-    try {
-        const std::unique_ptr<SQLite::Database> db = openSettingsForReading(path, false);
-        rows = db->execAndGet("SELECT count(*) FROM settings").getInt();
-    } catch (const std::exception &) {
-    }
     qCWarning(lcSettings).noquote() << QStringLiteral(
-        "Settings store %1: finished replacing the damaged file found at the last start, which ended before it "
-        "could; the %2 settings that could still be read are kept.")
-        .arg(nativePath(path)).arg(rows);
-    return rows;
+        "Settings store %1: put in place the settings recovered from the damaged file found at the last start, "
+        "which ended before it could.")
+        .arg(nativePath(path));
+}
+
+void SettingsStoreBackend::readDamageNotice()
+{
+    try {
+        SQLite::Statement notice(*db, "SELECT kept FROM damage_notice");
+        if (notice.executeStep()) {
+            keptFromDamage = notice.getColumn(0).getInt();
+            damageSetAside = true;
+        }
+    } catch (const SQLite::Exception &) {
+        // No such table: nothing to tell.
+    }
 }
 
 void SettingsStoreBackend::recoverFromDamagedCopy()
@@ -1458,13 +1494,22 @@ void SettingsStoreBackend::recoverFromDamagedCopy()
     const QHash<QString, StoredValue> kept = readSettingsThatStillRead(newest);
     if (kept.isEmpty())
         return;
-    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         setMirror(it.key(), it.value());
-        unsaved.insert(it.key());
-    }
     keptFromDamage = int(kept.size());
     damageSetAside = true;
-    writeUnsaved(false);
+    try {
+        SQLite::Transaction transaction(*db);
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+            runWrite(it.key(), it.value());
+        noteDamage(*db, int(kept.size()));
+        transaction.commit();
+        scheduleSync();
+    } catch (const std::exception &e) {
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+            unsaved.insert(it.key());
+        refused(e, QStringLiteral("the %1 settings read from the damaged file").arg(kept.size()));
+    }
     qCWarning(lcSettings).noquote() << QStringLiteral(
         "Settings store %1 was empty beside the damaged file %2, whose recovery ended before the settings that "
         "could still be read were saved; kept those %3 settings%4.")
@@ -1699,6 +1744,7 @@ QString SettingsStore::saveProblem() const { return d->saveProblem(); }
 void SettingsStore::sync() { d->sync(); }
 std::optional<int> SettingsStore::keptFromDamagedFile() const { return d->keptFromDamage; }
 bool SettingsStore::damagedFileSetAside() const { return d->damageSetAside.load(); }
+void SettingsStore::damageNoticeTold() { d->forgetDamageNotice(); }
 bool SettingsStore::savesChangesLater() const { return d->savesLater(); }
 
 void SettingsStore::setBool(const QString &key, bool value) { d->write(key, value); }

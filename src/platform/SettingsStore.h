@@ -80,6 +80,9 @@ public:
     // Whether that damaged file has been set aside and a sound store took its place; false
     // while it is still in its place (its folder could not be written).
     bool damagedFileSetAside() const;
+    // The user has been told of that damage. Until then the new store keeps it, and a start
+    // after this one (the application killed before the user saw it) finds it again.
+    void damageNoticeTold();
 
     void setBool(const QString &key, bool value);
     void setInt(const QString &key, qint64 value);

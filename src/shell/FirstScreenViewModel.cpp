@@ -90,8 +90,11 @@ void FirstScreenViewModel::tick()
             << QStringLiteral("The stored start state (first_open_app %1, first_open %2) is none the application "
                               "writes: %3.")
                    .arg(shown(Keys::FirstOpenApp.key), shown(Keys::FirstOpen.key),
-                        languageChosen ? QStringLiteral("opening the main view without writing the first-open defaults")
-                                       : QStringLiteral("starting as a first launch with the language chooser"));
+                        !languageChosen ? QStringLiteral("starting as a first launch with the language chooser")
+                        : StartupSettings::recoveredFromDamage(*store)
+                            ? QStringLiteral("opening the main view, which gives the settings that the damage took "
+                                             "their first-open defaults")
+                            : QStringLiteral("opening the main view without writing the first-open defaults"));
     }
 
     if (m_downloadAmount < 100.0) {

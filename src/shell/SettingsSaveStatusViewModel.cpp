@@ -63,6 +63,10 @@ SettingsSaveStatusViewModel::SettingsSaveStatusViewModel(SettingsStore *store, S
         if (s)
             connect(s, &SettingsStore::saveStateChanged, this, &SettingsSaveStatusViewModel::update);
     }
+    // The suite holds copies that the next computation writes again: its damage is mended
+    // without a word, and nothing of it waits to be told.
+    if (suite && suite->keptFromDamagedFile())
+        suite->damageNoticeTold();
     update();
 }
 
@@ -140,6 +144,9 @@ void SettingsSaveStatusViewModel::dismiss()
 {
     if (!alertShown())
         return;
+    // Closed by the user: told, also for the starts to come.
+    if (isDamageNotice(m_messageKey) && m_store)
+        m_store->damageNoticeTold();
     m_messageKey.clear();
     m_cause.clear();
     emit alertChanged();

@@ -508,8 +508,8 @@ TEST_F(SettingsStoreFaultsTest, DamagedFileOnAReadOnlyMountIsReplacedOnceItCanBe
         const char *name;
         bool changedMeanwhile;
     } cases[] = {
-        {"a change made meanwhile", true},
-        {"nothing changed meanwhile", false},
+        {"a change made meanwhile, the damage told", true},
+        {"nothing changed meanwhile, nothing told", false},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -545,8 +545,10 @@ TEST_F(SettingsStoreFaultsTest, DamagedFileOnAReadOnlyMountIsReplacedOnceItCanBe
         const QStringList lines = printed.take();
         ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
         EXPECT_TRUE(lines.first().contains("left as it is")) << lines.first().toStdString();
-        if (c.changedMeanwhile)
+        if (c.changedMeanwhile) {
             changeSettingsWhileNotSaving(store);
+            store.damageNoticeTold();
+        }
         processEvents();
         EXPECT_TRUE(folderContents(mounted.path()) == asFound) << "the damaged file was not left as it was";
 
@@ -568,12 +570,12 @@ TEST_F(SettingsStoreFaultsTest, DamagedFileOnAReadOnlyMountIsReplacedOnceItCanBe
                                        .filter(QRegularExpression(R"(\.corrupt-\d{8}-\d{6}$)"));
         ASSERT_EQ(copies.size(), 1) << copies.join(' ').toStdString();
         EXPECT_EQ(fileBytes(mounted.filePath(copies.first())), damaged);
-        if (c.changedMeanwhile) {
+        // Told of the damage or not, the next start knows it.
+        SettingsStore reader(path);
+        EXPECT_EQ(reader.keptFromDamagedFile().has_value(), !c.changedMeanwhile);
+        if (c.changedMeanwhile)
             expectSettingsChangesSaved(path);
-        } else {
-            SettingsStore reader(path);
+        else
             expectUserSettings(reader);
-            EXPECT_FALSE(reader.keptFromDamagedFile().has_value());
-        }
     }
 }

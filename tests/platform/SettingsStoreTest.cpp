@@ -598,6 +598,7 @@ TEST_F(SettingsStoreTest, DamagedFileKeepsEveryRowThatStillReads)
                     EXPECT_EQ(store.value(key), value);
                 }
             }
+            store.damageNoticeTold();
         }
 
         const QStringList moved = corruptCopies(dir, "settings.sqlite")
@@ -777,6 +778,12 @@ TEST_F(SettingsStoreTest, DamagedFileReplacementKilledAtAnyStepLosesNothing)
     writeDamagedFileWithItsLog(model);
     const QByteArray damaged = fileBytes(model);
     const QByteArray damagedLog = fileBytes(model + "-wal");
+    // Only the key index is damaged: every row of the table still reads.
+    int rows = 0;
+    {
+        SQLite::Database db(model.toStdString(), SQLite::OPEN_READONLY);
+        rows = db.execAndGet("SELECT count(*) FROM settings NOT INDEXED").getInt();
+    }
 
     const char *const steps[] = {"damaged file kept aside", "new store built", "new store ready",
                                  "damaged log removed", "new store in place"};
@@ -806,7 +813,16 @@ TEST_F(SettingsStoreTest, DamagedFileReplacementKilledAtAnyStepLosesNothing)
             SettingsStore next(path);
             expectTheUsersSettings(next);
             EXPECT_EQ(next.saveState(), SettingsStore::SaveState::Saving);
+            // Nobody was told: this start tells it.
+            ASSERT_TRUE(next.keptFromDamagedFile().has_value());
+            EXPECT_EQ(*next.keptFromDamagedFile(), rows);
+            EXPECT_TRUE(next.damagedFileSetAside());
             next.setInt("first_change_after", 1);
+        }
+        {
+            SettingsStore untold(path);
+            EXPECT_TRUE(untold.keptFromDamagedFile().has_value()) << "told before the user saw it";
+            untold.damageNoticeTold();
         }
         SettingsStore after(path);
         expectTheUsersSettings(after);
@@ -862,6 +878,7 @@ TEST_F(SettingsStoreTest, EmptyStoreBesideADamagedCopyTakesWhatReadsOfIt)
             ASSERT_TRUE(next.keptFromDamagedFile().has_value());
             EXPECT_GE(*next.keptFromDamagedFile(), int(UserSettingsFile::usersChoices().size()));
             EXPECT_TRUE(next.damagedFileSetAside());
+            next.damageNoticeTold();
             EXPECT_TRUE(messages.lines().join(QLatin1Char('\n')).contains("settings.sqlite.corrupt-20261201-101010"))
                 << messages.lines().join(QLatin1Char('\n')).toStdString();
         }

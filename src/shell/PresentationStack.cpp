@@ -221,7 +221,8 @@ void PresentationStack::hidden(QObject *presentation)
             // Closed by Escape: no click is under way, nor an Escape meant for it to come.
             m_escaped = nullptr;
         } else {
-            guardInput(presentation);
+            if (!m_recentInput.hasExpired())
+                guardInput(presentation);
             m_escapeGuard.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         }
     }
@@ -346,6 +347,19 @@ bool PresentationStack::eventFilter(QObject *watched, QEvent *event)
     if (m_delivering || !watched->isWindowType())
         return false;
     auto *const window = static_cast<QWindow *>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        m_recentInput.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        break;
+    default:
+        break;
+    }
     switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:

@@ -29,13 +29,16 @@ class QQuickItem;
 //       onClosed: PresentationStack.hidden(popup)
 //       contentItem: Item { enabled: PresentationStack.top === popup }
 //
-// A presentation that leaves the screen other than through Escape also leaves the rest
-// of a quick click sequence behind it: desktop users double-click rows by habit, and the
-// second click of a double-click on a row that closes the screen must not land on
-// whatever lay beneath. From its departure until the pointer has rested for one
-// double-click interval, every new press in its window (and its move and release
-// events) is dropped. Call hidden() from onAboutToHide as well as onClosed so that the
-// closing presentation stops taking input while its exit transition runs.
+// A presentation that the user's click closes leaves the rest of a quick click sequence
+// behind it: desktop users double-click rows by habit, and the second click of a
+// double-click on a row that closes the screen must not land on whatever lay beneath.
+// From its departure until the pointer has rested for one double-click interval, every
+// new press in its window (and its move and release events) is dropped. A presentation
+// counts as closed by the user when it leaves within one double-click interval of a
+// press, a release or a key; one that closes by itself (its own timer, a change no input
+// made) leaves no click behind, and the first click on what takes its place counts.
+// Escape leaves none either. Call hidden() from onAboutToHide as well as onClosed so that
+// the closing presentation stops taking input while its exit transition runs.
 class PresentationStack : public QObject
 {
     Q_OBJECT
@@ -112,6 +115,9 @@ private:
     QList<QPointer<QObject>> m_layers;
     QObject *m_lastTop = nullptr;
     QDeadlineTimer m_guard;
+    // Running for one double-click interval after each press, release or key: a
+    // presentation that leaves meanwhile may be leaving because of it.
+    QDeadlineTimer m_recentInput;
     // Escape is taken as aimed at a screen that just left until this expires.
     QDeadlineTimer m_escapeGuard;
     // What the last Escape closed until it has left, compared by address only (it may be

@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
@@ -82,6 +84,76 @@ TEST_F(PresentationStackTest, EscapeRightAfterAScreenLeftByItselfClosesNothing)
     EXPECT_EQ(closings(mainView), 0);
     EXPECT_EQ(stack.top(), mainView.get());
     stack.hidden(mainView.get());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+// A click that closes a screen may be the first of a double-click, whose second press
+// must not land on what lay beneath: presses are dropped for a double-click interval
+// after it left, and a click after a pause counts again. A screen that closes by itself
+// (its own timer, with the pointer at rest) leaves no click behind: the first click on
+// what takes its place counts, however soon it comes. Before, that click was dropped too:
+// the notification question that follows the recomputation cover missed a quick "Allow".
+TEST_F(PresentationStackTest, OnlyAScreenClosedByAClickDropsTheClicksThatFollow)
+{
+    enum class Leaves { OnAClick, ByItsTimer };
+    const struct
+    {
+        const char *name;
+        Leaves leaves;
+        int tapsAtOnce;
+    } cases[] = {
+        {"closed by a click", Leaves::OnAClick, 0},
+        {"closed by its own timer", Leaves::ByItsTimer, 1},
+    };
+
+    QStringList warnings;
+    const std::unique_ptr<QQmlEngine> engine = makeAppQmlEngine(warnings);
+    QQmlComponent windowType(engine.get());
+    windowType.setData("import QtQuick\nimport Tuvalek\n"
+                       "Window { width: 200; height: 200; visible: true\n"
+                       "  property int tapsBeneath: 0\n"
+                       "  Item { anchors.fill: parent; TapHandler { onTapped: tapsBeneath++ } }\n"
+                       "  Item { id: screen; objectName: 'screen'; anchors.fill: parent; visible: false\n"
+                       "    function leave() { visible = false; PresentationStack.hidden(screen) }\n"
+                       "    TapHandler { onTapped: screen.leave() }\n"
+                       "    Timer { objectName: 'timer'; interval: 50; onTriggered: screen.leave() } } }",
+                       QUrl(QStringLiteral("qrc:/presentation-stack-tests/Window.qml")));
+    const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(windowType.create()));
+    ASSERT_TRUE(window) << windowType.errorString().toStdString();
+    ASSERT_TRUE(showAndWaitForFrame(*window));
+    auto *screen = window->findChild<QQuickItem *>(QStringLiteral("screen"));
+    QObject *timer = window->findChild<QObject *>(QStringLiteral("timer"));
+    ASSERT_TRUE(screen && timer);
+    const QPoint centre(100, 100);
+    auto tapsBeneath = [&] { return window->property("tapsBeneath").toInt(); };
+    // The pointer at rest: the clicks of the case before are over and closed nothing.
+    auto rest = [] { QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100); };
+
+    PresentationStack &stack = *PresentationStack::instance();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        rest();
+        window->setProperty("tapsBeneath", 0);
+        screen->setVisible(true);
+        stack.shown(screen);
+        ASSERT_EQ(stack.top(), screen);
+        if (c.leaves == Leaves::OnAClick)
+            QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
+        else
+            QMetaObject::invokeMethod(timer, "start");
+        ASSERT_TRUE(waitFor([&] { return stack.top() == nullptr; }));
+        EXPECT_EQ(tapsBeneath(), 0) << "the closing click lands beneath";
+
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
+        processEvents();
+        EXPECT_EQ(tapsBeneath(), c.tapsAtOnce) << "a click right after the screen left";
+        EXPECT_EQ(stack.inputGuarded(), c.tapsAtOnce == 0);
+
+        rest();
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
+        processEvents();
+        EXPECT_EQ(tapsBeneath(), c.tapsAtOnce + 1) << "a click after a pause";
+    }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 

@@ -748,9 +748,10 @@ std::vector<FirstRunCase> firstRunCases()
 }
 
 // A first run driven with the mouse and the keyboard in a window 580 px tall, at a quick
-// pace (each click as soon as it is taken) and at an ordinary one (a moment's reading
-// before each, past the home tab's first checks), with the settings store and the
-// notification permission read after each step.
+// pace (each click as soon as it is taken, the notification question answered a moment
+// after it comes) and at an ordinary one (a moment's reading before each, past the home
+// tab's first checks), with the settings store and the notification permission read
+// after each step.
 class FirstRunWithTheMouse : public AppWindowTest, public testing::WithParamInterface<FirstRunCase>
 {
 protected:
@@ -841,8 +842,9 @@ protected:
         return store().contains(key) ? std::optional<int>(int(store().intValue(key))) : std::nullopt;
     }
     // Whatever happens, never: the position question anywhere but over the location
-    // screen, nor anything decided or looked up before its answer; the notification
-    // question before the place; a refused position told over a place chosen by hand.
+    // screen, nor anything decided or looked up before its answer; the home tab saying
+    // the position was refused while nobody has answered; the notification question
+    // before the place; a refused position told over a place chosen by hand.
     void watch()
     {
         if (!m_window)
@@ -856,6 +858,10 @@ protected:
             m_seen << QStringLiteral("the position decided before the question's answer");
         if (!m_positionAnswered && lookups() > 0)
             m_seen << QStringLiteral("a lookup before the question's answer");
+        const std::optional<int> decision = positionStored();
+        if ((!decision || *decision == int(DeviceLocationManager::Authorization::NotDetermined)) && !locationScreen()
+            && topmostDrawnWith(*m_window, "text", QStringLiteral("LOCATION_DENIED")))
+            m_seen << QStringLiteral("the position told refused before the question's answer");
         if (topmostDrawnWith(*m_window, "title", QStringLiteral("NOTIFICATION_PROMPT_TITLE"))
             && (store().string("city_country").isEmpty() || locationScreen()))
             m_seen << QStringLiteral("the notification question before the place");
@@ -877,8 +883,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, FirstRunWithTheMouse, testing::ValuesIn(firstRun
 // at the next start. Closed with its cross, the screen leaves the home tab saying why
 // there is no place: the position not found (and the way to the search), or refused (and
 // its alert). Once the first place is chosen, the notification question comes on top,
-// and only its answer decides. Before, the question came over the home tab with quick
-// clicks, and never with ordinary ones: the position was granted by itself.
+// and only its answer decides, also a quick one. Before, the question came over the home
+// tab with quick clicks, and never with ordinary ones: the position was granted by
+// itself; a quick answer was dropped as part of a click; and after a quit at the position
+// question, the home tab said the position was refused until the question came again.
 TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifications)
 {
     const FirstRunCase &c = GetParam();
@@ -1049,7 +1057,14 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
     ASSERT_NE(scope, nullptr);
     EXPECT_TRUE(scope->isAncestorOf(button)) << "on top";
     grab(QStringLiteral("first_run_%1").arg(QString::fromStdString(firstRunName(testing::TestParamInfo<FirstRunCase>(GetParam(), 0)))));
-    userClick(button);
+    if (c.pace == Pace::Quick) {
+        // Answered a moment after it came, as the cover closed by itself: no click of the
+        // user's closed anything, so none is dropped.
+        QTest::qWait(350);
+        clickNow(button);
+    } else {
+        userClick(button);
+    }
     ASSERT_TRUE(waitUntil([&] { return center().authorizationStatus() != AuthorizationStatus::NotDetermined; }, 2000));
     {
         SCOPED_TRACE("notifications answered");

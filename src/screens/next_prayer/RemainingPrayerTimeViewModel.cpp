@@ -270,8 +270,13 @@ void RemainingPrayerTimeViewModel::updatePlace()
     } else if (!NetworkDevice.read()) {
         writeIfChanged(MsgLocationRedNot, QStringLiteral("red"));
         cityName = place;
-    } else if (LocationPermissionDenied.read()) {
+    } else if (LocationPermissionDenied.read()
+               && sharedLocationManager().authorizationStatus() != DeviceLocationManager::Authorization::NotDetermined) {
         writeIfChanged(MsgLocationRedNot, QStringLiteral("location_permission_denied"));
+    } else if (LocationPermissionDenied.read()) {
+        // The first-open value while the position question waits for its answer (after a
+        // quit at it, say): nothing was refused, and no position was found either.
+        writeIfChanged(MsgLocationRedNot, QStringLiteral("not"));
     } else {
         writeIfChanged(MsgLocationRedNot, QStringLiteral("not"));
         cityName = place;

@@ -6,6 +6,7 @@
 #include "clock/LookCustomizationCompViewModel.h"
 
 #include "coordinators/HomeRefreshService.h"
+#include "location/ButtonLocationManuallyAndAutomaticallyViewModel.h"
 #include "location/HomeFunctions.h"
 #include "platform/DesktopAppearance.h"
 #include "platform/DeviceLocationManager.h"
@@ -28,6 +29,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 using Alert = RemainingPrayerTimeViewModel::AlertKind;
@@ -1484,6 +1486,69 @@ TEST_F(FirstRunQuestionTest, QuitAtTheQuestionAsksAgainAtTheNextStart)
         }
         HomeRefreshService::setInstance(nullptr);
         NotificationCenter::setCurrent(&center);
+    }
+}
+
+// The home tab after the notice, online, with no place yet and the first-open defaults
+// as they stand ("location_permission_denied" true): while the position question waits
+// for its answer (after a quit at it, the next start shows the tab until the location
+// screen asks again) the place line says it is locating, not that access was refused. A
+// refusal given is told, on the line and by its alert. Before, the first-open default
+// was read as a refusal.
+TEST_F(FirstRunQuestionTest, ThePlaceLineTellsARefusalOnlyOnceOneIsGiven)
+{
+    using A = DeviceLocationManager::Authorization;
+    using Line = ButtonLocationManuallyAndAutomaticallyViewModel;
+    const struct
+    {
+        const char *name;
+        std::optional<A> decision;
+        bool told;
+    } rows[] = {
+        {"not answered", std::nullopt, false},
+        {"refused", A::Denied, true},
+        {"allowed", A::AuthorizedWhenInUse, false},
+    };
+    const QString key = QString::fromLatin1(DeviceLocationManager::kAuthorizationKey);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        StartupSettings::writeFirstOpenDefaults(store());
+        ASSERT_TRUE(store().boolValue("location_permission_denied"));
+        acceptNotice();
+        store().setBool("network_device", true);
+        store().remove("msg_location_red_not");
+        if (row.decision)
+            store().setInt(key, int(*row.decision));
+        else
+            store().remove(key);
+
+        RemainingPrayerTimeViewModel home;
+        Line line;
+        const auto followHome = [&] {
+            line.setYourPositionCity(home.placeText());
+            line.setCheckMsgLocation(store().string("msg_location_red_not"));
+        };
+        home.setShown(true);
+        processEvents();
+        for (int second = 0; second <= RemainingPrayerTimeViewModel::kCityTickSeconds; ++second) {
+            SCOPED_TRACE(testing::Message() << second << " s");
+            followHome();
+            EXPECT_EQ(line.label() == Line::AccessDenied, row.told);
+            EXPECT_EQ(line.note() == QLatin1String("LOCATION_DENIED"), row.told);
+            if (!row.decision) {
+                EXPECT_EQ(line.label(), Line::Locating) << "as before the question was first asked";
+            }
+            EXPECT_EQ(home.alertKind(), row.told ? Alert::LocationRefused : Alert::None);
+            runSeconds(home, 1);
+        }
+        if (!row.decision) {
+            EXPECT_TRUE(home.manualLocationShown()) << "the location screen asks again";
+        }
+        // Nothing is decided for the user, and the stored default stays as it was.
+        EXPECT_EQ(store().contains(key), row.decision.has_value());
+        EXPECT_EQ(store().boolValue("location_permission_denied"), row.decision != A::AuthorizedWhenInUse);
+        home.setShown(false);
+        processEvents();
     }
 }
 

@@ -1360,7 +1360,7 @@
     </message>
     <message id="NOTIFICATIONS_ONLY_WHILE_OPEN">
         <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
-        <translation>تعذّر فتح ملف الإشعارات، لذا لا تستطيع الخدمة العاملة في الخلفية قراءة الأذان والتذكيرات المضبوطة. لن تُسمع إلا ما دام توفالك مفتوحًا.</translation>
+        <translation>تعذّر فتح ملف الإشعارات الآن، لذا لا تستطيع الخدمة العاملة في الخلفية قراءة الأذان والتذكيرات المضبوطة. وإلى أن يُفتح، لن تُسمع إلا ما دام توفالك مفتوحًا. ويعيد توفالك المحاولة كل دقيقة.</translation>
     </message>
     <message id="NOTIFICATIONS_NEWER_STORE_TITLE">
         <source>NOTIFICATIONS_NEWER_STORE_TITLE</source>

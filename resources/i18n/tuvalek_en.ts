@@ -1356,7 +1356,7 @@
     </message>
     <message id="NOTIFICATIONS_ONLY_WHILE_OPEN">
         <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
-        <translation>The notification file cannot be opened, so the background service cannot read the athans and reminders that are set. They will sound only while Tuvalek is open.</translation>
+        <translation>The notification file cannot be opened just now, so the background service cannot read the athans and reminders that are set: until it can, they sound only while Tuvalek is open. Tuvalek tries the file again each minute.</translation>
     </message>
     <message id="NOTIFICATIONS_NEWER_STORE_TITLE">
         <source>NOTIFICATIONS_NEWER_STORE_TITLE</source>

@@ -1356,7 +1356,7 @@
     </message>
     <message id="NOTIFICATIONS_ONLY_WHILE_OPEN">
         <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
-        <translation>Le fichier des notifications ne peut pas être ouvert : le service en arrière-plan ne peut donc pas lire les adhans et les rappels programmés. Ils ne retentiront que tant que Tuvalek est ouvert.</translation>
+        <translation>Le fichier des notifications ne peut pas être ouvert pour l’instant : le service en arrière-plan ne peut donc pas lire les adhans et les rappels programmés. Tant qu’il ne peut pas l’être, ils ne retentissent que lorsque Tuvalek est ouvert. Tuvalek réessaie chaque minute.</translation>
     </message>
     <message id="NOTIFICATIONS_NEWER_STORE_TITLE">
         <source>NOTIFICATIONS_NEWER_STORE_TITLE</source>

@@ -1355,7 +1355,7 @@
     </message>
     <message id="NOTIFICATIONS_ONLY_WHILE_OPEN">
         <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
-        <translation>Berkas notifikasi tidak dapat dibuka, sehingga layanan latar belakang tidak dapat membaca azan dan pengingat yang telah diatur. Semuanya hanya akan berbunyi selama Tuvalek terbuka.</translation>
+        <translation>Berkas notifikasi tidak dapat dibuka saat ini, sehingga layanan latar belakang tidak dapat membaca azan dan pengingat yang telah diatur. Selama berkas itu belum dapat dibuka, semuanya hanya berbunyi selama Tuvalek terbuka. Tuvalek mencobanya lagi setiap menit.</translation>
     </message>
     <message id="NOTIFICATIONS_NEWER_STORE_TITLE">
         <source>NOTIFICATIONS_NEWER_STORE_TITLE</source>

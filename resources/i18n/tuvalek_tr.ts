@@ -1355,7 +1355,7 @@
     </message>
     <message id="NOTIFICATIONS_ONLY_WHILE_OPEN">
         <source>NOTIFICATIONS_ONLY_WHILE_OPEN</source>
-        <translation>Bildirim dosyası açılamıyor; bu yüzden arka plan hizmeti kurulu ezanları ve hatırlatıcıları okuyamıyor. Bunlar yalnızca Tuvalek açıkken çalacak.</translation>
+        <translation>Bildirim dosyası şu anda açılamıyor; bu yüzden arka plan hizmeti kurulu ezanları ve hatırlatıcıları okuyamıyor. Dosya açılabilene kadar bunlar yalnızca Tuvalek açıkken çalar. Tuvalek her dakika yeniden deniyor.</translation>
     </message>
     <message id="NOTIFICATIONS_NEWER_STORE_TITLE">
         <source>NOTIFICATIONS_NEWER_STORE_TITLE</source>

@@ -44,7 +44,14 @@ QString NotificationStoreStatusViewModel::messageKey() const
 
 void NotificationStoreStatusViewModel::tellWhatIsUntold()
 {
-    if (m_alert != Alert::None || !m_center)
+    if (!m_center)
+        return;
+    // The file opens again (it is tried each minute): what the alert says holds no more.
+    if (m_alert == Alert::OnlyWhileOpen && !m_center->deliversOnlyWhileOpen()) {
+        m_alert = Alert::None;
+        emit alertChanged();
+    }
+    if (m_alert != Alert::None)
         return;
     if (m_center->refusedByNewerVersion() && !g_newerVersionTold.exchange(true))
         m_alert = Alert::NewerVersion;

@@ -13,7 +13,8 @@ class NotificationCenter;
 //    arms (or cannot be used by it at all); this version leaves it as it is;
 //  - the file could not be opened, so what is armed lives in the application's memory,
 //    where the companion that delivers while it is closed cannot read it: athans ring
-//    only while the application is open.
+//    only while the application is open, until the file opens (it is tried each minute),
+//    when the alert goes by itself.
 // Either may come later than the main view (the first save that fails): the centre's
 // storeStatusChanged() is followed. One alert at a time, the newer file's first.
 class NotificationStoreStatusViewModel : public QObject

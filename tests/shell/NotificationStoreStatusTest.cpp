@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <memory>
@@ -162,4 +163,29 @@ TEST_F(NotificationStoreStatusTest, OneAlertAtATime)
     status.dismiss();
     processEvents();
     EXPECT_FALSE(status.alertShown());
+}
+
+// The file that could not be opened opens at a later try: the companion reads what is
+// armed again, and the alert that athans ring only while the application is open goes.
+TEST_F(NotificationStoreStatusTest, OnlyWhileOpenGoesOnceTheFileOpens)
+{
+    const QString file = tempPath(QStringLiteral("data/notifications.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file should be
+    auto center = centerOn(file);
+    NotificationStoreStatusViewModel vm(center.get());
+    ASSERT_TRUE(vm.alertShown());
+    QSignalSpy changes(&vm, &NotificationStoreStatusViewModel::alertChanged);
+
+    ASSERT_TRUE(QDir().rmdir(file));
+    captureLog();
+    NotificationRequest request;
+    request.identifier = QStringLiteral("athan-test");
+    request.title = QStringLiteral("Asr");
+    request.trigger = NotificationDateComponents{2026, 3, 10, 15, 30, 0};
+    center->add(request, {});
+    capturedLog();
+    ASSERT_FALSE(center->deliversOnlyWhileOpen());
+    EXPECT_FALSE(vm.alertShown());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(QFileInfo(file).isFile());
 }

@@ -207,9 +207,11 @@ QString termAtMoment(const QString &program, const QStringList &arguments, QProc
         }
         return false;
     };
+    // Looked for each millisecond: close enough to the moment, without taking a core.
     while (!reached()) {
         if (process.state() != QProcess::Running || sinceStart.elapsed() > 60000)
             return QStringLiteral("the moment never came: ") + QString::fromUtf8(process.readAll());
+        QThread::usleep(1000);
     }
     ::kill(pid_t(pid), SIGTERM);
     if (heldPipe >= 0)

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -578,4 +579,30 @@ TEST_F(SettingsStoreFaultsTest, DamagedFileOnAReadOnlyMountIsReplacedOnceItCanBe
         else
             expectUserSettings(reader);
     }
+}
+
+// The real faults above hold for every thread of the test, also one that started before
+// the mount, as Qt's own threads do: it finds the full tmpfs full. Before, the mount
+// namespace held only the thread that mounted, and others wrote to the folder beneath.
+TEST_F(SettingsStoreFaultsTest, RealFullDiskIsFullForEveryThreadOfTheTest)
+{
+    std::promise<QString> folderGiven;
+    std::promise<qint64> writtenSeen;
+    std::thread other([folder = folderGiven.get_future(), &writtenSeen]() mutable {
+        const QString dir = folder.get();
+        QFile file(QDir(dir).filePath(QStringLiteral("late")));
+        qint64 written = 0;
+        if (!dir.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            written = file.write(QByteArray(4096, 'l'));
+        writtenSeen.set_value(written);
+    });
+    SmallTmpfs mounted(tempPath(QStringLiteral("threads")), 256 * 1024);
+    if (mounted.isMounted())
+        mounted.fill();
+    folderGiven.set_value(mounted.isMounted() ? mounted.path() : QString());
+    const qint64 written = writtenSeen.get_future().get();
+    other.join();
+    if (!mounted.isMounted())
+        GTEST_SKIP() << "no private mount namespace with a tmpfs here";
+    EXPECT_EQ(written, -1) << "the other thread wrote past the full tmpfs";
 }

@@ -102,13 +102,31 @@ protected:
         return nullptr;
     }
 
-    // "Settings" clicked on the home tab's alert, once it has settled: the page comes over
-    // the window.
+    // "Settings" clicked on the home tab's alert, once it has settled: drawn in a frame
+    // (the alert's buttons are laid out only then) where a click reaches it. The page
+    // comes over the window.
     bool openThePageFromTheAlert()
     {
-        QTest::qWait(300);
-        QQuickItem *settings = permissionsTopmostWith(*m_window, "label", QStringLiteral("LOCATION_BTN_FIRST"));
-        if (!settings)
+        int frames = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+        QQuickItem *settings = nullptr;
+        int framesWhenFound = 0;
+        const bool settled = QTest::qWaitFor([&] {
+            QQuickItem *found = permissionsTopmostWith(*m_window, "label", QStringLiteral("LOCATION_BTN_FIRST"));
+            if (found != settings) {
+                settings = found;
+                framesWhenFound = frames;
+                m_window->update();
+            }
+            if (!settings || frames == framesWhenFound)
+                return false;
+            QQuickItem *scope =
+                PresentationStack::instance()->inputScope(m_window.get(), QPointF(permissionsCentreOf(settings)));
+            return !scope || scope->isAncestorOf(settings);
+        }, 5000);
+        QObject::disconnect(counting);
+        if (!settled)
             return false;
         click(settings);
         return QTest::qWaitFor([&] { return find<AppPermissionsViewModel>() != nullptr; }, 3000);

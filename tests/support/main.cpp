@@ -1,3 +1,5 @@
+#include "PrivateMounts.h"
+
 #include <QGuiApplication>
 #include <QtQml/QQmlExtensionPlugin>
 #include <gtest/gtest.h>
@@ -8,6 +10,8 @@ Q_IMPORT_QML_PLUGIN(TuvalekPlugin)
 // can be exercised without a display.
 int main(int argc, char **argv)
 {
+    // Before any thread starts, so that the tests' mounts hold for all of them.
+    PrivateMounts::enter();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);

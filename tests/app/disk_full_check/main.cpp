@@ -520,7 +520,13 @@ int runCheck(const OnScreenChoice &choice)
             },
             60000);
         check(armed, QStringLiteral("the week from %1 is armed (%2)").arg(kFirstDay.toString(Qt::ISODate), weekText(week)));
-        pause(3000);
+        // The file holds the week before the save has finished; the application says so
+        // once it has.
+        const QString armedLine = QStringLiteral("Prayer notifications armed from %1 to %2")
+                                      .arg(kFirstDay.toString(Qt::ISODate), kFirstDay.addDays(6).toString(Qt::ISODate));
+        waitFor([&] { return !app.said(armedLine).isEmpty() || !app.running(); }, 30000);
+        const QStringList saidArmed = app.said(armedLine);
+        check(!saidArmed.isEmpty(), QStringLiteral("the application says it: %1").arg(saidArmed.value(0)));
         check(app.quit(), QStringLiteral("the application quits with status 0"));
         if (!armed)
             return 1;
@@ -555,6 +561,7 @@ int runCheck(const OnScreenChoice &choice)
 
     waitUntil(QTime(10, 0));
     folder.fill();
+    const qsizetype linesAtFull = app.linesSaid();
     const qint64 freeBytes = QStorageInfo(dataDir).bytesAvailable();
     say(QStringLiteral("== %1: the data folder is filled (%2 bytes free); in it:").arg(appTime()).arg(freeBytes));
     for (const QFileInfo &file : QDir(dataDir).entryInfoList(QDir::Files, QDir::Name)) {
@@ -567,12 +574,40 @@ int runCheck(const OnScreenChoice &choice)
         waitFor([&] { return !app.said(QStringLiteral("user: made the choice")).isEmpty() || !app.running(); }, 50000);
     check(chosen, QStringLiteral("the choice (%1) is made on screen while the disk is full").arg(QLatin1String(choice.name)));
     waitUntil(QTime(10, 1));
-    // SQLite writes into the room its log already has, so not every change needs new room;
-    // what did was kept in memory, with one line.
-    const QStringList notStored = app.said(QStringLiteral("not armed"));
+    // The notification store: this week, in this data folder.
+    const QStringList notStored =
+        app.said(QStringLiteral("Prayer notifications from %1 to %2 not armed")
+                     .arg(kWeekLater.toString(Qt::ISODate), kWeekLater.addDays(6).toString(Qt::ISODate)),
+                 linesAtFull)
+            .filter(QDir::toNativeSeparators(dataDir));
     check(!notStored.isEmpty(), QStringLiteral("the week with the choice cannot be stored meanwhile: %1").arg(notStored.value(0)));
-    const QStringList notSaved = app.said(QStringLiteral("cannot save"));
-    check(!notSaved.isEmpty(), QStringLiteral("settings changed meanwhile are kept in memory: %1").arg(notSaved.value(0)));
+    // Each file the choice goes to. SQLite writes into the room its log already has, so
+    // not every change needs new room; what did is kept in memory by the store of that
+    // file, which says so naming it.
+    const struct
+    {
+        const char *name;
+        QString path;
+        QString key;
+        QVariant value;
+    } choiceFiles[] = {
+        {"the settings file", settingsFile(dataDir), QString::fromLatin1(choice.settingsKey), choice.settingsValue},
+        {"the suite shared with the widget", suiteFile(dataDir), QString::fromLatin1(choice.suiteKey), choice.suiteValue},
+    };
+    bool keptInMemory = false;
+    for (const auto &file : choiceFiles) {
+        const QStringList notSaved =
+            app.said(QStringLiteral("Settings store %1: cannot save").arg(QDir::toNativeSeparators(file.path)), linesAtFull);
+        const bool written = SettingsStore(file.path).value(file.key) == file.value;
+        keptInMemory = keptInMemory || !notSaved.isEmpty();
+        check(!notSaved.isEmpty() || written,
+              QStringLiteral("%1 took the choice or its store keeps it in memory: %2")
+                  .arg(QLatin1String(file.name),
+                       !notSaved.isEmpty() ? notSaved.value(0)
+                       : written           ? QStringLiteral("written into the room its log had")
+                                           : QStringLiteral("neither, and nothing said")));
+    }
+    check(keptInMemory, QStringLiteral("settings changed meanwhile are kept in memory"));
 
     folder.makeRoom();
     const qsizetype linesAtRoom = app.linesSaid();
@@ -661,6 +696,9 @@ int main(int argc, char *argv[])
         say(QStringLiteral("usage: app_disk_full_check --choice=12-hour|arabic"));
         return 1;
     }
+    // Before any thread starts: the data folder's mount then holds for every thread of
+    // the check, and for the application it starts.
+    PrivateMounts::enter();
     QCoreApplication app(argc, argv);
     return runCheck(*choice);
 }

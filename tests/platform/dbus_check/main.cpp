@@ -60,9 +60,13 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -377,13 +381,17 @@ void checkFolderInTheStoresPlace(const QString &notifierProgram, FakeNotificatio
           QStringLiteral("folder in the store's place: the true reason, once: %1").arg(said.trimmed()));
     check(companion.state() == QProcess::Running, QStringLiteral("folder in the store's place: the notifier keeps running"));
 
-    // Mended between two of its looks: after the one at its start, then in one step, so
-    // that no look finds the place empty and makes a new store there.
-    waitFor([] { return false; }, 2000);
+    // Mended in one step, the store and the folder exchanging places, whenever the
+    // notifier looks: no look finds the place empty and makes a new store there.
     const QString nearby = QDir(data.path()).filePath(QStringLiteral("mended.sqlite"));
     QFile::copy(QDir(mended.path()).filePath(QStringLiteral("notifications.sqlite")), nearby);
-    check(QDir().rmdir(storePath) && QFile::rename(nearby, storePath),
-          QStringLiteral("folder in the store's place: replaced by the store"));
+    const bool exchanged = ::renameat2(AT_FDCWD, QFile::encodeName(nearby).constData(), AT_FDCWD,
+                                       QFile::encodeName(storePath).constData(), RENAME_EXCHANGE)
+        == 0;
+    const QString exchangeError =
+        exchanged ? QString() : QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    check(exchanged && QDir().rmdir(nearby),
+          QStringLiteral("folder in the store's place: replaced by the store") + exchangeError);
     const bool came = waitFor([&] { return server.calls.size() > before; }, 100000);
     check(came && server.calls.last().title == QStringLiteral("Tuvalek(mended)"),
           QStringLiteral("folder in the store's place: the athan is delivered once the store is there (%1)")

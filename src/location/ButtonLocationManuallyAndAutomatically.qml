@@ -22,6 +22,8 @@ Item {
     property string font: "Rubik-Medium"
     property real size: 28
     property string foregroundColor: "#000000"
+    // The location screen this line opened is up.
+    readonly property bool locationShown: vm.isClickedInLocationManuallyAndAutomatically
 
     implicitWidth: content.implicitWidth
     implicitHeight: content.implicitHeight

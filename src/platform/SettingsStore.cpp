@@ -1076,7 +1076,9 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason,
         // sound. It is read without writing anything, and left as it is.
         QString readFailure;
         const Outcome read = readWithoutWriting(&readFailure);
-        if (read == Outcome::Unavailable && !readFailure.isEmpty())
+        if (read == Outcome::Damaged || read == Outcome::Unusable)
+            *reason = readFailure; // what is wrong with the file, not why it could not be written
+        else if (read == Outcome::Unavailable && !readFailure.isEmpty())
             *reason += QStringLiteral("; reading it: ") + readFailure;
         return read;
     } catch (const std::exception &e) {

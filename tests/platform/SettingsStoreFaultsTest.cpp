@@ -546,6 +546,8 @@ TEST_F(SettingsStoreFaultsTest, DamagedFileOnAReadOnlyMountIsReplacedOnceItCanBe
         const QStringList lines = printed.take();
         ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
         EXPECT_TRUE(lines.first().contains("left as it is")) << lines.first().toStdString();
+        // Unusable for the damage, which cannot be replaced for the folder.
+        EXPECT_TRUE(lines.first().contains("unusable (damaged database")) << lines.first().toStdString();
         if (c.changedMeanwhile) {
             changeSettingsWhileNotSaving(store);
             store.damageNoticeTold();

@@ -236,6 +236,12 @@ Item {
         }
     }
 
+    Binding {
+        target: vm
+        property: "placeLineLocationShown"
+        value: placeRow.locationShown
+    }
+
     FullScreenCover {
         shown: vm.manualLocationShown
         source: Routes.url("location")

@@ -307,7 +307,9 @@ void RemainingPrayerTimeViewModel::openManualLocation()
         return;
     }
     m_manualLocationWaits = false;
-    if (m_manualLocationShown)
+    // One location screen at a time: the user may have tapped the place line a moment
+    // before the tab would have opened it.
+    if (m_manualLocationShown || m_placeLineLocationShown)
         return;
     m_manualLocationShown = true;
     emit manualLocationShownChanged();
@@ -337,9 +339,21 @@ void RemainingPrayerTimeViewModel::askWaitingQuestion()
         m_prompts.askWaitingQuestion();
 }
 
+void RemainingPrayerTimeViewModel::setPlaceLineLocationShown(bool shown)
+{
+    if (shown == m_placeLineLocationShown)
+        return;
+    m_placeLineLocationShown = shown;
+    emit placeLineLocationShownChanged();
+    updateCover();
+    if (!shown)
+        askWaitingQuestion();
+}
+
 void RemainingPrayerTimeViewModel::updateCover()
 {
-    m_prompts.setCovered(m_noticeShown || m_manualLocationShown || TimeCalculationProgress.read());
+    m_prompts.setCovered(m_noticeShown || m_manualLocationShown || m_placeLineLocationShown
+                         || TimeCalculationProgress.read());
 }
 
 void RemainingPrayerTimeViewModel::cityTick()

@@ -72,6 +72,10 @@ class RemainingPrayerTimeViewModel : public QObject
     Q_PROPERTY(bool lookEditorShown READ lookEditorShown NOTIFY lookEditorShownChanged)
     Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY menuOpenChanged)
     Q_PROPERTY(bool manualLocationShown READ manualLocationShown NOTIFY manualLocationShownChanged)
+    // The location screen that a tap on the place line opened is up: the tab opens no
+    // second one over it, and asks no question beneath it.
+    Q_PROPERTY(bool placeLineLocationShown READ placeLineLocationShown WRITE setPlaceLineLocationShown NOTIFY
+                   placeLineLocationShownChanged)
     Q_PROPERTY(bool progressCoverShown READ progressCoverShown NOTIFY progressCoverShownChanged)
 public:
     // Each alert says what it is about, and its buttons act on that alone.
@@ -128,6 +132,8 @@ public:
     bool lookEditorShown() const { return m_lookEditorShown; }
     bool menuOpen() const { return m_menuOpen; }
     bool manualLocationShown() const { return m_manualLocationShown; }
+    bool placeLineLocationShown() const { return m_placeLineLocationShown; }
+    void setPlaceLineLocationShown(bool shown);
     bool progressCoverShown() const { return m_progressCoverShown; }
 
     // The clock tap: stores the snapshot the look editor previews and opens it.
@@ -166,6 +172,7 @@ signals:
     void lookEditorShownChanged();
     void menuOpenChanged();
     void manualLocationShownChanged();
+    void placeLineLocationShownChanged();
     void progressCoverShownChanged();
 
 private:
@@ -209,6 +216,7 @@ private:
     bool m_lookEditorShown = false;
     bool m_menuOpen = false;
     bool m_manualLocationShown = false;
+    bool m_placeLineLocationShown = false;
     bool m_manualLocationWaits = false;
     bool m_progressCoverShown = false;
     bool m_unreadablePlaceAsked = false;

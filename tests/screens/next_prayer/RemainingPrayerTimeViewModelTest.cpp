@@ -1029,6 +1029,32 @@ TEST_F(RemainingPrayerTimePlaceTest, NoCityNoNetworkAfterTheNoticeOpensTheManual
     }
 }
 
+// The user taps the place line in the moment before the tab would open the location
+// screen for the first place by itself: one location screen, not a second one over it,
+// whose leaving after the city is picked showed the first again instead of the question
+// that follows the first place. Closed without a place, the tab opens it again.
+TEST_F(RemainingPrayerTimePlaceTest, APlaceLineTappedFirstIsTheOnlyLocationScreen)
+{
+    store().remove(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey));
+    store().setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Automatically"));
+    store().remove(QStringLiteral("city_country"));
+    store().setBool(QStringLiteral("done_important_notice"), true);
+    store().setBool(QStringLiteral("permission_to_go_manually_location"), true);
+    store().setBool(QStringLiteral("network_device"), true);
+    RemainingPrayerTimeViewModel model;
+    model.setShown(true);
+    model.setPlaceLineLocationShown(true);
+    for (int i = 0; i < 2 * RemainingPrayerTimeViewModel::kCityTickSeconds; ++i)
+        model.secondTick();
+    EXPECT_FALSE(model.manualLocationShown());
+
+    model.setPlaceLineLocationShown(false);
+    for (int i = 0; i < RemainingPrayerTimeViewModel::kCityTickSeconds; ++i)
+        model.secondTick();
+    EXPECT_TRUE(model.manualLocationShown());
+    model.setShown(false);
+}
+
 } // namespace
 
 namespace {

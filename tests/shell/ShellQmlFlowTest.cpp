@@ -1093,6 +1093,67 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
+// The place line tapped the moment after the notice, before the home tab opens the
+// location screen for the first place by itself: one location screen, and once the city
+// is picked the notification question. Before, the tab opened a second screen over the
+// first; the city picked in it showed the first again, and the question never came.
+class PlaceLineTappedFirst : public FirstRunWithTheMouse
+{
+};
+INSTANTIATE_TEST_SUITE_P(Languages, PlaceLineTappedFirst,
+                         testing::Values(FirstRunCase{2, PositionAnswer::DontAllow, Pace::Quick, false},
+                                         FirstRunCase{1, PositionAnswer::DontAllow, Pace::Quick, false}),
+                         firstRunName);
+
+TEST_P(PlaceLineTappedFirst, OneLocationScreenThenTheNotificationQuestion)
+{
+    using Home = RemainingPrayerTimeViewModel;
+    center().setWaitsForTheUser(true);
+    store().remove(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey));
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(waitUntil([&] { return find<LanguageSettingsViewModel>() != nullptr; }));
+    find<LanguageSettingsViewModel>()->choose(GetParam().language);
+    ASSERT_TRUE(waitUntil([&] { return find<ImportantNoticeViewModel>() != nullptr; }));
+    rest();
+    QQuickItem *agree = itemOfType(contentRoot(), "OnOffSwitch");
+    ASSERT_NE(agree, nullptr);
+    clickNow(agree);
+    rest();
+    QQuickItem *proceed = itemWith(contentRoot(), "text", QStringLiteral("PROCEED"));
+    ASSERT_NE(proceed, nullptr);
+    clickNow(proceed);
+
+    QQuickItem *placeLine = itemWith(contentRoot(), "objectName", QStringLiteral("homePlace"));
+    ASSERT_NE(placeLine, nullptr);
+    userClick(placeLine);
+    ASSERT_TRUE(waitUntil([&] { return locationScreen() != nullptr; }));
+    // The tab's own opening would have come by now.
+    QTest::qWait((Home::kCityTickSeconds + 1) * 1000);
+    EXPECT_EQ(findAll<LocationManuallyAndAutomaticallyViewModel>().size(), 1);
+
+    QQuickItem *dontAllow = drawn("label", QStringLiteral("DONT_ALLOW"));
+    ASSERT_NE(dontAllow, nullptr);
+    m_positionAnswered = true;
+    userClick(dontAllow);
+    QQuickItem *field = searchField();
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+    for (const char key : {'P', 'a', 'r', 'i', 's'})
+        QTest::keyClick(m_window.get(), key);
+    QQuickItem *paris = drawn("text", QStringLiteral("Paris, France"));
+    ASSERT_NE(paris, nullptr);
+    userClick(paris);
+    ASSERT_TRUE(waitUntil([&] { return locationScreen() == nullptr; })) << "a second location screen stayed";
+    EXPECT_EQ(store().string("city_country"), QStringLiteral("Paris"));
+    ASSERT_TRUE(waitUntil([&] {
+        const Home *home = find<Home>();
+        return home && home->promptKind() == Home::PromptKind::NotificationPrompt
+               && !store().boolValue("is_time_calculation_progress");
+    }, 20000));
+    EXPECT_NE(drawn("title", QStringLiteral("NOTIFICATION_PROMPT_TITLE")), nullptr);
+    EXPECT_TRUE(m_seen.isEmpty()) << QStringList(m_seen.values()).join(QStringLiteral("; ")).toStdString();
+}
+
 // Maghrib sounds while the home tab is open; the user closes its alert with "Continue",
 // then chooses Arabic, which makes the window's content anew within the prayer's minute:
 // the alert stays closed. Before, "أذان المغرب" came back.

@@ -5,6 +5,8 @@
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
@@ -196,6 +198,46 @@ void BM_SyncAfterWrite(benchmark::State &state)
     QCoreApplication::processEvents();
 }
 BENCHMARK(BM_SyncAfterWrite)->UseRealTime();
+
+// The start on a settings file with 200 bytes of garbage in its middle page: every row
+// that still reads is taken by rowid, and a new store is built, synced and put in place
+// with the damaged file kept aside. Timed per start, the copy of the damaged file apart.
+void BM_OpenDamagedFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString model = dir.filePath(QStringLiteral("model.sqlite"));
+    {
+        SettingsStore written(model);
+        for (int i = 0; i < 160; ++i)
+            written.setString(QStringLiteral("setting_key_%1").arg(i), QStringLiteral("value number %1").arg(i));
+    }
+    QByteArray damaged;
+    {
+        QFile file(model);
+        file.open(QIODevice::ReadOnly);
+        damaged = file.readAll();
+    }
+    const qsizetype middle = damaged.size() / 4096 / 2 * 4096; // over the header of the middle page
+    for (int i = 0; i < 200; ++i)
+        damaged[middle + i] = char((i * 7919 + 13) % 251);
+    qint64 n = 0;
+    qint64 kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString folder = dir.filePath(QStringLiteral("start%1").arg(n++));
+        QDir().mkpath(folder);
+        QFile file(folder + QStringLiteral("/settings.sqlite"));
+        file.open(QIODevice::WriteOnly);
+        file.write(damaged);
+        file.close();
+        state.ResumeTiming();
+        SettingsStore store(file.fileName());
+        kept = store.keptFromDamagedFile().value_or(-1);
+    }
+    state.counters["kept"] = double(kept);
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_OpenDamagedFile)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

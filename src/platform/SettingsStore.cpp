@@ -650,7 +650,7 @@ bool isSoundSettingsKey(const SQLite::Column &key)
     if (key.getType() != SQLITE_TEXT)
         return false;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8(QByteArrayView(static_cast<const char *>(key.getBlob()), key.getBytes()));
+    (void)utf8.decode(QByteArrayView(static_cast<const char *>(key.getBlob()), key.getBytes()));
     return !utf8.hasError();
 }
 

@@ -74,7 +74,8 @@ public:
     bool savesChangesLater() const;
     // Flushes every write so far to the disk (a power cut no longer takes it back).
     void sync();
-    // When the file was found damaged at open: how many of its settings still read and
+    // When the file was found damaged, at this open or at an earlier one whose notice the
+    // user has not closed yet (damageNoticeTold()): how many of its settings still read and
     // were kept (0 when nothing could be read). None when it was sound.
     std::optional<int> keptFromDamagedFile() const;
     // Whether that damaged file has been set aside and a sound store took its place; false

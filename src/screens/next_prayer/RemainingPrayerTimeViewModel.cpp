@@ -270,13 +270,12 @@ void RemainingPrayerTimeViewModel::updatePlace()
     } else if (!NetworkDevice.read()) {
         writeIfChanged(MsgLocationRedNot, QStringLiteral("red"));
         cityName = place;
-    } else if (LocationPermissionDenied.read()
-               && sharedLocationManager().authorizationStatus() != DeviceLocationManager::Authorization::NotDetermined) {
-        writeIfChanged(MsgLocationRedNot, QStringLiteral("location_permission_denied"));
     } else if (LocationPermissionDenied.read()) {
-        // The first-open value while the position question waits for its answer (after a
-        // quit at it, say): nothing was refused, and no position was found either.
-        writeIfChanged(MsgLocationRedNot, QStringLiteral("not"));
+        // Also the first-open value while the position question waits for its answer (after
+        // a quit at it, say): then nothing was refused, and no position was found either.
+        const bool refused =
+            sharedLocationManager().authorizationStatus() != DeviceLocationManager::Authorization::NotDetermined;
+        writeIfChanged(MsgLocationRedNot, refused ? QStringLiteral("location_permission_denied") : QStringLiteral("not"));
     } else {
         writeIfChanged(MsgLocationRedNot, QStringLiteral("not"));
         cityName = place;

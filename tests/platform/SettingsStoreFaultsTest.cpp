@@ -293,6 +293,75 @@ TEST_F(SettingsStoreFaultsTest, ChangesKeptWhileTheFileCouldNotBeWrittenAreSaved
     }
 }
 
+// A store that stops trying the file says so, whatever it promised before: its state
+// becomes SessionOnly (signalled), and the changes it keeps are no longer saved later.
+// Another program changes a damaged file left in a read-only folder, or makes the file
+// that could not be made, just as the folder becomes writable; the store leaves that file
+// as the other program made it. Before, it stopped trying without a word, still
+// "read-only" and promising to save.
+TEST_F(SettingsStoreFaultsTest, StoreThatStopsTryingTheFileSaysSo)
+{
+    struct Case
+    {
+        const char *name;
+        bool damaged;
+    } cases[] = {
+        {"a damaged file left in its place, changed by another program", true},
+        {"a file that could not be made, made by another program", false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("stops%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        if (c.damaged) {
+            writeSettings(path);
+            SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+            SQLite::Statement page(db, "SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_settings_1'");
+            ASSERT_TRUE(page.executeStep());
+            const qint64 at = (page.getColumn(0).getInt64() - 1) * db.execAndGet("PRAGMA page_size").getInt64();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.seek(at);
+            file.write(QByteArray(64, '\xa5'));
+        }
+
+        FaultyFileSystem files(dir);
+        files.setFault(FaultyFileSystem::Fault::ReadOnlyFolder);
+        PrintedLines printed;
+        SettingsStore store(path);
+        ASSERT_EQ(store.keptFromDamagedFile().has_value(), c.damaged);
+        ASSERT_EQ(store.saveState(), SaveState::ReadOnly) << store.saveProblem().toStdString();
+        ASSERT_TRUE(store.savesChangesLater());
+        store.setString("city_country", "Paris");
+        processEvents();
+        QSignalSpy changes(&store, &SettingsStore::saveStateChanged);
+
+        files.setFault(FaultyFileSystem::Fault::None);
+        if (c.damaged) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(QByteArray(4096, 'x'));
+        } else {
+            SettingsStore other(path);
+            other.setString("city_country", "Oslo");
+        }
+        const QByteArray theirs = fileBytes(path);
+        store.setInt("permission_auto_refresh_home_value", 3);
+        ASSERT_TRUE(processEventsUntil([&] { return store.saveState() != SaveState::ReadOnly; }))
+            << store.saveProblem().toStdString();
+        processEvents();
+        EXPECT_EQ(store.saveState(), SaveState::SessionOnly);
+        EXPECT_EQ(changes.count(), 1);
+        EXPECT_FALSE(store.savesChangesLater());
+        EXPECT_TRUE(store.saveProblem().contains("another program")) << store.saveProblem().toStdString();
+        EXPECT_EQ(store.string("city_country"), "Paris");
+        EXPECT_EQ(store.intValue("permission_auto_refresh_home_value"), 3);
+        EXPECT_EQ(fileBytes(path), theirs) << "written over the other program's file";
+    }
+}
+
 TEST_F(SettingsStoreFaultsTest, ChangesWaitingAreSavedWithinAMinuteWithoutAnotherChange)
 {
     struct Case

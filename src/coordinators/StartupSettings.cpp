@@ -258,6 +258,7 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
     TodayHijriDate::saveTodayHijriDate();
     s.setString(Keys::CurrentVersionTuvalek.key, QLatin1String(kVersion));
 
+    const bool firstOpenKept = s.contains(Keys::FirstOpen.key);
     if (recoveredFromDamage(s)) {
         // What the damage took reads its default again, whether "first_open" was among it
         // or not; what it spared stays the user's. A place that was kept stays where it
@@ -270,6 +271,8 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
                 return;
             s.setValue(key, value);
         }, startupCities(citiesDatabasePath).get());
+        if (firstOpenKept && firstOpen != FirstOpen::DefaultsNotWritten)
+            HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();
     } else if (firstOpen == FirstOpen::DefaultsNotWritten) {
         writeFirstOpenDefaults(s, citiesDatabasePath);
     } else

@@ -35,8 +35,6 @@ bool isSettingsDamage(const SQLite::Exception &e)
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
-// The value a row stands for, as the store reads it: none when its kind and value do
-// not agree (such a row reads as absent).
 StoredValue settingsRowValue(qint64 kind, const SQLite::Column &valueColumn)
 {
     const int type = valueColumn.getType();
@@ -94,9 +92,6 @@ SettingsStore::SaveState saveStateOf(const SQLite::Exception &e, const QString &
     return saveStateOf(StorageFault::kindOf(extended, path));
 }
 
-// The file opened for reading only. As immutable it needs no shared index of its log
-// (none can be made in a read-only folder or on a full disk), which is only sound while
-// no log holds later commits: none then.
 std::unique_ptr<SQLite::Database> openSettingsForReading(const QString &path, bool immutable)
 {
     if (immutable && QFileInfo(path + QStringLiteral("-wal")).size() > 0)

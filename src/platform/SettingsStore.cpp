@@ -764,8 +764,8 @@ void SettingsStoreBackend::replaceDamaged(const QString &reason, const QHash<QSt
     QString why;
     SettingsStore::SaveState cause = SettingsStore::SaveState::NotSaving;
     if (!SettingsRecovery(path).replace(kept, int(kept.size()), &target, &why, &cause)) {
-        // Nothing of it changed. The session's settings wait in memory and go into a new
-        // store, with the damaged file set aside, once the folder takes them.
+        // The damaged file is still in its place. The session's settings wait in memory and
+        // go into a new store, with the damaged file set aside, once the folder takes them.
         for (auto it = kept.cbegin(); it != kept.cend(); ++it)
             unsaved.insert(it.key());
         reopen = Reopen::DamagedFile;

@@ -8,7 +8,6 @@
 #include "location/HomeFunctions.h"
 #include "location/LocationDataManager.h"
 #include "hijri/TodayHijriDate.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SettingsStore.h"
 #include "engine/TimeFormatManager.h"
 
@@ -160,6 +159,29 @@ bool holdsStartupDefault(const SettingsStore &store, const QString &key, const Q
     }
 }
 
+// Whether a default world city's key that a damage took is written again. Deleting a
+// world city removes its keys, and an empty slot reads the same whether the user deleted
+// it or a damage took its name: only a city whose name is still there gets its other
+// keys back. The list's order needs no default: a city without a position in it is
+// listed all the same.
+bool refilledAfterDamage(const SettingsStore &store, const QString &key)
+{
+    if (key.startsWith(Keys::AllChangeOrderCities.prefix))
+        return false;
+    const QString slotKeyPrefixes[] = {Keys::CityWorld.prefix,          Keys::LatitudeWorldCity.prefix,
+                                       Keys::LongitudeWorldCity.prefix, Keys::CodeCountryWorldCity.prefix,
+                                       Keys::AltitudeWorldCity.prefix,  Keys::UtcOffsetWorldCity.prefix,
+                                       QStringLiteral("time_zone_world_city_")};
+    for (const StartupSettings::WorldCity &city : StartupSettings::kDefaultWorldCities) {
+        const QString n = QString::number(city.slot);
+        for (const QString &prefix : slotKeyPrefixes) {
+            if (key == prefix + n)
+                return store.contains(Keys::CityWorld.prefix + n);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &citiesDatabasePath)
@@ -208,16 +230,11 @@ StartupSettings::FirstOpen StartupSettings::firstOpenState(const SettingsStore &
     }
 }
 
-int StartupSettings::applyStartupSettings(NotificationCenter *center, const QString &citiesDatabasePath)
+int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
 {
     SettingsStore &s = *SettingsStore::standard();
     const qint64 timeFormat = AppStorage::boundInt(&s, Keys::TimeFormat.key);
     const FirstOpen firstOpen = firstOpenState(s);
-
-    // What is pending stays armed until the re-arm request below replaces it as a whole
-    // (the seven-day save): closing the application before then leaves the old set, never
-    // nothing.
-    Q_UNUSED(center);
 
     if (timeFormat == 0) {
         s.setString(Keys::TimeFormatValue.key,
@@ -241,17 +258,21 @@ int StartupSettings::applyStartupSettings(NotificationCenter *center, const QStr
     TodayHijriDate::saveTodayHijriDate();
     s.setString(Keys::CurrentVersionTuvalek.key, QLatin1String(kVersion));
 
-    if (recoveredFromDamage(s) && !s.contains(Keys::FirstOpen.key)) {
-        // What the damage took reads its default again; what it spared stays the user's.
-        // A place that was kept stays where it is: "Automatically" would have the next
-        // start replace it by a fix of the device's position.
+    const bool firstOpenKept = s.contains(Keys::FirstOpen.key);
+    if (recoveredFromDamage(s)) {
+        // What the damage took reads its default again, whether "first_open" was among it
+        // or not; what it spared stays the user's. A place that was kept stays where it
+        // is: "Automatically" would have the next start replace it by a fix of the
+        // device's position.
         const bool placeKept = s.contains(Keys::CityCountry.key) || s.contains(Keys::Latitude.key);
         putStartupDefaults([&s, placeKept](const QString &key, const QVariant &value) {
             if (s.contains(key) || key == Keys::ShowImportantNotice.key
-                || (placeKept && key == Keys::LocationAutomaticallyManually.key))
+                || (placeKept && key == Keys::LocationAutomaticallyManually.key) || !refilledAfterDamage(s, key))
                 return;
             s.setValue(key, value);
         }, startupCities(citiesDatabasePath).get());
+        if (firstOpenKept && firstOpen != FirstOpen::DefaultsNotWritten)
+            HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();
     } else if (firstOpen == FirstOpen::DefaultsNotWritten) {
         writeFirstOpenDefaults(s, citiesDatabasePath);
     } else

@@ -3,7 +3,6 @@
 #include <QString>
 #include <array>
 
-class NotificationCenter;
 class SettingsStore;
 
 // What the main view applies each time it appears: it follows the device's 12/24-hour setting while the format is automatic,
@@ -37,12 +36,12 @@ public:
         {0, "Makkah", "SA", 21.42664, 39.82563, 333},
     }};
 
-    // Runs the routine on the standard store; `center` is left alone (the save that the
-    // re-arm request starts replaces what is pending);
-    // the world cities' time zones come from the cities database at the given path (the
-    // shipped one). Returns the tab the main view selects: the stored "tag_view".
-    static int applyStartupSettings(NotificationCenter *center = nullptr,
-                                    const QString &citiesDatabasePath = QString());
+    // Runs the routine on the standard store. What is pending stays armed: the save that
+    // the re-arm request starts replaces it as a whole, so closing the application before
+    // then leaves the old set, never nothing. The world cities' time zones come from the
+    // cities database at the given path (the shipped one). Returns the tab the main view
+    // selects: the stored "tag_view".
+    static int applyStartupSettings(const QString &citiesDatabasePath = QString());
 
     // The first-open defaults alone, "first_open" = 1 last.
     static void writeFirstOpenDefaults(SettingsStore &store, const QString &citiesDatabasePath = QString());
@@ -50,9 +49,9 @@ public:
     // Whether the store was opened from a damaged file of which some settings could still
     // be read (SettingsStore::keptFromDamagedFile): the user's file, though "first_open"
     // and "first_open_app" may be among what was lost. Such a store takes an existing
-    // user's road, and when "first_open" was lost the first-open defaults fill only the
-    // keys that are absent, never the notice, so nothing kept is overwritten and what was
-    // lost reads its default again. A first launch only when nothing could be read.
+    // user's road, and the first-open defaults fill only the keys that are absent, whether
+    // "first_open" survived or not, never the notice, so nothing kept is overwritten and
+    // what was lost reads its default again. A first launch only when nothing could be read.
     static bool recoveredFromDamage(const SettingsStore &store);
 
     // What the stored "first_open" says. The application writes only the integer 1

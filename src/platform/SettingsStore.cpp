@@ -1,5 +1,6 @@
 #include "platform/SettingsStore.h"
 #include "platform/SettingsStore_p.h"
+#include "platform/SettingsRecovery.h"
 
 #include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
@@ -12,12 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
-#include <QStorageInfo>
-#include <QStringDecoder>
-#include <QUrl>
 #include <QTimer>
 #include <QtDebug>
 
@@ -28,17 +25,9 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <cstdint>
 #include <limits>
-#include <map>
 #include <mutex>
-#include <set>
 #include <utility>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace settings_detail {
 
@@ -210,15 +199,6 @@ QVariant toVariant(const StoredValue &v)
     case 4: return QVariant(std::get<QString>(v));
     default: return QVariant();
     }
-}
-
-namespace {
-std::atomic<ReplacementStepHook> g_replacementStepHook{nullptr};
-} // namespace
-
-void setReplacementStepHook(ReplacementStepHook hook)
-{
-    g_replacementStepHook.store(hook);
 }
 
 } // namespace settings_detail
@@ -396,26 +376,19 @@ private:
     bool noteState(SettingsStore::SaveState newState, const QString &why);
     bool checkSchema();
     void load();
-    // A damaged store's replacement, in steps that a kill at any moment cannot undo: the
-    // damaged file is first kept aside, byte for byte, under a name of its own; the new
-    // store is made whole under another name; only then does it take the store's name.
-    // A start that finds the new store built but not yet in place finishes the move.
+    // A damaged store replaced by a new one holding `kept` (SettingsRecovery), or, where
+    // that cannot be done now, left in its place until it can.
     void replaceDamaged(const QString &reason, const QHash<QString, StoredValue> &kept);
-    // `untold`: the settings kept from the damage, while the user has not been told of it;
-    // the new store keeps that number until then, so that a start after a kill tells it.
-    bool replaceDamagedFile(const QHash<QString, StoredValue> &values, std::optional<int> untold, QString *target,
-                            QString *why, SettingsStore::SaveState *cause);
     bool replaceDamagedAgain();
-    // Puts in place a recovered store that a cut-short start left built but not yet in
-    // place.
-    void finishInterruptedRecovery();
+    // A new store that a replacement cut short left built, but that cannot take the file's
+    // name now: it serves the session in place of the damaged file. False when it does not
+    // read.
+    bool serveBuiltStore(const SettingsRecovery &recovery, const QString &why, SettingsStore::SaveState cause);
     // The damage the open file's store was recovered from, while not yet told.
     void readDamageNotice();
-    // A store found empty beside a damaged copy, as a kill in the moment after the damaged
-    // file was moved aside (by a version that moved it before the new store was filled)
-    // leaves it: what still reads of the copy goes into the store.
-    void recoverFromDamagedCopy();
-    QString freeDamagedCopyName() const;
+    // The store stops trying the file: the session's changes are kept only until the
+    // application closes, and the state says so.
+    void keepForSessionOnly(const QString &why);
     void setMirror(const QString &key, const StoredValue &value);
     // One row written; false (and the state noted) when the file refused it.
     bool writeRow(const QString &key, const StoredValue &value);
@@ -480,43 +453,6 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-bool isSettingsDamage(const SQLite::Exception &e)
-{
-    const int code = e.getErrorCode() & 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-}
-
-// The value a row stands for, as the store reads it: none when its kind and value do
-// not agree (such a row reads as absent).
-StoredValue settingsRowValue(qint64 kind, const SQLite::Column &valueColumn)
-{
-    const int type = valueColumn.getType();
-    switch (kind) {
-    case 1:
-        if (type == SQLITE_INTEGER)
-            return valueColumn.getInt64() != 0;
-        break;
-    case 2:
-        if (type == SQLITE_INTEGER)
-            return qint64(valueColumn.getInt64());
-        break;
-    case 3:
-        // SQLite keeps NaN as NULL.
-        if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
-            return valueColumn.getDouble();
-        if (type == SQLITE_NULL)
-            return std::numeric_limits<double>::quiet_NaN();
-        break;
-    case 4:
-        if (type == SQLITE_TEXT)
-            return QString::fromStdString(valueColumn.getString());
-        break;
-    default:
-        break;
-    }
-    return StoredValue();
-}
-
 // The keys of a line: the first few, then how many more.
 QString someSettingsKeys(const QStringList &keys)
 {
@@ -528,434 +464,6 @@ QString someSettingsKeys(const QStringList &keys)
     if (keys.size() > kNamed)
         text += QStringLiteral(" and %1 more").arg(keys.size() - kNamed);
     return text;
-}
-
-// Where a row by row reading of the damaged table stands at a rowid.
-enum class SettingsReach { Row, End, Damage };
-
-// What seeking the first row at or after `rowid` finds: a row (its rowid in `found`),
-// the end of the table, or a page that cannot be read on the way.
-SettingsReach settingsReachFrom(SQLite::Statement &probe, qint64 rowid, qint64 *found)
-{
-    // A reset returns the error of the step before; it is not this seek's.
-    probe.tryReset();
-    try {
-        probe.bind(1, static_cast<int64_t>(rowid));
-        const bool row = probe.executeStep();
-        if (row)
-            *found = probe.getColumn(0).getInt64();
-        return row ? SettingsReach::Row : SettingsReach::End;
-    } catch (const SQLite::Exception &) {
-        return SettingsReach::Damage;
-    }
-}
-
-// Every rowid a scan of the table in rowid order meets: where a page cannot be read, the
-// scan seeks further on (doubling the step, then halving back to the first rowid that
-// reads again) and goes on from there. A broken page may still parse and give rowids out
-// of order, or far ahead of the rows after it; they are collected all the same, as
-// places to look, and the rows are read by rowid afterwards.
-void scanSettingsRowids(SQLite::Database &db, std::set<qint64> &rowids)
-{
-    SQLite::Statement scan(db, "SELECT rowid FROM settings WHERE rowid >= ?1 ORDER BY rowid");
-    SQLite::Statement probe(db, "SELECT rowid FROM settings WHERE rowid >= ?1 ORDER BY rowid LIMIT 1");
-    constexpr qint64 kLast = std::numeric_limits<qint64>::max();
-    qint64 next = std::numeric_limits<qint64>::min();
-    for (int rounds = 0; rounds < 10000; ++rounds) {
-        bool whole = false;
-        scan.tryReset();
-        try {
-            scan.bind(1, static_cast<int64_t>(next));
-            whole = true;
-            while (scan.executeStep()) {
-                const qint64 rowid = scan.getColumn(0).getInt64();
-                rowids.insert(rowid);
-                if (rowid < next) {
-                    // Out of order: a page that parses but is not what it says.
-                    whole = false;
-                    break;
-                }
-                if (rowid == kLast)
-                    return;
-                next = rowid + 1;
-            }
-        } catch (const SQLite::Exception &) {
-            whole = false;
-        }
-        if (whole)
-            return;
-        next = std::max<qint64>(next, 1);
-        qint64 found = 0;
-        switch (settingsReachFrom(probe, next, &found)) {
-        case SettingsReach::End:
-            return;
-        case SettingsReach::Row:
-            rowids.insert(found);
-            if (found == kLast)
-                return;
-            next = std::max(next, found + 1);
-            continue;
-        case SettingsReach::Damage:
-            break;
-        }
-        // Seeking at `next` meets damage: find how far it reaches.
-        qint64 unreadable = next;
-        std::optional<qint64> readable;
-        for (qint64 step = 1; step <= kLast - next; step *= 2) {
-            if (settingsReachFrom(probe, next + step, &found) != SettingsReach::Damage) {
-                readable = next + step;
-                break;
-            }
-            unreadable = next + step;
-            if (step > kLast / 2)
-                break;
-        }
-        if (!readable)
-            return;
-        qint64 low = unreadable;
-        qint64 high = *readable;
-        while (high - low > 1) {
-            const qint64 middle = low + (high - low) / 2;
-            if (settingsReachFrom(probe, middle, &found) == SettingsReach::Damage)
-                low = middle;
-            else
-                high = middle;
-        }
-        next = high;
-    }
-}
-
-// The rowids the key index names, as far as it reads, and the table's last rowid: the
-// index lives on pages of its own, so it still names the rows of a broken table page.
-void indexedSettingsRowids(SQLite::Database &db, std::set<qint64> &rowids)
-{
-    try {
-        SQLite::Statement indexed(db, "SELECT rowid FROM settings INDEXED BY sqlite_autoindex_settings_1");
-        while (indexed.executeStep())
-            rowids.insert(indexed.getColumn(0).getInt64());
-    } catch (const SQLite::Exception &) {
-    }
-    try {
-        SQLite::Statement last(db, "SELECT max(rowid) FROM settings");
-        if (last.executeStep() && !last.getColumn(0).isNull())
-            rowids.insert(last.getColumn(0).getInt64());
-    } catch (const SQLite::Exception &) {
-    }
-}
-
-// A key as the store writes it: text, in UTF-8. Damage that leaves a cell parsing gives
-// bytes that are not, and those name no setting.
-bool isSoundSettingsKey(const SQLite::Column &key)
-{
-    if (key.getType() != SQLITE_TEXT)
-        return false;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(QByteArrayView(static_cast<const char *>(key.getBlob()), key.getBytes()));
-    return !utf8.hasError();
-}
-
-// Every row of the settings table that still reads when looked up by its rowid, as the
-// table's own b-tree finds it, with a sound key and a value of its kind (rows whose kind
-// and value disagree are left out, as the store leaves them at every open).
-//
-// Where to look: the rowids that a scan past the damage and the key index give, and every
-// rowid from 1 up to kGap beyond each one that reads. SQLite gives each new row the rowid
-// after the largest, so a table's rows lie close together, and a row that neither the scan
-// nor the index reaches (its page broken, the index page naming it too) still lies within
-// reach of one that reads.
-QHash<QString, StoredValue> readSettingsRowsPastDamage(SQLite::Database &db)
-{
-    constexpr qint64 kGap = 4096;
-    // However the damage looks, the reading ends.
-    constexpr qint64 kMostLookups = 4'000'000;
-    constexpr qint64 kLast = std::numeric_limits<qint64>::max();
-
-    std::set<qint64> candidates;
-    scanSettingsRowids(db, candidates);
-    indexedSettingsRowids(db, candidates);
-
-    // Each key with the rows that read for it, by rowid: more than one only where damage
-    // made up a cell with the key of another row.
-    QHash<QString, std::map<qint64, StoredValue>> found;
-    SQLite::Statement byRowid(db, "SELECT key, kind, value FROM settings WHERE rowid = ?1");
-    qint64 lookups = 0;
-    const auto lookUp = [&](qint64 rowid) {
-        ++lookups;
-        byRowid.tryReset();
-        try {
-            byRowid.bind(1, static_cast<int64_t>(rowid));
-            if (!byRowid.executeStep())
-                return false;
-            const SQLite::Column key = byRowid.getColumn(0);
-            if (!isSoundSettingsKey(key))
-                return false;
-            StoredValue value = settingsRowValue(byRowid.getColumn(1).getInt64(), byRowid.getColumn(2));
-            if (value.index() == 0)
-                return false;
-            found[QString::fromStdString(key.getString())].insert_or_assign(rowid, std::move(value));
-            return true;
-        } catch (const SQLite::Exception &) {
-            return false;
-        }
-    };
-    const auto beyond = [](qint64 rowid) { return rowid > kLast - kGap ? kLast : rowid + kGap; };
-
-    qint64 reach = kGap; // every rowid from 1 to here is looked up
-    auto candidate = candidates.cbegin();
-    for (qint64 rowid = 1; lookups < kMostLookups;) {
-        if (rowid > reach) {
-            candidate = std::lower_bound(candidate, candidates.cend(), rowid);
-            if (candidate == candidates.cend())
-                break;
-            rowid = *candidate;
-        }
-        if (lookUp(rowid))
-            reach = std::max(reach, beyond(rowid));
-        else if (rowid > reach)
-            reach = rowid; // a candidate that does not read: the next one
-        if (rowid == kLast)
-            break;
-        ++rowid;
-    }
-
-    std::optional<SQLite::Statement> indexed;
-    try {
-        indexed.emplace(db, "SELECT rowid FROM settings WHERE key = ?1");
-    } catch (const SQLite::Exception &) {
-    }
-    QHash<QString, StoredValue> rows;
-    rows.reserve(found.size());
-    for (auto it = found.cbegin(); it != found.cend(); ++it) {
-        const std::map<qint64, StoredValue> &byRow = it.value();
-        // The row the key index names for it, else the newest: rowids only grow.
-        auto chosen = std::prev(byRow.cend());
-        if (byRow.size() > 1 && indexed) {
-            indexed->tryReset();
-            try {
-                indexed->bind(1, it.key().toStdString());
-                if (indexed->executeStep()) {
-                    if (const auto named = byRow.find(indexed->getColumn(0).getInt64()); named != byRow.cend())
-                        chosen = named;
-                }
-            } catch (const SQLite::Exception &) {
-            }
-        }
-        rows.insert(it.key(), chosen->second);
-    }
-    return rows;
-}
-
-// The file opened for reading only. As immutable it needs no shared index of its log
-// (none can be made in a read-only folder or on a full disk), which is only sound while
-// no log holds later commits: none then.
-std::unique_ptr<SQLite::Database> openSettingsForReading(const QString &path, bool immutable)
-{
-    if (immutable && QFileInfo(path + QStringLiteral("-wal")).size() > 0)
-        return nullptr;
-    const std::string name = immutable
-        ? (QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
-           + QStringLiteral("?immutable=1")).toStdString()
-        : path.toStdString();
-    auto db = std::make_unique<SQLite::Database>(name, SQLite::OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0));
-    db->exec("PRAGMA busy_timeout = 5000");
-    return db;
-}
-
-// What still reads of a damaged store file, opened for reading only so that it stays as
-// it is.
-QHash<QString, StoredValue> readSettingsThatStillRead(const QString &path)
-{
-    QHash<QString, StoredValue> rows;
-    if (QFileInfo(path).size() <= 0)
-        return rows;
-    for (const bool immutable : {false, true}) {
-        try {
-            const std::unique_ptr<SQLite::Database> db = openSettingsForReading(path, immutable);
-            if (!db)
-                break;
-            return readSettingsRowsPastDamage(*db);
-        } catch (const SQLite::Exception &e) {
-            // The schema does not read, or the table is not one of settings.
-            if (isSettingsDamage(e) || (e.getErrorCode() & 0xff) == SQLITE_ERROR)
-                return rows;
-        }
-    }
-    return rows;
-}
-
-void replacementStep(const char *step)
-{
-    if (const ReplacementStepHook hook = g_replacementStepHook.load())
-        hook(step);
-}
-
-// A store file and the files SQLite keeps beside it.
-const QStringList &storeFileSuffixes()
-{
-    static const QStringList suffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
-    return suffixes;
-}
-
-void removeStoreFiles(const QString &path)
-{
-    for (const QString &suffix : storeFileSuffixes())
-        QFile::remove(path + suffix);
-    QFile::remove(path + QStringLiteral("-journal"));
-}
-
-// What was renamed, linked or removed in the folder of `path` stays so through a power cut.
-void syncFolderOf(const QString &path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Gives the file `from` the second name `to`, byte for byte: a hard link, or a copy synced
-// to the disk where the file system has no links. Returns 0, or the errno of the failure.
-int keepUnderSecondName(const QString &from, const QString &to)
-{
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::link(source.constData(), target.constData()) == 0)
-        return 0;
-    if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK)
-        return errno;
-    const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return errno;
-    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (out < 0) {
-        const int error = errno;
-        ::close(in);
-        return error;
-    }
-    int error = 0;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            error = got < 0 ? errno : 0;
-            break;
-        }
-        for (ssize_t done = 0; done < got && error == 0;) {
-            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
-            if (put < 0 && errno != EINTR)
-                error = errno;
-            else if (put > 0)
-                done += put;
-        }
-        if (error)
-            break;
-    }
-    if (error == 0 && ::fsync(out) != 0)
-        error = errno;
-    ::close(in);
-    ::close(out);
-    if (error)
-        ::unlink(target.constData());
-    return error;
-}
-
-// Keeps in the store, until the user has been told, that it was recovered from a damaged
-// file with `kept` settings.
-void noteDamage(SQLite::Database &db, int kept)
-{
-    db.exec("CREATE TABLE IF NOT EXISTS damage_notice(kept INTEGER NOT NULL)");
-    db.exec("DELETE FROM damage_notice");
-    SQLite::Statement insert(db, "INSERT INTO damage_notice(kept) VALUES(?1)");
-    insert.bind(1, kept);
-    insert.exec();
-}
-
-// Two names of one file.
-bool sameFile(const QString &a, const QString &b)
-{
-    struct stat first;
-    struct stat second;
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0
-        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
-        && first.st_ino == second.st_ino;
-}
-
-// The damaged copies of the store file at `path`, "<file>.corrupt-<yyyyMMdd-hhmmss>[-n]"
-// (without their logs), each with its stamp.
-QList<std::pair<QString, std::pair<QString, int>>> damagedCopiesOf(const QString &path)
-{
-    static const QRegularExpression copyName(QStringLiteral(R"(\.corrupt-(\d{8}-\d{6})(?:-(\d+))?$)"));
-    const QFileInfo store(path);
-    QList<std::pair<QString, std::pair<QString, int>>> copies;
-    const QStringList names = store.dir().entryList({store.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files);
-    for (const QString &name : names) {
-        const QRegularExpressionMatch match = copyName.match(name);
-        if (match.hasMatch())
-            copies.append({store.dir().filePath(name), {match.captured(1), match.captured(2).toInt()}});
-    }
-    return copies;
-}
-
-// The damaged copy that is the file at `path` under a second name, if any.
-QString secondNameOf(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        return {};
-    for (const auto &[copy, stamp] : damagedCopiesOf(path)) {
-        if (sameFile(path, copy))
-            return copy;
-    }
-    return {};
-}
-
-void bindSettingsRow(SQLite::Statement &statement, const QString &key, const StoredValue &value)
-{
-    statement.bind(1, key.toStdString());
-    statement.bind(2, int(value.index()));
-    switch (value.index()) {
-    case 1: statement.bind(3, std::get<bool>(value) ? 1 : 0); break;
-    case 2: statement.bind(3, static_cast<int64_t>(std::get<qint64>(value))); break;
-    case 3: statement.bind(3, std::get<double>(value)); break;
-    case 4: statement.bind(3, std::get<QString>(value).toStdString()); break;
-    }
-}
-
-SettingsStore::SaveState saveStateOf(StorageFault::Kind kind)
-{
-    switch (kind) {
-    case StorageFault::Kind::DiskFull: return SettingsStore::SaveState::DiskFull;
-    case StorageFault::Kind::ReadOnly: return SettingsStore::SaveState::ReadOnly;
-    case StorageFault::Kind::Other: break;
-    }
-    return SettingsStore::SaveState::NotSaving;
-}
-
-// A store file that opens, passes the structural check and holds a settings table of our
-// layout.
-bool isSoundSettingsFile(const QString &path)
-{
-    if (QFileInfo(path).size() <= 0)
-        return false;
-    try {
-        const std::unique_ptr<SQLite::Database> db = openSettingsForReading(path, false);
-        SQLite::Statement check(*db, "PRAGMA quick_check");
-        while (check.executeStep()) {
-            if (check.getColumn(0).getString() != "ok")
-                return false;
-        }
-        SQLite::Statement columns(*db, "PRAGMA table_info(settings)");
-        int found = 0;
-        while (columns.executeStep()) {
-            const std::string name = columns.getColumn(1).getString();
-            found += name == "key" || name == "kind" || name == "value" ? 1 : 0;
-        }
-        return found == 3;
-    } catch (const std::exception &) {
-        return false;
-    }
 }
 
 // The file as it stands: its size (-1 when absent) and its last change.
@@ -973,15 +481,20 @@ void SettingsStoreBackend::open()
         return;
 
     lastTry.start();
-    finishInterruptedRecovery();
+    const SettingsRecovery recovery(path);
+    {
+        QString why;
+        SettingsStore::SaveState cause = SettingsStore::SaveState::NotSaving;
+        if (recovery.finishCutShort(&why, &cause) == SettingsRecovery::CutShort::NotPutInPlace
+            && serveBuiltStore(recovery, why, cause))
+            return;
+    }
     const bool hadContent = QFileInfo(path).size() > 0;
     QString reason;
     SettingsStore::SaveState cause = SettingsStore::SaveState::NotSaving;
     switch (openFile(&reason, &cause)) {
     case Outcome::Opened:
         readDamageNotice();
-        if (std::all_of(cache.cbegin(), cache.cend(), [](const Shard &shard) { return shard.values.isEmpty(); }))
-            recoverFromDamagedCopy();
         return;
     case Outcome::OpenedReadOnly:
         reopen = Reopen::ReadFile;
@@ -996,7 +509,7 @@ void SettingsStoreBackend::open()
         // session's settings, which began without it.
         if (!hadContent && QFileInfo(path + QStringLiteral("-wal")).size() <= 0)
             reopen = Reopen::NewFile;
-        noteState(cause, reason);
+        noteState(reopen == Reopen::NewFile ? cause : SettingsStore::SaveState::SessionOnly, reason);
         qCWarning(lcSettings).noquote() << QStringLiteral(
             "Settings store %1 cannot be opened (%2); %3.")
             .arg(nativePath(path), reason,
@@ -1005,7 +518,7 @@ void SettingsStoreBackend::open()
                      : QStringLiteral("settings will not be saved in this session"));
         return;
     case Outcome::Damaged: {
-        const QHash<QString, StoredValue> kept = readSettingsThatStillRead(path);
+        const QHash<QString, StoredValue> kept = recovery.salvage();
         keptFromDamage = int(kept.size());
         replaceDamaged(reason, kept);
         return;
@@ -1154,8 +667,7 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::readWithoutWriting(QString *
 
 SettingsStore::SaveState SettingsStoreBackend::stateOf(const SQLite::Exception &e) const
 {
-    const int extended = e.getExtendedErrorCode() > 0 ? e.getExtendedErrorCode() : e.getErrorCode();
-    return saveStateOf(StorageFault::kindOf(extended, path));
+    return saveStateOf(e, path);
 }
 
 bool SettingsStoreBackend::noteState(SettingsStore::SaveState newState, const QString &why)
@@ -1239,109 +751,6 @@ void SettingsStoreBackend::setMirror(const QString &key, const StoredValue &valu
         shard.values.insert(key, value);
 }
 
-QString SettingsStoreBackend::freeDamagedCopyName() const
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString target = path + QStringLiteral(".corrupt-") + stamp;
-    const auto taken = [](const QString &name) {
-        for (const QString &suffix : storeFileSuffixes()) {
-            if (QFileInfo::exists(name + suffix))
-                return true;
-        }
-        return false;
-    };
-    for (int n = 1; taken(target); ++n)
-        target = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
-    return target;
-}
-
-bool SettingsStoreBackend::replaceDamagedFile(const QHash<QString, StoredValue> &values, std::optional<int> untold,
-                                              QString *target, QString *why, SettingsStore::SaveState *cause)
-{
-    const QString building = path + QStringLiteral(".recovering");
-    const QString built = path + QStringLiteral(".recovered");
-    QStringList copies;
-    const auto undo = [&] {
-        removeStoreFiles(building);
-        for (const QString &copy : std::as_const(copies))
-            QFile::remove(copy);
-    };
-    const auto failed = [&](int error, const QString &file) {
-        undo();
-        *why = StorageFault::describeSystemError(error, file);
-        *cause = saveStateOf(StorageFault::kindOfSystemError(error));
-        return false;
-    };
-
-    // A build that a kill cut short; the damaged file is still in its place.
-    removeStoreFiles(building);
-
-    // The damaged file, its log and the log's index keep their bytes under a name that
-    // keeps the three together, so they can be examined as they were. Until the new store
-    // takes its name the damaged file stays where it is, so that a kill before then
-    // leaves it to the next start, which does this again.
-    // A replacement that a kill cut short has given it that name already.
-    *target = secondNameOf(path);
-    if (target->isEmpty())
-        *target = freeDamagedCopyName();
-    for (const QString &suffix : storeFileSuffixes()) {
-        if (!QFileInfo::exists(path + suffix) || sameFile(path + suffix, *target + suffix))
-            continue;
-        QFile::remove(*target + suffix); // a file of the cut-short copy that is not this one
-        if (const int error = keepUnderSecondName(path + suffix, *target + suffix))
-            return failed(error, *target + suffix);
-        copies << *target + suffix;
-    }
-    replacementStep("damaged file kept aside");
-
-    // The new store, whole, under a name of its own: one transaction, synced to the disk
-    // with its folder before it counts as done.
-    try {
-        SQLite::Database fresh(building.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        fresh.exec("PRAGMA synchronous = EXTRA");
-        SQLite::Transaction transaction(fresh);
-        fresh.exec("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
-        SQLite::Statement insert(fresh, "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3)");
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            bindSettingsRow(insert, it.key(), it.value());
-            insert.exec();
-            insert.reset();
-            insert.clearBindings();
-        }
-        if (untold)
-            noteDamage(fresh, *untold);
-        transaction.commit();
-    } catch (const std::exception &e) {
-        undo();
-        *why = StorageFault::describe(e, building);
-        const auto *sqliteError = dynamic_cast<const SQLite::Exception *>(&e);
-        *cause = sqliteError ? stateOf(*sqliteError) : SettingsStore::SaveState::NotSaving;
-        return false;
-    }
-    replacementStep("new store built");
-    // Named as whole only now: a start that finds this name takes the file as it is.
-    if (::rename(QFile::encodeName(building).constData(), QFile::encodeName(built).constData()) != 0)
-        return failed(errno, built);
-    syncFolderOf(path);
-    replacementStep("new store ready");
-
-    // The damaged file's log would be read into the new store under the same name: it
-    // goes first (its bytes are in the copy), then the new store takes the name.
-    QFile::remove(path + QStringLiteral("-wal"));
-    QFile::remove(path + QStringLiteral("-shm"));
-    replacementStep("damaged log removed");
-    if (::rename(QFile::encodeName(built).constData(), QFile::encodeName(path).constData()) != 0) {
-        // Left to the next start, which finds the new store built and puts it in place.
-        const int error = errno;
-        *why = StorageFault::describeSystemError(error, path);
-        *cause = saveStateOf(StorageFault::kindOfSystemError(error));
-        return false;
-    }
-    syncFolderOf(path);
-    replacementStep("new store in place");
-    return true;
-}
-
 void SettingsStoreBackend::replaceDamaged(const QString &reason, const QHash<QString, StoredValue> &kept)
 {
     // What still read of the file serves this session whatever follows.
@@ -1354,9 +763,9 @@ void SettingsStoreBackend::replaceDamaged(const QString &reason, const QHash<QSt
     QString target;
     QString why;
     SettingsStore::SaveState cause = SettingsStore::SaveState::NotSaving;
-    if (!replaceDamagedFile(kept, int(kept.size()), &target, &why, &cause)) {
-        // Nothing of it changed. The session's settings wait in memory and go into a new
-        // store, with the damaged file set aside, once the folder takes them.
+    if (!SettingsRecovery(path).replace(kept, int(kept.size()), &target, &why, &cause)) {
+        // The damaged file is still in its place. The session's settings wait in memory and
+        // go into a new store, with the damaged file set aside, once the folder takes them.
         for (auto it = kept.cbegin(); it != kept.cend(); ++it)
             unsaved.insert(it.key());
         reopen = Reopen::DamagedFile;
@@ -1401,7 +810,7 @@ void SettingsStoreBackend::replaceDamaged(const QString &reason, const QHash<QSt
 bool SettingsStoreBackend::replaceDamagedAgain()
 {
     if (fileStanding(path) != damagedAsLeft) {
-        reopen = Reopen::Never;
+        keepForSessionOnly(QStringLiteral("the file was changed by another program meanwhile"));
         qCWarning(lcSettings).noquote() << QStringLiteral(
             "Settings store %1 was changed by another program meanwhile; the settings of this session, "
             "which began from the damaged file, are not written over it.")
@@ -1418,12 +827,18 @@ bool SettingsStoreBackend::replaceDamagedAgain()
     QString why;
     SettingsStore::SaveState cause = SettingsStore::SaveState::NotSaving;
     const std::optional<int> untold = damageTold ? std::nullopt : keptFromDamage;
-    if (!replaceDamagedFile(values, untold, &target, &why, &cause)) {
-        if (saveState() != cause)
+    const SettingsRecovery recovery(path);
+    if (!recovery.replace(values, untold, &target, &why, &cause)) {
+        if (recovery.builtNotInPlace()) {
+            // Built with the session's settings, but not given the name: the next start
+            // does that, and what changes after this is not in it.
+            keepForSessionOnly(why);
+            qCWarning(lcSettings).noquote() << QStringLiteral(
+                "Settings store %1: the new store that replaces the damaged file cannot take its name (%2); "
+                "the next start puts it in place, and later changes of this session are not saved.")
+                .arg(nativePath(path), why);
+        } else if (saveState() != cause) {
             noteState(cause, why);
-        if (QFileInfo::exists(path + QStringLiteral(".recovered"))) {
-            // Built, but not given the name: the next start does that.
-            reopen = Reopen::Never;
         }
         return false;
     }
@@ -1436,36 +851,6 @@ bool SettingsStoreBackend::replaceDamagedAgain()
     if (!reopenForWriting())
         return false;
     return writeUnsaved(true);
-}
-
-void SettingsStoreBackend::finishInterruptedRecovery()
-{
-    const QString built = path + QStringLiteral(".recovered");
-    // A build cut short: the damaged file is still in its place, and replaced again below.
-    removeStoreFiles(path + QStringLiteral(".recovering"));
-    if (!QFileInfo(built).isFile())
-        return;
-    if (isSoundSettingsFile(path)) {
-        // Someone has put a sound store in place since: it is the user's.
-        removeStoreFiles(built);
-        return;
-    }
-    // The recovery was cut short after the damaged file was kept aside and the new store
-    // built: the damaged file's log (kept aside with it) goes, the new store takes the name.
-    QFile::remove(path + QStringLiteral("-wal"));
-    QFile::remove(path + QStringLiteral("-shm"));
-    if (::rename(QFile::encodeName(built).constData(), QFile::encodeName(path).constData()) != 0) {
-        qCWarning(lcSettings).noquote() << QStringLiteral(
-            "Settings store %1: the settings recovered from a damaged file at the last start, in %2, cannot be "
-            "put in its place (%3).")
-            .arg(nativePath(path), nativePath(built), StorageFault::describeSystemError(errno, path));
-        return;
-    }
-    syncFolderOf(path);
-    qCWarning(lcSettings).noquote() << QStringLiteral(
-        "Settings store %1: put in place the settings recovered from the damaged file found at the last start, "
-        "which ended before it could.")
-        .arg(nativePath(path));
 }
 
 void SettingsStoreBackend::readDamageNotice()
@@ -1481,42 +866,37 @@ void SettingsStoreBackend::readDamageNotice()
     }
 }
 
-void SettingsStoreBackend::recoverFromDamagedCopy()
+bool SettingsStoreBackend::serveBuiltStore(const SettingsRecovery &recovery, const QString &why,
+                                           SettingsStore::SaveState cause)
 {
-    QString newest;
-    std::pair<QString, int> newestStamp;
-    for (const auto &[copy, stamp] : damagedCopiesOf(path)) {
-        if (QFileInfo(copy).size() > 0 && (newest.isEmpty() || stamp > newestStamp)) {
-            newest = copy;
-            newestStamp = stamp;
-        }
-    }
-    if (newest.isEmpty())
-        return;
-    const QHash<QString, StoredValue> kept = readSettingsThatStillRead(newest);
-    if (kept.isEmpty())
-        return;
-    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+    // The damaged file in its place may have lost its log already: the new store holds
+    // every setting, and the session starts from it.
+    QHash<QString, StoredValue> values;
+    std::optional<int> untold;
+    if (!recovery.readBuilt(&values, &untold))
+        return false;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
         setMirror(it.key(), it.value());
-    keptFromDamage = int(kept.size());
-    damageSetAside = true;
-    try {
-        SQLite::Transaction transaction(*db);
-        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
-            runWrite(it.key(), it.value());
-        noteDamage(*db, int(kept.size()));
-        transaction.commit();
-        scheduleSync();
-    } catch (const std::exception &e) {
-        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
-            unsaved.insert(it.key());
-        refused(e, QStringLiteral("the %1 settings read from the damaged file").arg(kept.size()));
+        unsaved.insert(it.key());
     }
+    keptFromDamage = untold;
+    // Replaced again from this session's settings once the folder can be written.
+    reopen = Reopen::DamagedFile;
+    damagedAsLeft = fileStanding(path);
+    noteState(cause, why);
+    armRetry(kRetryIntervalMs);
     qCWarning(lcSettings).noquote() << QStringLiteral(
-        "Settings store %1 was empty beside the damaged file %2, whose recovery ended before the settings that "
-        "could still be read were saved; kept those %3 settings%4.")
-        .arg(nativePath(path), nativePath(newest)).arg(kept.size())
-        .arg(unsaved.isEmpty() ? QString() : QStringLiteral(" in memory, saved once the file can be written"));
+        "Settings store %1: the settings recovered from a damaged file at the last start cannot be put in its "
+        "place (%2); they are used, and changes are kept in memory and saved with them once the folder can be "
+        "written.")
+        .arg(nativePath(path), why);
+    return true;
+}
+
+void SettingsStoreBackend::keepForSessionOnly(const QString &why)
+{
+    reopen = Reopen::Never;
+    noteState(SettingsStore::SaveState::SessionOnly, why);
 }
 
 bool SettingsStoreBackend::writeRow(const QString &key, const StoredValue &value)
@@ -1628,7 +1008,7 @@ bool SettingsStoreBackend::reopenForWriting()
     if (!hasContent && QFileInfo(path + QStringLiteral("-wal")).size() > 0)
         return false; // damage, left to the next start
     if (reopen == Reopen::NewFile && hasContent) {
-        reopen = Reopen::Never;
+        keepForSessionOnly(QStringLiteral("the file was made by another program meanwhile"));
         qCWarning(lcSettings).noquote() << QStringLiteral(
             "Settings store %1 was made by another program meanwhile; the settings of this session, "
             "which began without it, are not written into it.")
@@ -1653,7 +1033,7 @@ bool SettingsStoreBackend::reopenForWriting()
         closeFile();
         if (broken) {
             // Not written into: the next start moves it aside and keeps what reads.
-            reopen = Reopen::Never;
+            keepForSessionOnly(QString::fromUtf8(e.what()));
             qCWarning(lcSettings).noquote() << QStringLiteral(
                 "Settings store %1 is unusable now (%2); it is left for the next start, and changes "
                 "are kept in memory.")

@@ -35,16 +35,22 @@ public:
     Q_ENUM(Kind)
 
     // Whether changes reach the file. In any state but Saving the settings read at open
-    // are still served and changes are kept in memory. The store tries the file again
-    // when a change comes and at least once a minute while changes wait; once it takes
-    // them it holds every change kept meanwhile (and only those: values another writer
-    // put in the file under other keys stay), the state is Saving again, and a re-arm
-    // of the week asked meanwhile ("save_alarm_state") is asked again.
+    // are still served and changes are kept in memory. But for SessionOnly, the store
+    // tries the file again when a change comes and at least once a minute while changes
+    // wait; once it takes them it holds every change kept meanwhile (and only those:
+    // values another writer put in the file under other keys stay), the state is Saving
+    // again, and a re-arm of the week asked meanwhile ("save_alarm_state") is asked again.
+    // Every change of state is signalled (saveStateChanged), also one from a state in
+    // which changes wait to one in which they are kept only for the session.
     enum class SaveState {
         Saving = 0,
         ReadOnly = 1,   // the file (or its folder) cannot be written
         DiskFull = 2,   // no space left for a write
-        NotSaving = 3,  // the file cannot be written for another reason, or not opened at all
+        NotSaving = 3,  // the file cannot be written for another reason
+        // The store does not try the file again: changes are kept only until the
+        // application closes (a file that could not be read at all, one that another
+        // program made or changed meanwhile, one found unusable since).
+        SessionOnly = 4,
     };
     Q_ENUM(SaveState)
 
@@ -53,10 +59,11 @@ public:
     // every row of it that still reads by its rowid is kept (keptFromDamagedFile()) in a
     // new store, which is made whole under another name before it takes the file's; the
     // damaged file is kept, byte for byte, as "<file>.corrupt-<timestamp>". A kill at any
-    // moment of that loses nothing: the next start finishes or redoes it, and a store found
-    // empty beside such a copy takes what still reads of the newest one. Where the folder
-    // cannot be written the damaged file is left in its place (damagedFileSetAside() is
-    // false), its settings are served, and the replacement is made once it can.
+    // moment of that loses nothing: the next start finishes or redoes it. A finished
+    // replacement's copy is never read again: a store deleted or emptied beside it starts
+    // afresh. Where the folder cannot be written the damaged file is left in its place
+    // (damagedFileSetAside() is false), its settings are served, and the replacement is
+    // made once it can.
     // A file that can be read but not written (read-only, another owner, a full disk)
     // is read and left untouched: the store serves its settings, says once why changes
     // cannot be saved (saveState()), and keeps them in memory until it can. An empty
@@ -69,8 +76,8 @@ public:
     // Why changes are not saved, as the system said it; empty while saving.
     QString saveProblem() const;
     // While not saving: whether the changes kept in memory are saved once the file can be
-    // written (the store tries again), or only kept until the application closes (a file
-    // that could not be read at all, or that another program made or changed meanwhile).
+    // written (the store tries again), or only kept until the application closes (state
+    // SessionOnly).
     bool savesChangesLater() const;
     // Flushes every write so far to the disk (a power cut no longer takes it back).
     void sync();

@@ -51,3 +51,6 @@ list(APPEND TUVALEK_PLATFORM_SOURCES
 # The desktop's clipboard (copying an address or a link).
 list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/Clipboard.h platform/Clipboard.cpp)
+# The recovery of a damaged settings store file, internal to the store.
+list(APPEND TUVALEK_PLATFORM_SOURCES
+  platform/SettingsRecovery.h platform/SettingsRecovery.cpp)

@@ -30,6 +30,7 @@ const char *messageKeyOf(const SettingsStore &store)
     case SettingsStore::SaveState::ReadOnly: return QT_TRID_NOOP("SETTINGS_READ_ONLY");
     case SettingsStore::SaveState::DiskFull: return QT_TRID_NOOP("SETTINGS_DISK_FULL");
     case SettingsStore::SaveState::NotSaving: return QT_TRID_NOOP("SETTINGS_NOT_SAVED");
+    case SettingsStore::SaveState::SessionOnly: return QT_TRID_NOOP("SETTINGS_NOT_SAVED_THIS_SESSION");
     }
     return nullptr;
 }

@@ -1,5 +1,9 @@
 #include "SaveTestSupport.h"
+#include "UserSettingsFile.h"
+#include "coordinators/SavePrayerTimes.h"
 #include "coordinators/StartupSettings.h"
+
+#include <QDir>
 
 #include <QStringList>
 #include <QVariant>
@@ -19,7 +23,7 @@ protected:
         QStringList written;
         const QMetaObject::Connection c = QObject::connect(
             &store(), &SettingsStore::valueChanged, [&](const QString &key) { written.append(key); });
-        selectedTab = StartupSettings::applyStartupSettings(&center());
+        selectedTab = StartupSettings::applyStartupSettings();
         processEvents();
         QObject::disconnect(c);
         return written;
@@ -272,7 +276,7 @@ TEST_F(StartupSettingsTest, UnreadableStartKeyNeverBringsTheDefaultsBackOverTheU
 
         EXPECT_EQ(StartupSettings::firstOpenState(damaged) == StartupSettings::FirstOpen::DefaultsNotWritten,
                   row.defaults);
-        StartupSettings::applyStartupSettings(&center());
+        StartupSettings::applyStartupSettings();
         processEvents();
 
         if (row.defaults) {
@@ -294,6 +298,100 @@ TEST_F(StartupSettingsTest, UnreadableStartKeyNeverBringsTheDefaultsBackOverTheU
         }
         EXPECT_EQ(damaged.value("city_country"), place);
         EXPECT_EQ(damaged.intValue("save_alarm_state"), 1);
+        SettingsStore::install(&store(), &suite());
+    }
+}
+
+// A damage that spares "first_open" but takes per-prayer keys: each key it took reads its
+// first-open default again, as after a damage that takes "first_open" too, and what it
+// spared stays the user's. Every athan of the week then has its sound. A default world
+// city the user deleted stays deleted; one whose name survived gets back what it lost.
+TEST_F(StartupSettingsTest, DamageThatKeepsFirstOpenGivesWhatItTookItsDefault)
+{
+    const struct
+    {
+        const char *name;
+        QStringList lost;        // rows the damage took
+        QStringList deleted;     // rows the user had removed before it
+        QStringList stayAbsent;  // keys that read absent after the start
+    } rows[] = {
+        {"five athans, Sunrise's and Friday's modes and icons",
+         {"choose_athan_fajr", "choose_athan_dhuhr", "choose_athan_asr", "choose_athan_maghrib",
+          "choose_athan_ishaa", "sunrise_mode_volume", "image_volume_sunrise", "jumuah_mode_volume",
+          "image_volume_jumuah"},
+         {},
+         {}},
+        {"Friday's athan and the modes of Fajr and Ishaa",
+         {"choose_athan_jumuha", "fajr_mode_volume", "ishaa_mode_volume", "image_volume_ishaa"},
+         {},
+         {}},
+        {"the icons of Dhuhr and Asr, and a world city's coordinates",
+         {"image_volume_dhuhr", "image_volume_asr", "latitude_world_city_1", "longitude_world_city_1"},
+         {},
+         {}},
+        {"a world city the user had deleted, and Maghrib's athan",
+         {"choose_athan_maghrib"},
+         {"city_world_2", "latitude_world_city_2", "longitude_world_city_2", "code_country_world_city_2",
+          "altitude_world_city_2", "utc_offset_world_city_2", "time_zone_world_city_2"},
+         {"city_world_2", "latitude_world_city_2", "longitude_world_city_2"}},
+    };
+    SettingsStore defaults{QString()};
+    StartupSettings::writeFirstOpenDefaults(defaults);
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString dir = tempPath(QStringLiteral("kept-first-open%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        UserSettingsFile::write(path);
+        {
+            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+            SQLite::Statement drop(db, "DELETE FROM settings WHERE key = ?1");
+            for (const QString &key : row.lost + row.deleted) {
+                drop.bind(1, key.toStdString());
+                ASSERT_EQ(drop.exec(), 1) << key.toStdString();
+                drop.reset();
+            }
+        }
+        // The key index damaged: the store reads every row that is left, and no more.
+        UserSettingsFile::scribble(path, UserSettingsFile::pageOf(path, "sqlite_autoindex_settings_1", "leaf"));
+        SettingsStore damaged(path);
+        ASSERT_TRUE(damaged.keptFromDamagedFile().has_value());
+        ASSERT_EQ(damaged.intValue("first_open"), 1);
+        SettingsStore::install(&damaged, &suite());
+
+        StartupSettings::applyStartupSettings();
+        processEvents();
+
+        for (const QString &key : row.lost) {
+            SCOPED_TRACE(key.toStdString());
+            if (row.stayAbsent.contains(key))
+                continue;
+            EXPECT_EQ(damaged.value(key), defaults.value(key));
+        }
+        for (const QString &key : row.stayAbsent)
+            EXPECT_FALSE(damaged.contains(key)) << key.toStdString();
+        for (const auto &[key, value] : UserSettingsFile::usersChoices()) {
+            if (!row.lost.contains(key))
+                EXPECT_EQ(damaged.value(key), value) << key.toStdString();
+        }
+        EXPECT_FALSE(damaged.boolValue("show_important_notice"));
+        EXPECT_EQ(damaged.intValue("first_open"), 1);
+
+        // The week's athans, each with the sound it is armed with.
+        setLocalNow(QDate(2026, 3, 10), QTime(0, 30), "Asia/Jakarta");
+        center().clearRecords();
+        SavePrayerTimes().savePrayerTimesForDays(7);
+        processEvents();
+        int athans = 0;
+        for (const NotificationRequest &request : center().addedRequests()) {
+            EXPECT_FALSE(request.sound.kind() == NotificationSound::Kind::Named && request.sound.name().isEmpty())
+                << request.identifier.toStdString() << " has no sound";
+            const bool athan = request.body.contains(QStringLiteral("| Athan of "))
+                || request.body.endsWith(QStringLiteral("| Sunrise"));
+            athans += athan ? 1 : 0;
+        }
+        EXPECT_EQ(athans, 7 * 6);
         SettingsStore::install(&store(), &suite());
     }
 }

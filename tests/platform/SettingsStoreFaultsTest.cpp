@@ -2,6 +2,7 @@
 #include "FaultyFileSystem.h"
 #include "KilledWriter.h"
 #include "platform/SettingsStore.h"
+#include "platform/SettingsStore_p.h"
 #include "StoreTestHelpers.h"
 #include "TuvalekTest.h"
 
@@ -15,10 +16,15 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <map>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 // A settings file that is sound but cannot be written (read-only, another owner's, on a
 // read-only mount, on a full disk) keeps the user's settings: it is read, left exactly as
@@ -290,6 +296,75 @@ TEST_F(SettingsStoreFaultsTest, ChangesKeptWhileTheFileCouldNotBeWrittenAreSaved
         SettingsStore reader(path);
         EXPECT_EQ(reader.string("city_country"), "Leeds") << "a stale value was written over the file";
         EXPECT_EQ(reader.intValue("permission_auto_refresh_home_value"), 2);
+    }
+}
+
+// A store that stops trying the file says so, whatever it promised before: its state
+// becomes SessionOnly (signalled), and the changes it keeps are no longer saved later.
+// Another program changes a damaged file left in a read-only folder, or makes the file
+// that could not be made, just as the folder becomes writable; the store leaves that file
+// as the other program made it. Before, it stopped trying without a word, still
+// "read-only" and promising to save.
+TEST_F(SettingsStoreFaultsTest, StoreThatStopsTryingTheFileSaysSo)
+{
+    struct Case
+    {
+        const char *name;
+        bool damaged;
+    } cases[] = {
+        {"a damaged file left in its place, changed by another program", true},
+        {"a file that could not be made, made by another program", false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("stops%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        if (c.damaged) {
+            writeSettings(path);
+            SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+            SQLite::Statement page(db, "SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_settings_1'");
+            ASSERT_TRUE(page.executeStep());
+            const qint64 at = (page.getColumn(0).getInt64() - 1) * db.execAndGet("PRAGMA page_size").getInt64();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.seek(at);
+            file.write(QByteArray(64, '\xa5'));
+        }
+
+        FaultyFileSystem files(dir);
+        files.setFault(FaultyFileSystem::Fault::ReadOnlyFolder);
+        PrintedLines printed;
+        SettingsStore store(path);
+        ASSERT_EQ(store.keptFromDamagedFile().has_value(), c.damaged);
+        ASSERT_EQ(store.saveState(), SaveState::ReadOnly) << store.saveProblem().toStdString();
+        ASSERT_TRUE(store.savesChangesLater());
+        store.setString("city_country", "Paris");
+        processEvents();
+        QSignalSpy changes(&store, &SettingsStore::saveStateChanged);
+
+        files.setFault(FaultyFileSystem::Fault::None);
+        if (c.damaged) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(QByteArray(4096, 'x'));
+        } else {
+            SettingsStore other(path);
+            other.setString("city_country", "Oslo");
+        }
+        const QByteArray theirs = fileBytes(path);
+        store.setInt("permission_auto_refresh_home_value", 3);
+        ASSERT_TRUE(processEventsUntil([&] { return store.saveState() != SaveState::ReadOnly; }))
+            << store.saveProblem().toStdString();
+        processEvents();
+        EXPECT_EQ(store.saveState(), SaveState::SessionOnly);
+        EXPECT_EQ(changes.count(), 1);
+        EXPECT_FALSE(store.savesChangesLater());
+        EXPECT_TRUE(store.saveProblem().contains("another program")) << store.saveProblem().toStdString();
+        EXPECT_EQ(store.string("city_country"), "Paris");
+        EXPECT_EQ(store.intValue("permission_auto_refresh_home_value"), 3);
+        EXPECT_EQ(fileBytes(path), theirs) << "written over the other program's file";
     }
 }
 
@@ -581,6 +656,99 @@ TEST_F(SettingsStoreFaultsTest, DamagedFileOnAReadOnlyMountIsReplacedOnceItCanBe
         else
             expectUserSettings(reader);
     }
+}
+
+namespace {
+
+// The step of the replacement at which the child below ends.
+const char *g_endAtReplacementStep = nullptr;
+
+void endAtReplacementStep(const char *step)
+{
+    if (g_endAtReplacementStep && std::strcmp(step, g_endAtReplacementStep) == 0)
+        std::raise(SIGKILL);
+}
+
+} // namespace
+
+// A replacement of a damaged file cut short after the damaged file's log was removed, its
+// new store built but not yet in place; the next start finds the folder read-only (a file
+// system remounted read-only after the power cut, say). The session is served from the new
+// store, which holds the change that was only in the removed log, and once the folder can
+// be written the new store, with the session's changes, takes the file's name. Before, the
+// start read the damaged file without its log and later built a new store from that,
+// over the one that held the change.
+TEST_F(SettingsStoreFaultsTest, ReplacementCutShortBeforeTheNewStoreTookTheNameOnAReadOnlyMount)
+{
+    SmallTmpfs mounted(tempPath(QStringLiteral("cut-short")), 1024 * 1024);
+    if (!mounted.isMounted())
+        GTEST_SKIP() << "no private mount namespace with a tmpfs here";
+    const QString path = mounted.path() + "/settings.sqlite";
+    writeSettings(path);
+    // A change still in the log, as a session that ended without closing leaves it.
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        SettingsStore session(path);
+        session.setString("city_country", "York");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(QFileInfo(path + "-wal").size(), 0);
+    {
+        // A page of the key index, which no setting needs.
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement page(db, "SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_settings_1'");
+        ASSERT_TRUE(page.executeStep());
+        const qint64 at = (page.getColumn(0).getInt64() - 1) * db.execAndGet("PRAGMA page_size").getInt64();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(at);
+        file.write(QByteArray(64, '\xa5'));
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        g_endAtReplacementStep = "damaged log removed";
+        settings_detail::setReplacementStepHook(&endAtReplacementStep);
+        SettingsStore killed(path);
+        _exit(3);
+    }
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not ended at the step";
+    ASSERT_TRUE(QFileInfo::exists(path + ".recovered"));
+    ASSERT_FALSE(QFileInfo::exists(path + "-wal"));
+
+    ASSERT_TRUE(mounted.setReadOnly(true));
+    PrintedLines printed;
+    SettingsStore store(path);
+    EXPECT_EQ(store.string("city_country"), "York");
+    EXPECT_EQ(store.string("time_zone"), "Europe/London");
+    EXPECT_EQ(store.saveState(), SaveState::ReadOnly) << store.saveProblem().toStdString();
+    EXPECT_TRUE(store.savesChangesLater());
+    ASSERT_TRUE(store.keptFromDamagedFile().has_value()) << "the damage was never told";
+    EXPECT_FALSE(store.damagedFileSetAside());
+    store.setString("time_format_value", "TIME_12");
+    processEvents();
+
+    ASSERT_TRUE(mounted.setReadOnly(false));
+    QTimer *retry = settingsRetryTimerOf(store);
+    ASSERT_NE(retry, nullptr);
+    ASSERT_TRUE(retry->isActive());
+    retry->start(0);
+    ASSERT_TRUE(processEventsUntil([&] { return store.saveState() == SaveState::Saving; }))
+        << store.saveProblem().toStdString();
+    EXPECT_TRUE(store.damagedFileSetAside());
+    EXPECT_FALSE(QFileInfo::exists(path + ".recovered"));
+    store.damageNoticeTold();
+
+    SettingsStore reader(path);
+    EXPECT_EQ(reader.string("city_country"), "York");
+    EXPECT_EQ(reader.string("time_format_value"), "TIME_12");
+    EXPECT_EQ(reader.string("time_zone"), "Europe/London");
+    EXPECT_FALSE(reader.keptFromDamagedFile().has_value());
 }
 
 // The real faults above hold for every thread of the test, also one that started before

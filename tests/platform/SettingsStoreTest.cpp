@@ -2,6 +2,7 @@
 #include "KilledWriter.h"
 #include "platform/SettingsStore.h"
 #include "platform/SettingsStore_p.h"
+#include "platform/SettingsRecovery.h"
 #include "StoreTestHelpers.h"
 #include "TuvalekTest.h"
 #include "UserSettingsFile.h"
@@ -23,6 +24,7 @@
 #include <unistd.h>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -839,10 +841,12 @@ TEST_F(SettingsStoreTest, DamagedFileReplacementKilledAtAnyStepLosesNothing)
     }
 }
 
-// What a kill in the moment after the damaged file was moved aside leaves, by a version
-// that moved it before filling the new store: no store, an empty file, or an empty store
-// beside the copy. The next start takes what still reads of the copy and tells it.
-TEST_F(SettingsStoreTest, EmptyStoreBesideADamagedCopyTakesWhatReadsOfIt)
+// A finished recovery leaves its damaged copy beside the new store, and the copy is never
+// read again: a user who then deletes the store and its log to start afresh (or leaves an
+// empty file or an empty store in its place) gets a fresh store, as on a first run, with
+// no damage to tell, and the copy stays as it was. Before, the start took the copy's
+// settings back and told the damage again.
+TEST_F(SettingsStoreTest, StoreRemovedAfterARecoveryStartsAfreshBesideTheCopy)
 {
     const QString model = tempPath("model/settings.sqlite");
     ASSERT_TRUE(QDir().mkpath(tempPath("model")));
@@ -854,7 +858,7 @@ TEST_F(SettingsStoreTest, EmptyStoreBesideADamagedCopyTakesWhatReadsOfIt)
         std::function<void(const QString &path)> leftInPlace;
     };
     const Case cases[] = {
-        {"no store", [](const QString &) {}},
+        {"the store and its log deleted", [](const QString &) {}},
         {"an empty file", [](const QString &p) { writeAll(p, {}); }},
         {"an empty store", [](const QString &p) { sqlite(p, "PRAGMA journal_mode = WAL; CREATE TABLE settings("
                                                               "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"); }},
@@ -862,29 +866,80 @@ TEST_F(SettingsStoreTest, EmptyStoreBesideADamagedCopyTakesWhatReadsOfIt)
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString dir = tempPath(QStringLiteral("orphan%1").arg(n++));
+        const QString dir = tempPath(QStringLiteral("afresh%1").arg(n++));
         ASSERT_TRUE(QDir().mkpath(dir));
         const QString path = dir + "/settings.sqlite";
-        // An older copy of another damage, from which nothing reads, and the newest one.
-        writeAll(path + ".corrupt-20260101-090000", "an older damaged file, long enough to be one");
         for (const char *suffix : {"", "-wal", "-shm"})
-            ASSERT_TRUE(QFile::copy(model + suffix, path + ".corrupt-20261201-101010" + suffix));
+            ASSERT_TRUE(QFile::copy(model + suffix, path + suffix));
+        {
+            PrintedLines recovery;
+            SettingsStore recovered(path);
+            ASSERT_TRUE(recovered.keptFromDamagedFile().has_value());
+            ASSERT_TRUE(recovered.damagedFileSetAside());
+            expectTheUsersSettings(recovered);
+            recovered.damageNoticeTold();
+        }
+        const QStringList copies = corruptCopies(dir, "settings.sqlite");
+        ASSERT_FALSE(copies.isEmpty());
+        std::map<QString, QByteArray> copyBytes;
+        for (const QString &copy : copies)
+            copyBytes[copy] = fileBytes(dir + "/" + copy);
+
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + suffix);
         c.leftInPlace(path);
 
         PrintedLines messages;
         {
             SettingsStore next(path);
-            expectTheUsersSettings(next);
-            ASSERT_TRUE(next.keptFromDamagedFile().has_value());
-            EXPECT_GE(*next.keptFromDamagedFile(), int(UserSettingsFile::usersChoices().size()));
-            EXPECT_TRUE(next.damagedFileSetAside());
-            next.damageNoticeTold();
-            EXPECT_TRUE(messages.lines().join(QLatin1Char('\n')).contains("settings.sqlite.corrupt-20261201-101010"))
-                << messages.lines().join(QLatin1Char('\n')).toStdString();
+            EXPECT_FALSE(next.keptFromDamagedFile().has_value()) << "the damage told again";
+            EXPECT_FALSE(next.damagedFileSetAside());
+            for (const auto &[key, value] : UserSettingsFile::usersChoices())
+                EXPECT_FALSE(next.contains(key)) << key.toStdString() << " came back";
+            EXPECT_EQ(next.saveState(), SettingsStore::SaveState::Saving);
+            next.setInt("language_index", 2);
         }
+        EXPECT_TRUE(messages.lines().isEmpty()) << messages.lines().join(QLatin1Char('\n')).toStdString();
         SettingsStore after(path);
-        expectTheUsersSettings(after);
+        EXPECT_EQ(after.intValue("language_index"), 2);
+        EXPECT_FALSE(after.contains("city_country"));
         EXPECT_FALSE(after.keptFromDamagedFile().has_value());
+        EXPECT_EQ(corruptCopies(dir, "settings.sqlite"), copies);
+        for (const auto &[copy, bytes] : copyBytes)
+            EXPECT_EQ(fileBytes(dir + "/" + copy), bytes) << copy.toStdString() << " was altered";
+    }
+}
+
+// Rows far apart (4096 rowids, as a file whose rows were deleted and written again for
+// years may leave them): every row that the scan or the key index names is kept, however
+// few lookups the search between them may spend. Before, that budget also counted the
+// named rows, and the rows past it were dropped.
+TEST_F(SettingsStoreTest, SalvageKeepsEveryNamedRowWhateverTheLookupsBetweenThem)
+{
+    const QString path = tempPath("far-apart.sqlite");
+    constexpr int kRows = 64;
+    constexpr qint64 kApart = 4096;
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+        SQLite::Statement insert(db, "INSERT INTO settings(rowid, key, kind, value) VALUES(?1, ?2, 2, ?3)");
+        for (int i = 1; i <= kRows; ++i) {
+            insert.bind(1, static_cast<int64_t>(i * kApart));
+            insert.bind(2, QStringLiteral("far_%1").arg(i).toStdString());
+            insert.bind(3, i);
+            insert.exec();
+            insert.reset();
+        }
+    }
+    // Fewer lookups than the rowids between the rows, many more than the rows themselves.
+    const qint64 lookups = 8 * kApart;
+    ASSERT_LT(lookups, kRows * kApart);
+    const QHash<QString, settings_detail::StoredValue> kept = settings_detail::SettingsRecovery(path).salvage(lookups);
+    EXPECT_EQ(kept.size(), kRows);
+    for (int i = 1; i <= kRows; ++i) {
+        const auto it = kept.constFind(QStringLiteral("far_%1").arg(i));
+        ASSERT_NE(it, kept.cend()) << "lost far_" << i;
+        EXPECT_TRUE(settings_detail::sameValue(*it, settings_detail::StoredValue(qint64(i))));
     }
 }
 

@@ -388,3 +388,55 @@ TEST_F(SettingsSaveStatusTest, DamagedFileThatCannotBeSetAsideIsToldAsItIs)
     EXPECT_EQ(reopened.string("city_country"), "Paris");
     EXPECT_EQ(reopened.intValue("first_open"), 1);
 }
+
+// A store that stops trying the file keeps the session's changes only until the
+// application closes: another program changed the damaged file left in a read-only folder
+// just as the folder became writable. The alert says that the changes are lost at quit, in
+// place of the read-only promise still up, or anew once that alert was closed. Before,
+// the promise stayed, or nothing was said.
+TEST_F(SettingsSaveStatusTest, StoreThatStopsTryingTellsThatChangesGoWithTheApplication)
+{
+    LanguageManager::instance()->apply(2);
+    int n = 0;
+    for (const bool readOnlyAlertClosed : {false, true}) {
+        SCOPED_TRACE(readOnlyAlertClosed ? "the read-only alert closed" : "the read-only alert up");
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        const QString userDir = tempPath(QStringLiteral("stops-trying%1").arg(n++));
+        QDir().mkpath(userDir);
+        const QString path = userDir + "/settings.sqlite";
+        UserSettingsFile::write(path);
+        UserSettingsFile::scribble(path, 0);
+        files.reset(); // one at a time
+        files = std::make_unique<FaultyFileSystem>(userDir);
+        files->setFault(FaultyFileSystem::Fault::ReadOnlyFolder);
+        SettingsStore store(path);
+        SettingsSaveStatusViewModel vm(&store, nullptr);
+        ASSERT_EQ(vm.messageKey(), "SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE");
+        vm.dismiss();
+        ASSERT_EQ(vm.messageKey(), "SETTINGS_READ_ONLY");
+        if (readOnlyAlertClosed) {
+            vm.dismiss();
+            ASSERT_FALSE(vm.alertShown());
+        }
+
+        files->setFault(FaultyFileSystem::Fault::None);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(QByteArray(4096, 'x'));
+        }
+        store.setString("city_country", "Paris");
+        QDeadlineTimer deadline(30000);
+        while (store.savesChangesLater() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_FALSE(store.savesChangesLater());
+        processEvents();
+        ASSERT_TRUE(vm.alertShown());
+        EXPECT_EQ(vm.titleKey(), "SETTINGS_CANNOT_BE_SAVED");
+        EXPECT_EQ(vm.messageKey(), "SETTINGS_NOT_SAVED_THIS_SESSION");
+        EXPECT_TRUE(vm.message().contains("will be lost when the application closes")) << vm.message().toStdString();
+        vm.dismiss();
+        SettingsSaveStatusViewModel next(&store, nullptr);
+        EXPECT_FALSE(next.alertShown()) << next.messageKey().toStdString();
+    }
+}

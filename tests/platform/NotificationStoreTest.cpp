@@ -1139,8 +1139,9 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionIsSaidAndLeftAsItIs)
 // SQLite keeps beside it are the same after opening, claims at two minutes, a refused arm,
 // a removal, a decision and the close. What it holds is still delivered once, by
 // whichever process claims first (the side file in the runtime folder keeps the claims),
-// and this morning's requests that are past are not marked in it. Its layout says so at
-// open; a refusal that no layout shows (a trigger) is found at the first claim.
+// and this morning's requests that are past are not marked in it, also by a later start.
+// Its layout says so at open, or, for a refusal that no layout shows (a trigger), a trial
+// write at open that is rolled back without reaching the file.
 TEST_F(NotificationStoreTest, FileOfANewerVersionThatRefusesOurRowsIsOnlyRead)
 {
     const struct
@@ -1155,10 +1156,20 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionThatRefusesOurRowsIsOnlyRead)
          true},
         {"an extra column that must be filled, its default none",
          kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL DEFAULT NULL", "", true},
+        // Triggers refuse a row only when one is written: found by a trial write at open,
+        // before a claim marks this morning's requests, in every process that opens it.
         {"a trigger that keeps the outcomes", kRequestColumnsOfFormat5 + ", priority INTEGER",
          "CREATE TRIGGER outcomes_kept BEFORE UPDATE OF outcome ON requests"
          " BEGIN SELECT RAISE(ABORT, 'outcomes are kept by the newer version'); END",
-         false},
+         true},
+        {"a trigger that refuses new requests", kRequestColumnsOfFormat5 + ", priority INTEGER",
+         "CREATE TRIGGER requests_kept BEFORE INSERT ON requests"
+         " BEGIN SELECT RAISE(ABORT, 'requests are armed by the newer version'); END",
+         true},
+        {"the same in WAL mode", kRequestColumnsOfFormat5 + ", priority INTEGER",
+         "PRAGMA journal_mode=WAL; CREATE TRIGGER requests_kept BEFORE INSERT ON requests"
+         " BEGIN SELECT RAISE(ABORT, 'requests are armed by the newer version'); END",
+         true},
     };
     const QDate day(2026, 3, 10);
     const NotificationDateComponents dhuhr = at(2026, 3, 10, 12, 31);
@@ -1234,6 +1245,16 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionThatRefusesOurRowsIsOnlyRead)
             EXPECT_EQ(later.outcomeOf(QStringLiteral("dhuhr"))->outcome, QStringLiteral("sending"));
             EXPECT_EQ(later.outcomeOf(QStringLiteral("asr"))->outcome, QStringLiteral("delivered"));
         }
+        EXPECT_EQ(notificationFileAsItIs(path), before);
+        {
+            // A later start of a process that claims: Dhuhr, left waiting by the one killed,
+            // is offered again, and the file is still not written.
+            ClaimingProcess again(path, at(2026, 3, 10, 12, 33), at(2026, 3, 10, 12, 18));
+            EXPECT_EQ(again.claimed(), 1);
+        }
+        // Killed, it left what SQLite made beside a WAL file to read it, for the next to
+        // close the file to remove.
+        NotificationStore(path).pending();
         EXPECT_EQ(notificationFileAsItIs(path), before);
         SQLite::Database db(QFile::encodeName(path).toStdString(), SQLite::OPEN_READONLY);
         EXPECT_EQ(db.execAndGet("SELECT count(*) FROM requests WHERE outcome IS NOT NULL").getInt(), 0);

@@ -878,8 +878,11 @@ bool NotificationStore::reopen(bool replacing)
         }
         if (sqlite3_db_readonly(db->getHandle(), "main") == 1)
             db.reset();
-        else if (format > SchemaVersion && (refusal = layoutRefusalOf(*db)).isEmpty())
-            refusal = writeRefusalOf(*db);
+        else if (format > SchemaVersion) {
+            refusal = layoutRefusalOf(*db);
+            if (refusal.isEmpty())
+                refusal = writeRefusalOf(*db);
+        }
         if (db && refusal.isEmpty())
             applySchema(*db);
     } catch (const std::exception &) {

@@ -212,6 +212,42 @@ TEST_F(NotificationStoreTest, BatchGivesEachRequestItsOwnOutcomeAndKeepsTheArmed
     EXPECT_EQ(NotificationStore(file()).pending(), armed);
 }
 
+// A named sound that is no file name (none at all, or a path) never keeps its request from
+// being armed, at any try: it is armed with the default sound. A plain name is kept as it
+// is, whatever the folder holds; what plays is decided when it is played.
+TEST_F(NotificationStoreTest, RequestWhoseSoundIsNoFileNameIsArmedWithTheDefaultSound)
+{
+    const struct
+    {
+        NotificationSound asked;
+        NotificationSound stored;
+    } cases[] = {
+        {NotificationSound::named(QString()), NotificationSound::defaultSound()},
+        {NotificationSound::named(QStringLiteral("../../etc/passwd")), NotificationSound::defaultSound()},
+        {NotificationSound::named(QStringLiteral("sounds/1_Athan Makkah.m4a")), NotificationSound::defaultSound()},
+        {NotificationSound::named(QStringLiteral("No such athan.m4a")),
+         NotificationSound::named(QStringLiteral("No such athan.m4a"))},
+    };
+    NotificationStore store(file());
+    int minute = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.asked.name().toStdString());
+        const NotificationRequest request =
+            storedRequest(QStringLiteral("athan%1").arg(minute), at(2026, 3, 10, 15, minute), c.asked);
+        ++minute;
+        captureLog();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QString error;
+            EXPECT_EQ(store.replacePending({request}, Noon).value(0), NotificationStore::AddOutcome::Armed);
+            EXPECT_EQ(store.add(request, Noon, &error), NotificationStore::AddOutcome::Armed) << error.toStdString();
+        }
+        capturedLog();
+        const QList<NotificationRequest> armed = NotificationStore(file()).pending();
+        ASSERT_EQ(armed.size(), 1);
+        EXPECT_EQ(armed[0].sound, c.stored);
+    }
+}
+
 // One batch is one write: when any part of it cannot be stored, nothing of it is, and
 // what was armed before stays as it was.
 TEST_F(NotificationStoreTest, BatchThatCannotBeWrittenArmsNothing)

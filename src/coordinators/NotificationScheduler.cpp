@@ -69,7 +69,7 @@ bool reminderContent(const AlarmEntry &entry, int prayer, const DayHandOver &day
     request.slot = NotificationSlot::reminder(number, prayer);
     request.title = reminderShownTitle(entry);
     request.body = entry.body;
-    request.sound = soundForMode(save.modeVolume(prayer), record.sound);
+    request.sound = soundForMode(save.modeVolume(prayer), record.sound, true, SoundLibrary::defaultReminderName());
     return true;
 }
 
@@ -113,10 +113,18 @@ std::optional<int> reminderPrayerOfKind(const QString &kind)
     return std::nullopt;
 }
 
-NotificationSound soundForMode(const QString &mode, const QString &chosenSound, bool onAllowed)
+NotificationSound soundForMode(const QString &mode, const QString &chosenSound, bool onAllowed,
+                               const QString &fallback)
 {
-    if (mode == QLatin1String("ON") && onAllowed)
-        return NotificationSound::named(chosenSound);
+    if (mode == QLatin1String("ON") && onAllowed) {
+        const QString armed = SoundLibrary().chosenOr(chosenSound, fallback);
+        if (armed != chosenSound) {
+            qCDebug(lcNotifications).noquote()
+                << QStringLiteral("The chosen sound \"%1\" is not a sound of the application; \"%2\" is armed in its place.")
+                       .arg(chosenSound, armed);
+        }
+        return NotificationSound::named(armed);
+    }
     if (mode == QLatin1String("VIBRATION"))
         return NotificationSound::named(SoundLibrary::vibrationName());
     return NotificationSound::none();

@@ -2,6 +2,7 @@
 
 #include "engine/AlarmEntry.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SoundLibrary.h"
 
 #include <QList>
 #include <QString>
@@ -27,8 +28,12 @@ bool isNoticeKind(const QString &kind);
 std::optional<int> reminderPrayerOfKind(const QString &kind);
 
 // The sound of a mode: "ON" the chosen file (when `onAllowed`; Sunrise has no athan),
-// "VIBRATION" "vibration.m4a", anything else none.
-NotificationSound soundForMode(const QString &mode, const QString &chosenSound, bool onAllowed = true);
+// "VIBRATION" "vibration.m4a", anything else none. A chosen file that is lost (empty, as a
+// damaged settings file leaves it), not a plain file name or not among the application's
+// sounds gives `fallback`, the default athan unless said: such a request is armed all the
+// same, never refused at every try.
+NotificationSound soundForMode(const QString &mode, const QString &chosenSound, bool onAllowed = true,
+                               const QString &fallback = SoundLibrary::defaultAthanName());
 
 // The day's entries in order: the six athans, then the reminders.
 QList<AlarmEntry> dayEntries(const DayHandOver &day);

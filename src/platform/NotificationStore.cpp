@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/LogCategories.h"
 #include "platform/RuntimeFolder.h"
+#include "platform/SoundLibrary.h"
 #include "platform/StorageFault.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTimeZone>
 #include <QUrl>
+#include <QUuid>
 
 #include <algorithm>
 #include <cerrno>
@@ -408,6 +410,74 @@ void storePermission(SQLite::Database &db, int status, int options, qint64 decid
     query.exec();
 }
 
+// Why a newer version's file refuses the writes this version makes, though its layout
+// takes them (a trigger, a check): found by making each kind of write once, on a row of
+// its own, in a transaction that is then rolled back, before anything is written for real.
+// Its undo is kept in memory, so no journal is made beside the file, and nothing of the
+// trial reaches the file or its log. Empty when the file takes them, and when the trial
+// cannot tell (the file busy, the disk full): the real write says so then.
+QString writeRefusalOf(SQLite::Database &db)
+{
+    const std::string journal = db.execAndGet("PRAGMA journal_mode").getString();
+    // A WAL file keeps a rolled-back transaction out of its log; the mode of a WAL file
+    // is the file's own and is not changed, while the other modes are this connection's.
+    const bool wal = QString::fromStdString(journal).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    if (!wal)
+        db.exec("PRAGMA journal_mode=MEMORY");
+    QString refusal;
+    try {
+        SQLite::Transaction trial(db);  // rolled back when it goes
+        SQLite::Statement insert(db,
+                                 "INSERT INTO requests (identifier, title, body, sound_kind, sound_name,"
+                                 " year, month, day, hour, minute, minute_key, added_at, slot, utc_offset)"
+                                 " VALUES (?, 'Tuvalek', 'Tuvalek', 2, '1_Athan Makkah.m4a', 2000, 1, 1, 0, 0,"
+                                 " 200001010000, 0, 'athan/0', 0)");
+        insert.bind(1, utf8(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+        insert.exec();
+        const int64_t row = db.getLastInsertRowid();
+        const bool claimedBy = hasColumn(db, "requests", "claimed_by");
+        // As a claim marks a request, then as the desktop's answer does.
+        SQLite::Statement claim(db, claimedBy ? "UPDATE requests SET delivered_at = 0, outcome = 'sending', error = NULL,"
+                                                " claimed_by = 'trial' WHERE id = ?"
+                                              : "UPDATE requests SET delivered_at = 0, outcome = 'sending', error = NULL"
+                                                " WHERE id = ?");
+        claim.bind(1, row);
+        claim.exec();
+        SQLite::Statement answer(db, claimedBy ? "UPDATE requests SET outcome = 'missed', error = 'trial',"
+                                                 " delivered_at = 1, claimed_by = NULL WHERE id = ?"
+                                               : "UPDATE requests SET outcome = 'missed', error = 'trial',"
+                                                 " delivered_at = 1 WHERE id = ?");
+        answer.bind(1, row);
+        answer.exec();
+        SQLite::Statement remove(db, "DELETE FROM requests WHERE id = ?");
+        remove.bind(1, row);
+        remove.exec();
+        if (hasTable(db, "sound_claims")) {
+            db.exec("INSERT OR IGNORE INTO sound_claims (slot, at_secs, claimed_at) VALUES ('trial', 0, 0)");
+            db.exec("DELETE FROM sound_claims WHERE slot = 'trial' AND at_secs = 0");
+        }
+        if (hasTable(db, "permission")) {
+            SQLite::Statement decided(db, "SELECT status, options, decided_at FROM permission WHERE id = 1");
+            const bool found = decided.executeStep();
+            const int status = found ? decided.getColumn(0).getInt() : 0;
+            const int options = found ? decided.getColumn(1).getInt() : 0;
+            const qint64 decidedAt = found ? decided.getColumn(2).getInt64() : 0;
+            decided.reset();
+            storePermission(db, status, options, decidedAt);
+        }
+    } catch (const std::exception &e) {
+        if (refusedByLayout(e))
+            refusal = QStringLiteral("it refused a trial write: %1").arg(errorText(e));
+    }
+    if (!wal) {
+        try {
+            db.exec("PRAGMA journal_mode=" + journal);
+        } catch (const std::exception &) {
+        }
+    }
+    return refusal;
+}
+
 } // namespace
 
 // One stored request and what became of it.
@@ -523,6 +593,13 @@ bool NotificationStore::openNewer(const QString &path, int format)
     }
     if (const QString refusal = layoutRefusalOf(*m_db); !refusal.isEmpty())
         return readNewerOnly(path, refusal);
+    // Tried before anything is written, in every process that opens the file: a claim
+    // would otherwise mark this morning's requests before the first request armed found
+    // the refusal.
+    if (sqlite3_db_readonly(m_db->getHandle(), "main") != 1) {
+        if (const QString refusal = writeRefusalOf(*m_db); !refusal.isEmpty())
+            return readNewerOnly(path, refusal);
+    }
     warnStore(QStringLiteral("The notification store %1 was %2. What it holds is delivered and new notifications are "
                              "added as far as this version knows its layout; the file is otherwise left as it is.")
                   .arg(path, newerFormatText()));
@@ -801,8 +878,11 @@ bool NotificationStore::reopen(bool replacing)
         }
         if (sqlite3_db_readonly(db->getHandle(), "main") == 1)
             db.reset();
-        else if (format > SchemaVersion)
+        else if (format > SchemaVersion) {
             refusal = layoutRefusalOf(*db);
+            if (refusal.isEmpty())
+                refusal = writeRefusalOf(*db);
+        }
         if (db && refusal.isEmpty())
             applySchema(*db);
     } catch (const std::exception &) {
@@ -995,9 +1075,18 @@ QString invalidReason(const NotificationRequest &request)
         return QStringLiteral("Invalid trigger date %1-%2-%3 %4:%5 (UTC offset %6 s).")
             .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute).arg(t.utcOffsetSeconds);
     }
-    if (request.sound.kind() == NotificationSound::Kind::Named && request.sound.name().isEmpty())
-        return QStringLiteral("A named notification sound needs a file name.");
     return {};
+}
+
+// The sound a request is stored with. A named sound that is no plain file name (none at
+// all, or a path that would leave the sound folder) is never played by that name; the
+// request is armed with the default sound rather than refused, which would refuse it
+// again at every try.
+NotificationSound soundToStore(const NotificationSound &sound)
+{
+    if (sound.kind() == NotificationSound::Kind::Named && !SoundLibrary::isPlainFileName(sound.name()))
+        return NotificationSound::defaultSound();
+    return sound;
 }
 
 } // namespace
@@ -1068,6 +1157,7 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
             SQLite::Database *side = ledger(false);
             const qint64 addedAt = QDateTime::currentMSecsSinceEpoch();
+            bool soundReplacementSaid = false;
             for (const qsizetype i : toWrite) {
                 const NotificationRequest &request = requests[i];
                 const qint64 instant = request.trigger.instantSecs();
@@ -1118,8 +1208,15 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
                 insert.bind(1, utf8(request.identifier));
                 insert.bind(2, utf8(request.title));
                 insert.bind(3, utf8(request.body));
-                insert.bind(4, int(request.sound.kind()));
-                insert.bind(5, utf8(request.sound.name()));
+                const NotificationSound sound = soundToStore(request.sound);
+                if (sound != request.sound && !std::exchange(soundReplacementSaid, true)) {
+                    warnStore(QStringLiteral("The notification \"%1\" names the sound \"%2\", which is not a file "
+                                             "name; it is armed with the default sound (and so is any other such "
+                                             "notification of this write).")
+                                  .arg(request.title, request.sound.name()));
+                }
+                insert.bind(4, int(sound.kind()));
+                insert.bind(5, utf8(sound.name()));
                 insert.bind(6, request.trigger.year);
                 insert.bind(7, request.trigger.month);
                 insert.bind(8, request.trigger.day);

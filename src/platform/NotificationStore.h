@@ -34,7 +34,7 @@ class Database;
 // process of the user reads too, or to memory when even that cannot be had. Such a store
 // tries to write its file again whenever a change comes and at each minute's claim. A
 // newer version's file that does not take what this version writes is read the same way,
-// and never written.
+// and this version writes nothing to it (see refusedByNewerFormat()).
 class NotificationStore
 {
 public:
@@ -81,10 +81,15 @@ public:
     // as far as this version knows it and never changed in its layout, moved or removed;
     // 0 for a file of a format this version knows.
     int newerFormat() const;
-    // That newer file does not take what this version arms (its layout says so at open, or
-    // it refused a write), or cannot be used by it at all. Such a file is never written
-    // again by this store, not even its journal mode: it is only read (ReadOnly), what it
-    // holds still delivered, with the claims in the side file.
+    // That newer file does not take what this version arms, or cannot be used by it at all.
+    // Known at every open, in every process, before anything is written: by its layout, or
+    // by a trial of each kind of write in a transaction that is rolled back, its undo in
+    // memory, so that neither the file nor its log is touched (a trigger refuses a row only
+    // when one is written); else at the first write it refuses. This store then writes
+    // nothing to it, not even its journal mode: it is only read (ReadOnly), what it holds
+    // still delivered, with the claims in the side file. SQLite itself may still write it
+    // once: a journal left hot beside it by a writer that stopped in the middle of a change
+    // is rolled back at the first read, which puts the file back as it was last committed.
     bool refusedByNewerFormat() const;
 
     AuthorizationStatus authorization() const;

@@ -35,6 +35,22 @@ bool SoundLibrary::isPlainFileName(const QString &name)
         && !name.contains(QStringLiteral("..")) && !name.contains(QChar(0));
 }
 
+bool SoundLibrary::has(const QString &name) const
+{
+    return isPlainFileName(name) && QFileInfo(QDir(m_folder).filePath(name)).isFile();
+}
+
+QString SoundLibrary::chosenOr(const QString &name, const QString &fallback) const
+{
+    if (!isPlainFileName(name))
+        return fallback;
+    // Without the fallback either (a folder that cannot be read), the name is kept: what
+    // plays is then decided when it is played.
+    if (!has(name) && has(fallback))
+        return fallback;
+    return name;
+}
+
 SoundLibrary::Resolved SoundLibrary::resolve(const QString &name) const
 {
     const QDir dir(m_folder);

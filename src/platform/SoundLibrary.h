@@ -26,6 +26,13 @@ public:
     // no "\", no "..", no NUL.
     static bool isPlainFileName(const QString &name);
 
+    // Whether `name` is a plain file name of a file in the folder.
+    bool has(const QString &name) const;
+    // The sound to arm for a chosen name: the name itself, or `fallback` when the choice
+    // is lost (empty), is not a plain file name, or names no file of the folder while
+    // `fallback` does. A stored choice never keeps its notification from being armed.
+    QString chosenOr(const QString &name, const QString &fallback) const;
+
     struct Resolved
     {
         QString fileName;   // the sound that will be played

@@ -1,4 +1,5 @@
 #include "CapturedLog.h"
+#include "EnabledLogs.h"
 #include "LibcZone.h"
 #include "PrivateMounts.h"
 #include "engine/AlarmEntry.h"
@@ -327,6 +328,93 @@ TEST_F(EndToEndTest, LanguageChangeInTheAthansMinuteDoesNotShowItAgain)
     EXPECT_EQ(m_centre->deliverDue(), 0);
     EXPECT_EQ(m_notifier.shown().size(), 1);
     EXPECT_EQ(m_player.played().size(), 1);
+}
+
+// A damaged settings file that keeps "first_open" but loses athan settings (what one
+// damaged page held), or holds a choice that is no sound of the application: the seven-day
+// save arms the whole week on the desktop's centre, each athan whose choice is gone with
+// the default athan, and says so; nothing is left to be tried again each minute. Before,
+// an athan without a chosen file was refused at every try.
+TEST_F(EndToEndTest, WeekIsArmedWholeWhateverAthanSettingsADamageTook)
+{
+    const QString kept = QStringLiteral("2_Athan Madinah.m4a");
+    const QString fallback = QStringLiteral("1_Athan Makkah.m4a");
+    static const char *const athanKeys[6] = {"choose_athan_fajr", nullptr, "choose_athan_dhuhr",
+                                             "choose_athan_asr", "choose_athan_maghrib", "choose_athan_ishaa"};
+    const struct
+    {
+        const char *name;
+        std::vector<const char *> lost;
+        std::vector<std::pair<const char *, const char *>> changed;
+    } cases[] = {
+        {"the rows of one damaged page",
+         {"choose_athan_fajr", "choose_athan_dhuhr", "choose_athan_asr", "choose_athan_maghrib", "choose_athan_ishaa",
+          "sunrise_mode_volume", "image_volume_sunrise", "jumuah_mode_volume", "image_volume_jumuah"},
+         {}},
+        {"Fajr's athan", {"choose_athan_fajr"}, {}},
+        {"Dhuhr's and Jumu'ah's athans", {"choose_athan_dhuhr", "choose_athan_jumuha"}, {}},
+        {"Jumu'ah's mode and icon", {"jumuah_mode_volume", "image_volume_jumuah"}, {}},
+        {"Maghrib's athan and Sunrise's mode", {"choose_athan_maghrib", "sunrise_mode_volume"}, {}},
+        {"Ishaa's athan left empty, Asr's a path", {},
+         {{"choose_athan_ishaa", ""}, {"choose_athan_asr", "../../etc/passwd"}}},
+        {"Dhuhr's athan no longer shipped", {}, {{"choose_athan_dhuhr", "4_Athan Removed.m4a"}}},
+    };
+    const QDate today(2026, 3, 10);
+    setLocalNow(today, QTime(0, 30), "Asia/Riyadh");
+    StartupSettings::applyStartupSettings();
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_centre = std::make_unique<LinuxNotificationCenter>(
+            std::make_unique<NotificationStore>(tempPath(QStringLiteral("damaged%1/notifications.sqlite").arg(n++))),
+            m_notifier, m_player);
+        m_centre->setUserDecision(true);
+        NotificationCenter::setCurrent(m_centre.get());
+        // What the user chose, then what the damage took.
+        storeMakkah(store());
+        for (const char *key : {"choose_athan_fajr", "choose_athan_dhuhr", "choose_athan_asr", "choose_athan_maghrib",
+                                "choose_athan_ishaa", "choose_athan_jumuha"})
+            store().setString(key, kept);
+        for (const char *key : c.lost)
+            store().remove(key);
+        for (const auto &[key, value] : c.changed)
+            store().setString(key, value);
+        ASSERT_EQ(store().intValue("first_open"), 1);
+        const bool sunriseModeLost = store().string("sunrise_mode_volume").isEmpty();
+
+        store().setInt("save_alarm_state", 1);
+        const EnabledLogs informational("tuvalek.notifications.info=true");
+        captureLog();
+        SavePrayerTimes().savePrayerTimesForDays(7);
+        processEvents();
+        const QString said = QString::fromStdString(capturedLog());
+        EXPECT_TRUE(said.contains("Prayer notifications armed from 2026-03-10 to 2026-03-16 (43 notifications)."))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains("could not be stored")) << said.toStdString();
+        EXPECT_EQ(store().intValue("save_alarm_state"), 0) << "nothing to try again";
+
+        const QList<NotificationRequest> armed = m_centre->pendingRequests();
+        ASSERT_EQ(armed.size(), 7 * 6 + 1);
+        for (const NotificationRequest &r : armed) {
+            const QDate date(r.trigger.year, r.trigger.month, r.trigger.day);
+            SCOPED_TRACE(r.slot.toStdString() + " " + date.toString(Qt::ISODate).toStdString());
+            if (r.slot == NotificationSlot::notice())
+                continue;
+            const int prayer = r.slot.mid(QStringLiteral("athan/").size()).toInt();
+            if (prayer == 1) {
+                EXPECT_EQ(r.sound, sunriseModeLost ? NotificationSound::none()
+                                                   : NotificationSound::named("vibration.m4a"));
+                continue;
+            }
+            // Friday's Dhuhr takes Jumu'ah's athan, and Dhuhr's while Jumu'ah's is gone.
+            const bool jumuah = prayer == 2 && date.dayOfWeek() == Qt::Friday;
+            const QString athanKey = jumuah && !store().string("choose_athan_jumuha").isEmpty()
+                ? QStringLiteral("choose_athan_jumuha")
+                : QString::fromLatin1(athanKeys[prayer]);
+            const bool lost = store().string(athanKey) != kept;
+            EXPECT_EQ(r.sound, NotificationSound::named(lost ? fallback : kept));
+        }
+    }
 }
 
 // The data folder full, or read-only, while the application is open, for real (a small

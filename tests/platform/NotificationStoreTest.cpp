@@ -212,6 +212,42 @@ TEST_F(NotificationStoreTest, BatchGivesEachRequestItsOwnOutcomeAndKeepsTheArmed
     EXPECT_EQ(NotificationStore(file()).pending(), armed);
 }
 
+// A named sound that is no file name (none at all, or a path) never keeps its request from
+// being armed, at any try: it is armed with the default sound. A plain name is kept as it
+// is, whatever the folder holds; what plays is decided when it is played.
+TEST_F(NotificationStoreTest, RequestWhoseSoundIsNoFileNameIsArmedWithTheDefaultSound)
+{
+    const struct
+    {
+        NotificationSound asked;
+        NotificationSound stored;
+    } cases[] = {
+        {NotificationSound::named(QString()), NotificationSound::defaultSound()},
+        {NotificationSound::named(QStringLiteral("../../etc/passwd")), NotificationSound::defaultSound()},
+        {NotificationSound::named(QStringLiteral("sounds/1_Athan Makkah.m4a")), NotificationSound::defaultSound()},
+        {NotificationSound::named(QStringLiteral("No such athan.m4a")),
+         NotificationSound::named(QStringLiteral("No such athan.m4a"))},
+    };
+    NotificationStore store(file());
+    int minute = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.asked.name().toStdString());
+        const NotificationRequest request =
+            storedRequest(QStringLiteral("athan%1").arg(minute), at(2026, 3, 10, 15, minute), c.asked);
+        ++minute;
+        captureLog();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QString error;
+            EXPECT_EQ(store.replacePending({request}, Noon).value(0), NotificationStore::AddOutcome::Armed);
+            EXPECT_EQ(store.add(request, Noon, &error), NotificationStore::AddOutcome::Armed) << error.toStdString();
+        }
+        capturedLog();
+        const QList<NotificationRequest> armed = NotificationStore(file()).pending();
+        ASSERT_EQ(armed.size(), 1);
+        EXPECT_EQ(armed[0].sound, c.stored);
+    }
+}
+
 // One batch is one write: when any part of it cannot be stored, nothing of it is, and
 // what was armed before stays as it was.
 TEST_F(NotificationStoreTest, BatchThatCannotBeWrittenArmsNothing)
@@ -1139,8 +1175,9 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionIsSaidAndLeftAsItIs)
 // SQLite keeps beside it are the same after opening, claims at two minutes, a refused arm,
 // a removal, a decision and the close. What it holds is still delivered once, by
 // whichever process claims first (the side file in the runtime folder keeps the claims),
-// and this morning's requests that are past are not marked in it. Its layout says so at
-// open; a refusal that no layout shows (a trigger) is found at the first claim.
+// and this morning's requests that are past are not marked in it, also by a later start.
+// Its layout says so at open, or, for a refusal that no layout shows (a trigger), a trial
+// write at open that is rolled back without reaching the file.
 TEST_F(NotificationStoreTest, FileOfANewerVersionThatRefusesOurRowsIsOnlyRead)
 {
     const struct
@@ -1155,10 +1192,20 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionThatRefusesOurRowsIsOnlyRead)
          true},
         {"an extra column that must be filled, its default none",
          kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL DEFAULT NULL", "", true},
+        // Triggers refuse a row only when one is written: found by a trial write at open,
+        // before a claim marks this morning's requests, in every process that opens it.
         {"a trigger that keeps the outcomes", kRequestColumnsOfFormat5 + ", priority INTEGER",
          "CREATE TRIGGER outcomes_kept BEFORE UPDATE OF outcome ON requests"
          " BEGIN SELECT RAISE(ABORT, 'outcomes are kept by the newer version'); END",
-         false},
+         true},
+        {"a trigger that refuses new requests", kRequestColumnsOfFormat5 + ", priority INTEGER",
+         "CREATE TRIGGER requests_kept BEFORE INSERT ON requests"
+         " BEGIN SELECT RAISE(ABORT, 'requests are armed by the newer version'); END",
+         true},
+        {"the same in WAL mode", kRequestColumnsOfFormat5 + ", priority INTEGER",
+         "PRAGMA journal_mode=WAL; CREATE TRIGGER requests_kept BEFORE INSERT ON requests"
+         " BEGIN SELECT RAISE(ABORT, 'requests are armed by the newer version'); END",
+         true},
     };
     const QDate day(2026, 3, 10);
     const NotificationDateComponents dhuhr = at(2026, 3, 10, 12, 31);
@@ -1234,6 +1281,16 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionThatRefusesOurRowsIsOnlyRead)
             EXPECT_EQ(later.outcomeOf(QStringLiteral("dhuhr"))->outcome, QStringLiteral("sending"));
             EXPECT_EQ(later.outcomeOf(QStringLiteral("asr"))->outcome, QStringLiteral("delivered"));
         }
+        EXPECT_EQ(notificationFileAsItIs(path), before);
+        {
+            // A later start of a process that claims: Dhuhr, left waiting by the one killed,
+            // is offered again, and the file is still not written.
+            ClaimingProcess again(path, at(2026, 3, 10, 12, 33), at(2026, 3, 10, 12, 18));
+            EXPECT_EQ(again.claimed(), 1);
+        }
+        // Killed, it left what SQLite made beside a WAL file to read it, for the next to
+        // close the file to remove.
+        NotificationStore(path).pending();
         EXPECT_EQ(notificationFileAsItIs(path), before);
         SQLite::Database db(QFile::encodeName(path).toStdString(), SQLite::OPEN_READONLY);
         EXPECT_EQ(db.execAndGet("SELECT count(*) FROM requests WHERE outcome IS NOT NULL").getInt(), 0);

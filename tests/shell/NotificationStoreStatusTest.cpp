@@ -81,9 +81,9 @@ TEST_F(NotificationStoreStatusTest, NothingToSayWhenTheCompanionReadsTheFile)
 }
 
 // A notification file written by a newer version that refuses what this one arms: the
-// main view says so once, from the start when the file's layout shows it, else after the
-// first save that fails (with the alert already shown); nothing is said while the newer
-// file takes what is armed.
+// main view says so once, from the start when the file's layout or a trial write at open
+// shows it, else after the first save that fails (a trigger that only some rows meet);
+// nothing is said while the newer file takes what is armed.
 TEST_F(NotificationStoreStatusTest, ToldOnceWhenAFileOfANewerVersionRefusesWhatIsArmed)
 {
     const struct
@@ -97,6 +97,10 @@ TEST_F(NotificationStoreStatusTest, ToldOnceWhenAFileOfANewerVersionRefusesWhatI
         {"extra column that must be filled", "priority INTEGER NOT NULL", "", true, true},
         {"a trigger that refuses what is armed", "priority INTEGER",
          "CREATE TRIGGER armed_by_the_newer_version BEFORE INSERT ON requests"
+         " BEGIN SELECT RAISE(ABORT, 'armed by the newer version only'); END",
+         true, true},
+        {"a trigger that refuses some of what is armed", "priority INTEGER",
+         "CREATE TRIGGER asr_by_the_newer_version BEFORE INSERT ON requests WHEN NEW.body LIKE '%Asr'"
          " BEGIN SELECT RAISE(ABORT, 'armed by the newer version only'); END",
          false, true},
         {"extra column that may stay empty", "priority INTEGER", "", false, false},

@@ -308,35 +308,54 @@ void checkUnwritableDataFolder(const QString &notifierProgram, FakeNotificationS
           QStringLiteral("no store to read: the notifier says why once and keeps running: %1").arg(output.trimmed()));
 }
 
-// A store of a newer version whose layout refuses what this version writes: the notifier
-// delivers what is due in it once over two runs (their claims kept in the runtime folder),
-// does not show this morning's request, and leaves the file byte for byte as it was.
+// A store of a newer version that refuses what this version writes, by its layout or by a
+// trigger only a write meets: the notifier delivers what is due in it once over two runs
+// (their claims kept in the runtime folder), does not show this morning's request, and
+// leaves the file byte for byte as it was, from the first run's claim on.
 void checkStoreOfANewerVersion(const QString &notifierProgram, FakeNotificationServer &server)
 {
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QProcessEnvironment env = withRuntimeFolder(runtime.path());
-    QTemporaryDir data;
-    const QString storePath = QDir(data.path()).filePath(QStringLiteral("notifications.sqlite"));
-    writeNewerNotificationFile(storePath, kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL");
-    const QDateTime now = QDateTime::currentDateTime();
-    armInNewerNotificationFile(storePath, QStringLiteral("newer-morning"), now.addSecs(-6 * 3600));
-    armInNewerNotificationFile(storePath, QStringLiteral("newer-due"), now);
-    const auto before = notificationFileAsItIs(storePath);
+    const struct
+    {
+        const char *name;
+        std::string requestsTable;
+        std::string afterwards;  // run on the file once armed
+    } layouts[] = {
+        {"a column to fill", kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL", ""},
+        {"a trigger", kRequestColumnsOfFormat5 + ", priority INTEGER",
+         "CREATE TRIGGER requests_kept BEFORE INSERT ON requests"
+         " BEGIN SELECT RAISE(ABORT, 'requests are armed by the newer version'); END"},
+    };
+    for (const auto &layout : layouts) {
+        const QString name = QStringLiteral("newer version's store (%1)").arg(QLatin1String(layout.name));
+        QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QProcessEnvironment env = withRuntimeFolder(runtime.path());
+        QTemporaryDir data;
+        const QString storePath = QDir(data.path()).filePath(QStringLiteral("notifications.sqlite"));
+        writeNewerNotificationFile(storePath, layout.requestsTable);
+        const QDateTime now = QDateTime::currentDateTime();
+        armInNewerNotificationFile(storePath, QStringLiteral("newer-morning"), now.addSecs(-6 * 3600));
+        armInNewerNotificationFile(storePath, QStringLiteral("newer-due"), now);
+        if (!layout.afterwards.empty())
+            SQLite::Database(QFile::encodeName(storePath).toStdString(), SQLite::OPEN_READWRITE).exec(layout.afterwards);
+        const auto before = notificationFileAsItIs(storePath);
 
-    const QStringList arguments{QStringLiteral("--once"), QStringLiteral("--data-dir"), data.path()};
-    const qsizetype calls = server.calls.size();
-    QString first;
-    QString second;
-    check(runNotifier(notifierProgram, arguments, &first, env) == 0
-              && runNotifier(notifierProgram, arguments, &second, env) == 0,
-          QStringLiteral("newer version's store: both runs end well"));
-    check(server.calls.size() == calls + 1 && server.calls.last().title == QStringLiteral("Tuvalek(newer-due)"),
-          QStringLiteral("newer version's store: what is due is delivered once (calls: %1)")
-              .arg(server.calls.size() - calls));
-    check(first.contains(QStringLiteral("only read and left as it is")),
-          QStringLiteral("newer version's store: said to be only read: %1").arg(first.trimmed()));
-    check(notificationFileAsItIs(storePath) == before, QStringLiteral("newer version's store: left byte for byte"));
+        const QStringList arguments{QStringLiteral("--once"), QStringLiteral("--data-dir"), data.path()};
+        const qsizetype calls = server.calls.size();
+        QString first;
+        QString second;
+        const bool firstEnded = runNotifier(notifierProgram, arguments, &first, env) == 0;
+        const bool firstLeftItAsItWas = notificationFileAsItIs(storePath) == before;
+        check(firstEnded && runNotifier(notifierProgram, arguments, &second, env) == 0,
+              QStringLiteral("%1: both runs end well").arg(name));
+        check(server.calls.size() == calls + 1 && server.calls.last().title == QStringLiteral("Tuvalek(newer-due)"),
+              QStringLiteral("%1: what is due is delivered once (calls: %2)").arg(name).arg(server.calls.size() - calls));
+        check(first.contains(QStringLiteral("only read and left as it is")),
+              QStringLiteral("%1: said to be only read: %2").arg(name, first.trimmed()));
+        check(firstLeftItAsItWas, QStringLiteral("%1: left byte for byte by the first run").arg(name));
+        check(notificationFileAsItIs(storePath) == before, QStringLiteral("%1: left byte for byte").arg(name));
+    }
 }
 
 QString outcomeIn(const QString &folder, const QString &identifier)

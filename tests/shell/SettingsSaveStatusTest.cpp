@@ -565,3 +565,67 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysThatCannotBeArmedAreTold)
     }
     files.reset();
 }
+
+// The words on the coming days, carried by the settings' alert, count as told once that
+// alert has been up long enough, even when it goes by itself as the settings are saved
+// again; up for a moment only, they are said again by an alert of their own, which goes
+// once the days are armed.
+TEST_F(SettingsSaveStatusTest, TheComingDaysAreToldAgainWhenTheirAlertWentAtOnce)
+{
+    const struct
+    {
+        const char *name;
+        int secondsUp;
+        bool toldAgain;
+    } cases[] = {
+        {"up a moment", 2, true},
+        {"up long enough", SettingsSaveStatusViewModel::kSeenLongEnoughSecs, false},
+    };
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        const QString userDir = tempPath(QStringLiteral("seen%1").arg(n++));
+        QDir().mkpath(userDir);
+        {
+            SettingsStore first(userDir + "/settings.sqlite");
+            first.setInt("language_index", 2);
+            NotificationStore(userDir + "/notifications.sqlite").setAuthorization(AuthorizationStatus::Authorized);
+        }
+        files.reset();
+        files = std::make_unique<FaultyFileSystem>(userDir);
+        files->setFault(FaultyFileSystem::Fault::DiskFull);
+        SettingsStore store(userDir + "/settings.sqlite");
+        LinuxNotificationCenter center(std::make_unique<NotificationStore>(userDir + "/notifications.sqlite"),
+                                       notifier, player);
+        SettingsSaveStatusViewModel vm(&store, nullptr, &center);
+        NotificationRequest athan;
+        athan.identifier = NotificationCenter::newIdentifier();
+        athan.title = QStringLiteral("Fajr");
+        athan.body = QStringLiteral("It is time for Fajr");
+        athan.trigger = NotificationDateComponents::fromDateTime(clock().now().addDays(1));
+        center.replacePendingRequests({athan});
+        processEvents();
+        ASSERT_EQ(vm.messageKey(), "SETTINGS_DISK_FULL");
+        ASSERT_TRUE(vm.message().contains("athans sound only while Tuvalek is open"));
+
+        clock().advanceSecs(c.secondsUp);
+        files->setFault(FaultyFileSystem::Fault::None);
+        store.setInt("permission_auto_refresh_home_value", 1000 + n);
+        ASSERT_TRUE(waitForSettingsSaving(store));
+        processEvents();
+        ASSERT_TRUE(center.cannotArm());
+        EXPECT_EQ(vm.alertShown(), c.toldAgain);
+        if (c.toldAgain) {
+            EXPECT_EQ(vm.titleKey(), "NOTIFICATIONS_NOT_ARMED_TITLE");
+            EXPECT_EQ(vm.messageKey(), "NOTIFICATIONS_NOT_ARMED");
+        }
+        center.replacePendingRequests({athan});
+        processEvents();
+        EXPECT_FALSE(center.cannotArm());
+        EXPECT_FALSE(vm.alertShown());
+    }
+    files.reset();
+}

@@ -208,7 +208,8 @@ bool LinuxNotificationCenter::cannotArm() const
 {
     if (m_role != Role::Application || m_store->refusedByNewerFormat())
         return false;
-    return m_store->lastWriteRefused();
+    // A file that is only read takes nothing new: known before the first week is refused.
+    return m_store->access() == NotificationStore::Access::ReadOnly || m_store->lastWriteRefused();
 }
 
 bool LinuxNotificationCenter::claimSound(const QString &slot, const NotificationDateComponents &minute)

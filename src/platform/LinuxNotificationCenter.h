@@ -61,8 +61,8 @@ public:
     // where the companion cannot read it.
     bool deliversOnlyWhileOpen() const override;
     bool refusedByNewerVersion() const override;
-    // The application's centre, whose last requests the file refused (a full disk, a file
-    // that is only read), until a later write keeps what it is given.
+    // The application's centre, whose file is only read or refused its last requests (a
+    // full disk), until a later write keeps what it is given.
     bool cannotArm() const override;
     // In the store, so the companion's claims count too.
     bool claimSound(const QString &slot, const NotificationDateComponents &minute) override;

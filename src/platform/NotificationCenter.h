@@ -176,10 +176,10 @@ public:
     // written by a newer version of the application (which this one never changes).
     // False here.
     virtual bool refusedByNewerVersion() const { return false; }
-    // Whether the last requests the application armed could not be kept for want of a
-    // file that can be written (a full disk, a data folder or file that is only read):
-    // they are not armed, until a later write is kept. Not said of a newer version's file
-    // (refusedByNewerVersion()). False here.
+    // Whether what the application arms cannot be kept for want of a file that can be
+    // written (a full disk, a data folder or file that is only read): nothing new is armed
+    // until a write is kept. Not said of a newer version's file (refusedByNewerVersion()).
+    // False here.
     virtual bool cannotArm() const { return false; }
 
     // A new random identifier (upper-case UUID text), different on every call.

@@ -581,6 +581,7 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysAreToldAgainWhenTheirAlertWentAtOnce
         {"up a moment", 2, true},
         {"up long enough", SettingsSaveStatusViewModel::kSeenLongEnoughSecs, false},
     };
+    LanguageManager::instance()->apply(2);
     FakeDesktopNotifier notifier;
     FakeAudioPlayer player;
     int n = 0;

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 
+#include <QHash>
 #include <QSet>
 #include <QtGlobal>
 
@@ -10,12 +11,14 @@
 
 namespace {
 
-// What the save alerts of the stretch under way have told, by message: not said again
-// while changes still cannot be saved (each time the main view is shown, or when one store
-// follows the other), and forgotten once every store saves.
-QSet<QString> &told()
+// What the save alerts have told of each store's stretch under way, by store file and
+// message: not said again while that store's changes still cannot be saved (each time the
+// main view is shown, or when the other store follows with the same cause), and forgotten
+// once it saves. Each store has its own stretch: the suite shared with the widget, with
+// nothing of its own to save, may stay refused long after the settings are saved again.
+QHash<QString, QSet<QString>> &told()
 {
-    static QSet<QString> messages;
+    static QHash<QString, QSet<QString>> messages;
     return messages;
 }
 
@@ -92,8 +95,10 @@ SettingsSaveStatusViewModel::~SettingsSaveStatusViewModel()
         return;
     if (isDamageNotice(m_messageKey))
         g_damageTold = false;
-    else if (m_cause)
-        told().remove(m_messageKey);
+    else if (m_cause) {
+        for (QSet<QString> &messages : told())
+            messages.remove(m_messageKey);
+    }
     if (m_unarmedDaysSaid)
         g_unarmedDaysTold = false;
 }
@@ -153,13 +158,12 @@ void SettingsSaveStatusViewModel::closeByItself()
 void SettingsSaveStatusViewModel::update()
 {
     const bool daysUnarmed = m_center && m_center->cannotArm();
-    // A stretch of changes that cannot be saved ends once every store saves: the next one
-    // is told anew. So with the days that could not be armed, once they are.
-    bool allSaving = true;
-    for (SettingsStore *s : {m_store.data(), m_suite.data()})
-        allSaving = allSaving && (!s || s->saveState() == SettingsStore::SaveState::Saving);
-    if (allSaving)
-        told().clear();
+    // A stretch of changes that cannot be saved ends once its store saves: the next one is
+    // told anew. So with the days that could not be armed, once they are.
+    for (SettingsStore *s : {m_store.data(), m_suite.data()}) {
+        if (s && s->saveState() == SettingsStore::SaveState::Saving)
+            told().remove(s->filePath());
+    }
     if (!daysUnarmed)
         g_unarmedDaysTold = false;
 
@@ -192,9 +196,14 @@ void SettingsSaveStatusViewModel::update()
         if (!s)
             continue;
         const char *key = messageKeyOf(*s);
-        if (!key || told().contains(QLatin1String(key)))
+        if (!key || told().value(s->filePath()).contains(QLatin1String(key)))
             continue;
-        told().insert(QLatin1String(key));
+        // The two stores share causes: said once for each store it holds for now.
+        for (SettingsStore *other : {m_store.data(), m_suite.data()}) {
+            const char *otherKey = other ? messageKeyOf(*other) : nullptr;
+            if (otherKey && qstrcmp(otherKey, key) == 0)
+                told()[other->filePath()].insert(QLatin1String(key));
+        }
         m_cause = s;
         m_unarmedDaysSaid = daysUnarmed && !g_unarmedDaysTold.exchange(true);
         if (m_unarmedDaysSaid)

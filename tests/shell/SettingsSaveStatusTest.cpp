@@ -630,3 +630,39 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysAreToldAgainWhenTheirAlertWentAtOnce
     }
     files.reset();
 }
+
+// The suite shared with the widget, refused at start-up with the settings, has nothing of
+// its own to save afterwards and stays refused. The settings saved again and then refused
+// once more are a new stretch, told anew; the suite's standing cause does not hide it.
+TEST_F(SettingsSaveStatusTest, TheSettingsNextStretchIsToldBesideASuiteStillRefused)
+{
+    const QString suitePath = dir + "/group.com.vantoreapp.tuvalek.sqlite";
+    {
+        SettingsStore first(suitePath);
+        first.setInt("widgets_language_index", 2);
+    }
+    files->setFault(FaultyFileSystem::Fault::DiskFull);
+    SettingsStore store(dir + "/settings.sqlite");
+    SettingsStore suite(suitePath);
+    store.setInt("permission_auto_refresh_home_value", 1000);
+    processEvents();
+    ASSERT_EQ(suite.saveState(), SettingsStore::SaveState::DiskFull);
+    SettingsSaveStatusViewModel vm(&store, &suite);
+    ASSERT_TRUE(vm.alertShown());
+    EXPECT_EQ(vm.messageKey(), "SETTINGS_DISK_FULL");
+    vm.dismiss();
+    EXPECT_FALSE(vm.alertShown());
+
+    files->setFault(FaultyFileSystem::Fault::None);
+    store.setInt("permission_auto_refresh_home_value", 1001);
+    ASSERT_TRUE(waitForSettingsSaving(store));
+    processEvents();
+    EXPECT_FALSE(vm.alertShown());
+    files->setFault(FaultyFileSystem::Fault::DiskFull);
+    store.setInt("permission_auto_refresh_home_value", 1002);
+    processEvents();
+    ASSERT_EQ(store.saveState(), SettingsStore::SaveState::DiskFull);
+    EXPECT_TRUE(vm.alertShown());
+    EXPECT_EQ(vm.messageKey(), "SETTINGS_DISK_FULL");
+    files->setFault(FaultyFileSystem::Fault::None);
+}

@@ -1370,5 +1370,17 @@
         <source>NOTIFICATIONS_NEWER_STORE</source>
         <translation>كُتب ملف الإشعارات بإصدار أحدث من توفالك. لا يغيّر هذا الإصدار ذلك الملف، لذا لا يستطيع ضبط الأذان والتذكيرات فيه. استخدم الإصدار الأحدث من توفالك لكي تُسمع.</translation>
     </message>
+    <message id="NOTIFICATIONS_NOT_ARMED_TITLE">
+        <source>NOTIFICATIONS_NOT_ARMED_TITLE</source>
+        <translation>تعذّر ضبط الأذان</translation>
+    </message>
+    <message id="NOTIFICATIONS_NOT_ARMED">
+        <source>NOTIFICATIONS_NOT_ARMED</source>
+        <translation>تتعذّر الكتابة في ملف الإشعارات الآن، لذا لا يمكن ضبط الأذان والتذكيرات للأيام القادمة. ستُضبط حالما تمكن الكتابة فيه، وإلى ذلك الحين لن يُسمع الأذان إلا ما دام توفالك مفتوحًا.</translation>
+    </message>
+    <message id="NOTIFICATIONS_NOT_ARMED_EITHER">
+        <source>NOTIFICATIONS_NOT_ARMED_EITHER</source>
+        <translation>ولا يمكن كذلك ضبط الأذان والتذكيرات للأيام القادمة: ستُضبط حالما تمكن الكتابة في الملفات، وإلى ذلك الحين لن يُسمع الأذان إلا ما دام توفالك مفتوحًا.</translation>
+    </message>
 </context>
 </TS>

@@ -1366,5 +1366,17 @@
         <source>NOTIFICATIONS_NEWER_STORE</source>
         <translation>The notification file was written by a newer version of Tuvalek. This version does not change that file, so it cannot set athans and reminders in it. Use the newer version of Tuvalek to have them sound.</translation>
     </message>
+    <message id="NOTIFICATIONS_NOT_ARMED_TITLE">
+        <source>NOTIFICATIONS_NOT_ARMED_TITLE</source>
+        <translation>Athans cannot be set</translation>
+    </message>
+    <message id="NOTIFICATIONS_NOT_ARMED">
+        <source>NOTIFICATIONS_NOT_ARMED</source>
+        <translation>The notification file cannot be written just now, so the athans and reminders of the coming days cannot be set. They will be set as soon as it can be written; until then, athans sound only while Tuvalek is open.</translation>
+    </message>
+    <message id="NOTIFICATIONS_NOT_ARMED_EITHER">
+        <source>NOTIFICATIONS_NOT_ARMED_EITHER</source>
+        <translation>The athans and reminders of the coming days cannot be set either: they will be set as soon as the files can be written; until then, athans sound only while Tuvalek is open.</translation>
+    </message>
 </context>
 </TS>

@@ -1366,5 +1366,17 @@
         <source>NOTIFICATIONS_NEWER_STORE</source>
         <translation>Le fichier des notifications a été écrit par une version plus récente de Tuvalek. Cette version ne modifie pas ce fichier : elle ne peut donc pas y programmer les adhans et les rappels. Utilisez la version plus récente de Tuvalek pour qu’ils retentissent.</translation>
     </message>
+    <message id="NOTIFICATIONS_NOT_ARMED_TITLE">
+        <source>NOTIFICATIONS_NOT_ARMED_TITLE</source>
+        <translation>Impossible de programmer l’adhan</translation>
+    </message>
+    <message id="NOTIFICATIONS_NOT_ARMED">
+        <source>NOTIFICATIONS_NOT_ARMED</source>
+        <translation>Le fichier des notifications ne peut pas être écrit pour l’instant : les adhans et les rappels des prochains jours ne peuvent donc pas être programmés. Ils le seront dès qu’il pourra être écrit ; d’ici là, l’adhan ne retentit que lorsque Tuvalek est ouvert.</translation>
+    </message>
+    <message id="NOTIFICATIONS_NOT_ARMED_EITHER">
+        <source>NOTIFICATIONS_NOT_ARMED_EITHER</source>
+        <translation>Les adhans et les rappels des prochains jours ne peuvent pas non plus être programmés : ils le seront dès que les fichiers pourront être écrits ; d’ici là, l’adhan ne retentit que lorsque Tuvalek est ouvert.</translation>
+    </message>
 </context>
 </TS>

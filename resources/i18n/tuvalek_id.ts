@@ -1365,5 +1365,17 @@
         <source>NOTIFICATIONS_NEWER_STORE</source>
         <translation>Berkas notifikasi ditulis oleh versi Tuvalek yang lebih baru. Versi ini tidak mengubah berkas itu, sehingga tidak dapat mengatur azan dan pengingat di dalamnya. Gunakan versi Tuvalek yang lebih baru agar semuanya berbunyi.</translation>
     </message>
+    <message id="NOTIFICATIONS_NOT_ARMED_TITLE">
+        <source>NOTIFICATIONS_NOT_ARMED_TITLE</source>
+        <translation>Azan tidak dapat diatur</translation>
+    </message>
+    <message id="NOTIFICATIONS_NOT_ARMED">
+        <source>NOTIFICATIONS_NOT_ARMED</source>
+        <translation>Berkas notifikasi tidak dapat ditulisi saat ini, sehingga azan dan pengingat untuk hari-hari mendatang tidak dapat diatur. Semuanya akan diatur begitu berkas itu dapat ditulisi; sampai saat itu, azan hanya berbunyi selama Tuvalek terbuka.</translation>
+    </message>
+    <message id="NOTIFICATIONS_NOT_ARMED_EITHER">
+        <source>NOTIFICATIONS_NOT_ARMED_EITHER</source>
+        <translation>Azan dan pengingat untuk hari-hari mendatang juga tidak dapat diatur: semuanya akan diatur begitu berkas-berkas itu dapat ditulisi; sampai saat itu, azan hanya berbunyi selama Tuvalek terbuka.</translation>
+    </message>
 </context>
 </TS>

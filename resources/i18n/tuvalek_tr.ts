@@ -1365,5 +1365,17 @@
         <source>NOTIFICATIONS_NEWER_STORE</source>
         <translation>Bildirim dosyası Tuvalek’in daha yeni bir sürümü tarafından yazılmış. Bu sürüm o dosyayı değiştirmez, bu yüzden ezanları ve hatırlatıcıları içine kuramaz. Çalmaları için Tuvalek’in yeni sürümünü kullanın.</translation>
     </message>
+    <message id="NOTIFICATIONS_NOT_ARMED_TITLE">
+        <source>NOTIFICATIONS_NOT_ARMED_TITLE</source>
+        <translation>Ezan kurulamıyor</translation>
+    </message>
+    <message id="NOTIFICATIONS_NOT_ARMED">
+        <source>NOTIFICATIONS_NOT_ARMED</source>
+        <translation>Bildirim dosyasına şu anda yazılamıyor; bu yüzden önümüzdeki günlerin ezanları ve hatırlatıcıları kurulamıyor. Dosyaya yazılabildiği anda kurulacaklar; o zamana kadar ezan yalnızca Tuvalek açıkken okunur.</translation>
+    </message>
+    <message id="NOTIFICATIONS_NOT_ARMED_EITHER">
+        <source>NOTIFICATIONS_NOT_ARMED_EITHER</source>
+        <translation>Önümüzdeki günlerin ezanları ve hatırlatıcıları da kurulamıyor: dosyalara yazılabildiği anda kurulacaklar; o zamana kadar ezan yalnızca Tuvalek açıkken okunur.</translation>
+    </message>
 </context>
 </TS>

@@ -50,6 +50,7 @@ LinuxNotificationCenter::LinuxNotificationCenter(std::unique_ptr<NotificationSto
         Keys::SaveAlarmState.write(1);
     m_onlyWhileOpen = deliversOnlyWhileOpen();
     m_refusedByNewer = refusedByNewerVersion();
+    m_cannotArm = cannotArm();
 }
 
 void LinuxNotificationCenter::followStore()
@@ -60,10 +61,12 @@ void LinuxNotificationCenter::followStore()
         Keys::SaveAlarmState.write(1);
     const bool onlyWhileOpen = deliversOnlyWhileOpen();
     const bool refusedByNewer = refusedByNewerVersion();
-    if (onlyWhileOpen == m_onlyWhileOpen && refusedByNewer == m_refusedByNewer)
+    const bool cannot = cannotArm();
+    if (onlyWhileOpen == m_onlyWhileOpen && refusedByNewer == m_refusedByNewer && cannot == m_cannotArm)
         return;
     m_onlyWhileOpen = onlyWhileOpen;
     m_refusedByNewer = refusedByNewer;
+    m_cannotArm = cannot;
     emit storeStatusChanged();
 }
 
@@ -199,6 +202,14 @@ bool LinuxNotificationCenter::deliversOnlyWhileOpen() const
 bool LinuxNotificationCenter::refusedByNewerVersion() const
 {
     return m_store->refusedByNewerFormat();
+}
+
+bool LinuxNotificationCenter::cannotArm() const
+{
+    if (m_role != Role::Application || m_store->refusedByNewerFormat())
+        return false;
+    // A file that is only read takes nothing new: known before the first week is refused.
+    return m_store->access() == NotificationStore::Access::ReadOnly || m_store->lastWriteRefused();
 }
 
 bool LinuxNotificationCenter::claimSound(const QString &slot, const NotificationDateComponents &minute)

@@ -61,6 +61,9 @@ public:
     // where the companion cannot read it.
     bool deliversOnlyWhileOpen() const override;
     bool refusedByNewerVersion() const override;
+    // The application's centre, whose file is only read or refused its last requests (a
+    // full disk), until a later write keeps what it is given.
+    bool cannotArm() const override;
     // In the store, so the companion's claims count too.
     bool claimSound(const QString &slot, const NotificationDateComponents &minute) override;
 
@@ -118,5 +121,6 @@ private:
     std::atomic<bool> m_dispatching{false};
     bool m_onlyWhileOpen = false;
     bool m_refusedByNewer = false;
+    bool m_cannotArm = false;
     QList<AuthorizationCompletion> m_waitingForDecision;
 };

@@ -176,6 +176,11 @@ public:
     // written by a newer version of the application (which this one never changes).
     // False here.
     virtual bool refusedByNewerVersion() const { return false; }
+    // Whether what the application arms cannot be kept for want of a file that can be
+    // written (a full disk, a data folder or file that is only read): nothing new is armed
+    // until a write is kept. Not said of a newer version's file (refusedByNewerVersion()).
+    // False here.
+    virtual bool cannotArm() const { return false; }
 
     // A new random identifier (upper-case UUID text), different on every call.
     static QString newIdentifier();
@@ -187,7 +192,7 @@ public:
     static void setCurrent(NotificationCenter *center);
 
 signals:
-    // deliversOnlyWhileOpen() or refusedByNewerVersion() has changed.
+    // deliversOnlyWhileOpen(), refusedByNewerVersion() or cannotArm() has changed.
     void storeStatusChanged();
     // The user's decision was recorded (setUserDecision), wherever it was made.
     void authorizationChanged();

@@ -969,6 +969,12 @@ bool NotificationStore::refusedByNewerFormat() const
     return m_refusedByNewerFormat;
 }
 
+bool NotificationStore::lastWriteRefused() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lastWriteRefused;
+}
+
 SQLite::Database *NotificationStore::ledger(bool create) const
 {
     if (m_ledger)
@@ -1232,9 +1238,11 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
                 insert.exec();
             }
             transaction.commit();
+            m_lastWriteRefused = false;
         } catch (const std::exception &e) {
             // The transaction rolled back: nothing of this call is armed (and, for a
             // replacement, what was pending stays pending).
+            m_lastWriteRefused = true;
             const QString why = refusedByNewer(e) ? m_accessProblem : StorageFault::describe(e, m_filePath);
             const QString message = QStringLiteral("The notification store cannot be written: %1").arg(why);
             for (const qsizetype i : toWrite) {

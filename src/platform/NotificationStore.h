@@ -116,6 +116,10 @@ public:
     // nothing armed, and a failed write leaves the previous set pending.
     QList<AddOutcome> replacePending(const QList<NotificationRequest> &requests, const NotificationDateComponents &now,
                                      QStringList *errors = nullptr);
+    // Whether the last add, addMany() or replacePending() that had requests to store could
+    // not write them (a full disk, a file that is only read): none of them is armed. False
+    // again once such a write is made.
+    bool lastWriteRefused() const;
     // Returns how many pending requests were removed; -1 when the file could not be written.
     int removeAllPending();
     // Armed, undelivered requests, by instant, then in the order they were added.
@@ -225,6 +229,7 @@ private:
     bool m_hasClaimedBy = true;
     qint64 m_lastRetryMinute = std::numeric_limits<qint64>::min();
     bool m_writableAgain = false;
+    bool m_lastWriteRefused = false;
     bool m_moveIntoFileFailureSaid = false;
     int m_newerFormat = 0;
     bool m_refusedByNewerFormat = false;

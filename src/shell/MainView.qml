@@ -14,8 +14,9 @@ Item {
 
     MainViewViewModel { id: vm }
 
-    // Said once when the settings file was found damaged (and what was kept), then once
-    // when changes to the settings cannot be saved (read-only file, full disk).
+    // Said once when the settings file was found damaged (and what was kept), then once for
+    // each stretch of changes to the settings that cannot be saved (read-only file, full
+    // disk), with the coming days' athans when the notification file cannot take them either.
     SettingsSaveStatusViewModel { id: saveStatus }
     DismissAlert {
         shown: saveStatus.alertShown && vm.shown

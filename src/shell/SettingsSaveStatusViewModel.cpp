@@ -1,5 +1,9 @@
 #include "shell/SettingsSaveStatusViewModel.h"
 
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+
+#include <QHash>
 #include <QSet>
 #include <QtGlobal>
 
@@ -7,14 +11,20 @@
 
 namespace {
 
-// Causes already told: the alert is not repeated when the main view is shown again.
-QSet<int> &told()
+// What the save alerts have told of each store's stretch under way, by store file and
+// message: not said again while that store's changes still cannot be saved (each time the
+// main view is shown, or when the other store follows with the same cause), and forgotten
+// once it saves. Each store has its own stretch: the suite shared with the widget, with
+// nothing of its own to save, may stay refused long after the settings are saved again.
+QHash<QString, QSet<QString>> &told()
 {
-    static QSet<int> causes;
-    return causes;
+    static QHash<QString, QSet<QString>> messages;
+    return messages;
 }
 
 std::atomic<bool> g_damageTold{false};
+// The coming days that cannot be armed have been told; forgotten once they are armed.
+std::atomic<bool> g_unarmedDaysTold{false};
 
 // What the alert promises follows the store: changes kept and saved once the file can be
 // written, or kept only until the application closes.
@@ -40,6 +50,9 @@ const char *const kDamagedNothingRead = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_NOTH
 // The damaged file could not be set aside: it is still in its place.
 const char *const kDamagedKeptInPlace = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE");
 const char *const kDamagedNothingReadInPlace = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE");
+// The coming days cannot be armed: alone, and as the words added to a save alert.
+const char *const kUnarmedDays = QT_TRID_NOOP("NOTIFICATIONS_NOT_ARMED");
+const char *const kUnarmedDaysEither = QT_TRID_NOOP("NOTIFICATIONS_NOT_ARMED_EITHER");
 
 bool isDamageNotice(const QString &messageKey)
 {
@@ -53,17 +66,21 @@ bool isDamageNotice(const QString &messageKey)
 } // namespace
 
 SettingsSaveStatusViewModel::SettingsSaveStatusViewModel(QObject *parent)
-    : SettingsSaveStatusViewModel(SettingsStore::standard(), SettingsStore::shared(), parent)
+    : SettingsSaveStatusViewModel(SettingsStore::standard(), SettingsStore::shared(), &NotificationCenter::current(),
+                                  parent)
 {
 }
 
-SettingsSaveStatusViewModel::SettingsSaveStatusViewModel(SettingsStore *store, SettingsStore *suite, QObject *parent)
-    : QObject(parent), m_store(store), m_suite(suite)
+SettingsSaveStatusViewModel::SettingsSaveStatusViewModel(SettingsStore *store, SettingsStore *suite,
+                                                         NotificationCenter *center, QObject *parent)
+    : QObject(parent), m_store(store), m_suite(suite), m_center(center)
 {
     for (SettingsStore *s : {store, suite}) {
         if (s)
             connect(s, &SettingsStore::saveStateChanged, this, &SettingsSaveStatusViewModel::update);
     }
+    if (center)
+        connect(center, &NotificationCenter::storeStatusChanged, this, &SettingsSaveStatusViewModel::update);
     // The suite holds copies that the next computation writes again: its damage is mended
     // without a word, and nothing of it waits to be told.
     if (suite && suite->keptFromDamagedFile())
@@ -79,12 +96,18 @@ SettingsSaveStatusViewModel::~SettingsSaveStatusViewModel()
         return;
     if (isDamageNotice(m_messageKey))
         g_damageTold = false;
-    else
-        told().remove(int(m_causeState));
+    else if (m_cause) {
+        for (QSet<QString> &messages : told())
+            messages.remove(m_messageKey);
+    }
+    if (m_unarmedDaysSaid)
+        g_unarmedDaysTold = false;
 }
 
 QString SettingsSaveStatusViewModel::titleKey() const
 {
+    if (m_messageKey == QLatin1String(kUnarmedDays))
+        return QStringLiteral(QT_TRID_NOOP("NOTIFICATIONS_NOT_ARMED_TITLE"));
     if (!m_cause && alertShown())
         return QStringLiteral(QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_TITLE"));
     return QStringLiteral(QT_TRID_NOOP("SETTINGS_CANNOT_BE_SAVED"));
@@ -95,9 +118,11 @@ QString SettingsSaveStatusViewModel::message() const
     if (!alertShown())
         return QString();
     const QString text = qtTrId(m_messageKey.toLatin1().constData());
-    return m_messageKey == QLatin1String(kDamagedKept) || m_messageKey == QLatin1String(kDamagedKeptInPlace)
-        ? text.arg(m_kept)
-        : text;
+    if (m_messageKey == QLatin1String(kDamagedKept) || m_messageKey == QLatin1String(kDamagedKeptInPlace))
+        return text.arg(m_kept);
+    if (m_cause && m_unarmedDaysSaid)
+        return text + QLatin1Char(' ') + qtTrId(kUnarmedDaysEither);
+    return text;
 }
 
 void SettingsSaveStatusViewModel::show(const char *messageKey)
@@ -106,16 +131,58 @@ void SettingsSaveStatusViewModel::show(const char *messageKey)
     emit alertChanged();
 }
 
+void SettingsSaveStatusViewModel::sayUnarmedDays(bool say)
+{
+    if (say == m_unarmedDaysSaid)
+        return;
+    m_unarmedDaysSaid = say;
+    if (say) {
+        g_unarmedDaysTold = true;
+        m_unarmedDaysSaidSince = Clock::instance().now();
+    }
+    emit alertChanged();
+}
+
+void SettingsSaveStatusViewModel::closeByItself()
+{
+    // Up for a moment only, under the user's clicks: what it said is still untold.
+    const bool seen = m_unarmedDaysSaidSince.isValid()
+        && m_unarmedDaysSaidSince.secsTo(Clock::instance().now()) >= kSeenLongEnoughSecs;
+    if (m_unarmedDaysSaid && !seen)
+        g_unarmedDaysTold = false;
+    m_messageKey.clear();
+    m_cause.clear();
+    m_unarmedDaysSaid = false;
+    emit alertChanged();
+}
+
 void SettingsSaveStatusViewModel::update()
 {
-    if (alertShown()) {
-        // Saving works again: the alert that it does not has nothing more to say.
-        if (!m_cause || m_cause->saveState() == m_causeState)
-            return;
-        m_messageKey.clear();
-        m_cause.clear();
-        emit alertChanged();
+    const bool daysUnarmed = m_center && m_center->cannotArm();
+    // A stretch of changes that cannot be saved ends once its store saves: the next one is
+    // told anew. So with the days that could not be armed, once they are.
+    for (SettingsStore *s : {m_store.data(), m_suite.data()}) {
+        if (s && s->saveState() == SettingsStore::SaveState::Saving)
+            told().remove(s->filePath());
     }
+    if (!daysUnarmed)
+        g_unarmedDaysTold = false;
+
+    if (alertShown()) {
+        if (isDamageNotice(m_messageKey))
+            return;
+        const bool unarmedDaysAlone = m_messageKey == QLatin1String(kUnarmedDays);
+        const char *causeKey = m_cause ? messageKeyOf(*m_cause) : nullptr;
+        // Saving works again, or its promise has changed; the days are armed.
+        const bool gone = unarmedDaysAlone ? !daysUnarmed : !causeKey || m_messageKey != QLatin1String(causeKey);
+        if (!gone) {
+            if (!unarmedDaysAlone)
+                sayUnarmedDays(daysUnarmed && (m_unarmedDaysSaid || !g_unarmedDaysTold));
+            return;
+        }
+        closeByItself();
+    }
+
     if (m_store) {
         if (const std::optional<int> kept = m_store->keptFromDamagedFile(); kept && !g_damageTold.exchange(true)) {
             m_kept = *kept;
@@ -129,15 +196,26 @@ void SettingsSaveStatusViewModel::update()
     for (SettingsStore *s : {m_store.data(), m_suite.data()}) {
         if (!s)
             continue;
-        const SettingsStore::SaveState state = s->saveState();
         const char *key = messageKeyOf(*s);
-        if (!key || told().contains(int(state)))
+        if (!key || told().value(s->filePath()).contains(QLatin1String(key)))
             continue;
-        told().insert(int(state));
+        // The two stores share causes: said once for each store it holds for now.
+        for (SettingsStore *other : {m_store.data(), m_suite.data()}) {
+            const char *otherKey = other ? messageKeyOf(*other) : nullptr;
+            if (otherKey && qstrcmp(otherKey, key) == 0)
+                told()[other->filePath()].insert(QLatin1String(key));
+        }
         m_cause = s;
-        m_causeState = state;
+        m_unarmedDaysSaid = daysUnarmed && !g_unarmedDaysTold.exchange(true);
+        if (m_unarmedDaysSaid)
+            m_unarmedDaysSaidSince = Clock::instance().now();
         show(key);
         return;
+    }
+    if (daysUnarmed && !g_unarmedDaysTold.exchange(true)) {
+        m_unarmedDaysSaid = true;
+        m_unarmedDaysSaidSince = Clock::instance().now();
+        show(kUnarmedDays);
     }
 }
 
@@ -150,6 +228,7 @@ void SettingsSaveStatusViewModel::dismiss()
         m_store->damageNoticeTold();
     m_messageKey.clear();
     m_cause.clear();
+    m_unarmedDaysSaid = false;
     emit alertChanged();
     // The other store may have its own cause still untold.
     update();
@@ -159,4 +238,5 @@ void SettingsSaveStatusViewModel::forgetToldForTests()
 {
     told().clear();
     g_damageTold = false;
+    g_unarmedDaysTold = false;
 }

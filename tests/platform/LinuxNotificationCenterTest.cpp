@@ -852,8 +852,11 @@ TEST_F(LinuxNotificationCenterTest, ApplicationAsksForARearmWhenItsStoreCanBeWri
         processEvents();
         EXPECT_EQ(centre.store().access(), NotificationStore::Access::ReadWrite);
         EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), c.saveAlarmState);
-        EXPECT_EQ(statusChanged.count(), c.folderInItsPlace ? 1 : 0);
+        // What the shell tells changes: the application's file is no longer only read, or
+        // no longer missing. The companion tells nothing.
+        EXPECT_EQ(statusChanged.count(), c.role == Role::Application ? 1 : 0);
         EXPECT_FALSE(centre.deliversOnlyWhileOpen());
+        EXPECT_FALSE(centre.cannotArm());
     }
 }
 

@@ -1,6 +1,9 @@
 #include "FaultyFileSystem.h"
 #include "PrintedLines.h"
 #include "components/LanguageManager.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/FakeAudioPlayer.h"
+#include "platform/LinuxNotificationCenter.h"
 #include "shell/SettingsSaveStatusViewModel.h"
 #include "TuvalekTest.h"
 #include "UserSettingsFile.h"
@@ -10,6 +13,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <vector>
 
 // The main view says once per session, and per cause, that changes to the settings
 // cannot be saved.
@@ -96,11 +100,8 @@ TEST_F(SettingsSaveStatusTest, DiskThatFillsLaterIsToldWhenItHappens)
     EXPECT_EQ(changes.count(), 1);
     vm.dismiss();
 
-    // Saving comes back and stops again: already told in this session.
-    files->setFault(FaultyFileSystem::Fault::None);
+    // The disk stays full: told already.
     store.setInt("permission_auto_refresh_home_value", 20);
-    files->setFault(FaultyFileSystem::Fault::DiskFull);
-    store.setInt("permission_auto_refresh_home_value", 21);
     processEvents();
     EXPECT_FALSE(vm.alertShown());
 }
@@ -439,4 +440,281 @@ TEST_F(SettingsSaveStatusTest, StoreThatStopsTryingTellsThatChangesGoWithTheAppl
         SettingsSaveStatusViewModel next(&store, nullptr);
         EXPECT_FALSE(next.alertShown()) << next.messageKey().toStdString();
     }
+}
+
+// Each stretch of changes that cannot be saved is told, once, for as long as it lasts. An
+// alert that went by itself when saving came back (a nearly full disk, under the user's
+// clicks) told nothing of the stretch that comes next; a stretch after saving worked is
+// told anew, also when the user closed the one before. Before, a cause once shown was
+// never told again in the session: the later refusals went unsaid.
+TEST_F(SettingsSaveStatusTest, EachStretchOfUnsavedChangesIsTold)
+{
+    enum class Step {
+        Refused,      // a change the full disk refuses
+        Saved,        // the disk has room again, and a change is saved
+        Closed,       // the user closes the alert
+        MainViewAgain, // the main view is made anew (a language change)
+        Told,         // the alert is up
+        Untold,       // no alert
+    };
+    using S = Step;
+    const struct
+    {
+        const char *name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a brief refusal, then a lasting one", {S::Refused, S::Told, S::Saved, S::Untold, S::Refused, S::Told}},
+        {"a lasting refusal closed, saved, then lasting again",
+         {S::Refused, S::Told, S::Closed, S::Untold, S::Saved, S::Untold, S::Refused, S::Told}},
+        {"closed, and the same stretch goes on",
+         {S::Refused, S::Told, S::Closed, S::Refused, S::Untold, S::MainViewAgain, S::Untold, S::Refused, S::Untold}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        files->setFault(FaultyFileSystem::Fault::None);
+        SettingsStore store(dir + "/settings.sqlite");
+        ASSERT_EQ(store.saveState(), SettingsStore::SaveState::Saving);
+        auto vm = std::make_unique<SettingsSaveStatusViewModel>(&store, nullptr);
+        // Values the file never held: each change is one to save.
+        qint64 change = store.intValue("permission_auto_refresh_home_value") + 1000;
+        int n = 0;
+        for (const Step step : c.steps) {
+            SCOPED_TRACE(n++);
+            switch (step) {
+            case S::Refused:
+                files->setFault(FaultyFileSystem::Fault::DiskFull);
+                store.setInt("permission_auto_refresh_home_value", ++change);
+                processEvents();
+                ASSERT_EQ(store.saveState(), SettingsStore::SaveState::DiskFull);
+                break;
+            case S::Saved:
+                files->setFault(FaultyFileSystem::Fault::None);
+                store.setInt("permission_auto_refresh_home_value", ++change);
+                ASSERT_TRUE(waitForSettingsSaving(store));
+                processEvents();
+                break;
+            case S::Closed:
+                vm->dismiss();
+                break;
+            case S::MainViewAgain:
+                vm = std::make_unique<SettingsSaveStatusViewModel>(&store, nullptr);
+                break;
+            case S::Told:
+                EXPECT_TRUE(vm->alertShown());
+                EXPECT_EQ(vm->messageKey(), "SETTINGS_DISK_FULL");
+                break;
+            case S::Untold:
+                EXPECT_FALSE(vm->alertShown()) << vm->messageKey().toStdString();
+                break;
+            }
+        }
+        vm.reset();
+        files->setFault(FaultyFileSystem::Fault::None);
+    }
+}
+
+// A full disk or a read-only data folder at start-up: the notification file cannot take
+// the coming days either. The alert says so beside the settings, in the user's language;
+// once the days are armed those words go, and what still holds of the settings stays. So
+// when the disk fills while the application runs and the week's save fails after the
+// settings' alert came; with that alert closed before, an alert of its own says it, and
+// goes once the days are armed. Before, only the log said that nothing was armed.
+TEST_F(SettingsSaveStatusTest, TheComingDaysThatCannotBeArmedAreTold)
+{
+    using Fault = FaultyFileSystem::Fault;
+    const struct
+    {
+        const char *name;
+        Fault fault;
+        bool atStart;  // else the disk fills while the application runs
+        const char *settingsMessage;
+        bool settingsAlertClosedFirst;
+    } cases[] = {
+        {"full disk at start", Fault::DiskFull, true, "SETTINGS_DISK_FULL", false},
+        {"read-only folder at start", Fault::ReadOnlyFolder, true, "SETTINGS_READ_ONLY", false},
+        {"the disk fills, then the week fails", Fault::DiskFull, false, "SETTINGS_DISK_FULL", false},
+        {"the disk fills, the settings' alert is closed, then the week fails", Fault::DiskFull, false,
+         "SETTINGS_DISK_FULL", true},
+    };
+    const char *const english = "athans sound only while Tuvalek is open";
+    const char *const arabic = "لن يُسمع الأذان إلا ما دام توفالك مفتوحًا";
+    const auto says = [](const SettingsSaveStatusViewModel &vm, const char *words) {
+        return vm.message().contains(QString::fromUtf8(words));
+    };
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        LanguageManager::instance()->apply(2);
+        const QString userDir = tempPath(QStringLiteral("week%1").arg(n++));
+        QDir().mkpath(userDir);
+        const QString settingsPath = userDir + "/settings.sqlite";
+        const QString notificationsPath = userDir + "/notifications.sqlite";
+        {
+            SettingsStore first(settingsPath);
+            first.setInt("language_index", 2);
+            NotificationStore notifications(notificationsPath);
+            notifications.setAuthorization(AuthorizationStatus::Authorized);
+        }
+        files.reset();
+        files = std::make_unique<FaultyFileSystem>(userDir);
+        if (c.atStart)
+            files->setFault(c.fault);
+        SettingsStore store(settingsPath);
+        LinuxNotificationCenter center(std::make_unique<NotificationStore>(notificationsPath), notifier, player);
+        NotificationRequest athan;
+        athan.identifier = NotificationCenter::newIdentifier();
+        athan.title = QStringLiteral("Fajr");
+        athan.body = QStringLiteral("It is time for Fajr");
+        athan.slot = NotificationSlot::athan(0);
+        athan.trigger = NotificationDateComponents::fromDateTime(clock().now().addDays(1));
+        const auto armWeek = [&] {
+            center.replacePendingRequests({athan});
+            processEvents();
+        };
+
+        SettingsSaveStatusViewModel vm(&store, nullptr, &center);
+        if (!c.atStart) {
+            EXPECT_FALSE(vm.alertShown());
+            files->setFault(c.fault);
+            store.setInt("permission_auto_refresh_home_value", 1000);
+            processEvents();
+            ASSERT_TRUE(vm.alertShown());
+            EXPECT_FALSE(says(vm, english));
+            if (c.settingsAlertClosedFirst)
+                vm.dismiss();
+        }
+        armWeek();
+        ASSERT_TRUE(center.cannotArm());
+        ASSERT_TRUE(vm.alertShown());
+        if (c.settingsAlertClosedFirst) {
+            EXPECT_EQ(vm.titleKey(), "NOTIFICATIONS_NOT_ARMED_TITLE");
+            EXPECT_EQ(vm.messageKey(), "NOTIFICATIONS_NOT_ARMED");
+        } else {
+            EXPECT_EQ(vm.titleKey(), "SETTINGS_CANNOT_BE_SAVED");
+            EXPECT_EQ(vm.messageKey(), c.settingsMessage);
+        }
+        EXPECT_TRUE(says(vm, english)) << vm.message().toStdString();
+        LanguageManager::instance()->apply(1);
+        EXPECT_TRUE(says(vm, arabic)) << vm.message().toStdString();
+        LanguageManager::instance()->apply(2);
+
+        // The notification file takes the week; the settings file is not written yet.
+        files->setFault(Fault::None);
+        armWeek();
+        EXPECT_FALSE(center.cannotArm());
+        EXPECT_EQ(center.pendingRequests().size(), 1);
+        EXPECT_FALSE(says(vm, english)) << vm.message().toStdString();
+        if (c.settingsAlertClosedFirst) {
+            EXPECT_FALSE(vm.alertShown());
+        } else {
+            EXPECT_TRUE(vm.alertShown());
+            EXPECT_EQ(vm.messageKey(), c.settingsMessage);
+        }
+    }
+    files.reset();
+}
+
+// The words on the coming days, carried by the settings' alert, count as told once that
+// alert has been up long enough, even when it goes by itself as the settings are saved
+// again; up for a moment only, they are said again by an alert of their own, which goes
+// once the days are armed.
+TEST_F(SettingsSaveStatusTest, TheComingDaysAreToldAgainWhenTheirAlertWentAtOnce)
+{
+    const struct
+    {
+        const char *name;
+        int secondsUp;
+        bool toldAgain;
+    } cases[] = {
+        {"up a moment", 2, true},
+        {"up long enough", SettingsSaveStatusViewModel::kSeenLongEnoughSecs, false},
+    };
+    LanguageManager::instance()->apply(2);
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        const QString userDir = tempPath(QStringLiteral("seen%1").arg(n++));
+        QDir().mkpath(userDir);
+        {
+            SettingsStore first(userDir + "/settings.sqlite");
+            first.setInt("language_index", 2);
+            NotificationStore(userDir + "/notifications.sqlite").setAuthorization(AuthorizationStatus::Authorized);
+        }
+        files.reset();
+        files = std::make_unique<FaultyFileSystem>(userDir);
+        files->setFault(FaultyFileSystem::Fault::DiskFull);
+        SettingsStore store(userDir + "/settings.sqlite");
+        LinuxNotificationCenter center(std::make_unique<NotificationStore>(userDir + "/notifications.sqlite"),
+                                       notifier, player);
+        SettingsSaveStatusViewModel vm(&store, nullptr, &center);
+        NotificationRequest athan;
+        athan.identifier = NotificationCenter::newIdentifier();
+        athan.title = QStringLiteral("Fajr");
+        athan.body = QStringLiteral("It is time for Fajr");
+        athan.trigger = NotificationDateComponents::fromDateTime(clock().now().addDays(1));
+        center.replacePendingRequests({athan});
+        processEvents();
+        ASSERT_EQ(vm.messageKey(), "SETTINGS_DISK_FULL");
+        ASSERT_TRUE(vm.message().contains("athans sound only while Tuvalek is open"));
+
+        clock().advanceSecs(c.secondsUp);
+        files->setFault(FaultyFileSystem::Fault::None);
+        store.setInt("permission_auto_refresh_home_value", 1000 + n);
+        ASSERT_TRUE(waitForSettingsSaving(store));
+        processEvents();
+        ASSERT_TRUE(center.cannotArm());
+        EXPECT_EQ(vm.alertShown(), c.toldAgain);
+        if (c.toldAgain) {
+            EXPECT_EQ(vm.titleKey(), "NOTIFICATIONS_NOT_ARMED_TITLE");
+            EXPECT_EQ(vm.messageKey(), "NOTIFICATIONS_NOT_ARMED");
+        }
+        center.replacePendingRequests({athan});
+        processEvents();
+        EXPECT_FALSE(center.cannotArm());
+        EXPECT_FALSE(vm.alertShown());
+    }
+    files.reset();
+}
+
+// The suite shared with the widget, refused at start-up with the settings, has nothing of
+// its own to save afterwards and stays refused. The settings saved again and then refused
+// once more are a new stretch, told anew; the suite's standing cause does not hide it.
+TEST_F(SettingsSaveStatusTest, TheSettingsNextStretchIsToldBesideASuiteStillRefused)
+{
+    const QString suitePath = dir + "/group.com.vantoreapp.tuvalek.sqlite";
+    {
+        SettingsStore first(suitePath);
+        first.setInt("widgets_language_index", 2);
+    }
+    files->setFault(FaultyFileSystem::Fault::DiskFull);
+    SettingsStore store(dir + "/settings.sqlite");
+    SettingsStore suite(suitePath);
+    store.setInt("permission_auto_refresh_home_value", 1000);
+    processEvents();
+    ASSERT_EQ(suite.saveState(), SettingsStore::SaveState::DiskFull);
+    SettingsSaveStatusViewModel vm(&store, &suite);
+    ASSERT_TRUE(vm.alertShown());
+    EXPECT_EQ(vm.messageKey(), "SETTINGS_DISK_FULL");
+    vm.dismiss();
+    EXPECT_FALSE(vm.alertShown());
+
+    files->setFault(FaultyFileSystem::Fault::None);
+    store.setInt("permission_auto_refresh_home_value", 1001);
+    ASSERT_TRUE(waitForSettingsSaving(store));
+    processEvents();
+    EXPECT_FALSE(vm.alertShown());
+    files->setFault(FaultyFileSystem::Fault::DiskFull);
+    store.setInt("permission_auto_refresh_home_value", 1002);
+    processEvents();
+    ASSERT_EQ(store.saveState(), SettingsStore::SaveState::DiskFull);
+    EXPECT_TRUE(vm.alertShown());
+    EXPECT_EQ(vm.messageKey(), "SETTINGS_DISK_FULL");
+    files->setFault(FaultyFileSystem::Fault::None);
 }

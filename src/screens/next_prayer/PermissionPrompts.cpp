@@ -121,6 +121,12 @@ void PermissionPrompts::withdrawLocationRefusal()
         setRefusal(Refusal::None);
 }
 
+void PermissionPrompts::withdrawNotificationRefusal()
+{
+    if (m_refusal == Refusal::Notifications)
+        setRefusal(Refusal::None);
+}
+
 void PermissionPrompts::requestNotificationAuthorization()
 {
     if (NotificationCenter::current().authorizationStatus() == AuthorizationStatus::NotDetermined) {
@@ -149,8 +155,13 @@ void PermissionPrompts::answer(bool allow)
 
 void PermissionPrompts::notificationDecisionChanged()
 {
-    if (NotificationCenter::current().authorizationStatus() == AuthorizationStatus::NotDetermined)
+    const AuthorizationStatus status = NotificationCenter::current().authorizationStatus();
+    if (status == AuthorizationStatus::NotDetermined)
         return;
+    // Allowed again (on the application's page of its permissions): the refusal told
+    // while they were off holds no more, also when it waits under that page.
+    if (status == AuthorizationStatus::Authorized)
+        withdrawNotificationRefusal();
     m_notificationQuestionWaits = false;
     if (m_question == Question::Notifications) {
         m_question = Question::None;
@@ -185,6 +196,7 @@ void PermissionPrompts::tellNotificationRefusal()
     // every permission check (each closed sheet, every 15 s) said nothing new.
     if (!NotificationPermissionDenied.read()) {
         writeWhenDifferent(NotificationRefusalShown, false);
+        withdrawNotificationRefusal();
         return;
     }
     if (NotificationRefusalShown.read() || m_refusal != Refusal::None)

@@ -48,7 +48,8 @@ public:
     // The user's standing decision asked of the notification centre, or our question
     // while there is none.
     void requestNotificationAuthorization();
-    // The "notifications are turned off" alert, once for each refusal.
+    // The "notifications are turned off" alert, once for each refusal; taken back once
+    // they are allowed.
     void tellNotificationRefusal();
     // The 15-second check while the tab is shown.
     void permissionTick();
@@ -80,6 +81,7 @@ private:
     // to ask.
     void notificationDecisionChanged();
     void withdrawLocationRefusal();
+    void withdrawNotificationRefusal();
 
     Question m_question = Question::None;
     Refusal m_refusal = Refusal::None;

@@ -205,4 +205,63 @@ TEST_F(PermissionPromptsTest, APlaceChosenByHandTakesBackTheLocationRefusal)
     }
 }
 
+// A refusal is told only while it holds. Notifications turned off on the application's
+// page of its permissions: the tab beneath records the refusal at its check. Allowed again
+// there (the user's decision), or answered as allowed at the next check: back on the tab,
+// no alert says they are turned off. Before, the refusal set while they were off stayed.
+TEST_F(PermissionPromptsTest, NotificationsAllowedAgainTakeBackTheirRefusal)
+{
+    const struct
+    {
+        const char *name;
+        bool decidedOnThePermissionsPage;
+    } rows[] = {
+        {"allowed again on the permissions page", true},
+        {"the centre answers allowed at the next check", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeNotificationCenter desktop;
+        NotificationCenter::setCurrent(&desktop);
+        storeParis();
+        store().setBool("location_permission_denied", false);
+        store().remove("notification_permission_denied");
+        store().remove("notification_refusal_shown");
+        {
+            PermissionPrompts prompts;
+            prompts.setCovered(true);
+            desktop.setUserDecision(false);
+            desktop.setAuthorizationAnswer(false);
+            for (int check = 0; check < 2; ++check) {
+                prompts.permissionTick();
+                processEvents();
+            }
+            ASSERT_TRUE(store().boolValue("notification_permission_denied"));
+            ASSERT_EQ(prompts.refusal(), PermissionPrompts::Refusal::Notifications);
+
+            desktop.setAuthorizationAnswer(true);
+            if (row.decidedOnThePermissionsPage) {
+                desktop.setUserDecision(true);
+                processEvents();
+            } else {
+                prompts.permissionTick();
+                processEvents();
+                prompts.permissionTick();
+                processEvents();
+            }
+            // Back on the tab: it is shown again and checks.
+            prompts.setCovered(false);
+            prompts.requestNotificationAuthorization();
+            prompts.tellNotificationRefusal();
+            processEvents();
+            EXPECT_EQ(prompts.refusal(), PermissionPrompts::Refusal::None);
+            prompts.permissionTick();
+            processEvents();
+            EXPECT_EQ(prompts.refusal(), PermissionPrompts::Refusal::None);
+            EXPECT_FALSE(store().boolValue("notification_permission_denied"));
+        }
+        NotificationCenter::setCurrent(&center);
+    }
+}
+
 } // namespace

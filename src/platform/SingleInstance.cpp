@@ -20,19 +20,19 @@
 
 namespace {
 
-const QString kApplicationId = QStringLiteral("com.vantoreapp.tuvalek");
-const QString kBusPath = QStringLiteral("/com/vantoreapp/tuvalek");
-const QString kBusInterface = QStringLiteral("org.freedesktop.Application");
-const QByteArray kAnswered = QByteArrayLiteral("ok\n");
+const QString kInstanceAppId = QStringLiteral("com.vantoreapp.tuvalek");
+const QString kInstanceBusPath = QStringLiteral("/com/vantoreapp/tuvalek");
+const QString kInstanceBusInterface = QStringLiteral("org.freedesktop.Application");
+const QByteArray kInstanceAnswered = QByteArrayLiteral("ok\n");
 
 // How long a later start waits for the running copy's answer. A copy busy on its main
 // thread (a long recovery of a damaged file) answers later: the request waits for it.
-constexpr int AnswerMsecs = 2000;
+constexpr int InstanceAnswerMsecs = 2000;
 // How long a later start that finds the folder held looks for the copy that holds it.
-constexpr int ReachMsecs = 3000;
-constexpr int RetryMsecs = 100;
+constexpr int InstanceReachMsecs = 3000;
+constexpr int InstanceRetryMsecs = 100;
 
-QString folderHash(const QString &canonicalFolder)
+QString instanceFolderHash(const QString &canonicalFolder)
 {
     return QString::fromLatin1(
         QCryptographicHash::hash(canonicalFolder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
@@ -73,7 +73,7 @@ QString SingleInstance::canonicalFolder(const QString &dataFolder)
 QString SingleInstance::busNameFor(const QString &dataFolder)
 {
     // An element of a bus name may not begin with a digit.
-    return kApplicationId + QStringLiteral(".data_") + folderHash(canonicalFolder(dataFolder));
+    return kInstanceAppId + QStringLiteral(".data_") + instanceFolderHash(canonicalFolder(dataFolder));
 }
 
 SingleInstance::Claim SingleInstance::claim()
@@ -92,8 +92,8 @@ SingleInstance::Claim SingleInstance::claim()
                                            << "and there is no session bus: a second start there would run beside "
                                               "this one.";
             } else {
-                qCInfo(lcApp).noquote() << "Runs on" << m_folder
-                                        << "; a second start there brings this window to the front.";
+                qCInfo(lcApp).noquote()
+                    << QStringLiteral("Runs on %1; a second start there brings this window to the front.").arg(m_folder);
             }
             return Claim::Running;
         }
@@ -103,15 +103,20 @@ SingleInstance::Claim SingleInstance::claim()
             qCInfo(lcApp).noquote() << "Tuvalek already runs on" << m_folder << "and brought its window to the front.";
             return Claim::AnotherRuns;
         }
-        // A copy that takes its lock a moment before it can be reached, or one that is
-        // ending, is looked for again for a while.
-        if (answer == Answer::NotYet || waited.elapsed() >= ReachMsecs) {
+        if (answer == Answer::NotYet) {
             std::printf("Tuvalek is already running on %s; its window comes to the front once it answers.\n",
                         QFile::encodeName(m_folder).constData());
             std::fflush(stdout);
             return Claim::AnotherRuns;
         }
-        QThread::msleep(RetryMsecs);
+        // A copy takes its lock a moment before it can be reached, and one that is ending
+        // lets go of it a moment later: both are looked for again for a while.
+        if (waited.elapsed() >= InstanceReachMsecs) {
+            std::printf("Tuvalek is already running on %s.\n", QFile::encodeName(m_folder).constData());
+            std::fflush(stdout);
+            return Claim::AnotherRuns;
+        }
+        QThread::msleep(InstanceRetryMsecs);
     }
 }
 
@@ -120,7 +125,7 @@ void SingleInstance::stopAnswering()
     delete m_server;
     m_server = nullptr;
     if (m_onBus) {
-        QDBusConnection::sessionBus().unregisterObject(kBusPath);
+        QDBusConnection::sessionBus().unregisterObject(kInstanceBusPath);
         m_onBus = false;
     }
 }
@@ -160,19 +165,20 @@ bool SingleInstance::registerOnBus()
     if (!bus.isConnected() || !bus.interface())
         return true;
     // The object is there before the name, so that whoever sees the name can call it.
-    if (!bus.registerObject(kBusPath, this, QDBusConnection::ExportScriptableSlots)) {
-        qCInfo(lcApp).noquote() << "Cannot offer" << kBusPath << "on the session bus:" << bus.lastError().message();
+    if (!bus.registerObject(kInstanceBusPath, this, QDBusConnection::ExportScriptableSlots)) {
+        qCInfo(lcApp).noquote() << "Cannot offer" << kInstanceBusPath << "on the session bus:" << bus.lastError().message();
         return true;
     }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus.interface()->registerService(
         busNameFor(m_folder), QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid()) {
-        qCInfo(lcApp).noquote() << "Cannot take the bus name" << busNameFor(m_folder) << ":" << reply.error().message();
-        bus.unregisterObject(kBusPath);
+        qCInfo(lcApp).noquote()
+            << QStringLiteral("Cannot take the bus name %1: %2").arg(busNameFor(m_folder), reply.error().message());
+        bus.unregisterObject(kInstanceBusPath);
         return true;
     }
     if (reply.value() == QDBusConnectionInterface::ServiceNotRegistered) {
-        bus.unregisterObject(kBusPath);
+        bus.unregisterObject(kInstanceBusPath);
         return false;
     }
     m_onBus = true;
@@ -188,7 +194,7 @@ void SingleInstance::listenLocally()
     auto *server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(m_socketPath)) {
-        qCInfo(lcApp).noquote() << "Cannot listen on" << m_socketPath << ":" << server->errorString();
+        qCInfo(lcApp).noquote() << QStringLiteral("Cannot listen on %1: %2").arg(m_socketPath, server->errorString());
         delete server;
         return;
     }
@@ -200,7 +206,7 @@ void SingleInstance::takeLocalRequest()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        socket->write(kAnswered);
+        socket->write(kInstanceAnswered);
         socket->disconnectFromServer();
         qCInfo(lcApp) << "Another start on this data folder asks for the window.";
         emit activationRequested();
@@ -219,10 +225,10 @@ SingleInstance::Answer SingleInstance::askOverBus()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return Answer::Unreachable;
-    QDBusMessage call = QDBusMessage::createMethodCall(busNameFor(m_folder), kBusPath, kBusInterface,
+    QDBusMessage call = QDBusMessage::createMethodCall(busNameFor(m_folder), kInstanceBusPath, kInstanceBusInterface,
                                                        QStringLiteral("Activate"));
     call << QVariantMap();
-    const QDBusMessage reply = bus.call(call, QDBus::Block, AnswerMsecs);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, InstanceAnswerMsecs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return Answer::Answered;
     const QString error = reply.errorName();
@@ -239,17 +245,17 @@ SingleInstance::Answer SingleInstance::askOverSocket()
         return Answer::Unreachable;
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(AnswerMsecs))
+    if (!socket.waitForConnected(InstanceAnswerMsecs))
         return Answer::Unreachable;
     // Connecting is the request; the answer only says it was taken.
     QByteArray answer;
     QElapsedTimer waited;
     waited.start();
-    while (!answer.contains('\n') && waited.elapsed() < AnswerMsecs
-           && socket.waitForReadyRead(int(AnswerMsecs - waited.elapsed())))
+    while (!answer.contains('\n') && waited.elapsed() < InstanceAnswerMsecs
+           && socket.waitForReadyRead(int(InstanceAnswerMsecs - waited.elapsed())))
         answer += socket.readAll();
     answer += socket.readAll();
-    return answer == kAnswered ? Answer::Answered : Answer::NotYet;
+    return answer == kInstanceAnswered ? Answer::Answered : Answer::NotYet;
 }
 
 SingleInstance::Answer SingleInstance::askRunningCopy()

@@ -99,10 +99,14 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
 
     if (options.installDefaultStores) {
         // A second start on the same data folder opens nothing there: the first copy
-        // keeps the only window on the user's settings.
-        instance = std::make_unique<SingleInstance>(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-        if (instance->claim() == SingleInstance::Claim::AnotherRuns)
-            return 0;
+        // keeps the only window on the user's settings. Without a folder nothing is
+        // saved, and there is nothing to hold.
+        const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (!dataFolder.isEmpty()) {
+            instance = std::make_unique<SingleInstance>(dataFolder);
+            if (instance->claim() == SingleInstance::Claim::AnotherRuns)
+                return 0;
+        }
         SettingsStore::installDefault();
     }
 

@@ -28,8 +28,8 @@
 // private session bus, and without any bus (the lock and the local socket alone).
 namespace {
 
-const QByteArray kHolds = "a second start there brings this window to the front";
-const QByteArray kAsked = "Another start on this data folder asks for the window.";
+const QByteArray kHoldsTheFolder = "a second start there brings this window to the front";
+const QByteArray kAskedForTheWindow = "Another start on this data folder asks for the window.";
 
 // A session bus of the test's own (dbus-daemon), never the desktop's.
 class PrivateSessionBus
@@ -73,17 +73,17 @@ private:
     QString m_address;
 };
 
-class RunningApp
+class StartedCopy
 {
 public:
-    explicit RunningApp(const QProcessEnvironment &env)
+    explicit StartedCopy(const QProcessEnvironment &env)
     {
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(QStringLiteral(TUVALEK_APP_BINARY));
         m_process.waitForStarted(10000);
     }
-    ~RunningApp()
+    ~StartedCopy()
     {
         if (m_process.state() != QProcess::NotRunning) {
             ::kill(pid_t(m_process.processId()), SIGCONT);
@@ -116,7 +116,7 @@ private:
 };
 
 // Every file under `folder` with its size, time of change and a hash of its bytes.
-QMap<QString, QString> filesOf(const QString &folder)
+QMap<QString, QString> folderFiles(const QString &folder)
 {
     QMap<QString, QString> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -136,7 +136,7 @@ QMap<QString, QString> filesOf(const QString &folder)
     return files;
 }
 
-bool stopped(qint64 pid)
+bool heldStill(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
@@ -201,8 +201,8 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
     };
     const QProcessEnvironment env = environmentOf(home);
 
-    RunningApp first(env);
-    ASSERT_TRUE(first.waitFor(kHolds)) << first.log().toStdString();
+    StartedCopy first(env);
+    ASSERT_TRUE(first.waitFor(kHoldsTheFolder)) << first.log().toStdString();
     if (row.bus) {
         EXPECT_EQ(bus.ownerOf(SingleInstance::busNameFor(dataDir)), first.process().processId());
     }
@@ -210,7 +210,7 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
     {
         SCOPED_TRACE("a second start while the first runs");
         EXPECT_EQ(secondStart(env), QString());
-        EXPECT_TRUE(first.waitFor(kAsked)) << first.log().toStdString();
+        EXPECT_TRUE(first.waitFor(kAskedForTheWindow)) << first.log().toStdString();
     }
     {
         // Held still, the first writes nothing: whatever changes is the second's doing.
@@ -218,20 +218,20 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
         ::kill(pid_t(first.process().processId()), SIGSTOP);
         QElapsedTimer waited;
         waited.start();
-        while (!stopped(first.process().processId()) && waited.elapsed() < 10000)
+        while (!heldStill(first.process().processId()) && waited.elapsed() < 10000)
             QThread::msleep(10);
-        const QMap<QString, QString> before = filesOf(home.path());
+        const QMap<QString, QString> before = folderFiles(home.path());
         ASSERT_TRUE(before.contains(QStringLiteral("data/Tuvalek/tuvalek/settings.sqlite")));
         EXPECT_EQ(secondStart(env), QString());
-        EXPECT_EQ(filesOf(home.path()), before);
+        EXPECT_EQ(folderFiles(home.path()), before);
         ::kill(pid_t(first.process().processId()), SIGCONT);
         // The request waited for the first.
-        EXPECT_TRUE(first.waitFor(kAsked, 2)) << first.log().toStdString();
+        EXPECT_TRUE(first.waitFor(kAskedForTheWindow, 2)) << first.log().toStdString();
     }
     {
         SCOPED_TRACE("a start on another data folder");
-        RunningApp other(environmentOf(otherHome));
-        EXPECT_TRUE(other.waitFor(kHolds)) << other.log().toStdString();
+        StartedCopy other(environmentOf(otherHome));
+        EXPECT_TRUE(other.waitFor(kHoldsTheFolder)) << other.log().toStdString();
         const QString otherSettings = QDir(realAppDataDir(otherHome)).filePath(QStringLiteral("settings.sqlite"));
         QElapsedTimer waited;
         waited.start();
@@ -248,7 +248,7 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
     first.process().terminate();
     ASSERT_TRUE(first.process().waitForFinished(20000));
     EXPECT_EQ(first.process().exitCode(), 0) << first.log().toStdString();
-    EXPECT_EQ(first.log().count(kAsked), 2) << first.log().toStdString();
+    EXPECT_EQ(first.log().count(kAskedForTheWindow), 2) << first.log().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, SecondStartTest,

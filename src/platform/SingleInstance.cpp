@@ -10,6 +10,7 @@
 #include <QDBusReply>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -28,8 +29,9 @@ const QByteArray kInstanceAnswered = QByteArrayLiteral("ok\n");
 // How long a later start waits for the running copy's answer. A copy busy on its main
 // thread (a long recovery of a damaged file) answers later: the request waits for it.
 constexpr int InstanceAnswerMsecs = 2000;
-// How long a later start that finds the folder held looks for the copy that holds it.
-constexpr int InstanceReachMsecs = 3000;
+// How long a later start that finds the folder held looks for the copy that holds it:
+// longer than a copy that is ending takes to finish its deliveries and close its stores.
+constexpr int InstanceReachMsecs = 10000;
 constexpr int InstanceRetryMsecs = 100;
 
 QString instanceFolderHash(const QString &canonicalFolder)

@@ -15,9 +15,11 @@ class QLockFile;
 //
 // The copy that runs holds a lock in the runtime folder (beside the data only when there
 // is none), the well-known name busNameFor() on the session bus with the interface
-// org.freedesktop.Application, and a local socket beside the lock: a later start that
-// finds the lock or the name taken reaches the running copy through the bus, or through
-// the socket where there is no bus.
+// org.freedesktop.Application, and a local socket in the runtime folder: a later start
+// that finds the lock or the name taken reaches the running copy through the bus, or
+// through the socket where there is no bus. One that finds the folder held by a copy
+// that does not answer (one that is ending) looks again for a few seconds, and runs
+// once the folder is free.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -44,7 +46,6 @@ public:
     // The session bus name of the copy that runs on `dataFolder`: the application's id
     // and a short hash of the folder's canonical path (the folder itself may not exist yet).
     static QString busNameFor(const QString &dataFolder);
-    static QString canonicalFolder(const QString &dataFolder);
 
 public slots:
     // What the bus offers a later start (and the desktop); `platformData` is not read.
@@ -55,6 +56,7 @@ signals:
     void activationRequested();
 
 private:
+    static QString canonicalFolder(const QString &dataFolder);
     enum class LockResult { Taken, HeldByAnother, Unavailable };
     LockResult takeLock();
     bool registerOnBus();

@@ -154,6 +154,10 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     }
 
     const int code = app.exec();
+    // A start from now on waits for this copy to end rather than asking a window that
+    // is going.
+    if (instance)
+        instance->stopAnswering();
     // A save still waiting for its delay (a change made just before quitting) runs now,
     // and the answers that arm its notifications are delivered before leaving: the athan
     // must not stay unarmed while the application is closed.
@@ -173,7 +177,5 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
         AudioPlayer::setCurrent(nullptr);
         CalendarStore::setCurrent(nullptr);
     }
-    if (instance)
-        instance->stopAnswering();
     return code;
 }

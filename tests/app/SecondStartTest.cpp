@@ -24,8 +24,9 @@
 
 // The real application started twice on one data folder, offscreen, as a launcher starts
 // it: the second start brings the first's window to the front and ends with status 0,
-// leaving every file of the folder as it was; a start on another folder runs. With a
-// private session bus, and without any bus (the lock and the local socket alone).
+// leaving every file of the folder as it was; a start on another folder runs, and so does
+// one made just as the first quits. With a private session bus, and without any bus (the
+// lock and the local socket alone).
 namespace {
 
 const QByteArray kHoldsTheFolder = "a second start there brings this window to the front";
@@ -245,10 +246,21 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
         EXPECT_EQ(other.process().exitCode(), 0);
     }
 
-    first.process().terminate();
-    ASSERT_TRUE(first.process().waitForFinished(20000));
-    EXPECT_EQ(first.process().exitCode(), 0) << first.log().toStdString();
-    EXPECT_EQ(first.log().count(kAskedForTheWindow), 2) << first.log().toStdString();
+    {
+        // A user who quits and starts again at once gets a window: the start waits for
+        // the copy that is ending instead of asking it for its window.
+        SCOPED_TRACE("a start just as the first quits");
+        first.process().terminate();
+        StartedCopy next(env);
+        ASSERT_TRUE(first.process().waitForFinished(20000));
+        EXPECT_EQ(first.process().exitCode(), 0) << first.log().toStdString();
+        EXPECT_EQ(first.log().count(kAskedForTheWindow), 2) << first.log().toStdString();
+        EXPECT_TRUE(next.waitFor(kHoldsTheFolder)) << next.log().toStdString();
+        EXPECT_EQ(next.process().state(), QProcess::Running);
+        next.process().terminate();
+        EXPECT_TRUE(next.process().waitForFinished(20000));
+        EXPECT_EQ(next.process().exitCode(), 0) << next.log().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, SecondStartTest,

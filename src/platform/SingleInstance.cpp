@@ -210,7 +210,7 @@ void SingleInstance::takeLocalRequest()
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         socket->write(kInstanceAnswered);
         socket->disconnectFromServer();
-        qCInfo(lcApp) << "Another start on this data folder asks for the window.";
+        qCInfo(lcApp) << "Asked to bring the window to the front.";
         emit activationRequested();
     }
 }
@@ -218,7 +218,7 @@ void SingleInstance::takeLocalRequest()
 void SingleInstance::Activate(const QVariantMap &platformData)
 {
     Q_UNUSED(platformData)
-    qCInfo(lcApp) << "Another start on this data folder asks for the window.";
+    qCInfo(lcApp) << "Asked to bring the window to the front.";
     emit activationRequested();
 }
 

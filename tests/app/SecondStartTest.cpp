@@ -30,7 +30,7 @@
 namespace {
 
 const QByteArray kHoldsTheFolder = "a second start there brings this window to the front";
-const QByteArray kAskedForTheWindow = "Another start on this data folder asks for the window.";
+const QByteArray kAskedForTheWindow = "Asked to bring the window to the front.";
 
 // A session bus of the test's own (dbus-daemon), never the desktop's.
 class PrivateSessionBus

@@ -13,12 +13,14 @@
 #include "coordinators/RearmScheduler.h"
 #include "platform/EdsCalendarStore.h"
 #include "platform/QuitOnSignals.h"
+#include "platform/SingleInstance.h"
 #include "shell/PermissionsPageOpener.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QQmlApplicationEngine>
+#include <QStandardPaths>
 #include <QUrl>
 #include <memory>
 
@@ -66,6 +68,16 @@ bool TuvalekApp::prefersSoftwareRendering(const QProcessEnvironment &environment
     return QDir(driFolder).entryList({QStringLiteral("renderD*")}, QDir::Files | QDir::System | QDir::Readable).isEmpty();
 }
 
+void TuvalekApp::bringToFront(QWindow *window)
+{
+    // Restored as it was before it was minimized (maximized stays maximized).
+    if (window->windowStates() & Qt::WindowMinimized)
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->setVisible(true);
+    window->raise();
+    window->requestActivate();
+}
+
 int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
 {
     // A logout, a service stop or Ctrl+C in a terminal quits as the window's quit does,
@@ -75,6 +87,9 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
         LinuxAudioPlayer::selectGStreamerBackend();
     if (prefersSoftwareRendering(QProcessEnvironment::systemEnvironment(), QStringLiteral("/dev/dri")))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Holds the data folder until the stores, which the application object owns, are
+    // closed.
+    std::unique_ptr<SingleInstance> instance;
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tuvalek"));
     QCoreApplication::setApplicationName(QStringLiteral("tuvalek"));
@@ -82,8 +97,18 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tuvalek"));
     QuitOnSignals quitOnSignals;
 
-    if (options.installDefaultStores)
+    if (options.installDefaultStores) {
+        // A second start on the same data folder opens nothing there: the first copy
+        // keeps the only window on the user's settings. Without a folder nothing is
+        // saved, and there is nothing to hold.
+        const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (!dataFolder.isEmpty()) {
+            instance = std::make_unique<SingleInstance>(dataFolder);
+            if (instance->claim() == SingleInstance::Claim::AnotherRuns)
+                return 0;
+        }
         SettingsStore::installDefault();
+    }
 
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
@@ -121,8 +146,18 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tuvalek/shell/AppWindow.qml")));
     if (options.onWindowLoaded)
         options.onWindowLoaded(engine);
+    if (instance) {
+        QObject::connect(instance.get(), &SingleInstance::activationRequested, &engine, [&engine] {
+            if (auto *window = qobject_cast<QWindow *>(engine.rootObjects().value(0)))
+                bringToFront(window);
+        });
+    }
 
     const int code = app.exec();
+    // A start from now on waits for this copy to end rather than asking a window that
+    // is going.
+    if (instance)
+        instance->stopAnswering();
     // A save still waiting for its delay (a change made just before quitting) runs now,
     // and the answers that arm its notifications are delivered before leaving: the athan
     // must not stay unarmed while the application is closed.

@@ -8,6 +8,7 @@
 
 class AppStorage;
 class QQmlApplicationEngine;
+class QWindow;
 
 // The application: its single window's content is the splash screen (FirstScreen) in
 // the language of the "language_index" setting: 1 Arabic right to left, 2 English,
@@ -44,12 +45,16 @@ public:
     // (QT_QUICK_BACKEND, QSG_RHI_BACKEND) is left alone.
     static bool prefersSoftwareRendering(const QProcessEnvironment &environment, const QString &driFolder);
 
+    // What another start on the same data folder gets: the window shown again if it was
+    // minimized, raised and made the active one.
+    static void bringToFront(QWindow *window);
+
     // What the program's entry may change for a measurement run; the application
     // itself always runs with the defaults.
     struct LaunchOptions
     {
-        // Opens the settings stores in the data folder; false when the caller
-        // installed its own.
+        // Opens the settings stores in the data folder, after making sure no other copy
+        // runs on it; false when the caller installed its own.
         bool installDefaultStores = true;
         // Installs the desktop's notification centre and sound player.
         bool installDeviceServices = true;

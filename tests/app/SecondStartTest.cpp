@@ -1,0 +1,272 @@
+#include "RealAppHome.h"
+
+#include "platform/NotificationStore.h"
+#include "platform/SingleInstance.h"
+
+#include <QCryptographicHash>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/types.h>
+
+// The real application started twice on one data folder, offscreen, as a launcher starts
+// it: the second start brings the first's window to the front and ends with status 0,
+// leaving every file of the folder as it was; a start on another folder runs, and so does
+// one made just as the first quits. With a private session bus, and without any bus (the
+// lock and the local socket alone).
+namespace {
+
+const QByteArray kHoldsTheFolder = "a second start there brings this window to the front";
+const QByteArray kAskedForTheWindow = "Asked to bring the window to the front.";
+
+// A session bus of the test's own (dbus-daemon), never the desktop's.
+class PrivateSessionBus
+{
+public:
+    bool start()
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (daemon.isEmpty())
+            return false;
+        m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (!m_daemon.waitForStarted(10000))
+            return false;
+        QByteArray out;
+        QElapsedTimer waited;
+        waited.start();
+        while (!out.contains('\n') && waited.elapsed() < 10000 && m_daemon.waitForReadyRead(200))
+            out += m_daemon.readAllStandardOutput();
+        m_address = QString::fromUtf8(out).trimmed();
+        return !m_address.isEmpty();
+    }
+    ~PrivateSessionBus()
+    {
+        QDBusConnection::disconnectFromBus(QStringLiteral("second-start-check"));
+        m_daemon.terminate();
+        m_daemon.waitForFinished(5000);
+    }
+    QString address() const { return m_address; }
+    // The process that owns `name` on this bus, 0 when none.
+    qint64 ownerOf(const QString &name)
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("second-start-check"));
+        if (!bus.isConnected() || !bus.interface())
+            return 0;
+        const QDBusReply<uint> pid = bus.interface()->servicePid(name);
+        return pid.isValid() ? qint64(pid.value()) : 0;
+    }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+};
+
+class StartedCopy
+{
+public:
+    explicit StartedCopy(const QProcessEnvironment &env)
+    {
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(QStringLiteral(TUVALEK_APP_BINARY));
+        m_process.waitForStarted(10000);
+    }
+    ~StartedCopy()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            ::kill(pid_t(m_process.processId()), SIGCONT);
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    // Waits until the error channel has said `text` `times` times.
+    bool waitFor(const QByteArray &text, int times = 1)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (log().count(text) < times && waited.elapsed() < 30000) {
+            if (m_process.state() != QProcess::Running)
+                return log().count(text) >= times;
+            m_process.waitForReadyRead(100);
+        }
+        return log().count(text) >= times;
+    }
+    QByteArray log()
+    {
+        m_log += m_process.readAllStandardError();
+        return m_log;
+    }
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QByteArray m_log;
+};
+
+// Every file under `folder` with its size, time of change and a hash of its bytes.
+QMap<QString, QString> folderFiles(const QString &folder)
+{
+    QMap<QString, QString> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        const QByteArray hash = file.open(QIODevice::ReadOnly)
+            ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
+            : QByteArray("unreadable");
+        const QFileInfo info(path);
+        files.insert(QDir(folder).relativeFilePath(path),
+                     QStringLiteral("%1 bytes, changed %2, %3")
+                         .arg(info.size())
+                         .arg(info.lastModified().toMSecsSinceEpoch())
+                         .arg(QString::fromLatin1(hash)));
+    }
+    return files;
+}
+
+bool heldStill(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close > 0 && line.mid(close + 2, 1) == "T";
+}
+
+// Starts the application once more and waits for its end: "" when it ended with status 0.
+QString secondStart(const QProcessEnvironment &env)
+{
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QStringLiteral(TUVALEK_APP_BINARY));
+    if (!second.waitForStarted(10000))
+        return QStringLiteral("did not start");
+    if (!second.waitForFinished(30000)) {
+        second.kill();
+        second.waitForFinished(10000);
+        return QStringLiteral("still running: ") + QString::fromUtf8(second.readAll());
+    }
+    if (second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0)
+        return QStringLiteral("ended with status %1: ").arg(second.exitCode()) + QString::fromUtf8(second.readAll());
+    return {};
+}
+
+struct SecondStartRow
+{
+    const char *name;
+    bool bus;
+    bool placeChosen;  // false: a first run, waiting at the language question
+};
+
+class SecondStartTest : public ::testing::TestWithParam<SecondStartRow> {};
+
+TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
+{
+    const SecondStartRow &row = GetParam();
+    QTemporaryDir home;
+    QTemporaryDir otherHome;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(home.isValid() && otherHome.isValid() && runtime.isValid());
+    const QString dataDir = realAppDataDir(home);
+    if (row.placeChosen) {
+        writeMakkahHome(dataDir);
+        NotificationStore(QDir(dataDir).filePath(QStringLiteral("notifications.sqlite")))
+            .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
+    }
+
+    PrivateSessionBus bus;
+    if (row.bus && !bus.start()) {
+        GTEST_SKIP() << "no dbus-daemon here";
+    }
+    const auto environmentOf = [&](const QTemporaryDir &where) {
+        QProcessEnvironment env = realAppEnvironment(where, QStringLiteral("tuvalek.app.info=true"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        if (row.bus)
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        return env;
+    };
+    const QProcessEnvironment env = environmentOf(home);
+
+    StartedCopy first(env);
+    ASSERT_TRUE(first.waitFor(kHoldsTheFolder)) << first.log().toStdString();
+    if (row.bus) {
+        EXPECT_EQ(bus.ownerOf(SingleInstance::busNameFor(dataDir)), first.process().processId());
+    }
+
+    {
+        SCOPED_TRACE("a second start while the first runs");
+        EXPECT_EQ(secondStart(env), QString());
+        EXPECT_TRUE(first.waitFor(kAskedForTheWindow)) << first.log().toStdString();
+    }
+    {
+        // Held still, the first writes nothing: whatever changes is the second's doing.
+        SCOPED_TRACE("a second start while the first is held still");
+        ::kill(pid_t(first.process().processId()), SIGSTOP);
+        QElapsedTimer waited;
+        waited.start();
+        while (!heldStill(first.process().processId()) && waited.elapsed() < 10000)
+            QThread::msleep(10);
+        const QMap<QString, QString> before = folderFiles(home.path());
+        ASSERT_TRUE(before.contains(QStringLiteral("data/Tuvalek/tuvalek/settings.sqlite")));
+        EXPECT_EQ(secondStart(env), QString());
+        EXPECT_EQ(folderFiles(home.path()), before);
+        ::kill(pid_t(first.process().processId()), SIGCONT);
+        // The request waited for the first.
+        EXPECT_TRUE(first.waitFor(kAskedForTheWindow, 2)) << first.log().toStdString();
+    }
+    {
+        SCOPED_TRACE("a start on another data folder");
+        StartedCopy other(environmentOf(otherHome));
+        EXPECT_TRUE(other.waitFor(kHoldsTheFolder)) << other.log().toStdString();
+        const QString otherSettings = QDir(realAppDataDir(otherHome)).filePath(QStringLiteral("settings.sqlite"));
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(otherSettings) && other.process().state() == QProcess::Running
+               && waited.elapsed() < 20000)
+            QThread::msleep(50);
+        EXPECT_TRUE(QFileInfo::exists(otherSettings));
+        EXPECT_EQ(other.process().state(), QProcess::Running);
+        other.process().terminate();
+        EXPECT_TRUE(other.process().waitForFinished(20000));
+        EXPECT_EQ(other.process().exitCode(), 0);
+    }
+
+    {
+        // A user who quits and starts again at once gets a window: the start waits for
+        // the copy that is ending instead of asking it for its window.
+        SCOPED_TRACE("a start just as the first quits");
+        first.process().terminate();
+        StartedCopy next(env);
+        ASSERT_TRUE(first.process().waitForFinished(20000));
+        EXPECT_EQ(first.process().exitCode(), 0) << first.log().toStdString();
+        EXPECT_EQ(first.log().count(kAskedForTheWindow), 2) << first.log().toStdString();
+        EXPECT_TRUE(next.waitFor(kHoldsTheFolder)) << next.log().toStdString();
+        EXPECT_EQ(next.process().state(), QProcess::Running);
+        next.process().terminate();
+        EXPECT_TRUE(next.process().waitForFinished(20000));
+        EXPECT_EQ(next.process().exitCode(), 0) << next.log().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SecondStartTest,
+                         ::testing::Values(SecondStartRow{"PrivateBus", true, true},
+                                           SecondStartRow{"NoBus", false, true},
+                                           SecondStartRow{"PrivateBusFirstRun", true, false}),
+                         [](const ::testing::TestParamInfo<SecondStartRow> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -43,9 +43,12 @@ Item {
 
             Item { width: 1; height: 24 }
 
+            // In line with the text of the cards below, and as far as their edge: text grows
+            // a little wider on a scaled desktop, and this English title had two pixels to spare.
             TextView {
+                objectName: "exportTitle"
                 anchors { left: parent.left; leftMargin: 36 }
-                width: parent.width - 72
+                width: parent.width - 56
                 text: "EXPORT_PRAYER_TIMES_CALENDAR"
                 font: "Rubik-Medium"
                 size: 18
@@ -112,10 +115,9 @@ Item {
                             width: choices.width
                             height: 52
 
-                            Rectangle {
+                            HairLine {
                                 visible: index > 0
                                 anchors { left: parent.left; leftMargin: 16; right: parent.right; top: parent.top }
-                                height: 0.5
                                 color: UIColor.initWithHex(Theme.separatorColor, 1.0)
                             }
                             Image {

@@ -29,6 +29,8 @@ public:
             renderer->getResource(m_window, QSGRendererInterface::PainterResource));
         if (!painter)
             return;
+        // The painter goes on to draw the rest of the scene, smoothed.
+        painter->save();
         const QRegion *clip = state->clipRegion();
         if (clip && !clip->isEmpty())
             painter->setClipRegion(*clip, Qt::ReplaceClip);
@@ -36,6 +38,7 @@ public:
         painter->setOpacity(inheritedOpacity());
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->fillRect(m_rect, m_color);
+        painter->restore();
     }
 
     StateFlags changedStates() const override { return {}; }

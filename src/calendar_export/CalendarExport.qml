@@ -43,8 +43,9 @@ Item {
 
             Item { width: 1; height: 24 }
 
-            // In line with the text of the cards below, and as far as their edge: text grows
-            // a little wider on a scaled desktop, and this English title had two pixels to spare.
+            // In line with the text of the cards below and as wide as they reach: the English
+            // title is a few pixels short of the cards' text width, and renders a little wider
+            // on some scaled desktops.
             TextView {
                 objectName: "exportTitle"
                 anchors { left: parent.left; leftMargin: 36 }

@@ -56,9 +56,11 @@ test-sanitize: deps
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
-# Every built screen in the five languages, offscreen, as PNG files in shots/.
+# Every built screen in the five languages, offscreen, as PNG files in shots/, and again
+# on a desktop scaled twice in shots/2x/.
 shots: build
 	$(BUILD)/tools/shots/tuvalek-shots shots
+	$(BUILD)/tools/shots/tuvalek-shots --scale=2 shots/2x
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

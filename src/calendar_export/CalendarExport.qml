@@ -43,9 +43,13 @@ Item {
 
             Item { width: 1; height: 24 }
 
+            // In line with the text of the cards below and as wide as they reach: the English
+            // title is a few pixels short of the cards' text width, and renders a little wider
+            // on some scaled desktops.
             TextView {
+                objectName: "exportTitle"
                 anchors { left: parent.left; leftMargin: 36 }
-                width: parent.width - 72
+                width: parent.width - 56
                 text: "EXPORT_PRAYER_TIMES_CALENDAR"
                 font: "Rubik-Medium"
                 size: 18
@@ -112,10 +116,9 @@ Item {
                             width: choices.width
                             height: 52
 
-                            Rectangle {
+                            HairLine {
                                 visible: index > 0
                                 anchors { left: parent.left; leftMargin: 16; right: parent.right; top: parent.top }
-                                height: 0.5
                                 color: UIColor.initWithHex(Theme.separatorColor, 1.0)
                             }
                             Image {

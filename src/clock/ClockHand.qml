@@ -14,7 +14,10 @@ Shape {
 
     rotation: angle
     transformOrigin: Item.Center
-    layer.enabled: true
+    // A GPU draws a shape's edges smooth only through a multisampled layer. The software
+    // renderer smooths them itself and has no such layers: there a layer lost the hand,
+    // or drew it off its place, on a scaled desktop.
+    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
     layer.samples: 4
 
     ShapePath {

@@ -13,16 +13,19 @@ Switch {
     property string onColor: "#00BFFF"
     property color offColor: "#C7C7CC"
 
-    implicitWidth: 51
-    implicitHeight: 31
+    // Even sizes: the software renderer (used where there is no GPU) draws a rounded
+    // rectangle of odd size as four corners around a strip one logical pixel wide, which
+    // showed as a line across the track and the knob on a scaled desktop.
+    implicitWidth: 52
+    implicitHeight: 32
     padding: 0
 
     indicator: Rectangle {
         objectName: "switchTrack"
         x: 0
         y: 0
-        implicitWidth: 51
-        implicitHeight: 31
+        implicitWidth: 52
+        implicitHeight: 32
         radius: height / 2
         color: control.checked ? UIColor.initWithHex(control.onColor, 1.0) : control.offColor
         Behavior on color { ColorAnimation { duration: 120 } }
@@ -32,9 +35,9 @@ Switch {
             // is already turned round when the control is mirrored.
             x: 2 + control.visualPosition * (parent.width - width - 4)
             anchors.verticalCenter: parent.verticalCenter
-            width: 27
-            height: 27
-            radius: 13.5
+            width: 28
+            height: 28
+            radius: 14
             color: "#FFFFFF"
             border.color: "#D1D1D6"
             border.width: 0.5

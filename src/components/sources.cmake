@@ -12,7 +12,8 @@ list(APPEND TUVALEK_SOURCES
   components/FontMap.h components/FontMap.cpp
   components/SharedObjects.h components/SharedObjects.cpp
   components/ButtonToggleViewModel.h components/ButtonToggleViewModel.cpp
-  components/ShowingIconPlayerComViewModel.h components/ShowingIconPlayerComViewModel.cpp)
+  components/ShowingIconPlayerComViewModel.h components/ShowingIconPlayerComViewModel.cpp
+  components/HairLine.h components/HairLine.cpp)
 
 list(APPEND TUVALEK_QML_FILES
   components/TextView.qml
@@ -24,7 +25,6 @@ list(APPEND TUVALEK_QML_FILES
   components/CircleNextToLabel.qml
   components/OnOffSwitch.qml
   components/ShowingIconPlayerCom.qml
-  components/HairLine.qml
   components/MakerMark.qml
   components/MailAddressAlert.qml
   components/CentredDialog.qml

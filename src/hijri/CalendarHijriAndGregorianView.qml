@@ -173,11 +173,10 @@ Item {
                         foregroundColor: root.textColor
                     }
                 }
-                Rectangle {
+                HairLine {
                     visible: vm.message !== ""
                     anchors.left: parent.left
                     width: 70
-                    height: 0.5
                     color: "#000000"
                     opacity: 0.2
                 }

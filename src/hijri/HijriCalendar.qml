@@ -78,10 +78,9 @@ Item {
                         color: "#2EB3E2"
                         visible: vm.selectedValue === modelData.value
                     }
-                    Rectangle {
+                    HairLine {
                         visible: index > 0
                         anchors { top: parent.top; left: parent.left; leftMargin: 16; right: parent.right }
-                        height: 0.5
                         color: UIColor.initWithHex(Theme.separatorColor, 1.0)
                     }
                     TapHandler { onTapped: vm.selectCorrection(modelData.value) }

@@ -225,7 +225,7 @@ Item {
         }
         footer: Item {
             implicitHeight: 44
-            Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 0.5; color: "#C6C6C8" }
+            HairLine { anchors { left: parent.left; right: parent.right; top: parent.top } color: "#C6C6C8" }
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("DISMISS")

@@ -36,10 +36,9 @@ SettingsPage {
                 required property string modelData
                 required property int index
                 width: parent.width
-                Rectangle {
+                HairLine {
                     visible: index > 0
                     anchors { left: parent.left; leftMargin: 16; right: parent.right }
-                    height: 0.5
                     color: UIColor.initWithHex(Theme.separatorColor, 1.0)
                 }
                 SettingsChoiceRow {

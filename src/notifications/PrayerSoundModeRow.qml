@@ -82,9 +82,8 @@ Item {
         Item {
             width: parent.width
             height: 20.5
-            Rectangle {
+            HairLine {
                 anchors { left: parent.left; right: parent.right; top: parent.top }
-                height: 0.5
                 color: root.txtC
                 opacity: 0.5
             }

@@ -25,9 +25,8 @@ SettingsPage {
             subTitleColor: Theme.subTitleColor
             onSwitched: (value) => vm.notificationsAllowed = value
         }
-        Rectangle {
+        HairLine {
             anchors { left: parent.left; leftMargin: 16; right: parent.right }
-            height: 0.5
             color: UIColor.initWithHex(Theme.separatorColor, 1.0)
         }
         TimeZoneSwitchRow {

@@ -18,10 +18,9 @@ Item {
     implicitHeight: Math.max(56, lines.implicitHeight + 16)
     opacity: open ? 1.0 : dimmedOpacity
 
-    Rectangle {
+    HairLine {
         visible: root.separator
         anchors { left: parent.left; leftMargin: 16; right: parent.right; top: parent.top }
-        height: 0.5
         color: UIColor.initWithHex(Theme.separatorColor, 1.0)
     }
     Column {

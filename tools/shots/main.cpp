@@ -1,10 +1,11 @@
 // Renders each screen of shotTable() offscreen at 390 x 844 in the five languages, each
 // from fresh settings stores and a fixed clock, into PNG files:
 //
-//   tuvalek-shots [--height=N] <output folder> [screen name ...]
+//   tuvalek-shots [--height=N] [--scale=F] <output folder> [screen name ...]
 //
 // --height draws the screens in a window N px tall instead (580: the lowest laptop
-// window the screens are laid out for).
+// window the screens are laid out for). --scale draws them on a desktop scaled by F
+// (1.25, 1.5, 2: a high-density screen), so the pictures are F times as large.
 //
 // Exits non-zero when a screen fails to load or render, or when QML printed any warning.
 
@@ -120,21 +121,41 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    // The scale is the desktop's, so it is set before the application reads it.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (!arg.startsWith("--scale="))
+            continue;
+        bool ok = false;
+        const double scale = arg.mid(8).toDouble(&ok);
+        if (!ok || scale < 1 || scale > 4) {
+            std::fprintf(stderr, "--scale wants a factor from 1 to 4\n");
+            return 2;
+        }
+        qputenv("QT_SCALE_FACTOR", arg.mid(8));
+    }
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("TuvalekShots"));
     QCoreApplication::setApplicationName(QStringLiteral("tuvalek-shots"));
     g_previousHandler = qInstallMessageHandler(countingHandler);
 
     QStringList args = app.arguments().mid(1);
-    if (!args.isEmpty() && args.first().startsWith(u"--height=")) {
-        g_windowHeight = args.takeFirst().mid(9).toInt();
+    while (!args.isEmpty() && args.first().startsWith(u"--")) {
+        const QString option = args.takeFirst();
+        if (option.startsWith(u"--scale="))
+            continue;
+        if (!option.startsWith(u"--height=")) {
+            std::fprintf(stderr, "unknown option %s\n", qPrintable(option));
+            return 2;
+        }
+        g_windowHeight = option.mid(9).toInt();
         if (g_windowHeight < 200) {
             std::fprintf(stderr, "--height wants a number of pixels, 200 or more\n");
             return 2;
         }
     }
     if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: tuvalek-shots [--height=N] <output folder> [screen name ...]\n");
+        std::fprintf(stderr, "usage: tuvalek-shots [--height=N] [--scale=F] <output folder> [screen name ...]\n");
         return 2;
     }
     const QDir out(args.first());

@@ -22,10 +22,12 @@ Item {
         visible: root.endAngle !== root.startAngle
         rotation: root.rotationEffectCircle
         transformOrigin: Item.Center
-        // Drawn through a layer for smooth edges. A layer kept while the wedge is hidden
-        // (another tab shown) keeps its old picture after a new colour, until the angles
-        // move; made anew each time the wedge is shown, it draws what it holds then.
-        layer.enabled: wedge.visible
+        // Drawn through a layer for smooth edges on a GPU. A layer kept while the wedge is
+        // hidden (another tab shown) keeps its old picture after a new colour, until the
+        // angles move; made anew each time the wedge is shown, it draws what it holds then.
+        // The software renderer smooths the edges itself and has no multisampled layers:
+        // there a layer drew the wedge displaced, or not at all, on a scaled desktop.
+        layer.enabled: wedge.visible && GraphicsInfo.api !== GraphicsInfo.Software
         layer.samples: 4
 
         ShapePath {

@@ -183,9 +183,8 @@ Item {
                 }
             }
 
-            Rectangle {
+            HairLine {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 0.5
                 Layout.bottomMargin: 10
                 color: "#8E8E93"
             }

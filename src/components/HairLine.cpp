@@ -1,0 +1,134 @@
+#include "components/HairLine.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGRectangleNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+
+namespace {
+
+// The line as the software renderer's painter draws it: unsmoothed, so a fill one device
+// pixel high covers exactly one row of pixels whatever fraction its position carries.
+class HairLinePainterNode : public QSGRenderNode
+{
+public:
+    explicit HairLinePainterNode(QQuickWindow *window) : m_window(window) {}
+
+    void set(const QRectF &rect, const QColor &color)
+    {
+        m_rect = rect;
+        m_color = color;
+        markDirty(DirtyMaterial);
+    }
+
+    void render(const RenderState *state) override
+    {
+        QSGRendererInterface *renderer = m_window->rendererInterface();
+        auto *painter = static_cast<QPainter *>(
+            renderer->getResource(m_window, QSGRendererInterface::PainterResource));
+        if (!painter)
+            return;
+        // The painter goes on to draw the rest of the scene, smoothed.
+        painter->save();
+        const QRegion *clip = state->clipRegion();
+        if (clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        painter->setTransform(matrix()->toTransform());
+        painter->setOpacity(inheritedOpacity());
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->fillRect(m_rect, m_color);
+        painter->restore();
+    }
+
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return m_rect; }
+
+private:
+    QQuickWindow *m_window;
+    QRectF m_rect;
+    QColor m_color;
+};
+
+bool paintedBySoftware(const QQuickWindow *window)
+{
+    return window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
+} // namespace
+
+HairLine::HairLine(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    updateImplicitSize();
+}
+
+void HairLine::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    update();
+    emit colorChanged();
+}
+
+void HairLine::setVertical(bool vertical)
+{
+    if (m_vertical == vertical)
+        return;
+    m_vertical = vertical;
+    updateImplicitSize();
+    update();
+    emit verticalChanged();
+}
+
+qreal HairLine::thickness() const
+{
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return 1.0 / ratio;
+}
+
+void HairLine::updateImplicitSize()
+{
+    setImplicitSize(m_vertical ? thickness() : 0, m_vertical ? 0 : thickness());
+}
+
+QRectF HairLine::lineRect() const
+{
+    return m_vertical ? QRectF(0, 0, thickness(), height()) : QRectF(0, 0, width(), thickness());
+}
+
+void HairLine::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {
+        updateImplicitSize();
+        update();
+        emit thicknessChanged();
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+QSGNode *HairLine::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    const QRectF rect = lineRect();
+    if (rect.isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+    if (paintedBySoftware(window())) {
+        auto *node = static_cast<HairLinePainterNode *>(old);
+        if (!node)
+            node = new HairLinePainterNode(window());
+        node->set(rect, m_color);
+        return node;
+    }
+    // A GPU fills the pixels whose centres the quad covers: one row for one pixel's height.
+    auto *node = static_cast<QSGRectangleNode *>(old);
+    if (!node)
+        node = window()->createRectangleNode();
+    node->setRect(rect);
+    node->setColor(m_color);
+    return node;
+}

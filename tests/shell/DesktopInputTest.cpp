@@ -690,9 +690,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, DesktopInputInBothDirections, testing::Value
                          });
 
 // Desktop users double-click buttons by habit. A double click on a button of the home
-// tab's question or alerts (the second press about 110 ms after the first) answers it
-// once, and the second press, which comes after the box has gone, does nothing beneath
-// it: the clock under the buttons does not open the look editor. Before, it did.
+// tab's question or alerts (the second press about 110 ms after the first) closes the
+// box, and the second press, which comes after the box has gone, does nothing beneath
+// it: the clock under the buttons does not open the look editor. Before, it did (but for
+// the location refusal's "Not now", whose location screen took that press).
 TEST_P(DesktopInputInBothDirections, DoubleClicksOnAHomeQuestionOrAlertOpenNothingBeneath)
 {
     using Home = RemainingPrayerTimeViewModel;
@@ -724,8 +725,9 @@ TEST_P(DesktopInputInBothDirections, DoubleClicksOnAHomeQuestionOrAlertOpenNothi
     const QDateTime midday = clock().now();
     auto athanMoment = [&](const QString &time) {
         const std::optional<int> minutes = PrayerManagement::minutesOfClockText(time);
-        return minutes ? QDateTime(midday.date(), QTime(*minutes / 60, *minutes % 60, 5), QTimeZone("Asia/Riyadh")).toUTC()
-                       : QDateTime();
+        return minutes
+            ? QDateTime(midday.date(), QTime(*minutes / 60, *minutes % 60, 5), QTimeZone("Asia/Riyadh")).toUTC()
+            : QDateTime();
     };
     const QHash<QByteArray, QDateTime> athanAt{{"asr", athanMoment(prayers.times().asr)},
                                                {"maghrib", athanMoment(prayers.times().maghrib)}};
@@ -756,8 +758,9 @@ TEST_P(DesktopInputInBothDirections, DoubleClicksOnAHomeQuestionOrAlertOpenNothi
         });
         const bool refused = c.shows == Shows::LocationRefused;
         store().setInt("permission_auto_location", 0);
-        sharedLocationManager().setUserAuthorization(refused ? DeviceLocationManager::Authorization::Denied
-                                                             : DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+        sharedLocationManager().setUserAuthorization(refused
+                                                         ? DeviceLocationManager::Authorization::Denied
+                                                         : DeviceLocationManager::Authorization::AuthorizedWhenInUse);
         ASSERT_NE(showAppWindow(580, 0, GetParam(), !asks, refused ? "Automatically" : "Manually"), nullptr);
         Home *home = find<Home>();
         ASSERT_NE(home, nullptr);
@@ -795,8 +798,14 @@ TEST_P(DesktopInputInBothDirections, DoubleClicksOnAHomeQuestionOrAlertOpenNothi
         QTest::qWait(110);
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
         settle(600);
+        // Answered once: the box asked about has gone (a refusal just made may follow it).
         EXPECT_EQ(home->promptKind(), Home::PromptKind::NoPrompt);
-        EXPECT_NE(home->alertKind(), c.shows == Shows::Athan ? Home::AlertKind::Athan : Home::AlertKind::LocationRefused);
+        if (c.shows == Shows::NotificationsRefused)
+            EXPECT_NE(home->alertKind(), Home::AlertKind::NotificationsRefused);
+        if (c.shows == Shows::LocationRefused)
+            EXPECT_NE(home->alertKind(), Home::AlertKind::LocationRefused);
+        if (c.shows == Shows::Athan)
+            EXPECT_NE(home->alertKind(), Home::AlertKind::Athan);
         EXPECT_FALSE(home->lookEditorShown());
         EXPECT_FALSE(store().boolValue("click_analog_clock"));
         EXPECT_EQ(find<LookCustomizationViewModel>(), nullptr);

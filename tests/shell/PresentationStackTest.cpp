@@ -183,6 +183,47 @@ TEST_F(PresentationStackTest, OnlyAScreenOrLayerClosedByAClickDropsTheClicksThat
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
+// A layer that a click on the screen over it ends (the notification question, decided by
+// a switch on the page of the permissions shown over the home tab) had no click on it: the
+// click right after on that screen counts.
+TEST_F(PresentationStackTest, ALayerEndedBeneathTheScreenClickedDropsNoClick)
+{
+    QStringList warnings;
+    const std::unique_ptr<QQmlEngine> engine = makeAppQmlEngine(warnings);
+    QQmlComponent windowType(engine.get());
+    windowType.setData("import QtQuick\nimport Tuvalek\n"
+                       "Window { width: 200; height: 200; visible: true\n"
+                       "  property int tapsOnScreen: 0\n"
+                       "  property bool layerLoaded: true\n"
+                       "  Loader { anchors.fill: parent; active: layerLoaded\n"
+                       "    sourceComponent: Item { id: layer; objectName: 'layer'\n"
+                       "      Component.onCompleted: PresentationStack.layerShown(layer)\n"
+                       "      Component.onDestruction: PresentationStack.layerHidden(layer) } }\n"
+                       "  Item { id: screen; objectName: 'screen'; anchors.fill: parent; z: 1\n"
+                       "    TapHandler { onTapped: { tapsOnScreen++; layerLoaded = false } } } }",
+                       QUrl(QStringLiteral("qrc:/presentation-stack-tests/Beneath.qml")));
+    const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(windowType.create()));
+    ASSERT_TRUE(window) << windowType.errorString().toStdString();
+    ASSERT_TRUE(showAndWaitForFrame(*window));
+    QPointer<QQuickItem> layer = window->findChild<QQuickItem *>(QStringLiteral("layer"));
+    auto *screen = window->findChild<QQuickItem *>(QStringLiteral("screen"));
+    ASSERT_TRUE(layer && screen);
+    PresentationStack &stack = *PresentationStack::instance();
+    stack.shown(screen);
+    const QPoint centre(100, 100);
+    ASSERT_EQ(stack.inputScope(window.get(), QPointF(centre)), screen);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(waitFor([&] { return layer.isNull(); }));
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
+    processEvents();
+    EXPECT_EQ(window->property("tapsOnScreen").toInt(), 2);
+    EXPECT_FALSE(stack.inputGuarded());
+    stack.hidden(screen);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
 // One press of Escape is one step back however long the key is held, the way X delivers
 // a held key: every repeat a release and a press of one time, marked as repeats or, when
 // Qt reads the release before the press has come in, not marked; or, with detectable

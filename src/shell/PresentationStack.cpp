@@ -240,15 +240,15 @@ void PresentationStack::layerShown(QObject *layer)
 
 void PresentationStack::layerHidden(QObject *layer)
 {
-    const bool wasShown = layer && m_layers.contains(layer);
     m_layers.removeIf([layer](const QPointer<QObject> &p) { return p.isNull() || p == layer; });
-    if (!wasShown)
+    if (!layer)
         return;
     if (layer == m_escaped) {
         m_escaped = nullptr;
         return;
     }
-    // Only the layer the last press went to: one that leaves beneath the screen the user
+    // Only the layer the last press went to (compared by address: a layer unloaded with
+    // its host may be half destroyed here). One that leaves beneath the screen the user
     // clicks (a question ended by a switch on the page over it) had no click on it.
     if (m_recentInput.hasExpired() || layer != m_pressedScope)
         return;

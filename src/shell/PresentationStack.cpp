@@ -222,7 +222,7 @@ void PresentationStack::hidden(QObject *presentation)
             m_escaped = nullptr;
         } else {
             if (!m_recentInput.hasExpired())
-                guardInput(presentation);
+                guardInput(windowOf(presentation));
             m_escapeGuard.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         }
     }
@@ -240,9 +240,22 @@ void PresentationStack::layerShown(QObject *layer)
 
 void PresentationStack::layerHidden(QObject *layer)
 {
-    if (layer == m_escaped)
-        m_escaped = nullptr;
     m_layers.removeIf([layer](const QPointer<QObject> &p) { return p.isNull() || p == layer; });
+    if (!layer)
+        return;
+    if (layer == m_escaped) {
+        m_escaped = nullptr;
+        return;
+    }
+    // Only the layer the last press went to (compared by address: a layer unloaded with
+    // its host may be half destroyed here). One that leaves beneath the screen the user
+    // clicks (a question ended by a switch on the page over it) had no click on it.
+    if (m_recentInput.hasExpired() || layer != m_pressedScope)
+        return;
+    // A layer its host unloads is often out of its window already (a loader takes the
+    // item out before deleting it); the input that closed it came to that window.
+    auto *item = qobject_cast<QQuickItem *>(layer);
+    guardInput(item && item->window() ? item->window() : m_recentInputWindow.data());
 }
 
 bool PresentationStack::dismissTop()
@@ -320,18 +333,18 @@ bool PresentationStack::inputGuarded() const
     return m_pressDropped || !m_guard.hasExpired();
 }
 
-void PresentationStack::guardInput(QObject *presentation)
+QWindow *PresentationStack::windowOf(QObject *presentation)
 {
-    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    if (!app)
-        return;
-    // The window the presentation was drawn in: an item's own, or a popup's through
-    // the item it is parented to.
+    // An item's own window, or a popup's through the item it is parented to.
     auto *item = qobject_cast<QQuickItem *>(presentation);
     if (!item)
         item = qvariant_cast<QQuickItem *>(presentation->property("parent"));
-    QWindow *window = item ? item->window() : nullptr;
-    if (!window)
+    return item ? item->window() : nullptr;
+}
+
+void PresentationStack::guardInput(QWindow *window)
+{
+    if (!window || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     if (m_guardedWindow != window)
         m_pressDropped = false;
@@ -356,7 +369,19 @@ bool PresentationStack::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         m_recentInput.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        m_recentInputWindow = window;
         break;
+    default:
+        break;
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin: {
+        auto *const pointer = static_cast<QPointerEvent *>(event);
+        m_pressedScope = pointer->pointCount() > 0 ? inputScope(window, pointer->point(0).scenePosition()) : nullptr;
+        break;
+    }
     default:
         break;
     }

@@ -29,8 +29,8 @@ class QQuickItem;
 //       onClosed: PresentationStack.hidden(popup)
 //       contentItem: Item { enabled: PresentationStack.top === popup }
 //
-// A presentation that the user's click closes leaves the rest of a quick click sequence
-// behind it: desktop users double-click rows by habit, and the second click of a
+// A screen or a layer that the user's click closes leaves the rest of a quick click
+// sequence behind it: desktop users double-click rows by habit, and the second click of a
 // double-click on a row that closes the screen must not land on whatever lay beneath.
 // From its departure until the pointer has rested for one double-click interval, every
 // new press in its window (and its move and release events) is dropped. A presentation
@@ -61,7 +61,9 @@ public:
     // They take no part in `top`; they answer Escape and take the mouse over the whole of
     // their area, from everything beneath them in their screen. A layer takes its own
     // presses over all its area (a MouseArea beneath its content), so the items under it
-    // do not get them either.
+    // do not get them either. A layer that a click on it closes drops the clicks that
+    // follow as a screen does: the second press of a double click on an alert's button
+    // would otherwise land on the clock beneath it.
     Q_INVOKABLE void layerShown(QObject *layer);
     Q_INVOKABLE void layerHidden(QObject *layer);
 
@@ -104,7 +106,8 @@ protected:
 private:
     explicit PresentationStack(QObject *parent = nullptr) : QObject(parent) {}
     void update();
-    void guardInput(QObject *presentation);
+    static QWindow *windowOf(QObject *presentation);
+    void guardInput(QWindow *window);
     void installFilter();
     bool deliverWheel(QObject *watched, QWheelEvent *wheel);
     bool dropGuarded(QEvent *event);
@@ -118,6 +121,9 @@ private:
     // Running for one double-click interval after each press, release or key: a
     // presentation that leaves meanwhile may be leaving because of it.
     QDeadlineTimer m_recentInput;
+    QPointer<QWindow> m_recentInputWindow;
+    // What the last press went to (a layer, a screen or nothing), compared by address only.
+    const QObject *m_pressedScope = nullptr;
     // Escape is taken as aimed at a screen that just left until this expires.
     QDeadlineTimer m_escapeGuard;
     // What the last Escape closed until it has left, compared by address only (it may be

@@ -12,6 +12,7 @@
 #include "reminders/editor/ReminderFormViewModel.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "screens/next_prayer/TimesCalculationProgressViewModel.h"
+#include "engine/PrayerManagement.h"
 #include "components/FontMap.h"
 #include "components/LanguageManager.h"
 #include "shell/MainViewViewModel.h"
@@ -24,6 +25,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -57,19 +59,23 @@ protected:
 
     // A returning user's window in `language` (1 Arabic, 2 English), `height` px tall
     // (0: as the window opens), on the tab `tab`, every start-up question answered.
-    QQuickWindow *showAppWindow(int height = 0, int tab = 0, int language = 2)
+    // With `notificationsDecided` false the notification centre is left as the test set it;
+    // `placeMode` is how the place is found.
+    QQuickWindow *showAppWindow(int height = 0, int tab = 0, int language = 2, bool notificationsDecided = true,
+                                const char *placeMode = "Manually")
     {
         store().setInt("language_index", language);
         LanguageManager::instance()->followStoredLanguage();
         store().setBool("first_open_app", true);
         store().setInt("first_open", 1);
-        store().setString("location_automatically_manually", "Manually");
+        store().setString("location_automatically_manually", QString::fromLatin1(placeMode));
         store().setString("city_country", "Makkah");
         store().setString("code_country", "SA");
         store().setDouble("latitude", 21.42664);
         store().setDouble("longitude", 39.82563);
         store().setInt("tag_view", tab);
-        center().setUserDecision(true);
+        if (notificationsDecided)
+            center().setUserDecision(true);
         QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tuvalek/shell/AppWindow.qml")));
         m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
         for (const QQmlError &e : component.errors())
@@ -682,6 +688,130 @@ INSTANTIATE_TEST_SUITE_P(Languages, DesktopInputInBothDirections, testing::Value
                          [](const testing::TestParamInfo<int> &info) {
                              return std::string(info.param == 1 ? "Arabic" : "English");
                          });
+
+// Desktop users double-click buttons by habit. A double click on a button of the home
+// tab's question or alerts (the second press about 110 ms after the first) closes the
+// box, and the second press, which comes after the box has gone, does nothing beneath
+// it: the clock under the buttons does not open the look editor. Before, it did (but for
+// the location refusal's "Not now", whose location screen took that press).
+TEST_P(DesktopInputInBothDirections, DoubleClicksOnAHomeQuestionOrAlertOpenNothingBeneath)
+{
+    using Home = RemainingPrayerTimeViewModel;
+    enum class Shows { NotificationQuestion, NotificationsRefused, LocationRefused, Athan };
+    const struct
+    {
+        const char *name;
+        Shows shows;
+        const char *button;
+        // The prayer whose athan sounds; each athan is told once in its minute.
+        const char *prayer = nullptr;
+    } cases[] = {
+        {"question, Allow", Shows::NotificationQuestion, "ALLOW"},
+        {"question, Don't allow", Shows::NotificationQuestion, "DONT_ALLOW"},
+        {"notifications refused, Not now", Shows::NotificationsRefused, "LOCATION_BTN_SEC"},
+        {"location refused, Not now", Shows::LocationRefused, "LOCATION_BTN_SEC"},
+        {"athan, Stop", Shows::Athan, "STOPPING_ATHAN", "asr"},
+        {"athan, Continue", Shows::Athan, "ATHAN_CONTINUES", "maghrib"},
+    };
+    // Makkah's times on the test's day, for the athans.
+    store().setString("city_country", "Makkah");
+    store().setString("code_country", "SA");
+    store().setDouble("latitude", 21.42664);
+    store().setDouble("longitude", 39.82563);
+    store().setDouble("utc_offset", 3.0);
+    store().setString("time_zone", "Asia/Riyadh");
+    PrayerManagement prayers;
+    prayers.computeTodayPrayerTimes();
+    const QDateTime midday = clock().now();
+    auto athanMoment = [&](const QString &time) {
+        const std::optional<int> minutes = PrayerManagement::minutesOfClockText(time);
+        return minutes
+            ? QDateTime(midday.date(), QTime(*minutes / 60, *minutes % 60, 5), QTimeZone("Asia/Riyadh")).toUTC()
+            : QDateTime();
+    };
+    const QHash<QByteArray, QDateTime> athanAt{{"asr", athanMoment(prayers.times().asr)},
+                                               {"maghrib", athanMoment(prayers.times().maghrib)}};
+    ASSERT_TRUE(athanAt["asr"].isValid() && athanAt["maghrib"].isValid());
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        clock().setNow(c.prayer ? athanAt[c.prayer] : midday);
+        for (const char *prayer : {"asr", "maghrib"}) {
+            const QByteArray name(prayer);
+            store().setString(QString::fromLatin1(name + "_mode_volume"), name == c.prayer ? "ON" : "OFF");
+            store().setString(QString::fromLatin1("choose_athan_" + name), "1_Athan Makkah.m4a");
+        }
+        store().setBool("notification_permission_denied", false);
+        store().setBool("location_permission_denied", false);
+        store().setBool("notification_refusal_shown", false);
+        store().setBool("click_analog_clock", false);
+        store().setBool("look_cus_dis_home", false);
+        // Nobody has answered the question yet on this centre.
+        FakeNotificationCenter undecided;
+        undecided.setWaitsForTheUser(true);
+        const bool asks = c.shows == Shows::NotificationQuestion;
+        NotificationCenter::setCurrent(asks ? static_cast<NotificationCenter *>(&undecided) : &center());
+        const auto restoreCenter = qScopeGuard([&] {
+            m_window.reset();
+            processEvents();
+            NotificationCenter::setCurrent(&center());
+        });
+        const bool refused = c.shows == Shows::LocationRefused;
+        store().setInt("permission_auto_location", 0);
+        sharedLocationManager().setUserAuthorization(refused
+                                                         ? DeviceLocationManager::Authorization::Denied
+                                                         : DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+        ASSERT_NE(showAppWindow(580, 0, GetParam(), !asks, refused ? "Automatically" : "Manually"), nullptr);
+        Home *home = find<Home>();
+        ASSERT_NE(home, nullptr);
+        switch (c.shows) {
+        case Shows::NotificationQuestion:
+            ASSERT_TRUE(waitFor([&] { return home->promptKind() == Home::PromptKind::NotificationPrompt; }));
+            break;
+        case Shows::NotificationsRefused:
+            // "Notifications are off" comes when a refused location is settled.
+            store().setBool("location_permission_denied", true);
+            store().setBool("notification_permission_denied", true);
+            store().setBool("location_permission_denied", false);
+            ASSERT_TRUE(waitFor([&] { return home->alertKind() == Home::AlertKind::NotificationsRefused; }));
+            break;
+        case Shows::LocationRefused:
+            ASSERT_TRUE(waitFor([&] { return home->alertKind() == Home::AlertKind::LocationRefused; }));
+            break;
+        case Shows::Athan:
+            ASSERT_TRUE(QTest::qWaitFor([&] { return home->alertKind() == Home::AlertKind::Athan; }, 5000));
+            break;
+        }
+        settle();
+        QQuickItem *button = nullptr;
+        for (QQuickItem *item : drawnItems()) {
+            if (item->property("label").toString() == QLatin1String(c.button))
+                button = item;
+        }
+        ASSERT_NE(button, nullptr);
+        const QPoint at = centreOf(button);
+        QQuickItem *dial = named(QStringLiteral("homeClock"));
+        ASSERT_NE(dial, nullptr);
+        ASSERT_TRUE(dial->contains(dial->mapFromScene(QPointF(at)))) << "the button must lie over the clock";
+
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
+        QTest::qWait(110);
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
+        settle(600);
+        // Answered once: the box asked about has gone (a refusal just made may follow it).
+        EXPECT_EQ(home->promptKind(), Home::PromptKind::NoPrompt);
+        if (c.shows == Shows::NotificationsRefused)
+            EXPECT_NE(home->alertKind(), Home::AlertKind::NotificationsRefused);
+        if (c.shows == Shows::LocationRefused)
+            EXPECT_NE(home->alertKind(), Home::AlertKind::LocationRefused);
+        if (c.shows == Shows::Athan)
+            EXPECT_NE(home->alertKind(), Home::AlertKind::Athan);
+        EXPECT_FALSE(home->lookEditorShown());
+        EXPECT_FALSE(store().boolValue("click_analog_clock"));
+        EXPECT_EQ(find<LookCustomizationViewModel>(), nullptr);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
 
 // Every layer and screen shown over another takes its clicks alone: a click on one of its
 // controls works that control and nothing that lies beneath the same point, whichever

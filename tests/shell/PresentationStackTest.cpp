@@ -4,6 +4,7 @@
 #include "WindowSystemKeys.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -87,23 +88,30 @@ TEST_F(PresentationStackTest, EscapeRightAfterAScreenLeftByItselfClosesNothing)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
-// A click that closes a screen may be the first of a double-click, whose second press
-// must not land on what lay beneath: presses are dropped for a double-click interval
-// after it left, and a click after a pause counts again. A screen that closes by itself
-// (its own timer, with the pointer at rest) leaves no click behind: the first click on
-// what takes its place counts, however soon it comes. Before, that click was dropped too:
-// the notification question that follows the recomputation cover missed a quick "Allow".
-TEST_F(PresentationStackTest, OnlyAScreenClosedByAClickDropsTheClicksThatFollow)
+// A click that closes a screen or a layer may be the first of a double-click, whose
+// second press must not land on what lay beneath: presses are dropped for a double-click
+// interval after it left, and a click after a pause counts again. One that closes by
+// itself (its own timer, with the pointer at rest) leaves no click behind: the first click
+// on what takes its place counts, however soon it comes. Before, that click was dropped
+// too: the notification question that follows the recomputation cover missed a quick
+// "Allow". The layer is loaded as the home tab loads its questions, so it is out of its
+// window by the time it says it is gone; before, a layer left no guard at all, and the
+// second press of a double click on an alert's button opened the look editor beneath.
+TEST_F(PresentationStackTest, OnlyAScreenOrLayerClosedByAClickDropsTheClicksThatFollow)
 {
+    enum class Kind { Screen, Layer };
     enum class Leaves { OnAClick, ByItsTimer };
     const struct
     {
         const char *name;
+        Kind kind;
         Leaves leaves;
         int tapsAtOnce;
     } cases[] = {
-        {"closed by a click", Leaves::OnAClick, 0},
-        {"closed by its own timer", Leaves::ByItsTimer, 1},
+        {"screen closed by a click", Kind::Screen, Leaves::OnAClick, 0},
+        {"screen closed by its own timer", Kind::Screen, Leaves::ByItsTimer, 1},
+        {"layer closed by a click", Kind::Layer, Leaves::OnAClick, 0},
+        {"layer closed by its own timer", Kind::Layer, Leaves::ByItsTimer, 1},
     };
 
     QStringList warnings;
@@ -112,18 +120,26 @@ TEST_F(PresentationStackTest, OnlyAScreenClosedByAClickDropsTheClicksThatFollow)
     windowType.setData("import QtQuick\nimport Tuvalek\n"
                        "Window { width: 200; height: 200; visible: true\n"
                        "  property int tapsBeneath: 0\n"
+                       "  property bool layerLoaded: false\n"
                        "  Item { anchors.fill: parent; TapHandler { onTapped: tapsBeneath++ } }\n"
                        "  Item { id: screen; objectName: 'screen'; anchors.fill: parent; visible: false\n"
                        "    function leave() { visible = false; PresentationStack.hidden(screen) }\n"
                        "    TapHandler { onTapped: screen.leave() }\n"
-                       "    Timer { objectName: 'timer'; interval: 50; onTriggered: screen.leave() } } }",
+                       "    Timer { objectName: 'screenTimer'; interval: 50; onTriggered: screen.leave() } }\n"
+                       "  Loader { anchors.fill: parent; active: layerLoaded\n"
+                       "    sourceComponent: Item { id: layer; objectName: 'layer'\n"
+                       "      Component.onCompleted: PresentationStack.layerShown(layer)\n"
+                       "      Component.onDestruction: PresentationStack.layerHidden(layer)\n"
+                       "      TapHandler { onTapped: layerLoaded = false } } }\n"
+                       "  Timer { objectName: 'layerTimer'; interval: 50; onTriggered: layerLoaded = false } }",
                        QUrl(QStringLiteral("qrc:/presentation-stack-tests/Window.qml")));
     const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(windowType.create()));
     ASSERT_TRUE(window) << windowType.errorString().toStdString();
     ASSERT_TRUE(showAndWaitForFrame(*window));
     auto *screen = window->findChild<QQuickItem *>(QStringLiteral("screen"));
-    QObject *timer = window->findChild<QObject *>(QStringLiteral("timer"));
-    ASSERT_TRUE(screen && timer);
+    QObject *screenTimer = window->findChild<QObject *>(QStringLiteral("screenTimer"));
+    QObject *layerTimer = window->findChild<QObject *>(QStringLiteral("layerTimer"));
+    ASSERT_TRUE(screen && screenTimer && layerTimer);
     const QPoint centre(100, 100);
     auto tapsBeneath = [&] { return window->property("tapsBeneath").toInt(); };
     // The pointer at rest: the clicks of the case before are over and closed nothing.
@@ -134,19 +150,29 @@ TEST_F(PresentationStackTest, OnlyAScreenClosedByAClickDropsTheClicksThatFollow)
         SCOPED_TRACE(c.name);
         rest();
         window->setProperty("tapsBeneath", 0);
-        screen->setVisible(true);
-        stack.shown(screen);
-        ASSERT_EQ(stack.top(), screen);
+        QPointer<QQuickItem> layer;
+        if (c.kind == Kind::Screen) {
+            screen->setVisible(true);
+            stack.shown(screen);
+            ASSERT_EQ(stack.top(), screen);
+        } else {
+            window->setProperty("layerLoaded", true);
+            ASSERT_TRUE(waitFor([&] {
+                layer = window->findChild<QQuickItem *>(QStringLiteral("layer"));
+                return !layer.isNull();
+            }));
+            ASSERT_EQ(stack.inputScope(window.get(), QPointF(centre)), layer.data());
+        }
         if (c.leaves == Leaves::OnAClick)
             QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
         else
-            QMetaObject::invokeMethod(timer, "start");
-        ASSERT_TRUE(waitFor([&] { return stack.top() == nullptr; }));
+            QMetaObject::invokeMethod(c.kind == Kind::Screen ? screenTimer : layerTimer, "start");
+        ASSERT_TRUE(waitFor([&] { return c.kind == Kind::Screen ? stack.top() == nullptr : layer.isNull(); }));
         EXPECT_EQ(tapsBeneath(), 0) << "the closing click lands beneath";
 
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
         processEvents();
-        EXPECT_EQ(tapsBeneath(), c.tapsAtOnce) << "a click right after the screen left";
+        EXPECT_EQ(tapsBeneath(), c.tapsAtOnce) << "a click right after it left";
         EXPECT_EQ(stack.inputGuarded(), c.tapsAtOnce == 0);
 
         rest();
@@ -154,6 +180,47 @@ TEST_F(PresentationStackTest, OnlyAScreenClosedByAClickDropsTheClicksThatFollow)
         processEvents();
         EXPECT_EQ(tapsBeneath(), c.tapsAtOnce + 1) << "a click after a pause";
     }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+// A layer that a click on the screen over it ends (the notification question, decided by
+// a switch on the page of the permissions shown over the home tab) had no click on it: the
+// click right after on that screen counts.
+TEST_F(PresentationStackTest, ALayerEndedBeneathTheScreenClickedDropsNoClick)
+{
+    QStringList warnings;
+    const std::unique_ptr<QQmlEngine> engine = makeAppQmlEngine(warnings);
+    QQmlComponent windowType(engine.get());
+    windowType.setData("import QtQuick\nimport Tuvalek\n"
+                       "Window { width: 200; height: 200; visible: true\n"
+                       "  property int tapsOnScreen: 0\n"
+                       "  property bool layerLoaded: true\n"
+                       "  Loader { anchors.fill: parent; active: layerLoaded\n"
+                       "    sourceComponent: Item { id: layer; objectName: 'layer'\n"
+                       "      Component.onCompleted: PresentationStack.layerShown(layer)\n"
+                       "      Component.onDestruction: PresentationStack.layerHidden(layer) } }\n"
+                       "  Item { id: screen; objectName: 'screen'; anchors.fill: parent; z: 1\n"
+                       "    TapHandler { onTapped: { tapsOnScreen++; layerLoaded = false } } } }",
+                       QUrl(QStringLiteral("qrc:/presentation-stack-tests/Beneath.qml")));
+    const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(windowType.create()));
+    ASSERT_TRUE(window) << windowType.errorString().toStdString();
+    ASSERT_TRUE(showAndWaitForFrame(*window));
+    QPointer<QQuickItem> layer = window->findChild<QQuickItem *>(QStringLiteral("layer"));
+    auto *screen = window->findChild<QQuickItem *>(QStringLiteral("screen"));
+    ASSERT_TRUE(layer && screen);
+    PresentationStack &stack = *PresentationStack::instance();
+    stack.shown(screen);
+    const QPoint centre(100, 100);
+    ASSERT_EQ(stack.inputScope(window.get(), QPointF(centre)), screen);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(waitFor([&] { return layer.isNull(); }));
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
+    processEvents();
+    EXPECT_EQ(window->property("tapsOnScreen").toInt(), 2);
+    EXPECT_FALSE(stack.inputGuarded());
+    stack.hidden(screen);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 

@@ -20,8 +20,6 @@ Item {
         width: root.height * 2
         height: root.height * 2
         visible: root.endAngle !== root.startAngle
-        rotation: root.rotationEffectCircle
-        transformOrigin: Item.Center
         // Drawn through a layer for smooth edges on a GPU. A layer kept while the wedge is
         // hidden (another tab shown) keeps its old picture after a new colour, until the
         // angles move; made anew each time the wedge is shown, it draws what it holds then.
@@ -42,7 +40,10 @@ Item {
                 centerY: wedge.height / 2
                 radiusX: root.height
                 radiusY: root.height
-                startAngle: root.startAngle
+                // Turned in the path, not by the item's rotation: a layer that is not drawn
+                // anew when the item turns and its path changes in one frame (as the software
+                // renderer's was) shows the old wedge turned to the new start.
+                startAngle: root.startAngle + root.rotationEffectCircle
                 sweepAngle: root.endAngle - root.startAngle
                 moveToStart: false
             }

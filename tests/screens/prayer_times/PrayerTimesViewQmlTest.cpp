@@ -9,6 +9,7 @@
 #include "platform/FakeNotificationCenter.h"
 #include "components/AppLanguage.h"
 #include "components/FontMap.h"
+#include "shell/PresentationStack.h"
 
 #include <functional>
 #include <algorithm>
@@ -93,6 +94,13 @@ protected:
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
 
+    // Clicks right after the panel was closed with one are dropped as that click's
+    // second: the next test's click comes as a new one.
+    static void pastTheClosingClick()
+    {
+        QTest::qWaitFor([] { return !PresentationStack::instance()->inputGuarded(); });
+    }
+
     void click(const QPoint &at)
     {
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
@@ -131,6 +139,7 @@ TEST_F(PrayerTimesViewQmlTest, ClickOnTheDateOpensTheHijriPanel)
 {
     for (int language : {2, 1}) {
         SCOPED_TRACE(language);
+        pastTheClosingClick();
         AppLanguage::setAppLanguageIndex(language);
         m_window->show();
         QQuickItem *item = show(QStringLiteral("PrayerTimesView"));
@@ -219,6 +228,7 @@ TEST_F(PrayerTimesViewQmlTest, HijriPanelStaysThroughItsPressesAndRecomputesWhen
     for (int language : {2, 1}) {
         for (int height : {844, 580}) {
             SCOPED_TRACE(testing::Message() << "language " << language << ", height " << height);
+            pastTheClosingClick();
             AppLanguage::setAppLanguageIndex(language);
             store().setInt(QStringLiteral("value_day_hijri"), 0);
             store().setInt(QStringLiteral("save_alarm_state"), 0);

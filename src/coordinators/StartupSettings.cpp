@@ -259,7 +259,9 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
     s.setString(Keys::CurrentVersionTuvalek.key, QLatin1String(kVersion));
 
     const bool firstOpenKept = s.contains(Keys::FirstOpen.key);
-    if (recoveredFromDamage(s)) {
+    // A first run damaged before its defaults were written has nothing of the user's to
+    // spare: it writes them whole below, "first_open" included.
+    if (recoveredFromDamage(s) && !(firstOpenKept && firstOpen == FirstOpen::DefaultsNotWritten)) {
         // What the damage took reads its default again, whether "first_open" was among it
         // or not; what it spared stays the user's. A place that was kept stays where it
         // is: "Automatically" would have the next start replace it by a fix of the
@@ -271,7 +273,7 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
                 return;
             s.setValue(key, value);
         }, startupCities(citiesDatabasePath).get());
-        if (firstOpenKept && firstOpen != FirstOpen::DefaultsNotWritten)
+        if (firstOpenKept)
             HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();
     } else if (firstOpen == FirstOpen::DefaultsNotWritten) {
         writeFirstOpenDefaults(s, citiesDatabasePath);

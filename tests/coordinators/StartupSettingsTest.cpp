@@ -396,6 +396,38 @@ TEST_F(StartupSettingsTest, DamageThatKeepsFirstOpenGivesWhatItTookItsDefault)
     }
 }
 
+// A first run damaged after its language was chosen and before the defaults were written
+// ("first_open" 0, nothing of the user's): the start writes them all, notice included, and
+// "first_open" becomes 1, as on an undamaged first run. Filling only what is missing would
+// leave "first_open" 0, and a later start would write the defaults over the user's choices.
+TEST_F(StartupSettingsTest, DamagedFirstRunBeforeItsDefaultsWritesThemWhole)
+{
+    const QString dir = tempPath(QStringLiteral("damaged-first-run"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString path = dir + "/settings.sqlite";
+    {
+        SettingsStore first(path);
+        first.setInt("language_index", 3);
+        first.setBool("first_open_app", true);
+        first.setInt("first_open", 0);
+        first.setInt("show_language_settings", 1);
+    }
+    UserSettingsFile::scribble(path, UserSettingsFile::pageOf(path, "sqlite_autoindex_settings_1", "leaf"));
+    SettingsStore damaged(path);
+    ASSERT_GT(damaged.keptFromDamagedFile().value_or(0), 0);
+    ASSERT_EQ(damaged.intValue("first_open"), 0);
+    SettingsStore::install(&damaged, &suite());
+
+    StartupSettings::applyStartupSettings();
+    processEvents();
+
+    EXPECT_EQ(damaged.intValue("first_open"), 1);
+    EXPECT_TRUE(damaged.boolValue("show_important_notice"));
+    EXPECT_EQ(damaged.string("location_automatically_manually"), "Automatically");
+    EXPECT_EQ(damaged.intValue("language_index"), 3);
+    SettingsStore::install(&store(), &suite());
+}
+
 // Makkah chosen from an Arabic search was stored under its Arabic name and given its
 // country's method (MWL). At start the default method is put right by the place's row;
 // the name the user sees, and a method the user picked by hand, stay.

@@ -6,6 +6,7 @@
 #include "platform/AudioPlayer.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SoundLibrary.h"
 
 #include <array>
 #include <cmath>
@@ -107,8 +108,10 @@ void AthanPlayback::begin(int prayer, const NotificationDateComponents &minute, 
     if (PrayerAthanSettings::ownKeys(prayer).athan) {
         const QString &mode = chosen.mode;
         QString file;
+        // A choice that names no sound of the application (lost with a damaged file, say)
+        // plays the default athan, the one its notification is armed with.
         if (mode == QLatin1String("ON"))
-            file = chosen.athan;
+            file = SoundLibrary().chosenOr(chosen.athan, SoundLibrary::defaultAthanName());
         else if (mode == QLatin1String("VIBRATION"))
             file = kAthanVibrationSound;
         // The athan's notification may have started it already, in this process or in the

@@ -94,6 +94,31 @@ TEST_F(AthanPlaybackTest, AthanAtThePrayerMinuteByMode)
     }
 }
 
+// An athan whose chosen file is lost (a damaged settings file, a value left empty, a
+// path or a file no longer shipped) plays the default athan, as its notification is armed
+// with it: the prayer's minute is never silent while its mode is "ON".
+TEST_F(AthanPlaybackTest, AthanWhoseChoiceIsLostPlaysTheDefaultAthan)
+{
+    const char *choices[] = {"", "../../etc/passwd", "9_No Longer Shipped.m4a"};
+    const QDateTime maghrib = athanAt(18, 20, 0);
+    for (const char *choice : choices) {
+        SCOPED_TRACE(choice);
+        player.clear();
+        AthanPlayback::forgetPlayedAthans();
+        FakeNotificationCenter rowCenter;
+        NotificationCenter::setCurrent(&rowCenter);
+        if (*choice)
+            store().setString("choose_athan_maghrib", QString::fromLatin1(choice));
+        else
+            store().remove("choose_athan_maghrib");
+        AthanPlayback athan;
+        checkAt(athan, maghrib.addSecs(-62));
+        checkAt(athan, maghrib);
+        EXPECT_EQ(player.requested(), QStringList{QStringLiteral("1_Athan Makkah.m4a")});
+        NotificationCenter::setCurrent(&center);
+    }
+}
+
 // What became of the minute's athan outlives the object that began it: a second one made
 // in that minute (the home tab made again) shows the alert only while it was not closed,
 // and ends the athan 31 s after it began.

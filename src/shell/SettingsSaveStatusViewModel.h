@@ -71,9 +71,8 @@ private:
     QPointer<SettingsStore> m_suite;
     QPointer<NotificationCenter> m_center;
     QString m_messageKey;
-    // The store and state the shown save alert is about (none for the damage notice).
+    // The store the shown save alert is about (none for the damage notice).
     QPointer<SettingsStore> m_cause;
-    SettingsStore::SaveState m_causeState = SettingsStore::SaveState::Saving;
     int m_kept = 0;
     // The shown alert says that the coming days cannot be armed, since this moment.
     bool m_unarmedDaysSaid = false;

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,21 +53,42 @@ std::unique_ptr<SQLite::Database> openSettingsForReading(const QString &path, bo
 // finds "<file>.recovered" finishes step 4. A damaged copy is never read: once its
 // replacement is done it is only kept, and whatever becomes of the store afterwards (the
 // user may delete it to start afresh) is the store's own.
+// How long the search for rows between the rowids that a scan and the key index name may
+// take, on a steady clock. A lookup takes about 1 to 6 microseconds (the most where it
+// meets the damage), so the default half second covers some 100,000 to 500,000 rowids:
+// every gap of a file whose rows lie close together, as SQLite numbers them, but not of
+// one whose rows lie thousands apart (the search there could run for tens of seconds
+// before any window). A row that lies beyond where the search stopped and that neither
+// the scan nor the index names is then not kept.
+struct GapSearchBound
+{
+    std::chrono::steady_clock::duration time = std::chrono::milliseconds(500);
+    // Read when the search begins and before each of its lookups; a test gives one of its
+    // own, to stop the search where it chooses whatever the machine's speed.
+    std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
+};
+
+// What a salvage read of a damaged file, and how the search between named rows went.
+struct Salvaged
+{
+    QHash<QString, StoredValue> rows;
+    // Lookups of rowids that neither a scan nor the key index names.
+    qint64 gapLookups = 0;
+    // The search stopped at its bound with rowids still to look up, from this one on.
+    std::optional<qint64> gapSearchStoppedAt;
+};
+
 class SettingsRecovery
 {
 public:
-    // Lookups of rowids that neither a scan nor the key index name, at most, however the
-    // damage looks: each takes a few microseconds.
-    static constexpr qint64 kGapLookups = 4'000'000;
-
     explicit SettingsRecovery(const QString &path);
 
     // Every row of the file's settings table that still reads when looked up by its rowid,
     // with a sound key and a value of its kind; the file is opened for reading only, so
     // that it stays as it is. Every rowid that a scan past the damage or the key index
-    // names is looked up; `gapLookups` bounds only the search between them, for rows that
-    // neither reaches.
-    QHash<QString, StoredValue> salvage(qint64 gapLookups = kGapLookups) const;
+    // names is looked up, however long that takes; `bound` bounds only the search between
+    // them, for rows that neither reaches, and a search stopped by it is logged.
+    Salvaged salvage(const GapSearchBound &bound = {}) const;
 
     // What a start finds of a replacement that a kill cut short: nothing (none, or one cut
     // short before step 3, which is undone), a new store that is now in place, or one that

@@ -249,6 +249,11 @@ Salvaged readSettingsRowsPastDamage(SQLite::Database &db, const GapSearchBound &
     constexpr qint64 kGap = 4096;
     constexpr qint64 kLast = std::numeric_limits<qint64>::max();
 
+    // Every read in one transaction: a statement outside one takes the file's lock and
+    // reads the log's index again, at several times the cost of a lookup itself. Only
+    // read, it is rolled back at the end.
+    const SQLite::Transaction readingAtOnce(db);
+
     std::set<qint64> named;
     scanSettingsRowids(db, named);
     indexedSettingsRowids(db, named);

@@ -38,6 +38,31 @@ SettingsStore::SaveState saveStateOf(const SQLite::Exception &e, const QString &
 // no log holds later commits: none then.
 std::unique_ptr<SQLite::Database> openSettingsForReading(const QString &path, bool immutable);
 
+// How long the search for rows between the rowids that a scan and the key index name may
+// take, on a steady clock. A lookup takes about half a microsecond, so the default half
+// second covers some hundreds of thousands of rowids: every gap of a file whose rows lie
+// close together, as SQLite numbers them, but not all of one whose rows lie thousands
+// apart, where the search would otherwise hold the start for seconds before any window.
+// Past the rowid where it stopped, a row that neither the scan nor the index names is not
+// kept.
+struct GapSearchBound
+{
+    std::chrono::steady_clock::duration time = std::chrono::milliseconds(500);
+    // Read when the search begins and before each of its lookups; a test gives one of its
+    // own, to stop the search where it chooses whatever the machine's speed.
+    std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
+};
+
+// The rows a salvage read from a damaged file, and how the search between named rows went.
+struct Salvaged
+{
+    QHash<QString, StoredValue> rows;
+    // Lookups of rowids that neither a scan nor the key index names.
+    qint64 gapLookups = 0;
+    // The search stopped at its bound with rowids still to look up, from this one on.
+    std::optional<qint64> gapSearchStoppedAt;
+};
+
 // A damaged store file at `path` and what becomes of it. Its replacement goes in steps
 // that a kill at any moment cannot undo:
 //   1. the damaged file, its log and the log's index keep their bytes under a second name,
@@ -53,31 +78,6 @@ std::unique_ptr<SQLite::Database> openSettingsForReading(const QString &path, bo
 // finds "<file>.recovered" finishes step 4. A damaged copy is never read: once its
 // replacement is done it is only kept, and whatever becomes of the store afterwards (the
 // user may delete it to start afresh) is the store's own.
-// How long the search for rows between the rowids that a scan and the key index name may
-// take, on a steady clock. A lookup takes about 1 to 6 microseconds (the most where it
-// meets the damage), so the default half second covers some 100,000 to 500,000 rowids:
-// every gap of a file whose rows lie close together, as SQLite numbers them, but not of
-// one whose rows lie thousands apart (the search there could run for tens of seconds
-// before any window). A row that lies beyond where the search stopped and that neither
-// the scan nor the index names is then not kept.
-struct GapSearchBound
-{
-    std::chrono::steady_clock::duration time = std::chrono::milliseconds(500);
-    // Read when the search begins and before each of its lookups; a test gives one of its
-    // own, to stop the search where it chooses whatever the machine's speed.
-    std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
-};
-
-// What a salvage read of a damaged file, and how the search between named rows went.
-struct Salvaged
-{
-    QHash<QString, StoredValue> rows;
-    // Lookups of rowids that neither a scan nor the key index names.
-    qint64 gapLookups = 0;
-    // The search stopped at its bound with rowids still to look up, from this one on.
-    std::optional<qint64> gapSearchStoppedAt;
-};
-
 class SettingsRecovery
 {
 public:

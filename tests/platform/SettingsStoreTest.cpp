@@ -948,8 +948,10 @@ TEST_F(SettingsStoreTest, SalvageKeepsEveryNamedRowWhateverTheLookupsBetweenThem
     // Fewer lookups than the rowids between the rows, many more than the rows themselves.
     const qint64 lookups = 8 * kApart;
     ASSERT_LT(lookups, kRows * kApart);
-    const QHash<QString, settings_detail::StoredValue> kept =
-        settings_detail::SettingsRecovery(path).salvage(tickingGapSearchBound(lookups)).rows;
+    PrintedLines messages;
+    const settings_detail::Salvaged salvaged = settings_detail::SettingsRecovery(path).salvage(tickingGapSearchBound(lookups));
+    EXPECT_TRUE(salvaged.gapSearchStoppedAt.has_value());
+    const QHash<QString, settings_detail::StoredValue> &kept = salvaged.rows;
     EXPECT_EQ(kept.size(), kRows);
     for (int i = 1; i <= kRows; ++i) {
         const auto it = kept.constFind(QStringLiteral("far_%1").arg(i));

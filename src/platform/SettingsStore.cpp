@@ -518,7 +518,7 @@ void SettingsStoreBackend::open()
                      : QStringLiteral("settings will not be saved in this session"));
         return;
     case Outcome::Damaged: {
-        const QHash<QString, StoredValue> kept = recovery.salvage();
+        const QHash<QString, StoredValue> kept = recovery.salvage().rows;
         keptFromDamage = int(kept.size());
         replaceDamaged(reason, kept);
         return;

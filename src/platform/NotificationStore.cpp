@@ -1086,13 +1086,18 @@ QString invalidReason(const NotificationRequest &request)
 
 // The sound a request is stored with. A named sound that is no plain file name (none at
 // all, or a path that would leave the sound folder) is never played by that name; the
-// request is armed with the default sound rather than refused, which would refuse it
-// again at every try.
-NotificationSound soundToStore(const NotificationSound &sound)
+// request is armed with the default sound of its kind rather than refused, which would
+// refuse it again at every try: the default athan for an athan, the default reminder
+// sound for a reminder, the platform's default notification sound otherwise.
+NotificationSound soundToStore(const NotificationRequest &request)
 {
-    if (sound.kind() == NotificationSound::Kind::Named && !SoundLibrary::isPlainFileName(sound.name()))
+    const NotificationSound &sound = request.sound;
+    if (sound.kind() != NotificationSound::Kind::Named || SoundLibrary::isPlainFileName(sound.name()))
+        return sound;
+    const SoundLibrary::Purpose purpose = NotificationSlot::soundPurpose(request.slot);
+    if (purpose == SoundLibrary::Purpose::Notification)
         return NotificationSound::defaultSound();
-    return sound;
+    return NotificationSound::named(SoundLibrary::fallbackFor(sound.name(), purpose));
 }
 
 } // namespace
@@ -1214,12 +1219,15 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
                 insert.bind(1, utf8(request.identifier));
                 insert.bind(2, utf8(request.title));
                 insert.bind(3, utf8(request.body));
-                const NotificationSound sound = soundToStore(request.sound);
+                const NotificationSound sound = soundToStore(request);
                 if (sound != request.sound && !std::exchange(soundReplacementSaid, true)) {
                     warnStore(QStringLiteral("The notification \"%1\" names the sound \"%2\", which is not a file "
-                                             "name; it is armed with the default sound (and so is any other such "
-                                             "notification of this write).")
-                                  .arg(request.title, request.sound.name()));
+                                             "name; it is armed with %3 (and any other such notification of this "
+                                             "write with the default sound of its kind).")
+                                  .arg(request.title, request.sound.name(),
+                                       sound.kind() == NotificationSound::Kind::Named
+                                           ? QStringLiteral("\"%1\"").arg(sound.name())
+                                           : QStringLiteral("the default sound")));
                 }
                 insert.bind(4, int(sound.kind()));
                 insert.bind(5, utf8(sound.name()));

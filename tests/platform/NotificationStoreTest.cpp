@@ -213,27 +213,43 @@ TEST_F(NotificationStoreTest, BatchGivesEachRequestItsOwnOutcomeAndKeepsTheArmed
 }
 
 // A named sound that is no file name (none at all, or a path) never keeps its request from
-// being armed, at any try: it is armed with the default sound. A plain name is kept as it
-// is, whatever the folder holds; what plays is decided when it is played.
-TEST_F(NotificationStoreTest, RequestWhoseSoundIsNoFileNameIsArmedWithTheDefaultSound)
+// being armed, at any try: it is armed with the default sound of its kind, the default
+// athan for an athan, the default reminder sound for a reminder, the default notification
+// sound otherwise. A plain name is kept as it is, whatever the folder holds; what plays is
+// decided when it is played.
+TEST_F(NotificationStoreTest, RequestWhoseSoundIsNoFileNameIsArmedWithTheDefaultOfItsKind)
 {
     const struct
     {
+        QString slot;
         NotificationSound asked;
         NotificationSound stored;
     } cases[] = {
-        {NotificationSound::named(QString()), NotificationSound::defaultSound()},
-        {NotificationSound::named(QStringLiteral("../../etc/passwd")), NotificationSound::defaultSound()},
-        {NotificationSound::named(QStringLiteral("sounds/1_Athan Makkah.m4a")), NotificationSound::defaultSound()},
-        {NotificationSound::named(QStringLiteral("No such athan.m4a")),
+        {QString(), NotificationSound::named(QString()), NotificationSound::defaultSound()},
+        {QString(), NotificationSound::named(QStringLiteral("../../etc/passwd")), NotificationSound::defaultSound()},
+        {QString(), NotificationSound::named(QStringLiteral("sounds/1_Athan Makkah.m4a")),
+         NotificationSound::defaultSound()},
+        {QString(), NotificationSound::named(QStringLiteral("No such athan.m4a")),
          NotificationSound::named(QStringLiteral("No such athan.m4a"))},
+        {NotificationSlot::notice(), NotificationSound::named(QString()), NotificationSound::defaultSound()},
+        {NotificationSlot::athan(2), NotificationSound::named(QString()),
+         NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a"))},
+        {NotificationSlot::athan(4), NotificationSound::named(QStringLiteral("../sounds/2_Athan Madinah.m4a")),
+         NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a"))},
+        {NotificationSlot::athan(2), NotificationSound::named(QStringLiteral("7_Athan Istanbul.m4a")),
+         NotificationSound::named(QStringLiteral("7_Athan Istanbul.m4a"))},
+        {NotificationSlot::reminder(3, 2), NotificationSound::named(QString()),
+         NotificationSound::named(QStringLiteral("10Alarm clock.m4a"))},
+        {NotificationSlot::reminder(3, 0), NotificationSound::named(QStringLiteral("/tmp/12Birds.m4a")),
+         NotificationSound::named(QStringLiteral("10Alarm clock.m4a"))},
     };
     NotificationStore store(file());
     int minute = 0;
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.asked.name().toStdString());
-        const NotificationRequest request =
+        SCOPED_TRACE((c.slot + QStringLiteral(": ") + c.asked.name()).toStdString());
+        NotificationRequest request =
             storedRequest(QStringLiteral("athan%1").arg(minute), at(2026, 3, 10, 15, minute), c.asked);
+        request.slot = c.slot;
         ++minute;
         captureLog();
         for (int attempt = 0; attempt < 2; ++attempt) {

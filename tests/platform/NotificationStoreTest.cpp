@@ -756,6 +756,93 @@ TEST_F(NotificationStoreTest, ReplacementSwapsThePendingSetInOneWrite)
     EXPECT_TRUE(store.pending().isEmpty());
 }
 
+// A write that the file takes without a word but does not keep whole (a trigger that
+// drops some rows, takes them back, or keeps what was to be removed) is refused like any
+// write that fails: nothing of it is armed, and what was pending stays pending, also for a
+// replacement of the whole set. A newer version's file that does so is only read from then on.
+TEST_F(NotificationStoreTest, WriteThatIsNotKeptWholeIsRefusedAndKeepsWhatWasPending)
+{
+    using Outcome = NotificationStore::AddOutcome;
+    const struct
+    {
+        const char *name;
+        bool newer;
+        const char *trigger;
+        bool additionsKept = false;
+    } cases[] = {
+        {"this version's file, Asr dropped", false,
+         "CREATE TRIGGER asr_dropped BEFORE INSERT ON requests WHEN NEW.body LIKE '%Asr'"
+         " BEGIN SELECT RAISE(IGNORE); END"},
+        {"this version's file, Asr taken back", false,
+         "CREATE TRIGGER asr_taken AFTER INSERT ON requests WHEN NEW.body LIKE '%Asr'"
+         " BEGIN DELETE FROM requests WHERE id = NEW.id; END"},
+        {"this version's file, what was pending kept", false,
+         "CREATE TRIGGER pending_kept BEFORE DELETE ON requests WHEN OLD.delivered_at IS NULL"
+         " BEGIN SELECT RAISE(IGNORE); END",
+         true},
+        {"a newer version's file, Asr dropped", true,
+         "CREATE TRIGGER asr_dropped BEFORE INSERT ON requests WHEN NEW.body LIKE '%Asr'"
+         " BEGIN SELECT RAISE(IGNORE); END"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = tempPath(QStringLiteral("dropping%1/notifications.sqlite").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QStringList week;
+        if (c.newer) {
+            writeNewerNotificationFile(path, kRequestColumnsOfFormat5 + ", priority INTEGER");
+            for (int d = 11; d <= 13; ++d) {
+                week.append(QStringLiteral("week%1").arg(d));
+                armInNewerNotificationFile(path, week.last(), QDateTime(QDate(2026, 3, d), QTime(5, 10), QTimeZone::utc()));
+            }
+        } else {
+            NotificationStore armer(path);
+            for (int d = 11; d <= 13; ++d) {
+                week.append(QStringLiteral("week%1").arg(d));
+                ASSERT_EQ(armer.add(storedRequest(week.last(), at(2026, 3, d, 5, 10)), Noon), Outcome::Armed);
+            }
+        }
+        SQLite::Database(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE).exec(c.trigger);
+
+        PrintedLines printed;
+        NotificationStore store(path);
+        ASSERT_EQ(store.access(), NotificationStore::Access::ReadWrite) << "the trigger spares what a trial writes";
+        const QList<NotificationRequest> replacement{storedRequest(QStringLiteral("Dhuhr"), at(2026, 3, 10, 12, 31)),
+                                                     storedRequest(QStringLiteral("Asr"), at(2026, 3, 10, 15, 52)),
+                                                     storedRequest(QStringLiteral("Maghrib"), at(2026, 3, 10, 18, 37))};
+        QStringList errors;
+        EXPECT_EQ(store.replacePending(replacement, Noon, &errors),
+                  (QList<Outcome>{Outcome::Failed, Outcome::Failed, Outcome::Failed}));
+        EXPECT_TRUE(errors.value(0).startsWith(QStringLiteral("The notification store cannot be written: ")))
+            << errors.value(0).toStdString();
+        EXPECT_TRUE(store.lastWriteRefused());
+        EXPECT_EQ(identifiers(store.pending()), week);
+        EXPECT_EQ(identifiers(NotificationStore(path).pending()), week);
+        EXPECT_EQ(store.refusedByNewerFormat(), c.newer);
+        EXPECT_EQ(store.access(), c.newer ? NotificationStore::Access::ReadOnly : NotificationStore::Access::ReadWrite);
+
+        // The same for an addition that is not kept whole: nothing of it is kept.
+        if (!c.additionsKept) {
+            EXPECT_EQ(store.addMany({replacement[0], replacement[1]}, Noon),
+                      (QList<Outcome>{Outcome::Failed, Outcome::Failed}));
+            EXPECT_EQ(identifiers(store.pending()), week);
+        }
+        if (c.newer) {
+            EXPECT_EQ(printed.take().filter(QStringLiteral("From now on it is only read and left as it is")).size(), 1);
+            continue;
+        }
+        printed.take();
+        // The file mended, the same write is kept whole.
+        SQLite::Database(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE)
+            .exec("DROP TRIGGER IF EXISTS asr_dropped; DROP TRIGGER IF EXISTS asr_taken;"
+                  " DROP TRIGGER IF EXISTS pending_kept");
+        EXPECT_EQ(store.replacePending(replacement, Noon), (QList<Outcome>{Outcome::Armed, Outcome::Armed, Outcome::Armed}));
+        EXPECT_FALSE(store.lastWriteRefused());
+        EXPECT_EQ(identifiers(store.pending()), (QStringList{"Dhuhr", "Asr", "Maghrib"}));
+    }
+}
+
 TEST_F(NotificationStoreTest, FileOfTheFirstFormatKeepsItsRequests)
 {
     {
@@ -1221,6 +1308,12 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionThatRefusesOurRowsIsOnlyRead)
         {"the same in WAL mode", kRequestColumnsOfFormat5 + ", priority INTEGER",
          "PRAGMA journal_mode=WAL; CREATE TRIGGER requests_kept BEFORE INSERT ON requests"
          " BEGIN SELECT RAISE(ABORT, 'requests are armed by the newer version'); END",
+         true},
+        // Triggers that refuse without a word: the row asked for is simply not there.
+        {"a trigger that silently drops new requests", kRequestColumnsOfFormat5 + ", priority INTEGER",
+         "CREATE TRIGGER requests_dropped BEFORE INSERT ON requests BEGIN SELECT RAISE(IGNORE); END", true},
+        {"a trigger that takes new requests back", kRequestColumnsOfFormat5 + ", priority INTEGER",
+         "CREATE TRIGGER requests_taken AFTER INSERT ON requests BEGIN DELETE FROM requests WHERE id = NEW.id; END",
          true},
     };
     const QDate day(2026, 3, 10);

@@ -1190,6 +1190,38 @@ TEST_F(NotificationStoreTest, StoreInMemoryMovesWhatItHoldsIntoItsFileOnceItCanB
               NotificationStore::AddOutcome::AlreadyPast);
 }
 
+// What a store in memory holds is moved into the file that takes the folder's place only
+// when the file keeps it whole: a newer version's file that silently drops Asr keeps what
+// it had pending, and the store keeps what it holds in memory.
+TEST_F(NotificationStoreTest, StoreInMemoryMovesNothingIntoAFileThatDoesNotKeepItWhole)
+{
+    const QString path = tempPath(QStringLiteral("data/notifications.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    captureLog();
+    NotificationStore store(path);
+    capturedLog();
+    ASSERT_EQ(store.access(), NotificationStore::Access::Memory);
+    const QList<NotificationRequest> armed{storedRequest(QStringLiteral("Asr"), at(2026, 3, 10, 15, 52)),
+                                           storedRequest(QStringLiteral("Maghrib"), at(2026, 3, 10, 18, 37))};
+    ASSERT_EQ(store.replacePending(armed, Noon),
+              (QList<NotificationStore::AddOutcome>{NotificationStore::AddOutcome::Armed,
+                                                    NotificationStore::AddOutcome::Armed}));
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    writeNewerNotificationFile(path, kRequestColumnsOfFormat5 + ", priority INTEGER");
+    armInNewerNotificationFile(path, QStringLiteral("newer"), QDateTime(QDate(2026, 3, 11), QTime(5, 10), QTimeZone::utc()));
+    SQLite::Database(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE)
+        .exec("CREATE TRIGGER asr_dropped BEFORE INSERT ON requests WHEN NEW.body LIKE '%Asr'"
+              " BEGIN SELECT RAISE(IGNORE); END");
+    captureLog();
+    EXPECT_TRUE(store.claimDue(at(2026, 3, 10, 12, 1), LongAgo, 61000).due.isEmpty());
+    const std::string printed = capturedLog();
+    EXPECT_NE(printed.find("only 1 of the 2 notifications written to it were stored"), std::string::npos) << printed;
+    EXPECT_EQ(store.access(), NotificationStore::Access::Memory);
+    EXPECT_EQ(store.pending(), armed);
+    EXPECT_EQ(identifiers(NotificationStore(path).pending()), QStringList{"newer"});
+}
+
 // A file written by a newer version is said to be so, once, and never changed in its
 // layout nor moved: one whose extra column this version leaves empty takes what is armed;
 // one whose extra column must be filled is only read, refuses what is armed and the reason

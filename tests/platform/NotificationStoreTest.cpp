@@ -22,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <csignal>
 #include <sys/wait.h>
@@ -101,6 +102,20 @@ class NotificationStoreTest : public TuvalekTest
 {
 protected:
     QString file() const { return tempPath(QStringLiteral("notifications.sqlite")); }
+
+    // A store at `path` with a folder in the file's place: in memory, saying why.
+    static std::unique_ptr<NotificationStore> storeWithAFolderInItsPlace(const QString &path)
+    {
+        EXPECT_TRUE(QDir().mkpath(path));
+        captureLog();
+        auto store = std::make_unique<NotificationStore>(path);
+        const std::string printed = capturedLog();
+        EXPECT_EQ(store->access(), NotificationStore::Access::Memory);
+        EXPECT_NE(printed.find(QStringLiteral("(%1 is a folder, not a file)").arg(path).toStdString()), std::string::npos)
+            << printed;
+        EXPECT_EQ(printed.find("cannot be written"), std::string::npos) << printed;
+        return store;
+    }
 };
 
 TEST_F(NotificationStoreTest, ArmedRequestsSurviveReopeningTheFile)
@@ -1157,14 +1172,8 @@ TEST_F(NotificationStoreTest, ReadOnlyStoreWritesItsFileAgainWhenAChangeComes)
 TEST_F(NotificationStoreTest, StoreInMemoryMovesWhatItHoldsIntoItsFileOnceItCanBeOpened)
 {
     const QString path = tempPath(QStringLiteral("data/notifications.sqlite"));
-    ASSERT_TRUE(QDir().mkpath(path));
-    captureLog();
-    NotificationStore store(path);
-    const std::string printed = capturedLog();
-    ASSERT_EQ(store.access(), NotificationStore::Access::Memory);
-    EXPECT_NE(printed.find(QStringLiteral("(%1 is a folder, not a file)").arg(path).toStdString()), std::string::npos)
-        << printed;
-    EXPECT_EQ(printed.find("cannot be written"), std::string::npos) << printed;
+    const std::unique_ptr<NotificationStore> inMemory = storeWithAFolderInItsPlace(path);
+    NotificationStore &store = *inMemory;
 
     ASSERT_EQ(store.addMany({storedRequest(QStringLiteral("shown"), Noon), storedRequest(QStringLiteral("later"), at(2026, 3, 10, 15, 52))},
                             Noon),
@@ -1196,11 +1205,8 @@ TEST_F(NotificationStoreTest, StoreInMemoryMovesWhatItHoldsIntoItsFileOnceItCanB
 TEST_F(NotificationStoreTest, StoreInMemoryMovesNothingIntoAFileThatDoesNotKeepItWhole)
 {
     const QString path = tempPath(QStringLiteral("data/notifications.sqlite"));
-    ASSERT_TRUE(QDir().mkpath(path));
-    captureLog();
-    NotificationStore store(path);
-    capturedLog();
-    ASSERT_EQ(store.access(), NotificationStore::Access::Memory);
+    const std::unique_ptr<NotificationStore> inMemory = storeWithAFolderInItsPlace(path);
+    NotificationStore &store = *inMemory;
     const QList<NotificationRequest> armed{storedRequest(QStringLiteral("Asr"), at(2026, 3, 10, 15, 52)),
                                            storedRequest(QStringLiteral("Maghrib"), at(2026, 3, 10, 18, 37))};
     ASSERT_EQ(store.replacePending(armed, Noon),
@@ -1445,11 +1451,8 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionThatRefusesOurRowsIsOnlyRead)
 TEST_F(NotificationStoreTest, StoreInMemoryOnlyReadsTheNewerFileThatTakesItsPlace)
 {
     const QString path = tempPath(QStringLiteral("data/notifications.sqlite"));
-    ASSERT_TRUE(QDir().mkpath(path));
-    captureLog();
-    NotificationStore store(path);
-    capturedLog();
-    ASSERT_EQ(store.access(), NotificationStore::Access::Memory);
+    const std::unique_ptr<NotificationStore> inMemory = storeWithAFolderInItsPlace(path);
+    NotificationStore &store = *inMemory;
     EXPECT_TRUE(store.claimDue(Noon, LongAgo, 1000).due.isEmpty());
 
     ASSERT_TRUE(QDir(path).removeRecursively());

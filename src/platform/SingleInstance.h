@@ -25,14 +25,20 @@ class QLockFile;
 // (beside the data only when there is none), the well-known name busNameFor() on the
 // session bus with the interface org.freedesktop.Application, and local sockets in the
 // data folder and the runtime folder. A later start that finds the folder held reaches
-// the running copy through the bus, or through a socket where there is no bus.
+// the running copy through the bus, or through a socket where there is no bus. A
+// read-only data folder is held all the same but can have no socket: without a bus, a
+// start there that sees another runtime folder does not reach the copy, and ends after
+// looking for it a while. Where the folder cannot be held at all (a file system without
+// such locks), the lock file holds alone, as before: two starts that see different
+// runtime folders would then both run.
 //
-// The copy answers a request only from its event loop, once it knows it is not quitting:
-// a request taken while a quit is asked (a quit signal, the window's quit, the loop's end)
-// is answered "going", and the start that asked waits for the copy to end and runs. A
-// start that finds the folder held by a copy that does not answer (one that is starting
-// or ending) looks again for a few seconds, and runs once the folder is free. A lock file
-// whose owner has ended is taken over, whatever process now has the id it names.
+// The copy answers a request from its event loop a moment after taking it, so that a
+// quit asked at about the same time is known by then. From the quit's request on (a quit
+// signal, the window's quit, the loop's end) it answers "going", and the start that asked
+// waits for the copy to end and runs. A start that finds the folder held by a copy that
+// does not answer (one that is starting or ending) looks again for a few seconds, and
+// runs once the folder is free. A lock file that nobody holds any more is taken over,
+// whatever process now has the id it names.
 class SingleInstance : public QObject, protected QDBusContext
 {
     Q_OBJECT

@@ -150,6 +150,27 @@ bool heldStill(qint64 pid)
     return close > 0 && line.mid(close + 2, 1) == "T";
 }
 
+// Stops `pid` and waits until it is held still.
+void holdStill(qint64 pid)
+{
+    ::kill(pid_t(pid), SIGSTOP);
+    QElapsedTimer waited;
+    waited.start();
+    while (!heldStill(pid) && waited.elapsed() < 10000)
+        QThread::msleep(10);
+}
+
+// The application's environment in `home`, its info lines on, with `runtimeFolder` as its
+// runtime folder and `bus` as its session bus (none when null).
+QProcessEnvironment copyEnvironment(const QTemporaryDir &home, const QString &runtimeFolder, const PrivateSessionBus *bus)
+{
+    QProcessEnvironment env = realAppEnvironment(home, QStringLiteral("tuvalek.app.info=true"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    if (bus)
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address());
+    return env;
+}
+
 // Starts the application once more and waits for its end: "" when it ended with status 0.
 QString secondStart(const QProcessEnvironment &env)
 {
@@ -197,11 +218,7 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
         GTEST_SKIP() << "no dbus-daemon here";
     }
     const auto environmentOf = [&](const QTemporaryDir &where) {
-        QProcessEnvironment env = realAppEnvironment(where, QStringLiteral("tuvalek.app.info=true"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        if (row.bus)
-            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-        return env;
+        return copyEnvironment(where, runtime.path(), row.bus ? &bus : nullptr);
     };
     const QProcessEnvironment env = environmentOf(home);
 
@@ -219,11 +236,7 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
     {
         // Held still, the first writes nothing: whatever changes is the second's doing.
         SCOPED_TRACE("a second start while the first is held still");
-        ::kill(pid_t(first.process().processId()), SIGSTOP);
-        QElapsedTimer waited;
-        waited.start();
-        while (!heldStill(first.process().processId()) && waited.elapsed() < 10000)
-            QThread::msleep(10);
+        holdStill(first.process().processId());
         const QMap<QString, QString> before = folderFiles(home.path());
         ASSERT_TRUE(before.contains(QStringLiteral("data/Tuvalek/tuvalek/settings.sqlite")));
         EXPECT_EQ(secondStart(env), QString());
@@ -289,19 +302,12 @@ TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
     if (row.bus && !bus.start()) {
         GTEST_SKIP() << "no dbus-daemon here";
     }
-    QProcessEnvironment env = realAppEnvironment(home, QStringLiteral("tuvalek.app.info=true"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    if (row.bus)
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    const QProcessEnvironment env = copyEnvironment(home, runtime.path(), row.bus ? &bus : nullptr);
 
     StartedCopy first(env);
     ASSERT_TRUE(first.waitFor(kHoldsTheFolder)) << first.log().toStdString();
     const auto firstPid = pid_t(first.process().processId());
-    ::kill(firstPid, SIGSTOP);
-    QElapsedTimer waited;
-    waited.start();
-    while (!heldStill(firstPid) && waited.elapsed() < 10000)
-        QThread::msleep(10);
+    holdStill(firstPid);
     ::kill(firstPid, SIGTERM);
     StartedCopy next(env);
     // Longer than a start used to wait for an answer (2 s) before it gave up and ended.
@@ -353,12 +359,10 @@ TEST_P(OtherRuntimeFolderTest, TheSecondDoesNotRun)
     const QString dataDir = realAppDataDir(home);
     writeMakkahHome(dataDir);
     const auto environmentOf = [&](bool runtimeFolder) {
-        QProcessEnvironment env = realAppEnvironment(home, QStringLiteral("tuvalek.app.info=true"));
+        QProcessEnvironment env = copyEnvironment(home, runtime.path(), nullptr);
         // Without XDG_RUNTIME_DIR the application makes its own under the temporary folder.
         env.insert(QStringLiteral("TMPDIR"), temporary.path());
-        if (runtimeFolder)
-            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        else
+        if (!runtimeFolder)
             env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         return env;
     };
@@ -414,11 +418,7 @@ TEST_P(AbandonedLockTest, TheNextStartRunsAtOnce)
         GTEST_SKIP() << "no dbus-daemon here";
     }
     const auto environmentOf = [&](const QTemporaryDir &where) {
-        QProcessEnvironment env = realAppEnvironment(where, QStringLiteral("tuvalek.app.info=true"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        if (row.bus)
-            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-        return env;
+        return copyEnvironment(where, runtime.path(), row.bus ? &bus : nullptr);
     };
     const QProcessEnvironment env = environmentOf(home);
 

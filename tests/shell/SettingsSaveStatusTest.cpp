@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QSignalSpy>
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <memory>
 #include <vector>
@@ -180,6 +181,66 @@ TEST_F(SettingsSaveStatusTest, DamagedFileIsToldOnceBeforeTheSaveAlert)
         // The main view made again: all said.
         SettingsSaveStatusViewModel again(&store, &suite);
         EXPECT_FALSE(again.alertShown());
+    }
+}
+
+// A damage whose salvage lost the place: the notice says that it must be chosen again,
+// in every language and also where the damaged file stays in its place. A damage that
+// spared the place says nothing of it.
+TEST_F(SettingsSaveStatusTest, TheDamageNoticeSaysWhenThePlaceMustBeChosenAgain)
+{
+    const struct
+    {
+        const char *name;
+        QStringList lost;
+        bool readOnlyFolder;
+        const char *messageKey;
+        bool placeToChoose;
+    } cases[] = {
+        {"the place lost", {"city_country", "latitude", "longitude"}, false, "SETTINGS_FILE_DAMAGED_KEPT", true},
+        {"the place lost, the file left in place", {"latitude", "longitude"}, true,
+         "SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE", true},
+        {"the place kept", {"choose_athan_fajr"}, false, "SETTINGS_FILE_DAMAGED_KEPT", false},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        const QString userDir = tempPath(QStringLiteral("place%1").arg(n++));
+        QDir().mkpath(userDir);
+        const QString path = userDir + "/settings.sqlite";
+        UserSettingsFile::write(path);
+        {
+            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+            SQLite::Statement drop(db, "DELETE FROM settings WHERE key = ?1");
+            for (const QString &key : c.lost) {
+                drop.bind(1, key.toStdString());
+                ASSERT_EQ(drop.exec(), 1) << key.toStdString();
+                drop.reset();
+            }
+        }
+        UserSettingsFile::scribble(path, UserSettingsFile::pageOf(path, "sqlite_autoindex_settings_1", "leaf"));
+        std::unique_ptr<FaultyFileSystem> folder;
+        if (c.readOnlyFolder) {
+            files.reset(); // one at a time
+            folder = std::make_unique<FaultyFileSystem>(userDir);
+            folder->setFault(FaultyFileSystem::Fault::ReadOnlyFolder);
+        }
+        SettingsStore store(path);
+        ASSERT_GT(store.keptFromDamagedFile().value_or(0), 0);
+
+        SettingsSaveStatusViewModel vm(&store, nullptr);
+        ASSERT_TRUE(vm.alertShown());
+        EXPECT_EQ(vm.messageKey(), c.messageKey);
+        LanguageManager::instance()->apply(2);
+        EXPECT_EQ(vm.message().contains("must be chosen again"), c.placeToChoose) << vm.message().toStdString();
+        EXPECT_TRUE(vm.message().contains(QString::number(*store.keptFromDamagedFile())));
+        LanguageManager::instance()->apply(1);
+        EXPECT_EQ(vm.message().contains(QString::fromUtf8("يجب اختياره من جديد")), c.placeToChoose)
+            << vm.message().toStdString();
+        LanguageManager::instance()->apply(2);
+        vm.dismiss();
+        folder.reset();
     }
 }
 

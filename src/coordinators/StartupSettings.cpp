@@ -292,18 +292,19 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
 
     // Kept across starts until a place is stored: the notice that says so may be closed,
     // or the application quit, before one is chosen.
+    const bool placeStored = s.contains(Keys::Latitude.key) && s.contains(Keys::Longitude.key);
     if (placeLost) {
         if (!Keys::PlaceToChooseAgain.read(&s)) {
             qCWarning(lcLocation) << "The damaged settings file lost the place: it is asked for again.";
             Keys::PlaceToChooseAgain.write(true, &s);
         }
-    } else if (s.contains(Keys::PlaceToChooseAgain.key) && s.contains(Keys::Latitude.key)
-               && s.contains(Keys::Longitude.key)) {
+    } else if (s.contains(Keys::PlaceToChooseAgain.key) && placeStored) {
         s.remove(Keys::PlaceToChooseAgain.key);
     }
 
     s.setInt(Keys::SaveAlarmState.key, 1);
     s.setBool(Keys::ClickAnalogClock.key, false);
     s.setBool(Keys::ClickedMenuBar.key, false);
-    return selectedTab;
+    // The home tab is the one that asks for the place.
+    return Keys::PlaceToChooseAgain.read(&s) && !placeStored ? 0 : selectedTab;
 }

@@ -40,7 +40,8 @@ public:
     // the re-arm request starts replaces it as a whole, so closing the application before
     // then leaves the old set, never nothing. The world cities' time zones come from the
     // cities database at the given path (the shipped one). Returns the tab the main view
-    // selects: the stored "tag_view".
+    // selects: the stored "tag_view", or the home tab while a place a damaged file lost is
+    // still to be chosen again (placeLostInDamage), since that tab asks for it.
     static int applyStartupSettings(const QString &citiesDatabasePath = QString());
 
     // The first-open defaults alone, "first_open" = 1 last.

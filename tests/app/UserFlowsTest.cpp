@@ -31,7 +31,6 @@
 
 #include <QSet>
 #include <QTimeZone>
-#include <SQLiteCpp/SQLiteCpp.h>
 
 using namespace Qt::StringLiterals;
 
@@ -522,16 +521,8 @@ TEST_F(UserFlowsTest, APlaceADamageTookIsAskedForAgainAndThePickArmsTheWeek)
             before.setInt(answerKey, int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
             before.setBool(u"network_device"_s, true);
         }
-        {
-            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
-            SQLite::Statement drop(db, "DELETE FROM settings WHERE key = ?1");
-            for (const QString &key : lost + (row.positionAnswerKept ? QStringList() : QStringList{answerKey})) {
-                drop.bind(1, key.toStdString());
-                ASSERT_EQ(drop.exec(), 1) << key.toStdString();
-                drop.reset();
-            }
-        }
-        UserSettingsFile::scribble(path, UserSettingsFile::pageOf(path, "sqlite_autoindex_settings_1", "leaf"));
+        ASSERT_TRUE(UserSettingsFile::damageTaking(
+            path, lost + (row.positionAnswerKept ? QStringList() : QStringList{answerKey})));
         auto damaged = std::make_unique<SettingsStore>(path);
         ASSERT_GT(damaged->keptFromDamagedFile().value_or(0), 0);
         SettingsStore::install(damaged.get(), &suite());

@@ -344,17 +344,8 @@ TEST_F(StartupSettingsTest, DamageThatKeepsFirstOpenGivesWhatItTookItsDefault)
         ASSERT_TRUE(QDir().mkpath(dir));
         const QString path = dir + "/settings.sqlite";
         UserSettingsFile::write(path);
-        {
-            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
-            SQLite::Statement drop(db, "DELETE FROM settings WHERE key = ?1");
-            for (const QString &key : row.lost + row.deleted) {
-                drop.bind(1, key.toStdString());
-                ASSERT_EQ(drop.exec(), 1) << key.toStdString();
-                drop.reset();
-            }
-        }
         // The key index damaged: the store reads every row that is left, and no more.
-        UserSettingsFile::scribble(path, UserSettingsFile::pageOf(path, "sqlite_autoindex_settings_1", "leaf"));
+        ASSERT_TRUE(UserSettingsFile::damageTaking(path, row.lost + row.deleted));
         SettingsStore damaged(path);
         ASSERT_TRUE(damaged.keptFromDamagedFile().has_value());
         ASSERT_EQ(damaged.intValue("first_open"), 1);
@@ -397,11 +388,11 @@ TEST_F(StartupSettingsTest, DamageThatKeepsFirstOpenGivesWhatItTookItsDefault)
 }
 
 // A damage that takes the place's coordinates: the start marks the place to be chosen
-// again (the home tab asks for it), writes nothing over what is left of it, keeps the
-// place's mode as the user had it and every other setting that survived. One coordinate
-// is no place either. A damage that spares the coordinates (only the name gone), a first
-// run damaged before its defaults, and one whose first-launch notice is still to come
-// mark nothing. The mark goes at the first start with a place stored.
+// again and selects the home tab, which asks for it; it writes nothing over what is left
+// of the place, keeps the place's mode as the user had it and every other setting that
+// survived. One coordinate is no place either. A damage that spares the coordinates (only
+// the name gone) and one whose first-launch notice is still to come mark nothing. The mark
+// goes at the first start with a place stored.
 TEST_F(StartupSettingsTest, DamageThatTakesThePlaceMarksItToBeChosenAgain)
 {
     const struct
@@ -435,22 +426,14 @@ TEST_F(StartupSettingsTest, DamageThatTakesThePlaceMarksItToBeChosenAgain)
                 before.setString("location_automatically_manually", row.mode);
             before.setBool("show_important_notice", row.noticeStillToCome);
         }
-        {
-            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
-            SQLite::Statement drop(db, "DELETE FROM settings WHERE key = ?1");
-            for (const QString &key : row.lost) {
-                drop.bind(1, key.toStdString());
-                ASSERT_EQ(drop.exec(), 1) << key.toStdString();
-                drop.reset();
-            }
-        }
-        UserSettingsFile::scribble(path, UserSettingsFile::pageOf(path, "sqlite_autoindex_settings_1", "leaf"));
+        ASSERT_TRUE(UserSettingsFile::damageTaking(path, row.lost));
         SettingsStore damaged(path);
         ASSERT_GT(damaged.keptFromDamagedFile().value_or(0), 0);
         SettingsStore::install(&damaged, &suite());
         EXPECT_EQ(StartupSettings::placeLostInDamage(damaged), row.marked);
 
-        StartupSettings::applyStartupSettings();
+        // The home tab, which asks for the place, rather than the user's last tab.
+        EXPECT_EQ(StartupSettings::applyStartupSettings(), row.marked ? 0 : 3);
         processEvents();
 
         EXPECT_EQ(StartupSettings::placeLostInDamage(damaged), row.marked) << "the same after the start";
@@ -469,7 +452,7 @@ TEST_F(StartupSettingsTest, DamageThatTakesThePlaceMarksItToBeChosenAgain)
         // A place stored since: the next start takes the mark away.
         damaged.setDouble("latitude", 48.85341);
         damaged.setDouble("longitude", 2.3488);
-        StartupSettings::applyStartupSettings();
+        EXPECT_EQ(StartupSettings::applyStartupSettings(), 3);
         processEvents();
         EXPECT_FALSE(damaged.contains("place_to_choose_again"));
         SettingsStore::install(&store(), &suite());
@@ -505,6 +488,8 @@ TEST_F(StartupSettingsTest, DamagedFirstRunBeforeItsDefaultsWritesThemWhole)
     EXPECT_TRUE(damaged.boolValue("show_important_notice"));
     EXPECT_EQ(damaged.string("location_automatically_manually"), "Automatically");
     EXPECT_EQ(damaged.intValue("language_index"), 3);
+    // No place was ever chosen: the first run asks for one, as it always does.
+    EXPECT_FALSE(damaged.contains("place_to_choose_again"));
     SettingsStore::install(&store(), &suite());
 }
 

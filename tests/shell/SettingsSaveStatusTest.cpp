@@ -11,7 +11,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QSignalSpy>
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <memory>
 #include <vector>
@@ -210,16 +209,7 @@ TEST_F(SettingsSaveStatusTest, TheDamageNoticeSaysWhenThePlaceMustBeChosenAgain)
         QDir().mkpath(userDir);
         const QString path = userDir + "/settings.sqlite";
         UserSettingsFile::write(path);
-        {
-            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
-            SQLite::Statement drop(db, "DELETE FROM settings WHERE key = ?1");
-            for (const QString &key : c.lost) {
-                drop.bind(1, key.toStdString());
-                ASSERT_EQ(drop.exec(), 1) << key.toStdString();
-                drop.reset();
-            }
-        }
-        UserSettingsFile::scribble(path, UserSettingsFile::pageOf(path, "sqlite_autoindex_settings_1", "leaf"));
+        ASSERT_TRUE(UserSettingsFile::damageTaking(path, c.lost));
         std::unique_ptr<FaultyFileSystem> folder;
         if (c.readOnlyFolder) {
             files.reset(); // one at a time

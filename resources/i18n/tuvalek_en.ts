@@ -1310,6 +1310,10 @@
         <source>SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE</source>
         <translation>Your settings file was damaged. The settings that could still be read are in use (%1 in all); some others may be back at their defaults. The damaged file is still in its place, because its folder cannot be written; it will be set aside and your settings saved as soon as the folder can be written.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_PLACE_LOST">
+        <source>SETTINGS_FILE_DAMAGED_PLACE_LOST</source>
+        <translation>Your place could not be recovered and must be chosen again: the location screen opens as soon as you close this message.</translation>
+    </message>
     <message id="SETTINGS_NOT_SAVED_THIS_SESSION">
         <source>SETTINGS_NOT_SAVED_THIS_SESSION</source>
         <translation>The settings file cannot be used, so changes you make now will be lost when the application closes.</translation>

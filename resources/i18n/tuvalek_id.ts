@@ -1309,6 +1309,10 @@
         <source>SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE</source>
         <translation>Berkas pengaturan Anda rusak. Pengaturan yang masih dapat dibaca tetap dipakai (semuanya %1); sebagian lainnya mungkin kembali ke nilai bawaan. Berkas yang rusak masih berada di tempatnya karena foldernya tidak dapat ditulis; berkas itu akan disisihkan dan pengaturan Anda disimpan begitu folder dapat ditulis.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_PLACE_LOST">
+        <source>SETTINGS_FILE_DAMAGED_PLACE_LOST</source>
+        <translation>Lokasi Anda tidak dapat dipulihkan dan perlu dipilih lagi: layar pemilihan lokasi akan terbuka begitu Anda menutup pesan ini.</translation>
+    </message>
     <message id="SETTINGS_NOT_SAVED_THIS_SESSION">
         <source>SETTINGS_NOT_SAVED_THIS_SESSION</source>
         <translation>Berkas pengaturan tidak dapat dipakai, sehingga perubahan yang Anda buat sekarang akan hilang saat aplikasi ditutup.</translation>

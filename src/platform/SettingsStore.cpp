@@ -1126,7 +1126,14 @@ QString SettingsStore::saveProblem() const { return d->saveProblem(); }
 void SettingsStore::sync() { d->sync(); }
 std::optional<int> SettingsStore::keptFromDamagedFile() const { return d->keptFromDamage; }
 bool SettingsStore::damagedFileSetAside() const { return d->damageSetAside.load(); }
-void SettingsStore::damageNoticeTold() { d->forgetDamageNotice(); }
+void SettingsStore::damageNoticeTold()
+{
+    const bool untold = damageNoticeUntold();
+    d->forgetDamageNotice();
+    if (untold)
+        emit damageNoticeClosed();
+}
+bool SettingsStore::damageNoticeUntold() const { return d->keptFromDamage.has_value() && !d->damageTold; }
 bool SettingsStore::savesChangesLater() const { return d->savesLater(); }
 
 void SettingsStore::setBool(const QString &key, bool value) { d->write(key, value); }

@@ -1,5 +1,6 @@
 #include "shell/SettingsSaveStatusViewModel.h"
 
+#include "coordinators/StartupSettings.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 
@@ -50,6 +51,8 @@ const char *const kDamagedNothingRead = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_NOTH
 // The damaged file could not be set aside: it is still in its place.
 const char *const kDamagedKeptInPlace = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE");
 const char *const kDamagedNothingReadInPlace = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE");
+// Added to a damage notice whose salvage lost the place: the location screen follows it.
+const char *const kDamagedPlaceLost = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_PLACE_LOST");
 // The coming days cannot be armed: alone, and as the words added to a save alert.
 const char *const kUnarmedDays = QT_TRID_NOOP("NOTIFICATIONS_NOT_ARMED");
 const char *const kUnarmedDaysEither = QT_TRID_NOOP("NOTIFICATIONS_NOT_ARMED_EITHER");
@@ -118,8 +121,11 @@ QString SettingsSaveStatusViewModel::message() const
     if (!alertShown())
         return QString();
     const QString text = qtTrId(m_messageKey.toLatin1().constData());
-    if (m_messageKey == QLatin1String(kDamagedKept) || m_messageKey == QLatin1String(kDamagedKeptInPlace))
+    if (m_messageKey == QLatin1String(kDamagedKept) || m_messageKey == QLatin1String(kDamagedKeptInPlace)) {
+        if (m_store && StartupSettings::placeLostInDamage(*m_store))
+            return text.arg(m_kept) + QLatin1Char(' ') + qtTrId(kDamagedPlaceLost);
         return text.arg(m_kept);
+    }
     if (m_cause && m_unarmedDaysSaid)
         return text + QLatin1Char(' ') + qtTrId(kUnarmedDaysEither);
     return text;

@@ -146,6 +146,14 @@ QString ReminderFormViewModel::soundDisplayName() const
     return ReminderList::soundDisplayName(RK::ChoseSoundReminders.read(m_store));
 }
 
+double ReminderFormViewModel::weekdaySpacing(double rowWidth, double chipsWidth) const
+{
+    const double fitting = (rowWidth - chipsWidth) / (kWeekdays - 1);
+    if (fitting >= m_spacingDay)
+        return m_spacingDay;
+    return std::max(fitting, std::min(kNarrowestDaySpacing, m_spacingDay));
+}
+
 void ReminderFormViewModel::appear()
 {
     // Opening the sound picker over the form shows it again; the form loads only once.

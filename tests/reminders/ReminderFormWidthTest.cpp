@@ -92,6 +92,20 @@ TEST_F(ReminderFormWidthTest, EveryWeekdayChipIsInsideTheWindowAndAnswersAClick)
                     EXPECT_FALSE(area.intersects(other)) << "chips overlap";
                 areas.append(area);
             }
+            // One line, with the form's own gap where the chips fit with it, as narrow a
+            // one as they need where not.
+            double chipsWidth = 0;
+            for (const QRectF &area : areas)
+                chipsWidth += area.width();
+            const double gap = ReminderFormViewModel::weekdaySpacing(row->width(), chipsWidth, vm->spacingDay());
+            if (language == 2 && width == 390)
+                EXPECT_EQ(gap, vm->spacingDay());
+            for (int day = 1; day < areas.size(); ++day) {
+                EXPECT_EQ(areas[day].top(), areas[0].top());
+                const double drawn = language == 1 ? areas[day - 1].left() - areas[day].right()
+                                                   : areas[day].left() - areas[day - 1].right();
+                EXPECT_NEAR(drawn, gap, 0.01) << day;
+            }
             // Sunday, the chip farthest along the row.
             const QRectF sunday = areas.last();
             EXPECT_EQ(vm->weekdayFlags().at(6).toInt(), 0);
@@ -122,6 +136,6 @@ TEST_F(ReminderFormWidthTest, TheFormsGapWhereItFitsANarrowerOneWhereNot)
         store().setInt(QStringLiteral("language_index"), c.language);
         ReminderFormViewModel form(&store(), nullptr);
         form.appear();
-        EXPECT_DOUBLE_EQ(form.weekdaySpacing(c.row, c.chips), c.spacing);
+        EXPECT_DOUBLE_EQ(ReminderFormViewModel::weekdaySpacing(c.row, c.chips, form.spacingDay()), c.spacing);
     }
 }

@@ -316,7 +316,7 @@ Item {
                         sum += children[i].width
                     return sum
                 }
-                spacing: vm.weekdaySpacing(width, chipsWidth)
+                spacing: vm.weekdaySpacing(width, chipsWidth, vm.spacingDay)
                 Repeater {
                     model: 7
                     Item {

@@ -146,12 +146,12 @@ QString ReminderFormViewModel::soundDisplayName() const
     return ReminderList::soundDisplayName(RK::ChoseSoundReminders.read(m_store));
 }
 
-double ReminderFormViewModel::weekdaySpacing(double rowWidth, double chipsWidth) const
+double ReminderFormViewModel::weekdaySpacing(double rowWidth, double chipsWidth, double preferred)
 {
     const double fitting = (rowWidth - chipsWidth) / (kWeekdays - 1);
-    if (fitting >= m_spacingDay)
-        return m_spacingDay;
-    return std::max(fitting, std::min(kNarrowestDaySpacing, m_spacingDay));
+    if (fitting >= preferred)
+        return preferred;
+    return std::max(fitting, std::min(kNarrowestDaySpacing, preferred));
 }
 
 void ReminderFormViewModel::appear()

@@ -86,10 +86,11 @@ public:
     double spacingDay() const { return m_spacingDay; }
     double spacingPrayer() const { return m_spacingPrayer; }
     // The gap between the weekday chips on a line `rowWidth` wide, when the seven chips
-    // together are `chipsWidth` wide: spacingDay where they fit with it, else the widest
-    // gap with which they still fit on one line, never below kNarrowestDaySpacing (the
-    // chips then wrap onto a second line rather than reach past the window's edge).
-    Q_INVOKABLE double weekdaySpacing(double rowWidth, double chipsWidth) const;
+    // together are `chipsWidth` wide and the form's own gap is `preferred` (spacingDay):
+    // that gap where they fit with it, else the widest gap with which they still fit on
+    // one line, never below kNarrowestDaySpacing (the chips then wrap onto a second line
+    // rather than reach past the window's edge).
+    Q_INVOKABLE static double weekdaySpacing(double rowWidth, double chipsWidth, double preferred);
     bool isAlerted() const { return m_alerted; }
     QString titleAlert() const { return m_titleAlert; }
     QString messageAlert() const { return m_messageAlert; }

@@ -1,3 +1,4 @@
+#include "DrawnItems.h"
 #include "QmlWindowTest.h"
 #include "reminders/editor/ReminderFormViewModel.h"
 
@@ -15,17 +16,6 @@ namespace {
 class ReminderFormWidthTest : public QmlWindowTest
 {
 protected:
-    static QQuickItem *named(QQuickItem *root, const QString &name)
-    {
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem *child : root->childItems()) {
-            if (QQuickItem *found = named(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     // The chips of the row, by their day (Monday = 0).
     static QList<QQuickItem *> chipsOf(QQuickItem *row)
     {
@@ -70,7 +60,7 @@ TEST_F(ReminderFormWidthTest, EveryWeekdayChipIsInsideTheWindowAndAnswersAClick)
             ASSERT_NE(root, nullptr) << m_warnings.join('\n').toStdString();
             auto *vm = root->findChild<ReminderFormViewModel *>();
             ASSERT_NE(vm, nullptr);
-            QQuickItem *row = named(root, QStringLiteral("weekdayChips"));
+            QQuickItem *row = drawnItemNamed(*m_window, QStringLiteral("weekdayChips"));
             ASSERT_NE(row, nullptr);
             const QList<QQuickItem *> chips = chipsOf(row);
             QList<QRectF> areas;

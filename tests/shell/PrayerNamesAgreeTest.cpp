@@ -1,3 +1,4 @@
+#include "StringTableFile.h"
 #include "TuvalekTest.h"
 
 #include "calendar_export/CalendarExporter.h"
@@ -5,10 +6,8 @@
 #include "components/LanguageManager.h"
 #include "notifications/NotificationTranslation.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 // Within one language a prayer has one name wherever the application writes it: the
 // name the prayer list shows (the string table's "Fajr" .. "Ishaa" and "Jumu'ah") is the
@@ -18,14 +17,17 @@
 // language's texts.
 namespace {
 
-enum Prayer { Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha, Jumuah };
-const char *const kListKeys[] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa", "Jumu'ah"};
+// Names of this file alone, out of the way of the other files compiled with it.
+namespace prayer_names_agree {
+
+enum NamedPrayer { Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha, Jumuah };
+const char *const kPrayerListKeys[] = {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa", "Jumu'ah"};
 
 // The screens' texts that name prayers, with the prayers each names.
 const struct
 {
     const char *key;
-    std::initializer_list<Prayer> prayers;
+    std::initializer_list<NamedPrayer> prayers;
 } kNamingTexts[] = {
     {"ATHAN_FAJR", {Fajr}},
     {"ATHAN_DHUHR", {Dhuhr}},
@@ -52,13 +54,15 @@ const struct
     int index;
     const char *code;
     std::initializer_list<const char *> otherSpellings;
-} kLanguages[] = {
+} kNamingLanguages[] = {
     {1, "ar", {}},
     {2, "en", {"Ishaa"}},
     {3, "fr", {"Ishaa", "Ichae", "Isha", "Dhuhr", "Shorouq", "Shurook", "lever du soleil", "Jumu'ah"}},
     {4, "id", {"Ashar", "Syuruq", "Jum'at", "sholat", "shalat"}},
     {5, "tr", {"Sabah", "sabaha"}},
 };
+
+} // namespace prayer_names_agree
 
 class PrayerNamesAgreeTest : public TuvalekTest
 {
@@ -87,45 +91,25 @@ protected:
                                       + QStringLiteral("(?![\\p{L}\\p{M}])"));
         return word.match(locale.toLower(text)).hasMatch();
     }
-
-    // Every finished translation of the language's string table, by id.
-    static QList<QPair<QString, QString>> allTexts(const char *code)
-    {
-        QList<QPair<QString, QString>> texts;
-        QFile file(QStringLiteral(TUVALEK_RESOURCE_DIR "/i18n/tuvalek_%1.ts").arg(QLatin1String(code)));
-        if (!file.open(QIODevice::ReadOnly))
-            return texts;
-        QXmlStreamReader xml(&file);
-        QString id;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == u"message")
-                id = xml.attributes().value(QStringLiteral("id")).toString();
-            else if (xml.name() == u"translation")
-                texts.append({id, xml.readElementText()});
-        }
-        return texts;
-    }
 };
 
 } // namespace
 
 TEST_F(PrayerNamesAgreeTest, EachPrayerHasTheListsNameEverywhere)
 {
+    using namespace prayer_names_agree;
     const QString place = QStringLiteral("Medina");
-    for (const auto &language : kLanguages) {
+    for (const auto &language : kNamingLanguages) {
         SCOPED_TRACE(language.code);
         LanguageManager::instance()->apply(language.index);
         const QLocale locale(QLatin1String(language.code));
         QString listNames[7];
         for (int p = 0; p < 7; ++p)
-            listNames[p] = qtTrId(kListKeys[p]);
-        const auto expectNames = [&](const QString &what, const QString &text, std::initializer_list<Prayer> prayers) {
-            for (Prayer p : prayers)
-                EXPECT_TRUE(names(locale, text, listNames[p])) << what.toStdString() << ": \"" << text.toStdString()
-                                                               << "\" does not name " << listNames[p].toStdString();
+            listNames[p] = qtTrId(kPrayerListKeys[p]);
+        const auto expectNames = [&](const QString &what, const QString &text, std::initializer_list<NamedPrayer> prayers) {
+            for (NamedPrayer p : prayers)
+                EXPECT_TRUE(names(locale, text, listNames[int(p)])) << what.toStdString() << ": \"" << text.toStdString()
+                                                               << "\" does not name " << listNames[int(p)].toStdString();
         };
         QStringList written;  // every text checked, for the other spellings below
 
@@ -144,11 +128,11 @@ TEST_F(PrayerNamesAgreeTest, EachPrayerHasTheListsNameEverywhere)
         const QString bodies[6] = {weekday.msgFajr2, weekday.msgSunrise2, weekday.msgDhuhr2,
                                    weekday.msgAsr2, weekday.msgMaghrib2, weekday.msgIshaa2};
         for (int p = 0; p < 6; ++p) {
-            expectNames(QStringLiteral("athan body"), bodies[p], {Prayer(p)});
+            expectNames(QStringLiteral("athan body"), bodies[p], {NamedPrayer(p)});
             written << bodies[p];
         }
         // No athan sounds at sunrise: its notification names the sunrise alone.
-        EXPECT_EQ(weekday.msgSunrise2, place + QStringLiteral(" | ") + listNames[Sunrise]);
+        EXPECT_EQ(weekday.msgSunrise2, place + QStringLiteral(" | ") + listNames[int(Sunrise)]);
         expectNames(QStringLiteral("Friday's athan body"), friday.msgDhuhr2, {Jumuah});
         written << friday.msgDhuhr2;
 
@@ -164,15 +148,16 @@ TEST_F(PrayerNamesAgreeTest, EachPrayerHasTheListsNameEverywhere)
             }
         }
 
-        const Prayer exported[5] = {Fajr, Dhuhr, Asr, Maghrib, Isha};
+        const NamedPrayer exported[5] = {Fajr, Dhuhr, Asr, Maghrib, Isha};
         for (int i = 0; i < 5; ++i) {
             const QString title = CalendarExporter::eventTitle(language.index, i, place);
             expectNames(QStringLiteral("calendar event"), title, {exported[i]});
             written << title;
         }
 
-        for (const auto &entry : allTexts(language.code))
-            written << entry.second;
+        const QString table = QStringLiteral(TUVALEK_RESOURCE_DIR "/i18n/tuvalek_%1.ts").arg(QLatin1String(language.code));
+        for (const StringTableMessage &message : readStringTableFile(table))
+            written << message.translation;
         for (const char *spelling : language.otherSpellings) {
             for (const QString &text : std::as_const(written))
                 EXPECT_FALSE(holdsWord(locale, text, QString::fromUtf8(spelling))) << "\"" << text.toStdString() << "\"";

@@ -137,7 +137,7 @@
     </message>
     <message id="ATHAN_ISHAA">
         <source>ATHAN_ISHAA</source>
-        <translation>Ishaa athan</translation>
+        <translation>Isha athan</translation>
     </message>
     <message id="ATHAN_LAUNCHED_ASR">
         <source>ATHAN_LAUNCHED_ASR</source>
@@ -153,7 +153,7 @@
     </message>
     <message id="ATHAN_LAUNCHED_ISHAA">
         <source>ATHAN_LAUNCHED_ISHAA</source>
-        <translation>It is time for the Ishaa prayer.</translation>
+        <translation>It is time for the Isha prayer.</translation>
     </message>
     <message id="ATHAN_LAUNCHED_MAGHRIB">
         <source>ATHAN_LAUNCHED_MAGHRIB</source>
@@ -397,7 +397,7 @@
     </message>
     <message id="EXPORT_PRAYER_TIMES_APPLE_CALENDAR">
         <source>EXPORT_PRAYER_TIMES_APPLE_CALENDAR</source>
-        <translation>Adds Fajr, Dhuhr, Asr, Maghrib and Ishaa to your calendar, half an hour each.</translation>
+        <translation>Adds Fajr, Dhuhr, Asr, Maghrib and Isha to your calendar, half an hour each.</translation>
     </message>
     <message id="EXPORT_PRAYER_TIMES_CALENDAR">
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
@@ -421,7 +421,7 @@
     </message>
     <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
         <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
-        <translation>Fajr and Ishaa adjustments for places at high latitudes</translation>
+        <translation>Fajr and Isha adjustments for places at high latitudes</translation>
     </message>
     <message id="FORGOT_REMINDER_NAME">
         <source>FORGOT_REMINDER_NAME</source>
@@ -549,7 +549,7 @@
     </message>
     <message id="ISHAA_FAJR">
         <source>ISHAA_FAJR</source>
-        <translation>Ishaa to Fajr</translation>
+        <translation>Isha to Fajr</translation>
     </message>
     <message id="Indonesia">
         <source>Indonesia</source>

@@ -121,7 +121,7 @@
     </message>
     <message id="ATHAN_ASR">
         <source>ATHAN_ASR</source>
-        <translation>Adhan du Asr</translation>
+        <translation>Adhan de l’Asr</translation>
     </message>
     <message id="ATHAN_CONTINUES">
         <source>ATHAN_CONTINUES</source>
@@ -129,7 +129,7 @@
     </message>
     <message id="ATHAN_DHUHR">
         <source>ATHAN_DHUHR</source>
-        <translation>Adhan du Dhuhr</translation>
+        <translation>Adhan du Dohr</translation>
     </message>
     <message id="ATHAN_FAJR">
         <source>ATHAN_FAJR</source>
@@ -137,15 +137,15 @@
     </message>
     <message id="ATHAN_ISHAA">
         <source>ATHAN_ISHAA</source>
-        <translation>Adhan du Icha</translation>
+        <translation>Adhan de l’Icha</translation>
     </message>
     <message id="ATHAN_LAUNCHED_ASR">
         <source>ATHAN_LAUNCHED_ASR</source>
-        <translation>C’est l’heure de la prière du Asr.</translation>
+        <translation>C’est l’heure de la prière de l’Asr.</translation>
     </message>
     <message id="ATHAN_LAUNCHED_DHUHR">
         <source>ATHAN_LAUNCHED_DHUHR</source>
-        <translation>C’est l’heure de la prière du Dhuhr.</translation>
+        <translation>C’est l’heure de la prière du Dohr.</translation>
     </message>
     <message id="ATHAN_LAUNCHED_FAJR">
         <source>ATHAN_LAUNCHED_FAJR</source>
@@ -153,7 +153,7 @@
     </message>
     <message id="ATHAN_LAUNCHED_ISHAA">
         <source>ATHAN_LAUNCHED_ISHAA</source>
-        <translation>C’est l’heure de la prière du Icha.</translation>
+        <translation>C’est l’heure de la prière de l’Icha.</translation>
     </message>
     <message id="ATHAN_LAUNCHED_MAGHRIB">
         <source>ATHAN_LAUNCHED_MAGHRIB</source>
@@ -397,7 +397,7 @@
     </message>
     <message id="EXPORT_PRAYER_TIMES_APPLE_CALENDAR">
         <source>EXPORT_PRAYER_TIMES_APPLE_CALENDAR</source>
-        <translation>Ajoute Fajr, Dohr, Asr, Maghrib et Ichae à votre calendrier, une demi-heure chacune.</translation>
+        <translation>Ajoute Fajr, Dohr, Asr, Maghrib et Icha à votre calendrier, une demi-heure chacune.</translation>
     </message>
     <message id="EXPORT_PRAYER_TIMES_CALENDAR">
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
@@ -421,7 +421,7 @@
     </message>
     <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
         <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
-        <translation>Ajustement du Fajr et de l'Ishaa pour les lieux de haute latitude</translation>
+        <translation>Ajustement du Fajr et de l&apos;Icha pour les lieux de haute latitude</translation>
     </message>
     <message id="FORGOT_REMINDER_NAME">
         <source>FORGOT_REMINDER_NAME</source>
@@ -549,7 +549,7 @@
     </message>
     <message id="ISHAA_FAJR">
         <source>ISHAA_FAJR</source>
-        <translation>De l'Ishaa au Fajr</translation>
+        <translation>De l&apos;Icha au Fajr</translation>
     </message>
     <message id="Indonesia">
         <source>Indonesia</source>
@@ -677,7 +677,7 @@
     </message>
     <message id="MAGHRIB_SHUROOQ">
         <source>MAGHRIB_SHUROOQ</source>
-        <translation>Du Maghrib au lever du soleil</translation>
+        <translation>Du Maghrib au Chourouk</translation>
     </message>
     <message id="MAKER_APP_HIJRI_DEFINITION">
         <source>MAKER_APP_HIJRI_DEFINITION</source>
@@ -1208,7 +1208,7 @@
     </message>
     <message id="VOLUME">
         <source>VOLUME</source>
-        <translation>Réglages de l'athan</translation>
+        <translation>Réglages de l&apos;adhan</translation>
     </message>
     <message id="W">
         <source>W</source>

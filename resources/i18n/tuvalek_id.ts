@@ -77,7 +77,7 @@
     </message>
     <message id="AL_ASR_JURISTIC_METHOD">
         <source>AL_ASR_JURISTIC_METHOD</source>
-        <translation>Mazhab waktu Ashar</translation>
+        <translation>Mazhab waktu Asar</translation>
     </message>
     <message id="ANGLE_BASED_METHOD">
         <source>ANGLE_BASED_METHOD</source>
@@ -237,7 +237,7 @@
     </message>
     <message id="CALENDAR_EXPORT_FAILED">
         <source>CALENDAR_EXPORT_FAILED</source>
-        <translation>Waktu sholat tidak dapat disimpan di kalender Anda.</translation>
+        <translation>Waktu salat tidak dapat disimpan di kalender Anda.</translation>
     </message>
     <message id="CALENDAR_EXPORT_FILE_FAILED">
         <source>CALENDAR_EXPORT_FILE_FAILED</source>
@@ -385,7 +385,7 @@
     </message>
     <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
         <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
-        <translation>Waktu sholat sudah ada di kalender Anda hingga %1. Anda dapat mengekspor lagi mulai %2.</translation>
+        <translation>Waktu salat sudah ada di kalender Anda hingga %1. Anda dapat mengekspor lagi mulai %2.</translation>
     </message>
     <message id="EXPORT_APPLE_CALENDAR">
         <source>EXPORT_APPLE_CALENDAR</source>
@@ -393,15 +393,15 @@
     </message>
     <message id="EXPORT_PRAYER_TIMES">
         <source>EXPORT_PRAYER_TIMES</source>
-        <translation>Ekspor waktu sholat</translation>
+        <translation>Ekspor waktu salat</translation>
     </message>
     <message id="EXPORT_PRAYER_TIMES_APPLE_CALENDAR">
         <source>EXPORT_PRAYER_TIMES_APPLE_CALENDAR</source>
-        <translation>Menambahkan Subuh, Zuhur, Ashar, Magrib, dan Isya ke kalender Anda, masing-masing setengah jam.</translation>
+        <translation>Menambahkan Subuh, Zuhur, Asar, Magrib, dan Isya ke kalender Anda, masing-masing setengah jam.</translation>
     </message>
     <message id="EXPORT_PRAYER_TIMES_CALENDAR">
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
-        <translation>Ekspor waktu sholat ke kalender Anda</translation>
+        <translation>Ekspor waktu salat ke kalender Anda</translation>
     </message>
     <message id="Egyptian General Survey Authority">
         <source>Egyptian General Survey Authority</source>
@@ -677,7 +677,7 @@
     </message>
     <message id="MAGHRIB_SHUROOQ">
         <source>MAGHRIB_SHUROOQ</source>
-        <translation>Magrib sampai Syuruq</translation>
+        <translation>Magrib sampai Terbit</translation>
     </message>
     <message id="MAKER_APP_HIJRI_DEFINITION">
         <source>MAKER_APP_HIJRI_DEFINITION</source>

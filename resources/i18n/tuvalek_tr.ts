@@ -133,7 +133,7 @@
     </message>
     <message id="ATHAN_FAJR">
         <source>ATHAN_FAJR</source>
-        <translation>Sabah ezanı</translation>
+        <translation>İmsak ezanı</translation>
     </message>
     <message id="ATHAN_ISHAA">
         <source>ATHAN_ISHAA</source>
@@ -149,7 +149,7 @@
     </message>
     <message id="ATHAN_LAUNCHED_FAJR">
         <source>ATHAN_LAUNCHED_FAJR</source>
-        <translation>Sabah namazı vakti girdi.</translation>
+        <translation>İmsak vakti girdi.</translation>
     </message>
     <message id="ATHAN_LAUNCHED_ISHAA">
         <source>ATHAN_LAUNCHED_ISHAA</source>
@@ -397,7 +397,7 @@
     </message>
     <message id="EXPORT_PRAYER_TIMES_APPLE_CALENDAR">
         <source>EXPORT_PRAYER_TIMES_APPLE_CALENDAR</source>
-        <translation>Sabah, Öğle, İkindi, Akşam ve Yatsı vakitlerini yarım saatlik etkinlikler olarak takviminize ekler.</translation>
+        <translation>İmsak, Öğle, İkindi, Akşam ve Yatsı vakitlerini yarım saatlik etkinlikler olarak takviminize ekler.</translation>
     </message>
     <message id="EXPORT_PRAYER_TIMES_CALENDAR">
         <source>EXPORT_PRAYER_TIMES_CALENDAR</source>
@@ -421,7 +421,7 @@
     </message>
     <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
         <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
-        <translation>Yüksek enlemlerdeki yerler için sabah ve yatsı düzeltmesi</translation>
+        <translation>Yüksek enlemlerdeki yerler için imsak ve yatsı düzeltmesi</translation>
     </message>
     <message id="FORGOT_REMINDER_NAME">
         <source>FORGOT_REMINDER_NAME</source>
@@ -549,7 +549,7 @@
     </message>
     <message id="ISHAA_FAJR">
         <source>ISHAA_FAJR</source>
-        <translation>Yatsıdan sabaha</translation>
+        <translation>Yatsıdan imsaka</translation>
     </message>
     <message id="Indonesia">
         <source>Indonesia</source>
@@ -673,11 +673,11 @@
     </message>
     <message id="MAGHRIB_FAJR">
         <source>MAGHRIB_FAJR</source>
-        <translation>Akşamdan sabaha</translation>
+        <translation>Akşamdan imsaka</translation>
     </message>
     <message id="MAGHRIB_SHUROOQ">
         <source>MAGHRIB_SHUROOQ</source>
-        <translation>Akşamdan güneşin doğuşuna</translation>
+        <translation>Akşamdan güneş vaktine</translation>
     </message>
     <message id="MAKER_APP_HIJRI_DEFINITION">
         <source>MAKER_APP_HIJRI_DEFINITION</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message id="USE_12_HOUR_FORMAT_1_PM">
         <source>USE_12_HOUR_FORMAT_1_PM</source>
-        <translation>12 saat biçimi (1:00 ÖS)</translation>
+        <translation>12 saat biçimi (1:00 PM)</translation>
     </message>
     <message id="USE_24_HOUR_FORMAT_13_00">
         <source>USE_24_HOUR_FORMAT_13_00</source>

@@ -24,7 +24,8 @@ namespace {
 constexpr std::array<const char *, 5> kPrayerWords = {"fajr", "dhuhr", "asr", "maghrib", "ishaa"};
 
 // Titles by language; the place name is put where %1 stands. Arabic puts the place
-// first (the sentence reads "<place> Fajr at").
+// first (the sentence reads "<place> Fajr at"). The prayers are named as the prayer
+// list of each language names them.
 struct TitleRow
 {
     int languageIndex;
@@ -32,10 +33,10 @@ struct TitleRow
 };
 const TitleRow kTitles[] = {
     {1, {"%1 الفجر في", "%1 الظهر في", "%1 العصر في", "%1 المغرب في", "%1 العشاء في"}},
-    {2, {"Fajr at %1", "Dhuhr at %1", "Asr at %1", "Maghrib at %1", "Ishaa at %1"}},
-    {3, {"Fajr à %1", "Dohr à %1", "Asr à %1", "Maghrib à %1", "Ichae à %1"}},
-    {4, {"Subuh, %1", "Zuhur, %1", "Ashar, %1", "Magrib, %1", "Isya, %1"}},
-    {5, {"Sabah, %1", "Öğle, %1", "İkindi, %1", "Akşam, %1", "Yatsı, %1"}},
+    {2, {"Fajr at %1", "Dhuhr at %1", "Asr at %1", "Maghrib at %1", "Isha at %1"}},
+    {3, {"Fajr à %1", "Dohr à %1", "Asr à %1", "Maghrib à %1", "Icha à %1"}},
+    {4, {"Subuh, %1", "Zuhur, %1", "Asar, %1", "Magrib, %1", "Isya, %1"}},
+    {5, {"İmsak, %1", "Öğle, %1", "İkindi, %1", "Akşam, %1", "Yatsı, %1"}},
 };
 
 // RFC 5545 text value: backslash, semicolon, comma and line breaks escaped.

@@ -26,7 +26,7 @@ ChosenDayTexts ChosenDayComputation::texts(const QDate &day, int correction, int
     t.hijriMonth = hijri->month;
     t.hijriDay = hijri->day;
     t.dayHijri = QString::number(hijri->day);
-    t.monthHijri = LocalizedDateNames::hijriMonth(hijri->month, localeId);
+    t.monthHijri = LocalizedDateNames::hijriMonth(hijri->month);
     t.yearHijri = QString::number(hijri->year);
     t.message = IslamicDayEvents::eventTitle(hijri->month, hijri->day, languageIndex);
     return t;

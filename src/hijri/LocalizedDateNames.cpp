@@ -1,6 +1,7 @@
 #include "hijri/LocalizedDateNames.h"
 
 #include "engine/hijri/CalendarDates.h"
+#include "engine/hijri/HijriDates.h"
 #include "platform/Clock.h"
 #include "components/AppLanguage.h"
 #include "components/LanguageManager.h"
@@ -12,7 +13,6 @@ namespace {
 
 struct NameSet
 {
-    QStringList hijri;
     QStringList gregorian;
     QStringList weekdays;  // Monday first
 };
@@ -24,8 +24,6 @@ const NameSet &namesFor(const QString &localeId)
     if (it != cache.end())
         return *it;
     NameSet set;
-    set.hijri = DateFormatter(DateCalendar(QStringLiteral("islamic"), QTimeZone("UTC")), QStringLiteral("MMMM"), localeId)
-                    .monthNames();
     const DateCalendar gregorian(QStringLiteral("gregorian"), QTimeZone("UTC"));
     set.gregorian = DateFormatter(gregorian, QStringLiteral("MMMM"), localeId).monthNames();
     DateFormatter weekdayFormat(gregorian, QStringLiteral("EEEE"), localeId);
@@ -53,7 +51,11 @@ QString appLocaleId()
     return DateCalendar::icuLocaleId(Clock::instance().locale());
 }
 
-QString hijriMonth(int month, const QString &localeId) { return entry(namesFor(localeId).hijri, month); }
+QString hijriMonth(int month)
+{
+    const QString key = hijriMonthName(month);
+    return key.isEmpty() ? QString() : qtTrId(key.toUtf8().constData());
+}
 
 QString gregorianMonth(int month, const QString &localeId) { return entry(namesFor(localeId).gregorian, month); }
 

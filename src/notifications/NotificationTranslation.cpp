@@ -15,7 +15,8 @@ using Row = std::array<const char *, 5>;
 
 enum Column { Arabic = 0, English = 1, French = 2, Indonesian = 3, Turkish = 4 };
 
-// Prayer names, also the kinds of the athan entries that the scheduler recognises.
+// The kinds of the athan entries, which the scheduler recognises by these names; they
+// are never shown (what a notification shows is its title and body).
 constexpr std::array<Row, 6> kNames = {{
     {"الفجر", "Fajr", "Fajr", "Subuh", "Sabah"},
     {"الشروق", "Sunrise", "Shorouq", "Syuruq", "Güneş"},
@@ -26,17 +27,19 @@ constexpr std::array<Row, 6> kNames = {{
 }};
 constexpr Row kFridayName = {"الجمعة", "Jumu'ah", "Jumu'ah", "Jum'at", "Cuma"};
 
-// Athan bodies: "<location> | <word>".
+// Athan bodies: "<location> | <word>". Each prayer is named, and the athan called, as
+// the screens of its language do (the prayer list, the athan sheet); Sunrise has no
+// athan, so its body names the sunrise alone.
 constexpr std::array<Row, 6> kBodyWords = {{
-    {"أذان صلاة الفجر", "Athan of Fajr", "Athan de Fajr", "Adzan Subuh", "Sabah Ezanı"},
-    {"الشروق", "Sunrise", "Shorouq", "Adzan Syuruq", "Güneş Ezanı"},
-    {"أذان صلاة الظهر", "Athan of Dhuhr", "Athan de Dhuhr", "Adzan Zuhur", "Öğle Ezanı"},
-    {"أذان صلاة العصر", "Athan of Asr", "Athan de Asr", "Adzan Ashar", "İkindi Ezanı"},
-    {"أذان صلاة المغرب", "Athan of Maghrib", "Athan de Maghrib", "Adzan Magrib", "Akşam Ezanı"},
-    {"أذان صلاة العشاء", "Athan of Ishaa", "Athan de Ishaa", "Adzan Isya", "Yatsı Ezanı"},
+    {"أذان صلاة الفجر", "Athan of Fajr", "Adhan du Fajr", "Azan Subuh", "İmsak ezanı"},
+    {"الشروق", "Sunrise", "Chourouk", "Terbit", "Güneş"},
+    {"أذان صلاة الظهر", "Athan of Dhuhr", "Adhan du Dohr", "Azan Zuhur", "Öğle ezanı"},
+    {"أذان صلاة العصر", "Athan of Asr", "Adhan de l'Asr", "Azan Asar", "İkindi ezanı"},
+    {"أذان صلاة المغرب", "Athan of Maghrib", "Adhan du Maghrib", "Azan Magrib", "Akşam ezanı"},
+    {"أذان صلاة العشاء", "Athan of Isha", "Adhan de l'Icha", "Azan Isya", "Yatsı ezanı"},
 }};
-constexpr Row kFridayBodyWord = {"أذان صلاة الجمعة", "Athan of Jumu'ah", "Athan de Jumu'ah",
-                                 "Adzan Jum'at", "Cuma Ezanı"};
+constexpr Row kFridayBodyWord = {"أذان صلاة الجمعة", "Athan of Jumu'ah", "Adhan de la Joumou'a",
+                                 "Azan Jumat", "Cuma ezanı"};
 
 // The maximum-alarms notice: kind, title, body.
 constexpr Row kNoticeKind = {"الحد الأقصى لإشعارات", "Maximum Alarms", "Alarmes maximales",
@@ -51,13 +54,14 @@ constexpr Row kNoticeBody = {
 
 // Reminder texts.
 constexpr Row kReminderHead = {"تنبيه", "Reminder", "Rappel", "Sisa", "kalanlar"};
+// The prayer a reminder names, as the prayer list names it.
 constexpr std::array<Row, 6> kReminderPrayerWords = {{
-    {"الفجر", "Fajr", "Fajr", "Subuh", "Sabah"},
-    {"الشروق", "Sunrise", "Shurook", "Syuruq", "Güneş"},
-    {"الظهر", "Dhuhr", "Dhuhr", "Zuhur", "Öğle"},
-    {"العصر", "Asr", "Asr", "Ashar", "İkindi"},
+    {"الفجر", "Fajr", "Fajr", "Subuh", "İmsak"},
+    {"الشروق", "Sunrise", "Chourouk", "Terbit", "Güneş"},
+    {"الظهر", "Dhuhr", "Dohr", "Zuhur", "Öğle"},
+    {"العصر", "Asr", "Asr", "Asar", "İkindi"},
     {"المغرب", "Maghrib", "Maghrib", "Magrib", "Akşam"},
-    {"العشاء", "Ishaa", "Ishaa", "Isya", "Yatsı"},
+    {"العشاء", "Isha", "Icha", "Isya", "Yatsı"},
 }};
 
 enum class ReminderCase { After, BeforeSunrise, BeforeAthan };

@@ -147,15 +147,15 @@ TEST_F(CalendarExportTest, TitlesInFiveLanguages)
         std::array<const char *, 5> titles;
     } cases[] = {
         {1, "Berlin", {"Berlin الفجر في", "Berlin الظهر في", "Berlin العصر في", "Berlin المغرب في", "Berlin العشاء في"}},
-        {2, "Berlin", {"Fajr at Berlin", "Dhuhr at Berlin", "Asr at Berlin", "Maghrib at Berlin", "Ishaa at Berlin"}},
-        {3, "Berlin", {"Fajr à Berlin", "Dohr à Berlin", "Asr à Berlin", "Maghrib à Berlin", "Ichae à Berlin"}},
-        {4, "Berlin", {"Subuh, Berlin", "Zuhur, Berlin", "Ashar, Berlin", "Magrib, Berlin", "Isya, Berlin"}},
-        {5, "Berlin", {"Sabah, Berlin", "Öğle, Berlin", "İkindi, Berlin", "Akşam, Berlin", "Yatsı, Berlin"}},
-        {0, "Berlin", {"Fajr at Berlin", "Dhuhr at Berlin", "Asr at Berlin", "Maghrib at Berlin", "Ishaa at Berlin"}},
-        {6, "", {"Fajr at ", "Dhuhr at ", "Asr at ", "Maghrib at ", "Ishaa at "}},
+        {2, "Berlin", {"Fajr at Berlin", "Dhuhr at Berlin", "Asr at Berlin", "Maghrib at Berlin", "Isha at Berlin"}},
+        {3, "Berlin", {"Fajr à Berlin", "Dohr à Berlin", "Asr à Berlin", "Maghrib à Berlin", "Icha à Berlin"}},
+        {4, "Berlin", {"Subuh, Berlin", "Zuhur, Berlin", "Asar, Berlin", "Magrib, Berlin", "Isya, Berlin"}},
+        {5, "Berlin", {"İmsak, Berlin", "Öğle, Berlin", "İkindi, Berlin", "Akşam, Berlin", "Yatsı, Berlin"}},
+        {0, "Berlin", {"Fajr at Berlin", "Dhuhr at Berlin", "Asr at Berlin", "Maghrib at Berlin", "Isha at Berlin"}},
+        {6, "", {"Fajr at ", "Dhuhr at ", "Asr at ", "Maghrib at ", "Isha at "}},
         {1, "", {" الفجر في", " الظهر في", " العصر في", " المغرب في", " العشاء في"}},
         // A place name is text, never a format.
-        {2, "%1 %2", {"Fajr at %1 %2", "Dhuhr at %1 %2", "Asr at %1 %2", "Maghrib at %1 %2", "Ishaa at %1 %2"}},
+        {2, "%1 %2", {"Fajr at %1 %2", "Dhuhr at %1 %2", "Asr at %1 %2", "Maghrib at %1 %2", "Isha at %1 %2"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);

@@ -317,7 +317,7 @@ TEST_F(EndToEndTest, LanguageChangeInTheAthansMinuteDoesNotShowItAgain)
     const HourMinute fajr = clockTextParts(times.fajr);
     setLocalNow(today, QTime(fajr.hour, fajr.minute, 0), "Asia/Riyadh");
     ASSERT_EQ(m_centre->deliverDue(), 1);
-    EXPECT_EQ(m_notifier.shown().last().body, "Makkah | Athan de Fajr");
+    EXPECT_EQ(m_notifier.shown().last().body, "Makkah | Adhan du Fajr");
 
     // Seven seconds later the user picks English; the re-arm runs in the same minute.
     setLocalNow(today, QTime(fajr.hour, fajr.minute, 7), "Asia/Riyadh");

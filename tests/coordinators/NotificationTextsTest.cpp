@@ -77,9 +77,9 @@ TEST_F(NotificationTextsTest, TitlesAndBodiesPerLanguage)
     } cases[] = {
         {1, "(05:07)توفالك", "Medina | أذان صلاة الفجر", "Medina | الشروق", "Medina | أذان صلاة الجمعة"},
         {2, "Tuvalek(05:07)", "Medina | Athan of Fajr", "Medina | Sunrise", "Medina | Athan of Jumu'ah"},
-        {3, "Tuvalek(05:07)", "Medina | Athan de Fajr", "Medina | Shorouq", "Medina | Athan de Jumu'ah"},
-        {4, "Tuvalek(05:07)", "Medina | Adzan Subuh", "Medina | Adzan Syuruq", "Medina | Adzan Jum'at"},
-        {5, "Tuvalek(05:07)", "Medina | Sabah Ezanı", "Medina | Güneş Ezanı", "Medina | Cuma Ezanı"},
+        {3, "Tuvalek(05:07)", "Medina | Adhan du Fajr", "Medina | Chourouk", "Medina | Adhan de la Joumou'a"},
+        {4, "Tuvalek(05:07)", "Medina | Azan Subuh", "Medina | Terbit", "Medina | Azan Jumat"},
+        {5, "Tuvalek(05:07)", "Medina | İmsak ezanı", "Medina | Güneş", "Medina | Cuma ezanı"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
@@ -149,9 +149,9 @@ TEST_F(NotificationTextsTest, ReminderBodiesPerLanguage)
         {2, 5, "", "before", "remain for the Athan", "Medina | Reminder 5 minutes remain for the Athan Fajr",
          "Medina | Reminder 5 minutes remain for the Athan Sunrise"},
         {3, 5, "minutes", "after", "elapsed since", "Medina | Rappel 5 minutes se sont écoulées depuis Fajr",
-         "Medina | Rappel 5 minutes se sont écoulées depuis Shurook"},
+         "Medina | Rappel 5 minutes se sont écoulées depuis Chourouk"},
         {3, 1, "hours", "before", "remain for the Athan", "Medina | Rappel 1 heure reste pour l'Athan du Fajr",
-         "Medina | Rappel 1 heure reste pour l'Athan du Shurook"},
+         "Medina | Rappel 1 heure reste pour l'Athan du Chourouk"},
         {1, 2, "minutes", "before", "remain for the Athan", "Medina | تنبيه 2 دقيقتان تبقت لآذان الفجر",
          "Medina | تنبيه 2 دقيقتان تبقت لآذان الشروق"},
         {1, 5, "minutes", "before", "remain for", "Medina | تنبيه 5 دقائق تبقى ل الفجر",
@@ -161,8 +161,8 @@ TEST_F(NotificationTextsTest, ReminderBodiesPerLanguage)
         {1, 2, "hours", "after", "elapsed since", "Medina | تنبيه 2 ساعات مضت منذ الفجر",
          "Medina | تنبيه 2 ساعات مضت منذ الشروق"},
         {4, 15, "minutes", "before", "remain for", "Medina | Sisa 15 menit tetap untuk Subuh",
-         "Medina | Sisa 15 menit tetap untuk Syuruq"},
-        {5, 2, "hours", "after", "elapsed since", "Medina | kalanlar 2 saat geçen süre Sabah",
+         "Medina | Sisa 15 menit tetap untuk Terbit"},
+        {5, 2, "hours", "after", "elapsed since", "Medina | kalanlar 2 saat geçen süre İmsak",
          "Medina | kalanlar 2 saat geçen süre Güneş"},
     };
     for (const auto &c : cases) {

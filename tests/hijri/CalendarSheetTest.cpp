@@ -3,6 +3,7 @@
 #include "hijri/CalendarHijriAndGregorianViewModel.h"
 #include "hijri/MonthGridViewModel.h"
 #include "components/AppLanguage.h"
+#include "components/LanguageManager.h"
 
 #include "TuvalekTest.h"
 
@@ -36,6 +37,7 @@ protected:
     }
     void TearDown() override
     {
+        LanguageManager::instance()->apply(2);
         AppLanguage::setAppLanguageIndex(0);
         TuvalekTest::TearDown();
     }
@@ -146,17 +148,17 @@ TEST_F(CalendarSheetTest, DateLineAndTitle)
         {QDate(2025, 3, 29), 0, 2, "29", "Ramadan", "1446", "Last ten days of Ramadan", true},
         // +1 on the last day: the 1st of the next month, with its title.
         {QDate(2025, 3, 29), 1, 2, "1", "Shawwal", "1446", "Eid el-Fitr - first day", true},
-        {QDate(2025, 3, 30), 0, 3, "1", "chawwal", "1446", "Eid el-Fitr - first day", false},
+        {QDate(2025, 3, 30), 0, 3, "1", "Chawwal", "1446", "Eid el-Fitr - first day", false},
         {QDate(2025, 1, 29), 0, 5, "30", "Recep", "1446", "", false},
         {QDate(2025, 1, 29), 1, 4, "1", "Syakban", "1446", "", false},
-        {QDate(2025, 6, 5), 0, 2, "9", "Dhuʻl-Hijjah", "1446", "Hajj days, Arafa day", false},
+        {QDate(2025, 6, 5), 0, 2, "9", "Dhu al-Hijjah", "1446", "Hajj days, Arafa day", false},
         {QDate(2025, 6, 25), 1, 2, "1", "Muharram", "1447", "Hijri new year", false},
         {QDate(2025, 3, 5), 0, 1, "5", "رمضان", "1446", "", true},
         {QDate(2025, 3, 26), 0, 1, "26", "رمضان", "1446", "العشر الأواخر من رمضان", true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.day.toString(Qt::ISODate).toStdString());
-        AppLanguage::setAppLanguageIndex(row.language);
+        LanguageManager::instance()->apply(row.language);
         store().setInt("value_day_hijri", row.correction);
         CalendarHijriAndGregorianViewModel vm;
         vm.chooseDay(row.day);

@@ -105,7 +105,7 @@ TEST_F(MonthGridTest, HijriGridLabelsAndNavigation)
     SelectableCalendarHijriViewModel grid;
     grid.appear();
     EXPECT_EQ(grid.monthTitle(), "Ramadan");
-    EXPECT_EQ(grid.previousMonthTitle(), "Shaʻban");
+    EXPECT_EQ(grid.previousMonthTitle(), "Shaban");
     EXPECT_EQ(grid.yearTitle(), "1446");
     EXPECT_FALSE(grid.showReset());
     EXPECT_FALSE(grid.canGoBack());
@@ -120,15 +120,15 @@ TEST_F(MonthGridTest, HijriGridLabelsAndNavigation)
     grid.showPreviousMonth();  // not before the current month
     EXPECT_EQ(grid.monthTitle(), "Ramadan");
     grid.showNextMonth();
-    // April 2025 ends in Dhuʻl-Qiʻdah; its Shawwal days are grey.
-    EXPECT_EQ(grid.monthTitle(), "Dhuʻl-Qiʻdah");
+    // April 2025 ends in Dhu al-Qadah; its Shawwal days are grey.
+    EXPECT_EQ(grid.monthTitle(), "Dhu al-Qadah");
     EXPECT_EQ(grid.previousMonthTitle(), "Shawwal");
     EXPECT_TRUE(grid.showReset());
     EXPECT_TRUE(grid.canGoBack());
     EXPECT_EQ(shapeOf(*grid.days()).first, QDate(2025, 4, 1));
     grid.showNextMonth();
     EXPECT_EQ(shapeOf(*grid.days()).first, QDate(2025, 5, 1));
-    EXPECT_EQ(grid.monthTitle(), "Dhuʻl-Hijjah");
+    EXPECT_EQ(grid.monthTitle(), "Dhu al-Hijjah");
     grid.resetToToday();
     EXPECT_EQ(grid.monthTitle(), "Ramadan");
     EXPECT_FALSE(grid.showReset());
@@ -137,7 +137,7 @@ TEST_F(MonthGridTest, HijriGridLabelsAndNavigation)
 
 // Away from the current month the header names the Hijri month of the grid's last day
 // and the one before it, and the days before that Hijri month are grey: one step on
-// from 2 Ramadan 1446 shows April 2025, where 1 Dhuʻl-Qiʻdah ends the Shawwal days.
+// from 2 Ramadan 1446 shows April 2025, where 1 Dhu al-Qadah ends the Shawwal days.
 TEST_F(MonthGridTest, HijriGridGreysEarlierHijriMonths)
 {
     clock().setNow(QDateTime(QDate(2025, 3, 2), QTime(12, 0), QTimeZone("UTC")));
@@ -145,7 +145,7 @@ TEST_F(MonthGridTest, HijriGridGreysEarlierHijriMonths)
     grid.showNextMonth();
     EXPECT_EQ(shapeOf(*grid.days()).first, QDate(2025, 4, 1));
     EXPECT_EQ(grid.previousMonthTitle(), "Shawwal");
-    EXPECT_EQ(grid.monthTitle(), "Dhuʻl-Qiʻdah");
+    EXPECT_EQ(grid.monthTitle(), "Dhu al-Qadah");
     const DateCalendar islamic(QStringLiteral("islamic"), QTimeZone("UTC"));
     for (const MonthGridModel::Cell &cell : grid.days()->cells()) {
         if (cell.shown) {
@@ -164,7 +164,7 @@ TEST_F(MonthGridTest, HijriGridReachesFebruary2026)
     grid.appear();
     grid.showNextMonth();
     EXPECT_EQ(shapeOf(*grid.days()), (Shape{0, 28, 0, QDate(2026, 2, 1)}));
-    EXPECT_EQ(grid.previousMonthTitle(), "Shaʻban");
+    EXPECT_EQ(grid.previousMonthTitle(), "Shaban");
     EXPECT_EQ(grid.monthTitle(), "Ramadan");
     EXPECT_EQ(grid.yearTitle(), "1447");
     EXPECT_TRUE(grid.showReset());

@@ -1,4 +1,6 @@
 #include "SettingsScreensFixture.h"
+#include "components/LanguageManager.h"
+#include "engine/ClockTextFormat.h"
 #include "engine/TimeFormatManager.h"
 #include "settings/ChoiceScreens.h"
 
@@ -111,6 +113,25 @@ TEST_F(ChoiceScreensTest, TimeFormatRows)
     }
     // The widget's copy follows at the next save, not at the tap.
     EXPECT_FALSE(suite().contains("widgets_time_format"));
+}
+
+// The 12- and 24-hour rows show one o'clock in the afternoon as every time is then
+// written in that language (Latin "PM" in all but Arabic: Turkish read "ÖS").
+TEST_F(ChoiceScreensTest, TimeFormatRowsShowTimesAsTheyAreThenWritten)
+{
+    for (const int language : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(language);
+        LanguageManager::instance()->apply(language);
+        store().setInt("language_index", language);
+        TimeFormatViewModel vm;
+        for (const int row : {1, 2}) {
+            vm.choose(row);
+            const QString written = ClockTextFormat::shownClockText(QStringLiteral("13:00"));
+            const QString label = qtTrId(TimeFormatViewModel::kKeys[row]);
+            EXPECT_TRUE(label.contains(u'(' + written + u')')) << label.toStdString() << " | " << written.toStdString();
+        }
+    }
+    LanguageManager::instance()->apply(2);
 }
 
 } // namespace

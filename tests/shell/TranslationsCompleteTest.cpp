@@ -1,3 +1,4 @@
+#include "StringTableFile.h"
 #include "TuvalekTest.h"
 
 #include <QDirIterator>
@@ -6,7 +7,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 // Every text id the sources use (qsTrId in QML, qtTrId in C++, QT_TRID_NOOP where an id
 // is kept in a table or a setting) has a translation in each of the five languages, so
@@ -45,23 +45,9 @@ QHash<QString, QString> idsInSources()
 QSet<QString> translatedIds(const QString &path)
 {
     QSet<QString> ids;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ids;
-    QXmlStreamReader xml(&file);
-    QString id;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"message") {
-            id = xml.attributes().value(QStringLiteral("id")).toString();
-        } else if (xml.name() == u"translation" && !id.isEmpty()) {
-            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (type.isEmpty() && !text.trimmed().isEmpty())
-                ids.insert(id);
-        }
+    for (const StringTableMessage &message : readStringTableFile(path)) {
+        if (message.type.isEmpty() && !message.translation.trimmed().isEmpty())
+            ids.insert(message.id);
     }
     return ids;
 }

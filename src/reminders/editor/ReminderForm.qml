@@ -303,11 +303,20 @@ Item {
             }
 
             SectionHeading { anchors.left: parent.left; anchors.leftMargin: 10; text: "Repeat On"; icon: "repeat_on" }
-            Row {
+            Flow {
+                id: weekdayChips
                 objectName: "weekdayChips"
                 anchors.left: parent.left
                 anchors.leftMargin: 22
-                spacing: vm.spacingDay
+                width: parent.width - 32
+                // The seven chips side by side, without their gaps.
+                readonly property real chipsWidth: {
+                    let sum = 0
+                    for (let i = 0; i < children.length; ++i)
+                        sum += children[i].width
+                    return sum
+                }
+                spacing: vm.weekdaySpacing(width, chipsWidth, vm.spacingDay)
                 Repeater {
                     model: 7
                     Item {

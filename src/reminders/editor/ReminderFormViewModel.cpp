@@ -146,6 +146,14 @@ QString ReminderFormViewModel::soundDisplayName() const
     return ReminderList::soundDisplayName(RK::ChoseSoundReminders.read(m_store));
 }
 
+double ReminderFormViewModel::weekdaySpacing(double rowWidth, double chipsWidth, double preferred)
+{
+    const double fitting = (rowWidth - chipsWidth) / (kWeekdays - 1);
+    if (fitting >= preferred)
+        return preferred;
+    return std::max(fitting, std::min(kNarrowestDaySpacing, preferred));
+}
+
 void ReminderFormViewModel::appear()
 {
     // Opening the sound picker over the form shows it again; the form loads only once.

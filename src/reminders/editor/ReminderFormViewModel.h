@@ -49,6 +49,7 @@ public:
     static constexpr int kWeekdays = 7;
     static constexpr qint64 kMaxMinutes = 480;
     static constexpr qint64 kMaxHours = 8;
+    static constexpr double kNarrowestDaySpacing = 4;
 
     // What the user entered, as the checks see it.
     struct Entries
@@ -84,6 +85,12 @@ public:
     QString timeTextfieldPlaceholder() const { return m_timePlaceholder; }
     double spacingDay() const { return m_spacingDay; }
     double spacingPrayer() const { return m_spacingPrayer; }
+    // The gap between the weekday chips on a line `rowWidth` wide, when the seven chips
+    // together are `chipsWidth` wide and the form's own gap is `preferred` (spacingDay):
+    // that gap where they fit with it, else the widest gap with which they still fit on
+    // one line, never below kNarrowestDaySpacing (the chips then wrap onto a second line
+    // rather than reach past the window's edge).
+    Q_INVOKABLE static double weekdaySpacing(double rowWidth, double chipsWidth, double preferred);
     bool isAlerted() const { return m_alerted; }
     QString titleAlert() const { return m_titleAlert; }
     QString messageAlert() const { return m_messageAlert; }

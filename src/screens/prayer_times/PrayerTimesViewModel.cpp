@@ -5,6 +5,7 @@
 #include "engine/PrayerCalculation.h"
 #include "engine/PrayerManagement.h"
 #include "engine/hijri/HijriDates.h"
+#include "hijri/LocalizedDateNames.h"
 #include "hijri/TodayHijriDate.h"
 #include "location/LocationDataManager.h"
 #include "location/SharedLocationObjects.h"
@@ -103,7 +104,7 @@ QString PrayerTimesViewModel::hijriMonthName() const
 {
     bool ok = false;
     const int month = m_monthHijri.toInt(&ok);
-    return ::hijriMonthName(ok ? month : 0);
+    return LocalizedDateNames::hijriMonth(ok ? month : 0);
 }
 
 QString PrayerTimesViewModel::remainingTimeText() const

@@ -24,8 +24,9 @@ class PrayerTimesViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(PrayerRowsModel *rows READ rows CONSTANT)
-    // Header texts; weekday and month names in the application language, numbers in
-    // Latin digits. hijriMonthName is a localisation key.
+    // Header texts; weekday and month names in the application language (the Hijri
+    // month's as every screen writes it, LocalizedDateNames::hijriMonth), numbers in
+    // Latin digits.
     Q_PROPERTY(QString todayDate READ todayDate NOTIFY headerChanged)
     Q_PROPERTY(QString dayHijri READ dayHijri NOTIFY headerChanged)
     Q_PROPERTY(QString monthHijri READ monthHijri NOTIFY headerChanged)

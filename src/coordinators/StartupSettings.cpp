@@ -7,14 +7,20 @@
 #include "location/CitiesController.h"
 #include "location/HomeFunctions.h"
 #include "location/LocationDataManager.h"
+#include "location/RecentLocations.h"
+#include "reminders/ReminderList.h"
+#include "world_cities/WorldCityKeys.h"
 #include "hijri/TodayHijriDate.h"
 #include "platform/SettingsStore.h"
 #include "engine/TimeFormatManager.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -182,6 +188,63 @@ bool refilledAfterDamage(const SettingsStore &store, const QString &key)
     return true;
 }
 
+// The highest number among the stored keys of a numbered family: one of `prefixes`
+// followed by decimal digits alone ("city_world_12", not "city_world_recent_2").
+std::optional<qint64> highestStoredNumber(const SettingsStore &store, const QStringList &prefixes)
+{
+    std::optional<qint64> highest;
+    for (const QString &key : store.keys()) {
+        for (const QString &prefix : prefixes) {
+            if (!key.startsWith(prefix))
+                continue;
+            bool isNumber = false;
+            const QStringView digits = QStringView(key).mid(prefix.size());
+            const qint64 n = digits.toLongLong(&isNumber);
+            if (isNumber && !digits.isEmpty() && digits.front().isDigit() && (!highest || n > *highest))
+                highest = n;
+        }
+    }
+    return highest;
+}
+
+// What a list's counter that a damage took reads again: its first-open value, raised past
+// every entry of the list that survived. The first-open value alone would hide what was
+// kept beyond it (world cities and reminders are read up to their counter) and have the
+// next entry written over one that was kept (recent places and world cities take the
+// number after their counter).
+std::optional<QVariant> listCounterAfterDamage(const SettingsStore &store, const QString &key,
+                                               const QVariant &firstOpenValue)
+{
+    QStringList prefixes;
+    qint64 past = 0;  // the counter holds the newest number itself (0), or the one after it (1)
+    if (key == Keys::IndexRecentLocation.key) {
+        prefixes = RecentLocations::slotKeyPrefixes();
+    } else if (key == Keys::IndexCityWorldRecent.key) {
+        for (const SettingFamily<QString> *family : {&WorldCityKeys::RecentCityName, &WorldCityKeys::RecentCountryCode,
+                                                     &WorldCityKeys::RecentTimeZone})
+            prefixes.append(family->prefix);
+        for (const SettingFamily<double> *family : {&WorldCityKeys::RecentLatitude, &WorldCityKeys::RecentLongitude,
+                                                    &WorldCityKeys::RecentUtcOffset, &WorldCityKeys::RecentAltitude})
+            prefixes.append(family->prefix);
+    } else if (key == Keys::IncrementValueWorldCities.key) {
+        for (const SettingFamily<QString> *family : {&WorldCityKeys::CityName, &WorldCityKeys::CountryCode,
+                                                     &WorldCityKeys::TimeZone})
+            prefixes.append(family->prefix);
+        for (const SettingFamily<double> *family : {&WorldCityKeys::Latitude, &WorldCityKeys::Longitude,
+                                                    &WorldCityKeys::Altitude, &WorldCityKeys::UtcOffset})
+            prefixes.append(family->prefix);
+        prefixes.append(WorldCityKeys::DisplayPrayerTimes.prefix);
+        past = 1;
+    } else if (key == Keys::IncrementValueReminders.key) {
+        prefixes = ReminderList::recordKeyPrefixes();
+        past = 1;
+    } else {
+        return std::nullopt;
+    }
+    const std::optional<qint64> highest = highestStoredNumber(store, prefixes);
+    return QVariant(std::max(firstOpenValue.toLongLong(), highest ? *highest + past : qint64(-1)));
+}
+
 } // namespace
 
 void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &citiesDatabasePath)
@@ -273,7 +336,8 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
     // spare: it writes them whole below, "first_open" included.
     if (recoveredFromDamage(s) && !(firstOpenKept && firstOpen == FirstOpen::DefaultsNotWritten)) {
         // What the damage took reads its default again, whether "first_open" was among it
-        // or not; what it spared stays the user's. A place that was kept stays where it
+        // or not (a list's counter no lower than the entries kept); what it spared stays
+        // the user's. A place that was kept stays where it
         // is: "Automatically" would have the next start replace it by a fix of the
         // device's position.
         const bool placeKept = s.contains(Keys::CityCountry.key) || s.contains(Keys::Latitude.key);
@@ -281,7 +345,7 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
             if (s.contains(key) || key == Keys::ShowImportantNotice.key
                 || (placeKept && key == Keys::LocationAutomaticallyManually.key) || !refilledAfterDamage(s, key))
                 return;
-            s.setValue(key, value);
+            s.setValue(key, listCounterAfterDamage(s, key, value).value_or(value));
         }, startupCities(citiesDatabasePath).get());
         if (firstOpenKept)
             HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();

@@ -52,9 +52,11 @@ public:
     // and "first_open_app" may be among what was lost. Such a store takes an existing
     // user's road, and the first-open defaults fill only the keys that are absent, whether
     // "first_open" survived or not, never the notice, so nothing kept is overwritten and
-    // what was lost reads its default again. A first run damaged before its defaults were
-    // written ("first_open" kept at 0, nothing of the user's) writes them whole instead. A
-    // first launch only when nothing could be read.
+    // what was lost reads its default again; a list's counter ("increment_value_reminders",
+    // "increment_value_world_cities", "index_recent_location", "index_city_world_recent")
+    // is raised past every entry of its list that was kept. A first run damaged before its
+    // defaults were written ("first_open" kept at 0, nothing of the user's) writes them
+    // whole instead. A first launch only when nothing could be read.
     static bool recoveredFromDamage(const SettingsStore &store);
 
     // Whether the salvage of a damaged file lost the user's place: the store was recovered

@@ -26,6 +26,14 @@ constexpr char kIsDst[] = "is_dst_offset_recent_";
 
 } // namespace
 
+QStringList RecentLocations::slotKeyPrefixes()
+{
+    QStringList prefixes;
+    for (const char *prefix : {kCity, kCode, kLatitude, kLongitude, kUtcOffset, kAltitude, kTimeZone, kIsDst})
+        prefixes.append(QLatin1String(prefix));
+    return prefixes;
+}
+
 RecentLocations::RecentLocations(SettingsStore *store)
     : m_store(store ? store : SettingsStore::standard())
 {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class SettingsStore;
@@ -62,6 +63,8 @@ public:
     void deleteRecentPlace(int n);
 
     static constexpr char kIndexKey[] = "index_recent_location";
+    // The prefixes of the eight numbered keys of a slot.
+    static QStringList slotKeyPrefixes();
 
 private:
     SettingsStore *m_store;

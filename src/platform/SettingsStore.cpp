@@ -257,6 +257,16 @@ public:
         return it == shard.values.cend() ? StoredValue() : *it;
     }
 
+    QStringList keys() const
+    {
+        QStringList all;
+        for (const Shard &shard : cache) {
+            std::lock_guard lock(shard.mutex);
+            all += shard.values.keys();
+        }
+        return all;
+    }
+
     void write(const QString &key, const StoredValue &value)
     {
         std::lock_guard writing(writeMutex);
@@ -1161,6 +1171,7 @@ QString SettingsStore::string(const QString &key) const
 SettingsStore::Kind SettingsStore::kind(const QString &key) const { return kindOf(d->read(key)); }
 bool SettingsStore::contains(const QString &key) const { return d->read(key).index() != 0; }
 QVariant SettingsStore::value(const QString &key) const { return toVariant(d->read(key)); }
+QStringList SettingsStore::keys() const { return d->keys(); }
 
 SettingsStore *SettingsStore::standard()
 {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -115,6 +116,8 @@ public:
     bool contains(const QString &key) const;
     // The stored value as a QVariant of its own kind (invalid when absent).
     QVariant value(const QString &key) const;
+    // Every key that holds a value, in no particular order.
+    QStringList keys() const;
 
     // The process-wide standard store and the suite shared with the widget
     // ("group.com.vantoreapp.tuvalek"). Installed once at start-up (or by a test);

@@ -35,6 +35,14 @@ qint64 storedCounter(const SettingsStore &store)
 
 } // namespace
 
+QStringList recordKeyPrefixes()
+{
+    QStringList prefixes;
+    for (const char *prefix : kRecordPrefixes)
+        prefixes.append(QLatin1String(prefix));
+    return prefixes;
+}
+
 int scanLimit(const SettingsStore &store)
 {
     // A counter past any number a person adds (a damaged value) must not make every

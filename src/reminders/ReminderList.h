@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class NotificationCenter;
 class SettingsStore;
@@ -31,6 +32,9 @@ QList<int> existingNumbers(const SettingsStore &store);
 // Numbers from 1 up that hold any key of a reminder record, named or not (a record whose
 // writing was cut short keeps its keys without a name), ascending.
 QList<int> storedNumbers(const SettingsStore &store);
+// The prefixes of the numbered keys of one reminder record (its name, switch, times, prayers,
+// weekdays and sound).
+QStringList recordKeyPrefixes();
 
 // The existing numbers in the order the list shows them: the stored positions first
 // (position 1 up; a number already placed, deleted or absent is skipped), then every

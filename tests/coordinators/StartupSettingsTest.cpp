@@ -2,6 +2,9 @@
 #include "UserSettingsFile.h"
 #include "coordinators/SavePrayerTimes.h"
 #include "coordinators/StartupSettings.h"
+#include "location/RecentLocations.h"
+#include "reminders/ReminderList.h"
+#include "world_cities/WorldCitySlots.h"
 
 #include <QDir>
 
@@ -383,6 +386,87 @@ TEST_F(StartupSettingsTest, DamageThatKeepsFirstOpenGivesWhatItTookItsDefault)
             athans += athan ? 1 : 0;
         }
         EXPECT_EQ(athans, 7 * 6);
+        SettingsStore::install(&store(), &suite());
+    }
+}
+
+// A damage that takes a list's counter while the list's entries survive: the counter reads
+// its first-open value raised past them. The first-open value alone hid the reminders and
+// world cities numbered beyond it (a reminder so hidden is not armed either), and had the
+// next recent place or world city written over one that was kept.
+TEST_F(StartupSettingsTest, DamageThatTakesAListsCounterKeepsEveryEntryOfTheList)
+{
+    const struct
+    {
+        const char *counter;
+        qint64 expected;
+    } rows[] = {
+        {"increment_value_reminders", 4},       // reminders 0 and 3
+        {"increment_value_world_cities", 6},    // slots 0 to 3 and 5
+        {"index_recent_location", 2},           // recent places 0 to 2
+        {"index_city_world_recent", 1},         // recent world cities 0 and 1
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.counter);
+        const QString dir = tempPath(QStringLiteral("counter-lost%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        UserSettingsFile::write(path);
+        {
+            SettingsStore before(path);
+            // Reminder 0 as the form writes it (a quarter of an hour after Fajr), and
+            // reminder 3, a copy of it.
+            before.setString("reminder_fajr_0", "RemindersFajr");
+            before.setString("reminder_time_form_0", "minutes");
+            before.setString("reminder_time_form_min_h_0", "min");
+            before.setString("reminder_before_or_after_0", "after");
+            for (const QString &prefix : ReminderList::recordKeyPrefixes()) {
+                if (before.contains(prefix + "0"))
+                    before.setValue(prefix + "3", before.value(prefix + "0"));
+            }
+            before.setInt("increment_value_reminders", 4);
+            WorldCitySlots worldCities(&before);
+            before.setInt("increment_value_world_cities", 5);
+            ASSERT_EQ(worldCities.appendCity({"Cairo", "EG", 30.06263, 31.24967, 23.0, 2.0, "Africa/Cairo"}, true), 5);
+            worldCities.addRecentCity({"Cairo", "EG", 30.06263, 31.24967, 23.0, 2.0, "Africa/Cairo"});
+            worldCities.addRecentCity({"Dakar", "SN", 14.6937, -17.44406, 12.0, 0.0, "Africa/Dakar"});
+        }
+        ASSERT_TRUE(UserSettingsFile::damageTaking(path, {row.counter}));
+        SettingsStore damaged(path);
+        ASSERT_GT(damaged.keptFromDamagedFile().value_or(0), 0);
+        SettingsStore::install(&damaged, &suite());
+
+        StartupSettings::applyStartupSettings();
+        processEvents();
+
+        EXPECT_EQ(damaged.intValue(row.counter), row.expected);
+        const WorldCitySlots worldCities(&damaged);
+        EXPECT_EQ(worldCities.orderedSlots(), (QList<int>{0, 1, 2, 3, 5}));
+        EXPECT_EQ(worldCities.recentNumbers(), (QList<int>{1, 0}));
+        RecentLocations recents(&damaged);
+        EXPECT_EQ(recents.recentLocationSlots().size(), 3);
+
+        // Both reminders are armed for each day they repeat on.
+        setLocalNow(QDate(2026, 3, 10), QTime(0, 30), "Asia/Jakarta");
+        center().clearRecords();
+        SavePrayerTimes().savePrayerTimesForDays(7);
+        processEvents();
+        int reminder0 = 0, reminder3 = 0;
+        for (const NotificationRequest &request : center().addedRequests()) {
+            reminder0 += request.slot.startsWith(QLatin1String("reminder/0/")) ? 1 : 0;
+            reminder3 += request.slot.startsWith(QLatin1String("reminder/3/")) ? 1 : 0;
+        }
+        EXPECT_GT(reminder0, 0);
+        EXPECT_EQ(reminder3, reminder0);
+
+        // The next recent place and world city take new numbers.
+        recents.fileCurrentPlace();
+        EXPECT_EQ(damaged.intValue("index_recent_location"), 3);
+        EXPECT_EQ(damaged.string("city_country_recent_0"), QStringLiteral("Bandung"));
+        WorldCitySlots(&damaged).appendCity({"Rabat", "MA", 34.01325, -6.83255, 75.0, 1.0, "Africa/Casablanca"}, true);
+        EXPECT_EQ(damaged.string("city_world_5"), QStringLiteral("Cairo"));
+        EXPECT_EQ(damaged.string("city_world_6"), QStringLiteral("Rabat"));
         SettingsStore::install(&store(), &suite());
     }
 }

@@ -6,6 +6,8 @@
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 
+#include <cmath>
+
 namespace {
 
 // The line as the software renderer's painter draws it: unsmoothed, so a fill one device
@@ -84,15 +86,35 @@ void HairLine::setVertical(bool vertical)
     emit verticalChanged();
 }
 
+void HairLine::setPoints(qreal points)
+{
+    points = qMax(points, qreal(0));
+    if (m_points == points)
+        return;
+    m_points = points;
+    updateImplicitSize();
+    update();
+    emit pointsChanged();
+    emit thicknessChanged();
+}
+
+int HairLine::devicePixels(qreal points, qreal ratio)
+{
+    // Halves round up; the tolerance keeps a product that is a half in decimals from
+    // rounding down for its binary error.
+    return qMax(1, int(std::floor(points * ratio + 0.5 + 1e-6)));
+}
+
 qreal HairLine::thickness() const
 {
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    return 1.0 / ratio;
+    return devicePixels(m_points, ratio) / ratio;
 }
 
 void HairLine::updateImplicitSize()
 {
-    setImplicitSize(m_vertical ? thickness() : 0, m_vertical ? 0 : thickness());
+    const qreal across = m_points > 0 ? m_points : thickness();
+    setImplicitSize(m_vertical ? across : 0, m_vertical ? 0 : across);
 }
 
 QRectF HairLine::lineRect() const

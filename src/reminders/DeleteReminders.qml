@@ -47,9 +47,10 @@ ReminderListScreenFrame {
                 image: "cancel_red"
                 onIconTapped: vm.iconTapped(entry.number)
             }
-            Rectangle {
+            HairLine {
+                objectName: "divider"
                 width: parent.width
-                height: 1
+                points: 1
                 color: UIColor.initWithHex(Theme.textColor, 1.0)
                 opacity: 0.6
             }

@@ -119,7 +119,12 @@ void HairLine::updateImplicitSize()
 
 QRectF HairLine::lineRect() const
 {
-    return m_vertical ? QRectF(0, 0, thickness(), height()) : QRectF(0, 0, width(), thickness());
+    // Centred on the points the layout gave: what the whole pixels take over or short of
+    // those points is shared between both sides (a quarter of a pixel each at most), so
+    // that a line just above a list's clipped edge is not cut.
+    const qreal across = thickness();
+    const qreal offset = m_points > 0 ? (m_points - across) / 2 : 0;
+    return m_vertical ? QRectF(offset, 0, across, height()) : QRectF(0, offset, width(), across);
 }
 
 void HairLine::itemChange(ItemChange change, const ItemChangeData &data)

@@ -26,8 +26,7 @@ class HairLine : public QQuickItem
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(bool vertical READ vertical WRITE setVertical NOTIFY verticalChanged)
     // The line's thickness in points; 0 (the default) for one device pixel. The item
-    // takes that many points in a layout; the line is drawn from its top (left, when
-    // vertical) edge, and may pass the far edge by up to half a device pixel.
+    // takes that many points in a layout, and the line is drawn centred on them.
     Q_PROPERTY(qreal points READ points WRITE setPoints NOTIFY pointsChanged)
     // The drawn thickness in the item's units: whole device pixels over the window's
     // device pixel ratio.

@@ -16,9 +16,9 @@
 //
 // A Rectangle cannot be one: Qt Quick's software renderer, used where there is no GPU,
 // widens every rectangle to whole logical pixels (two device pixels on a desktop scaled
-// twice, one or two at 1.25 and 1.5), and smooths any other fill over two pixel rows; a
-// GPU draws a one-point rectangle one or two pixels thick at 1.25 and 1.5, as its
-// fractional position falls.
+// twice, one or two at 1.25 and 1.5), and smooths any other fill over two pixel rows; the
+// OpenGL renderer draws a one-point rectangle one or two pixels thick at 1.25 and 1.5, as
+// its fractional position falls.
 class HairLine : public QQuickItem
 {
     Q_OBJECT

@@ -99,7 +99,7 @@ Item {
             }
 
             AlertButton { label: root.button0; onTapped: root.primary() }
-            HairLine { objectName: "alertButtonDivider"; vertical: true; points: 1; height: parent.height; color: "#C6C6C8" }
+            HairLine { vertical: true; points: 1; height: parent.height; color: "#C6C6C8" }
             AlertButton { label: root.button1; onTapped: root.secondary() }
         }
     }

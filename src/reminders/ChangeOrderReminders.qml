@@ -76,7 +76,6 @@ ReminderListScreenFrame {
                     onIconTapped: vm.iconTapped(row.number)
                 }
                 HairLine {
-                    objectName: "divider"
                     width: parent.width
                     points: 1
                     color: UIColor.initWithHex(Theme.textColor, 1.0)

@@ -48,7 +48,6 @@ ReminderListScreenFrame {
                 onIconTapped: vm.iconTapped(entry.number)
             }
             HairLine {
-                objectName: "divider"
                 width: parent.width
                 points: 1
                 color: UIColor.initWithHex(Theme.textColor, 1.0)

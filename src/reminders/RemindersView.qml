@@ -148,7 +148,6 @@ Item {
                     onOpenEditor: vm.openEditor(entry.number)
                 }
                 HairLine {
-                    objectName: "divider"
                     width: parent.width
                     points: 1
                     color: UIColor.initWithHex(Theme.textColor, 1.0)

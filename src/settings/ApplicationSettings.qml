@@ -86,7 +86,6 @@ SettingsScreenFrame {
                                 anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                             }
                             HairLine {
-                                objectName: "settingsRowDivider"
                                 visible: index > 0
                                 anchors { left: parent.left; leftMargin: 16; right: parent.right; top: parent.top }
                                 points: 1

@@ -45,7 +45,6 @@ Item {
             }
 
             component Line: HairLine {
-                objectName: "darkModeLine"
                 anchors { left: parent.left; right: parent.right; leftMargin: 15; rightMargin: 15 }
                 points: 1
                 color: "#8E8E93"

@@ -80,7 +80,6 @@ WorldCityEditFrame {
                     }
                 }
                 HairLine {
-                    objectName: "divider"
                     width: parent.width
                     points: 1
                     color: UIColor.initWithHex(Theme.textColor, 1.0)

@@ -83,7 +83,6 @@ WorldCityEditFrame {
                 }
             }
             HairLine {
-                objectName: "divider"
                 width: parent.width
                 points: 1
                 color: UIColor.initWithHex(Theme.textColor, 1.0)

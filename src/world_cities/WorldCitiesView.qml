@@ -163,7 +163,6 @@ Item {
                     onToggleRequested: vm.toggleExpanded(row.index)
                 }
                 HairLine {
-                    objectName: "divider"
                     width: parent.width
                     points: 1
                     color: UIColor.initWithHex(Theme.textColor, 1.0)

@@ -6,6 +6,8 @@
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 
+#include <cmath>
+
 namespace {
 
 // The line as the software renderer's painter draws it: unsmoothed, so a fill one device
@@ -84,20 +86,45 @@ void HairLine::setVertical(bool vertical)
     emit verticalChanged();
 }
 
+void HairLine::setPoints(qreal points)
+{
+    points = qMax(points, qreal(0));
+    if (m_points == points)
+        return;
+    m_points = points;
+    updateImplicitSize();
+    update();
+    emit pointsChanged();
+    emit thicknessChanged();
+}
+
+int HairLine::devicePixels(qreal points, qreal ratio)
+{
+    // Halves round up; the tolerance keeps a product that is a half in decimals from
+    // rounding down for its binary error.
+    return qMax(1, int(std::floor(points * ratio + 0.5 + 1e-6)));
+}
+
 qreal HairLine::thickness() const
 {
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    return 1.0 / ratio;
+    return devicePixels(m_points, ratio) / ratio;
 }
 
 void HairLine::updateImplicitSize()
 {
-    setImplicitSize(m_vertical ? thickness() : 0, m_vertical ? 0 : thickness());
+    const qreal across = m_points > 0 ? m_points : thickness();
+    setImplicitSize(m_vertical ? across : 0, m_vertical ? 0 : across);
 }
 
 QRectF HairLine::lineRect() const
 {
-    return m_vertical ? QRectF(0, 0, thickness(), height()) : QRectF(0, 0, width(), thickness());
+    // Centred on the points the layout gave: what the whole pixels take over or short of
+    // those points is shared between both sides (a quarter of a pixel each at most), so
+    // that a line just above a list's clipped edge is not cut.
+    const qreal across = thickness();
+    const qreal offset = m_points > 0 ? (m_points - across) / 2 : 0;
+    return m_vertical ? QRectF(offset, 0, across, height()) : QRectF(0, offset, width(), across);
 }
 
 void HairLine::itemChange(ItemChange change, const ItemChangeData &data)

@@ -5,22 +5,31 @@
 
 #include <QtQml/qqmlregistration.h>
 
-// A divider one device pixel thick wherever the layout puts it, at any desktop scale.
-// Horizontal unless `vertical`; set the other dimension (width, or height when vertical)
-// as for any item.
+// A divider one device pixel thick wherever the layout puts it, at any desktop scale, or
+// `points` thick: the whole number of device pixels nearest to that many points, one at
+// least (a 1-point line is 1 pixel at 1 and 1.25, 2 at 1.5 and 2), so that every line of a
+// list has the same thickness wherever it falls. Horizontal unless `vertical`; set the
+// other dimension (width, or height when vertical) as for any item.
 //
 //   HairLine { width: parent.width; color: "#C6C6C8" }
+//   HairLine { width: parent.width; points: 1; color: "#8E8E93" }
 //
 // A Rectangle cannot be one: Qt Quick's software renderer, used where there is no GPU,
 // widens every rectangle to whole logical pixels (two device pixels on a desktop scaled
-// twice, one or two at 1.25 and 1.5), and smooths any other fill over two pixel rows.
+// twice, one or two at 1.25 and 1.5), and smooths any other fill over two pixel rows; the
+// OpenGL renderer draws a one-point rectangle one or two pixels thick at 1.25 and 1.5, as
+// its fractional position falls.
 class HairLine : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(bool vertical READ vertical WRITE setVertical NOTIFY verticalChanged)
-    // One device pixel in the item's units: 1 / the window's device pixel ratio.
+    // The line's thickness in points; 0 (the default) for one device pixel. The item
+    // takes that many points in a layout, and the line is drawn centred on them.
+    Q_PROPERTY(qreal points READ points WRITE setPoints NOTIFY pointsChanged)
+    // The drawn thickness in the item's units: whole device pixels over the window's
+    // device pixel ratio.
     Q_PROPERTY(qreal thickness READ thickness NOTIFY thicknessChanged)
 public:
     explicit HairLine(QQuickItem *parent = nullptr);
@@ -29,11 +38,17 @@ public:
     void setColor(const QColor &color);
     bool vertical() const { return m_vertical; }
     void setVertical(bool vertical);
+    qreal points() const { return m_points; }
+    void setPoints(qreal points);
     qreal thickness() const;
+    // Device pixels of a line `points` thick (0: a hairline) at `ratio` device pixels per
+    // point.
+    static int devicePixels(qreal points, qreal ratio);
 
 signals:
     void colorChanged();
     void verticalChanged();
+    void pointsChanged();
     void thicknessChanged();
 
 protected:
@@ -46,4 +61,5 @@ private:
 
     QColor m_color = Qt::black;
     bool m_vertical = false;
+    qreal m_points = 0;
 };

@@ -65,10 +65,10 @@ Item {
             }
         }
 
-        Rectangle {
+        HairLine {
             objectName: "alertDivider"
             anchors { left: parent.left; right: parent.right; bottom: buttons.top }
-            height: 1
+            points: 1
             color: "#C6C6C8"
         }
 
@@ -99,7 +99,7 @@ Item {
             }
 
             AlertButton { label: root.button0; onTapped: root.primary() }
-            Rectangle { width: 1; height: parent.height; color: "#C6C6C8" }
+            HairLine { vertical: true; points: 1; height: parent.height; color: "#C6C6C8" }
             AlertButton { label: root.button1; onTapped: root.secondary() }
         }
     }

@@ -75,9 +75,9 @@ ReminderListScreenFrame {
                     image: "reorder"
                     onIconTapped: vm.iconTapped(row.number)
                 }
-                Rectangle {
+                HairLine {
                     width: parent.width
-                    height: 1
+                    points: 1
                     color: UIColor.initWithHex(Theme.textColor, 1.0)
                     opacity: 0.6
                 }

@@ -47,9 +47,9 @@ ReminderListScreenFrame {
                 image: "cancel_red"
                 onIconTapped: vm.iconTapped(entry.number)
             }
-            Rectangle {
+            HairLine {
                 width: parent.width
-                height: 1
+                points: 1
                 color: UIColor.initWithHex(Theme.textColor, 1.0)
                 opacity: 0.6
             }

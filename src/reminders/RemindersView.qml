@@ -147,9 +147,9 @@ Item {
                     onSwitchChanged: on => vm.setReminderOn(entry.number, on)
                     onOpenEditor: vm.openEditor(entry.number)
                 }
-                Rectangle {
+                HairLine {
                     width: parent.width
-                    height: 1
+                    points: 1
                     color: UIColor.initWithHex(Theme.textColor, 1.0)
                     opacity: 0.6
                 }

@@ -85,10 +85,10 @@ SettingsScreenFrame {
                                 id: chevron
                                 anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                             }
-                            Rectangle {
+                            HairLine {
                                 visible: index > 0
                                 anchors { left: parent.left; leftMargin: 16; right: parent.right; top: parent.top }
-                                height: 1
+                                points: 1
                                 color: frame.textColor === "#FFFFFF" ? "#3A3A3C" : "#D8D8DC"
                             }
                             TapHandler {

@@ -44,9 +44,9 @@ Item {
                 onTapped: root.dismissRequested()
             }
 
-            component Line: Rectangle {
+            component Line: HairLine {
                 anchors { left: parent.left; right: parent.right; leftMargin: 15; rightMargin: 15 }
-                height: 1
+                points: 1
                 color: "#8E8E93"
                 opacity: 0.5
             }

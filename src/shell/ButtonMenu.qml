@@ -17,12 +17,13 @@ Item {
         // Width, top and leading offset of each bar inside the 30 x 12 frame.
         model: [{ w: 25, y: 0, x: 0 }, { w: 10, y: 5.5, x: 0.5 }, { w: 16, y: 9.5, x: 0.5 }]
 
-        Rectangle {
+        // Of one thickness wherever the bars fall on a scaled desktop.
+        HairLine {
             required property var modelData
             anchors { left: parent.left; leftMargin: modelData.x }
             y: modelData.y
             width: modelData.w
-            height: 2.5
+            points: 2.5
             color: UIColor.initWithHex(root.fillColor, 1.0)
         }
     }

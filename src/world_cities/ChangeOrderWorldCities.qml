@@ -79,9 +79,9 @@ WorldCityEditFrame {
                         colorText: Theme.textColor
                     }
                 }
-                Rectangle {
+                HairLine {
                     width: parent.width
-                    height: 1
+                    points: 1
                     color: UIColor.initWithHex(Theme.textColor, 1.0)
                     opacity: 0.6
                 }

@@ -82,9 +82,9 @@ WorldCityEditFrame {
                     TapHandler { onTapped: vm.selectWorldCityForDeletion(row.index) }
                 }
             }
-            Rectangle {
+            HairLine {
                 width: parent.width
-                height: 1
+                points: 1
                 color: UIColor.initWithHex(Theme.textColor, 1.0)
                 opacity: 0.6
             }

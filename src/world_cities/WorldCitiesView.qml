@@ -162,9 +162,9 @@ Item {
                     colorText: Theme.textColor
                     onToggleRequested: vm.toggleExpanded(row.index)
                 }
-                Rectangle {
+                HairLine {
                     width: parent.width
-                    height: 1
+                    points: 1
                     color: UIColor.initWithHex(Theme.textColor, 1.0)
                     opacity: 0.6
                 }

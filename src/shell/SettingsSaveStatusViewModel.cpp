@@ -29,12 +29,16 @@ std::atomic<bool> g_damageTold{false};
 std::atomic<bool> g_unarmedDaysTold{false};
 
 // When the coming days were first seen unarmed by a main view: none while they are armed,
-// an invalid moment when they were unarmed already as the first one looked.
+// an invalid moment when they were unarmed already as the process's first one looked.
 std::optional<QDateTime> &daysUnarmedSince()
 {
     static std::optional<QDateTime> since;
     return since;
 }
+
+// A main view has followed the centre in this process: days first seen unarmed now were
+// armed a moment ago (the main view made anew by a language change saw them last).
+std::atomic<bool> g_followedBefore{false};
 
 // A stretch that began at `since` (invalid: before anyone looked) has lasted by `now`.
 bool lasts(const QDateTime &since, const QDateTime &now)
@@ -134,7 +138,7 @@ SettingsSaveStatusViewModel::SettingsSaveStatusViewModel(SettingsStore *store, S
     if (suite && suite->keptFromDamagedFile())
         suite->damageNoticeTold();
     update();
-    m_watching = true;
+    g_followedBefore = true;
 }
 
 SettingsSaveStatusViewModel::~SettingsSaveStatusViewModel()
@@ -242,7 +246,7 @@ void SettingsSaveStatusViewModel::update()
         g_unarmedDaysTold = false;
         daysSince.reset();
     } else if (!daysSince) {
-        daysSince = m_watching ? now : QDateTime();
+        daysSince = g_followedBefore ? now : QDateTime();
     }
     tellWhatHolds(now, daysUnarmed, daysUnarmed && lasts(*daysSince, now));
     waitForWhatMayLast(now, daysUnarmed);
@@ -350,4 +354,5 @@ void SettingsSaveStatusViewModel::forgetToldForTests()
     g_damageTold = false;
     g_unarmedDaysTold = false;
     daysUnarmedSince().reset();
+    g_followedBefore = false;
 }

@@ -95,7 +95,5 @@ private:
     // The shown alert says that the coming days cannot be armed, since this moment.
     bool m_unarmedDaysSaid = false;
     QDateTime m_unarmedDaysSaidSince;
-    // Past the constructor: what begins now is seen beginning.
-    bool m_watching = false;
     QTimer m_wait;
 };

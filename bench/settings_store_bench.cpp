@@ -2,6 +2,7 @@
 // chooses the disk). A write commits to the write-ahead log without an fsync; the flush
 // to the disk (sync) is measured apart.
 
+#include "platform/SettingsRecovery.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <vector>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <SQLiteCpp/SQLiteCpp.h>
 
 namespace {
 
@@ -199,27 +201,11 @@ void BM_SyncAfterWrite(benchmark::State &state)
 }
 BENCHMARK(BM_SyncAfterWrite)->UseRealTime();
 
-// The start on a settings file with 200 bytes of garbage in its middle page: every row
+// Each iteration is one start on a copy of `damaged` in a folder of its own: every row
 // that still reads is taken by rowid, and a new store is built, synced and put in place
 // with the damaged file kept aside. Timed per start, the copy of the damaged file apart.
-void BM_OpenDamagedFile(benchmark::State &state)
+void timeStartsOnDamagedFile(benchmark::State &state, const QTemporaryDir &dir, const QByteArray &damaged)
 {
-    QTemporaryDir dir;
-    const QString model = dir.filePath(QStringLiteral("model.sqlite"));
-    {
-        SettingsStore written(model);
-        for (int i = 0; i < 160; ++i)
-            written.setString(QStringLiteral("setting_key_%1").arg(i), QStringLiteral("value number %1").arg(i));
-    }
-    QByteArray damaged;
-    {
-        QFile file(model);
-        file.open(QIODevice::ReadOnly);
-        damaged = file.readAll();
-    }
-    const qsizetype middle = damaged.size() / 4096 / 2 * 4096; // over the header of the middle page
-    for (int i = 0; i < 200; ++i)
-        damaged[middle + i] = char((i * 7919 + 13) % 251);
     qint64 n = 0;
     qint64 kept = 0;
     for (auto _ : state) {
@@ -237,7 +223,97 @@ void BM_OpenDamagedFile(benchmark::State &state)
     state.counters["kept"] = double(kept);
     QCoreApplication::processEvents();
 }
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// 200 bytes of garbage from `offset` on, as a bad sector or a torn write leaves them.
+void scribbleOver(QByteArray &bytes, qsizetype offset)
+{
+    for (int i = 0; i < 200; ++i)
+        bytes[offset + i] = char((i * 7919 + 13) % 251);
+}
+
+// A settings file with 200 bytes of garbage in its middle page.
+void BM_OpenDamagedFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString model = dir.filePath(QStringLiteral("model.sqlite"));
+    {
+        SettingsStore written(model);
+        for (int i = 0; i < 160; ++i)
+            written.setString(QStringLiteral("setting_key_%1").arg(i), QStringLiteral("value number %1").arg(i));
+    }
+    QByteArray damaged = fileBytes(model);
+    scribbleOver(damaged, damaged.size() / 4096 / 2 * 4096); // over the header of the middle page
+    timeStartsOnDamagedFile(state, dir, damaged);
+}
 BENCHMARK(BM_OpenDamagedFile)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A settings file of about 64 KB whose 1,253 rows lie 4096 rowids apart, with 200 bytes of
+// garbage over the header of the middle leaf of its table: the rows that neither a scan
+// nor the key index names could lie anywhere among some five million rowids, and the
+// search for them stops at its bound.
+QByteArray sparseDamagedFile(const QTemporaryDir &dir)
+{
+    const QString model = dir.filePath(QStringLiteral("sparse.sqlite"));
+    { SettingsStore made(model); }
+    int middleLeaf = 0;
+    {
+        SQLite::Database db(model.toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Transaction transaction(db);
+        SQLite::Statement insert(db, "INSERT INTO settings(rowid, key, kind, value) VALUES(?1, ?2, 2, ?3)");
+        for (int i = 1; i <= 1253; ++i) {
+            insert.bind(1, static_cast<int64_t>(i) * 4096);
+            insert.bind(2, QStringLiteral("setting_key_%1").arg(i).toStdString());
+            insert.bind(3, i);
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+        db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        std::vector<int> leaves;
+        SQLite::Statement pages(db, "SELECT pageno FROM dbstat WHERE name = 'settings' AND pagetype = 'leaf' "
+                                    "ORDER BY path");
+        while (pages.executeStep())
+            leaves.push_back(pages.getColumn(0).getInt());
+        middleLeaf = leaves.at(leaves.size() / 2);
+    }
+    QByteArray damaged = fileBytes(model);
+    scribbleOver(damaged, qsizetype(middleLeaf - 1) * 4096);
+    return damaged;
+}
+
+void BM_OpenSparseDamagedFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    timeStartsOnDamagedFile(state, dir, sparseDamagedFile(dir));
+}
+BENCHMARK(BM_OpenSparseDamagedFile)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The salvage alone of that file, with how far its search between named rows went
+// (gap_lookups, and stopped: 1 when it stopped at its bound).
+void BM_SalvageSparseDamagedFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.sqlite"));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(sparseDamagedFile(dir));
+    }
+    settings_detail::Salvaged salvaged;
+    for (auto _ : state)
+        salvaged = settings_detail::SettingsRecovery(path).salvage();
+    state.counters["kept"] = double(salvaged.rows.size());
+    state.counters["gap_lookups"] = double(salvaged.gapLookups);
+    state.counters["stopped"] = salvaged.gapSearchStoppedAt ? 1 : 0;
+}
+BENCHMARK(BM_SalvageSparseDamagedFile)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -1322,6 +1322,10 @@
         <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH</source>
         <translation>تلف ملف إعداداتك ولم تمكن قراءة أي شيء منه، لذا يبدأ التطبيق من جديد.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_PLACE_LOST">
+        <source>SETTINGS_FILE_DAMAGED_PLACE_LOST</source>
+        <translation>تعذّر استرجاع موقعك، لذا يجب اختياره من جديد: ستُفتح شاشة اختيار الموقع حالما تغلق هذه الرسالة.</translation>
+    </message>
     <message id="SETTINGS_NOT_SAVED_THIS_SESSION">
         <source>SETTINGS_NOT_SAVED_THIS_SESSION</source>
         <translation>تعذّر استخدام ملف الإعدادات، لذا ستضيع التغييرات التي تجريها الآن عند إغلاق التطبيق.</translation>

@@ -1318,6 +1318,10 @@
         <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH</source>
         <translation>Your settings file was damaged and nothing could be read from it, so the application starts afresh.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_PLACE_LOST">
+        <source>SETTINGS_FILE_DAMAGED_PLACE_LOST</source>
+        <translation>Your place could not be recovered and must be chosen again: the location screen opens as soon as you close this message.</translation>
+    </message>
     <message id="SETTINGS_NOT_SAVED_THIS_SESSION">
         <source>SETTINGS_NOT_SAVED_THIS_SESSION</source>
         <translation>The settings file cannot be used, so changes you make now will be lost when the application closes.</translation>

@@ -1318,6 +1318,10 @@
         <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH</source>
         <translation>Votre fichier des réglages était endommagé et rien n’a pu en être lu : l’application repart de zéro.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_PLACE_LOST">
+        <source>SETTINGS_FILE_DAMAGED_PLACE_LOST</source>
+        <translation>Votre lieu n’a pas pu être récupéré et doit être choisi de nouveau : l’écran de choix du lieu s’ouvrira dès que vous fermerez ce message.</translation>
+    </message>
     <message id="SETTINGS_NOT_SAVED_THIS_SESSION">
         <source>SETTINGS_NOT_SAVED_THIS_SESSION</source>
         <translation>Le fichier des réglages ne peut pas être utilisé : les modifications faites maintenant seront perdues à la fermeture de l’application.</translation>

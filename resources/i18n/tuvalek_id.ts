@@ -1317,6 +1317,10 @@
         <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH</source>
         <translation>Berkas pengaturan Anda rusak dan tidak ada yang dapat dibaca darinya, sehingga aplikasi dimulai dari awal.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_PLACE_LOST">
+        <source>SETTINGS_FILE_DAMAGED_PLACE_LOST</source>
+        <translation>Lokasi Anda tidak dapat dipulihkan dan perlu dipilih lagi: layar pemilihan lokasi akan terbuka begitu Anda menutup pesan ini.</translation>
+    </message>
     <message id="SETTINGS_NOT_SAVED_THIS_SESSION">
         <source>SETTINGS_NOT_SAVED_THIS_SESSION</source>
         <translation>Berkas pengaturan tidak dapat dipakai, sehingga perubahan yang Anda buat sekarang akan hilang saat aplikasi ditutup.</translation>

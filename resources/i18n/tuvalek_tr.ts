@@ -1317,6 +1317,10 @@
         <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH</source>
         <translation>Ayar dosyanız bozulmuştu ve içinden hiçbir şey okunamadı; bu yüzden uygulama baştan başlıyor.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_PLACE_LOST">
+        <source>SETTINGS_FILE_DAMAGED_PLACE_LOST</source>
+        <translation>Konumunuz kurtarılamadı, yeniden seçmeniz gerekiyor: bu mesajı kapattığınızda konum seçme ekranı açılacak.</translation>
+    </message>
     <message id="SETTINGS_NOT_SAVED_THIS_SESSION">
         <source>SETTINGS_NOT_SAVED_THIS_SESSION</source>
         <translation>Ayar dosyası kullanılamıyor; şimdi yaptığınız değişiklikler uygulama kapanınca kaybolacak.</translation>

@@ -69,7 +69,7 @@ bool reminderContent(const AlarmEntry &entry, int prayer, const DayHandOver &day
     request.slot = NotificationSlot::reminder(number, prayer);
     request.title = reminderShownTitle(entry);
     request.body = entry.body;
-    request.sound = soundForMode(save.modeVolume(prayer), record.sound, true, SoundLibrary::defaultReminderName());
+    request.sound = soundForMode(save.modeVolume(prayer), record.sound, true, SoundLibrary::Purpose::Reminder);
     return true;
 }
 
@@ -114,10 +114,10 @@ std::optional<int> reminderPrayerOfKind(const QString &kind)
 }
 
 NotificationSound soundForMode(const QString &mode, const QString &chosenSound, bool onAllowed,
-                               const QString &fallback)
+                               SoundLibrary::Purpose purpose)
 {
     if (mode == QLatin1String("ON") && onAllowed) {
-        const QString armed = SoundLibrary().chosenOr(chosenSound, fallback);
+        const QString armed = SoundLibrary().chosenOr(chosenSound, purpose);
         if (armed != chosenSound) {
             qCDebug(lcNotifications).noquote()
                 << QStringLiteral("The chosen sound \"%1\" is not a sound of the application; \"%2\" is armed in its place.")

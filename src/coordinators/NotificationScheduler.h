@@ -30,10 +30,10 @@ std::optional<int> reminderPrayerOfKind(const QString &kind);
 // The sound of a mode: "ON" the chosen file (when `onAllowed`; Sunrise has no athan),
 // "VIBRATION" "vibration.m4a", anything else none. A chosen file that is lost (empty, as a
 // damaged settings file leaves it), not a plain file name or not among the application's
-// sounds gives `fallback`, the default athan unless said: such a request is armed all the
-// same, never refused at every try.
+// sounds gives the fallback for `purpose` (SoundLibrary::fallbackFor(): the default athan
+// for an athan): such a request is armed all the same, never refused at every try.
 NotificationSound soundForMode(const QString &mode, const QString &chosenSound, bool onAllowed = true,
-                               const QString &fallback = SoundLibrary::defaultAthanName());
+                               SoundLibrary::Purpose purpose = SoundLibrary::Purpose::Athan);
 
 // The day's entries in order: the six athans, then the reminders.
 QList<AlarmEntry> dayEntries(const DayHandOver &day);

@@ -208,6 +208,15 @@ bool StartupSettings::recoveredFromDamage(const SettingsStore &store)
     return store.keptFromDamagedFile().value_or(0) > 0;
 }
 
+bool StartupSettings::placeLostInDamage(const SettingsStore &store)
+{
+    if (!recoveredFromDamage(store) || store.boolValue(Keys::ShowImportantNotice.key))
+        return false;
+    if (store.contains(Keys::FirstOpen.key) && firstOpenState(store) == FirstOpen::DefaultsNotWritten)
+        return false;
+    return !store.contains(Keys::Latitude.key) || !store.contains(Keys::Longitude.key);
+}
+
 StartupSettings::FirstOpen StartupSettings::firstOpenState(const SettingsStore &store)
 {
     // Absent also stands for a value the store could not read (one of another kind in
@@ -259,6 +268,7 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
     s.setString(Keys::CurrentVersionTuvalek.key, QLatin1String(kVersion));
 
     const bool firstOpenKept = s.contains(Keys::FirstOpen.key);
+    const bool placeLost = placeLostInDamage(s);
     // A first run damaged before its defaults were written has nothing of the user's to
     // spare: it writes them whole below, "first_open" included.
     if (recoveredFromDamage(s) && !(firstOpenKept && firstOpen == FirstOpen::DefaultsNotWritten)) {
@@ -280,8 +290,21 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
     } else
         HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();
 
+    // Kept across starts until a place is stored: the notice that says so may be closed,
+    // or the application quit, before one is chosen.
+    const bool placeStored = s.contains(Keys::Latitude.key) && s.contains(Keys::Longitude.key);
+    if (placeLost) {
+        if (!Keys::PlaceToChooseAgain.read(&s)) {
+            qCWarning(lcLocation) << "The damaged settings file lost the place: it is asked for again.";
+            Keys::PlaceToChooseAgain.write(true, &s);
+        }
+    } else if (s.contains(Keys::PlaceToChooseAgain.key) && placeStored) {
+        s.remove(Keys::PlaceToChooseAgain.key);
+    }
+
     s.setInt(Keys::SaveAlarmState.key, 1);
     s.setBool(Keys::ClickAnalogClock.key, false);
     s.setBool(Keys::ClickedMenuBar.key, false);
-    return selectedTab;
+    // The home tab is the one that asks for the place.
+    return Keys::PlaceToChooseAgain.read(&s) && !placeStored ? 0 : selectedTab;
 }

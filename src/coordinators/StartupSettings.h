@@ -40,7 +40,8 @@ public:
     // the re-arm request starts replaces it as a whole, so closing the application before
     // then leaves the old set, never nothing. The world cities' time zones come from the
     // cities database at the given path (the shipped one). Returns the tab the main view
-    // selects: the stored "tag_view".
+    // selects: the stored "tag_view", or the home tab while a place a damaged file lost is
+    // still to be chosen again (placeLostInDamage), since that tab asks for it.
     static int applyStartupSettings(const QString &citiesDatabasePath = QString());
 
     // The first-open defaults alone, "first_open" = 1 last.
@@ -55,6 +56,16 @@ public:
     // written ("first_open" kept at 0, nothing of the user's) writes them whole instead. A
     // first launch only when nothing could be read.
     static bool recoveredFromDamage(const SettingsStore &store);
+
+    // Whether the salvage of a damaged file lost the user's place: the store was recovered
+    // from damage (as above), its coordinates did not both survive ("latitude" and
+    // "longitude", without which no prayer time can be computed for it), and it takes an
+    // existing user's road (neither a first run damaged before its defaults nor one whose
+    // first-launch notice is still to come, on which the place is asked for anyway). The
+    // same before and after the start-up settings have run. What did survive of the place
+    // stays where it is; the place is asked for again, as on a first run
+    // ("place_to_choose_again").
+    static bool placeLostInDamage(const SettingsStore &store);
 
     // What the stored "first_open" says. The application writes only the integer 1
     // (after the defaults), so absent or the integer 0 means not yet written, but only

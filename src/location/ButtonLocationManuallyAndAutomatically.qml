@@ -56,10 +56,12 @@ Item {
             }
         }
 
-        // The position was not found: the orange mark and "POSITION_NOT_FOUND".
+        // The position was not found: the orange mark and "POSITION_NOT_FOUND"; no place
+        // and nothing looked up: the orange mark and the way to the search.
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: vm.label === ButtonLocationManuallyAndAutomaticallyViewModel.PositionNotFound
+                     || vm.label === ButtonLocationManuallyAndAutomaticallyViewModel.NoPlace
             spacing: 4
             IconImage {
                 anchors.verticalCenter: parent.verticalCenter
@@ -73,7 +75,8 @@ Item {
                 objectName: "positionNotFound"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, (root.width > 0 ? root.width : implicitWidth + 28) - 28)
-                text: "POSITION_NOT_FOUND"
+                text: vm.label === ButtonLocationManuallyAndAutomaticallyViewModel.NoPlace
+                      ? "SEARCH_YOUR_CITY" : "POSITION_NOT_FOUND"
                 font: "Rubik-Medium"
                 size: 18
                 foreground_Color: root.foregroundColor
@@ -86,6 +89,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: vm.label !== ButtonLocationManuallyAndAutomaticallyViewModel.Locating
                      && vm.label !== ButtonLocationManuallyAndAutomaticallyViewModel.PositionNotFound
+                     && vm.label !== ButtonLocationManuallyAndAutomaticallyViewModel.NoPlace
             spacing: 0
             // The plain black pin takes the text colour, so it stays visible on dark looks;
             // the coloured marks keep their own colours.

@@ -3,6 +3,7 @@
 
 #include "location/AutomaticLocationPanelViewModel.h"
 #include "location/LocationDataManager.h"
+#include "location/StoredPlace.h"
 #include "platform/AppStorage.h"
 #include "platform/SettingsStore.h"
 
@@ -10,11 +11,13 @@ ButtonLocationManuallyAndAutomaticallyViewModel::ButtonLocationManuallyAndAutoma
     : QObject(parent)
     , m_valueSaveImagePostion(new AppStorage(Keys::ImagePosition.key, AppStorage::String,
                                              QStringLiteral("location"), this))
+    , m_placeMode(new AppStorage(Keys::LocationAutomaticallyManually, this))
 {
-    connect(m_valueSaveImagePostion, &AppStorage::valueChanged, this,
-            &ButtonLocationManuallyAndAutomaticallyViewModel::inputsChanged);
-    connect(&AutomaticLocationPanelViewModel::locationData(), &LocationDataManager::positionNotFoundChanged, this,
-            &ButtonLocationManuallyAndAutomaticallyViewModel::inputsChanged);
+    for (AppStorage *key : {m_valueSaveImagePostion, m_placeMode})
+        connect(key, &AppStorage::valueChanged, this, &ButtonLocationManuallyAndAutomaticallyViewModel::inputsChanged);
+    const LocationDataManager &data = AutomaticLocationPanelViewModel::locationData();
+    for (auto change : {&LocationDataManager::positionNotFoundChanged, &LocationDataManager::locatingChanged})
+        connect(&data, change, this, &ButtonLocationManuallyAndAutomaticallyViewModel::inputsChanged);
 }
 
 void ButtonLocationManuallyAndAutomaticallyViewModel::setImagePostion(const QString &value)
@@ -48,9 +51,23 @@ ButtonLocationManuallyAndAutomaticallyViewModel::Label ButtonLocationManuallyAnd
         return NoNetwork;
     if (m_checkMsgLocation == u"location_permission_denied")
         return AccessDenied;
-    if (m_yourPositionCity.isEmpty())
-        return AutomaticLocationPanelViewModel::locationData().positionNotFound() ? PositionNotFound : Locating;
-    return Place;
+    if (!m_yourPositionCity.isEmpty())
+        return Place;
+    if (AutomaticLocationPanelViewModel::locationData().positionNotFound())
+        return PositionNotFound;
+    return lookingUp() ? Locating : NoPlace;
+}
+
+bool ButtonLocationManuallyAndAutomaticallyViewModel::lookingUp()
+{
+    const SettingsStore &store = *SettingsStore::standard();
+    // Nothing looks for a place chosen by hand, nor for its name.
+    if (store.string(Keys::LocationAutomaticallyManually.key) == QLatin1String(PlaceValues::manually))
+        return false;
+    if (AutomaticLocationPanelViewModel::locationData().locating())
+        return true;
+    // The home tab names the stored coordinates of a place that follows the device.
+    return store.contains(Keys::Latitude.key) && store.contains(Keys::Longitude.key);
 }
 
 QString ButtonLocationManuallyAndAutomaticallyViewModel::markImage() const
@@ -59,6 +76,7 @@ QString ButtonLocationManuallyAndAutomaticallyViewModel::markImage() const
     case NoNetwork:
     case AccessDenied:
     case PositionNotFound:
+    case NoPlace:
         return QStringLiteral("pin_orange");
     case Locating:
         return {};
@@ -78,6 +96,7 @@ QString ButtonLocationManuallyAndAutomaticallyViewModel::note() const
     case PositionNotFound:
         return QStringLiteral(QT_TRID_NOOP("SEARCH_YOUR_CITY"));
     case Locating:
+    case NoPlace:
         return {};
     case Place:
         break;
@@ -96,6 +115,6 @@ void ButtonLocationManuallyAndAutomaticallyViewModel::setClicked(bool clicked)
 void ButtonLocationManuallyAndAutomaticallyViewModel::open()
 {
     SettingsStore::standard()->setBool(Keys::OpenAppSavePrayerTimes.key, false);
-    m_searchFirst = label() == PositionNotFound;
+    m_searchFirst = label() == PositionNotFound || label() == NoPlace;
     setClicked(true);
 }

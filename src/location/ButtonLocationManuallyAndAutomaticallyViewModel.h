@@ -9,7 +9,8 @@ class AppStorage;
 // The place line at the top of the two prayer screens: a mark, the name of the stored
 // place and a note on how it was found or why it may be out of date. A tap opens the
 // location screen; while no place is known and the device's position was not found, the
-// line says so and the tap opens the screen on its city search.
+// line says so and the tap opens the screen on its city search. Without a place's name it
+// shows a spinner only while something is being looked up; otherwise it asks for a city.
 class ButtonLocationManuallyAndAutomaticallyViewModel : public QObject
 {
     Q_OBJECT
@@ -32,13 +33,20 @@ public:
         NoNetwork,
         // Location access was refused.
         AccessDenied,
-        // No place yet: a spinner and "LOCATE_AUTOMATICALLY".
+        // No place's name yet, and one is being looked up (the device's position asked
+        // for, or the name of the stored coordinates of a place that follows the device):
+        // a spinner and "LOCATE_AUTOMATICALLY".
         Locating,
         // No place yet, and the lookup found no position: "POSITION_NOT_FOUND" and the way
         // to the city search.
         PositionNotFound,
         // The place, with a note when it was chosen by hand.
         Place,
+        // No place's name, and nothing is being looked up (a place chosen by hand, which
+        // the device's position never names; the position not asked for, or its fix come
+        // without a place being stored): the orange mark and the way to the city search,
+        // "SEARCH_YOUR_CITY".
+        NoPlace,
     };
     Q_ENUM(Label)
 
@@ -67,7 +75,11 @@ signals:
     void isClickedChanged();
 
 private:
+    // A place's name is being looked up (see Locating).
+    static bool lookingUp();
+
     AppStorage *m_valueSaveImagePostion;
+    AppStorage *m_placeMode;
     QString m_imagePostion;
     QString m_yourPositionCity;
     QString m_checkMsgLocation;

@@ -24,11 +24,14 @@ LocationDataManager::LocationDataManager(QObject *parent,
             &LocationDataManager::checkLocationAuthorization);
     connect(m_locationManager.get(), &DeviceLocationManager::failed, this, [this](const QString &description) {
         qCWarning(lcLocation).noquote() << "Position unavailable:" << description;
+        setLocating(false);
         setPositionNotFound(true);
     });
     // A fix stays in the location manager; readers take it from there.
-    connect(m_locationManager.get(), &DeviceLocationManager::locationsUpdated, this,
-            [this] { setPositionNotFound(false); });
+    connect(m_locationManager.get(), &DeviceLocationManager::locationsUpdated, this, [this] {
+        setLocating(false);
+        setPositionNotFound(false);
+    });
     QMetaObject::invokeMethod(this, &LocationDataManager::checkLocationAuthorization,
                               Qt::QueuedConnection);
 }
@@ -67,6 +70,7 @@ void LocationDataManager::checkLocationAuthorization()
         if (positionWanted()) {
             m_fixRequested = false;
             setPositionNotFound(false);
+            setLocating(true);
             m_locationManager->requestLocation();
         }
         break;
@@ -79,6 +83,14 @@ void LocationDataManager::setPositionNotFound(bool notFound)
         return;
     m_positionNotFound = notFound;
     emit positionNotFoundChanged();
+}
+
+void LocationDataManager::setLocating(bool locating)
+{
+    if (locating == m_locating)
+        return;
+    m_locating = locating;
+    emit locatingChanged();
 }
 
 void LocationDataManager::requestFix()

@@ -26,6 +26,8 @@ class LocationDataManager : public QObject
     // The last lookup ended without a position (no position service, a timeout, a refusal
     // by the service) and none has come since; a new lookup clears it.
     Q_PROPERTY(bool positionNotFound READ positionNotFound NOTIFY positionNotFoundChanged)
+    // A fix has been asked of the device and it has not answered yet.
+    Q_PROPERTY(bool locating READ locating NOTIFY locatingChanged)
 public:
     using Authorization = DeviceLocationManager::Authorization;
     using PlacemarkCompletion = std::function<void(const std::optional<QString> &city,
@@ -51,6 +53,7 @@ public:
     }
 
     bool positionNotFound() const { return m_positionNotFound; }
+    bool locating() const { return m_locating; }
 
     // Acts on the location manager's current permission:
     //   not determined -> publish it; a fix asked for meanwhile waits for the answer;
@@ -87,15 +90,18 @@ public:
 signals:
     void authorizationStatusChanged();
     void positionNotFoundChanged();
+    void locatingChanged();
 
 private:
     void publish(Authorization status);
     bool positionWanted() const;
     void setPositionNotFound(bool notFound);
+    void setLocating(bool locating);
 
     std::unique_ptr<DeviceLocationManager> m_locationManager;
     std::unique_ptr<ReverseGeocoder> m_geocoder;
     std::optional<Authorization> m_authorizationStatus;
     bool m_fixRequested = false;
     bool m_positionNotFound = false;
+    bool m_locating = false;
 };

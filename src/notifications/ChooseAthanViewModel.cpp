@@ -91,7 +91,8 @@ void ChooseAthanViewModel::play(const QString &fileName)
     // An empty stored value names no sound; the player would fall back to its default.
     if (fileName.isEmpty())
         return;
-    AudioPlayer::current().play(fileName);
+    // A choice that names no sound of the application is heard as the athan it is armed with.
+    AudioPlayer::current().play(fileName, SoundLibrary::Purpose::Athan);
 }
 
 void ChooseAthanViewModel::appear()

@@ -11,10 +11,10 @@ FakeAudioPlayer::FakeAudioPlayer(const SoundLibrary &library, QObject *parent)
 {
 }
 
-bool FakeAudioPlayer::play(const QString &soundName)
+bool FakeAudioPlayer::play(const QString &soundName, SoundLibrary::Purpose purpose)
 {
     m_requested.append(soundName);
-    const SoundLibrary::Resolved sound = m_library.resolve(soundName);
+    const SoundLibrary::Resolved sound = m_library.resolve(soundName, purpose);
     if (sound.path.isEmpty()) {
         setPlaying(false);
         return false;

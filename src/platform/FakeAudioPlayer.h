@@ -14,7 +14,8 @@ public:
     explicit FakeAudioPlayer(QObject *parent = nullptr);
     explicit FakeAudioPlayer(const SoundLibrary &library, QObject *parent = nullptr);
 
-    bool play(const QString &soundName) override;
+    using AudioPlayer::play;
+    bool play(const QString &soundName, SoundLibrary::Purpose purpose) override;
     void stop() override;
     bool isPlaying() const override { return m_playing; }
 

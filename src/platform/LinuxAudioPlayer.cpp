@@ -56,10 +56,10 @@ void LinuxAudioPlayer::ensurePlayer()
     });
 }
 
-bool LinuxAudioPlayer::play(const QString &soundName)
+bool LinuxAudioPlayer::play(const QString &soundName, SoundLibrary::Purpose purpose)
 {
     stop();
-    const SoundLibrary::Resolved sound = m_library.resolve(soundName);
+    const SoundLibrary::Resolved sound = m_library.resolve(soundName, purpose);
     if (sound.path.isEmpty())
         return false;
     if (QMediaDevices::audioOutputs().isEmpty()) {

@@ -15,7 +15,8 @@ public:
     explicit LinuxAudioPlayer(const SoundLibrary &library = SoundLibrary(), QObject *parent = nullptr);
     ~LinuxAudioPlayer() override;
 
-    bool play(const QString &soundName) override;
+    using AudioPlayer::play;
+    bool play(const QString &soundName, SoundLibrary::Purpose purpose) override;
     void stop() override;
     bool isPlaying() const override { return m_playing; }
 

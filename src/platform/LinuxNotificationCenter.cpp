@@ -277,12 +277,15 @@ int LinuxNotificationCenter::deliverDue()
         // whether or not the desktop shows the notification; a retry does not play again,
         // nor a sound that another player (the home tab, another process) has taken.
         if (!retry && !soundStarted && request.sound.kind() != NotificationSound::Kind::None) {
+            // A lost sound is stood in for by its kind's default: an athan stays an athan.
+            // The default sound is its kind's too (earlier builds stored it for a lost one).
+            const SoundLibrary::Purpose purpose = NotificationSlot::soundPurpose(request.slot);
             const QString name = request.sound.kind() == NotificationSound::Kind::Named
                 ? request.sound.name()
-                : SoundLibrary::defaultSoundName();
+                : SoundLibrary::fallbackFor(QString(), purpose);
             if (request.slot.isEmpty()
                 || m_store->claimSound(request.slot, request.trigger, now.toMSecsSinceEpoch()))
-                m_player.play(name);
+                m_player.play(name, purpose);
             soundStarted = true;
         }
         emit delivered(request);

@@ -68,6 +68,15 @@ QString NotificationSlot::notice()
     return QStringLiteral("notice");
 }
 
+SoundLibrary::Purpose NotificationSlot::soundPurpose(const QString &slot)
+{
+    if (slot.startsWith(QLatin1String("athan/")))
+        return SoundLibrary::Purpose::Athan;
+    if (slot.startsWith(QLatin1String("reminder/")))
+        return SoundLibrary::Purpose::Reminder;
+    return SoundLibrary::Purpose::Notification;
+}
+
 bool NotificationCenter::claimSound(const QString &slot, const NotificationDateComponents &minute)
 {
     QMutexLocker lock(&m_soundClaimsMutex);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SoundLibrary.h"
+
 #include <QDateTime>
 #include <QFlags>
 #include <QList>
@@ -81,6 +83,9 @@ QString athan(int prayer);
 QString reminder(int number, int prayer);
 // "notice": the one asking the user to open the application.
 QString notice();
+// What the sound of a request of this slot is played for: an athan's, a reminder's, or
+// neither (the notice, and requests of the formats that kept no slot).
+SoundLibrary::Purpose soundPurpose(const QString &slot);
 } // namespace NotificationSlot
 
 // One local notification to deliver once at its trigger minute.

@@ -398,7 +398,8 @@ AuthorizationStatus statusFromInt(int status)
     return AuthorizationStatus::NotDetermined;
 }
 
-void storePermission(SQLite::Database &db, int status, int options, qint64 decidedAt)
+// Returns how many rows it changed: 1, unless something in the file dropped the write.
+int storePermission(SQLite::Database &db, int status, int options, qint64 decidedAt)
 {
     SQLite::Statement query(db,
                             "INSERT INTO permission (id, status, options, decided_at) VALUES (1, ?, ?, ?)"
@@ -407,15 +408,60 @@ void storePermission(SQLite::Database &db, int status, int options, qint64 decid
     query.bind(1, status);
     query.bind(2, options);
     query.bind(3, static_cast<int64_t>(decidedAt));
-    query.exec();
+    return query.exec();
 }
 
-// Why a newer version's file refuses the writes this version makes, though its layout
-// takes them (a trigger, a check): found by making each kind of write once, on a row of
-// its own, in a transaction that is then rolled back, before anything is written for real.
-// Its undo is kept in memory, so no journal is made beside the file, and nothing of the
-// trial reaches the file or its log. Empty when the file takes them, and when the trial
-// cannot tell (the file busy, the disk full): the real write says so then.
+// A write that the file took without an error and did not keep: a trigger dropped it
+// (RAISE(IGNORE)) or undid it. Says what was lost.
+struct WriteNotKept : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// A statement that must change exactly one row changed `changed`: otherwise what was lost.
+void expectOneRow(int changed, const char *lost)
+{
+    if (changed != 1)
+        throw WriteNotKept(lost);
+}
+
+// Why the requests just written (`written`, by identifier) are not what is pending now, or
+// an empty text when they are: each of them pending once and, after a replacement, nothing
+// else. A file may take a row without an error and not keep it (a trigger that drops it
+// or takes it back), or keep one it was to remove.
+QString notKeptWhole(SQLite::Database &db, const QStringList &written, bool replaceAll)
+{
+    const QSet<QString> identifiers(written.cbegin(), written.cend());
+    SQLite::Statement count(db, "SELECT count(*) FROM requests WHERE identifier = ? AND delivered_at IS NULL");
+    qsizetype stored = 0;
+    qsizetype leftOver = 0;
+    for (const QString &identifier : identifiers) {
+        count.reset();
+        count.bind(1, utf8(identifier));
+        count.executeStep();
+        const int copies = count.getColumn(0).getInt();
+        stored += copies > 0 ? 1 : 0;
+        leftOver += qMax(0, copies - 1);
+    }
+    if (stored < identifiers.size()) {
+        return QStringLiteral("only %1 of the %2 notifications written to it were stored")
+            .arg(stored)
+            .arg(identifiers.size());
+    }
+    if (replaceAll)
+        leftOver = db.execAndGet("SELECT count(*) FROM requests WHERE delivered_at IS NULL").getInt64() - stored;
+    if (leftOver > 0)
+        return QStringLiteral("%1 pending notifications it was to replace are still there").arg(leftOver);
+    return {};
+}
+
+// Why a newer version's file refuses the writes this version makes, or drops them without
+// a word, though its layout takes them (a trigger, a check): found by making each kind of
+// write once, on a row of its own, in a transaction that is then rolled back, before
+// anything is written for real. Its undo is kept in memory, so no journal is made beside
+// the file, and nothing of the trial reaches the file or its log. Empty when the file takes
+// them, and when the trial cannot tell (the file busy, the disk full): the real write says
+// so then.
 QString writeRefusalOf(SQLite::Database &db)
 {
     const std::string journal = db.execAndGet("PRAGMA journal_mode").getString();
@@ -427,13 +473,15 @@ QString writeRefusalOf(SQLite::Database &db)
     QString refusal;
     try {
         SQLite::Transaction trial(db);  // rolled back when it goes
+        // A trigger may also drop a row without a word, or take it back: each step must
+        // change the one row it names, as the real writes need.
         SQLite::Statement insert(db,
                                  "INSERT INTO requests (identifier, title, body, sound_kind, sound_name,"
                                  " year, month, day, hour, minute, minute_key, added_at, slot, utc_offset)"
                                  " VALUES (?, 'Tuvalek', 'Tuvalek', 2, '1_Athan Makkah.m4a', 2000, 1, 1, 0, 0,"
                                  " 200001010000, 0, 'athan/0', 0)");
         insert.bind(1, utf8(QUuid::createUuid().toString(QUuid::WithoutBraces)));
-        insert.exec();
+        expectOneRow(insert.exec(), "the new request was not stored");
         const int64_t row = db.getLastInsertRowid();
         const bool claimedBy = hasColumn(db, "requests", "claimed_by");
         // As a claim marks a request, then as the desktop's answer does.
@@ -442,19 +490,20 @@ QString writeRefusalOf(SQLite::Database &db)
                                               : "UPDATE requests SET delivered_at = 0, outcome = 'sending', error = NULL"
                                                 " WHERE id = ?");
         claim.bind(1, row);
-        claim.exec();
+        expectOneRow(claim.exec(), "the claim of a request was not kept");
         SQLite::Statement answer(db, claimedBy ? "UPDATE requests SET outcome = 'missed', error = 'trial',"
                                                  " delivered_at = 1, claimed_by = NULL WHERE id = ?"
                                                : "UPDATE requests SET outcome = 'missed', error = 'trial',"
                                                  " delivered_at = 1 WHERE id = ?");
         answer.bind(1, row);
-        answer.exec();
+        expectOneRow(answer.exec(), "what became of a request was not kept");
         SQLite::Statement remove(db, "DELETE FROM requests WHERE id = ?");
         remove.bind(1, row);
-        remove.exec();
+        expectOneRow(remove.exec(), "a request to remove was kept");
         if (hasTable(db, "sound_claims")) {
             db.exec("INSERT OR IGNORE INTO sound_claims (slot, at_secs, claimed_at) VALUES ('trial', 0, 0)");
-            db.exec("DELETE FROM sound_claims WHERE slot = 'trial' AND at_secs = 0");
+            expectOneRow(db.exec("DELETE FROM sound_claims WHERE slot = 'trial' AND at_secs = 0"),
+                         "the claim of a sound was not kept");
         }
         if (hasTable(db, "permission")) {
             SQLite::Statement decided(db, "SELECT status, options, decided_at FROM permission WHERE id = 1");
@@ -463,8 +512,10 @@ QString writeRefusalOf(SQLite::Database &db)
             const int options = found ? decided.getColumn(1).getInt() : 0;
             const qint64 decidedAt = found ? decided.getColumn(2).getInt64() : 0;
             decided.reset();
-            storePermission(db, status, options, decidedAt);
+            expectOneRow(storePermission(db, status, options, decidedAt), "the permission was not stored");
         }
+    } catch (const WriteNotKept &e) {
+        refusal = QStringLiteral("it silently dropped a trial write: %1").arg(errorText(e));
     } catch (const std::exception &e) {
         if (refusedByLayout(e))
             refusal = QStringLiteral("it refused a trial write: %1").arg(errorText(e));
@@ -831,7 +882,10 @@ bool NotificationStore::moveMemoryInto(SQLite::Database &file)
         SQLite::Statement rows(*m_db, std::string("SELECT ") + Columns + " FROM requests ORDER BY id");
         SQLite::Statement insert(file, std::string("INSERT INTO requests (") + Columns
                                            + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        QStringList pending;
         while (rows.executeStep()) {
+            if (rows.getColumn(12).isNull())  // delivered_at
+                pending.append(text(rows.getColumn(0)));
             insert.reset();
             for (int i = 0; i < ColumnCount; ++i) {
                 const SQLite::Column value = rows.getColumn(i);
@@ -844,6 +898,8 @@ bool NotificationStore::moveMemoryInto(SQLite::Database &file)
             }
             insert.exec();
         }
+        if (const QString notKept = notKeptWhole(file, pending, true); !notKept.isEmpty())
+            throw SQLite::Exception(utf8(notKept), SQLITE_CONSTRAINT);
         transaction.commit();
         return true;
     } catch (const std::exception &e) {
@@ -1086,13 +1142,18 @@ QString invalidReason(const NotificationRequest &request)
 
 // The sound a request is stored with. A named sound that is no plain file name (none at
 // all, or a path that would leave the sound folder) is never played by that name; the
-// request is armed with the default sound rather than refused, which would refuse it
-// again at every try.
-NotificationSound soundToStore(const NotificationSound &sound)
+// request is armed with the default sound of its kind rather than refused, which would
+// refuse it again at every try: the default athan for an athan, the default reminder
+// sound for a reminder, the platform's default notification sound otherwise.
+NotificationSound soundToStore(const NotificationRequest &request)
 {
-    if (sound.kind() == NotificationSound::Kind::Named && !SoundLibrary::isPlainFileName(sound.name()))
+    const NotificationSound &sound = request.sound;
+    if (sound.kind() != NotificationSound::Kind::Named || SoundLibrary::isPlainFileName(sound.name()))
+        return sound;
+    const SoundLibrary::Purpose purpose = NotificationSlot::soundPurpose(request.slot);
+    if (purpose == SoundLibrary::Purpose::Notification)
         return NotificationSound::defaultSound();
-    return sound;
+    return NotificationSound::named(SoundLibrary::fallbackFor(sound.name(), purpose));
 }
 
 } // namespace
@@ -1164,6 +1225,7 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
             SQLite::Database *side = ledger(false);
             const qint64 addedAt = QDateTime::currentMSecsSinceEpoch();
             bool soundReplacementSaid = false;
+            QStringList written;
             for (const qsizetype i : toWrite) {
                 const NotificationRequest &request = requests[i];
                 const qint64 instant = request.trigger.instantSecs();
@@ -1214,12 +1276,15 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
                 insert.bind(1, utf8(request.identifier));
                 insert.bind(2, utf8(request.title));
                 insert.bind(3, utf8(request.body));
-                const NotificationSound sound = soundToStore(request.sound);
+                const NotificationSound sound = soundToStore(request);
                 if (sound != request.sound && !std::exchange(soundReplacementSaid, true)) {
                     warnStore(QStringLiteral("The notification \"%1\" names the sound \"%2\", which is not a file "
-                                             "name; it is armed with the default sound (and so is any other such "
-                                             "notification of this write).")
-                                  .arg(request.title, request.sound.name()));
+                                             "name; it is armed with %3 (and any other such notification of this "
+                                             "write with the default sound of its kind).")
+                                  .arg(request.title, request.sound.name(),
+                                       sound.kind() == NotificationSound::Kind::Named
+                                           ? QStringLiteral("\"%1\"").arg(sound.name())
+                                           : QStringLiteral("the default sound")));
                 }
                 insert.bind(4, int(sound.kind()));
                 insert.bind(5, utf8(sound.name()));
@@ -1236,7 +1301,12 @@ QList<NotificationStore::AddOutcome> NotificationStore::write(const QList<Notifi
                     insert.bind(13, utf8(request.slot));
                 insert.bind(14, request.trigger.utcOffsetSeconds);
                 insert.exec();
+                written.append(request.identifier);
             }
+            // What was pending goes only with its replacement stored whole: a write the
+            // file does not keep whole is refused, and rolled back.
+            if (const QString notKept = notKeptWhole(*m_db, written, replaceAll); !notKept.isEmpty())
+                throw SQLite::Exception(utf8(notKept), SQLITE_CONSTRAINT);
             transaction.commit();
             m_lastWriteRefused = false;
         } catch (const std::exception &e) {

@@ -81,11 +81,12 @@ public:
     // as far as this version knows it and never changed in its layout, moved or removed;
     // 0 for a file of a format this version knows.
     int newerFormat() const;
-    // That newer file does not take what this version arms, or cannot be used by it at all.
-    // Known at every open, in every process, before anything is written: by its layout, or
-    // by a trial of each kind of write in a transaction that is rolled back, its undo in
-    // memory, so that neither the file nor its log is touched (a trigger refuses a row only
-    // when one is written); else at the first write it refuses. This store then writes
+    // That newer file does not take what this version arms (refuses it, or drops it without
+    // a word), or cannot be used by it at all. Known at every open, in every process, before
+    // anything is written: by its layout, or by a trial of each kind of write in a
+    // transaction that is rolled back, its undo in memory, so that neither the file nor its
+    // log is touched (a trigger refuses a row only when one is written); else at the first
+    // write it refuses or does not keep whole. This store then writes
     // nothing to it, not even its journal mode: it is only read (ReadOnly), what it holds
     // still delivered, with the claims in the side file. SQLite itself may still write it
     // once: a journal left hot beside it by a writer that stopped in the middle of a change
@@ -106,14 +107,16 @@ public:
     AddOutcome add(const NotificationRequest &request, const NotificationDateComponents &now,
                    QString *error = nullptr);
     // Adds the requests in order, as add() would one by one, in one durable write: when
-    // the file cannot be written, none of them is armed and each that would have been
+    // the file cannot be written, or does not keep the write whole (it takes a row without
+    // an error and does not keep it), none of them is armed and each that would have been
     // reports Failed. One outcome per request; `errors`, when given, gets one entry per
     // request (empty unless Failed).
     QList<AddOutcome> addMany(const QList<NotificationRequest> &requests, const NotificationDateComponents &now,
                               QStringList *errors = nullptr);
     // Makes the requests the whole pending set: the pending requests are removed and these
     // added as addMany() would, in the same durable write, so there is no moment with
-    // nothing armed, and a failed write leaves the previous set pending.
+    // nothing armed, and a failed write leaves the previous set pending. The write counts
+    // only when afterwards exactly these requests are pending.
     QList<AddOutcome> replacePending(const QList<NotificationRequest> &requests, const NotificationDateComponents &now,
                                      QStringList *errors = nullptr);
     // Whether the last add, addMany() or replacePending() that had requests to store could

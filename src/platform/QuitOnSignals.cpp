@@ -55,6 +55,11 @@ bool QuitOnSignals::catchSignals()
     return true;
 }
 
+bool QuitOnSignals::quitSignalled()
+{
+    return g_quitting.load();
+}
+
 QuitOnSignals::QuitOnSignals(unsigned watchdogSeconds, QObject *parent)
     : QObject(parent)
 {

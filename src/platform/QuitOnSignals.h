@@ -30,6 +30,10 @@ public:
     // came before it. False when they cannot be caught (they then end the process at once).
     static bool catchSignals();
 
+    // True from the moment the handler of one of the three signals runs (in whichever of
+    // the process's threads), before its quit reaches the event loop.
+    static bool quitSignalled();
+
     explicit QuitOnSignals(unsigned watchdogSeconds = kWatchdogSeconds, QObject *parent = nullptr);
     // Gives the three signals their default action back.
     ~QuitOnSignals() override;

@@ -30,6 +30,9 @@ inline const Setting<bool> IsDstOffset{"is_dst_offset", false};
 inline const Setting<QString> UtcOffsetAuto{"utc_Offset_auto", ""};
 inline const Setting<QString> LocationAutomaticallyManually{"location_automatically_manually", ""};
 inline const Setting<QString> KindLocation{"kind_location", ""};
+// A damaged settings file was salvaged without the place the user had: the place is asked
+// for again, at each showing of the home tab, until one is stored. Written at start-up.
+inline const Setting<bool> PlaceToChooseAgain{"place_to_choose_again", false};
 inline const Setting<QString> ImagePosition{"image_position", "location"};
 inline const Setting<double> FirstLatitude{"first_latitude", 0.0};
 inline const Setting<double> FirstLongitude{"first_longitude", 0.0};

@@ -241,13 +241,18 @@ bool isSoundSettingsKey(const SQLite::Column &key)
 // every rowid from 1 up to kGap beyond each one that reads. SQLite gives each new row the
 // rowid after the largest, so a table's rows lie close together, and a row that neither
 // the scan nor the index reaches (its page broken, the index page naming it too) still lies
-// within reach of one that reads. Only that search between named rows is bounded by
-// `gapLookups`: a row that the scan or the index names is always looked up, however far
-// from the others it lies.
-QHash<QString, StoredValue> readSettingsRowsPastDamage(SQLite::Database &db, qint64 gapLookups)
+// within reach of one that reads. Only that search between named rows is bounded, by
+// `bound`, in rowid order: a row that the scan or the index names is always looked up,
+// however far from the others it lies.
+Salvaged readSettingsRowsPastDamage(SQLite::Database &db, const GapSearchBound &bound)
 {
     constexpr qint64 kGap = 4096;
     constexpr qint64 kLast = std::numeric_limits<qint64>::max();
+
+    // Every read in one transaction: a statement outside one takes the file's lock and
+    // reads the log's index again, at several times the cost of a lookup itself. Only
+    // read, it is rolled back at the end.
+    const SQLite::Transaction readingAtOnce(db);
 
     std::set<qint64> named;
     scanSettingsRowids(db, named);
@@ -283,8 +288,9 @@ QHash<QString, StoredValue> readSettingsRowsPastDamage(SQLite::Database &db, qin
             reading.insert(rowid);
     }
 
+    Salvaged salvaged;
+    const auto deadline = bound.clock() + bound.time;
     qint64 reach = kGap; // every rowid from 1 to here is looked up
-    qint64 lookupsLeft = gapLookups;
     for (qint64 rowid = 1;;) {
         if (rowid > reach) {
             // On to the next row that reads; what lies between is out of reach.
@@ -296,8 +302,11 @@ QHash<QString, StoredValue> readSettingsRowsPastDamage(SQLite::Database &db, qin
         if (reading.count(rowid) != 0) {
             reach = std::max(reach, beyond(rowid));
         } else if (named.count(rowid) == 0) {
-            if (lookupsLeft-- <= 0)
+            if (bound.clock() >= deadline) {
+                salvaged.gapSearchStoppedAt = rowid;
                 break;
+            }
+            ++salvaged.gapLookups;
             if (lookUp(rowid)) {
                 reading.insert(rowid);
                 reach = std::max(reach, beyond(rowid));
@@ -313,7 +322,7 @@ QHash<QString, StoredValue> readSettingsRowsPastDamage(SQLite::Database &db, qin
         indexed.emplace(db, "SELECT rowid FROM settings WHERE key = ?1");
     } catch (const SQLite::Exception &) {
     }
-    QHash<QString, StoredValue> rows;
+    QHash<QString, StoredValue> &rows = salvaged.rows;
     rows.reserve(found.size());
     for (auto it = found.cbegin(); it != found.cend(); ++it) {
         const std::map<qint64, StoredValue> &byRow = it.value();
@@ -332,7 +341,7 @@ QHash<QString, StoredValue> readSettingsRowsPastDamage(SQLite::Database &db, qin
         }
         rows.insert(it.key(), chosen->second);
     }
-    return rows;
+    return salvaged;
 }
 
 void replacementStep(const char *step)
@@ -500,24 +509,34 @@ SettingsRecovery::SettingsRecovery(const QString &path)
 {
 }
 
-QHash<QString, StoredValue> SettingsRecovery::salvage(qint64 gapLookups) const
+Salvaged SettingsRecovery::salvage(const GapSearchBound &bound) const
 {
-    QHash<QString, StoredValue> rows;
     if (QFileInfo(m_path).size() <= 0)
-        return rows;
+        return {};
     for (const bool immutable : {false, true}) {
         try {
             const std::unique_ptr<SQLite::Database> db = openSettingsForReading(m_path, immutable);
             if (!db)
                 break;
-            return readSettingsRowsPastDamage(*db, gapLookups);
+            Salvaged salvaged = readSettingsRowsPastDamage(*db, bound);
+            if (salvaged.gapSearchStoppedAt) {
+                qCWarning(lcSettings).noquote() << QStringLiteral(
+                    "Settings store %1: the search for rows that neither a scan nor the key index names stopped at "
+                    "its bound of %2 ms, after %3 lookups, at rowid %4; a row past it that neither names is not "
+                    "kept.")
+                    .arg(QDir::toNativeSeparators(m_path))
+                    .arg(std::chrono::duration_cast<std::chrono::milliseconds>(bound.time).count())
+                    .arg(salvaged.gapLookups)
+                    .arg(*salvaged.gapSearchStoppedAt);
+            }
+            return salvaged;
         } catch (const SQLite::Exception &e) {
             // The schema does not read, or the table is not one of settings.
             if (isSettingsDamage(e) || (e.getErrorCode() & 0xff) == SQLITE_ERROR)
-                return rows;
+                return {};
         }
     }
-    return rows;
+    return {};
 }
 
 bool SettingsRecovery::builtNotInPlace() const

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +38,31 @@ SettingsStore::SaveState saveStateOf(const SQLite::Exception &e, const QString &
 // no log holds later commits: none then.
 std::unique_ptr<SQLite::Database> openSettingsForReading(const QString &path, bool immutable);
 
+// How long the search for rows between the rowids that a scan and the key index name may
+// take, on a steady clock. A lookup takes about half a microsecond, so the default half
+// second covers some hundreds of thousands of rowids: every gap of a file whose rows lie
+// close together, as SQLite numbers them, but not all of one whose rows lie thousands
+// apart, where the search would otherwise hold the start for seconds before any window.
+// Past the rowid where it stopped, a row that neither the scan nor the index names is not
+// kept.
+struct GapSearchBound
+{
+    std::chrono::steady_clock::duration time = std::chrono::milliseconds(500);
+    // Read when the search begins and before each of its lookups; a test gives one of its
+    // own, to stop the search where it chooses whatever the machine's speed.
+    std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
+};
+
+// The rows a salvage read from a damaged file, and how the search between named rows went.
+struct Salvaged
+{
+    QHash<QString, StoredValue> rows;
+    // Lookups of rowids that neither a scan nor the key index names.
+    qint64 gapLookups = 0;
+    // The search stopped at its bound with rowids still to look up, from this one on.
+    std::optional<qint64> gapSearchStoppedAt;
+};
+
 // A damaged store file at `path` and what becomes of it. Its replacement goes in steps
 // that a kill at any moment cannot undo:
 //   1. the damaged file, its log and the log's index keep their bytes under a second name,
@@ -54,18 +81,14 @@ std::unique_ptr<SQLite::Database> openSettingsForReading(const QString &path, bo
 class SettingsRecovery
 {
 public:
-    // Lookups of rowids that neither a scan nor the key index name, at most, however the
-    // damage looks: each takes a few microseconds.
-    static constexpr qint64 kGapLookups = 4'000'000;
-
     explicit SettingsRecovery(const QString &path);
 
     // Every row of the file's settings table that still reads when looked up by its rowid,
     // with a sound key and a value of its kind; the file is opened for reading only, so
     // that it stays as it is. Every rowid that a scan past the damage or the key index
-    // names is looked up; `gapLookups` bounds only the search between them, for rows that
-    // neither reaches.
-    QHash<QString, StoredValue> salvage(qint64 gapLookups = kGapLookups) const;
+    // names is looked up, however long that takes; `bound` bounds only the search between
+    // them, for rows that neither reaches, and a search stopped by it is logged.
+    Salvaged salvage(const GapSearchBound &bound = {}) const;
 
     // What a start finds of a replacement that a kill cut short: nothing (none, or one cut
     // short before step 3, which is undone), a new store that is now in place, or one that

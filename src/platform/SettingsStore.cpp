@@ -529,7 +529,7 @@ void SettingsStoreBackend::open()
                      : QStringLiteral("settings will not be saved in this session"));
         return;
     case Outcome::Damaged: {
-        const QHash<QString, StoredValue> kept = recovery.salvage();
+        const QHash<QString, StoredValue> kept = recovery.salvage().rows;
         keptFromDamage = int(kept.size());
         replaceDamaged(reason, kept);
         return;
@@ -1147,7 +1147,14 @@ QDateTime SettingsStore::refusedSince() const { return d->refusedSince(); }
 void SettingsStore::sync() { d->sync(); }
 std::optional<int> SettingsStore::keptFromDamagedFile() const { return d->keptFromDamage; }
 bool SettingsStore::damagedFileSetAside() const { return d->damageSetAside.load(); }
-void SettingsStore::damageNoticeTold() { d->forgetDamageNotice(); }
+void SettingsStore::damageNoticeTold()
+{
+    const bool untold = damageNoticeUntold();
+    d->forgetDamageNotice();
+    if (untold)
+        emit damageNoticeClosed();
+}
+bool SettingsStore::damageNoticeUntold() const { return d->keptFromDamage.has_value() && !d->damageTold; }
 bool SettingsStore::savesChangesLater() const { return d->savesLater(); }
 
 void SettingsStore::setBool(const QString &key, bool value) { d->write(key, value); }

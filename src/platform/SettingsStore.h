@@ -101,6 +101,9 @@ public:
     // The user has been told of that damage. Until then the new store keeps it, and a start
     // after this one (the application killed before the user saw it) finds it again.
     void damageNoticeTold();
+    // Whether the user has yet to be told of that damage in this session: what waits for
+    // the notice to be closed waits while this holds (damageNoticeClosed()).
+    bool damageNoticeUntold() const;
 
     void setBool(const QString &key, bool value);
     void setInt(const QString &key, qint64 value);
@@ -136,6 +139,8 @@ signals:
     void valueChanged(const QString &key);
     // Queued onto the store's thread, like valueChanged.
     void saveStateChanged();
+    // The user has been told of the damage found at open (damageNoticeTold()).
+    void damageNoticeClosed();
 
 private:
     std::unique_ptr<SettingsStoreBackend> d;

@@ -1,38 +1,60 @@
 #include "platform/SingleInstance.h"
 
 #include "platform/LogCategories.h"
+#include "platform/QuitOnSignals.h"
 #include "platform/RuntimeFolder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QDBusReply>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QThread>
+#include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
 const QString kInstanceAppId = QStringLiteral("com.vantoreapp.tuvalek");
 const QString kInstanceBusPath = QStringLiteral("/com/vantoreapp/tuvalek");
 const QString kInstanceBusInterface = QStringLiteral("org.freedesktop.Application");
+// The bus's answer of a copy that is quitting.
+const QString kInstanceGoingError = QStringLiteral("com.vantoreapp.tuvalek.Error.Quitting");
+// The local socket's answers: the window came to the front, or the copy is quitting.
 const QByteArray kInstanceAnswered = QByteArrayLiteral("ok\n");
+const QByteArray kInstanceGoing = QByteArrayLiteral("going\n");
 
 // How long a later start waits for the running copy's answer. A copy busy on its main
-// thread (a long recovery of a damaged file) answers later: the request waits for it.
-constexpr int InstanceAnswerMsecs = 2000;
-// How long a later start that finds the folder held looks for the copy that holds it:
-// longer than a copy that is ending takes to finish its deliveries and close its stores.
+// thread (a long recovery of a damaged file, or work that holds it across a quit) answers
+// later: the request waits for it, and only an answer says whether the copy stays. The
+// start that waits shows nothing, so waiting long costs the user nothing, while giving up
+// early on a copy that then quits would leave no window at all.
+constexpr int InstanceAnswerMsecs = 10000;
+// How long a later start that finds the folder held looks for the copy that holds it
+// (counted again from a copy's answer that it is quitting): longer than a copy that is
+// ending takes to finish its deliveries and close its stores.
 constexpr int InstanceReachMsecs = 10000;
 constexpr int InstanceRetryMsecs = 100;
+// How long a copy lets its loop run before it answers that it stays. A quit asked at about
+// the same moment is known by then: a Ctrl+Q or a close already queued, and a signal that
+// has come while the copy was held (another of its threads may take it, and run its
+// handler only once the scheduler gives that thread its turn).
+constexpr int InstanceSettleMsecs = 150;
 
 QString instanceFolderHash(const QString &canonicalFolder)
 {
@@ -51,6 +73,7 @@ SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
 SingleInstance::~SingleInstance()
 {
     stopAnswering();
+    releaseLocks();
 }
 
 QString SingleInstance::canonicalFolder(const QString &dataFolder)
@@ -80,15 +103,25 @@ QString SingleInstance::busNameFor(const QString &dataFolder)
 
 SingleInstance::Claim SingleInstance::claim()
 {
+    const QString runtimeLock = RuntimeFolder::fileFor(m_folder, QStringLiteral("app.lock"));
+    m_lockFilePath = runtimeLock.isEmpty() ? QDir(m_folder).filePath(QStringLiteral("tuvalek.lock")) : runtimeLock;
+    m_runtimeSocketPath = runtimeLock.isEmpty() ? QString() : RuntimeFolder::fileFor(m_folder, QStringLiteral("app.socket"));
+    m_folderSocketPath = QDir(m_folder).filePath(QStringLiteral("tuvalek.socket"));
+
     QElapsedTimer waited;
     waited.start();
+    bool toldGoing = false;
     for (;;) {
-        const LockResult lock = takeLock();
+        const LockResult lock = takeLocks();
         // Only a copy that is not known to be second may take the name: a second one
         // that took it would turn the first away.
         if (lock != LockResult::HeldByAnother && registerOnBus()) {
             if (lock == LockResult::Taken)
                 listenLocally();
+            if (m_folderHandle < 0 && !m_runtimeSocketPath.isEmpty()) {
+                qCInfo(lcApp).noquote() << "Cannot hold" << m_folder << "itself (" + m_folderProblem
+                        + "): a start there that sees another runtime folder would run beside this one.";
+            }
             if (lock == LockResult::Unavailable && !QDBusConnection::sessionBus().isConnected()) {
                 qCWarning(lcApp).noquote() << "No lock can be taken for" << m_folder
                                            << "and there is no session bus: a second start there would run beside "
@@ -97,11 +130,12 @@ SingleInstance::Claim SingleInstance::claim()
                 qCInfo(lcApp).noquote()
                     << QStringLiteral("Runs on %1; a second start there brings this window to the front.").arg(m_folder);
             }
+            followQuit();
             return Claim::Running;
         }
-        m_lock.reset();
+        releaseLocks();
         const Answer answer = askRunningCopy();
-        if (answer == Answer::Answered) {
+        if (answer == Answer::Stays) {
             qCInfo(lcApp).noquote() << "Tuvalek already runs on" << m_folder << "and brought its window to the front.";
             return Claim::AnotherRuns;
         }
@@ -111,8 +145,18 @@ SingleInstance::Claim SingleInstance::claim()
             std::fflush(stdout);
             return Claim::AnotherRuns;
         }
-        // A copy takes its lock a moment before it can be reached, and one that is ending
-        // lets go of it a moment later: both are looked for again for a while.
+        if (answer == Answer::Going && !toldGoing) {
+            // It closes its stores before it lets the folder go.
+            toldGoing = true;
+            waited.restart();
+            qCInfo(lcApp).noquote() << "The copy on" << m_folder << "is quitting; this start runs once it has ended.";
+        }
+        // Nothing answers for the folder: a lock file that nobody holds any more is not
+        // the folder's, whatever process now has the id it names.
+        if (answer == Answer::Unreachable && lock == LockResult::HeldByAnother && removeAbandonedLockFile())
+            continue;
+        // A copy takes the folder a moment before it can be reached, and one that is
+        // ending lets go of it a moment later: both are looked for again for a while.
         if (waited.elapsed() >= InstanceReachMsecs) {
             std::printf("Tuvalek is already running on %s.\n", QFile::encodeName(m_folder).constData());
             std::fflush(stdout);
@@ -122,43 +166,140 @@ SingleInstance::Claim SingleInstance::claim()
     }
 }
 
+void SingleInstance::followQuit()
+{
+    m_answering = true;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // The quit asked by a signal, the window's Ctrl+Q or its closing reaches the
+    // application as a Quit event, before the loop ends; no window of the application
+    // refuses to close, so that event always ends the loop. aboutToQuit covers an exit
+    // asked some other way.
+    app->installEventFilter(this);
+    connect(app, &QCoreApplication::aboutToQuit, this, &SingleInstance::stopAnswering);
+}
+
+bool SingleInstance::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance() && m_answering) {
+        qCInfo(lcApp) << "Quitting: a start from now on waits for this copy to end.";
+        stopAnswering();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool SingleInstance::quitting() const
+{
+    // A quit signal counts from the moment its handler runs, before its quit reaches the
+    // loop.
+    return !m_answering || QuitOnSignals::quitSignalled();
+}
+
 void SingleInstance::stopAnswering()
 {
-    delete m_server;
-    m_server = nullptr;
+    m_answering = false;
+    answerWaiting();
+    qDeleteAll(m_servers);
+    m_servers.clear();
     if (m_onBus) {
         QDBusConnection::sessionBus().unregisterObject(kInstanceBusPath);
         m_onBus = false;
     }
 }
 
-SingleInstance::LockResult SingleInstance::takeLock()
+SingleInstance::LockResult SingleInstance::holdFolder()
 {
-    // The runtime folder stays writable on a full disk or a read-only data folder; the
-    // data folder serves only where there is none.
-    QStringList places;
-    const QString runtimeLock = RuntimeFolder::fileFor(m_folder, QStringLiteral("app.lock"));
-    if (!runtimeLock.isEmpty()) {
-        places.append(runtimeLock);
-        m_socketPath = RuntimeFolder::fileFor(m_folder, QStringLiteral("app.socket"));
-    } else {
-        QDir().mkpath(m_folder);
-        places.append(QDir(m_folder).filePath(QStringLiteral("tuvalek.lock")));
+    // A lock on the folder itself: read-only folders take it too, and no file is left
+    // behind by a copy that is killed.
+    QDir().mkpath(m_folder);
+    const int handle = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) {
+        m_folderProblem = qt_error_string(errno);
+        return LockResult::Unavailable;
     }
-    for (const QString &place : std::as_const(places)) {
-        auto lock = std::make_unique<QLockFile>(place);
-        // A lock left by a copy that ended without removing it is taken over at once.
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) {
-            m_lock = std::move(lock);
-            return LockResult::Taken;
-        }
-        if (lock->error() == QLockFile::LockFailedError)
-            return LockResult::HeldByAnother;
-        qCInfo(lcApp).noquote() << "Cannot take the lock" << place;
+    if (::flock(handle, LOCK_EX | LOCK_NB) == 0) {
+        m_folderHandle = handle;
+        return LockResult::Taken;
     }
-    m_socketPath.clear();
+    const int error = errno;
+    ::close(handle);
+    if (error == EWOULDBLOCK)
+        return LockResult::HeldByAnother;
+    // A file system without such locks (some network ones): the lock file holds alone.
+    m_folderProblem = qt_error_string(error);
     return LockResult::Unavailable;
+}
+
+SingleInstance::LockResult SingleInstance::takeLockFile()
+{
+    // Also a copy whose data folder cannot be held finds it, when both see one runtime
+    // folder; and so does a copy of an earlier version, which held this lock alone.
+    auto lock = std::make_unique<QLockFile>(m_lockFilePath);
+    // A lock left by a copy that ended without removing it is taken over at once.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        m_lock = std::move(lock);
+        return LockResult::Taken;
+    }
+    if (lock->error() == QLockFile::LockFailedError)
+        return LockResult::HeldByAnother;
+    qCInfo(lcApp).noquote() << "Cannot take the lock" << m_lockFilePath;
+    return LockResult::Unavailable;
+}
+
+SingleInstance::LockResult SingleInstance::takeLocks()
+{
+    // Always in this order, so that two starts never each hold one and wait for the other.
+    const LockResult folder = holdFolder();
+    if (folder == LockResult::HeldByAnother)
+        return folder;
+    const LockResult file = takeLockFile();
+    if (file == LockResult::HeldByAnother) {
+        releaseLocks();
+        return file;
+    }
+    return folder == LockResult::Taken || file == LockResult::Taken ? LockResult::Taken : LockResult::Unavailable;
+}
+
+void SingleInstance::releaseLocks()
+{
+    m_lock.reset();
+    if (m_folderHandle >= 0) {
+        ::close(m_folderHandle);
+        m_folderHandle = -1;
+    }
+}
+
+bool SingleInstance::removeAbandonedLockFile()
+{
+    // A copy that runs keeps a lock (flock) on its lock file for as long as it lives; a
+    // file that nobody holds was left by one that has ended. The file is removed only
+    // while this process holds it and it is still the one at that name, so a copy that
+    // has just taken the name anew never loses its lock.
+    const QByteArray name = QFile::encodeName(m_lockFilePath);
+    const int handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (handle < 0)
+        return false;
+    bool removed = false;
+    struct stat held {};
+    struct stat named {};
+    if (::flock(handle, LOCK_EX | LOCK_NB) == 0 && ::fstat(handle, &held) == 0 && ::lstat(name.constData(), &named) == 0
+        && held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        QLockFile(m_lockFilePath).getLockInfo(&pid, &host, &application);
+        removed = ::unlink(name.constData()) == 0;
+        if (removed) {
+            qCInfo(lcApp).noquote() << QStringLiteral("%1 was left by a copy that has ended (process %2, now another "
+                                                      "process's or none): taken over.")
+                                           .arg(m_lockFilePath)
+                                           .arg(pid);
+        }
+    }
+    ::close(handle);
+    return removed;
 }
 
 bool SingleInstance::registerOnBus()
@@ -189,37 +330,96 @@ bool SingleInstance::registerOnBus()
 
 void SingleInstance::listenLocally()
 {
-    if (m_socketPath.isEmpty())
-        return;
-    // The lock is ours, so a socket left there belongs to a copy that has ended.
-    QLocalServer::removeServer(m_socketPath);
-    auto *server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(m_socketPath)) {
-        qCInfo(lcApp).noquote() << QStringLiteral("Cannot listen on %1: %2").arg(m_socketPath, server->errorString());
-        delete server;
-        return;
-    }
-    connect(server, &QLocalServer::newConnection, this, &SingleInstance::takeLocalRequest);
-    m_server = server;
-}
-
-void SingleInstance::takeLocalRequest()
-{
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        socket->write(kInstanceAnswered);
-        socket->disconnectFromServer();
-        qCInfo(lcApp) << "Asked to bring the window to the front.";
-        emit activationRequested();
+    // The socket in the data folder is found by a start whatever its runtime folder; the
+    // one in the runtime folder also where the data folder cannot be written.
+    QStringList paths;
+    if (m_folderHandle >= 0 || (m_lock && m_runtimeSocketPath.isEmpty()))
+        paths.append(m_folderSocketPath);
+    if (m_lock && !m_runtimeSocketPath.isEmpty())
+        paths.append(m_runtimeSocketPath);
+    for (const QString &path : std::as_const(paths)) {
+        // What holds the socket's place is ours, so a socket left there belongs to a copy
+        // that has ended.
+        QLocalServer::removeServer(path);
+        auto *server = new QLocalServer(this);
+        server->setSocketOptions(QLocalServer::UserAccessOption);
+        if (!server->listen(path)) {
+            qCInfo(lcApp).noquote() << QStringLiteral("Cannot listen on %1: %2").arg(path, server->errorString());
+            delete server;
+            continue;
+        }
+        connect(server, &QLocalServer::newConnection, this, [this, server] {
+            while (QLocalSocket *socket = server->nextPendingConnection()) {
+                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+                // Answered from here, so that it outlives the server when this copy stops.
+                socket->setParent(this);
+                m_waitingSockets.append(socket);
+                // Taken even when the start that asked has stopped waiting and gone.
+                ++m_waitingRequests;
+            }
+            answerLater();
+        });
+        m_servers.append(server);
     }
 }
 
 void SingleInstance::Activate(const QVariantMap &platformData)
 {
     Q_UNUSED(platformData)
-    qCInfo(lcApp) << "Asked to bring the window to the front.";
-    emit activationRequested();
+    if (!calledFromDBus()) {
+        if (!quitting()) {
+            qCInfo(lcApp) << "Asked to bring the window to the front.";
+            emit activationRequested();
+        }
+        return;
+    }
+    setDelayedReply(true);
+    m_waitingCalls.append(message());
+    ++m_waitingRequests;
+    answerLater();
+}
+
+void SingleInstance::answerLater()
+{
+    if (!m_answering) {
+        answerWaiting();
+        return;
+    }
+    if (!m_answerScheduled) {
+        m_answerScheduled = true;
+        QTimer::singleShot(InstanceSettleMsecs, this, &SingleInstance::answerWaiting);
+    }
+}
+
+void SingleInstance::answerWaiting()
+{
+    m_answerScheduled = false;
+    const bool going = quitting();
+    const QList<QPointer<QLocalSocket>> sockets = std::exchange(m_waitingSockets, {});
+    const QList<QDBusMessage> calls = std::exchange(m_waitingCalls, {});
+    const int requests = std::exchange(m_waitingRequests, 0);
+    for (const QPointer<QLocalSocket> &socket : sockets) {
+        if (!socket)
+            continue;
+        socket->write(going ? kInstanceGoing : kInstanceAnswered);
+        socket->flush();
+        socket->disconnectFromServer();
+    }
+    for (const QDBusMessage &call : calls) {
+        QDBusConnection::sessionBus().send(
+            going ? call.createErrorReply(kInstanceGoingError, QStringLiteral("Tuvalek is quitting."))
+                  : call.createReply());
+    }
+    if (going) {
+        if (requests > 0) {
+            qCInfo(lcApp) << "Asked to come to the front while quitting: answered that this copy is going.";
+        }
+        return;
+    }
+    for (int i = 0; i < requests; ++i) {
+        qCInfo(lcApp) << "Asked to bring the window to the front.";
+        emit activationRequested();
+    }
 }
 
 SingleInstance::Answer SingleInstance::askOverBus()
@@ -227,29 +427,37 @@ SingleInstance::Answer SingleInstance::askOverBus()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return Answer::Unreachable;
-    QDBusMessage call = QDBusMessage::createMethodCall(busNameFor(m_folder), kInstanceBusPath, kInstanceBusInterface,
+    const QString name = busNameFor(m_folder);
+    QDBusMessage call = QDBusMessage::createMethodCall(name, kInstanceBusPath, kInstanceBusInterface,
                                                        QStringLiteral("Activate"));
     call << QVariantMap();
     const QDBusMessage reply = bus.call(call, QDBus::Block, InstanceAnswerMsecs);
     if (reply.type() == QDBusMessage::ReplyMessage)
-        return Answer::Answered;
+        return Answer::Stays;
     const QString error = reply.errorName();
-    // Delivered to a copy that has not answered yet: it takes the call when it can.
+    // The name's owner no longer offers the call: it has stopped answering, as it quits.
+    if (error == kInstanceGoingError || error == QStringLiteral("org.freedesktop.DBus.Error.UnknownObject")
+        || error == QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"))
+        return Answer::Going;
     if (error == QStringLiteral("org.freedesktop.DBus.Error.NoReply")
-        || error == QStringLiteral("org.freedesktop.DBus.Error.Timeout"))
-        return Answer::NotYet;
+        || error == QStringLiteral("org.freedesktop.DBus.Error.Timeout")) {
+        // Still the name's owner: the call waits in a copy that has not answered yet.
+        // Gone: it ended without answering.
+        const bool owned = bus.interface() && bus.interface()->isServiceRegistered(name).value();
+        return owned ? Answer::NotYet : Answer::Going;
+    }
     return Answer::Unreachable;
 }
 
-SingleInstance::Answer SingleInstance::askOverSocket()
+SingleInstance::Answer SingleInstance::askOverSocket(const QString &path)
 {
-    if (m_socketPath.isEmpty())
+    if (path.isEmpty())
         return Answer::Unreachable;
     QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
+    socket.connectToServer(path);
     if (!socket.waitForConnected(InstanceAnswerMsecs))
         return Answer::Unreachable;
-    // Connecting is the request; the answer only says it was taken.
+    // Connecting is the request; the answer says whether the copy stays.
     QByteArray answer;
     QElapsedTimer waited;
     waited.start();
@@ -257,11 +465,23 @@ SingleInstance::Answer SingleInstance::askOverSocket()
            && socket.waitForReadyRead(int(InstanceAnswerMsecs - waited.elapsed())))
         answer += socket.readAll();
     answer += socket.readAll();
-    return answer == kInstanceAnswered ? Answer::Answered : Answer::NotYet;
+    if (answer == kInstanceAnswered)
+        return Answer::Stays;
+    // Any other answer, or the connection closed without one: the copy stopped answering.
+    if (!answer.isEmpty() || socket.state() != QLocalSocket::ConnectedState)
+        return Answer::Going;
+    return Answer::NotYet;
 }
 
 SingleInstance::Answer SingleInstance::askRunningCopy()
 {
     const Answer overBus = askOverBus();
-    return overBus != Answer::Unreachable ? overBus : askOverSocket();
+    if (overBus != Answer::Unreachable)
+        return overBus;
+    for (const QString &path : {m_folderSocketPath, m_runtimeSocketPath}) {
+        const Answer overSocket = askOverSocket(path);
+        if (overSocket != Answer::Unreachable)
+            return overSocket;
+    }
+    return Answer::Unreachable;
 }

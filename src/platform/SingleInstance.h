@@ -1,26 +1,45 @@
 #pragma once
 
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 class QLockFile;
 
 // One copy of the application per data folder, as desktop applications do: a second
 // start on the folder asks the running copy to bring its window to the front and ends,
 // before it opens anything there. A start on another folder (a test's, say) is not held.
 //
-// The copy that runs holds a lock in the runtime folder (beside the data only when there
-// is none), the well-known name busNameFor() on the session bus with the interface
-// org.freedesktop.Application, and a local socket in the runtime folder: a later start
-// that finds the lock or the name taken reaches the running copy through the bus, or
-// through the socket where there is no bus. One that finds the folder held by a copy
-// that does not answer (one that is ending) looks again for a few seconds, and runs
-// once the folder is free.
-class SingleInstance : public QObject
+// The copy that runs holds the data folder itself (a lock on the folder, which the kernel
+// lets go when the process ends however it ends, and which every start on the folder
+// sees, whatever runtime folder its session gives it), a lock file in the runtime folder
+// (beside the data only when there is none), the well-known name busNameFor() on the
+// session bus with the interface org.freedesktop.Application, and local sockets in the
+// data folder and the runtime folder. A later start that finds the folder held reaches
+// the running copy through the bus, or through a socket where there is no bus. A
+// read-only data folder is held all the same but can have no socket: without a bus, a
+// start there that sees another runtime folder does not reach the copy, and ends after
+// looking for it a while. Where the folder cannot be held at all (a file system without
+// such locks), the lock file holds alone, as before: two starts that see different
+// runtime folders would then both run.
+//
+// The copy answers a request from its event loop a moment after taking it, so that a
+// quit asked at about the same time is known by then. From the quit's request on (a quit
+// signal, the window's quit, the loop's end) it answers "going", and the start that asked
+// waits for the copy to end and runs. A start that finds the folder held by a copy that
+// does not answer (one that is starting or ending) looks again for a few seconds, and
+// runs once the folder is free. A lock file that nobody holds any more is taken over,
+// whatever process now has the id it names.
+class SingleInstance : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
@@ -37,10 +56,12 @@ public:
     explicit SingleInstance(const QString &dataFolder, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // Once, before anything in the data folder is opened.
+    // Once, before anything in the data folder is opened. A copy that runs stops
+    // answering by itself as soon as its application is asked to quit.
     Claim claim();
-    // Takes no more requests; the folder stays held until this object goes, which the
-    // caller keeps until the stores are closed.
+    // Takes no more requests, and tells those waiting for an answer that this copy is
+    // going; the folder stays held until this object goes, which the caller keeps until
+    // the stores are closed.
     void stopAnswering();
 
     // The session bus name of the copy that runs on `dataFolder`: the application's id
@@ -55,21 +76,51 @@ signals:
     // Another start on the same folder asks this copy to bring its window to the front.
     void activationRequested();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     static QString canonicalFolder(const QString &dataFolder);
     enum class LockResult { Taken, HeldByAnother, Unavailable };
-    LockResult takeLock();
+    LockResult holdFolder();
+    LockResult takeLockFile();
+    LockResult takeLocks();
+    void releaseLocks();
+    bool removeAbandonedLockFile();
     bool registerOnBus();
     void listenLocally();
-    enum class Answer { Answered, NotYet, Unreachable };
+    void followQuit();
+    enum class Answer {
+        // The copy brought its window to the front and goes on.
+        Stays,
+        // The copy is quitting: the folder is free once it has ended.
+        Going,
+        // The request waits in a copy that has not answered yet.
+        NotYet,
+        // Nothing answers there.
+        Unreachable,
+    };
     Answer askOverBus();
-    Answer askOverSocket();
+    Answer askOverSocket(const QString &path);
     Answer askRunningCopy();
-    void takeLocalRequest();
+    bool quitting() const;
+    void answerLater();
+    void answerWaiting();
 
     QString m_folder;
-    QString m_socketPath;
+    // The runtime folder's lock, or the data folder's when there is no runtime folder.
+    QString m_lockFilePath;
+    // Where a copy on the folder listens: in the data folder, then in the runtime folder.
+    QString m_folderSocketPath;
+    QString m_runtimeSocketPath;
+    int m_folderHandle = -1;
+    QString m_folderProblem;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
+    QList<QLocalServer *> m_servers;
+    QList<QPointer<QLocalSocket>> m_waitingSockets;
+    QList<QDBusMessage> m_waitingCalls;
+    int m_waitingRequests = 0;
+    bool m_answerScheduled = false;
+    bool m_answering = false;
     bool m_onBus = false;
 };

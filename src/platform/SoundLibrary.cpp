@@ -40,8 +40,24 @@ bool SoundLibrary::has(const QString &name) const
     return isPlainFileName(name) && QFileInfo(QDir(m_folder).filePath(name)).isFile();
 }
 
-QString SoundLibrary::chosenOr(const QString &name, const QString &fallback) const
+QString SoundLibrary::fallbackFor(const QString &lost, Purpose purpose)
 {
+    if (lost == vibrationName())
+        return defaultSoundName();
+    switch (purpose) {
+    case Purpose::Athan:
+        return defaultAthanName();
+    case Purpose::Reminder:
+        return defaultReminderName();
+    case Purpose::Notification:
+        break;
+    }
+    return defaultSoundName();
+}
+
+QString SoundLibrary::chosenOr(const QString &name, Purpose purpose) const
+{
+    const QString fallback = fallbackFor(name, purpose);
     if (!isPlainFileName(name))
         return fallback;
     // Without the fallback either (a folder that cannot be read), the name is kept: what
@@ -51,23 +67,38 @@ QString SoundLibrary::chosenOr(const QString &name, const QString &fallback) con
     return name;
 }
 
-SoundLibrary::Resolved SoundLibrary::resolve(const QString &name) const
+SoundLibrary::Resolved SoundLibrary::resolve(const QString &name, Purpose purpose) const
 {
     const QDir dir(m_folder);
     if (isPlainFileName(name)) {
         const QString path = dir.filePath(name);
         if (QFileInfo(path).isFile())
             return {name, QFileInfo(path).absoluteFilePath(), false};
-        warnSoundLibrary(QStringLiteral("Sound \"%1\" not found; playing the default sound.").arg(name));
-    } else if (!name.isEmpty()) {
-        warnSoundLibrary(QStringLiteral("\"%1\" is not a sound file name; playing the default sound.").arg(name));
     }
 
-    const QString fallback = dir.filePath(defaultSoundName());
-    if (QFileInfo(fallback).isFile())
-        return {defaultSoundName(), QFileInfo(fallback).absoluteFilePath(), true};
-    warnSoundLibrary(QStringLiteral("The default sound \"%1\" is missing from %2.").arg(defaultSoundName(), m_folder));
-    return {defaultSoundName(), QString(), true};
+    // The default notification sound when the fallback itself is missing, rather than silence.
+    const QString fallback = fallbackFor(name, purpose);
+    QString standIn;
+    QString standInPath;
+    for (const QString &candidate : {fallback, defaultSoundName()}) {
+        const QString path = dir.filePath(candidate);
+        if (QFileInfo(path).isFile()) {
+            standIn = candidate;
+            standInPath = QFileInfo(path).absoluteFilePath();
+            break;
+        }
+    }
+    if (standIn != fallback) {
+        warnSoundLibrary(fallback == defaultSoundName()
+                             ? QStringLiteral("The default sound \"%1\" is missing from %2.").arg(fallback, m_folder)
+                             : QStringLiteral("The sound \"%1\" is missing from %2.").arg(fallback, m_folder));
+    }
+    const QString played = standIn.isEmpty() ? QStringLiteral("nothing") : QStringLiteral("\"%1\"").arg(standIn);
+    if (isPlainFileName(name))
+        warnSoundLibrary(QStringLiteral("Sound \"%1\" not found; playing %2 in its place.").arg(name, played));
+    else if (!name.isEmpty())
+        warnSoundLibrary(QStringLiteral("\"%1\" is not a sound file name; playing %2 in its place.").arg(name, played));
+    return {standIn.isEmpty() ? fallback : standIn, standInPath, true};
 }
 
 QStringList SoundLibrary::m4aFiles() const

@@ -1,5 +1,6 @@
 #include "shell/SettingsSaveStatusViewModel.h"
 
+#include "coordinators/StartupSettings.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 
@@ -76,6 +77,8 @@ const char *const kDamagedNothingReadInPlace = QT_TRID_NOOP("SETTINGS_FILE_DAMAG
 // that changes are lost when the application closes.
 const char *const kDamagedKeptGivenUp = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_KEPT_IN_USE");
 const char *const kDamagedNothingReadGivenUp = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH");
+// Added to a damage notice whose salvage lost the place: the location screen follows it.
+const char *const kDamagedPlaceLost = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_PLACE_LOST");
 // The coming days cannot be armed: alone, and as the words added to a save alert.
 const char *const kUnarmedDays = QT_TRID_NOOP("NOTIFICATIONS_NOT_ARMED");
 const char *const kUnarmedDaysEither = QT_TRID_NOOP("NOTIFICATIONS_NOT_ARMED_EITHER");
@@ -181,6 +184,9 @@ QString SettingsSaveStatusViewModel::message() const
     // they are said as on their own.
     if (m_unarmedDaysSaid && m_messageKey != QLatin1String(kUnarmedDays))
         text += QLatin1Char(' ') + qtTrId(m_cause ? kUnarmedDaysEither : kUnarmedDays);
+    // Last, as it says what follows the notice: the location screen.
+    if (saysHowManyKept(m_messageKey) && m_store && StartupSettings::placeLostInDamage(*m_store))
+        text += QLatin1Char(' ') + qtTrId(kDamagedPlaceLost);
     return text;
 }
 

@@ -153,11 +153,9 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
         });
     }
 
+    // From the quit's request on, `instance` answers a start that this copy is going, and
+    // that start runs once the stores below are closed.
     const int code = app.exec();
-    // A start from now on waits for this copy to end rather than asking a window that
-    // is going.
-    if (instance)
-        instance->stopAnswering();
     // A save still waiting for its delay (a change made just before quitting) runs now,
     // and the answers that arm its notifications are delivered before leaving: the athan
     // must not stay unarmed while the application is closed.

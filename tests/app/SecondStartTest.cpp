@@ -47,8 +47,11 @@ public:
         QByteArray out;
         QElapsedTimer waited;
         waited.start();
-        while (!out.contains('\n') && waited.elapsed() < 10000 && m_daemon.waitForReadyRead(200))
+        // A loaded machine may take more than a moment to start it.
+        while (!out.contains('\n') && waited.elapsed() < 10000 && m_daemon.state() == QProcess::Running) {
+            m_daemon.waitForReadyRead(200);
             out += m_daemon.readAllStandardOutput();
+        }
         m_address = QString::fromUtf8(out).trimmed();
         return !m_address.isEmpty();
     }
@@ -147,6 +150,27 @@ bool heldStill(qint64 pid)
     return close > 0 && line.mid(close + 2, 1) == "T";
 }
 
+// Stops `pid` and waits until it is held still.
+void holdStill(qint64 pid)
+{
+    ::kill(pid_t(pid), SIGSTOP);
+    QElapsedTimer waited;
+    waited.start();
+    while (!heldStill(pid) && waited.elapsed() < 10000)
+        QThread::msleep(10);
+}
+
+// The application's environment in `home`, its info lines on, with `runtimeFolder` as its
+// runtime folder and `bus` as its session bus (none when null).
+QProcessEnvironment copyEnvironment(const QTemporaryDir &home, const QString &runtimeFolder, const PrivateSessionBus *bus)
+{
+    QProcessEnvironment env = realAppEnvironment(home, QStringLiteral("tuvalek.app.info=true"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    if (bus)
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address());
+    return env;
+}
+
 // Starts the application once more and waits for its end: "" when it ended with status 0.
 QString secondStart(const QProcessEnvironment &env)
 {
@@ -194,11 +218,7 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
         GTEST_SKIP() << "no dbus-daemon here";
     }
     const auto environmentOf = [&](const QTemporaryDir &where) {
-        QProcessEnvironment env = realAppEnvironment(where, QStringLiteral("tuvalek.app.info=true"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        if (row.bus)
-            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-        return env;
+        return copyEnvironment(where, runtime.path(), row.bus ? &bus : nullptr);
     };
     const QProcessEnvironment env = environmentOf(home);
 
@@ -216,11 +236,7 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
     {
         // Held still, the first writes nothing: whatever changes is the second's doing.
         SCOPED_TRACE("a second start while the first is held still");
-        ::kill(pid_t(first.process().processId()), SIGSTOP);
-        QElapsedTimer waited;
-        waited.start();
-        while (!heldStill(first.process().processId()) && waited.elapsed() < 10000)
-            QThread::msleep(10);
+        holdStill(first.process().processId());
         const QMap<QString, QString> before = folderFiles(home.path());
         ASSERT_TRUE(before.contains(QStringLiteral("data/Tuvalek/tuvalek/settings.sqlite")));
         EXPECT_EQ(secondStart(env), QString());
@@ -262,6 +278,193 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
         EXPECT_EQ(next.process().exitCode(), 0) << next.log().toStdString();
     }
 }
+
+struct BusRow
+{
+    const char *name;
+    bool bus;
+};
+
+class StartDuringQuitTest : public ::testing::TestWithParam<BusRow> {};
+
+// A start made while the running copy is between its quit's request and the end of its
+// loop (held still with a quit signal waiting, then let go) is answered that the copy is
+// going, and runs once it has ended: afterwards one copy runs, and a further start brings
+// its window to the front.
+TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
+{
+    const BusRow &row = GetParam();
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(home.isValid() && runtime.isValid());
+    writeMakkahHome(realAppDataDir(home));
+    PrivateSessionBus bus;
+    if (row.bus && !bus.start()) {
+        GTEST_SKIP() << "no dbus-daemon here";
+    }
+    const QProcessEnvironment env = copyEnvironment(home, runtime.path(), row.bus ? &bus : nullptr);
+
+    StartedCopy first(env);
+    ASSERT_TRUE(first.waitFor(kHoldsTheFolder)) << first.log().toStdString();
+    const auto firstPid = pid_t(first.process().processId());
+    holdStill(firstPid);
+    ::kill(firstPid, SIGTERM);
+    StartedCopy next(env);
+    // Longer than a start used to wait for an answer (2 s) before it gave up and ended.
+    QThread::msleep(2500);
+    EXPECT_EQ(next.process().state(), QProcess::Running) << next.log().toStdString();
+    ::kill(firstPid, SIGCONT);
+
+    ASSERT_TRUE(first.process().waitForFinished(20000));
+    EXPECT_EQ(first.process().exitCode(), 0) << first.log().toStdString();
+    EXPECT_EQ(first.log().count(kAskedForTheWindow), 0) << first.log().toStdString();
+    EXPECT_TRUE(next.waitFor(kHoldsTheFolder))
+        << next.log().toStdString() << next.process().readAllStandardOutput().toStdString();
+    ASSERT_EQ(next.process().state(), QProcess::Running) << next.log().toStdString();
+    EXPECT_EQ(secondStart(env), QString());
+    EXPECT_TRUE(next.waitFor(kAskedForTheWindow)) << next.log().toStdString();
+    next.process().terminate();
+    EXPECT_TRUE(next.process().waitForFinished(20000));
+    EXPECT_EQ(next.process().exitCode(), 0) << next.log().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StartDuringQuitTest,
+                         ::testing::Values(BusRow{"PrivateBus", true}, BusRow{"NoBus", false}),
+                         [](const ::testing::TestParamInfo<BusRow> &info) { return std::string(info.param.name); });
+
+struct RuntimeFolderRow
+{
+    const char *name;
+    bool firstHasRuntimeFolder;  // false: XDG_RUNTIME_DIR unset, as in a `su` shell
+    // The data folder's path too long for a socket there: as a read-only folder, which
+    // cannot have one either (tests run as root, for whom a mode stops nothing).
+    bool noSocketInTheFolder;
+    bool raised;  // false: the second ends without reaching the first
+};
+
+class OtherRuntimeFolderTest : public ::testing::TestWithParam<RuntimeFolderRow> {};
+
+// Without a session bus, two starts on one data folder that see different runtime folders
+// (one with XDG_RUNTIME_DIR, one without): the second does not run. It reaches the first
+// through the data folder; where there can be no socket there it cannot, and ends all the
+// same.
+TEST_P(OtherRuntimeFolderTest, TheSecondDoesNotRun)
+{
+    const RuntimeFolderRow &row = GetParam();
+    QTemporaryDir home(QDir(QDir::tempPath()).filePath(QString(row.noSocketInTheFolder ? 100 : 8, QLatin1Char('h'))
+                                                       + QStringLiteral("-XXXXXX")));
+    QTemporaryDir runtime;
+    QTemporaryDir temporary;
+    ASSERT_TRUE(home.isValid() && runtime.isValid() && temporary.isValid());
+    const QString dataDir = realAppDataDir(home);
+    writeMakkahHome(dataDir);
+    const auto environmentOf = [&](bool runtimeFolder) {
+        QProcessEnvironment env = copyEnvironment(home, runtime.path(), nullptr);
+        // Without XDG_RUNTIME_DIR the application makes its own under the temporary folder.
+        env.insert(QStringLiteral("TMPDIR"), temporary.path());
+        if (!runtimeFolder)
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        return env;
+    };
+    StartedCopy first(environmentOf(row.firstHasRuntimeFolder));
+    ASSERT_TRUE(first.waitFor(kHoldsTheFolder)) << first.log().toStdString();
+    QProcess second;
+    second.setProcessEnvironment(environmentOf(!row.firstHasRuntimeFolder));
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QStringLiteral(TUVALEK_APP_BINARY));
+    ASSERT_TRUE(second.waitForStarted(10000));
+    const bool ended = second.waitForFinished(30000);
+    if (!ended) {
+        second.kill();
+        second.waitForFinished(10000);
+    }
+    const QByteArray secondLog = second.readAll();
+    EXPECT_TRUE(ended) << "the second ran beside the first: " << secondLog.toStdString();
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << secondLog.toStdString();
+    EXPECT_FALSE(secondLog.contains(kHoldsTheFolder)) << secondLog.toStdString();
+    if (row.raised) {
+        EXPECT_TRUE(first.waitFor(kAskedForTheWindow)) << first.log().toStdString();
+    }
+    EXPECT_EQ(first.process().state(), QProcess::Running) << first.log().toStdString();
+    first.process().terminate();
+    EXPECT_TRUE(first.process().waitForFinished(20000));
+    EXPECT_EQ(first.process().exitCode(), 0) << first.log().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, OtherRuntimeFolderTest,
+    ::testing::Values(RuntimeFolderRow{"FirstWithRuntimeFolder", true, false, true},
+                      RuntimeFolderRow{"FirstWithoutRuntimeFolder", false, false, true},
+                      RuntimeFolderRow{"NoSocketInTheFolder", true, true, false}),
+    [](const ::testing::TestParamInfo<RuntimeFolderRow> &info) { return std::string(info.param.name); });
+
+class AbandonedLockTest : public ::testing::TestWithParam<BusRow> {};
+
+// A copy killed on one folder leaves its lock file naming its process id; that id now
+// belongs to another running copy of the application, on another folder. A start on the
+// first folder finds nobody answering for it, takes the lock over and runs at once,
+// and the copy on the other folder goes on.
+TEST_P(AbandonedLockTest, TheNextStartRunsAtOnce)
+{
+    const BusRow &row = GetParam();
+    QTemporaryDir home;
+    QTemporaryDir otherHome;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(home.isValid() && otherHome.isValid() && runtime.isValid());
+    writeMakkahHome(realAppDataDir(home));
+    PrivateSessionBus bus;
+    if (row.bus && !bus.start()) {
+        GTEST_SKIP() << "no dbus-daemon here";
+    }
+    const auto environmentOf = [&](const QTemporaryDir &where) {
+        return copyEnvironment(where, runtime.path(), row.bus ? &bus : nullptr);
+    };
+    const QProcessEnvironment env = environmentOf(home);
+
+    StartedCopy other(environmentOf(otherHome));
+    ASSERT_TRUE(other.waitFor(kHoldsTheFolder)) << other.log().toStdString();
+    qint64 killedPid = 0;
+    {
+        StartedCopy killed(env);
+        ASSERT_TRUE(killed.waitFor(kHoldsTheFolder)) << killed.log().toStdString();
+        killedPid = killed.process().processId();
+        killed.process().kill();
+        ASSERT_TRUE(killed.process().waitForFinished(10000));
+    }
+    // The lock files it left, as if its process id had since been given to the other copy.
+    int rewritten = 0;
+    for (const QFileInfo &entry : QDir(runtime.path()).entryInfoList({QStringLiteral("*.lock")}, QDir::Files)) {
+        QFile lock(entry.filePath());
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+        QList<QByteArray> lines = lock.readAll().split('\n');
+        if (lines.value(0).toLongLong() != killedPid)
+            continue;
+        lines[0] = QByteArray::number(other.process().processId());
+        ASSERT_TRUE(lock.resize(0));
+        ASSERT_GT(lock.write(lines.join('\n')), 0);
+        ++rewritten;
+    }
+    ASSERT_GE(rewritten, 1);
+
+    QElapsedTimer took;
+    took.start();
+    StartedCopy next(env);
+    EXPECT_TRUE(next.waitFor(kHoldsTheFolder)) << next.log().toStdString();
+    // Not after looking for a holder for the whole while a start gives one.
+    EXPECT_LT(took.elapsed(), 8000);
+    EXPECT_EQ(next.process().state(), QProcess::Running) << next.log().toStdString();
+    EXPECT_EQ(other.process().state(), QProcess::Running) << other.log().toStdString();
+    for (StartedCopy *copy : {&next, &other}) {
+        copy->process().terminate();
+        EXPECT_TRUE(copy->process().waitForFinished(20000));
+        EXPECT_EQ(copy->process().exitCode(), 0) << copy->log().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, AbandonedLockTest,
+                         ::testing::Values(BusRow{"PrivateBus", true}, BusRow{"NoBus", false}),
+                         [](const ::testing::TestParamInfo<BusRow> &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Starts, SecondStartTest,
                          ::testing::Values(SecondStartRow{"PrivateBus", true, true},

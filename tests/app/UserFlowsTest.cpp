@@ -5,6 +5,7 @@
 #include "coordinators/StartupSettings.h"
 #include "engine/AlarmEntry.h"
 #include "engine/PrayerCalculation.h"
+#include "location/ButtonLocationManuallyAndAutomaticallyViewModel.h"
 #include "location/CitySearchModel.h"
 #include "location/SearchBarListCityViewModel.h"
 #include "platform/FakeAudioPlayer.h"
@@ -20,10 +21,13 @@
 #include "settings/LanguageSettingsViewModel.h"
 #include "settings/PrayerTimesCalculationMethodViewModel.h"
 #include "settings/PrayerTimesCalculationViewModel.h"
+#include "shell/SettingsSaveStatusViewModel.h"
 #include "components/LanguageManager.h"
 #include "components/AppLanguage.h"
 #include "world_cities/WorldCitiesViewModel.h"
 #include "world_cities/WorldCityCardsModel.h"
+
+#include "UserSettingsFile.h"
 
 #include <QSet>
 #include <QTimeZone>
@@ -79,6 +83,14 @@ protected:
     void firstLaunchWithCity(const QString &typed, const QString &city)
     {
         StartupSettings::applyStartupSettings();
+        ASSERT_NO_FATAL_FAILURE(pickCity(typed, city));
+        home().start();
+        settleHome();
+    }
+
+    // On the location screen: `typed` in its field, then `city` picked from the list.
+    void pickCity(const QString &typed, const QString &city)
+    {
         LocationManuallyAndAutomaticallyViewModel screen;
         screen.setYourLocationManually(typed);
         SearchBarListCityViewModel list;
@@ -93,8 +105,6 @@ protected:
         ASSERT_GE(row, 0) << city.toStdString();
         list.selectCity(row);
         settle();
-        home().start();
-        settleHome();
     }
 
     // What the running application does within a few seconds: the re-arm scheduler's
@@ -465,6 +475,147 @@ TEST_F(UserFlowsTest, OpenAcrossMidnightAndTheClockChange)
                                                 r.trigger.hour == 13);
     EXPECT_TRUE(armedSummerDhuhr);
     tab.disappear();
+}
+
+// A damaged settings file whose salvage lost the place (its page held the place, the
+// time zone and today's times) while the place's mode survived, "Manually" or
+// "Automatically": the notice says that the place must be chosen again, and once it is
+// closed the location screen opens by itself, asking for the position only where that
+// answer was lost too; the place line shows no spinner while nothing is looked up; a
+// start before a place is chosen asks again; a city picked arms the whole week; the rest
+// of what was kept stays. Before, home spun beside "Locate automatically" for good with
+// nothing armed, and only a tap on the place line opened the location screen.
+TEST_F(UserFlowsTest, APlaceADamageTookIsAskedForAgainAndThePickArmsTheWeek)
+{
+    using Line = ButtonLocationManuallyAndAutomaticallyViewModel;
+    const QString answerKey = QString::fromLatin1(DeviceLocationManager::kAuthorizationKey);
+    const QStringList lost = {u"city_country"_s, u"latitude"_s, u"longitude"_s, u"time_zone"_s,
+                              u"utc_offset"_s, u"method_calcul_used_db"_s,
+                              u"prayer_time_fajr"_s, u"prayer_time_sunrise"_s, u"prayer_time_dhuhr"_s,
+                              u"prayer_time_asr"_s, u"prayer_time_maghrib"_s, u"prayer_time_ishaa"_s};
+    // What a new place, the home tab and the start-up settings write besides.
+    const QStringList rewritten = {u"code_country"_s, u"altitude"_s, u"location_automatically_manually"_s,
+                                   u"tag_view"_s, u"index_recent_location"_s};
+    const struct
+    {
+        const char *name;
+        const char *mode;
+        bool positionAnswerKept;
+    } rows[] = {
+        {"chosen by hand, the position's answer kept", "Manually", true},
+        {"following the device, the position's answer kept", "Automatically", true},
+        {"following the device, the position's answer lost too", "Automatically", false},
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        setLocalNow(QDate(2026, 3, 10), QTime(0, 30), "Europe/Paris");
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        const QString dir = tempPath(u"place-lost%1"_s.arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + u"/settings.sqlite"_s;
+        UserSettingsFile::write(path);
+        {
+            SettingsStore before(path);
+            before.setString(u"location_automatically_manually"_s, QString::fromLatin1(row.mode));
+            before.setInt(answerKey, int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+            before.setBool(u"network_device"_s, true);
+        }
+        ASSERT_TRUE(UserSettingsFile::damageTaking(
+            path, lost + (row.positionAnswerKept ? QStringList() : QStringList{answerKey})));
+        auto damaged = std::make_unique<SettingsStore>(path);
+        ASSERT_GT(damaged->keptFromDamagedFile().value_or(0), 0);
+        SettingsStore::install(damaged.get(), &suite());
+
+        // The main view: the notice, then the start-up settings, then the home tab under it.
+        auto notice = std::make_unique<SettingsSaveStatusViewModel>(damaged.get(), &suite());
+        ASSERT_TRUE(notice->alertShown());
+        EXPECT_TRUE(notice->message().endsWith(qtTrId("SETTINGS_FILE_DAMAGED_PLACE_LOST")))
+            << notice->message().toStdString();
+        StartupSettings::applyStartupSettings();
+        settle();
+        EXPECT_EQ(damaged->string(u"location_automatically_manually"_s), QString::fromLatin1(row.mode));
+        EXPECT_FALSE(damaged->contains(u"latitude"_s));
+        EXPECT_FALSE(damaged->contains(u"city_country"_s));
+        {
+            auto tab = std::make_unique<RemainingPrayerTimeViewModel>();
+            tab->setShown(true);
+            settle();
+            for (int i = 0; i < RemainingPrayerTimeViewModel::kCityTickSeconds; ++i)
+                tab->secondTick();
+            settle();
+            EXPECT_FALSE(tab->manualLocationShown()) << "not over the notice";
+            Line line;
+            line.setYourPositionCity(tab->placeText());
+            line.setCheckMsgLocation(damaged->string(u"msg_location_red_not"_s));
+            EXPECT_TRUE(line.label() != Line::Locating || AutomaticLocationPanelViewModel::locationData().locating())
+                << "a spinner while nothing is looked up";
+
+            notice->dismiss();
+            settle();
+            EXPECT_TRUE(tab->manualLocationShown()) << "once the notice is closed";
+            // Closed without a place, and the application quit.
+            tab->closeManualLocation();
+            tab->setShown(false);
+            settle();
+        }
+        notice.reset();
+        SettingsStore::install(&store(), &suite());
+        damaged.reset();
+
+        // The next start: nothing more to tell, and the place is asked for again.
+        damaged = std::make_unique<SettingsStore>(path);
+        EXPECT_FALSE(damaged->keptFromDamagedFile().has_value());
+        SettingsStore::install(damaged.get(), &suite());
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        SettingsSaveStatusViewModel again(damaged.get(), &suite());
+        EXPECT_FALSE(again.alertShown());
+        StartupSettings::applyStartupSettings();
+        settle();
+        RemainingPrayerTimeViewModel tab;
+        tab.setShown(true);
+        settle();
+        ASSERT_TRUE(tab.manualLocationShown());
+        {
+            LocationManuallyAndAutomaticallyViewModel screen;
+            screen.appear();
+            settle();
+            EXPECT_EQ(screen.automaticLocation()->positionQuestion(), !row.positionAnswerKept);
+            screen.disappear();
+        }
+        ASSERT_NO_FATAL_FAILURE(pickCity(u"Pari"_s, u"Paris"_s));
+        tab.closeManualLocation();
+        home().start();
+        settleHome();
+
+        EXPECT_EQ(damaged->string(u"city_country"_s), u"Paris"_s);
+        int athans = 0;
+        for (const QString &body : armedBodies())
+            athans += body.startsWith(u"Paris | Athan of "_s) || body == u"Paris | Sunrise"_s ? 1 : 0;
+        EXPECT_EQ(athans, 7 * 6) << armedBodies().join(u'\n').toStdString();
+        EXPECT_EQ(damaged->intValue(u"save_alarm_state"_s), 0);
+        for (const auto &[key, value] : UserSettingsFile::usersChoices()) {
+            if (!lost.contains(key) && !rewritten.contains(key))
+                EXPECT_EQ(damaged->value(key), value) << key.toStdString();
+        }
+        // The recent places stay as they were.
+        const char *const recent[] = {"Bandung", "Jakarta", "Surabaya"};
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(damaged->string(u"city_country_recent_"_s + QString::number(slot)), QLatin1String(recent[slot]));
+
+        // Chosen: not asked again, at this showing or the next start.
+        tab.setShown(false);
+        StartupSettings::applyStartupSettings();
+        settle();
+        EXPECT_FALSE(damaged->contains(u"place_to_choose_again"_s));
+        tab.setShown(true);
+        settle();
+        EXPECT_FALSE(tab.manualLocationShown());
+        tab.setShown(false);
+        home().stop();
+        settle();
+        SettingsStore::install(&store(), &suite());
+    }
 }
 
 } // namespace

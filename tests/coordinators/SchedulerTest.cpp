@@ -502,34 +502,69 @@ TEST_F(SchedulerTest, WeekThatCannotBeStoredAfterFajrIsNotArmedAndAskedForAgain)
 }
 
 // A notification file of a newer version that refuses what this one arms (a column it
-// must fill): the week is said not to be armed, because of that file, and asked for again.
+// must fill, a trigger that drops every new row or only some, without a word): the week is
+// said not to be armed, because of that file, and asked for again; what the file held
+// pending stays pending, and the main view is told.
 TEST_F(SchedulerTest, WeekRefusedByAFileOfANewerVersionIsSaidNotArmed)
 {
-    const QString file = tempPath("notifications.sqlite");
-    writeNewerNotificationFile(file, kRequestColumnsOfFormat5 + ", priority INTEGER NOT NULL");
-    FakeDesktopNotifier notifier;
-    FakeAudioPlayer player;
-    captureLog();
-    LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(file), notifier, player);
-    capturedLog();
-    setLocalNow(QDate(2026, 3, 10), QTime(13, 0), "Asia/Riyadh");
-    Keys::SaveAlarmState.write(0);
-    auto save = SavePrayer::create(nullptr, nullptr, &desktop);
-    save->beginReplacingRun();
-    save->authorizationCompletion(true, QString(), day(kTuesdayDay, "Tuesday"));
-    save->authorizationCompletion(true, QString(), day(kTuesdayDay + 1, "Wednesday"));
-    captureLog();
-    save->finishRun(QDate(2026, 3, kTuesdayDay), QDate(2026, 3, kTuesdayDay + 1));
-    processEvents();
-    const QString said = QString::fromStdString(capturedLog()).trimmed();
-    EXPECT_TRUE(said.startsWith("Prayer notifications from 2026-03-10 to 2026-03-11 not armed: none of the 10 could "
-                                "be stored (The notification store cannot be written: " + file
-                                + " was written by a newer version of Tuvalek (format 6; this version writes format "
-                                  "5) and does not take what this version arms (its requests table needs a value "
-                                  "for priority, which this version does not know))"))
-        << said.toStdString();
-    EXPECT_EQ(Keys::SaveAlarmState.read(), 1);
-    EXPECT_TRUE(desktop.refusedByNewerVersion());
+    const struct
+    {
+        const char *name;
+        std::string extraColumn;
+        const char *trigger;  // empty: none
+        const char *why;
+    } cases[] = {
+        {"a column to fill", "priority INTEGER NOT NULL", "",
+         "its requests table needs a value for priority, which this version does not know"},
+        {"a trigger that drops every new row", "priority INTEGER",
+         "CREATE TRIGGER requests_dropped BEFORE INSERT ON requests BEGIN SELECT RAISE(IGNORE); END",
+         "it silently dropped a trial write"},
+        {"a trigger that drops Asr", "priority INTEGER",
+         "CREATE TRIGGER asr_dropped BEFORE INSERT ON requests WHEN NEW.body LIKE '%Asr'"
+         " BEGIN SELECT RAISE(IGNORE); END",
+         "only 8 of the 10 notifications written to it were stored"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = tempPath(QStringLiteral("newer%1/notifications.sqlite").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        writeNewerNotificationFile(file, kRequestColumnsOfFormat5 + ", " + c.extraColumn);
+        // The week the newer version armed.
+        for (int d = kTuesdayDay + 1; d <= kTuesdayDay + 7; ++d)
+            armInNewerNotificationFile(file, QStringLiteral("newer%1").arg(d),
+                                       QDateTime(QDate(2026, 3, d), QTime(9, 15), QTimeZone::utc()));
+        if (*c.trigger)
+            SQLite::Database(QFile::encodeName(file).toStdString(), SQLite::OPEN_READWRITE).exec(c.trigger);
+        FakeDesktopNotifier notifier;
+        FakeAudioPlayer player;
+        captureLog();
+        LinuxNotificationCenter desktop(std::make_unique<NotificationStore>(file), notifier, player);
+        capturedLog();
+        const qsizetype pendingBefore = desktop.pendingRequests().size();
+        EXPECT_EQ(pendingBefore, 7);
+        setLocalNow(QDate(2026, 3, 10), QTime(13, 0), "Asia/Riyadh");
+        Keys::SaveAlarmState.write(0);
+        auto save = SavePrayer::create(nullptr, nullptr, &desktop);
+        save->beginReplacingRun();
+        save->authorizationCompletion(true, QString(), day(kTuesdayDay, "Tuesday"));
+        save->authorizationCompletion(true, QString(), day(kTuesdayDay + 1, "Wednesday"));
+        const EnabledLogs informational("tuvalek.notifications.info=true");
+        captureLog();
+        save->finishRun(QDate(2026, 3, kTuesdayDay), QDate(2026, 3, kTuesdayDay + 1));
+        processEvents();
+        const QString said = QString::fromStdString(capturedLog()).trimmed();
+        EXPECT_TRUE(said.contains("Prayer notifications from 2026-03-10 to 2026-03-11 not armed: none of the 10 could "
+                                  "be stored (The notification store cannot be written: " + file
+                                  + " was written by a newer version of Tuvalek (format 6; this version writes format "
+                                    "5) and does not take what this version arms (" + QString::fromLatin1(c.why)))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains("armed from")) << said.toStdString();
+        EXPECT_EQ(Keys::SaveAlarmState.read(), 1);
+        EXPECT_TRUE(desktop.refusedByNewerVersion());
+        EXPECT_EQ(desktop.pendingRequests().size(), pendingBefore);
+        EXPECT_EQ(NotificationStore(file).pending().size(), pendingBefore);
+    }
 }
 
 TEST_F(SchedulerTest, ModeIsReadWhenTheAnswerArrives)

@@ -344,17 +344,8 @@ TEST_F(StartupSettingsTest, DamageThatKeepsFirstOpenGivesWhatItTookItsDefault)
         ASSERT_TRUE(QDir().mkpath(dir));
         const QString path = dir + "/settings.sqlite";
         UserSettingsFile::write(path);
-        {
-            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
-            SQLite::Statement drop(db, "DELETE FROM settings WHERE key = ?1");
-            for (const QString &key : row.lost + row.deleted) {
-                drop.bind(1, key.toStdString());
-                ASSERT_EQ(drop.exec(), 1) << key.toStdString();
-                drop.reset();
-            }
-        }
         // The key index damaged: the store reads every row that is left, and no more.
-        UserSettingsFile::scribble(path, UserSettingsFile::pageOf(path, "sqlite_autoindex_settings_1", "leaf"));
+        ASSERT_TRUE(UserSettingsFile::damageTaking(path, row.lost + row.deleted));
         SettingsStore damaged(path);
         ASSERT_TRUE(damaged.keptFromDamagedFile().has_value());
         ASSERT_EQ(damaged.intValue("first_open"), 1);
@@ -396,6 +387,78 @@ TEST_F(StartupSettingsTest, DamageThatKeepsFirstOpenGivesWhatItTookItsDefault)
     }
 }
 
+// A damage that takes the place's coordinates: the start marks the place to be chosen
+// again and selects the home tab, which asks for it; it writes nothing over what is left
+// of the place, keeps the place's mode as the user had it and every other setting that
+// survived. One coordinate is no place either. A damage that spares the coordinates (only
+// the name gone) and one whose first-launch notice is still to come mark nothing. The mark
+// goes at the first start with a place stored.
+TEST_F(StartupSettingsTest, DamageThatTakesThePlaceMarksItToBeChosenAgain)
+{
+    const struct
+    {
+        const char *name;
+        QStringList lost;
+        const char *mode;                // written before the damage; nullptr for none
+        bool noticeStillToCome = false;  // "show_important_notice" true
+        bool marked;
+    } rows[] = {
+        {"the place, chosen by hand", {"city_country", "latitude", "longitude", "time_zone", "utc_offset"}, "Manually",
+         false, true},
+        {"the place, following the device", {"city_country", "latitude", "longitude"}, "Automatically", false, true},
+        {"the longitude alone", {"longitude"}, "Manually", false, true},
+        {"the place and its mode", {"city_country", "latitude", "longitude", "location_automatically_manually"}, nullptr,
+         false, true},
+        {"the name alone", {"city_country"}, "Manually", false, false},
+        {"the place, before the first-launch notice was answered", {"latitude", "longitude"}, "Automatically", true,
+         false},
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString dir = tempPath(QStringLiteral("place-lost%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        UserSettingsFile::write(path);
+        {
+            SettingsStore before(path);
+            if (row.mode)
+                before.setString("location_automatically_manually", row.mode);
+            before.setBool("show_important_notice", row.noticeStillToCome);
+        }
+        ASSERT_TRUE(UserSettingsFile::damageTaking(path, row.lost));
+        SettingsStore damaged(path);
+        ASSERT_GT(damaged.keptFromDamagedFile().value_or(0), 0);
+        SettingsStore::install(&damaged, &suite());
+        EXPECT_EQ(StartupSettings::placeLostInDamage(damaged), row.marked);
+
+        // The home tab, which asks for the place, rather than the user's last tab.
+        EXPECT_EQ(StartupSettings::applyStartupSettings(), row.marked ? 0 : 3);
+        processEvents();
+
+        EXPECT_EQ(StartupSettings::placeLostInDamage(damaged), row.marked) << "the same after the start";
+        EXPECT_EQ(damaged.boolValue("place_to_choose_again"), row.marked);
+        for (const QString &key : row.lost) {
+            if (key != "location_automatically_manually")
+                EXPECT_FALSE(damaged.contains(key)) << key.toStdString();
+        }
+        // A mode lost with the place reads its first-open default; one that survived stays.
+        EXPECT_EQ(damaged.string("location_automatically_manually"), row.mode ? row.mode : "Automatically");
+        for (const auto &[key, value] : UserSettingsFile::usersChoices()) {
+            if (!row.lost.contains(key) && key != "location_automatically_manually" && key != "show_important_notice")
+                EXPECT_EQ(damaged.value(key), value) << key.toStdString();
+        }
+
+        // A place stored since: the next start takes the mark away.
+        damaged.setDouble("latitude", 48.85341);
+        damaged.setDouble("longitude", 2.3488);
+        EXPECT_EQ(StartupSettings::applyStartupSettings(), 3);
+        processEvents();
+        EXPECT_FALSE(damaged.contains("place_to_choose_again"));
+        SettingsStore::install(&store(), &suite());
+    }
+}
+
 // A first run damaged after its language was chosen and before the defaults were written
 // ("first_open" 0, nothing of the user's): the start writes them all, notice included, and
 // "first_open" becomes 1, as on an undamaged first run. Filling only what is missing would
@@ -425,6 +488,8 @@ TEST_F(StartupSettingsTest, DamagedFirstRunBeforeItsDefaultsWritesThemWhole)
     EXPECT_TRUE(damaged.boolValue("show_important_notice"));
     EXPECT_EQ(damaged.string("location_automatically_manually"), "Automatically");
     EXPECT_EQ(damaged.intValue("language_index"), 3);
+    // No place was ever chosen: the first run asks for one, as it always does.
+    EXPECT_FALSE(damaged.contains("place_to_choose_again"));
     SettingsStore::install(&store(), &suite());
 }
 

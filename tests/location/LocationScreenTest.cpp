@@ -525,6 +525,69 @@ TEST_F(LocationScreenTest, ThePlaceLineSaysWhenThePositionWasNotFound)
 }
 
 
+// Without a place's name the line spins only while something is looked up: the device's
+// position asked for, or the name of a place that follows the device and has its
+// coordinates. A place chosen by hand is never looked up; nor is one whose position was
+// not asked for, or whose fix came without a place being stored. Then the line points to
+// the city search, and a tap opens the location screen on it. Before, a place a damaged
+// file lost with "Manually" kept spun beside "Locate automatically" for good.
+TEST_F(LocationScreenTest, ThePlaceLineSpinsOnlyWhileSomethingIsLookedUp)
+{
+    using Vm = ButtonLocationManuallyAndAutomaticallyViewModel;
+    const struct
+    {
+        const char *name;
+        const char *mode;
+        bool coordinates;
+        bool fixAsked;
+        Vm::Label label;
+    } rows[] = {
+        {"by hand, no place", "Manually", false, false, Vm::NoPlace},
+        {"by hand, coordinates without a name", "Manually", true, false, Vm::NoPlace},
+        {"by hand, a fix asked on the location screen", "Manually", false, true, Vm::NoPlace},
+        {"following the device, nothing asked", "Automatically", false, false, Vm::NoPlace},
+        {"following the device, a fix asked", "Automatically", false, true, Vm::Locating},
+        {"following the device, its coordinates named", "Automatically", true, false, Vm::Locating},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        store().setString(u"location_automatically_manually"_s, QString::fromLatin1(row.mode));
+        store().remove(u"city_country"_s);
+        if (row.coordinates) {
+            store().setDouble(u"latitude"_s, 21.42664);
+            store().setDouble(u"longitude"_s, 39.82563);
+        } else {
+            store().remove(u"latitude"_s);
+            store().remove(u"longitude"_s);
+        }
+        store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                       int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+        LocationDataManager &device = AutomaticLocationPanelViewModel::locationData();
+        Vm vm;
+        vm.setImagePostion(u"location"_s);
+        vm.setCheckMsgLocation(u"not"_s);
+        if (row.fixAsked) {
+            device.requestFix();
+            settle();
+        }
+        ASSERT_FALSE(device.positionNotFound());
+        EXPECT_EQ(vm.label(), row.label);
+        if (row.label == Vm::NoPlace) {
+            EXPECT_EQ(vm.markImage(), u"pin_orange"_s);
+            EXPECT_EQ(vm.note(), QString());
+            vm.open();
+            EXPECT_TRUE(vm.searchFirst());
+        }
+        // The lookup ends with a fix, as it does when the location screen closes before
+        // the place is saved.
+        if (row.fixAsked) {
+            source().deliver(PositionFix{48.85341, 2.3488, std::nullopt, {}});
+            settle();
+            EXPECT_EQ(vm.label(), Vm::NoPlace) << "the fix came and no place was stored";
+        }
+    }
+}
+
 // A place a damaged store left unreadable: the screen, opened as at first run, says why
 // it asks. A place not chosen yet, or a readable one, says nothing.
 TEST_F(LocationScreenTest, AnUnreadableStoredPlaceIsSaidOnTheScreen)

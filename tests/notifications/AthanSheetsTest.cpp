@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "EngineTestPlaces.h"
 #include "TuvalekTest.h"
 
@@ -227,6 +228,24 @@ TEST_F(AthanSheetsTest, PickerPlaysMarksAndSaves)
     picker.disappear();
     EXPECT_FALSE(m_player.isPlaying());
     EXPECT_FALSE(picker.showingIconPlayer());
+}
+
+// A choice that names no sound of the application (a file that does not ship, a path) is
+// heard in the picker as the default athan, the one its notification is armed with.
+TEST_F(AthanSheetsTest, PickerPlaysTheDefaultAthanForALostChoice)
+{
+    store().setString(QStringLiteral("save_prayer_name_selected"), QStringLiteral("Dhuhr"));
+    for (const QString &lost : {QStringLiteral("7_Athan Istanbul.m4a"), QStringLiteral("../sounds/2_Athan Madinah.m4a")}) {
+        SCOPED_TRACE(lost.toStdString());
+        store().setString(QStringLiteral("choose_athan_dhuhr"), lost);
+        m_player.clear();
+        captureLog();
+        ChooseAthanViewModel picker;
+        picker.appear();
+        capturedLog();
+        EXPECT_EQ(m_player.played(), QStringList{QStringLiteral("1_Athan Makkah.m4a")});
+        picker.disappear();
+    }
 }
 
 TEST_F(AthanSheetsTest, SaveBeforeAnyTapKeepsTheSoundAndCloseChangesNothing)

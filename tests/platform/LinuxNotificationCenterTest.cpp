@@ -479,6 +479,87 @@ TEST_F(LinuxNotificationCenterTest, DefaultBatchAddsEachRequest)
     EXPECT_EQ(addBatchAndWait(fake, {}), QList<ArmResult>());
 }
 
+// A week armed, the application closed, and rows whose sound is lost: none at all, a
+// path, a file that does not ship, a name that climbs out of the sound folder, or the
+// default sound that earlier builds stored for such a name. The companion plays the
+// default athan for an athan and the default reminder sound for a reminder; a row that is
+// neither (the notice, a row of a format without slots) keeps the default notification
+// sound.
+TEST_F(LinuxNotificationCenterTest, CompanionPlaysTheDefaultOfTheKindForALostSound)
+{
+    const struct
+    {
+        int soundKind;  // as stored: 1 the default sound, 2 a named one
+        const char *storedName;
+    } lost[] = {
+        {2, ""},
+        {2, "/usr/share/sounds/freedesktop/stereo/bell.oga"},
+        {2, "7_Athan Istanbul.m4a"},
+        {2, "../sounds/2_Athan Madinah.m4a"},
+        {2, "../../../../etc/passwd"},
+        {1, ""},
+    };
+    const struct
+    {
+        QString slot;
+        QString played;
+    } kinds[] = {
+        {NotificationSlot::athan(2), SoundLibrary::defaultAthanName()},
+        {NotificationSlot::reminder(1, 2), SoundLibrary::defaultReminderName()},
+        {NotificationSlot::notice(), SoundLibrary::defaultSoundName()},
+        {QString(), SoundLibrary::defaultSoundName()},
+    };
+    const QString file = tempPath(QStringLiteral("notifications.sqlite"));
+    struct Row
+    {
+        QString identifier;
+        QString expected;
+        QString what;
+    };
+    QList<Row> rows;
+    int minute = 0;
+    for (const auto &kind : kinds) {
+        for (const auto &sound : lost) {
+            NotificationRequest r = request(QStringLiteral("Dhuhr %1").arg(minute), {2026, 3, 10, 13, minute},
+                                            NotificationSound::named(QStringLiteral("2_Athan Madinah.m4a")));
+            r.slot = kind.slot;
+            ASSERT_EQ(add(r), QString());
+            // As a damaged settings file, an older build or another program left the row.
+            SQLite::Database db(QFile::encodeName(file).toStdString(), SQLite::OPEN_READWRITE);
+            SQLite::Statement lose(db, "UPDATE requests SET sound_kind = ?, sound_name = ? WHERE identifier = ?");
+            lose.bind(1, sound.soundKind);
+            lose.bind(2, sound.storedName);
+            lose.bind(3, r.identifier.toStdString());
+            ASSERT_EQ(lose.exec(), 1);
+            rows.append({r.identifier, kind.played,
+                         QStringLiteral("%1, kind %2, \"%3\"").arg(kind.slot).arg(sound.soundKind).arg(sound.storedName)});
+            ++minute;
+        }
+    }
+    // A sound that is there plays as it is, whatever the kind.
+    NotificationRequest kept = request(QStringLiteral("Asr"), {2026, 3, 10, 13, minute},
+                                       NotificationSound::named(QStringLiteral("2_Athan Madinah.m4a")));
+    kept.slot = NotificationSlot::athan(3);
+    ASSERT_EQ(add(kept), QString());
+    rows.append({kept.identifier, QStringLiteral("2_Athan Madinah.m4a"), QStringLiteral("kept")});
+    center.reset();
+
+    FakeDesktopNotifier companionNotifier;
+    FakeAudioPlayer companionPlayer;
+    LinuxNotificationCenter companion(std::make_unique<NotificationStore>(file), companionNotifier, companionPlayer,
+                                      LinuxNotificationCenter::Role::Companion);
+    for (int m = 0; m < rows.size(); ++m) {
+        SCOPED_TRACE(rows[m].what.toStdString());
+        companionPlayer.clear();
+        clock().setNow(utcAt(2026, 3, 10, 13, m));
+        captureLog();
+        EXPECT_EQ(companion.deliverDue(), 1);
+        capturedLog();
+        EXPECT_EQ(companionPlayer.played(), QStringList{rows[m].expected});
+    }
+    EXPECT_EQ(companionNotifier.shown().size(), rows.size()) << "each delivered once";
+}
+
 // The application and the companion both wake at the minute; one of them shows it.
 TEST_F(LinuxNotificationCenterTest, AppAndCompanionNeverBothDeliver)
 {

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <csignal>
 #include <sys/wait.h>
@@ -101,6 +102,20 @@ class NotificationStoreTest : public TuvalekTest
 {
 protected:
     QString file() const { return tempPath(QStringLiteral("notifications.sqlite")); }
+
+    // A store at `path` with a folder in the file's place: in memory, saying why.
+    static std::unique_ptr<NotificationStore> storeWithAFolderInItsPlace(const QString &path)
+    {
+        EXPECT_TRUE(QDir().mkpath(path));
+        captureLog();
+        auto store = std::make_unique<NotificationStore>(path);
+        const std::string printed = capturedLog();
+        EXPECT_EQ(store->access(), NotificationStore::Access::Memory);
+        EXPECT_NE(printed.find(QStringLiteral("(%1 is a folder, not a file)").arg(path).toStdString()), std::string::npos)
+            << printed;
+        EXPECT_EQ(printed.find("cannot be written"), std::string::npos) << printed;
+        return store;
+    }
 };
 
 TEST_F(NotificationStoreTest, ArmedRequestsSurviveReopeningTheFile)
@@ -213,27 +228,43 @@ TEST_F(NotificationStoreTest, BatchGivesEachRequestItsOwnOutcomeAndKeepsTheArmed
 }
 
 // A named sound that is no file name (none at all, or a path) never keeps its request from
-// being armed, at any try: it is armed with the default sound. A plain name is kept as it
-// is, whatever the folder holds; what plays is decided when it is played.
-TEST_F(NotificationStoreTest, RequestWhoseSoundIsNoFileNameIsArmedWithTheDefaultSound)
+// being armed, at any try: it is armed with the default sound of its kind, the default
+// athan for an athan, the default reminder sound for a reminder, the default notification
+// sound otherwise. A plain name is kept as it is, whatever the folder holds; what plays is
+// decided when it is played.
+TEST_F(NotificationStoreTest, RequestWhoseSoundIsNoFileNameIsArmedWithTheDefaultOfItsKind)
 {
     const struct
     {
+        QString slot;
         NotificationSound asked;
         NotificationSound stored;
     } cases[] = {
-        {NotificationSound::named(QString()), NotificationSound::defaultSound()},
-        {NotificationSound::named(QStringLiteral("../../etc/passwd")), NotificationSound::defaultSound()},
-        {NotificationSound::named(QStringLiteral("sounds/1_Athan Makkah.m4a")), NotificationSound::defaultSound()},
-        {NotificationSound::named(QStringLiteral("No such athan.m4a")),
+        {QString(), NotificationSound::named(QString()), NotificationSound::defaultSound()},
+        {QString(), NotificationSound::named(QStringLiteral("../../etc/passwd")), NotificationSound::defaultSound()},
+        {QString(), NotificationSound::named(QStringLiteral("sounds/1_Athan Makkah.m4a")),
+         NotificationSound::defaultSound()},
+        {QString(), NotificationSound::named(QStringLiteral("No such athan.m4a")),
          NotificationSound::named(QStringLiteral("No such athan.m4a"))},
+        {NotificationSlot::notice(), NotificationSound::named(QString()), NotificationSound::defaultSound()},
+        {NotificationSlot::athan(2), NotificationSound::named(QString()),
+         NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a"))},
+        {NotificationSlot::athan(4), NotificationSound::named(QStringLiteral("../sounds/2_Athan Madinah.m4a")),
+         NotificationSound::named(QStringLiteral("1_Athan Makkah.m4a"))},
+        {NotificationSlot::athan(2), NotificationSound::named(QStringLiteral("7_Athan Istanbul.m4a")),
+         NotificationSound::named(QStringLiteral("7_Athan Istanbul.m4a"))},
+        {NotificationSlot::reminder(3, 2), NotificationSound::named(QString()),
+         NotificationSound::named(QStringLiteral("10Alarm clock.m4a"))},
+        {NotificationSlot::reminder(3, 0), NotificationSound::named(QStringLiteral("/tmp/12Birds.m4a")),
+         NotificationSound::named(QStringLiteral("10Alarm clock.m4a"))},
     };
     NotificationStore store(file());
     int minute = 0;
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.asked.name().toStdString());
-        const NotificationRequest request =
+        SCOPED_TRACE((c.slot + QStringLiteral(": ") + c.asked.name()).toStdString());
+        NotificationRequest request =
             storedRequest(QStringLiteral("athan%1").arg(minute), at(2026, 3, 10, 15, minute), c.asked);
+        request.slot = c.slot;
         ++minute;
         captureLog();
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -740,6 +771,93 @@ TEST_F(NotificationStoreTest, ReplacementSwapsThePendingSetInOneWrite)
     EXPECT_TRUE(store.pending().isEmpty());
 }
 
+// A write that the file takes without a word but does not keep whole (a trigger that
+// drops some rows, takes them back, or keeps what was to be removed) is refused like any
+// write that fails: nothing of it is armed, and what was pending stays pending, also for a
+// replacement of the whole set. A newer version's file that does so is only read from then on.
+TEST_F(NotificationStoreTest, WriteThatIsNotKeptWholeIsRefusedAndKeepsWhatWasPending)
+{
+    using Outcome = NotificationStore::AddOutcome;
+    const struct
+    {
+        const char *name;
+        bool newer;
+        const char *trigger;
+        bool additionsKept = false;
+    } cases[] = {
+        {"this version's file, Asr dropped", false,
+         "CREATE TRIGGER asr_dropped BEFORE INSERT ON requests WHEN NEW.body LIKE '%Asr'"
+         " BEGIN SELECT RAISE(IGNORE); END"},
+        {"this version's file, Asr taken back", false,
+         "CREATE TRIGGER asr_taken AFTER INSERT ON requests WHEN NEW.body LIKE '%Asr'"
+         " BEGIN DELETE FROM requests WHERE id = NEW.id; END"},
+        {"this version's file, what was pending kept", false,
+         "CREATE TRIGGER pending_kept BEFORE DELETE ON requests WHEN OLD.delivered_at IS NULL"
+         " BEGIN SELECT RAISE(IGNORE); END",
+         true},
+        {"a newer version's file, Asr dropped", true,
+         "CREATE TRIGGER asr_dropped BEFORE INSERT ON requests WHEN NEW.body LIKE '%Asr'"
+         " BEGIN SELECT RAISE(IGNORE); END"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = tempPath(QStringLiteral("dropping%1/notifications.sqlite").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QStringList week;
+        if (c.newer) {
+            writeNewerNotificationFile(path, kRequestColumnsOfFormat5 + ", priority INTEGER");
+            for (int d = 11; d <= 13; ++d) {
+                week.append(QStringLiteral("week%1").arg(d));
+                armInNewerNotificationFile(path, week.last(), QDateTime(QDate(2026, 3, d), QTime(5, 10), QTimeZone::utc()));
+            }
+        } else {
+            NotificationStore armer(path);
+            for (int d = 11; d <= 13; ++d) {
+                week.append(QStringLiteral("week%1").arg(d));
+                ASSERT_EQ(armer.add(storedRequest(week.last(), at(2026, 3, d, 5, 10)), Noon), Outcome::Armed);
+            }
+        }
+        SQLite::Database(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE).exec(c.trigger);
+
+        PrintedLines printed;
+        NotificationStore store(path);
+        ASSERT_EQ(store.access(), NotificationStore::Access::ReadWrite) << "the trigger spares what a trial writes";
+        const QList<NotificationRequest> replacement{storedRequest(QStringLiteral("Dhuhr"), at(2026, 3, 10, 12, 31)),
+                                                     storedRequest(QStringLiteral("Asr"), at(2026, 3, 10, 15, 52)),
+                                                     storedRequest(QStringLiteral("Maghrib"), at(2026, 3, 10, 18, 37))};
+        QStringList errors;
+        EXPECT_EQ(store.replacePending(replacement, Noon, &errors),
+                  (QList<Outcome>{Outcome::Failed, Outcome::Failed, Outcome::Failed}));
+        EXPECT_TRUE(errors.value(0).startsWith(QStringLiteral("The notification store cannot be written: ")))
+            << errors.value(0).toStdString();
+        EXPECT_TRUE(store.lastWriteRefused());
+        EXPECT_EQ(identifiers(store.pending()), week);
+        EXPECT_EQ(identifiers(NotificationStore(path).pending()), week);
+        EXPECT_EQ(store.refusedByNewerFormat(), c.newer);
+        EXPECT_EQ(store.access(), c.newer ? NotificationStore::Access::ReadOnly : NotificationStore::Access::ReadWrite);
+
+        // The same for an addition that is not kept whole: nothing of it is kept.
+        if (!c.additionsKept) {
+            EXPECT_EQ(store.addMany({replacement[0], replacement[1]}, Noon),
+                      (QList<Outcome>{Outcome::Failed, Outcome::Failed}));
+            EXPECT_EQ(identifiers(store.pending()), week);
+        }
+        if (c.newer) {
+            EXPECT_EQ(printed.take().filter(QStringLiteral("From now on it is only read and left as it is")).size(), 1);
+            continue;
+        }
+        printed.take();
+        // The file mended, the same write is kept whole.
+        SQLite::Database(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE)
+            .exec("DROP TRIGGER IF EXISTS asr_dropped; DROP TRIGGER IF EXISTS asr_taken;"
+                  " DROP TRIGGER IF EXISTS pending_kept");
+        EXPECT_EQ(store.replacePending(replacement, Noon), (QList<Outcome>{Outcome::Armed, Outcome::Armed, Outcome::Armed}));
+        EXPECT_FALSE(store.lastWriteRefused());
+        EXPECT_EQ(identifiers(store.pending()), (QStringList{"Dhuhr", "Asr", "Maghrib"}));
+    }
+}
+
 TEST_F(NotificationStoreTest, FileOfTheFirstFormatKeepsItsRequests)
 {
     {
@@ -1054,14 +1172,8 @@ TEST_F(NotificationStoreTest, ReadOnlyStoreWritesItsFileAgainWhenAChangeComes)
 TEST_F(NotificationStoreTest, StoreInMemoryMovesWhatItHoldsIntoItsFileOnceItCanBeOpened)
 {
     const QString path = tempPath(QStringLiteral("data/notifications.sqlite"));
-    ASSERT_TRUE(QDir().mkpath(path));
-    captureLog();
-    NotificationStore store(path);
-    const std::string printed = capturedLog();
-    ASSERT_EQ(store.access(), NotificationStore::Access::Memory);
-    EXPECT_NE(printed.find(QStringLiteral("(%1 is a folder, not a file)").arg(path).toStdString()), std::string::npos)
-        << printed;
-    EXPECT_EQ(printed.find("cannot be written"), std::string::npos) << printed;
+    const std::unique_ptr<NotificationStore> inMemory = storeWithAFolderInItsPlace(path);
+    NotificationStore &store = *inMemory;
 
     ASSERT_EQ(store.addMany({storedRequest(QStringLiteral("shown"), Noon), storedRequest(QStringLiteral("later"), at(2026, 3, 10, 15, 52))},
                             Noon),
@@ -1085,6 +1197,35 @@ TEST_F(NotificationStoreTest, StoreInMemoryMovesWhatItHoldsIntoItsFileOnceItCanB
     // Armed again during its minute, the one shown is not shown twice.
     EXPECT_EQ(companion.add(storedRequest(QStringLiteral("shown"), Noon), Noon),
               NotificationStore::AddOutcome::AlreadyPast);
+}
+
+// What a store in memory holds is moved into the file that takes the folder's place only
+// when the file keeps it whole: a newer version's file that silently drops Asr keeps what
+// it had pending, and the store keeps what it holds in memory.
+TEST_F(NotificationStoreTest, StoreInMemoryMovesNothingIntoAFileThatDoesNotKeepItWhole)
+{
+    const QString path = tempPath(QStringLiteral("data/notifications.sqlite"));
+    const std::unique_ptr<NotificationStore> inMemory = storeWithAFolderInItsPlace(path);
+    NotificationStore &store = *inMemory;
+    const QList<NotificationRequest> armed{storedRequest(QStringLiteral("Asr"), at(2026, 3, 10, 15, 52)),
+                                           storedRequest(QStringLiteral("Maghrib"), at(2026, 3, 10, 18, 37))};
+    ASSERT_EQ(store.replacePending(armed, Noon),
+              (QList<NotificationStore::AddOutcome>{NotificationStore::AddOutcome::Armed,
+                                                    NotificationStore::AddOutcome::Armed}));
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    writeNewerNotificationFile(path, kRequestColumnsOfFormat5 + ", priority INTEGER");
+    armInNewerNotificationFile(path, QStringLiteral("newer"), QDateTime(QDate(2026, 3, 11), QTime(5, 10), QTimeZone::utc()));
+    SQLite::Database(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE)
+        .exec("CREATE TRIGGER asr_dropped BEFORE INSERT ON requests WHEN NEW.body LIKE '%Asr'"
+              " BEGIN SELECT RAISE(IGNORE); END");
+    captureLog();
+    EXPECT_TRUE(store.claimDue(at(2026, 3, 10, 12, 1), LongAgo, 61000).due.isEmpty());
+    const std::string printed = capturedLog();
+    EXPECT_NE(printed.find("only 1 of the 2 notifications written to it were stored"), std::string::npos) << printed;
+    EXPECT_EQ(store.access(), NotificationStore::Access::Memory);
+    EXPECT_EQ(store.pending(), armed);
+    EXPECT_EQ(identifiers(NotificationStore(path).pending()), QStringList{"newer"});
 }
 
 // A file written by a newer version is said to be so, once, and never changed in its
@@ -1206,6 +1347,12 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionThatRefusesOurRowsIsOnlyRead)
          "PRAGMA journal_mode=WAL; CREATE TRIGGER requests_kept BEFORE INSERT ON requests"
          " BEGIN SELECT RAISE(ABORT, 'requests are armed by the newer version'); END",
          true},
+        // Triggers that refuse without a word: the row asked for is simply not there.
+        {"a trigger that silently drops new requests", kRequestColumnsOfFormat5 + ", priority INTEGER",
+         "CREATE TRIGGER requests_dropped BEFORE INSERT ON requests BEGIN SELECT RAISE(IGNORE); END", true},
+        {"a trigger that takes new requests back", kRequestColumnsOfFormat5 + ", priority INTEGER",
+         "CREATE TRIGGER requests_taken AFTER INSERT ON requests BEGIN DELETE FROM requests WHERE id = NEW.id; END",
+         true},
     };
     const QDate day(2026, 3, 10);
     const NotificationDateComponents dhuhr = at(2026, 3, 10, 12, 31);
@@ -1304,11 +1451,8 @@ TEST_F(NotificationStoreTest, FileOfANewerVersionThatRefusesOurRowsIsOnlyRead)
 TEST_F(NotificationStoreTest, StoreInMemoryOnlyReadsTheNewerFileThatTakesItsPlace)
 {
     const QString path = tempPath(QStringLiteral("data/notifications.sqlite"));
-    ASSERT_TRUE(QDir().mkpath(path));
-    captureLog();
-    NotificationStore store(path);
-    capturedLog();
-    ASSERT_EQ(store.access(), NotificationStore::Access::Memory);
+    const std::unique_ptr<NotificationStore> inMemory = storeWithAFolderInItsPlace(path);
+    NotificationStore &store = *inMemory;
     EXPECT_TRUE(store.claimDue(Noon, LongAgo, 1000).due.isEmpty());
 
     ASSERT_TRUE(QDir(path).removeRecursively());

@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -910,6 +912,18 @@ TEST_F(SettingsStoreTest, StoreRemovedAfterARecoveryStartsAfreshBesideTheCopy)
     }
 }
 
+// A bound for the search between named rows that counts its lookups, whatever the
+// machine's speed: its clock moves one microsecond at each reading, and the search reads
+// it once as it begins and before each lookup, so it makes fewer than `lookups`.
+settings_detail::GapSearchBound tickingGapSearchBound(qint64 lookups)
+{
+    auto readings = std::make_shared<qint64>(0);
+    settings_detail::GapSearchBound bound;
+    bound.time = std::chrono::microseconds(lookups);
+    bound.clock = [readings] { return std::chrono::steady_clock::time_point(std::chrono::microseconds((*readings)++)); };
+    return bound;
+}
+
 // Rows far apart (4096 rowids, as a file whose rows were deleted and written again for
 // years may leave them): every row that the scan or the key index names is kept, however
 // few lookups the search between them may spend. Before, that budget also counted the
@@ -934,13 +948,74 @@ TEST_F(SettingsStoreTest, SalvageKeepsEveryNamedRowWhateverTheLookupsBetweenThem
     // Fewer lookups than the rowids between the rows, many more than the rows themselves.
     const qint64 lookups = 8 * kApart;
     ASSERT_LT(lookups, kRows * kApart);
-    const QHash<QString, settings_detail::StoredValue> kept = settings_detail::SettingsRecovery(path).salvage(lookups);
+    PrintedLines messages;
+    const settings_detail::Salvaged salvaged = settings_detail::SettingsRecovery(path).salvage(tickingGapSearchBound(lookups));
+    EXPECT_TRUE(salvaged.gapSearchStoppedAt.has_value());
+    const QHash<QString, settings_detail::StoredValue> &kept = salvaged.rows;
     EXPECT_EQ(kept.size(), kRows);
     for (int i = 1; i <= kRows; ++i) {
         const auto it = kept.constFind(QStringLiteral("far_%1").arg(i));
         ASSERT_NE(it, kept.cend()) << "lost far_" << i;
         EXPECT_TRUE(settings_detail::sameValue(*it, settings_detail::StoredValue(qint64(i))));
     }
+}
+
+// 1,253 rows 4096 rowids apart (some five million rowids) with one leaf of the table
+// damaged: the search between the named rows would look up every rowid to the last, for
+// over twenty seconds before any window. It stops at its bound and says how far it got,
+// and every row that the scan or the key index names and that still reads is kept; only
+// the damaged leaf's rows are lost.
+TEST_F(SettingsStoreTest, SalvageOfASparseFileStopsItsSearchAtItsBoundAndKeepsEveryNamedRow)
+{
+    const QString path = tempPath("sparse.sqlite");
+    constexpr int kRows = 1253;
+    constexpr qint64 kApart = 4096;
+    const auto keyOf = [](int i) { return QStringLiteral("sparse_key_%1").arg(i); };
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+        SQLite::Transaction transaction(db);
+        SQLite::Statement insert(db, "INSERT INTO settings(rowid, key, kind, value) VALUES(?1, ?2, 2, ?3)");
+        for (int i = 1; i <= kRows; ++i) {
+            insert.bind(1, static_cast<int64_t>(i * kApart));
+            insert.bind(2, keyOf(i).toStdString());
+            insert.bind(3, i);
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+    }
+    const QList<std::pair<int, QStringList>> leaves = UserSettingsFile::tableLeaves(path);
+    ASSERT_GE(leaves.size(), 3);
+    const auto &[damagedLeaf, lost] = leaves.at(leaves.size() / 2);
+    ASSERT_FALSE(lost.isEmpty());
+    UserSettingsFile::scribble(path, damagedLeaf);
+
+    constexpr qint64 kBound = 20'000; // lookups, against some five million rowids to search
+    PrintedLines messages;
+    const settings_detail::Salvaged salvaged =
+        settings_detail::SettingsRecovery(path).salvage(tickingGapSearchBound(kBound));
+
+    ASSERT_TRUE(salvaged.gapSearchStoppedAt.has_value()) << "the search went on past its bound";
+    EXPECT_GT(salvaged.gapLookups, 0);
+    EXPECT_LT(salvaged.gapLookups, kBound);
+    EXPECT_EQ(salvaged.rows.size(), kRows - lost.size());
+    for (int i = 1; i <= kRows; ++i) {
+        SCOPED_TRACE(keyOf(i).toStdString());
+        const auto it = salvaged.rows.constFind(keyOf(i));
+        if (lost.contains(keyOf(i))) {
+            EXPECT_EQ(it, salvaged.rows.cend());
+        } else {
+            ASSERT_NE(it, salvaged.rows.cend());
+            EXPECT_TRUE(settings_detail::sameValue(*it, settings_detail::StoredValue(qint64(i))));
+        }
+    }
+    const QStringList lines = messages.take();
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("stopped at its bound of 20 ms, after %1 lookups, at rowid %2")
+                                           .arg(salvaged.gapLookups)
+                                           .arg(*salvaged.gapSearchStoppedAt)))
+        << lines.first().toStdString();
 }
 
 TEST_F(SettingsStoreTest, SecondDamageInTheSameSecondKeepsBothCopies)

@@ -73,6 +73,50 @@ TEST(SoundLibraryTest, ResolvesOnlyPlainNamesOfExistingFiles)
     }
 }
 
+// A lost sound is stood in for by the default of what it is played for, the same whether
+// it is resolved to play it or chosen to arm it; a lost vibration sound never becomes an
+// athan. A stand-in that is missing too gives the default notification sound, and the
+// line names what plays.
+TEST(SoundLibraryTest, LostSoundGivesTheDefaultOfWhatItIsPlayedFor)
+{
+    using Purpose = SoundLibrary::Purpose;
+    const SoundFolder folder({"10Alarm clock.m4a", "12Birds.m4a", "1_Athan Makkah.m4a", "2_Athan Madinah.m4a"});
+    const SoundLibrary library(folder.path());
+    const struct
+    {
+        QString name;
+        Purpose purpose;
+        QString played;
+    } cases[] = {
+        {"", Purpose::Athan, "1_Athan Makkah.m4a"},
+        {"7_Athan Istanbul.m4a", Purpose::Athan, "1_Athan Makkah.m4a"},
+        {"../sounds/2_Athan Madinah.m4a", Purpose::Athan, "1_Athan Makkah.m4a"},
+        {"/usr/share/sounds/athan.m4a", Purpose::Athan, "1_Athan Makkah.m4a"},
+        {"vibration.m4a", Purpose::Athan, "10Alarm clock.m4a"},
+        {"2_Athan Madinah.m4a", Purpose::Athan, "2_Athan Madinah.m4a"},
+        {"", Purpose::Reminder, "10Alarm clock.m4a"},
+        {"13Drum.m4a", Purpose::Reminder, "10Alarm clock.m4a"},
+        {"12Birds.m4a", Purpose::Reminder, "12Birds.m4a"},
+        {"7_Athan Istanbul.m4a", Purpose::Notification, "10Alarm clock.m4a"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 for %2").arg(c.name).arg(int(c.purpose)).toStdString());
+        captureLog();
+        EXPECT_EQ(library.resolve(c.name, c.purpose).fileName, c.played);
+        EXPECT_EQ(library.chosenOr(c.name, c.purpose), c.played);
+        capturedLog();
+    }
+
+    const SoundFolder withoutAthan({"10Alarm clock.m4a"});
+    captureLog();
+    const SoundLibrary::Resolved resolved = SoundLibrary(withoutAthan.path()).resolve("7_Athan Istanbul.m4a", Purpose::Athan);
+    const std::string printed = capturedLog();
+    EXPECT_EQ(resolved.fileName, QStringLiteral("10Alarm clock.m4a"));
+    EXPECT_TRUE(resolved.isFallback);
+    EXPECT_NE(printed.find("\"1_Athan Makkah.m4a\" is missing"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("playing \"10Alarm clock.m4a\" in its place"), std::string::npos) << printed;
+}
+
 TEST(SoundLibraryTest, MissingDefaultGivesNoPath)
 {
     const SoundFolder folder({"12Birds.m4a"});

@@ -82,8 +82,8 @@ TEST_F(NotificationStoreStatusTest, NothingToSayWhenTheCompanionReadsTheFile)
 
 // A notification file written by a newer version that refuses what this one arms: the
 // main view says so once, from the start when the file's layout or a trial write at open
-// shows it, else after the first save that fails (a trigger that only some rows meet);
-// nothing is said while the newer file takes what is armed.
+// shows it, else after the first save that fails or is not kept whole (a trigger that only
+// some rows meet); nothing is said while the newer file takes what is armed.
 TEST_F(NotificationStoreStatusTest, ToldOnceWhenAFileOfANewerVersionRefusesWhatIsArmed)
 {
     const struct
@@ -102,6 +102,13 @@ TEST_F(NotificationStoreStatusTest, ToldOnceWhenAFileOfANewerVersionRefusesWhatI
         {"a trigger that refuses some of what is armed", "priority INTEGER",
          "CREATE TRIGGER asr_by_the_newer_version BEFORE INSERT ON requests WHEN NEW.body LIKE '%Asr'"
          " BEGIN SELECT RAISE(ABORT, 'armed by the newer version only'); END",
+         false, true},
+        {"a trigger that silently drops what is armed", "priority INTEGER",
+         "CREATE TRIGGER dropped_by_the_newer_version BEFORE INSERT ON requests BEGIN SELECT RAISE(IGNORE); END",
+         true, true},
+        {"a trigger that silently drops some of what is armed", "priority INTEGER",
+         "CREATE TRIGGER asr_dropped_by_the_newer_version BEFORE INSERT ON requests WHEN NEW.body LIKE '%Asr'"
+         " BEGIN SELECT RAISE(IGNORE); END",
          false, true},
         {"extra column that may stay empty", "priority INTEGER", "", false, false},
     };

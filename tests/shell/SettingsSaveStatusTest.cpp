@@ -199,6 +199,57 @@ TEST_F(SettingsSaveStatusTest, DamagedFileIsToldOnceBeforeTheSaveAlert)
     }
 }
 
+// A damage whose salvage lost the place: the notice says that it must be chosen again,
+// in every language and also where the damaged file stays in its place. A damage that
+// spared the place says nothing of it.
+TEST_F(SettingsSaveStatusTest, TheDamageNoticeSaysWhenThePlaceMustBeChosenAgain)
+{
+    const struct
+    {
+        const char *name;
+        QStringList lost;
+        bool readOnlyFolder;
+        const char *messageKey;
+        bool placeToChoose;
+    } cases[] = {
+        {"the place lost", {"city_country", "latitude", "longitude"}, false, "SETTINGS_FILE_DAMAGED_KEPT", true},
+        {"the place lost, the file left in place", {"latitude", "longitude"}, true,
+         "SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE", true},
+        {"the place kept", {"choose_athan_fajr"}, false, "SETTINGS_FILE_DAMAGED_KEPT", false},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        const QString userDir = tempPath(QStringLiteral("place%1").arg(n++));
+        QDir().mkpath(userDir);
+        const QString path = userDir + "/settings.sqlite";
+        UserSettingsFile::write(path);
+        ASSERT_TRUE(UserSettingsFile::damageTaking(path, c.lost));
+        std::unique_ptr<FaultyFileSystem> folder;
+        if (c.readOnlyFolder) {
+            files.reset(); // one at a time
+            folder = std::make_unique<FaultyFileSystem>(userDir);
+            folder->setFault(FaultyFileSystem::Fault::ReadOnlyFolder);
+        }
+        SettingsStore store(path);
+        ASSERT_GT(store.keptFromDamagedFile().value_or(0), 0);
+
+        SettingsSaveStatusViewModel vm(&store, nullptr);
+        ASSERT_TRUE(vm.alertShown());
+        EXPECT_EQ(vm.messageKey(), c.messageKey);
+        LanguageManager::instance()->apply(2);
+        EXPECT_EQ(vm.message().contains("must be chosen again"), c.placeToChoose) << vm.message().toStdString();
+        EXPECT_TRUE(vm.message().contains(QString::number(*store.keptFromDamagedFile())));
+        LanguageManager::instance()->apply(1);
+        EXPECT_EQ(vm.message().contains(QString::fromUtf8("يجب اختياره من جديد")), c.placeToChoose)
+            << vm.message().toStdString();
+        LanguageManager::instance()->apply(2);
+        vm.dismiss();
+        folder.reset();
+    }
+}
+
 // Once changes are saved again the alert that they cannot be has nothing more to say.
 TEST_F(SettingsSaveStatusTest, AlertGoesWhenSavingWorksAgain)
 {

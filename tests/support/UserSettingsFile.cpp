@@ -137,4 +137,22 @@ void scribble(const QString &path, int page, int count, quint32 seed)
     file.write(bytes);
 }
 
+bool damageTaking(const QString &path, const QStringList &keys)
+{
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Transaction transaction(db);
+        SQLite::Statement drop(db, "DELETE FROM settings WHERE key = ?1");
+        for (const QString &key : keys) {
+            drop.bind(1, key.toStdString());
+            if (drop.exec() != 1)
+                return false;
+            drop.reset();
+        }
+        transaction.commit();
+    }
+    scribble(path, pageOf(path, "sqlite_autoindex_settings_1", "leaf"));
+    return true;
+}
+
 } // namespace UserSettingsFile

@@ -29,4 +29,9 @@ int pageOf(const QString &path, const char *name, const char *type);
 // (from 1, SQLite's numbering) of the file; page 0 is the last page.
 void scribble(const QString &path, int page, int count = 200, quint32 seed = 7);
 
+// A damage that takes exactly the rows of `keys`: they are deleted and the key index is
+// scribbled over, so a store opened on the file is recovered from damage with every other
+// row kept. False (nothing damaged) when one of the keys is not in the file.
+bool damageTaking(const QString &path, const QStringList &keys);
+
 } // namespace UserSettingsFile

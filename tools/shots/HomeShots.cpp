@@ -145,6 +145,16 @@ void appendHomeShots(std::vector<Shot> &rows)
                         PrayerManagement().computeTodayPrayerTimes();
                     },
                     800});
+    // No place, chosen by hand (a place a damaged file lost, the location screen closed
+    // without a new one): the line points to the city search instead of spinning.
+    rows.push_back({QStringLiteral("home_no_place_by_hand"), QStringLiteral("Tuvalek"), QStringLiteral("MainView"),
+                    [](SettingsStore &standard, SettingsStore &) {
+                        londonHome(standard, 1, false);
+                        moveClock(QTime(12, 40));
+                        for (const char *key : {"city_country", "latitude", "longitude"})
+                            standard.remove(QLatin1String(key));
+                    },
+                    800});
     // The recomputation cover after its first step.
     rows.push_back({QStringLiteral("home_progress_cover"), QStringLiteral("Tuvalek"), QStringLiteral("MainView"),
                     [](SettingsStore &standard, SettingsStore &) {

@@ -78,7 +78,7 @@ void ChooseSoundViewModel::play(const QString &fileName)
     if (!isShipped(fileName))
         return;
     m_player->stop();
-    m_playing = m_player->play(fileName);
+    m_playing = m_player->play(fileName, SoundLibrary::Purpose::Reminder);
 }
 
 void ChooseSoundViewModel::appear()

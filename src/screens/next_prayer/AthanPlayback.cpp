@@ -111,13 +111,13 @@ void AthanPlayback::begin(int prayer, const NotificationDateComponents &minute, 
         // A choice that names no sound of the application (lost with a damaged file, say)
         // plays the default athan, the one its notification is armed with.
         if (mode == QLatin1String("ON"))
-            file = SoundLibrary().chosenOr(chosen.athan, SoundLibrary::defaultAthanName());
+            file = SoundLibrary().chosenOr(chosen.athan, SoundLibrary::Purpose::Athan);
         else if (mode == QLatin1String("VIBRATION"))
             file = kAthanVibrationSound;
         // The athan's notification may have started it already, in this process or in the
         // companion; one athan per prayer and minute, whoever plays it.
         if (!file.isEmpty() && NotificationCenter::current().claimSound(m_slot, minute))
-            AudioPlayer::current().play(file);
+            AudioPlayer::current().play(file, SoundLibrary::Purpose::Athan);
     }
     scheduleStop(now.addMSecs(kStopMs));
 }

@@ -68,6 +68,9 @@ RemainingPrayerTimeViewModel::RemainingPrayerTimeViewModel(QObject *parent)
         connect(service, &HomeRefreshService::weekSaved, this, &RemainingPrayerTimeViewModel::timesStored);
     }
     connect(m_progress, &AppStorage::valueChanged, this, &RemainingPrayerTimeViewModel::progressFlagChanged);
+    // The place a damage took is asked for once the user has read that it was.
+    connect(SettingsStore::standard(), &SettingsStore::damageNoticeClosed, this,
+            &RemainingPrayerTimeViewModel::askAgainForPlace);
     connect(m_timeFormat, &AppStorage::valueChanged, this, [this] { updateDisplay(true); });
 }
 
@@ -111,7 +114,7 @@ void RemainingPrayerTimeViewModel::appearAction()
     if (LocationAutomaticallyManually.read() == kAutomatically && PermissionAutoLocation.read() == 0)
         m_prompts.checkLocationAuthorization(false);
     updatePlace();
-    askAgainForUnreadablePlace();
+    askAgainForPlace();
 
     loadTimesIfNeeded();
     m_onAppearHome = true;
@@ -207,7 +210,7 @@ void RemainingPrayerTimeViewModel::refreshHome()
     loadTheme();
     updatePlace();
     followPlace();
-    askAgainForUnreadablePlace();
+    askAgainForPlace();
     askWaitingQuestion();
 }
 
@@ -288,12 +291,23 @@ void RemainingPrayerTimeViewModel::updatePlace()
     }
 }
 
-void RemainingPrayerTimeViewModel::askAgainForUnreadablePlace()
+bool RemainingPrayerTimeViewModel::placeLostInDamage()
 {
-    if (m_unreadablePlaceAsked || !m_shown || PrayerCalculation::storedPlaceReadable())
+    return PlaceToChooseAgain.read() && (!Latitude.exists() || !Longitude.exists());
+}
+
+void RemainingPrayerTimeViewModel::askAgainForPlace()
+{
+    if (m_unreadablePlaceAsked || !m_shown || m_noticeShown || SettingsStore::standard()->damageNoticeUntold())
+        return;
+    const bool unreadable = !PrayerCalculation::storedPlaceReadable();
+    if (!unreadable && !placeLostInDamage())
         return;
     m_unreadablePlaceAsked = true;
-    qCInfo(lcLocation) << "The stored place cannot be read: the location screen asks for it again.";
+    if (unreadable)
+        qCInfo(lcLocation) << "The stored place cannot be read: the location screen asks for it again.";
+    else
+        qCInfo(lcLocation) << "The damaged settings file lost the place: the location screen asks for it again.";
     openManualLocation();
 }
 

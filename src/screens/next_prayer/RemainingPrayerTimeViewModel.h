@@ -191,9 +191,13 @@ private:
     void analogClockStorageChanged();
     void timesStored();
     void progressFlagChanged();
-    // A place a damaged store left unreadable is no place: the location screen opens, as
-    // at first run, and says why. Once for each showing of the tab.
-    void askAgainForUnreadablePlace();
+    // A place a damaged store left unreadable is no place, and one the salvage of a damaged
+    // file lost is none either: the location screen opens, as at first run (and says why
+    // for an unreadable one). Once for each showing of the tab, never under the notice
+    // that tells of the damage nor under the first-launch notice: once they are closed.
+    void askAgainForPlace();
+    // The salvage of a damaged file lost the place and none has been stored since.
+    static bool placeLostInDamage();
     // The location screen over the tab; after a question is answered when one is asked.
     void openManualLocation();
     // The place may have been chosen by hand: the location refusal goes, and so does a

@@ -309,9 +309,10 @@ void checkUnwritableDataFolder(const QString &notifierProgram, FakeNotificationS
 }
 
 // A store of a newer version that refuses what this version writes, by its layout or by a
-// trigger only a write meets: the notifier delivers what is due in it once over two runs
-// (their claims kept in the runtime folder), does not show this morning's request, and
-// leaves the file byte for byte as it was, from the first run's claim on.
+// trigger only a write meets (one that refuses aloud, one that drops the row without a
+// word): the notifier delivers what is due in it once over two runs (their claims kept in
+// the runtime folder), does not show this morning's request, and leaves the file byte for
+// byte as it was, from the first run's claim on.
 void checkStoreOfANewerVersion(const QString &notifierProgram, FakeNotificationServer &server)
 {
     const struct
@@ -324,6 +325,8 @@ void checkStoreOfANewerVersion(const QString &notifierProgram, FakeNotificationS
         {"a trigger", kRequestColumnsOfFormat5 + ", priority INTEGER",
          "CREATE TRIGGER requests_kept BEFORE INSERT ON requests"
          " BEGIN SELECT RAISE(ABORT, 'requests are armed by the newer version'); END"},
+        {"a trigger that silently drops new rows", kRequestColumnsOfFormat5 + ", priority INTEGER",
+         "CREATE TRIGGER requests_dropped BEFORE INSERT ON requests BEGIN SELECT RAISE(IGNORE); END"},
     };
     for (const auto &layout : layouts) {
         const QString name = QStringLiteral("newer version's store (%1)").arg(QLatin1String(layout.name));

@@ -1518,9 +1518,10 @@ TEST_F(FirstRunQuestionTest, QuitAtTheQuestionAsksAgainAtTheNextStart)
 // The home tab after the notice, online, with no place yet and the first-open defaults
 // as they stand ("location_permission_denied" true): while the position question waits
 // for its answer (after a quit at it, the next start shows the tab until the location
-// screen asks again) the place line says it is locating, not that access was refused. A
-// refusal given is told, on the line and by its alert. Before, the first-open default
-// was read as a refusal.
+// screen asks again) the place line points to the city search, not that access was
+// refused, and shows no spinner, as nothing is looked up before the answer. A refusal
+// given is told, on the line and by its alert. Before, the first-open default was read
+// as a refusal.
 TEST_F(FirstRunQuestionTest, ThePlaceLineTellsARefusalOnlyOnceOneIsGiven)
 {
     using A = DeviceLocationManager::Authorization;
@@ -1562,7 +1563,7 @@ TEST_F(FirstRunQuestionTest, ThePlaceLineTellsARefusalOnlyOnceOneIsGiven)
             EXPECT_EQ(line.label() == Line::AccessDenied, row.told);
             EXPECT_EQ(line.note() == QLatin1String("LOCATION_DENIED"), row.told);
             if (!row.decision) {
-                EXPECT_EQ(line.label(), Line::Locating) << "as before the question was first asked";
+                EXPECT_EQ(line.label(), Line::NoPlace) << "nothing is looked up before the question is answered";
             }
             EXPECT_EQ(home.alertKind(), row.told ? Alert::LocationRefused : Alert::None);
             runSeconds(home, 1);

@@ -1314,6 +1314,14 @@
         <source>SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE</source>
         <translation>تلف ملف إعداداتك. الإعدادات التي ما زالت قراءتها ممكنة مستخدمة، وعددها %1، وقد يعود غيرها إلى قيمه الافتراضية. وما زال الملف التالف في مكانه لأن الكتابة في مجلده متعذّرة؛ وسيُنقل جانبًا وتُحفظ إعداداتك حالما تمكن الكتابة في المجلد.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT_IN_USE">
+        <source>SETTINGS_FILE_DAMAGED_KEPT_IN_USE</source>
+        <translation>تلف ملف إعداداتك. الإعدادات التي ما زالت قراءتها ممكنة مستخدمة، وعددها %1، وقد يعود غيرها إلى قيمه الافتراضية.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH</source>
+        <translation>تلف ملف إعداداتك ولم تمكن قراءة أي شيء منه، لذا يبدأ التطبيق من جديد.</translation>
+    </message>
     <message id="SETTINGS_FILE_DAMAGED_PLACE_LOST">
         <source>SETTINGS_FILE_DAMAGED_PLACE_LOST</source>
         <translation>تعذّر استرجاع موقعك، لذا يجب اختياره من جديد: ستُفتح شاشة اختيار الموقع حالما تغلق هذه الرسالة.</translation>

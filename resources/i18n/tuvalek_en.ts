@@ -1310,6 +1310,14 @@
         <source>SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE</source>
         <translation>Your settings file was damaged. The settings that could still be read are in use (%1 in all); some others may be back at their defaults. The damaged file is still in its place, because its folder cannot be written; it will be set aside and your settings saved as soon as the folder can be written.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT_IN_USE">
+        <source>SETTINGS_FILE_DAMAGED_KEPT_IN_USE</source>
+        <translation>Your settings file was damaged. The settings that could still be read are in use (%1 in all); some others may be back at their defaults.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH</source>
+        <translation>Your settings file was damaged and nothing could be read from it, so the application starts afresh.</translation>
+    </message>
     <message id="SETTINGS_FILE_DAMAGED_PLACE_LOST">
         <source>SETTINGS_FILE_DAMAGED_PLACE_LOST</source>
         <translation>Your place could not be recovered and must be chosen again: the location screen opens as soon as you close this message.</translation>

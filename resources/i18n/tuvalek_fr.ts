@@ -1310,6 +1310,14 @@
         <source>SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE</source>
         <translation>Votre fichier des réglages était endommagé. Les réglages encore lisibles sont utilisés (%1 au total) ; d’autres sont peut-être revenus à leur valeur par défaut. Le fichier endommagé est toujours à sa place, car son dossier ne peut pas être écrit ; il sera mis de côté et vos réglages enregistrés dès que le dossier pourra être écrit.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT_IN_USE">
+        <source>SETTINGS_FILE_DAMAGED_KEPT_IN_USE</source>
+        <translation>Votre fichier des réglages était endommagé. Les réglages encore lisibles sont utilisés (%1 au total) ; d’autres sont peut-être revenus à leur valeur par défaut.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH</source>
+        <translation>Votre fichier des réglages était endommagé et rien n’a pu en être lu : l’application repart de zéro.</translation>
+    </message>
     <message id="SETTINGS_FILE_DAMAGED_PLACE_LOST">
         <source>SETTINGS_FILE_DAMAGED_PLACE_LOST</source>
         <translation>Votre lieu n’a pas pu être récupéré et doit être choisi de nouveau : l’écran de choix du lieu s’ouvrira dès que vous fermerez ce message.</translation>

@@ -1309,6 +1309,14 @@
         <source>SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE</source>
         <translation>Berkas pengaturan Anda rusak. Pengaturan yang masih dapat dibaca tetap dipakai (semuanya %1); sebagian lainnya mungkin kembali ke nilai bawaan. Berkas yang rusak masih berada di tempatnya karena foldernya tidak dapat ditulis; berkas itu akan disisihkan dan pengaturan Anda disimpan begitu folder dapat ditulis.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT_IN_USE">
+        <source>SETTINGS_FILE_DAMAGED_KEPT_IN_USE</source>
+        <translation>Berkas pengaturan Anda rusak. Pengaturan yang masih dapat dibaca tetap dipakai (semuanya %1); sebagian lainnya mungkin kembali ke nilai bawaan.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH</source>
+        <translation>Berkas pengaturan Anda rusak dan tidak ada yang dapat dibaca darinya, sehingga aplikasi dimulai dari awal.</translation>
+    </message>
     <message id="SETTINGS_FILE_DAMAGED_PLACE_LOST">
         <source>SETTINGS_FILE_DAMAGED_PLACE_LOST</source>
         <translation>Lokasi Anda tidak dapat dipulihkan dan perlu dipilih lagi: layar pemilihan lokasi akan terbuka begitu Anda menutup pesan ini.</translation>

@@ -1309,6 +1309,14 @@
         <source>SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE</source>
         <translation>Ayar dosyanız bozulmuştu. Hâlâ okunabilen ayarlar kullanılıyor (toplam %1); diğerleri varsayılan değerlerine dönmüş olabilir. Klasörüne yazılamadığı için bozuk dosya hâlâ yerinde duruyor; klasöre yazılabildiği anda bir kenara ayrılacak ve ayarlarınız kaydedilecek.</translation>
     </message>
+    <message id="SETTINGS_FILE_DAMAGED_KEPT_IN_USE">
+        <source>SETTINGS_FILE_DAMAGED_KEPT_IN_USE</source>
+        <translation>Ayar dosyanız bozulmuştu. Hâlâ okunabilen ayarlar kullanılıyor (toplam %1); diğerleri varsayılan değerlerine dönmüş olabilir.</translation>
+    </message>
+    <message id="SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH">
+        <source>SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH</source>
+        <translation>Ayar dosyanız bozulmuştu ve içinden hiçbir şey okunamadı; bu yüzden uygulama baştan başlıyor.</translation>
+    </message>
     <message id="SETTINGS_FILE_DAMAGED_PLACE_LOST">
         <source>SETTINGS_FILE_DAMAGED_PLACE_LOST</source>
         <translation>Konumunuz kurtarılamadı, yeniden seçmeniz gerekiyor: bu mesajı kapattığınızda konum seçme ekranı açılacak.</translation>

@@ -2,6 +2,7 @@
 #include "platform/SettingsStore_p.h"
 #include "platform/SettingsRecovery.h"
 
+#include "platform/Clock.h"
 #include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StorageFault.h"
@@ -217,9 +218,9 @@ using namespace settings_detail;
 // when the store closes, which bounds what a power cut can take back.
 //
 // Changes the file does not take (a full disk, a read-only folder) stay in the mirror
-// and are listed in `unsaved`. The store tries the file again when a change comes (at
-// most once each kRetryGapMs), every kRetryIntervalMs while changes wait, and when it
-// closes; then it writes exactly those keys, so what another writer put in the file
+// and are listed in `unsaved`. The store tries the file again kFirstRetryMs after a
+// stretch of refusals begins, when a change comes (at most once each kRetryGapMs), every
+// kRetryIntervalMs while changes wait, and when it closes; then it writes exactly those keys, so what another writer put in the file
 // meanwhile under other keys stays.
 class SettingsStoreBackend
 {
@@ -236,6 +237,7 @@ public:
         retryTimer->setTimerType(Qt::PreciseTimer);
         QObject::connect(retryTimer, &QTimer::timeout, retryTimer, [this] { retryFromTimer(); });
         open();
+        opened = true;
     }
 
     ~SettingsStoreBackend()
@@ -320,6 +322,12 @@ public:
     {
         std::lock_guard lock(stateMutex);
         return problem;
+    }
+
+    QDateTime refusedSince() const
+    {
+        std::lock_guard lock(stateMutex);
+        return stretchBegan;
     }
 
     // Whether changes kept in memory reach the file once it can be written: the store
@@ -439,6 +447,9 @@ private:
     QTimer *retryTimer = nullptr;   // on the store's thread
     mutable std::mutex stateMutex;
     QString problem;
+    QDateTime stretchBegan;  // guarded by stateMutex
+    // Past the open: a refusal from now on begins a stretch of its own.
+    std::atomic<bool> opened{false};
     struct Shard
     {
         mutable std::mutex mutex;
@@ -682,12 +693,21 @@ SettingsStore::SaveState SettingsStoreBackend::stateOf(const SQLite::Exception &
 
 bool SettingsStoreBackend::noteState(SettingsStore::SaveState newState, const QString &why)
 {
+    using SaveState = SettingsStore::SaveState;
+    SaveState before;
     {
         std::lock_guard lock(stateMutex);
-        problem = newState == SettingsStore::SaveState::Saving ? QString() : why;
+        problem = newState == SaveState::Saving ? QString() : why;
+        before = SaveState(state.exchange(int(newState)));
+        if (newState == SaveState::Saving)
+            stretchBegan = QDateTime();
+        else if (before == SaveState::Saving && opened)
+            stretchBegan = Clock::instance().now();
     }
-    if (state.exchange(int(newState)) == int(newState))
+    if (before == newState)
         return false;
+    if (before == SaveState::Saving && opened)
+        armRetry(SettingsStore::kFirstRetryMs);
     QMetaObject::invokeMethod(
         q, [store = q] { emit store->saveStateChanged(); }, Qt::QueuedConnection);
     return true;
@@ -1133,6 +1153,7 @@ SettingsStore::~SettingsStore()
 QString SettingsStore::filePath() const { return d->path; }
 SettingsStore::SaveState SettingsStore::saveState() const { return d->saveState(); }
 QString SettingsStore::saveProblem() const { return d->saveProblem(); }
+QDateTime SettingsStore::refusedSince() const { return d->refusedSince(); }
 void SettingsStore::sync() { d->sync(); }
 std::optional<int> SettingsStore::keptFromDamagedFile() const { return d->keptFromDamage; }
 bool SettingsStore::damagedFileSetAside() const { return d->damageSetAside.load(); }

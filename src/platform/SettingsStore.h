@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -37,12 +38,17 @@ public:
 
     // Whether changes reach the file. In any state but Saving the settings read at open
     // are still served and changes are kept in memory. But for SessionOnly, the store
-    // tries the file again when a change comes and at least once a minute while changes
-    // wait; once it takes them it holds every change kept meanwhile (and only those:
+    // tries the file again kFirstRetryMs after a stretch of refusals began, when a change
+    // comes, and at least once a minute while changes wait; once it takes them it holds every change kept meanwhile (and only those:
     // values another writer put in the file under other keys stay), the state is Saving
     // again, and a re-arm of the week asked meanwhile ("save_alarm_state") is asked again.
     // Every change of state is signalled (saveStateChanged), also one from a state in
     // which changes wait to one in which they are kept only for the session.
+    // A refusal often ends by itself within moments: the log's flush, two seconds after a
+    // write, gives the next write room that a nearly full disk lacked. The store tries
+    // again just after it, so that what waits reaches the file without a later change.
+    static constexpr int kFirstRetryMs = 3000;
+
     enum class SaveState {
         Saving = 0,
         ReadOnly = 1,   // the file (or its folder) cannot be written
@@ -76,6 +82,10 @@ public:
     SaveState saveState() const;
     // Why changes are not saved, as the system said it; empty while saving.
     QString saveProblem() const;
+    // When the current stretch of changes that do not reach the file began: the moment
+    // (Clock::instance()) the file first refused one. Invalid while saving, and for a
+    // stretch under way since the store opened (the file refused before any change).
+    QDateTime refusedSince() const;
     // While not saving: whether the changes kept in memory are saved once the file can be
     // written (the store tries again), or only kept until the application closes (state
     // SessionOnly).

@@ -8,7 +8,9 @@
 #include <QSet>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <atomic>
+#include <optional>
 
 namespace {
 
@@ -27,6 +29,26 @@ std::atomic<bool> g_damageTold{false};
 // The coming days that cannot be armed have been told; forgotten once they are armed.
 std::atomic<bool> g_unarmedDaysTold{false};
 
+// When the coming days were first seen unarmed by a main view: none while they are armed,
+// an invalid moment when they were unarmed already as the process's first one looked.
+std::optional<QDateTime> &daysUnarmedSince()
+{
+    static std::optional<QDateTime> since;
+    return since;
+}
+
+// A main view has followed the centre in this process: days first seen unarmed now were
+// armed a moment ago (the main view made anew by a language change saw them last).
+std::atomic<bool> g_followedBefore{false};
+
+// A stretch that began at `since` (invalid: before anyone looked) has lasted by `now`.
+bool lasts(const QDateTime &since, const QDateTime &now)
+{
+    return !since.isValid() || since.msecsTo(now) >= SettingsSaveStatusViewModel::kLastingSecs * 1000;
+}
+
+const char *const kSessionOnly = QT_TRID_NOOP("SETTINGS_NOT_SAVED_THIS_SESSION");
+
 // What the alert promises follows the store: changes kept and saved once the file can be
 // written, or kept only until the application closes.
 const char *messageKeyOf(const SettingsStore &store)
@@ -35,13 +57,13 @@ const char *messageKeyOf(const SettingsStore &store)
     if (state == SettingsStore::SaveState::Saving)
         return nullptr;
     if (!store.savesChangesLater())
-        return QT_TRID_NOOP("SETTINGS_NOT_SAVED_THIS_SESSION");
+        return kSessionOnly;
     switch (state) {
     case SettingsStore::SaveState::Saving: return nullptr;
     case SettingsStore::SaveState::ReadOnly: return QT_TRID_NOOP("SETTINGS_READ_ONLY");
     case SettingsStore::SaveState::DiskFull: return QT_TRID_NOOP("SETTINGS_DISK_FULL");
     case SettingsStore::SaveState::NotSaving: return QT_TRID_NOOP("SETTINGS_NOT_SAVED");
-    case SettingsStore::SaveState::SessionOnly: return QT_TRID_NOOP("SETTINGS_NOT_SAVED_THIS_SESSION");
+    case SettingsStore::SaveState::SessionOnly: return kSessionOnly;
     }
     return nullptr;
 }
@@ -51,6 +73,10 @@ const char *const kDamagedNothingRead = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_NOTH
 // The damaged file could not be set aside: it is still in its place.
 const char *const kDamagedKeptInPlace = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_KEPT_IN_PLACE");
 const char *const kDamagedNothingReadInPlace = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_NOTHING_READ_IN_PLACE");
+// Not set aside, and the store has given the file up: no promise, and the notice adds
+// that changes are lost when the application closes.
+const char *const kDamagedKeptGivenUp = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_KEPT_IN_USE");
+const char *const kDamagedNothingReadGivenUp = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_NOTHING_READ_AFRESH");
 // Added to a damage notice whose salvage lost the place: the location screen follows it.
 const char *const kDamagedPlaceLost = QT_TRID_NOOP("SETTINGS_FILE_DAMAGED_PLACE_LOST");
 // The coming days cannot be armed: alone, and as the words added to a save alert.
@@ -59,11 +85,34 @@ const char *const kUnarmedDaysEither = QT_TRID_NOOP("NOTIFICATIONS_NOT_ARMED_EIT
 
 bool isDamageNotice(const QString &messageKey)
 {
-    for (const char *key : {kDamagedKept, kDamagedNothingRead, kDamagedKeptInPlace, kDamagedNothingReadInPlace}) {
+    for (const char *key : {kDamagedKept, kDamagedNothingRead, kDamagedKeptInPlace, kDamagedNothingReadInPlace,
+                            kDamagedKeptGivenUp, kDamagedNothingReadGivenUp}) {
         if (messageKey == QLatin1String(key))
             return true;
     }
     return false;
+}
+
+// The notices that give the number of settings kept.
+bool saysHowManyKept(const QString &messageKey)
+{
+    for (const char *key : {kDamagedKept, kDamagedKeptInPlace, kDamagedKeptGivenUp}) {
+        if (messageKey == QLatin1String(key))
+            return true;
+    }
+    return false;
+}
+
+// The damage notice's text, as the store stands: the damaged file set aside; still in its
+// place, set aside and the settings saved once the folder can be written; or still there
+// with the store no longer trying it.
+const char *damageNoticeKey(const SettingsStore &store, int kept)
+{
+    if (store.damagedFileSetAside())
+        return kept > 0 ? kDamagedKept : kDamagedNothingRead;
+    if (store.savesChangesLater())
+        return kept > 0 ? kDamagedKeptInPlace : kDamagedNothingReadInPlace;
+    return kept > 0 ? kDamagedKeptGivenUp : kDamagedNothingReadGivenUp;
 }
 
 } // namespace
@@ -76,8 +125,11 @@ SettingsSaveStatusViewModel::SettingsSaveStatusViewModel(QObject *parent)
 
 SettingsSaveStatusViewModel::SettingsSaveStatusViewModel(SettingsStore *store, SettingsStore *suite,
                                                          NotificationCenter *center, QObject *parent)
-    : QObject(parent), m_store(store), m_suite(suite), m_center(center)
+    : QObject(parent), m_store(store), m_suite(suite), m_center(center), m_wait(this)
 {
+    m_wait.setObjectName(QStringLiteral("settings-save-alert-wait"));
+    m_wait.setSingleShot(true);
+    connect(&m_wait, &QTimer::timeout, this, &SettingsSaveStatusViewModel::update);
     for (SettingsStore *s : {store, suite}) {
         if (s)
             connect(s, &SettingsStore::saveStateChanged, this, &SettingsSaveStatusViewModel::update);
@@ -89,6 +141,7 @@ SettingsSaveStatusViewModel::SettingsSaveStatusViewModel(SettingsStore *store, S
     if (suite && suite->keptFromDamagedFile())
         suite->damageNoticeTold();
     update();
+    g_followedBefore = true;
 }
 
 SettingsSaveStatusViewModel::~SettingsSaveStatusViewModel()
@@ -97,9 +150,11 @@ SettingsSaveStatusViewModel::~SettingsSaveStatusViewModel()
     // main view before it draws the alert.
     if (!alertShown())
         return;
-    if (isDamageNotice(m_messageKey))
+    if (isDamageNotice(m_messageKey)) {
         g_damageTold = false;
-    else if (m_cause) {
+        if (m_sessionOnlySaid && m_store)
+            told()[m_store->filePath()].remove(QLatin1String(kSessionOnly));
+    } else if (m_cause) {
         for (QSet<QString> &messages : told())
             messages.remove(m_messageKey);
     }
@@ -120,14 +175,18 @@ QString SettingsSaveStatusViewModel::message() const
 {
     if (!alertShown())
         return QString();
-    const QString text = qtTrId(m_messageKey.toLatin1().constData());
-    if (m_messageKey == QLatin1String(kDamagedKept) || m_messageKey == QLatin1String(kDamagedKeptInPlace)) {
-        if (m_store && StartupSettings::placeLostInDamage(*m_store))
-            return text.arg(m_kept) + QLatin1Char(' ') + qtTrId(kDamagedPlaceLost);
-        return text.arg(m_kept);
-    }
-    if (m_cause && m_unarmedDaysSaid)
-        return text + QLatin1Char(' ') + qtTrId(kUnarmedDaysEither);
+    QString text = qtTrId(m_messageKey.toLatin1().constData());
+    if (saysHowManyKept(m_messageKey))
+        text = text.arg(m_kept);
+    if (m_sessionOnlySaid)
+        text += QLatin1Char(' ') + qtTrId(kSessionOnly);
+    // Beside the settings' cause the days "cannot be set either"; beside the damage notice
+    // they are said as on their own.
+    if (m_unarmedDaysSaid && m_messageKey != QLatin1String(kUnarmedDays))
+        text += QLatin1Char(' ') + qtTrId(m_cause ? kUnarmedDaysEither : kUnarmedDays);
+    // Last, as it says what follows the notice: the location screen.
+    if (saysHowManyKept(m_messageKey) && m_store && StartupSettings::placeLostInDamage(*m_store))
+        text += QLatin1Char(' ') + qtTrId(kDamagedPlaceLost);
     return text;
 }
 
@@ -135,6 +194,21 @@ void SettingsSaveStatusViewModel::show(const char *messageKey)
 {
     m_messageKey = QString::fromLatin1(messageKey);
     emit alertChanged();
+}
+
+void SettingsSaveStatusViewModel::showDamageNotice(bool withUnarmedDays)
+{
+    const QString key = QString::fromLatin1(damageNoticeKey(*m_store, m_kept));
+    const bool sessionOnly = !m_store->savesChangesLater();
+    // Said here: not again by an alert of its own once the notice is closed.
+    if (sessionOnly)
+        told()[m_store->filePath()].insert(QLatin1String(kSessionOnly));
+    if (key != m_messageKey || sessionOnly != m_sessionOnlySaid) {
+        m_messageKey = key;
+        m_sessionOnlySaid = sessionOnly;
+        emit alertChanged();
+    }
+    sayUnarmedDays(withUnarmedDays);
 }
 
 void SettingsSaveStatusViewModel::sayUnarmedDays(bool say)
@@ -159,11 +233,13 @@ void SettingsSaveStatusViewModel::closeByItself()
     m_messageKey.clear();
     m_cause.clear();
     m_unarmedDaysSaid = false;
+    m_sessionOnlySaid = false;
     emit alertChanged();
 }
 
 void SettingsSaveStatusViewModel::update()
 {
+    const QDateTime now = Clock::instance().now();
     const bool daysUnarmed = m_center && m_center->cannotArm();
     // A stretch of changes that cannot be saved ends once its store saves: the next one is
     // told anew. So with the days that could not be armed, once they are.
@@ -171,19 +247,34 @@ void SettingsSaveStatusViewModel::update()
         if (s && s->saveState() == SettingsStore::SaveState::Saving)
             told().remove(s->filePath());
     }
-    if (!daysUnarmed)
+    std::optional<QDateTime> &daysSince = daysUnarmedSince();
+    if (!daysUnarmed) {
         g_unarmedDaysTold = false;
+        daysSince.reset();
+    } else if (!daysSince) {
+        daysSince = g_followedBefore ? now : QDateTime();
+    }
+    tellWhatHolds(now, daysUnarmed, daysUnarmed && lasts(*daysSince, now));
+    waitForWhatMayLast(now, daysUnarmed);
+}
 
+void SettingsSaveStatusViewModel::tellWhatHolds(const QDateTime &now, bool daysUnarmed, bool daysLast)
+{
+    // Words on the days already said stay while they hold; new ones wait until it lasts.
+    const bool sayDays = daysUnarmed && (m_unarmedDaysSaid || (daysLast && !g_unarmedDaysTold));
     if (alertShown()) {
-        if (isDamageNotice(m_messageKey))
+        if (isDamageNotice(m_messageKey)) {
+            if (m_store)
+                showDamageNotice(sayDays);
             return;
+        }
         const bool unarmedDaysAlone = m_messageKey == QLatin1String(kUnarmedDays);
         const char *causeKey = m_cause ? messageKeyOf(*m_cause) : nullptr;
         // Saving works again, or its promise has changed; the days are armed.
         const bool gone = unarmedDaysAlone ? !daysUnarmed : !causeKey || m_messageKey != QLatin1String(causeKey);
         if (!gone) {
             if (!unarmedDaysAlone)
-                sayUnarmedDays(daysUnarmed && (m_unarmedDaysSaid || !g_unarmedDaysTold));
+                sayUnarmedDays(sayDays);
             return;
         }
         closeByItself();
@@ -192,10 +283,7 @@ void SettingsSaveStatusViewModel::update()
     if (m_store) {
         if (const std::optional<int> kept = m_store->keptFromDamagedFile(); kept && !g_damageTold.exchange(true)) {
             m_kept = *kept;
-            if (m_store->damagedFileSetAside())
-                show(*kept > 0 ? kDamagedKept : kDamagedNothingRead);
-            else
-                show(*kept > 0 ? kDamagedKeptInPlace : kDamagedNothingReadInPlace);
+            showDamageNotice(daysLast && !g_unarmedDaysTold);
             return;
         }
     }
@@ -205,6 +293,9 @@ void SettingsSaveStatusViewModel::update()
         const char *key = messageKeyOf(*s);
         if (!key || told().value(s->filePath()).contains(QLatin1String(key)))
             continue;
+        // Not yet: a refusal that ends by itself before it lasts has nothing to tell.
+        if (!lasts(s->refusedSince(), now))
+            continue;
         // The two stores share causes: said once for each store it holds for now.
         for (SettingsStore *other : {m_store.data(), m_suite.data()}) {
             const char *otherKey = other ? messageKeyOf(*other) : nullptr;
@@ -212,17 +303,39 @@ void SettingsSaveStatusViewModel::update()
                 told()[other->filePath()].insert(QLatin1String(key));
         }
         m_cause = s;
-        m_unarmedDaysSaid = daysUnarmed && !g_unarmedDaysTold.exchange(true);
+        m_unarmedDaysSaid = daysLast && !g_unarmedDaysTold.exchange(true);
         if (m_unarmedDaysSaid)
-            m_unarmedDaysSaidSince = Clock::instance().now();
+            m_unarmedDaysSaidSince = now;
         show(key);
         return;
     }
-    if (daysUnarmed && !g_unarmedDaysTold.exchange(true)) {
+    if (daysLast && !g_unarmedDaysTold.exchange(true)) {
         m_unarmedDaysSaid = true;
-        m_unarmedDaysSaidSince = Clock::instance().now();
+        m_unarmedDaysSaidSince = now;
         show(kUnarmedDays);
     }
+}
+
+void SettingsSaveStatusViewModel::waitForWhatMayLast(const QDateTime &now, bool daysUnarmed)
+{
+    QDateTime due;
+    const auto wakeFor = [&](const QDateTime &since) {
+        const QDateTime lastsAt = since.isValid() ? since.addSecs(kLastingSecs) : QDateTime();
+        if (lastsAt > now && (!due.isValid() || lastsAt < due))
+            due = lastsAt;
+    };
+    for (SettingsStore *s : {m_store.data(), m_suite.data()}) {
+        const char *key = s ? messageKeyOf(*s) : nullptr;
+        if (key && !told().value(s->filePath()).contains(QLatin1String(key)))
+            wakeFor(s->refusedSince());
+    }
+    if (daysUnarmed && !g_unarmedDaysTold && daysUnarmedSince())
+        wakeFor(*daysUnarmedSince());
+    if (!due.isValid()) {
+        m_wait.stop();
+        return;
+    }
+    m_wait.start(int(std::clamp<qint64>(now.msecsTo(due), 0, kLastingSecs * 1000)));
 }
 
 void SettingsSaveStatusViewModel::dismiss()
@@ -235,6 +348,7 @@ void SettingsSaveStatusViewModel::dismiss()
     m_messageKey.clear();
     m_cause.clear();
     m_unarmedDaysSaid = false;
+    m_sessionOnlySaid = false;
     emit alertChanged();
     // The other store may have its own cause still untold.
     update();
@@ -245,4 +359,6 @@ void SettingsSaveStatusViewModel::forgetToldForTests()
     told().clear();
     g_damageTold = false;
     g_unarmedDaysTold = false;
+    daysUnarmedSince().reset();
+    g_followedBefore = false;
 }

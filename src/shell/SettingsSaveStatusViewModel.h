@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 class NotificationCenter;
@@ -16,15 +17,19 @@ class NotificationCenter;
 // each stretch of changes that cannot be saved (a read-only settings file or folder, a full
 // disk), that the stored settings are in use and what is changed is kept in memory, saved
 // once the file can be written, or, where the store cannot try again, lost when the
-// application closes. The two stores share causes: a full disk is told once. An alert that
-// goes by itself, saving having come back, has told nothing that lasts: a later stretch is
-// told again, as is any stretch after saving has worked. Where the notification file cannot
-// be written either, the coming days' athans cannot be armed: the alert says so too, or,
-// with nothing of the settings to tell, an alert of its own does; that part goes once the
-// days are armed. One alert at a time, in that order. Follows the standard store, the
-// suite and the notification centre; the main view shows the alert. An alert still up when
-// its main view goes (a language change makes the main view anew) is said again by the
-// next one.
+// application closes. A stretch is told once it lasts (kLastingSecs): a refusal that ends
+// by itself before then, the next write or the store's own try taking what waited, opens
+// nothing. The two stores share causes: a full disk is told once. An alert that goes by
+// itself, saving having come back, has told nothing that lasts: a later stretch is told
+// again, as is any stretch after saving has worked. Where the notification file cannot be
+// written either, the coming days' athans cannot be armed: once that lasts too, the alert
+// says so, or, with nothing of the settings to tell, an alert of its own does; that part
+// goes once the days are armed. One alert at a time, in that order. The damage notice says
+// what the store does while it is up: once the store gives the file up it no longer
+// promises that the settings are saved, and it says that the coming days cannot be armed.
+// Follows the standard store, the suite and the notification centre; the main view shows
+// the alert. An alert still up when its main view goes (a language change makes the main
+// view anew) is said again by the next one.
 class SettingsSaveStatusViewModel : public QObject
 {
     Q_OBJECT
@@ -52,6 +57,12 @@ public:
     // An alert that has been up this long has told what it says, even when it goes by
     // itself.
     static constexpr int kSeenLongEnoughSecs = 10;
+    // A stretch of refusals lasts once it has gone on this long: past the store's own try,
+    // a few seconds after it began, with room for a try that runs late on a busy machine.
+    // One that was under way before the main view came (the file refused from the open
+    // on) has lasted.
+    static constexpr int kLastingSecs = 6;
+    static_assert(kLastingSecs * 1000 >= 2 * SettingsStore::kFirstRetryMs);
 
     // The causes already told in this process are forgotten (tests).
     static void forgetToldForTests();
@@ -61,7 +72,12 @@ signals:
 
 private:
     void update();
+    void tellWhatHolds(const QDateTime &now, bool daysUnarmed, bool daysLast);
+    // The wake-up for the first stretch still short of lasting; none when none waits.
+    void waitForWhatMayLast(const QDateTime &now, bool daysUnarmed);
     void show(const char *messageKey);
+    // The damage notice, in the words that hold for the store as it stands.
+    void showDamageNotice(bool withUnarmedDays);
     // Closes the alert whose cause has gone.
     void closeByItself();
     // Whether the shown settings alert also says that the coming days cannot be armed.
@@ -74,7 +90,10 @@ private:
     // The store the shown save alert is about (none for the damage notice).
     QPointer<SettingsStore> m_cause;
     int m_kept = 0;
+    // The damage notice also says that changes are lost when the application closes.
+    bool m_sessionOnlySaid = false;
     // The shown alert says that the coming days cannot be armed, since this moment.
     bool m_unarmedDaysSaid = false;
     QDateTime m_unarmedDaysSaidSince;
+    QTimer m_wait;
 };

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -39,6 +40,19 @@ protected:
         files.reset();
         SettingsSaveStatusViewModel::forgetToldForTests();
         TuvalekTest::TearDown();
+    }
+
+    // Time passes: the clock moves on by `secs`, and the alert's wait for a stretch to last,
+    // when one is under way, ends now rather than in real time.
+    void letTimePass(SettingsSaveStatusViewModel &vm, int secs)
+    {
+        clock().advanceSecs(secs);
+        if (auto *wait = vm.findChild<QTimer *>(QStringLiteral("settings-save-alert-wait")); wait && wait->isActive()) {
+            QSignalSpy woken(wait, &QTimer::timeout);
+            wait->start(0);
+            EXPECT_TRUE(woken.wait(5000));
+        }
+        processEvents();
     }
 
     QString dir;
@@ -95,6 +109,8 @@ TEST_F(SettingsSaveStatusTest, DiskThatFillsLaterIsToldWhenItHappens)
     for (int i = 0; i < 10; ++i)
         store.setInt("permission_auto_refresh_home_value", i);
     processEvents();
+    // Once it lasts.
+    letTimePass(vm, SettingsSaveStatusViewModel::kLastingSecs);
     EXPECT_TRUE(vm.alertShown());
     EXPECT_EQ(vm.messageKey(), "SETTINGS_DISK_FULL");
     EXPECT_EQ(changes.count(), 1);
@@ -298,6 +314,8 @@ TEST_F(SettingsSaveStatusTest, AlertThatWentWithItsMainViewIsToldByTheNextOne)
             files->setFault(FaultyFileSystem::Fault::DiskFull);
             store.setInt("language_index", 2);
             processEvents();
+            // It has lasted by the time the main view comes.
+            clock().advanceSecs(SettingsSaveStatusViewModel::kLastingSecs);
         }
         {
             SettingsSaveStatusViewModel gone(&store, nullptr);
@@ -505,6 +523,7 @@ TEST_F(SettingsSaveStatusTest, EachStretchOfUnsavedChangesIsTold)
         Saved,        // the disk has room again, and a change is saved
         Closed,       // the user closes the alert
         MainViewAgain, // the main view is made anew (a language change)
+        Lasts,        // the refusal goes on for a while
         Told,         // the alert is up
         Untold,       // no alert
     };
@@ -514,11 +533,13 @@ TEST_F(SettingsSaveStatusTest, EachStretchOfUnsavedChangesIsTold)
         const char *name;
         std::vector<Step> steps;
     } cases[] = {
-        {"a brief refusal, then a lasting one", {S::Refused, S::Told, S::Saved, S::Untold, S::Refused, S::Told}},
+        {"a lasting refusal saved, then lasting again",
+         {S::Refused, S::Lasts, S::Told, S::Saved, S::Untold, S::Refused, S::Lasts, S::Told}},
         {"a lasting refusal closed, saved, then lasting again",
-         {S::Refused, S::Told, S::Closed, S::Untold, S::Saved, S::Untold, S::Refused, S::Told}},
+         {S::Refused, S::Lasts, S::Told, S::Closed, S::Untold, S::Saved, S::Untold, S::Refused, S::Lasts, S::Told}},
         {"closed, and the same stretch goes on",
-         {S::Refused, S::Told, S::Closed, S::Refused, S::Untold, S::MainViewAgain, S::Untold, S::Refused, S::Untold}},
+         {S::Refused, S::Lasts, S::Told, S::Closed, S::Refused, S::Lasts, S::Untold, S::MainViewAgain, S::Untold,
+          S::Refused, S::Untold}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -550,6 +571,9 @@ TEST_F(SettingsSaveStatusTest, EachStretchOfUnsavedChangesIsTold)
                 break;
             case S::MainViewAgain:
                 vm = std::make_unique<SettingsSaveStatusViewModel>(&store, nullptr);
+                break;
+            case S::Lasts:
+                letTimePass(*vm, SettingsSaveStatusViewModel::kLastingSecs);
                 break;
             case S::Told:
                 EXPECT_TRUE(vm->alertShown());
@@ -633,6 +657,7 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysThatCannotBeArmedAreTold)
             files->setFault(c.fault);
             store.setInt("permission_auto_refresh_home_value", 1000);
             processEvents();
+            letTimePass(vm, SettingsSaveStatusViewModel::kLastingSecs);
             ASSERT_TRUE(vm.alertShown());
             EXPECT_FALSE(says(vm, english));
             if (c.settingsAlertClosedFirst)
@@ -640,6 +665,7 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysThatCannotBeArmedAreTold)
         }
         armWeek();
         ASSERT_TRUE(center.cannotArm());
+        letTimePass(vm, SettingsSaveStatusViewModel::kLastingSecs);
         ASSERT_TRUE(vm.alertShown());
         if (c.settingsAlertClosedFirst) {
             EXPECT_EQ(vm.titleKey(), "NOTIFICATIONS_NOT_ARMED_TITLE");
@@ -712,6 +738,7 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysAreToldAgainWhenTheirAlertWentAtOnce
         athan.trigger = NotificationDateComponents::fromDateTime(clock().now().addDays(1));
         center.replacePendingRequests({athan});
         processEvents();
+        letTimePass(vm, SettingsSaveStatusViewModel::kLastingSecs);
         ASSERT_EQ(vm.messageKey(), "SETTINGS_DISK_FULL");
         ASSERT_TRUE(vm.message().contains("athans sound only while Tuvalek is open"));
 
@@ -765,7 +792,248 @@ TEST_F(SettingsSaveStatusTest, TheSettingsNextStretchIsToldBesideASuiteStillRefu
     store.setInt("permission_auto_refresh_home_value", 1002);
     processEvents();
     ASSERT_EQ(store.saveState(), SettingsStore::SaveState::DiskFull);
+    letTimePass(vm, SettingsSaveStatusViewModel::kLastingSecs);
     EXPECT_TRUE(vm.alertShown());
     EXPECT_EQ(vm.messageKey(), "SETTINGS_DISK_FULL");
     files->setFault(FaultyFileSystem::Fault::None);
+}
+
+// A disk with hardly any room refuses a change, and the next write, or the store's own try
+// a few seconds later, takes it: the refusal ended by itself, and nothing opens, however
+// much time then passes; the file holds the change. A refusal that lasts is told once,
+// whatever more is refused meanwhile. Before, every refusal opened the alert at once, and
+// it went by itself a few seconds later, under the user's clicks.
+TEST_F(SettingsSaveStatusTest, ARefusalThatEndsByItselfOpensNothing)
+{
+    enum class End { NextChange, StoresOwnTry, Never };
+    const struct
+    {
+        const char *name;
+        End end;
+    } cases[] = {
+        {"the next change is saved", End::NextChange},
+        {"the store's own try saves it, with no change after", End::StoresOwnTry},
+        {"it lasts", End::Never},
+    };
+    const QString path = dir + "/settings.sqlite";
+    qint64 change = 1000;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        files->setFault(FaultyFileSystem::Fault::None);
+        SettingsStore store(path);
+        ASSERT_EQ(store.saveState(), SettingsStore::SaveState::Saving);
+        SettingsSaveStatusViewModel vm(&store, nullptr);
+        QSignalSpy changes(&vm, &SettingsSaveStatusViewModel::alertChanged);
+
+        files->setFault(FaultyFileSystem::Fault::DiskFull);
+        const qint64 refused = ++change;
+        store.setInt("permission_auto_refresh_home_value", refused);
+        processEvents();
+        ASSERT_EQ(store.saveState(), SettingsStore::SaveState::DiskFull);
+        EXPECT_FALSE(vm.alertShown()) << "at once";
+        letTimePass(vm, 2);
+        EXPECT_FALSE(vm.alertShown()) << "within moments";
+
+        switch (c.end) {
+        case End::NextChange:
+            files->setFault(FaultyFileSystem::Fault::None);
+            store.setString("city_country", QStringLiteral("Paris %1").arg(change));
+            break;
+        case End::StoresOwnTry: {
+            files->setFault(FaultyFileSystem::Fault::None);
+            // Tried again before the refusal would be told.
+            auto *retry = store.findChild<QTimer *>(QStringLiteral("settings-save-retry"));
+            ASSERT_NE(retry, nullptr);
+            ASSERT_TRUE(retry->isActive());
+            EXPECT_LE(retry->remainingTime(), (SettingsSaveStatusViewModel::kLastingSecs - 2) * 1000);
+            retry->start(0);
+            break;
+        }
+        case End::Never:
+            for (int i = 0; i < 3; ++i) {
+                store.setInt("permission_auto_refresh_home_value", ++change);
+                processEvents();
+            }
+            break;
+        }
+        if (c.end != End::Never) {
+            ASSERT_TRUE(waitForSettingsSaving(store));
+        }
+        processEvents();
+        letTimePass(vm, SettingsSaveStatusViewModel::kLastingSecs);
+        letTimePass(vm, 60);
+        if (c.end == End::Never) {
+            EXPECT_TRUE(vm.alertShown());
+            EXPECT_EQ(vm.messageKey(), "SETTINGS_DISK_FULL");
+            EXPECT_EQ(changes.count(), 1);
+            files->setFault(FaultyFileSystem::Fault::None);
+            continue;
+        }
+        EXPECT_FALSE(vm.alertShown()) << vm.messageKey().toStdString();
+        EXPECT_EQ(changes.count(), 0);
+        EXPECT_EQ(SettingsStore(path).intValue("permission_auto_refresh_home_value"), refused);
+    }
+}
+
+// The notice of a damaged file left in a folder that cannot be written promises that it is
+// set aside and the settings saved once the folder can be written. When the store gives
+// the file up meanwhile (another program changed it as the folder became writable), the
+// notice up no longer promises it: it says that changes are lost when the application
+// closes, in English and Arabic, and no second alert says it again. Before, the promise
+// stayed until the user closed the notice.
+TEST_F(SettingsSaveStatusTest, TheDamageNoticeStopsPromisingOnceTheStoreGivesTheFileUp)
+{
+    struct Language
+    {
+        int index;
+        const char *promise;
+        const char *lost;
+    };
+    const Language languages[] = {
+        {2, "it will be set aside and your settings saved as soon as the folder can be written",
+         "will be lost when the application closes"},
+        {1, "وسيُنقل جانبًا وتُحفظ إعداداتك حالما تمكن الكتابة في المجلد", "ستضيع التغييرات التي تجريها الآن عند إغلاق التطبيق"},
+    };
+    const struct
+    {
+        const char *name;
+        int page;  // scribbled over
+        bool kept;
+    } cases[] = {
+        {"settings kept", 0, true},
+        {"nothing read", 1, false},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        LanguageManager::instance()->apply(2);
+        const QString userDir = tempPath(QStringLiteral("promise%1").arg(n++));
+        QDir().mkpath(userDir);
+        const QString path = userDir + "/settings.sqlite";
+        UserSettingsFile::write(path);
+        UserSettingsFile::scribble(path, c.page);
+        files.reset(); // one at a time
+        files = std::make_unique<FaultyFileSystem>(userDir);
+        files->setFault(FaultyFileSystem::Fault::ReadOnlyFolder);
+        SettingsStore store(path);
+        ASSERT_TRUE(store.keptFromDamagedFile().has_value());
+        ASSERT_EQ(*store.keptFromDamagedFile() > 0, c.kept);
+        const QString kept = QString::number(*store.keptFromDamagedFile());
+        SettingsSaveStatusViewModel vm(&store, nullptr);
+        ASSERT_EQ(vm.titleKey(), "SETTINGS_FILE_DAMAGED_TITLE");
+        for (const Language &l : languages) {
+            LanguageManager::instance()->apply(l.index);
+            EXPECT_TRUE(vm.message().contains(QString::fromUtf8(l.promise))) << vm.message().toStdString();
+        }
+
+        files->setFault(FaultyFileSystem::Fault::None);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(QByteArray(4096, 'x'));
+        }
+        store.setString("city_country", "Paris");
+        QDeadlineTimer deadline(30000);
+        while (store.savesChangesLater() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_FALSE(store.savesChangesLater());
+        processEvents();
+
+        ASSERT_TRUE(vm.alertShown());
+        EXPECT_EQ(vm.titleKey(), "SETTINGS_FILE_DAMAGED_TITLE");
+        for (const Language &l : languages) {
+            SCOPED_TRACE(l.index);
+            LanguageManager::instance()->apply(l.index);
+            EXPECT_FALSE(vm.message().contains(QString::fromUtf8(l.promise))) << vm.message().toStdString();
+            EXPECT_TRUE(vm.message().contains(QString::fromUtf8(l.lost))) << vm.message().toStdString();
+            if (c.kept) {
+                EXPECT_TRUE(vm.message().contains(kept)) << vm.message().toStdString();
+            }
+        }
+        LanguageManager::instance()->apply(2);
+        vm.dismiss();
+        EXPECT_FALSE(vm.alertShown()) << vm.messageKey().toStdString();
+        SettingsSaveStatusViewModel next(&store, nullptr);
+        EXPECT_FALSE(next.alertShown()) << next.messageKey().toStdString();
+    }
+    files.reset();
+}
+
+// While the notice of a damaged file is up, coming days that cannot be armed are said in
+// it, once that lasts, in the user's language; the words go once the days are armed. So
+// when the notification file is only read from the start (the data folder cannot be
+// written), and when the disk fills while the notice is up. Before, the notice never
+// said it, and it was told only once the notice was closed.
+TEST_F(SettingsSaveStatusTest, TheDamageNoticeSaysThatTheComingDaysCannotBeArmed)
+{
+    using Fault = FaultyFileSystem::Fault;
+    const struct
+    {
+        const char *name;
+        Fault fault;
+        bool atStart;  // else the disk fills while the notice is up
+    } cases[] = {
+        {"a data folder that cannot be written", Fault::ReadOnlyFolder, true},
+        {"the disk fills while the notice is up", Fault::DiskFull, false},
+    };
+    const char *const english = "athans sound only while Tuvalek is open";
+    const char *const arabic = "لن يُسمع الأذان إلا ما دام توفالك مفتوحًا";
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        LanguageManager::instance()->apply(2);
+        const QString userDir = tempPath(QStringLiteral("notice-week%1").arg(n++));
+        QDir().mkpath(userDir);
+        const QString path = userDir + "/settings.sqlite";
+        const QString notificationsPath = userDir + "/notifications.sqlite";
+        UserSettingsFile::write(path);
+        UserSettingsFile::scribble(path, 0);
+        NotificationStore(notificationsPath).setAuthorization(AuthorizationStatus::Authorized);
+        files.reset();
+        files = std::make_unique<FaultyFileSystem>(userDir);
+        if (c.atStart)
+            files->setFault(c.fault);
+        SettingsStore store(path);
+        ASSERT_TRUE(store.keptFromDamagedFile().has_value());
+        LinuxNotificationCenter center(std::make_unique<NotificationStore>(notificationsPath), notifier, player);
+        NotificationRequest athan;
+        athan.identifier = NotificationCenter::newIdentifier();
+        athan.title = QStringLiteral("Fajr");
+        athan.body = QStringLiteral("It is time for Fajr");
+        athan.slot = NotificationSlot::athan(0);
+        athan.trigger = NotificationDateComponents::fromDateTime(clock().now().addDays(1));
+        const auto armWeek = [&] {
+            center.replacePendingRequests({athan});
+            processEvents();
+        };
+
+        SettingsSaveStatusViewModel vm(&store, nullptr, &center);
+        ASSERT_EQ(vm.titleKey(), "SETTINGS_FILE_DAMAGED_TITLE");
+        const QString notice = vm.messageKey();
+        if (!c.atStart) {
+            EXPECT_FALSE(vm.message().contains(english)) << vm.message().toStdString();
+            files->setFault(c.fault);
+        }
+        armWeek();
+        ASSERT_TRUE(center.cannotArm());
+        letTimePass(vm, SettingsSaveStatusViewModel::kLastingSecs);
+        ASSERT_TRUE(vm.alertShown());
+        EXPECT_EQ(vm.messageKey(), notice);
+        EXPECT_TRUE(vm.message().contains(english)) << vm.message().toStdString();
+        LanguageManager::instance()->apply(1);
+        EXPECT_TRUE(vm.message().contains(QString::fromUtf8(arabic))) << vm.message().toStdString();
+        LanguageManager::instance()->apply(2);
+
+        files->setFault(Fault::None);
+        armWeek();
+        EXPECT_FALSE(center.cannotArm());
+        EXPECT_EQ(vm.messageKey(), notice);
+        EXPECT_FALSE(vm.message().contains(english)) << vm.message().toStdString();
+    }
+    files.reset();
 }

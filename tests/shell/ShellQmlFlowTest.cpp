@@ -1283,12 +1283,14 @@ TEST_F(AppWindowTest, ALookAppliedFromAnotherTabRecoloursTheArcsOnceHomeIsShown)
 #include "FaultyFileSystem.h"
 #include "shell/SettingsSaveStatusViewModel.h"
 
+#include <QTimer>
+
 namespace {
 
 // A language chosen in the moment the settings cannot be saved (the disk has just filled):
 // the main view that was to say so goes with the old content, before drawing its alert.
-// The new main view says it, in the new language, and the alert goes by itself once the
-// settings are saved again.
+// The new main view says it once it lasts, in the new language, and the alert goes by
+// itself once the settings are saved again.
 TEST_F(AppWindowTest, SettingsThatCannotBeSavedAreToldAfterALanguageChosenMeanwhile)
 {
     SettingsSaveStatusViewModel::forgetToldForTests();
@@ -1321,7 +1323,11 @@ TEST_F(AppWindowTest, SettingsThatCannotBeSavedAreToldAfterALanguageChosenMeanwh
     processEvents();
     SettingsSaveStatusViewModel *status = find<SettingsSaveStatusViewModel>();
     ASSERT_NE(status, nullptr);
-    EXPECT_TRUE(status->alertShown());
+    // Once the refusal lasts.
+    clock().advanceSecs(SettingsSaveStatusViewModel::kLastingSecs);
+    if (auto *wait = status->findChild<QTimer *>(QStringLiteral("settings-save-alert-wait")); wait && wait->isActive())
+        wait->start(0);
+    EXPECT_TRUE(waitFor([&] { return status->alertShown(); }));
     EXPECT_EQ(status->messageKey(), QStringLiteral("SETTINGS_DISK_FULL"));
     const QString arabicTitle = qtTrId("SETTINGS_CANNOT_BE_SAVED");
     EXPECT_NE(arabicTitle, QStringLiteral("Settings cannot be saved"));

@@ -26,8 +26,15 @@ void writeWhenDifferent(const Setting<T> &setting, const T &value)
 PermissionPrompts::PermissionPrompts(QObject *parent)
     : QObject(parent)
     , m_locationDeniedKey(new AppStorage(LocationPermissionDenied, this))
+    , m_notificationDeniedKey(new AppStorage(NotificationPermissionDenied, this))
 {
     connect(m_locationDeniedKey, &AppStorage::valueChanged, this, &PermissionPrompts::locationDeniedStorageChanged);
+    // Allowed, for however short a while before the next refusal (on the application's
+    // page of its permissions, or in an answer): that refusal is a new one, and is told.
+    connect(m_notificationDeniedKey, &AppStorage::valueChanged, this, [this] {
+        if (!m_notificationDeniedKey->toBool())
+            notificationRefusalOver();
+    });
     connect(&NotificationCenter::current(), &NotificationCenter::authorizationChanged, this,
             &PermissionPrompts::notificationDecisionChanged);
 }
@@ -127,6 +134,12 @@ void PermissionPrompts::withdrawNotificationRefusal()
         setRefusal(Refusal::None);
 }
 
+void PermissionPrompts::notificationRefusalOver()
+{
+    writeWhenDifferent(NotificationRefusalShown, false);
+    withdrawNotificationRefusal();
+}
+
 void PermissionPrompts::requestNotificationAuthorization()
 {
     if (NotificationCenter::current().authorizationStatus() == AuthorizationStatus::NotDetermined) {
@@ -195,8 +208,7 @@ void PermissionPrompts::tellNotificationRefusal()
     // Once for each refusal: the alert coming back at every showing of the tab and
     // every permission check (each closed sheet, every 15 s) said nothing new.
     if (!NotificationPermissionDenied.read()) {
-        writeWhenDifferent(NotificationRefusalShown, false);
-        withdrawNotificationRefusal();
+        notificationRefusalOver();
         return;
     }
     if (NotificationRefusalShown.read() || m_refusal != Refusal::None)

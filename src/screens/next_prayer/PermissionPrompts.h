@@ -82,6 +82,8 @@ private:
     void notificationDecisionChanged();
     void withdrawLocationRefusal();
     void withdrawNotificationRefusal();
+    // Notifications are allowed: the refusal told holds no more, and the next is told.
+    void notificationRefusalOver();
 
     Question m_question = Question::None;
     Refusal m_refusal = Refusal::None;
@@ -89,4 +91,5 @@ private:
     bool m_notificationQuestionWaits = false;
     bool m_locationDenied = false;
     AppStorage *m_locationDeniedKey;
+    AppStorage *m_notificationDeniedKey;
 };

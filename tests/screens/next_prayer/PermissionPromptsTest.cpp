@@ -4,6 +4,7 @@
 #include "platform/DeviceLocationManager.h"
 #include "platform/FakeNotificationCenter.h"
 #include "screens/next_prayer/PermissionPrompts.h"
+#include "settings/AppPermissionsViewModel.h"
 
 namespace {
 
@@ -259,6 +260,70 @@ TEST_F(PermissionPromptsTest, NotificationsAllowedAgainTakeBackTheirRefusal)
             processEvents();
             EXPECT_EQ(prompts.refusal(), PermissionPrompts::Refusal::None);
             EXPECT_FALSE(store().boolValue("notification_permission_denied"));
+        }
+        NotificationCenter::setCurrent(&center);
+    }
+}
+
+// Each refusal of notifications is told once, however short the allowance before it.
+// Turned off on the application's page of its permissions, back on the tab: told, and
+// closed. Then on for a moment and off again on that page: back on the tab the new
+// refusal is told, once. Before, the mark that the first refusal was told stayed through
+// an allowance that no check of the tab saw, and the second went unsaid.
+TEST_F(PermissionPromptsTest, EachNotificationRefusalIsToldHoweverShortTheAllowanceBefore)
+{
+    const struct
+    {
+        const char *name;
+        int checksWhileAllowed;
+    } rows[] = {
+        {"on for a moment, with no check of the tab", 0},
+        {"on through a check of the tab", 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeNotificationCenter desktop;
+        NotificationCenter::setCurrent(&desktop);
+        storeParis();
+        store().setBool("location_permission_denied", false);
+        store().setBool("notification_permission_denied", false);
+        store().remove("notification_refusal_shown");
+        desktop.setUserDecision(true);
+        {
+            PermissionPrompts prompts;
+            const auto backOnTheTab = [&] {
+                prompts.setCovered(false);
+                prompts.requestNotificationAuthorization();
+                prompts.tellNotificationRefusal();
+                processEvents();
+            };
+            const auto onThePermissionsPage = [&](bool allowed, int checks) {
+                prompts.setCovered(true);
+                AppPermissionsViewModel page;
+                page.setNotificationsAllowed(allowed);
+                processEvents();
+                for (int check = 0; check < checks; ++check) {
+                    prompts.permissionTick();
+                    processEvents();
+                }
+            };
+
+            onThePermissionsPage(false, 0);
+            backOnTheTab();
+            ASSERT_EQ(prompts.refusal(), PermissionPrompts::Refusal::Notifications);
+            prompts.dismissRefusal();
+            prompts.permissionTick();
+            processEvents();
+            ASSERT_EQ(prompts.refusal(), PermissionPrompts::Refusal::None) << "told already";
+
+            onThePermissionsPage(true, row.checksWhileAllowed);
+            onThePermissionsPage(false, 0);
+            backOnTheTab();
+            EXPECT_EQ(prompts.refusal(), PermissionPrompts::Refusal::Notifications);
+            prompts.dismissRefusal();
+            prompts.permissionTick();
+            processEvents();
+            EXPECT_EQ(prompts.refusal(), PermissionPrompts::Refusal::None) << "told once";
         }
         NotificationCenter::setCurrent(&center);
     }

@@ -48,7 +48,7 @@ RemainingPrayerTimeViewModel::RemainingPrayerTimeViewModel(QObject *parent)
     m_noticeShown = ShowImportantNotice.read();
     m_lookEditorShown = ClickAnalogClock.read();
     m_progressCoverShown = TimeCalculationProgress.read();
-    m_placeText = CityCountry.read();
+    m_placeText = placeLostInDamage() ? QString() : CityCountry.read();
 
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &RemainingPrayerTimeViewModel::timerFired);
@@ -239,7 +239,9 @@ void RemainingPrayerTimeViewModel::loadTimesIfNeeded()
 
 void RemainingPrayerTimeViewModel::updateDisplay(bool force)
 {
-    const NextPrayerState state = m_times.fajr.isEmpty()
+    // A place a damage took shows no prayer until one is chosen again: the times stored
+    // before are those of a day that passes and are not computed again without the place.
+    const NextPrayerState state = m_times.fajr.isEmpty() || placeLostInDamage()
         ? NextPrayerState{}
         : NextPrayerState::at(Clock::instance().now(), m_times, EffectiveOffset::followedZone(),
                               EffectiveOffset::ofStoredPlace());
@@ -264,7 +266,8 @@ void RemainingPrayerTimeViewModel::loadTheme()
 
 void RemainingPrayerTimeViewModel::updatePlace()
 {
-    QString place = CityCountry.read();
+    // What survived of a place a damage took (its name, say) is no place to compute for.
+    QString place = placeLostInDamage() ? QString() : CityCountry.read();
     QString cityName;
     if (LocationAutomaticallyManually.read() != kAutomatically) {
         writeIfChanged(MsgLocationRedNot, QStringLiteral("not"));
@@ -380,8 +383,9 @@ void RemainingPrayerTimeViewModel::cityTick()
                                                first ? FirstLongitude.read() : Longitude.read());
     }
     const QString place = CityCountry.read();
-    if (place != m_placeText) {
-        m_placeText = place;
+    const QString shown = placeLostInDamage() ? QString() : place;
+    if (shown != m_placeText) {
+        m_placeText = shown;
         emit placeChanged();
     }
     if (!place.isEmpty()) {

@@ -1110,6 +1110,43 @@ TEST_F(RemainingPrayerTimeUnreadablePlaceTest, TheLocationScreenOpensOncePerShow
     }
 }
 
+// A damage that took the coordinates and spared the city's name and the day's times: the
+// tab names no place and shows no prayer while the place is to be chosen again (nothing is
+// computed without it, so those times would be shown for days they do not belong to), and
+// both come back once a place is stored.
+TEST_F(RemainingPrayerTimeUnreadablePlaceTest, APlaceADamageTookShowsNoNameAndNoPrayerUntilOneIsChosen)
+{
+    const PrayerDayTimes day{"06:12", "07:40", "12:40", "15:30", "18:00", "22:00"};
+    const char *keys[] = {"prayer_time_fajr", "prayer_time_sunrise", "prayer_time_dhuhr",
+                          "prayer_time_asr", "prayer_time_maghrib", "prayer_time_ishaa"};
+    for (int i = 0; i < 6; ++i)
+        store().setString(QString::fromLatin1(keys[i]), day.inOrder()[i]);
+    store().setString("location_automatically_manually", "Manually");
+    store().setString("city_country", "Paris");
+    store().setBool("place_to_choose_again", true);
+    clock().setNow(QDateTime(QDate(2026, 1, 15), QTime(21, 30), QTimeZone::utc()));
+
+    RemainingPrayerTimeViewModel model;
+    EXPECT_EQ(model.placeText(), QString());
+    model.setShown(true);
+    processEvents();
+    for (int i = 0; i < RemainingPrayerTimeViewModel::kCityTickSeconds; ++i)
+        model.secondTick();
+    EXPECT_EQ(model.placeText(), QString());
+    EXPECT_EQ(model.prayerName(), QString());
+    EXPECT_EQ(model.sign(), QString());
+
+    store().setDouble("latitude", 48.85341);
+    store().setDouble("longitude", 2.3488);
+    store().setInt("permission_auto_refresh_home_value", 3);
+    processEvents();
+    for (int i = 0; i < RemainingPrayerTimeViewModel::kCityTickSeconds; ++i)
+        model.secondTick();
+    EXPECT_EQ(model.placeText(), QStringLiteral("Paris"));
+    EXPECT_EQ(model.prayerName(), QStringLiteral("Ishaa"));
+    model.setShown(false);
+}
+
 } // namespace
 
 #include "coordinators/StartupSettings.h"

@@ -7,6 +7,7 @@
 #include "platform/DeviceLocationManager.h"
 #include "location/LocationDataManager.h"
 #include "location/RecentLocations.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
 #include <QDebug>
@@ -92,6 +93,18 @@ void StoredPlace::raiseNewPlaceFlags()
     m_store->setBool(key(isTimeCalculationProgress), true);
     m_store->setBool(key(iUseLocation), true);
     m_store->setBool(key(isChangedDateHijriClicked), true);
+}
+
+bool StoredPlace::toBeChosenAgain() const
+{
+    using namespace PlaceKeys;
+    return Keys::PlaceToChooseAgain.read(m_store)
+           && (!m_store->contains(key(PlaceKeys::latitude)) || !m_store->contains(key(PlaceKeys::longitude)));
+}
+
+QString StoredPlace::shownName() const
+{
+    return toBeChosenAgain() ? QString() : m_store->string(PlaceKeys::key(PlaceKeys::cityCountry));
 }
 
 PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,

@@ -131,6 +131,13 @@ public:
     // The flags that make the screens recompute after a change of place.
     void raiseNewPlaceFlags();
 
+    // Whether a place that a damaged settings file lost is still to be chosen again
+    // ("place_to_choose_again", and a coordinate still missing).
+    bool toBeChosenAgain() const;
+    // The stored place's name as the place lines show it: none while the place is to be
+    // chosen again, whatever survived of its name, since nothing is computed for it.
+    QString shownName() const;
+
 private:
     std::unique_ptr<CitiesController> makeCities() const;
 

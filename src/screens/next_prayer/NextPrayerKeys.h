@@ -41,7 +41,6 @@ inline const Setting<double> &FirstLatitude = Keys::FirstLatitude;
 inline const Setting<double> &FirstLongitude = Keys::FirstLongitude;
 inline const Setting<double> &Latitude = Keys::Latitude;
 inline const Setting<double> &Longitude = Keys::Longitude;
-inline const Setting<bool> &PlaceToChooseAgain = Keys::PlaceToChooseAgain;
 inline const Setting<bool> GivePermissionToAutoRefreshPrayer{"give_permission_to_auto_refresh_prayer", false};
 
 // Per-prayer athan mode ("ON", "VIBRATION", "OFF") and chosen athan file.

@@ -9,6 +9,7 @@
 #include "location/HomeFunctions.h"
 #include "location/LocationNameCity.h"
 #include "location/SharedLocationObjects.h"
+#include "location/StoredPlace.h"
 #include "platform/AppStorage.h"
 #include "platform/Clock.h"
 #include "platform/DesktopAppearance.h"
@@ -48,7 +49,7 @@ RemainingPrayerTimeViewModel::RemainingPrayerTimeViewModel(QObject *parent)
     m_noticeShown = ShowImportantNotice.read();
     m_lookEditorShown = ClickAnalogClock.read();
     m_progressCoverShown = TimeCalculationProgress.read();
-    m_placeText = placeLostInDamage() ? QString() : CityCountry.read();
+    m_placeText = StoredPlace().shownName();
 
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &RemainingPrayerTimeViewModel::timerFired);
@@ -266,8 +267,7 @@ void RemainingPrayerTimeViewModel::loadTheme()
 
 void RemainingPrayerTimeViewModel::updatePlace()
 {
-    // What survived of a place a damage took (its name, say) is no place to compute for.
-    QString place = placeLostInDamage() ? QString() : CityCountry.read();
+    QString place = StoredPlace().shownName();
     QString cityName;
     if (LocationAutomaticallyManually.read() != kAutomatically) {
         writeIfChanged(MsgLocationRedNot, QStringLiteral("not"));
@@ -296,7 +296,7 @@ void RemainingPrayerTimeViewModel::updatePlace()
 
 bool RemainingPrayerTimeViewModel::placeLostInDamage()
 {
-    return PlaceToChooseAgain.read() && (!Latitude.exists() || !Longitude.exists());
+    return StoredPlace().toBeChosenAgain();
 }
 
 void RemainingPrayerTimeViewModel::askAgainForPlace()
@@ -383,7 +383,7 @@ void RemainingPrayerTimeViewModel::cityTick()
                                                first ? FirstLongitude.read() : Longitude.read());
     }
     const QString place = CityCountry.read();
-    const QString shown = placeLostInDamage() ? QString() : place;
+    const QString shown = StoredPlace().shownName();
     if (shown != m_placeText) {
         m_placeText = shown;
         emit placeChanged();

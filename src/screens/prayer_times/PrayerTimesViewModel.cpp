@@ -9,6 +9,7 @@
 #include "hijri/TodayHijriDate.h"
 #include "location/LocationDataManager.h"
 #include "location/SharedLocationObjects.h"
+#include "location/StoredPlace.h"
 #include "notifications/AthanKeys.h"
 #include "engine/RearmRequest.h"
 #include "platform/AppStorage.h"
@@ -261,7 +262,7 @@ void PrayerTimesViewModel::calculateDayPrayerTimes(bool full)
         emit headerChanged();
     }
     m_checkMsgLocation = PrayerTimesKeys::MsgLocationRedNot.read();
-    m_placeText = PrayerTimesKeys::CityCountry.read();
+    m_placeText = StoredPlace().shownName();
     m_imagePosition = PrayerTimesKeys::ImagePosition.read();
 
     if (!placeIsStored()) {

@@ -21,6 +21,7 @@
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "screens/next_prayer/TimesCalculationProgressViewModel.h"
 #include "screens/next_prayer/TimerViewModel.h"
+#include "screens/prayer_times/PrayerTimesViewModel.h"
 #include "settings/AppPermissionsViewModel.h"
 
 #include <QDir>
@@ -1111,7 +1112,7 @@ TEST_F(RemainingPrayerTimeUnreadablePlaceTest, TheLocationScreenOpensOncePerShow
 }
 
 // A damage that took the coordinates and spared the city's name and the day's times: the
-// tab names no place and shows no prayer while the place is to be chosen again (nothing is
+// tab (and the prayer times tab's place line) names no place and shows no prayer while the place is to be chosen again (nothing is
 // computed without it, so those times would be shown for days they do not belong to), and
 // both come back once a place is stored.
 TEST_F(RemainingPrayerTimeUnreadablePlaceTest, APlaceADamageTookShowsNoNameAndNoPrayerUntilOneIsChosen)
@@ -1135,6 +1136,12 @@ TEST_F(RemainingPrayerTimeUnreadablePlaceTest, APlaceADamageTookShowsNoNameAndNo
     EXPECT_EQ(model.placeText(), QString());
     EXPECT_EQ(model.prayerName(), QString());
     EXPECT_EQ(model.sign(), QString());
+    {
+        PrayerTimesViewModel list;
+        list.appear();
+        EXPECT_EQ(list.placeText(), QString()) << "the prayer times tab's place line";
+        list.disappear();
+    }
 
     store().setDouble("latitude", 48.85341);
     store().setDouble("longitude", 2.3488);

@@ -42,6 +42,24 @@ protected:
         TuvalekTest::TearDown();
     }
 
+    // The damaged file's read-only folder becomes writable just as another program changes
+    // the file: the store, asked to save a change, gives the file up.
+    void writableAsAnotherProgramChanges(SettingsStore &store, const QString &path)
+    {
+        files->setFault(FaultyFileSystem::Fault::None);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(QByteArray(4096, 'x'));
+        }
+        store.setString("city_country", "Paris");
+        QDeadlineTimer deadline(30000);
+        while (store.savesChangesLater() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_FALSE(store.savesChangesLater());
+        processEvents();
+    }
+
     // Time passes: the clock moves on by `secs`, and the alert's wait for a stretch to last,
     // when one is under way, ends now rather than in real time.
     void letTimePass(SettingsSaveStatusViewModel &vm, int secs)
@@ -489,18 +507,7 @@ TEST_F(SettingsSaveStatusTest, StoreThatStopsTryingTellsThatChangesGoWithTheAppl
             ASSERT_FALSE(vm.alertShown());
         }
 
-        files->setFault(FaultyFileSystem::Fault::None);
-        {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::Append));
-            file.write(QByteArray(4096, 'x'));
-        }
-        store.setString("city_country", "Paris");
-        QDeadlineTimer deadline(30000);
-        while (store.savesChangesLater() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_FALSE(store.savesChangesLater());
-        processEvents();
+        ASSERT_NO_FATAL_FAILURE(writableAsAnotherProgramChanges(store, path));
         ASSERT_TRUE(vm.alertShown());
         EXPECT_EQ(vm.titleKey(), "SETTINGS_CANNOT_BE_SAVED");
         EXPECT_EQ(vm.messageKey(), "SETTINGS_NOT_SAVED_THIS_SESSION");
@@ -928,18 +935,7 @@ TEST_F(SettingsSaveStatusTest, TheDamageNoticeStopsPromisingOnceTheStoreGivesThe
             EXPECT_TRUE(vm.message().contains(QString::fromUtf8(l.promise))) << vm.message().toStdString();
         }
 
-        files->setFault(FaultyFileSystem::Fault::None);
-        {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::Append));
-            file.write(QByteArray(4096, 'x'));
-        }
-        store.setString("city_country", "Paris");
-        QDeadlineTimer deadline(30000);
-        while (store.savesChangesLater() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_FALSE(store.savesChangesLater());
-        processEvents();
+        ASSERT_NO_FATAL_FAILURE(writableAsAnotherProgramChanges(store, path));
 
         ASSERT_TRUE(vm.alertShown());
         EXPECT_EQ(vm.titleKey(), "SETTINGS_FILE_DAMAGED_TITLE");

@@ -73,6 +73,18 @@ protected:
         processEvents();
     }
 
+    // An athan for tomorrow's Fajr: what the tests ask the notification centre to arm.
+    NotificationRequest tomorrowsFajrAthan()
+    {
+        NotificationRequest athan;
+        athan.identifier = NotificationCenter::newIdentifier();
+        athan.title = QStringLiteral("Fajr");
+        athan.body = QStringLiteral("It is time for Fajr");
+        athan.slot = NotificationSlot::athan(0);
+        athan.trigger = NotificationDateComponents::fromDateTime(clock().now().addDays(1));
+        return athan;
+    }
+
     QString dir;
     std::unique_ptr<FaultyFileSystem> files;
     PrintedLines printed;
@@ -647,12 +659,7 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysThatCannotBeArmedAreTold)
             files->setFault(c.fault);
         SettingsStore store(settingsPath);
         LinuxNotificationCenter center(std::make_unique<NotificationStore>(notificationsPath), notifier, player);
-        NotificationRequest athan;
-        athan.identifier = NotificationCenter::newIdentifier();
-        athan.title = QStringLiteral("Fajr");
-        athan.body = QStringLiteral("It is time for Fajr");
-        athan.slot = NotificationSlot::athan(0);
-        athan.trigger = NotificationDateComponents::fromDateTime(clock().now().addDays(1));
+        const NotificationRequest athan = tomorrowsFajrAthan();
         const auto armWeek = [&] {
             center.replacePendingRequests({athan});
             processEvents();
@@ -738,11 +745,7 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysAreToldAgainWhenTheirAlertWentAtOnce
         LinuxNotificationCenter center(std::make_unique<NotificationStore>(userDir + "/notifications.sqlite"),
                                        notifier, player);
         SettingsSaveStatusViewModel vm(&store, nullptr, &center);
-        NotificationRequest athan;
-        athan.identifier = NotificationCenter::newIdentifier();
-        athan.title = QStringLiteral("Fajr");
-        athan.body = QStringLiteral("It is time for Fajr");
-        athan.trigger = NotificationDateComponents::fromDateTime(clock().now().addDays(1));
+        const NotificationRequest athan = tomorrowsFajrAthan();
         center.replacePendingRequests({athan});
         processEvents();
         letTimePass(vm, SettingsSaveStatusViewModel::kLastingSecs);
@@ -997,12 +1000,7 @@ TEST_F(SettingsSaveStatusTest, TheDamageNoticeSaysThatTheComingDaysCannotBeArmed
         SettingsStore store(path);
         ASSERT_TRUE(store.keptFromDamagedFile().has_value());
         LinuxNotificationCenter center(std::make_unique<NotificationStore>(notificationsPath), notifier, player);
-        NotificationRequest athan;
-        athan.identifier = NotificationCenter::newIdentifier();
-        athan.title = QStringLiteral("Fajr");
-        athan.body = QStringLiteral("It is time for Fajr");
-        athan.slot = NotificationSlot::athan(0);
-        athan.trigger = NotificationDateComponents::fromDateTime(clock().now().addDays(1));
+        const NotificationRequest athan = tomorrowsFajrAthan();
         const auto armWeek = [&] {
             center.replacePendingRequests({athan});
             processEvents();

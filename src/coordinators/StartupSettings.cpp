@@ -174,10 +174,7 @@ bool refilledAfterDamage(const SettingsStore &store, const QString &key)
 {
     if (key.startsWith(Keys::AllChangeOrderCities.prefix))
         return false;
-    const QString slotKeyPrefixes[] = {Keys::CityWorld.prefix,          Keys::LatitudeWorldCity.prefix,
-                                       Keys::LongitudeWorldCity.prefix, Keys::CodeCountryWorldCity.prefix,
-                                       Keys::AltitudeWorldCity.prefix,  Keys::UtcOffsetWorldCity.prefix,
-                                       QStringLiteral("time_zone_world_city_")};
+    const QStringList slotKeyPrefixes = WorldCityKeys::slotCityPrefixes();
     for (const StartupSettings::WorldCity &city : StartupSettings::kDefaultWorldCities) {
         const QString n = QString::number(city.slot);
         for (const QString &prefix : slotKeyPrefixes) {
@@ -216,24 +213,13 @@ std::optional<QVariant> listCounterAfterDamage(const SettingsStore &store, const
                                                const QVariant &firstOpenValue)
 {
     QStringList prefixes;
-    qint64 past = 0;  // the counter holds the newest number itself (0), or the one after it (1)
+    qint64 past = 0; // the counter holds the newest number itself (0), or the one after it (1)
     if (key == Keys::IndexRecentLocation.key) {
         prefixes = RecentLocations::slotKeyPrefixes();
     } else if (key == Keys::IndexCityWorldRecent.key) {
-        for (const SettingFamily<QString> *family : {&WorldCityKeys::RecentCityName, &WorldCityKeys::RecentCountryCode,
-                                                     &WorldCityKeys::RecentTimeZone})
-            prefixes.append(family->prefix);
-        for (const SettingFamily<double> *family : {&WorldCityKeys::RecentLatitude, &WorldCityKeys::RecentLongitude,
-                                                    &WorldCityKeys::RecentUtcOffset, &WorldCityKeys::RecentAltitude})
-            prefixes.append(family->prefix);
+        prefixes = WorldCityKeys::recentCityPrefixes();
     } else if (key == Keys::IncrementValueWorldCities.key) {
-        for (const SettingFamily<QString> *family : {&WorldCityKeys::CityName, &WorldCityKeys::CountryCode,
-                                                     &WorldCityKeys::TimeZone})
-            prefixes.append(family->prefix);
-        for (const SettingFamily<double> *family : {&WorldCityKeys::Latitude, &WorldCityKeys::Longitude,
-                                                    &WorldCityKeys::Altitude, &WorldCityKeys::UtcOffset})
-            prefixes.append(family->prefix);
-        prefixes.append(WorldCityKeys::DisplayPrayerTimes.prefix);
+        prefixes = WorldCityKeys::slotCityPrefixes() << WorldCityKeys::DisplayPrayerTimes.prefix;
         past = 1;
     } else if (key == Keys::IncrementValueReminders.key) {
         prefixes = ReminderList::recordKeyPrefixes();

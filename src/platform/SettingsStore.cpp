@@ -220,8 +220,8 @@ using namespace settings_detail;
 // Changes the file does not take (a full disk, a read-only folder) stay in the mirror
 // and are listed in `unsaved`. The store tries the file again kFirstRetryMs after a
 // stretch of refusals begins, when a change comes (at most once each kRetryGapMs), every
-// kRetryIntervalMs while changes wait, and when it closes; then it writes exactly those keys, so what another writer put in the file
-// meanwhile under other keys stays.
+// kRetryIntervalMs while changes wait, and when it closes; then it writes exactly those
+// keys, so what another writer put in the file meanwhile under other keys stays.
 class SettingsStoreBackend
 {
 public:

@@ -39,9 +39,10 @@ public:
     // Whether changes reach the file. In any state but Saving the settings read at open
     // are still served and changes are kept in memory. But for SessionOnly, the store
     // tries the file again kFirstRetryMs after a stretch of refusals began, when a change
-    // comes, and at least once a minute while changes wait; once it takes them it holds every change kept meanwhile (and only those:
-    // values another writer put in the file under other keys stay), the state is Saving
-    // again, and a re-arm of the week asked meanwhile ("save_alarm_state") is asked again.
+    // comes, and at least once a minute while changes wait; once it takes them it holds
+    // every change kept meanwhile (and only those: values another writer put in the file
+    // under other keys stay), the state is Saving again, and a re-arm of the week asked
+    // meanwhile ("save_alarm_state") is asked again.
     // Every change of state is signalled (saveStateChanged), also one from a state in
     // which changes wait to one in which they are kept only for the session.
     // A refusal often ends by itself within moments: the log's flush, two seconds after a

@@ -105,7 +105,8 @@ SingleInstance::Claim SingleInstance::claim()
 {
     const QString runtimeLock = RuntimeFolder::fileFor(m_folder, QStringLiteral("app.lock"));
     m_lockFilePath = runtimeLock.isEmpty() ? QDir(m_folder).filePath(QStringLiteral("tuvalek.lock")) : runtimeLock;
-    m_runtimeSocketPath = runtimeLock.isEmpty() ? QString() : RuntimeFolder::fileFor(m_folder, QStringLiteral("app.socket"));
+    m_runtimeSocketPath
+        = runtimeLock.isEmpty() ? QString() : RuntimeFolder::fileFor(m_folder, QStringLiteral("app.socket"));
     m_folderSocketPath = QDir(m_folder).filePath(QStringLiteral("tuvalek.socket"));
 
     QElapsedTimer waited;

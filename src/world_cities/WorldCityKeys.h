@@ -3,6 +3,8 @@
 #include "platform/Setting.h"
 #include "platform/SettingsKeys.h"
 
+#include <QStringList>
+
 // The saved and the recent world cities: families of numbered keys (slot, recent entry
 // or list position appended in decimal, from 0).
 namespace WorldCityKeys {
@@ -37,6 +39,19 @@ inline const SettingFamily<double> RecentAltitude{"altitude_world_city_recent_",
 inline const SettingFamily<QString> RecentTimeZone{"time_zone_world_city_recent_", QString()};
 // The number of the newest recent entry; -1 when none was ever written.
 inline const Setting<int> &RecentIndex = Keys::IndexCityWorldRecent;
+
+// The prefixes of the numbered keys of a saved slot's city (its expanded flag aside), and
+// of a recent entry's.
+inline QStringList slotCityPrefixes()
+{
+    return {CityName.prefix, Latitude.prefix,  Longitude.prefix, CountryCode.prefix,
+            Altitude.prefix, UtcOffset.prefix, TimeZone.prefix};
+}
+inline QStringList recentCityPrefixes()
+{
+    return {RecentCityName.prefix, RecentCountryCode.prefix, RecentLatitude.prefix, RecentLongitude.prefix,
+            RecentUtcOffset.prefix, RecentAltitude.prefix, RecentTimeZone.prefix};
+}
 
 // Raised by the adding screens; the cards recompute and write it back to false.
 inline const Setting<bool> AddedSignal{"permission_by_world_cities", false};

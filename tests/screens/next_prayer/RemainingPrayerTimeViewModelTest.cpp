@@ -1112,9 +1112,9 @@ TEST_F(RemainingPrayerTimeUnreadablePlaceTest, TheLocationScreenOpensOncePerShow
 }
 
 // A damage that took the coordinates and spared the city's name and the day's times: the
-// tab (and the prayer times tab's place line) names no place and shows no prayer while the place is to be chosen again (nothing is
-// computed without it, so those times would be shown for days they do not belong to), and
-// both come back once a place is stored.
+// tab (and the prayer times tab's place line) names no place and shows no prayer while the
+// place is to be chosen again (nothing is computed without it, so those times would be
+// shown for days they do not belong to), and both come back once a place is stored.
 TEST_F(RemainingPrayerTimeUnreadablePlaceTest, APlaceADamageTookShowsNoNameAndNoPrayerUntilOneIsChosen)
 {
     const PrayerDayTimes day{"06:12", "07:40", "12:40", "15:30", "18:00", "22:00"};

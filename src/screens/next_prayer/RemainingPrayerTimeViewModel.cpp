@@ -242,7 +242,7 @@ void RemainingPrayerTimeViewModel::updateDisplay(bool force)
 {
     // A place a damage took shows no prayer until one is chosen again: the times stored
     // before are those of a day that passes and are not computed again without the place.
-    const NextPrayerState state = m_times.fajr.isEmpty() || placeLostInDamage()
+    const NextPrayerState state = m_times.fajr.isEmpty() || StoredPlace().toBeChosenAgain()
         ? NextPrayerState{}
         : NextPrayerState::at(Clock::instance().now(), m_times, EffectiveOffset::followedZone(),
                               EffectiveOffset::ofStoredPlace());
@@ -294,17 +294,12 @@ void RemainingPrayerTimeViewModel::updatePlace()
     }
 }
 
-bool RemainingPrayerTimeViewModel::placeLostInDamage()
-{
-    return StoredPlace().toBeChosenAgain();
-}
-
 void RemainingPrayerTimeViewModel::askAgainForPlace()
 {
     if (m_unreadablePlaceAsked || !m_shown || m_noticeShown || SettingsStore::standard()->damageNoticeUntold())
         return;
     const bool unreadable = !PrayerCalculation::storedPlaceReadable();
-    if (!unreadable && !placeLostInDamage())
+    if (!unreadable && !StoredPlace().toBeChosenAgain())
         return;
     m_unreadablePlaceAsked = true;
     if (unreadable)

@@ -196,8 +196,6 @@ private:
     // for an unreadable one). Once for each showing of the tab, never under the notice
     // that tells of the damage nor under the first-launch notice: once they are closed.
     void askAgainForPlace();
-    // The salvage of a damaged file lost the place and none has been stored since.
-    static bool placeLostInDamage();
     // The location screen over the tab; after a question is answered when one is asked.
     void openManualLocation();
     // The place may have been chosen by hand: the location refusal goes, and so does a

@@ -154,8 +154,10 @@ void arm(const QString &folder, const QString &identifier, const QString &title,
     request.title = title;
     request.body = body;
     request.trigger = NotificationDateComponents::fromDateTime(when);
-    check(store.add(request, NotificationDateComponents::fromDateTime(QDateTime::currentDateTime()))
-              == NotificationStore::AddOutcome::Armed,
+    // Armed as at `when` at the latest: a request for the current minute, whose minute has
+    // ended by now on a loaded machine, would be refused as past.
+    const QDateTime now = std::min(QDateTime::currentDateTime(), when);
+    check(store.add(request, NotificationDateComponents::fromDateTime(now)) == NotificationStore::AddOutcome::Armed,
           QStringLiteral("%1 armed").arg(identifier));
 }
 

@@ -20,6 +20,10 @@
 // cannot be saved.
 namespace {
 
+// What an alert says, in English and in Arabic, of coming days that cannot be armed.
+const char *const kUnarmedDaysEnglish = "athans sound only while Tuvalek is open";
+const char *const kUnarmedDaysArabic = "لن يُسمع الأذان إلا ما دام توفالك مفتوحًا";
+
 class SettingsSaveStatusTest : public TuvalekTest
 {
 protected:
@@ -631,8 +635,6 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysThatCannotBeArmedAreTold)
         {"the disk fills, the settings' alert is closed, then the week fails", Fault::DiskFull, false,
          "SETTINGS_DISK_FULL", true},
     };
-    const char *const english = "athans sound only while Tuvalek is open";
-    const char *const arabic = "لن يُسمع الأذان إلا ما دام توفالك مفتوحًا";
     const auto says = [](const SettingsSaveStatusViewModel &vm, const char *words) {
         return vm.message().contains(QString::fromUtf8(words));
     };
@@ -673,7 +675,7 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysThatCannotBeArmedAreTold)
             processEvents();
             letTimePass(vm, SettingsSaveStatusViewModel::kLastingSecs);
             ASSERT_TRUE(vm.alertShown());
-            EXPECT_FALSE(says(vm, english));
+            EXPECT_FALSE(says(vm, kUnarmedDaysEnglish));
             if (c.settingsAlertClosedFirst)
                 vm.dismiss();
         }
@@ -688,9 +690,9 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysThatCannotBeArmedAreTold)
             EXPECT_EQ(vm.titleKey(), "SETTINGS_CANNOT_BE_SAVED");
             EXPECT_EQ(vm.messageKey(), c.settingsMessage);
         }
-        EXPECT_TRUE(says(vm, english)) << vm.message().toStdString();
+        EXPECT_TRUE(says(vm, kUnarmedDaysEnglish)) << vm.message().toStdString();
         LanguageManager::instance()->apply(1);
-        EXPECT_TRUE(says(vm, arabic)) << vm.message().toStdString();
+        EXPECT_TRUE(says(vm, kUnarmedDaysArabic)) << vm.message().toStdString();
         LanguageManager::instance()->apply(2);
 
         // The notification file takes the week; the settings file is not written yet.
@@ -698,7 +700,7 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysThatCannotBeArmedAreTold)
         armWeek();
         EXPECT_FALSE(center.cannotArm());
         EXPECT_EQ(center.pendingRequests().size(), 1);
-        EXPECT_FALSE(says(vm, english)) << vm.message().toStdString();
+        EXPECT_FALSE(says(vm, kUnarmedDaysEnglish)) << vm.message().toStdString();
         if (c.settingsAlertClosedFirst) {
             EXPECT_FALSE(vm.alertShown());
         } else {
@@ -750,7 +752,7 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysAreToldAgainWhenTheirAlertWentAtOnce
         processEvents();
         letTimePass(vm, SettingsSaveStatusViewModel::kLastingSecs);
         ASSERT_EQ(vm.messageKey(), "SETTINGS_DISK_FULL");
-        ASSERT_TRUE(vm.message().contains("athans sound only while Tuvalek is open"));
+        ASSERT_TRUE(vm.message().contains(kUnarmedDaysEnglish));
 
         clock().advanceSecs(c.secondsUp);
         files->setFault(FaultyFileSystem::Fault::None);
@@ -977,8 +979,6 @@ TEST_F(SettingsSaveStatusTest, TheDamageNoticeSaysThatTheComingDaysCannotBeArmed
         {"a data folder that cannot be written", Fault::ReadOnlyFolder, true},
         {"the disk fills while the notice is up", Fault::DiskFull, false},
     };
-    const char *const english = "athans sound only while Tuvalek is open";
-    const char *const arabic = "لن يُسمع الأذان إلا ما دام توفالك مفتوحًا";
     FakeDesktopNotifier notifier;
     FakeAudioPlayer player;
     int n = 0;
@@ -1010,7 +1010,7 @@ TEST_F(SettingsSaveStatusTest, TheDamageNoticeSaysThatTheComingDaysCannotBeArmed
         ASSERT_EQ(vm.titleKey(), "SETTINGS_FILE_DAMAGED_TITLE");
         const QString notice = vm.messageKey();
         if (!c.atStart) {
-            EXPECT_FALSE(vm.message().contains(english)) << vm.message().toStdString();
+            EXPECT_FALSE(vm.message().contains(kUnarmedDaysEnglish)) << vm.message().toStdString();
             files->setFault(c.fault);
         }
         armWeek();
@@ -1018,16 +1018,16 @@ TEST_F(SettingsSaveStatusTest, TheDamageNoticeSaysThatTheComingDaysCannotBeArmed
         letTimePass(vm, SettingsSaveStatusViewModel::kLastingSecs);
         ASSERT_TRUE(vm.alertShown());
         EXPECT_EQ(vm.messageKey(), notice);
-        EXPECT_TRUE(vm.message().contains(english)) << vm.message().toStdString();
+        EXPECT_TRUE(vm.message().contains(kUnarmedDaysEnglish)) << vm.message().toStdString();
         LanguageManager::instance()->apply(1);
-        EXPECT_TRUE(vm.message().contains(QString::fromUtf8(arabic))) << vm.message().toStdString();
+        EXPECT_TRUE(vm.message().contains(QString::fromUtf8(kUnarmedDaysArabic))) << vm.message().toStdString();
         LanguageManager::instance()->apply(2);
 
         files->setFault(Fault::None);
         armWeek();
         EXPECT_FALSE(center.cannotArm());
         EXPECT_EQ(vm.messageKey(), notice);
-        EXPECT_FALSE(vm.message().contains(english)) << vm.message().toStdString();
+        EXPECT_FALSE(vm.message().contains(kUnarmedDaysEnglish)) << vm.message().toStdString();
     }
     files.reset();
 }

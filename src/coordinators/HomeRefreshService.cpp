@@ -1,4 +1,5 @@
 #include "coordinators/HomeRefreshService.h"
+#include "location/StoredPlace.h"
 #include "platform/SettingsKeys.h"
 
 #include "engine/EffectiveOffset.h"
@@ -18,11 +19,13 @@ QPointer<HomeRefreshService> installed;
 
 // No place was ever stored (no fix and no city chosen yet): times computed for latitude
 // and longitude 0 would arm athans at the wrong minutes, so nothing is computed and the
-// re-arm request waits for the place.
+// re-arm request waits for the place. So it is while a place a damage left in part is to
+// be chosen again.
 bool placeIsStored()
 {
-    const SettingsStore *store = SettingsStore::standard();
-    return store->contains(Keys::Latitude.key) && store->contains(Keys::Longitude.key);
+    SettingsStore *store = SettingsStore::standard();
+    return store->contains(Keys::Latitude.key) && store->contains(Keys::Longitude.key)
+           && !StoredPlace(store).toBeChosenAgain();
 }
 
 } // namespace

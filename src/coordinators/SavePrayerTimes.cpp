@@ -8,6 +8,8 @@
 #include "notifications/NotificationTranslation.h"
 #include "coordinators/SavePrayer.h"
 #include "engine/PrayerCalculation.h"
+#include "location/PlaceRecord.h"
+#include "location/StoredPlace.h"
 #include "platform/SettingsStore.h"
 
 SavePrayerTimes::SavePrayerTimes(SettingsStore *store, SettingsStore *suite, NotificationCenter *center,
@@ -68,15 +70,21 @@ void SavePrayerTimes::saveDays(const QDate &first, int days)
     // A place a damaged store left unreadable is no place: arming its days would arm
     // the athan at midnight, or for the equator. The request to arm stays until a place
     // is stored, and what was armed before stays armed until a save replaces it.
-    if (!PrayerCalculation::storedPlaceReadable(m_store)) {
+    // Nor is one a damage left in part and that is to be chosen again: its times would be
+    // on another clock, or by another method.
+    const bool readable = PrayerCalculation::storedPlaceReadable(m_store);
+    if (!readable || StoredPlace(m_store).toBeChosenAgain()) {
         const qsizetype pending = (m_center ? *m_center : NotificationCenter::current()).pendingRequests().size();
         const QString armed = pending == 0 ? QStringLiteral("no notification is armed")
             : pending == 1             ? QStringLiteral("the 1 notification armed before stays armed")
                                        : QStringLiteral("the %1 notifications armed before stay armed").arg(pending);
+        const QString place = readable
+            ? QStringLiteral("The place is to be chosen again (%1 lost)")
+                  .arg(PlaceRecord::missingKeys(*m_store).join(QStringLiteral(", ")))
+            : QStringLiteral("The stored place cannot be read (latitude %1, longitude %2)")
+                  .arg(m_store->string(Keys::Latitude.key), m_store->string(Keys::Longitude.key));
         qCWarning(lcNotifications).noquote()
-            << QStringLiteral("The stored place cannot be read (latitude %1, longitude %2): nothing new is armed, "
-                              "and %3 until a place is chosen.")
-                   .arg(m_store->string(Keys::Latitude.key), m_store->string(Keys::Longitude.key), armed);
+            << QStringLiteral("%1: nothing new is armed, and %2 until a place is chosen.").arg(place, armed);
         return;
     }
     qCDebug(lcNotifications).noquote() << "Arming" << days << "days of notifications from" << first.toString(Qt::ISODate);

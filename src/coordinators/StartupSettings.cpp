@@ -7,11 +7,15 @@
 #include "location/CitiesController.h"
 #include "location/HomeFunctions.h"
 #include "location/LocationDataManager.h"
+#include "location/PlaceCalculationMethod.h"
+#include "location/PlaceRecord.h"
+#include "location/StoredPlace.h"
 #include "location/RecentLocations.h"
 #include "reminders/ReminderList.h"
 #include "world_cities/WorldCityKeys.h"
 #include "hijri/TodayHijriDate.h"
 #include "platform/SettingsStore.h"
+#include "engine/SettingsManager.h"
 #include "engine/TimeFormatManager.h"
 
 #include <QList>
@@ -231,6 +235,60 @@ std::optional<QVariant> listCounterAfterDamage(const SettingsStore &store, const
     return QVariant(std::max(firstOpenValue.toLongLong(), highest ? *highest + past : qint64(-1)));
 }
 
+// A place whose coordinates a damage spared, made whole again as a new choice of it would
+// write it (PlaceRecord::rebuilt), with the method the save computes its times with when
+// that was lost too; the caller has found that it can be. A record that was whole stays
+// as it is.
+void makePlaceRecordWhole(SettingsStore &s, const QString &citiesDatabasePath)
+{
+    if (!s.contains(Keys::Latitude.key) || !s.contains(Keys::Longitude.key))
+        return;
+    const std::unique_ptr<CitiesController> cities = startupCities(citiesDatabasePath);
+    const std::optional<PlaceRecord::Writes> writes = PlaceRecord::rebuilt(s, *cities);
+    if (!writes || (writes->isEmpty() && s.contains(Keys::MethodCalculUsedDb.key)))
+        return;
+    QStringList keys;
+    for (const auto &[key, value] : *writes) {
+        s.setValue(key, value);
+        keys << key;
+    }
+    // A method kept was chosen for the whole record; the save chooses it again anyway.
+    if (!s.contains(Keys::MethodCalculUsedDb.key)) {
+        const PlaceMethod method = PlaceCalculationMethod::choose(s, *cities);
+        if (!method.lookupFailed) {
+            s.setString(Keys::MethodCalculUsedDb.key, method.code);
+            keys << Keys::MethodCalculUsedDb.key;
+        }
+    }
+    qCInfo(lcLocation).noquote() << QStringLiteral("The damaged settings file kept %1 at %2, %3; made whole again: %4")
+                                        .arg(s.string(Keys::CityCountry.key))
+                                        .arg(s.doubleValue(Keys::Latitude.key))
+                                        .arg(s.doubleValue(Keys::Longitude.key))
+                                        .arg(keys.join(QStringLiteral(", ")));
+}
+
+// A method chosen by hand whose switch a damage took ("default_settings_on_off" 0): its
+// first-open value, 1, would have the place's own method replace it. The method last used
+// tells: the chosen index's code where the place's own is another.
+void keepMethodChosenByHand(SettingsStore &s, const QString &citiesDatabasePath)
+{
+    if (s.contains(Keys::DefaultSettingsOnOff.key) || !s.contains(Keys::PrayerTimesCalculationMethodValueInteger.key)
+        || !s.contains(Keys::MethodCalculUsedDb.key))
+        return;
+    const qint64 index = s.intValue(Keys::PrayerTimesCalculationMethodValueInteger.key);
+    const QString used = s.string(Keys::MethodCalculUsedDb.key);
+    if (index < 0 || index >= SettingsManager::kMethodCount
+        || SettingsManager::calculationMethodCode(int(index)).compare(used, Qt::CaseInsensitive) != 0)
+        return;
+    const PlaceMethod own = PlaceCalculationMethod::placesOwn(s, *startupCities(citiesDatabasePath));
+    if (own.lookupFailed || own.code.compare(used, Qt::CaseInsensitive) == 0)
+        return;
+    qCInfo(lcSettings).noquote() << QStringLiteral("The damaged settings file lost the switch of the method chosen "
+                                                   "by hand (%1, the place's own is %2): it is kept.")
+                                        .arg(used, own.code);
+    s.setInt(Keys::DefaultSettingsOnOff.key, 0);
+}
+
 } // namespace
 
 void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &citiesDatabasePath)
@@ -257,13 +315,21 @@ bool StartupSettings::recoveredFromDamage(const SettingsStore &store)
     return store.keptFromDamagedFile().value_or(0) > 0;
 }
 
-bool StartupSettings::placeLostInDamage(const SettingsStore &store)
+bool StartupSettings::placeLostInDamage(const SettingsStore &store, const QString &citiesDatabasePath)
 {
     if (!recoveredFromDamage(store) || store.boolValue(Keys::ShowImportantNotice.key))
         return false;
     if (store.contains(Keys::FirstOpen.key) && firstOpenState(store) == FirstOpen::DefaultsNotWritten)
         return false;
-    return !store.contains(Keys::Latitude.key) || !store.contains(Keys::Longitude.key);
+    if (!store.contains(Keys::Latitude.key) || !store.contains(Keys::Longitude.key))
+        return true;
+    if (PlaceRecord::whole(store))
+        return false;
+    // Marked by the start, which found nothing to make it whole from; before the start,
+    // whether there is something.
+    if (store.boolValue(Keys::PlaceToChooseAgain.key))
+        return true;
+    return !PlaceRecord::rebuilt(store, *startupCities(citiesDatabasePath)).has_value();
 }
 
 StartupSettings::FirstOpen StartupSettings::firstOpenState(const SettingsStore &store)
@@ -317,7 +383,7 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
     s.setString(Keys::CurrentVersionTuvalek.key, QLatin1String(kVersion));
 
     const bool firstOpenKept = s.contains(Keys::FirstOpen.key);
-    const bool placeLost = placeLostInDamage(s);
+    const bool placeLost = placeLostInDamage(s, citiesDatabasePath);
     // A first run damaged before its defaults were written has nothing of the user's to
     // spare: it writes them whole below, "first_open" included.
     if (recoveredFromDamage(s) && !(firstOpenKept && firstOpen == FirstOpen::DefaultsNotWritten)) {
@@ -327,6 +393,12 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
         // is: "Automatically" would have the next start replace it by a fix of the
         // device's position.
         const bool placeKept = s.contains(Keys::CityCountry.key) || s.contains(Keys::Latitude.key);
+        // Before the defaults, which would give a lost pin or offset mode the first-open
+        // value rather than the place's.
+        if (!placeLost) {
+            makePlaceRecordWhole(s, citiesDatabasePath);
+            keepMethodChosenByHand(s, citiesDatabasePath);
+        }
         putStartupDefaults([&s, placeKept](const QString &key, const QVariant &value) {
             if (s.contains(key) || key == Keys::ShowImportantNotice.key
                 || (placeKept && key == Keys::LocationAutomaticallyManually.key) || !refilledAfterDamage(s, key))
@@ -340,15 +412,16 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
     } else
         HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();
 
-    // Kept across starts until a place is stored: the notice that says so may be closed,
-    // or the application quit, before one is chosen.
-    const bool placeStored = s.contains(Keys::Latitude.key) && s.contains(Keys::Longitude.key);
+    // Kept across starts until a whole place is stored: the notice that says so may be
+    // closed, or the application quit, before one is chosen.
     if (placeLost) {
         if (!Keys::PlaceToChooseAgain.read(&s)) {
-            qCWarning(lcLocation) << "The damaged settings file lost the place: it is asked for again.";
+            qCWarning(lcLocation).noquote()
+                << QStringLiteral("The damaged settings file lost the place (%1): it is asked for again.")
+                       .arg(PlaceRecord::missingKeys(s).join(QStringLiteral(", ")));
             Keys::PlaceToChooseAgain.write(true, &s);
         }
-    } else if (s.contains(Keys::PlaceToChooseAgain.key) && placeStored) {
+    } else if (s.contains(Keys::PlaceToChooseAgain.key) && PlaceRecord::whole(s)) {
         s.remove(Keys::PlaceToChooseAgain.key);
     }
 
@@ -356,5 +429,5 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
     s.setBool(Keys::ClickAnalogClock.key, false);
     s.setBool(Keys::ClickedMenuBar.key, false);
     // The home tab is the one that asks for the place.
-    return Keys::PlaceToChooseAgain.read(&s) && !placeStored ? 0 : selectedTab;
+    return StoredPlace(&s, citiesDatabasePath).toBeChosenAgain() ? 0 : selectedTab;
 }

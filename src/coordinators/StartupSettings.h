@@ -60,14 +60,16 @@ public:
     static bool recoveredFromDamage(const SettingsStore &store);
 
     // Whether the salvage of a damaged file lost the user's place: the store was recovered
-    // from damage (as above), its coordinates did not both survive ("latitude" and
-    // "longitude", without which no prayer time can be computed for it), and it takes an
-    // existing user's road (neither a first run damaged before its defaults nor one whose
-    // first-launch notice is still to come, on which the place is asked for anyway). The
-    // same before and after the start-up settings have run. What did survive of the place
-    // stays where it is; the place is asked for again, as on a first run
-    // ("place_to_choose_again").
-    static bool placeLostInDamage(const SettingsStore &store);
+    // from damage (as above), it takes an existing user's road (neither a first run
+    // damaged before its defaults nor one whose first-launch notice is still to come, on
+    // which the place is asked for anyway), and either its coordinates did not both
+    // survive ("latitude" and "longitude", without which no prayer time can be computed
+    // for it) or the rest of its record (PlaceRecord) did not, and nothing in the cities
+    // database makes it whole again. A record that can be made whole is, at the start,
+    // as a new choice of the same place would write it. The same before and after the
+    // start-up settings have run. What did survive of a lost place stays where it is; the
+    // place is asked for again, as on a first run ("place_to_choose_again").
+    static bool placeLostInDamage(const SettingsStore &store, const QString &citiesDatabasePath = QString());
 
     // What the stored "first_open" says. The application writes only the integer 1
     // (after the defaults), so absent or the integer 0 means not yet written, but only

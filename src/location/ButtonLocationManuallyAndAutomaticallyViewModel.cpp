@@ -53,21 +53,32 @@ ButtonLocationManuallyAndAutomaticallyViewModel::Label ButtonLocationManuallyAnd
         return AccessDenied;
     if (!m_yourPositionCity.isEmpty())
         return Place;
-    if (AutomaticLocationPanelViewModel::locationData().positionNotFound())
+    // A place chosen by hand that a damage took is chosen again by hand: what a position
+    // lookup on the location screen did not find is no answer to it.
+    if (AutomaticLocationPanelViewModel::locationData().positionNotFound() && !manualPlaceToChooseAgain())
         return PositionNotFound;
     return lookingUp() ? Locating : NoPlace;
 }
 
+bool ButtonLocationManuallyAndAutomaticallyViewModel::manualPlaceToChooseAgain()
+{
+    SettingsStore *store = SettingsStore::standard();
+    return store->string(Keys::LocationAutomaticallyManually.key) != QLatin1String(PlaceValues::automatically)
+           && StoredPlace(store).toBeChosenAgain();
+}
+
 bool ButtonLocationManuallyAndAutomaticallyViewModel::lookingUp()
 {
-    const SettingsStore &store = *SettingsStore::standard();
+    SettingsStore &store = *SettingsStore::standard();
     // Nothing looks for a place chosen by hand, nor for its name.
     if (store.string(Keys::LocationAutomaticallyManually.key) == QLatin1String(PlaceValues::manually))
         return false;
     if (AutomaticLocationPanelViewModel::locationData().locating())
         return true;
-    // The home tab names the stored coordinates of a place that follows the device.
-    return store.contains(Keys::Latitude.key) && store.contains(Keys::Longitude.key);
+    // The home tab names the stored coordinates of a place that follows the device, not
+    // those of one that is to be chosen again.
+    return store.contains(Keys::Latitude.key) && store.contains(Keys::Longitude.key)
+           && !StoredPlace(&store).toBeChosenAgain();
 }
 
 QString ButtonLocationManuallyAndAutomaticallyViewModel::markImage() const

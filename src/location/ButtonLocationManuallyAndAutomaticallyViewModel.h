@@ -77,6 +77,8 @@ signals:
 private:
     // A place's name is being looked up (see Locating).
     static bool lookingUp();
+    // A place that follows no device position and is to be chosen again.
+    static bool manualPlaceToChooseAgain();
 
     AppStorage *m_valueSaveImagePostion;
     AppStorage *m_placeMode;

@@ -287,6 +287,37 @@ double CitiesController::getNearbyCity(double latitude, double latitudeHalfWidth
     return m_latitude;
 }
 
+std::optional<Cities> CitiesController::cityAt(double latitude, double longitude)
+{
+    m_lastQueryFailed = !m_db;
+    if (!m_db)
+        return std::nullopt;
+    try {
+        SQLite::Statement query(*m_db,
+            "SELECT city_name, city_name_ar, city_name_fr, latitude, longitude, country_code, altitude, "
+            "timezone, utc_offset FROM cities WHERE latitude = ?1 AND longitude = ?2 ORDER BY rowid LIMIT 1");
+        query.bind(1, latitude);
+        query.bind(2, longitude);
+        if (!query.executeStep())
+            return std::nullopt;
+        Cities city;
+        city.city_name = textOf(query.getColumn(0));
+        city.city_name_ar = textOf(query.getColumn(1));
+        city.city_name_fr = textOf(query.getColumn(2));
+        city.latitude = query.getColumn(3).getDouble();
+        city.longitude = query.getColumn(4).getDouble();
+        city.country_code = textOf(query.getColumn(5));
+        city.altitude = intOf(query.getColumn(6));
+        city.timezone = textOf(query.getColumn(7));
+        city.utc_offset = intOf(query.getColumn(8));
+        return city;
+    } catch (const std::exception &error) {
+        printFailure("Failed to retrieve cities: ", error);
+        m_lastQueryFailed = true;
+        return std::nullopt;
+    }
+}
+
 bool CitiesController::searchesByPrefix(const QString &text)
 {
     const qsizetype floor = text.contains(u' ') ? 7 : 4;

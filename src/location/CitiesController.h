@@ -66,6 +66,10 @@ public:
     // Keeps the row's city_name, latitude, longitude and timezone; returns latitude().
     double getNearbyCity(double latitude, double latitudeHalfWidth,
                          double longitude, double longitudeHalfWidth);
+    // The whole row at exactly these coordinates (the first in the database's order when
+    // several share them), as a place chosen from the database was stored; none when no
+    // row lies there or the query cannot run (lastQueryFailed tells which).
+    std::optional<Cities> cityAt(double latitude, double longitude);
 
     // Cities with a name that begins with `text`, shortest first. Names are compared in
     // their folded form (SearchKey: letter case, accents, dotted and dotless i,

@@ -18,14 +18,19 @@ bool methodIndexInTable(qint64 index)
 
 PlaceMethod PlaceCalculationMethod::choose(const SettingsStore &store, CitiesController &cities)
 {
-    PlaceMethod method;
     const qint64 index = store.intValue(Keys::PrayerTimesCalculationMethodValueInteger.key);
     if (store.intValue(Keys::DefaultSettingsOnOff.key) == 0 && methodIndexInTable(index)) {
+        PlaceMethod method;
         method.code = SettingsManager::calculationMethodCode(int(index));
         method.followsPlace = false;
         return method;
     }
+    return placesOwn(store, cities);
+}
 
+PlaceMethod PlaceCalculationMethod::placesOwn(const SettingsStore &store, CitiesController &cities)
+{
+    PlaceMethod method;
     const QString city = store.string(Keys::CityCountry.key);
     const QString country = store.string(Keys::CodeCountry.key);
     // By the place's row, so the language the place was searched in does not matter.

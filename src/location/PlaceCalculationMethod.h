@@ -25,6 +25,8 @@ public:
     // country's. A database that cannot be read says nothing about the place, so the
     // method chosen from it before stays, and the times with it.
     static PlaceMethod choose(const SettingsStore &store, CitiesController &cities);
+    // The place's own, whatever was chosen by hand.
+    static PlaceMethod placesOwn(const SettingsStore &store, CitiesController &cities);
 
     // The name the method list gives a code, which is also its translation id: the stored
     // index's when that index has the code (two indices may share one), else the first

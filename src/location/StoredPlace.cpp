@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceLocationManager.h"
 #include "location/LocationDataManager.h"
+#include "location/PlaceRecord.h"
 #include "location/RecentLocations.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
@@ -97,9 +98,7 @@ void StoredPlace::raiseNewPlaceFlags()
 
 bool StoredPlace::toBeChosenAgain() const
 {
-    using namespace PlaceKeys;
-    return Keys::PlaceToChooseAgain.read(m_store)
-           && (!m_store->contains(key(PlaceKeys::latitude)) || !m_store->contains(key(PlaceKeys::longitude)));
+    return Keys::PlaceToChooseAgain.read(m_store) && !PlaceRecord::whole(*m_store);
 }
 
 QString StoredPlace::shownName() const

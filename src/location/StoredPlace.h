@@ -131,8 +131,8 @@ public:
     // The flags that make the screens recompute after a change of place.
     void raiseNewPlaceFlags();
 
-    // Whether a place that a damaged settings file lost is still to be chosen again
-    // ("place_to_choose_again", and a coordinate still missing).
+    // Whether a place that a damaged settings file lost, or left in part, is still to be
+    // chosen again ("place_to_choose_again", and its record still not whole: PlaceRecord).
     bool toBeChosenAgain() const;
     // The stored place's name as the place lines show it: none while the place is to be
     // chosen again, whatever survived of its name, since nothing is computed for it.

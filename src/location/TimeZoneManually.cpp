@@ -6,6 +6,7 @@
 #include "platform/SettingsStore.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <optional>
 
@@ -34,41 +35,45 @@ SettingsStore *TimeZoneManually::store() const
     return m_explicitStore ? m_explicitStore : SettingsStore::standard();
 }
 
+TimeZoneManually::Start TimeZoneManually::startFor(const QString &zoneId, double storedOffset,
+                                                   bool storedDaylightSaving, const QString &offsetMode)
+{
+    Start start{storedOffset, storedDaylightSaving};
+    // The stored offset is the zone's of the day the place was saved (December's in
+    // July); the zone itself knows what is in force now.
+    if (const std::optional<QTimeZone> zone = EffectiveOffset::followedZone(zoneId, QStringLiteral("ON"))) {
+        const QDateTime now = Clock::instance().now();
+        start.offset = EffectiveOffset::zoneOffsetAt(*zone, now);
+        start.daylightSaving = zone->isDaylightTime(now);
+    } else if (offsetMode == u"ON") {
+        // Without a zone the automatic offset is the stored one as it stands, with no
+        // summer hour of its own: so is the manual one it becomes.
+        start.daylightSaving = false;
+    }
+    // The hand-set offset is the standard one, and the switch adds the summer hour back,
+    // east or west of Greenwich alike.
+    if (start.daylightSaving)
+        start.offset -= 1.0;
+    // An offset that is no offset is refused: manual mode starts from UTC, and the label
+    // says so.
+    if (!plausible(start.offset))
+        start.offset = 0.0;
+    return start;
+}
+
 double TimeZoneManually::updateMsgTimeZoneManually()
 {
-    double offset = 0.0;
-    bool daylightSaving = false;
-    if (SettingsStore *s = store()) {
-        offset = s->doubleValue(Keys::UtcOffset.key);
-        daylightSaving = s->boolValue(Keys::IsDstOffset.key);
-        // The stored offset is the zone's of the day the place was saved (December's
-        // in July); the zone itself knows what is in force now.
-        if (const std::optional<QTimeZone> zone
-            = EffectiveOffset::followedZone(Keys::TimeZone.read(s), QStringLiteral("ON"))) {
-            const QDateTime now = Clock::instance().now();
-            offset = EffectiveOffset::zoneOffsetAt(*zone, now);
-            daylightSaving = zone->isDaylightTime(now);
-        } else if (Keys::UtcOffsetAuto.read(s) == u"ON") {
-            // Without a zone the automatic offset is the stored one as it stands, with
-            // no summer hour of its own: so is the manual one it becomes.
-            daylightSaving = false;
-        }
-        // The hand-set offset is the standard one, and the switch adds the summer hour
-        // back, east or west of Greenwich alike.
-        if (daylightSaving)
-            offset -= 1.0;
-    }
-    m_daylightSaving = daylightSaving;
-    // An offset that is no offset is refused: manual mode starts from UTC, and the
-    // label says so.
-    if (!plausible(offset))
-        offset = 0.0;
-    const QString text = label(offset);
+    Start start;
+    if (SettingsStore *s = store())
+        start = startFor(Keys::TimeZone.read(s), s->doubleValue(Keys::UtcOffset.key),
+                         s->boolValue(Keys::IsDstOffset.key), Keys::UtcOffsetAuto.read(s));
+    m_daylightSaving = start.daylightSaving;
+    const QString text = label(start.offset);
     if (text != m_msgTimeZoneManually) {
         m_msgTimeZoneManually = text;
         emit msgTimeZoneManuallyChanged();
     }
-    return offset;
+    return start.offset;
 }
 
 QString TimeZoneManually::label(double hours)
@@ -83,4 +88,20 @@ QString TimeZoneManually::label(double hours)
         .arg(minutes > 0 ? QLatin1Char('+') : QLatin1Char('-'))
         .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
         .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<double> TimeZoneManually::hoursOfLabel(const QString &label)
+{
+    static const QRegularExpression form(QStringLiteral("^UTC([+\\-\u00B1])(\\d{2}):(\\d{2})$"));
+    const QRegularExpressionMatch match = form.match(label);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int minutes = match.captured(2).toInt() * 60 + match.captured(3).toInt();
+    const QChar sign = match.captured(1).front();
+    if ((sign == u'\u00B1') != (minutes == 0) || match.captured(3).toInt() >= 60)
+        return std::nullopt;
+    const double hours = (sign == u'-' ? -minutes : minutes) / 60.0;
+    if (!plausible(hours))
+        return std::nullopt;
+    return hours;
 }

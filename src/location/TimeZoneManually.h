@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class SettingsStore;
 
 // The hand-set UTC offset of the time-zone settings: its first value and its label.
@@ -32,6 +34,18 @@ public:
     // for 0. No label (empty) for a value that is not a number or beyond a day either
     // way.
     static QString label(double hours);
+    // The offset a label names, in hours; none for a text label() does not write.
+    static std::optional<double> hoursOfLabel(const QString &label);
+
+    // What updateMsgTimeZoneManually starts from, for the given place: its zone
+    // ("time_zone"), its stored offset, daylight-saving switch and offset mode.
+    struct Start
+    {
+        double offset = 0.0;
+        bool daylightSaving = false;
+    };
+    static Start startFor(const QString &zoneId, double storedOffset, bool storedDaylightSaving,
+                          const QString &offsetMode);
 
 signals:
     void msgTimeZoneManuallyChanged();

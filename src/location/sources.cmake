@@ -14,6 +14,7 @@ list(APPEND TUVALEK_SOURCES
   location/NetworkManager.h location/NetworkManager.cpp
   location/TimeZoneManually.h location/TimeZoneManually.cpp
   location/StoredPlace.h location/StoredPlace.cpp
+  location/PlaceRecord.h location/PlaceRecord.cpp
   location/RecentLocations.h location/RecentLocations.cpp
   location/CalculationSettingsReset.h location/CalculationSettingsReset.cpp
   location/LocationNameCity.h location/LocationNameCity.cpp

@@ -1,12 +1,18 @@
 #include "SaveTestSupport.h"
 #include "UserSettingsFile.h"
 #include "coordinators/SavePrayerTimes.h"
+#include "platform/NotificationCenter.h"
 #include "coordinators/StartupSettings.h"
+#include "location/Cities.h"
 #include "location/RecentLocations.h"
+#include "location/StoredPlace.h"
+#include "location/TimeZoneManually.h"
 #include "reminders/ReminderList.h"
 #include "world_cities/WorldCitySlots.h"
 
 #include <QDir>
+#include <QFile>
+#include <QMap>
 
 #include <QStringList>
 #include <QVariant>
@@ -475,8 +481,8 @@ TEST_F(StartupSettingsTest, DamageThatTakesAListsCounterKeepsEveryEntryOfTheList
 // again and selects the home tab, which asks for it; it writes nothing over what is left
 // of the place, keeps the place's mode as the user had it and every other setting that
 // survived. One coordinate is no place either. A damage that spares the coordinates (only
-// the name gone) and one whose first-launch notice is still to come mark nothing. The mark
-// goes at the first start with a place stored.
+// the name gone: it comes back from the place's row) and one whose first-launch notice is
+// still to come mark nothing. The mark goes at the first start with a place stored.
 TEST_F(StartupSettingsTest, DamageThatTakesThePlaceMarksItToBeChosenAgain)
 {
     const struct
@@ -523,9 +529,11 @@ TEST_F(StartupSettingsTest, DamageThatTakesThePlaceMarksItToBeChosenAgain)
         EXPECT_EQ(StartupSettings::placeLostInDamage(damaged), row.marked) << "the same after the start";
         EXPECT_EQ(damaged.boolValue("place_to_choose_again"), row.marked);
         for (const QString &key : row.lost) {
-            if (key != "location_automatically_manually")
+            if (key != "location_automatically_manually" && row.marked)
                 EXPECT_FALSE(damaged.contains(key)) << key.toStdString();
         }
+        if (!row.noticeStillToCome && !row.marked)
+            EXPECT_EQ(damaged.string("city_country"), "Bandung");
         // A mode lost with the place reads its first-open default; one that survived stays.
         EXPECT_EQ(damaged.string("location_automatically_manually"), row.mode ? row.mode : "Automatically");
         for (const auto &[key, value] : UserSettingsFile::usersChoices()) {
@@ -533,12 +541,176 @@ TEST_F(StartupSettingsTest, DamageThatTakesThePlaceMarksItToBeChosenAgain)
                 EXPECT_EQ(damaged.value(key), value) << key.toStdString();
         }
 
-        // A place stored since: the next start takes the mark away.
-        damaged.setDouble("latitude", 48.85341);
-        damaged.setDouble("longitude", 2.3488);
+        // A place chosen since: the next start takes the mark away.
+        Cities paris;
+        paris.city_name = "Paris";
+        paris.country_code = "FR";
+        paris.latitude = 48.85341;
+        paris.longitude = 2.3488;
+        StoredPlace(&damaged).saveChosenCity(paris, false);
         EXPECT_EQ(StartupSettings::applyStartupSettings(), 3);
         processEvents();
         EXPECT_FALSE(damaged.contains("place_to_choose_again"));
+        SettingsStore::install(&store(), &suite());
+    }
+}
+
+// A damage that spares the place's coordinates and takes some of the rest of its record,
+// with the device in another zone than the place, in winter and in summer: the start makes
+// the record whole again as a new choice of the same place writes it, and the week armed
+// is the week the undamaged file arms (on the place's clock, by the place's method), never
+// one on the device's clock or by the default method. Where nothing can make it whole (a
+// place found by the device's position, whose name, country and zone came from the device
+// then), the place is asked for again, the home tab selected, and nothing new is armed.
+TEST_F(StartupSettingsTest, DamageThatLeavesThePlaceInPartMakesItWholeOrAsksForIt)
+{
+    enum class Place { Chosen, ChosenWithHandSetOffset, ChosenWithMethodByHand, FoundByPosition };
+    const QStringList recipe = {"code_country", "time_zone", "utc_offset", "is_dst_offset", "kind_location",
+                                "altitude", "method_calcul_used_db", "prayer_time_fajr", "prayer_time_sunrise",
+                                "prayer_time_dhuhr", "prayer_time_asr", "prayer_time_maghrib", "prayer_time_ishaa"};
+    const QDate winter(2026, 12, 14), summer(2026, 7, 6);
+    const struct
+    {
+        const char *name;
+        Place place;
+        QStringList lost;
+        QDate day;
+        bool askedAgain = false;
+    } rows[] = {
+        {"the name", Place::Chosen, {"city_country"}, winter},
+        {"the country", Place::Chosen, {"code_country"}, winter},
+        {"the altitude", Place::Chosen, {"altitude"}, winter},
+        {"the zone", Place::Chosen, {"time_zone"}, summer},
+        {"the offset", Place::Chosen, {"utc_offset"}, winter},
+        {"the daylight-saving flag", Place::Chosen, {"is_dst_offset"}, summer},
+        {"the kind", Place::Chosen, {"kind_location"}, winter},
+        {"the mode", Place::Chosen, {"location_automatically_manually"}, winter},
+        {"the pin", Place::Chosen, {"image_position"}, winter},
+        {"the offset mode", Place::Chosen, {"utc_Offset_auto"}, winter},
+        {"the method", Place::Chosen, {"method_calcul_used_db"}, winter},
+        {"all but the coordinates and the name, in winter", Place::Chosen, recipe, winter},
+        {"all but the coordinates and the name, in summer", Place::Chosen, recipe, summer},
+        {"a hand-set offset", Place::ChosenWithHandSetOffset, {"utc_offset"}, summer},
+        {"a hand-set offset, its label and mode", Place::ChosenWithHandSetOffset,
+         {"utc_offset", "manual_time_zone_string", "utc_Offset_auto", "is_dst_offset"}, summer},
+        {"the switch of a method chosen by hand", Place::ChosenWithMethodByHand, {"default_settings_on_off"}, winter},
+        {"the switch and the method last used", Place::ChosenWithMethodByHand,
+         {"default_settings_on_off", "method_calcul_used_db"}, winter},
+        {"a place found by position, its pin", Place::FoundByPosition, {"image_position"}, winter},
+        {"a place found by position, its offset", Place::FoundByPosition, {"utc_offset"}, summer},
+        {"a place found by position, its zone", Place::FoundByPosition, {"time_zone"}, winter, true},
+        {"a place found by position, its country", Place::FoundByPosition, {"code_country"}, winter, true},
+        {"a place found by position, all but the name", Place::FoundByPosition, recipe, winter, true},
+    };
+    // The texts, sound and instant of each request, in the order armed.
+    const auto armedWeek = [this] {
+        QStringList week;
+        for (const NotificationRequest &r : center().pendingRequests()) {
+            const NotificationDateComponents &t = r.trigger;
+            week << QStringLiteral("%1 | %2 | %3 | %4 | %5-%6-%7 %8:%9 %10")
+                        .arg(r.slot, r.title, r.body, r.sound.name())
+                        .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute).arg(t.utcOffsetSeconds);
+        }
+        return week;
+    };
+    const QStringList placeKeys = {"city_country", "code_country", "latitude", "longitude", "altitude",
+                                   "time_zone", "utc_offset", "is_dst_offset", "utc_Offset_auto",
+                                   "manual_time_zone_string", "location_automatically_manually",
+                                   "image_position", "method_calcul_used_db", "default_settings_on_off"};
+
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        // The device in New York, the place in Paris.
+        setLocalNow(row.day, QTime(6, 30), "America/New_York");
+        const QString dir = tempPath(QStringLiteral("place-in-part%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        const QString undamagedPath = dir + "/undamaged.sqlite";
+        UserSettingsFile::write(path);
+        {
+            SettingsStore before(path);
+            SettingsStore::install(&before, &suite());
+            Cities paris;
+            paris.city_name = "Paris";
+            paris.country_code = "FR";
+            paris.latitude = 48.85341;
+            paris.longitude = 2.3488;
+            StoredPlace(&before).saveChosenCity(paris, false);
+            if (row.place == Place::ChosenWithHandSetOffset) {
+                // As the time-zone screen leaves a switch to a hand-set offset.
+                TimeZoneManually seed(nullptr, &before);
+                const double offset = seed.updateMsgTimeZoneManually();
+                before.setDouble("utc_offset", offset);
+                before.setBool("is_dst_offset", seed.daylightSaving());
+                before.setString("manual_time_zone_string", seed.msgTimeZoneManually());
+                before.setInt("frist_click_manual_time_zone", 1);
+                before.setString("utc_Offset_auto", "OFF");
+            } else if (row.place == Place::ChosenWithMethodByHand) {
+                // As the method list leaves a method chosen by hand (the Muslim World League).
+                before.setInt("default_settings_on_off", 0);
+                before.setInt("prayer_times_calculation_method_value_Integer", 2);
+                before.setString("prayer_times_calculation_method", "Muslim World League (MWL)");
+            } else if (row.place == Place::FoundByPosition) {
+                // A fix that is no row of the database, named and zoned as the device
+                // named it then (in Paris).
+                before.setDouble("latitude", 48.8566);
+                before.setDouble("longitude", 2.3522);
+                before.setDouble("altitude", 35.0);
+                before.setString("time_zone", "Europe/Paris");
+                before.setString("kind_location", "Location Automatically");
+                before.setString("image_position", "location");
+                before.setString("location_automatically_manually", "Automatically");
+            }
+            StartupSettings::applyStartupSettings();
+            SavePrayerTimes().savePrayerTimesForDays(7);
+            processEvents();
+            SettingsStore::install(&store(), &suite());
+        }
+        ASSERT_TRUE(QFile::copy(path, undamagedPath));
+
+        // What the undamaged file arms at the next start, and its place.
+        QStringList undamagedWeek;
+        QMap<QString, std::pair<QVariant, SettingsStore::Kind>> undamagedPlace;
+        {
+            SettingsStore undamaged(undamagedPath);
+            SettingsStore::install(&undamaged, &suite());
+            EXPECT_EQ(StartupSettings::applyStartupSettings(), 3);
+            SavePrayerTimes().savePrayerTimesForDays(7);
+            processEvents();
+            undamagedWeek = armedWeek();
+            for (const QString &key : placeKeys)
+                undamagedPlace.insert(key, {undamaged.value(key), undamaged.kind(key)});
+            SettingsStore::install(&store(), &suite());
+        }
+        ASSERT_GE(undamagedWeek.size(), 30) << undamagedWeek.join('\n').toStdString();
+
+        ASSERT_TRUE(UserSettingsFile::damageTaking(path, row.lost));
+        SettingsStore damaged(path);
+        ASSERT_GT(damaged.keptFromDamagedFile().value_or(0), 0);
+        SettingsStore::install(&damaged, &suite());
+        EXPECT_EQ(StartupSettings::placeLostInDamage(damaged), row.askedAgain);
+        EXPECT_EQ(StartupSettings::applyStartupSettings(), row.askedAgain ? 0 : 3);
+        EXPECT_EQ(StartupSettings::placeLostInDamage(damaged), row.askedAgain) << "the same after the start";
+        EXPECT_EQ(damaged.boolValue("place_to_choose_again"), row.askedAgain);
+        center().clearRecords();
+        SavePrayerTimes().savePrayerTimesForDays(7);
+        processEvents();
+        if (row.askedAgain) {
+            EXPECT_TRUE(center().addedRequests().isEmpty());
+            for (const QString &key : row.lost)
+                EXPECT_FALSE(damaged.contains(key)) << "nothing written over what is left: " << key.toStdString();
+        } else {
+            EXPECT_EQ(armedWeek(), undamagedWeek);
+            for (const QString &key : placeKeys) {
+                // An automatic offset reads no daylight-saving flag: a record without it is
+                // whole, and is left as it is.
+                if (key == "is_dst_offset" && !damaged.contains(key) && damaged.string("utc_Offset_auto") == "ON")
+                    continue;
+                EXPECT_EQ(damaged.value(key), undamagedPlace.value(key).first) << key.toStdString();
+                EXPECT_EQ(damaged.kind(key), undamagedPlace.value(key).second) << key.toStdString();
+            }
+        }
         SettingsStore::install(&store(), &suite());
     }
 }

@@ -588,6 +588,66 @@ TEST_F(LocationScreenTest, ThePlaceLineSpinsOnlyWhileSomethingIsLookedUp)
     }
 }
 
+// A place a damaged file took, or left in part, is to be chosen again. Chosen by hand, it
+// is chosen again by hand: the line says so ("Tap here to search for your city.") also
+// once the location screen's own lookup has found no position. One that follows the
+// device says that its position was not found. The coordinates a damage left are named
+// by nobody, so they do not make the line spin either.
+TEST_F(LocationScreenTest, APlaceToChooseAgainByHandIsNotSaidUnfound)
+{
+    using Vm = ButtonLocationManuallyAndAutomaticallyViewModel;
+    const struct
+    {
+        const char *name;
+        const char *mode;
+        bool coordinatesKept;
+        Vm::Label beforeLookup;
+        Vm::Label afterLookup;
+    } rows[] = {
+        {"by hand, the place lost", "Manually", false, Vm::NoPlace, Vm::NoPlace},
+        {"by hand, its coordinates kept", "Manually", true, Vm::NoPlace, Vm::NoPlace},
+        {"following the device, the place lost", "Automatically", false, Vm::NoPlace, Vm::PositionNotFound},
+        {"following the device, its coordinates kept", "Automatically", true, Vm::NoPlace, Vm::PositionNotFound},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        store().setString(u"location_automatically_manually"_s, QString::fromLatin1(row.mode));
+        store().remove(u"city_country"_s);
+        store().setBool(u"place_to_choose_again"_s, true);
+        if (row.coordinatesKept) {
+            store().setDouble(u"latitude"_s, 48.85341);
+            store().setDouble(u"longitude"_s, 2.3488);
+        } else {
+            store().remove(u"latitude"_s);
+            store().remove(u"longitude"_s);
+        }
+        store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                       int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+        Vm vm;
+        vm.setImagePostion(u"baseline_push_pin"_s);
+        vm.setCheckMsgLocation(u"not"_s);
+        EXPECT_EQ(vm.label(), row.beforeLookup);
+
+        // The location screen, opened by itself, looks for the position and finds none.
+        LocationDataManager &device = AutomaticLocationPanelViewModel::locationData();
+        device.requestFix();
+        settle();
+        source().fail(u"The device position could not be determined in time."_s);
+        settle();
+        ASSERT_TRUE(device.positionNotFound());
+        EXPECT_EQ(vm.label(), row.afterLookup);
+        EXPECT_EQ(vm.markImage(), u"pin_orange"_s);
+        vm.open();
+        EXPECT_TRUE(vm.searchFirst());
+        vm.setClicked(false);
+        // A new lookup takes the "not found" back for the next row.
+        device.requestFix();
+        settle();
+        source().deliver(PositionFix{48.85341, 2.3488, std::nullopt, {}});
+        settle();
+    }
+}
+
 // A place a damaged store left unreadable: the screen, opened as at first run, says why
 // it asks. A place not chosen yet, or a readable one, says nothing.
 TEST_F(LocationScreenTest, AnUnreadableStoredPlaceIsSaidOnTheScreen)

@@ -316,7 +316,8 @@ TEST_F(FirstScreenTest, DamagedSettingsFileOfAUserKeepsTheirRoad)
             // What the damage spared stays the user's; what it took reads its default
             // again, but for the first-launch notice, and for the place mode beside a
             // kept place: "Automatically" would replace that place by a fix of the
-            // device's position at the next start.
+            // device's position at the next start. A place at a row of the cities
+            // database was chosen from it, by hand: so it is again.
             QList<std::pair<QString, QVariant>> spared;
             for (const auto &choice : UserSettingsFile::usersChoices()) {
                 if (s.contains(choice.first))
@@ -333,10 +334,7 @@ TEST_F(FirstScreenTest, DamagedSettingsFileOfAUserKeepsTheirRoad)
             EXPECT_FALSE(s.boolValue("show_important_notice"));
             if (row.place == Place::Kept) {
                 EXPECT_EQ(s.string("city_country"), "Bandung");
-                if (modeLost)
-                    EXPECT_FALSE(s.contains("location_automatically_manually"));
-                else
-                    EXPECT_EQ(s.string("location_automatically_manually"), "Manually");
+                EXPECT_EQ(s.string("location_automatically_manually"), "Manually") << "mode lost: " << modeLost;
             } else {
                 EXPECT_FALSE(s.contains("city_country"));
                 EXPECT_FALSE(recentPlace.isEmpty()) << "the recent places of the next leaf are kept";

@@ -44,10 +44,13 @@ QLocale appLocale()
     }
 }
 
+// A place stored whole: one that a damage left in part is to be chosen again, and its
+// times would be on another clock or by another method.
 bool placeIsStored()
 {
-    const SettingsStore *store = SettingsStore::standard();
-    return store->contains(QStringLiteral("latitude")) && store->contains(QStringLiteral("longitude"));
+    SettingsStore *store = SettingsStore::standard();
+    return store->contains(QStringLiteral("latitude")) && store->contains(QStringLiteral("longitude"))
+           && !StoredPlace(store).toBeChosenAgain();
 }
 
 // The first two and the last two characters of a clock text as numbers; 0 when not.

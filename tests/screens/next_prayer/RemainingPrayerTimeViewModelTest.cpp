@@ -7,7 +7,9 @@
 
 #include "coordinators/HomeRefreshService.h"
 #include "location/ButtonLocationManuallyAndAutomaticallyViewModel.h"
+#include "location/Cities.h"
 #include "location/HomeFunctions.h"
+#include "location/StoredPlace.h"
 #include "platform/DesktopAppearance.h"
 #include "platform/DeviceLocationManager.h"
 #include "platform/FakeAudioPlayer.h"
@@ -1114,7 +1116,7 @@ TEST_F(RemainingPrayerTimeUnreadablePlaceTest, TheLocationScreenOpensOncePerShow
 // A damage that took the coordinates and spared the city's name and the day's times: the
 // tab (and the prayer times tab's place line) names no place and shows no prayer while the
 // place is to be chosen again (nothing is computed without it, so those times would be
-// shown for days they do not belong to), and both come back once a place is stored.
+// shown for days they do not belong to), and both come back once a place is chosen.
 TEST_F(RemainingPrayerTimeUnreadablePlaceTest, APlaceADamageTookShowsNoNameAndNoPrayerUntilOneIsChosen)
 {
     const PrayerDayTimes day{"06:12", "07:40", "12:40", "15:30", "18:00", "22:00"};
@@ -1143,8 +1145,12 @@ TEST_F(RemainingPrayerTimeUnreadablePlaceTest, APlaceADamageTookShowsNoNameAndNo
         list.disappear();
     }
 
-    store().setDouble("latitude", 48.85341);
-    store().setDouble("longitude", 2.3488);
+    Cities paris;
+    paris.city_name = "Paris";
+    paris.country_code = "FR";
+    paris.latitude = 48.85341;
+    paris.longitude = 2.3488;
+    StoredPlace().saveChosenCity(paris, false);
     store().setInt("permission_auto_refresh_home_value", 3);
     processEvents();
     for (int i = 0; i < RemainingPrayerTimeViewModel::kCityTickSeconds; ++i)

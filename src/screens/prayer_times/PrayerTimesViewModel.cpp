@@ -93,8 +93,7 @@ PrayerTimesViewModel::PrayerTimesViewModel(QObject *parent)
     connect(m_darkLight, &AppStorage::valueChanged, this, &PrayerTimesViewModel::stateChanged);
     connect(m_adjustAppear, &AppStorage::valueChanged, this, &PrayerTimesViewModel::contentChanged);
     connect(m_adjustOpacity, &AppStorage::valueChanged, this, &PrayerTimesViewModel::contentChanged);
-    m_shownDate = placeToday();
-    setTodayHeader();
+    settleShownDay(placeToday());
 }
 
 PrayerTimesViewModel::~PrayerTimesViewModel() = default;
@@ -172,11 +171,9 @@ void PrayerTimesViewModel::appear()
         m_shown = true;
         emit shownChanged();
     }
-    if (m_isClickedInArrow)
-        setShownDayHeader();
-    else
-        setTodayHeader();
-    // The shown day's times at once, whether or not another screen raises the counter.
+    // The shown day's times at once, whether or not another screen raises the counter,
+    // with its header: the place may have changed, and its date with it, while the tab
+    // was hidden.
     calculateDayPrayerTimes(true);
     m_tick.start();
     // Whatever another screen left running: this tab needs no fixes.
@@ -207,9 +204,24 @@ void PrayerTimesViewModel::hijriCorrectionChanged()
     emit headerChanged();
 }
 
-void PrayerTimesViewModel::setTodayHeader()
+void PrayerTimesViewModel::settleShownDay(const QDate &today)
 {
-    const QDate today = placeToday();
+    // A later day stays shown while the user has paged to it and it is still ahead of
+    // the place's today (after a change of place as after midnight); any other day gives
+    // way to today.
+    if (!m_isClickedInArrow || !m_shownDate.isValid() || m_shownDate <= today) {
+        m_shownDate = today;
+        m_isClickedInArrow = false;
+    }
+    m_selectedTab = int(today.daysTo(m_shownDate));
+    if (m_isClickedInArrow)
+        setShownDayHeader();
+    else
+        setTodayHeader(today);
+}
+
+void PrayerTimesViewModel::setTodayHeader(const QDate &today)
+{
     // Past the place's midnight the stored Hijri texts are the day before's until the
     // home refresh stores the new day's; the Hijri day turns with the weekday instead.
     if (m_headerDay.isValid() && m_headerDay != today)
@@ -271,6 +283,7 @@ void PrayerTimesViewModel::calculateDayPrayerTimes(bool full)
     if (!placeIsStored()) {
         // Times for latitude and longitude 0 would mislead: the rows stay empty until a
         // place is chosen.
+        settleShownDay(placeToday());
         emit stateChanged();
         return;
     }
@@ -284,16 +297,9 @@ void PrayerTimesViewModel::calculateDayPrayerTimes(bool full)
     m_lastMinute = now.toSecsSinceEpoch() / 60;
     m_seconds = now.time().second();
 
-    // Back to today: the shown day compared with today as one date. A day that has become
-    // today or the past (paged back, or midnight passed) shows today.
-    if (!m_shownDate.isValid() || m_shownDate <= now.date()) {
-        const bool moved = m_shownDate != now.date() || m_isClickedInArrow || m_selectedTab != 0;
-        m_shownDate = now.date();
-        m_selectedTab = 0;
-        m_isClickedInArrow = false;
-        if (moved)
-            setTodayHeader();
-    }
+    // The shown day, its header and its marks by the one clock the times are computed
+    // with: the place's, whose date a change of place may move either way.
+    settleShownDay(now.date());
 
     PrayerCalculationInput input = PrayerCalculation::storedInput();
     const PrayerDayTimes times = PrayerCalculation::compute(input, m_shownDate);
@@ -377,12 +383,10 @@ void PrayerTimesViewModel::tick()
 void PrayerTimesViewModel::showNextDay()
 {
     m_isClickedTodayDate = false;
-    if (!m_shownDate.isValid())
-        m_shownDate = placeToday();
-    m_shownDate = m_shownDate.addDays(1);
-    ++m_selectedTab;
+    const QDate today = placeToday();
+    m_shownDate = (m_shownDate.isValid() && m_shownDate > today ? m_shownDate : today).addDays(1);
     m_isClickedInArrow = true;
-    setShownDayHeader();
+    settleShownDay(today);
     emit stateChanged();
     raiseRefreshCounter();
 }
@@ -390,30 +394,21 @@ void PrayerTimesViewModel::showNextDay()
 void PrayerTimesViewModel::showPreviousDay()
 {
     m_isClickedTodayDate = false;
+    const int selectedBefore = m_selectedTab;
     const QDate today = placeToday();
-    if (m_shownDate.isValid() && m_shownDate > today) {
+    if (m_shownDate.isValid() && m_shownDate > today)
         m_shownDate = m_shownDate.addDays(-1);
-        m_selectedTab = std::max(0, m_selectedTab - 1);
-        m_isClickedInArrow = true;
-        setShownDayHeader();
-        emit stateChanged();
-        raiseRefreshCounter();
-        return;
-    }
-    const bool selectionMoved = m_selectedTab != 0;
-    m_selectedTab = 0;
-    m_isClickedInArrow = false;
+    settleShownDay(today);
     emit stateChanged();
-    if (selectionMoved)
+    if (selectedBefore != m_selectedTab)
         raiseRefreshCounter();
 }
 
 void PrayerTimesViewModel::showToday()
 {
     m_isClickedTodayDate = false;
-    m_shownDate = placeToday();
     m_isClickedInArrow = false;
-    setTodayHeader();
+    settleShownDay(placeToday());
     emit stateChanged();
     raiseRefreshCounter();
 }

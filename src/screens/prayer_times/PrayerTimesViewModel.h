@@ -139,7 +139,10 @@ signals:
 
 private:
     void raiseRefreshCounter();
-    void setTodayHeader();
+    // The shown day for the place's `today`, with the header, pager and back arrow that
+    // describe it (see calculateDayPrayerTimes).
+    void settleShownDay(const QDate &today);
+    void setTodayHeader(const QDate &today);
     void setShownDayHeader();
     void loadStoredHijriTexts();
     void setHijriTextsOf(const QDate &date);

@@ -1,5 +1,7 @@
 #include "engine/hijri/HijriCorrection.h"
 #include "location/CalculationSettingsReset.h"
+#include "location/Cities.h"
+#include "location/StoredPlace.h"
 #include "EngineTestPlaces.h"
 #include "TuvalekTest.h"
 
@@ -13,7 +15,9 @@
 #include "platform/WidgetCenter.h"
 #include "screens/prayer_times/PrayerTimesViewModel.h"
 
+#include <QLocale>
 #include <memory>
+#include <vector>
 #include <string>
 
 namespace {
@@ -637,6 +641,103 @@ TEST_F(PrayerTimesViewModelTest, FridaysNoonRowShowsTheJumuahIcon)
     processEvents();
     EXPECT_EQ(view().dhuhrOrJumuah(), QStringLiteral("Dhuhr"));
     EXPECT_EQ(view().rows()->icon(2), QStringLiteral("volume_up_2"));
+}
+
+// A change of place moves the place's date either way: the list shows the new place's
+// today, unless a later day was reached with the arrows, which stays while it is still
+// ahead of that today. The header (weekday, Gregorian and Hijri date), the rows, the marks
+// and the back arrow describe one and the same day, at once and after Home and back. The
+// device is in Paris; Jakarta is a day ahead of Paris at 18:55 there, Los Angeles and
+// Honolulu a day behind at 08:30.
+TEST_F(PrayerTimesViewModelTest, AChangeOfPlaceShowsOneDayWholeOfTheNewPlace)
+{
+    enum class Step { Paris, Jakarta, LosAngeles, Honolulu, Next, Previous, HomeAndBack };
+    const QDate sunday(2026, 12, 13), monday(2026, 12, 14), tuesday(2026, 12, 15), wednesday(2026, 12, 16);
+    struct Expected
+    {
+        Step step;
+        QDate shown;
+        QDate today;  // the place's
+    };
+    const struct
+    {
+        const char *name;
+        QTime parisTime;
+        std::vector<Expected> journey;
+    } rows[] = {
+        {"a place a day ahead and back", QTime(18, 55),
+         {{Step::Jakarta, tuesday, tuesday}, {Step::Paris, monday, monday}, {Step::HomeAndBack, monday, monday},
+          {Step::Jakarta, tuesday, tuesday}, {Step::HomeAndBack, tuesday, tuesday},
+          {Step::Honolulu, monday, monday}}},
+        {"a place a day behind and ahead", QTime(8, 30),
+         {{Step::LosAngeles, sunday, sunday}, {Step::HomeAndBack, sunday, sunday}, {Step::Jakarta, monday, monday},
+          {Step::Paris, monday, monday}, {Step::LosAngeles, sunday, sunday}, {Step::Paris, monday, monday}}},
+        {"a day paged to stays while ahead", QTime(18, 55),
+         {{Step::Next, tuesday, monday}, {Step::Next, wednesday, monday}, {Step::Jakarta, wednesday, tuesday},
+          {Step::HomeAndBack, wednesday, tuesday}, {Step::Previous, tuesday, tuesday},
+          {Step::Paris, monday, monday}, {Step::Next, tuesday, monday}, {Step::Jakarta, tuesday, tuesday},
+          {Step::Next, wednesday, tuesday}, {Step::Honolulu, wednesday, monday},
+          {Step::Previous, tuesday, monday}, {Step::Previous, monday, monday}}},
+    };
+    const auto choose = [this](const char *name, const char *code, double latitude, double longitude) {
+        Cities city;
+        city.city_name = QString::fromLatin1(name);
+        city.country_code = QString::fromLatin1(code);
+        city.latitude = latitude;
+        city.longitude = longitude;
+        StoredPlace(&store()).saveChosenCity(city, false);
+        // As the home screens do on the new place's flag.
+        RearmRequest::raiseRefreshCounter();
+        processEvents();
+    };
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        m_view.reset();
+        clock().setTimeZone(QTimeZone("Europe/Paris"));
+        clock().setNow(QDateTime(monday, row.parisTime, QTimeZone("Europe/Paris")));
+        store().setString("utc_Offset_auto", "ON");
+        choose("Paris", "FR", 48.85341, 2.3488);
+        TodayHijriDate::saveTodayHijriDate();
+        view().appear();
+        int n = 0;
+        for (const Expected &e : row.journey) {
+            SCOPED_TRACE(n++);
+            switch (e.step) {
+            case Step::Paris: choose("Paris", "FR", 48.85341, 2.3488); break;
+            case Step::Jakarta: choose("Jakarta", "ID", -6.21462, 106.84513); break;
+            case Step::LosAngeles: choose("Los Angeles", "US", 34.05223, -118.24368); break;
+            case Step::Honolulu: choose("Honolulu", "US", 21.30694, -157.85833); break;
+            case Step::Next: view().showNextDay(); break;
+            case Step::Previous: view().showPreviousDay(); break;
+            case Step::HomeAndBack:
+                view().disappear();
+                RearmRequest::raiseRefreshCounter();
+                processEvents();
+                view().appear();
+                break;
+            }
+            processEvents();
+            ASSERT_EQ(PrayerTimesViewModel::placeToday(), e.today);
+            const bool today = e.shown == e.today;
+            EXPECT_EQ(view().shownDate(), e.shown);
+            EXPECT_EQ(view().todayDate(), english.standaloneDayName(e.shown.dayOfWeek(), QLocale::LongFormat));
+            EXPECT_EQ(view().dayG(), QString::number(e.shown.day()));
+            EXPECT_EQ(view().monthG(), QString::number(e.shown.month()));
+            EXPECT_EQ(view().yearG(), QString::number(e.shown.year()));
+            const QDateTime noon(e.shown, QTime(12, 0), clock().timeZone());
+            EXPECT_EQ(view().dayHijri(), DateExt::hijriDateText(noon, QStringLiteral("dd")));
+            const PrayerDayTimes times = timesOf(e.shown);
+            EXPECT_EQ(view().rows()->row(0).time, times.fajr);
+            EXPECT_EQ(view().rows()->row(1).time, times.sunrise);
+            EXPECT_EQ(view().rows()->row(2).time, times.dhuhr);
+            EXPECT_EQ(view().rows()->row(5).time, times.ishaa);
+            EXPECT_EQ(markedRows().size(), today ? 1 : 0);
+            EXPECT_EQ(view().isClickedInArrow(), !today) << "the back arrow";
+            EXPECT_EQ(view().selectedTab(), e.today.daysTo(e.shown));
+        }
+        view().disappear();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/DeviceLocationManager.h"
 #include "location/LocationDataManager.h"
 #include "location/PlaceRecord.h"
+#include "location/TimeZoneManually.h"
 #include "location/RecentLocations.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
@@ -96,6 +97,18 @@ void StoredPlace::raiseNewPlaceFlags()
     m_store->setBool(key(isChangedDateHijriClicked), true);
 }
 
+double StoredPlace::seedHandSetOffset(const QString &zone)
+{
+    using namespace PlaceKeys;
+    const TimeZoneManually::Start start = TimeZoneManually::startFor(zone, 0.0, false, QStringLiteral("OFF"));
+    m_store->setDouble(key(utcOffset), start.offset);
+    m_store->setBool(key(isDstOffset), start.daylightSaving);
+    m_store->setString(key(manualTimeZoneString), TimeZoneManually::label(start.offset));
+    qCInfo(lcLocation).noquote() << QStringLiteral("No hand-set offset was stored: it starts from the zone %1, %2")
+                                        .arg(zone, TimeZoneManually::label(start.offset));
+    return start.offset;
+}
+
 bool StoredPlace::toBeChosenAgain() const
 {
     return Keys::PlaceToChooseAgain.read(m_store) && !PlaceRecord::whole(*m_store);
@@ -143,6 +156,8 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
         m_store->setBool(key(isDstOffset), LocationDataManager::isDaylightSavingTime(deviceZone) == 1);
         if (const std::optional<double> hours = LocationDataManager::utcOffsetHours(deviceZone))
             m_store->setDouble(key(utcOffset), *hours);
+    } else if (!m_store->contains(key(utcOffset))) {
+        seedHandSetOffset(deviceZone);
     }
 
     locationManager.startUpdatingLocation();
@@ -204,9 +219,11 @@ PlaceChange StoredPlace::saveChosenCity(const Cities &city, bool fileReplacedPla
             m_store->setInt(key(utcOffset), qint64(offset));
         }
         m_store->setBool(key(isDstOffset), LocationDataManager::isDaylightSavingTime(zone) == 1);
-    } else {
+    } else if (m_store->contains(key(utcOffset))) {
         offset = m_store->doubleValue(key(utcOffset));
         m_store->setDouble(key(utcOffset), offset);
+    } else {
+        offset = seedHandSetOffset(zone);
     }
     qCInfo(lcLocation).noquote() << QStringLiteral("Place chosen: %1 (%2) at %3, %4, %5 m, zone %6, UTC offset %7")
                                         .arg(city.city_name, city.country_code, number(city.latitude),

@@ -140,6 +140,10 @@ public:
 
 private:
     std::unique_ptr<CitiesController> makeCities() const;
+    // A hand-set offset that is not stored (a damaged file took it) starts from `zone` as
+    // a switch to a hand-set offset does, with its daylight-saving switch and label; the
+    // offset written. Keeping "nothing" would put the place on UTC.
+    double seedHandSetOffset(const QString &zone);
 
     SettingsStore *m_store;
     QString m_citiesDatabasePath;

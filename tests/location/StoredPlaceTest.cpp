@@ -132,6 +132,20 @@ TEST_F(StoredPlaceTest, AutomaticSaveCountryCode)
     }
 }
 
+// A hand-set offset that a damaged file took (none stored) starts from the device's zone
+// as a switch to a hand-set offset does, rather than leave the place on UTC.
+TEST_F(StoredPlaceTest, AutomaticSaveStartsAHandSetOffsetNoneStoredFromTheZone)
+{
+    clock().setTimeZone(QTimeZone("Asia/Kathmandu"));
+    store().setString(u"utc_Offset_auto"_qs, u"OFF"_qs);
+    store().remove(u"utc_offset"_qs);
+    store().setBool(u"is_dst_offset"_qs, true);
+    place().saveAutomaticLocation({27.70169, 85.3206, 1300.0, u"Kathmandu"_qs, u"Nepal"_qs, false}, manager());
+    EXPECT_EQ(store().doubleValue(u"utc_offset"_qs), 5.75);
+    EXPECT_FALSE(store().boolValue(u"is_dst_offset"_qs));
+    EXPECT_EQ(store().string(u"manual_time_zone_string"_qs), u"UTC+05:45"_qs);
+}
+
 TEST_F(StoredPlaceTest, AutomaticSaveLeavesAHandSetOffsetAlone)
 {
     for (const char *mode : std::initializer_list<const char *>{"OFF", nullptr}) {
@@ -230,6 +244,7 @@ TEST_F(StoredPlaceTest, ChosenCityOffsetByMode)
         SettingsStore::Kind offsetKind;
         bool dst;
         bool invalidZoneLine;
+        bool offsetStored = true;  // a damaged file may have taken a hand-set one
     };
     const QList<Case> cases = {
         {"zone known", "ON", row(u"Kathmandu"_qs, 27.70169, 85.3206, u"NP"_qs), 5.75, SettingsStore::Kind::Double,
@@ -240,6 +255,8 @@ TEST_F(StoredPlaceTest, ChosenCityOffsetByMode)
          true},
         {"hand-set offset kept", "OFF", row(u"Kathmandu"_qs, 27.70169, 85.3206, u"NP"_qs), -3.5,
          SettingsStore::Kind::Double, true, false},
+        {"hand-set offset none stored: the zone's, as a switch to a hand-set one starts", "OFF",
+         row(u"Kathmandu"_qs, 27.70169, 85.3206, u"NP"_qs), 5.75, SettingsStore::Kind::Double, false, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,11 +264,15 @@ TEST_F(StoredPlaceTest, ChosenCityOffsetByMode)
         store().setString(u"utc_Offset_auto"_qs, QString::fromLatin1(c.mode));
         store().setDouble(u"utc_offset"_qs, -3.5);
         store().setBool(u"is_dst_offset"_qs, true);
+        if (!c.offsetStored)
+            store().remove(u"utc_offset"_qs);
         place().saveChosenCity(c.city, false);
         EXPECT_EQ(store().doubleValue(u"utc_offset"_qs), c.offset);
         EXPECT_EQ(store().kind(u"utc_offset"_qs), c.offsetKind);
         EXPECT_EQ(store().boolValue(u"is_dst_offset"_qs), c.dst);
         EXPECT_EQ(!lines().filter(u"Invalid time zone identifier"_qs).isEmpty(), c.invalidZoneLine);
+        if (!c.offsetStored)
+            EXPECT_EQ(store().string(u"manual_time_zone_string"_qs), u"UTC+05:45"_qs);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/TimeFormatManager.h"
 
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
@@ -261,10 +262,12 @@ void makePlaceRecordWhole(SettingsStore &s, const QString &citiesDatabasePath)
         }
     }
     qCInfo(lcLocation).noquote() << QStringLiteral("The damaged settings file kept %1 at %2, %3; made whole again: %4")
-                                        .arg(s.string(Keys::CityCountry.key))
-                                        .arg(s.doubleValue(Keys::Latitude.key))
-                                        .arg(s.doubleValue(Keys::Longitude.key))
-                                        .arg(keys.join(QStringLiteral(", ")));
+                                        .arg(s.string(Keys::CityCountry.key),
+                                             QString::number(s.doubleValue(Keys::Latitude.key), 'g',
+                                                             QLocale::FloatingPointShortest),
+                                             QString::number(s.doubleValue(Keys::Longitude.key), 'g',
+                                                             QLocale::FloatingPointShortest),
+                                             keys.join(QStringLiteral(", ")));
 }
 
 // A method chosen by hand whose switch a damage took ("default_settings_on_off" 0): its

@@ -5,6 +5,7 @@
 #include "engine/PrayerCalculation.h"
 #include "engine/SettingsManager.h"
 #include "location/CitiesController.h"
+#include "location/StoredPlace.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "prayer_calc/tptl.h"
@@ -183,8 +184,11 @@ QList<CalendarEvent> CalendarExporter::eventsForDays(const QList<QDate> &days) c
 
 bool CalendarExporter::hasPlace() const
 {
+    // A place a damage left in part and that is to be chosen again is none either: its
+    // times would be on another clock, or by another method.
     return Keys::Latitude.exists(m_store) && Keys::Longitude.exists(m_store)
-        && std::isfinite(Keys::Latitude.read(m_store)) && std::isfinite(Keys::Longitude.read(m_store));
+        && std::isfinite(Keys::Latitude.read(m_store)) && std::isfinite(Keys::Longitude.read(m_store))
+        && !StoredPlace(m_store).toBeChosenAgain();
 }
 
 QDate CalendarExporter::lastExportedDay() const

@@ -2,6 +2,8 @@
 #include "calendar_export/CalendarExportViewModel.h"
 #include "platform/CalendarStore.h"
 #include "components/AppLanguage.h"
+#include "location/Cities.h"
+#include "location/StoredPlace.h"
 #include "TuvalekTest.h"
 
 #include <QFile>
@@ -141,6 +143,35 @@ TEST_F(ExportScreenTest, FailedSaveIsShownAndNothingStored)
 } // namespace
 
 namespace {
+
+// A place a damaged file left in part, to be chosen again (its coordinates kept, its
+// offset and zone lost): no export, as without a place, until one is chosen.
+TEST_F(ExportScreenTest, APlaceToChooseAgainIsNoPlaceToExport)
+{
+    for (const char *key : {"time_zone", "utc_offset"})
+        store().remove(QString::fromLatin1(key));
+    store().setBool("place_to_choose_again", true);
+    FakeCalendarStore calendar;
+    CalendarExportViewModel vm(&store(), &calendar);
+    vm.setDocumentsFolder(tempPath("Documents"));
+    vm.appear();
+    settle();
+    EXPECT_EQ(vm.problemId(), "CALENDAR_EXPORT_NO_PLACE");
+    vm.exportDays(7);
+    settle();
+    EXPECT_TRUE(calendar.stored().isEmpty());
+    EXPECT_FALSE(store().contains("export_google_calendar_day"));
+
+    Cities makkah;
+    makkah.city_name = "Makkah";
+    makkah.country_code = "SA";
+    makkah.latitude = 21.42664;
+    makkah.longitude = 39.82563;
+    StoredPlace(&store()).saveChosenCity(makkah, false);
+    vm.appear();
+    settle();
+    EXPECT_TRUE(vm.problemId().isEmpty());
+}
 
 // With no place set (the first-open defaults: an automatic offset with a zone, but no
 // latitude or longitude), the export says so, writes no event and stores no period, so

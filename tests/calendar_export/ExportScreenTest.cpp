@@ -2,8 +2,8 @@
 #include "calendar_export/CalendarExportViewModel.h"
 #include "platform/CalendarStore.h"
 #include "components/AppLanguage.h"
-#include "location/Cities.h"
 #include "location/StoredPlace.h"
+#include "SearchedCity.h"
 #include "TuvalekTest.h"
 
 #include <QFile>
@@ -162,11 +162,7 @@ TEST_F(ExportScreenTest, APlaceToChooseAgainIsNoPlaceToExport)
     EXPECT_TRUE(calendar.stored().isEmpty());
     EXPECT_FALSE(store().contains("export_google_calendar_day"));
 
-    Cities makkah;
-    makkah.city_name = "Makkah";
-    makkah.country_code = "SA";
-    makkah.latitude = 21.42664;
-    makkah.longitude = 39.82563;
+    const Cities makkah = searchedCity("Makkah", "SA", 21.42664, 39.82563);
     StoredPlace(&store()).saveChosenCity(makkah, false);
     vm.appear();
     settle();

@@ -1,9 +1,9 @@
 #include "SaveTestSupport.h"
+#include "SearchedCity.h"
 #include "UserSettingsFile.h"
 #include "coordinators/SavePrayerTimes.h"
 #include "platform/NotificationCenter.h"
 #include "coordinators/StartupSettings.h"
-#include "location/Cities.h"
 #include "location/RecentLocations.h"
 #include "location/StoredPlace.h"
 #include "location/TimeZoneManually.h"
@@ -542,11 +542,7 @@ TEST_F(StartupSettingsTest, DamageThatTakesThePlaceMarksItToBeChosenAgain)
         }
 
         // A place chosen since: the next start takes the mark away.
-        Cities paris;
-        paris.city_name = "Paris";
-        paris.country_code = "FR";
-        paris.latitude = 48.85341;
-        paris.longitude = 2.3488;
+        const Cities paris = searchedCity("Paris", "FR", 48.85341, 2.3488);
         StoredPlace(&damaged).saveChosenCity(paris, false);
         EXPECT_EQ(StartupSettings::applyStartupSettings(), 3);
         processEvents();
@@ -631,11 +627,7 @@ TEST_F(StartupSettingsTest, DamageThatLeavesThePlaceInPartMakesItWholeOrAsksForI
         {
             SettingsStore before(path);
             SettingsStore::install(&before, &suite());
-            Cities paris;
-            paris.city_name = "Paris";
-            paris.country_code = "FR";
-            paris.latitude = 48.85341;
-            paris.longitude = 2.3488;
+            const Cities paris = searchedCity("Paris", "FR", 48.85341, 2.3488);
             StoredPlace(&before).saveChosenCity(paris, false);
             if (row.place == Place::ChosenWithHandSetOffset) {
                 // As the time-zone screen leaves a switch to a hand-set offset.

@@ -1,13 +1,13 @@
 #include "FaultyFileSystem.h"
 #include "KeyRecorder.h"
 #include "LibcZone.h"
+#include "SearchedCity.h"
 #include "TuvalekTest.h"
 #include "clock/AnalogClockViewModel.h"
 #include "clock/LookCustomizationCompViewModel.h"
 
 #include "coordinators/HomeRefreshService.h"
 #include "location/ButtonLocationManuallyAndAutomaticallyViewModel.h"
-#include "location/Cities.h"
 #include "location/HomeFunctions.h"
 #include "location/StoredPlace.h"
 #include "platform/DesktopAppearance.h"
@@ -1145,11 +1145,7 @@ TEST_F(RemainingPrayerTimeUnreadablePlaceTest, APlaceADamageTookShowsNoNameAndNo
         list.disappear();
     }
 
-    Cities paris;
-    paris.city_name = "Paris";
-    paris.country_code = "FR";
-    paris.latitude = 48.85341;
-    paris.longitude = 2.3488;
+    const Cities paris = searchedCity("Paris", "FR", 48.85341, 2.3488);
     StoredPlace().saveChosenCity(paris, false);
     store().setInt("permission_auto_refresh_home_value", 3);
     processEvents();

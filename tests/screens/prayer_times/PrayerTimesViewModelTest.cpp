@@ -1,8 +1,8 @@
 #include "engine/hijri/HijriCorrection.h"
 #include "location/CalculationSettingsReset.h"
-#include "location/Cities.h"
 #include "location/StoredPlace.h"
 #include "EngineTestPlaces.h"
+#include "SearchedCity.h"
 #include "TuvalekTest.h"
 
 #include "engine/PrayerCalculation.h"
@@ -680,12 +680,7 @@ TEST_F(PrayerTimesViewModelTest, AChangeOfPlaceShowsOneDayWholeOfTheNewPlace)
           {Step::Previous, tuesday, monday}, {Step::Previous, monday, monday}}},
     };
     const auto choose = [this](const char *name, const char *code, double latitude, double longitude) {
-        Cities city;
-        city.city_name = QString::fromLatin1(name);
-        city.country_code = QString::fromLatin1(code);
-        city.latitude = latitude;
-        city.longitude = longitude;
-        StoredPlace(&store()).saveChosenCity(city, false);
+        StoredPlace(&store()).saveChosenCity(searchedCity(name, code, latitude, longitude), false);
         // As the home screens do on the new place's flag.
         RearmRequest::raiseRefreshCounter();
         processEvents();

@@ -49,7 +49,7 @@
     </message>
     <message id="AGREE_TERMS_CONDITIONS">
         <source>AGREE_TERMS_CONDITIONS</source>
-        <translation>J'accepte les conditions d'utilisation</translation>
+        <translation>J’accepte les conditions d’utilisation</translation>
     </message>
     <message id="ALERT">
         <source>ALERT</source>
@@ -77,11 +77,11 @@
     </message>
     <message id="AL_ASR_JURISTIC_METHOD">
         <source>AL_ASR_JURISTIC_METHOD</source>
-        <translation>Méthode juridique de l'Asr</translation>
+        <translation>Méthode juridique de l’Asr</translation>
     </message>
     <message id="ANGLE_BASED_METHOD">
         <source>ANGLE_BASED_METHOD</source>
-        <translation>Méthode basée sur l'angle</translation>
+        <translation>Méthode basée sur l’angle</translation>
     </message>
     <message id="APPLY">
         <source>APPLY</source>
@@ -113,7 +113,7 @@
     </message>
     <message id="ASK_READ">
         <source>ASK_READ</source>
-        <translation>Veuillez lire nos conditions d'utilisation et notre politique de confidentialité avant de continuer.</translation>
+        <translation>Veuillez lire nos conditions d’utilisation et notre politique de confidentialité avant de continuer.</translation>
     </message>
     <message id="ATHAN_AND_REMINDERS">
         <source>ATHAN_AND_REMINDERS</source>
@@ -197,7 +197,7 @@
     </message>
     <message id="Asia, Method of Southeast Asian Countries">
         <source>Asia, Method of Southeast Asian Countries</source>
-        <translation>Asie, méthode des pays d'Asie du Sud-Est</translation>
+        <translation>Asie, méthode des pays d’Asie du Sud-Est</translation>
     </message>
     <message id="Asr">
         <source>Asr</source>
@@ -237,11 +237,11 @@
     </message>
     <message id="CALENDAR_EXPORT_FAILED">
         <source>CALENDAR_EXPORT_FAILED</source>
-        <translation>Les heures de prière n'ont pas pu être enregistrées dans votre calendrier.</translation>
+        <translation>Les heures de prière n’ont pas pu être enregistrées dans votre calendrier.</translation>
     </message>
     <message id="CALENDAR_EXPORT_FILE_FAILED">
         <source>CALENDAR_EXPORT_FILE_FAILED</source>
-        <translation>Le fichier de calendrier n'a pas pu être enregistré.</translation>
+        <translation>Le fichier de calendrier n’a pas pu être enregistré.</translation>
     </message>
     <message id="CALENDAR_EXPORT_FILE_SAVED">
         <source>CALENDAR_EXPORT_FILE_SAVED</source>
@@ -253,7 +253,7 @@
     </message>
     <message id="CALENDAR_EXPORT_NO_CALENDAR">
         <source>CALENDAR_EXPORT_NO_CALENDAR</source>
-        <translation>Aucun calendrier n'a été trouvé sur cet ordinateur.</translation>
+        <translation>Aucun calendrier n’a été trouvé sur cet ordinateur.</translation>
     </message>
     <message id="CALENDAR_EXPORT_NO_PLACE">
         <source>CALENDAR_EXPORT_NO_PLACE</source>
@@ -273,7 +273,7 @@
     </message>
     <message id="CHANGE_ORDER">
         <source>CHANGE_ORDER</source>
-        <translation>Modifier l&apos;ordre</translation>
+        <translation>Modifier l’ordre</translation>
     </message>
     <message id="CHOOSE_MINUTES_OR_HOURS">
         <source>CHOOSE_MINUTES_OR_HOURS</source>
@@ -313,7 +313,7 @@
     </message>
     <message id="Canada, Islamic Information Society of Calgary">
         <source>Canada, Islamic Information Society of Calgary</source>
-        <translation>Canada, Société d'information islamique de Calgary</translation>
+        <translation>Canada, Société d’information islamique de Calgary</translation>
     </message>
     <message id="Canada, Mississauga ISNA-Canada">
         <source>Canada, Mississauga ISNA-Canada</source>
@@ -369,7 +369,7 @@
     </message>
     <message id="Dhu al-Qadah">
         <source>Dhu al-Qadah</source>
-        <translation>Dhou al-Qi&apos;da</translation>
+        <translation>Dhou al-Qi’da</translation>
     </message>
     <message id="Dhuhr">
         <source>Dhuhr</source>
@@ -377,7 +377,7 @@
     </message>
     <message id="ENABLE_PRAYER_TIMES_ADJUSTMENT">
         <source>ENABLE_PRAYER_TIMES_ADJUSTMENT</source>
-        <translation>Activer l'ajustement des horaires</translation>
+        <translation>Activer l’ajustement des horaires</translation>
     </message>
     <message id="ENTER_THE_NAME_OF_THE_CITY">
         <source>ENTER_THE_NAME_OF_THE_CITY</source>
@@ -385,7 +385,7 @@
     </message>
     <message id="EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE">
         <source>EXPORTE_PRAYER_TIME_APPLE_CALENDAR_DATE</source>
-        <translation>Les heures de prière sont dans votre calendrier jusqu'au %1. Vous pourrez exporter à nouveau à partir du %2.</translation>
+        <translation>Les heures de prière sont dans votre calendrier jusqu’au %1. Vous pourrez exporter à nouveau à partir du %2.</translation>
     </message>
     <message id="EXPORT_APPLE_CALENDAR">
         <source>EXPORT_APPLE_CALENDAR</source>
@@ -405,7 +405,7 @@
     </message>
     <message id="Egyptian General Survey Authority">
         <source>Egyptian General Survey Authority</source>
-        <translation>Autorité générale égyptienne d'arpentage</translation>
+        <translation>Autorité générale égyptienne d’arpentage</translation>
     </message>
     <message id="Enable/Disable">
         <source>Enable/Disable</source>
@@ -421,7 +421,7 @@
     </message>
     <message id="FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES">
         <source>FAJR_ISHAA_TIME_ADJUSTMENTS_FOR_LOCATIONS_AT_HIGH_LATITUDES</source>
-        <translation>Ajustement du Fajr et de l&apos;Icha pour les lieux de haute latitude</translation>
+        <translation>Ajustement du Fajr et de l’Icha pour les lieux de haute latitude</translation>
     </message>
     <message id="FORGOT_REMINDER_NAME">
         <source>FORGOT_REMINDER_NAME</source>
@@ -449,7 +449,7 @@
     </message>
     <message id="France, Advisory Board of Imams of Orleans">
         <source>France, Advisory Board of Imams of Orleans</source>
-        <translation>France, Conseil consultatif des imams d'Orléans</translation>
+        <translation>France, Conseil consultatif des imams d’Orléans</translation>
     </message>
     <message id="France, Grand Mosque of Lyon">
         <source>France, Grand Mosque of Lyon</source>
@@ -477,7 +477,7 @@
     </message>
     <message id="Germany, Islamic Center of Aachen">
         <source>Germany, Islamic Center of Aachen</source>
-        <translation>Allemagne, Centre islamique d'Aix-la-Chapelle</translation>
+        <translation>Allemagne, Centre islamique d’Aix-la-Chapelle</translation>
     </message>
     <message id="Germany, Islamic Center of Munich">
         <source>Germany, Islamic Center of Munich</source>
@@ -513,7 +513,7 @@
     </message>
     <message id="HOURS_AHEAD">
         <source>HOURS_AHEAD</source>
-        <translation>heures d&apos;avance</translation>
+        <translation>heures d’avance</translation>
     </message>
     <message id="HOURS_BEHIND">
         <source>HOURS_BEHIND</source>
@@ -521,7 +521,7 @@
     </message>
     <message id="HOUR_AHEAD">
         <source>HOUR_AHEAD</source>
-        <translation>heure d&apos;avance</translation>
+        <translation>heure d’avance</translation>
     </message>
     <message id="HOUR_BEHIND">
         <source>HOUR_BEHIND</source>
@@ -537,7 +537,7 @@
     </message>
     <message id="IMPORTANT_NOTICE_MSG">
         <source>IMPORTANT_NOTICE_MSG</source>
-        <translation>Les heures de prière sont calculées à partir de votre position et de la méthode de calcul choisie. Elles peuvent différer de quelques minutes de celles de votre mosquée : vérifiez-les auprès d'une source locale fiable.</translation>
+        <translation>Les heures de prière sont calculées à partir de votre position et de la méthode de calcul choisie. Elles peuvent différer de quelques minutes de celles de votre mosquée : vérifiez-les auprès d’une source locale fiable.</translation>
     </message>
     <message id="INVITE_FRIENDS">
         <source>INVITE_FRIENDS</source>
@@ -549,7 +549,7 @@
     </message>
     <message id="ISHAA_FAJR">
         <source>ISHAA_FAJR</source>
-        <translation>De l&apos;Icha au Fajr</translation>
+        <translation>De l’Icha au Fajr</translation>
     </message>
     <message id="Indonesia">
         <source>Indonesia</source>
@@ -565,7 +565,7 @@
     </message>
     <message id="Islamic Society of North America">
         <source>Islamic Society of North America</source>
-        <translation>Société islamique d'Amérique du Nord</translation>
+        <translation>Société islamique d’Amérique du Nord</translation>
     </message>
     <message id="Jordan, Ministry of Awqaf,Islamic Affairs and Holy Places">
         <source>Jordan, Ministry of Awqaf,Islamic Affairs and Holy Places</source>
@@ -581,7 +581,7 @@
     </message>
     <message id="Jumu&apos;ah">
         <source>Jumu&apos;ah</source>
-        <translation>Joumou&apos;a</translation>
+        <translation>Joumou’a</translation>
     </message>
     <message id="Kazakhstan, Kostanay Regional Mosque">
         <source>Kazakhstan, Kostanay Regional Mosque</source>
@@ -657,7 +657,7 @@
     </message>
     <message id="LOOK_CUSTOMIZATION">
         <source>LOOK_CUSTOMIZATION</source>
-        <translation>Personnaliser l'apparence</translation>
+        <translation>Personnaliser l’apparence</translation>
     </message>
     <message id="Libya, Ministry of Endowments and Islamic Affairs">
         <source>Libya, Ministry of Endowments and Islamic Affairs</source>
@@ -873,7 +873,7 @@
     </message>
     <message id="RATE_APP">
         <source>RATE_APP</source>
-        <translation>Noter l'application</translation>
+        <translation>Noter l’application</translation>
     </message>
     <message id="RECENT_LOCATIONS">
         <source>RECENT_LOCATIONS</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message id="Sudan, The Ministry of Endowments and Guidance">
         <source>Sudan, The Ministry of Endowments and Guidance</source>
-        <translation>Soudan, ministère des Wakfs et de l'Orientation</translation>
+        <translation>Soudan, ministère des Wakfs et de l’Orientation</translation>
     </message>
     <message id="Sunrise">
         <source>Sunrise</source>
@@ -1053,15 +1053,15 @@
     </message>
     <message id="TERMS_PRIVACY">
         <source>TERMS_PRIVACY</source>
-        <translation>Conditions d'utilisation et politique de confidentialité</translation>
+        <translation>Conditions d’utilisation et politique de confidentialité</translation>
     </message>
     <message id="TERMS_USE_PRIVACY">
         <source>TERMS_USE_PRIVACY</source>
-        <translation>Conditions d'utilisation et confidentialité</translation>
+        <translation>Conditions d’utilisation et confidentialité</translation>
     </message>
     <message id="THE_ADJUSTMENT_WILL_BE_APPLIES_TO_ALL_CITIES">
         <source>THE_ADJUSTMENT_WILL_BE_APPLIES_TO_ALL_CITIES</source>
-        <translation>L'ajustement s'applique à toutes les villes</translation>
+        <translation>L’ajustement s’applique à toutes les villes</translation>
     </message>
     <message id="THIS_SUNRISE">
         <source>THIS_SUNRISE</source>
@@ -1141,7 +1141,7 @@
     </message>
     <message id="There are no World City to delete">
         <source>There are no World City to delete</source>
-        <translation>Il n&apos;y a aucune ville du monde à supprimer</translation>
+        <translation>Il n’y a aucune ville du monde à supprimer</translation>
     </message>
     <message id="Time">
         <source>Time</source>
@@ -1181,7 +1181,7 @@
     </message>
     <message id="United Arab Emirates, Department of Islamic Affairs and Charitable Activities-Dubai United Arab Emirates, General">
         <source>United Arab Emirates, Department of Islamic Affairs and Charitable Activities-Dubai United Arab Emirates, General</source>
-        <translation>Émirats arabes unis, Département des affaires islamiques et de l'action caritative de Dubaï</translation>
+        <translation>Émirats arabes unis, Département des affaires islamiques et de l’action caritative de Dubaï</translation>
     </message>
     <message id="United Kingdom, Birmingham Central Mosque">
         <source>United Kingdom, Birmingham Central Mosque</source>
@@ -1208,7 +1208,7 @@
     </message>
     <message id="VOLUME">
         <source>VOLUME</source>
-        <translation>Réglages de l&apos;adhan</translation>
+        <translation>Réglages de l’adhan</translation>
     </message>
     <message id="W">
         <source>W</source>

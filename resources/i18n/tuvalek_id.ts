@@ -1081,7 +1081,7 @@
     </message>
     <message id="TIMEZONE_AND_DST_SETTINGS">
         <source>TIMEZONE_AND_DST_SETTINGS</source>
-        <translation>Zona waktu dan DST</translation>
+        <translation>Zona waktu dan waktu musim panas</translation>
     </message>
     <message id="TIMEZONE_IS_DETECTED_AUTOMATICALLY">
         <source>TIMEZONE_IS_DETECTED_AUTOMATICALLY</source>

@@ -34,11 +34,11 @@ constexpr std::array<Row, 6> kBodyWords = {{
     {"أذان صلاة الفجر", "Athan of Fajr", "Adhan du Fajr", "Azan Subuh", "İmsak ezanı"},
     {"الشروق", "Sunrise", "Chourouk", "Terbit", "Güneş"},
     {"أذان صلاة الظهر", "Athan of Dhuhr", "Adhan du Dohr", "Azan Zuhur", "Öğle ezanı"},
-    {"أذان صلاة العصر", "Athan of Asr", "Adhan de l'Asr", "Azan Asar", "İkindi ezanı"},
+    {"أذان صلاة العصر", "Athan of Asr", "Adhan de l’Asr", "Azan Asar", "İkindi ezanı"},
     {"أذان صلاة المغرب", "Athan of Maghrib", "Adhan du Maghrib", "Azan Magrib", "Akşam ezanı"},
-    {"أذان صلاة العشاء", "Athan of Isha", "Adhan de l'Icha", "Azan Isya", "Yatsı ezanı"},
+    {"أذان صلاة العشاء", "Athan of Isha", "Adhan de l’Icha", "Azan Isya", "Yatsı ezanı"},
 }};
-constexpr Row kFridayBodyWord = {"أذان صلاة الجمعة", "Athan of Jumu'ah", "Adhan de la Joumou'a",
+constexpr Row kFridayBodyWord = {"أذان صلاة الجمعة", "Athan of Jumu'ah", "Adhan de la Joumou’a",
                                  "Azan Jumat", "Cuma ezanı"};
 
 // The maximum-alarms notice: kind, title, body.
@@ -48,7 +48,7 @@ constexpr Row kNoticeTitle = {"إنذار", "Alert", "Alerte", "Peringatan", "Uy
 constexpr Row kNoticeBody = {
     "يجب عليك فتح التطبيق؛ خلاف ذلك، ستتوقف الإشعارات.",
     "You must open the application; otherwise, the notifications will cease.",
-    "Vous devez ouvrir l'application, sinon les notifications s'arrêtent.",
+    "Vous devez ouvrir l’application, sinon les notifications s’arrêtent.",
     "Anda harus membuka aplikasi, jika tidak, pemberitahuan akan berhenti",
     "Uygulamayı açmalısınız; aksi takdirde bildirimler duracaktır."};
 
@@ -107,9 +107,9 @@ QString phraseWords(int col, ReminderCase c, qint64 amount, const QString &engli
     }
     case French: {
         static constexpr std::array<const char *, 3> singular = {
-            "s'est écoulé depuis", "reste pour", "reste pour l'Athan du"};
+            "s’est écoulé depuis", "reste pour", "reste pour l’Athan du"};
         static constexpr std::array<const char *, 3> plural = {
-            "se sont écoulées depuis", "restent pour", "restent pour l'Athan du"};
+            "se sont écoulées depuis", "restent pour", "restent pour l’Athan du"};
         return text(amount >= 2 ? plural[i] : singular[i]);
     }
     case Indonesian: {

@@ -65,22 +65,13 @@ Item {
                 TapHandler { onTapped: moreMenu.popup() }
                 DropDownMenu {
                     id: moreMenu
-                    background: Rectangle {
-                        implicitWidth: 200
-                        color: UIColor.initWithHex(Theme.plainBackgroundColor, 1.0)
-                        border.color: UIColor.initWithHex(Theme.textColor, 1.0)
-                        border.width: 0.5
-                        radius: 8
-                    }
                     MenuItem {
                         contentItem: LabelView { text: "Delete"; font: "Rubik-Medium"; size: 16; foreground_Color: Theme.textColor }
-                        background: Item {}
                         onTriggered: vm.deleteReminders()
                     }
                     MenuItem {
                         enabled: !vm.isEmpty
                         contentItem: LabelView { text: "CHANGE_ORDER"; font: "Rubik-Medium"; size: 16; foreground_Color: Theme.textColor; opacity: parent.enabled ? 1 : 0.4 }
-                        background: Item {}
                         onTriggered: vm.changeOrderReminders()
                     }
                 }

@@ -79,6 +79,7 @@ Item {
                 TapHandler { onTapped: vm.addOpen = true }
             }
             Item {
+                objectName: "moreButton"
                 Layout.preferredWidth: 44
                 Layout.preferredHeight: 44
                 Image {
@@ -92,12 +93,7 @@ Item {
                 DropDownMenu {
                     id: menu
                     y: parent.height
-                    background: Rectangle {
-                        implicitWidth: 180
-                        color: UIColor.initWithHex(Theme.plainBackgroundColor, 1.0)
-                        border.color: UIColor.initWithHex(Theme.separatorColor, 1.0)
-                        radius: 8
-                    }
+                    boxWidth: 180
                     MenuItem {
                         contentItem: LabelView { text: "Delete"; font: "Rubik-Medium"; size: 16; foreground_Color: Theme.textColor }
                         onTriggered: vm.deleteCities()

@@ -77,7 +77,7 @@ TEST_F(NotificationTextsTest, TitlesAndBodiesPerLanguage)
     } cases[] = {
         {1, "(05:07)توفالك", "Medina | أذان صلاة الفجر", "Medina | الشروق", "Medina | أذان صلاة الجمعة"},
         {2, "Tuvalek(05:07)", "Medina | Athan of Fajr", "Medina | Sunrise", "Medina | Athan of Jumu'ah"},
-        {3, "Tuvalek(05:07)", "Medina | Adhan du Fajr", "Medina | Chourouk", "Medina | Adhan de la Joumou'a"},
+        {3, "Tuvalek(05:07)", "Medina | Adhan du Fajr", "Medina | Chourouk", "Medina | Adhan de la Joumou’a"},
         {4, "Tuvalek(05:07)", "Medina | Azan Subuh", "Medina | Terbit", "Medina | Azan Jumat"},
         {5, "Tuvalek(05:07)", "Medina | İmsak ezanı", "Medina | Güneş", "Medina | Cuma ezanı"},
     };
@@ -111,7 +111,7 @@ TEST_F(NotificationTextsTest, MaximumAlarmsNoticePerLanguage)
     } cases[] = {
         {1, "الحد الأقصى لإشعارات", "إنذار", "يجب عليك فتح التطبيق؛ خلاف ذلك، ستتوقف الإشعارات."},
         {2, "Maximum Alarms", "Alert", "You must open the application; otherwise, the notifications will cease."},
-        {3, "Alarmes maximales", "Alerte", "Vous devez ouvrir l'application, sinon les notifications s'arrêtent."},
+        {3, "Alarmes maximales", "Alerte", "Vous devez ouvrir l’application, sinon les notifications s’arrêtent."},
         {4, "Alarm Maksimum", "Peringatan", "Anda harus membuka aplikasi, jika tidak, pemberitahuan akan berhenti"},
         {5, "Maksimum Alarmlar", "Uyarı", "Uygulamayı açmalısınız; aksi takdirde bildirimler duracaktır."},
     };
@@ -150,8 +150,8 @@ TEST_F(NotificationTextsTest, ReminderBodiesPerLanguage)
          "Medina | Reminder 5 minutes remain for the Athan Sunrise"},
         {3, 5, "minutes", "after", "elapsed since", "Medina | Rappel 5 minutes se sont écoulées depuis Fajr",
          "Medina | Rappel 5 minutes se sont écoulées depuis Chourouk"},
-        {3, 1, "hours", "before", "remain for the Athan", "Medina | Rappel 1 heure reste pour l'Athan du Fajr",
-         "Medina | Rappel 1 heure reste pour l'Athan du Chourouk"},
+        {3, 1, "hours", "before", "remain for the Athan", "Medina | Rappel 1 heure reste pour l’Athan du Fajr",
+         "Medina | Rappel 1 heure reste pour l’Athan du Chourouk"},
         {1, 2, "minutes", "before", "remain for the Athan", "Medina | تنبيه 2 دقيقتان تبقت لآذان الفجر",
          "Medina | تنبيه 2 دقيقتان تبقت لآذان الشروق"},
         {1, 5, "minutes", "before", "remain for", "Medina | تنبيه 5 دقائق تبقى ل الفجر",

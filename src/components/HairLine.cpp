@@ -26,6 +26,12 @@ public:
 
     void render(const RenderState *state) override
     {
+        // What the clips around the line and the frame's changes leave of it, in the
+        // window's coordinates. The renderer calls even for a line wholly outside a clip
+        // (a list's last divider scrolled below its edge), with an empty region.
+        const QRegion *clip = state->clipRegion();
+        if (clip && clip->isEmpty())
+            return;
         QSGRendererInterface *renderer = m_window->rendererInterface();
         auto *painter = static_cast<QPainter *>(
             renderer->getResource(m_window, QSGRendererInterface::PainterResource));
@@ -33,10 +39,14 @@ public:
             return;
         // The painter goes on to draw the rest of the scene, smoothed.
         painter->save();
-        const QRegion *clip = state->clipRegion();
-        if (clip && !clip->isEmpty())
-            painter->setClipRegion(*clip, Qt::ReplaceClip);
-        painter->setTransform(matrix()->toTransform());
+        if (clip) {
+            // Set before the line's own transform, as the region is in the window's
+            // coordinates; only the world transform is reset, as a layer's painter maps its
+            // window onto the layer's image.
+            painter->setWorldTransform(QTransform());
+            painter->setClipRegion(*clip, Qt::IntersectClip);
+        }
+        painter->setWorldTransform(matrix()->toTransform());
         painter->setOpacity(inheritedOpacity());
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->fillRect(m_rect, m_color);
@@ -117,18 +127,43 @@ void HairLine::updateImplicitSize()
     setImplicitSize(m_vertical ? across : 0, m_vertical ? 0 : across);
 }
 
+qreal HairLine::pixelsPerPointAcross() const
+{
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    if (!window() || paintedBySoftware(window()))
+        return ratio;
+    // A GPU renderer spreads the window's points, taken whole, over its whole device
+    // pixels: 393 points wide are 590 pixels at 1.5, not 589.5, and a line two pixels
+    // thick at the ratio came out a shade wider, three where its edges fell on the
+    // centres of pixels.
+    const QSize pixels = window()->size() * ratio;
+    const QSize points = pixels / ratio;
+    const int pixelsAcross = m_vertical ? pixels.width() : pixels.height();
+    const int pointsAcross = m_vertical ? points.width() : points.height();
+    return pointsAcross > 0 ? qreal(pixelsAcross) / pointsAcross : ratio;
+}
+
 QRectF HairLine::lineRect() const
 {
     // Centred on the points the layout gave: what the whole pixels take over or short of
     // those points is shared between both sides (a quarter of a pixel each at most), so
     // that a line just above a list's clipped edge is not cut.
-    const qreal across = thickness();
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const qreal across = devicePixels(m_points, ratio) / pixelsPerPointAcross();
     const qreal offset = m_points > 0 ? (m_points - across) / 2 : 0;
     return m_vertical ? QRectF(offset, 0, across, height()) : QRectF(0, offset, width(), across);
 }
 
 void HairLine::itemChange(ItemChange change, const ItemChangeData &data)
 {
+    if (change == ItemSceneChange) {
+        disconnect(m_windowWidthChanged);
+        disconnect(m_windowHeightChanged);
+        if (data.window) {
+            m_windowWidthChanged = connect(data.window, &QWindow::widthChanged, this, &QQuickItem::update);
+            m_windowHeightChanged = connect(data.window, &QWindow::heightChanged, this, &QQuickItem::update);
+        }
+    }
     if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {
         updateImplicitSize();
         update();

@@ -29,7 +29,8 @@ class HairLine : public QQuickItem
     // takes that many points in a layout, and the line is drawn centred on them.
     Q_PROPERTY(qreal points READ points WRITE setPoints NOTIFY pointsChanged)
     // The drawn thickness in the item's units: whole device pixels over the window's
-    // device pixel ratio.
+    // device pixel ratio. A GPU renderer draws the same pixels over its own pixels per
+    // point, a shade more or less where the window's points make no whole pixels.
     Q_PROPERTY(qreal thickness READ thickness NOTIFY thicknessChanged)
 public:
     explicit HairLine(QQuickItem *parent = nullptr);
@@ -57,9 +58,14 @@ protected:
 
 private:
     void updateImplicitSize();
+    // Device pixels per point across the line as the window's renderer maps them.
+    qreal pixelsPerPointAcross() const;
     QRectF lineRect() const;
 
     QColor m_color = Qt::black;
     bool m_vertical = false;
     qreal m_points = 0;
+    // The window's size sets how a GPU renderer maps points onto its pixels.
+    QMetaObject::Connection m_windowWidthChanged;
+    QMetaObject::Connection m_windowHeightChanged;
 };

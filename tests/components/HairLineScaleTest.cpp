@@ -1,13 +1,20 @@
 #include "AppQmlEngine.h"
+#include "DrawnItems.h"
 #include "ScaledDrawing.h"
 #include "TuvalekTest.h"
+#include "components/HairLine.h"
 
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 
 // A hairline is one device pixel thick on a desktop scaled 1.25, 1.5 and 2 times, drawn
@@ -16,6 +23,12 @@
 // rectangle half a point high came out one or two pixels at random within one list, and
 // two at 2. A line one point thick is likewise the same whole number of pixels wherever
 // it falls.
+//
+// With OpenGL too, as on a desktop with a GPU: nothing of a line is drawn outside the
+// clips around it (the software renderer drew a list's last divider, clipped below the
+// list, across the window's last rows), and an upright line is as many pixels across as a
+// level one is high (OpenGL drew the question's upright divider three pixels at 1.5 in
+// windows whose points make no whole number of pixels).
 namespace {
 
 // The same lines twice: hairlines on the left, lines one point thick on the right; below
@@ -124,6 +137,204 @@ TEST_F(HairLineScaleTest, WholeDevicePixelsWhereverTheLayoutPutsIt)
         }
         EXPECT_EQ(darkRuns(frame, {px(15), px(115)}, {0, 1}, px(25)), std::vector<int>(3, c.menuBar)) << "the menu's bars";
     }
+}
+
+// Three lists of four rows 21 points high in frames 64 points high: the last row's divider
+// lies below the frame, clipped by the list itself, by a frame around a list that does not
+// clip, and by a frame shorter than the list's own clip.
+const char *const kClippedListsScene = R"(
+import QtQuick
+import Tuvalek
+Item {
+    width: 300; height: 160
+    Rectangle { anchors.fill: parent; color: "#FFFFFF" }
+    component DividedRow: Column {
+        width: 80
+        Item { width: 1; height: 20 }
+        HairLine { width: 80; points: 1; color: "#000000" }
+    }
+    ListView {
+        x: 10; y: 10; width: 80; height: 64
+        clip: true
+        model: 4
+        delegate: DividedRow {}
+    }
+    Item {
+        x: 110; y: 10; width: 80; height: 64
+        clip: true
+        Flickable {
+            width: 80; height: 100
+            contentHeight: 100
+            Column { Repeater { model: 4; DividedRow {} } }
+        }
+    }
+    Item {
+        x: 210; y: 10; width: 80; height: 64
+        clip: true
+        ListView { width: 80; height: 100; clip: true; model: 4; delegate: DividedRow {} }
+    }
+}
+)";
+
+// A box centred in the window as a question's is, an upright line between two halves of
+// 150 points under a level one; lines at fractions of a point, one device pixel and one
+// point thick.
+const char *const kUprightAndLevelScene = R"(
+import QtQuick
+import Tuvalek
+Item {
+    anchors.fill: parent
+    Rectangle { anchors.fill: parent; color: "#FFFFFF" }
+    Item {
+        anchors.centerIn: parent
+        width: 300; height: 52
+        HairLine { objectName: "level"; width: parent.width; points: 1; color: "#000000" }
+        Row {
+            y: 8; height: 44
+            Item { width: 150; height: 1 }
+            HairLine { objectName: "upright"; vertical: true; points: 1; height: parent.height; color: "#000000" }
+            Item { width: 150; height: 1 }
+        }
+    }
+    Repeater {
+        model: [0, 1]
+        Item {
+            id: strip
+            required property real modelData
+            x: 10 + 60 * modelData; y: 10 + 60 * modelData
+            Repeater {
+                model: [0.1, 0.25, 1 / 3, 0.5, 0.6, 2 / 3, 0.75, 0.9]
+                HairLine {
+                    required property real modelData
+                    required property int index
+                    objectName: "upright"
+                    vertical: true; x: 6 * index + modelData; y: -8; height: 40; points: strip.modelData; color: "#000000"
+                }
+            }
+            Repeater {
+                model: [0.1, 0.25, 1 / 3, 0.5, 0.6, 2 / 3, 0.75, 0.9]
+                HairLine {
+                    required property real modelData
+                    required property int index
+                    objectName: "level"
+                    x: 50; y: 6 * index + modelData; width: 40; points: strip.modelData; color: "#000000"
+                }
+            }
+        }
+    }
+}
+)";
+
+// The software renderer and OpenGL, each on a desktop scaled by each of `scales`: the test
+// drawn in a child for each; skipped when no OpenGL context can be made here.
+void runWithBothRenderers(std::initializer_list<double> scales)
+{
+    const ScaledDrawing::OpenGLDisplay display;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const bool openGL : {false, true}) {
+        SCOPED_TRACE(openGL ? "OpenGL" : "software renderer");
+        for (const double scale : scales) {
+            SCOPED_TRACE(scale);
+            if (openGL && !display.unavailable().isEmpty()) {
+                GTEST_SKIP() << display.unavailable().toStdString();
+            }
+            EXPECT_TRUE(ScaledDrawing::runAt(scale, dir.filePath(QStringLiteral("%1-%2.png").arg(openGL).arg(scale)),
+                                             openGL ? &display : nullptr));
+        }
+    }
+}
+
+// `scene` shown in a window of `size` by the renderer the child was started for, with the
+// QML warnings printed.
+struct SceneOnChosenRenderer
+{
+    SceneOnChosenRenderer(const char *scene, QSize size)
+        : engine(makeAppQmlEngine(warnings))
+    {
+        const QUrl url(QStringLiteral("qrc:/components-tests/Lines.qml"));
+        if (!showQmlInWindow(*engine, scene, url, size, window, warnings))
+            return;
+        const QSGRendererInterface::GraphicsApi api = window->rendererInterface()->graphicsApi();
+        shown = api == (ScaledDrawing::onOpenGL() ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
+        if (!shown)
+            warnings << QStringLiteral("drawn by another renderer (%1)").arg(int(api));
+    }
+
+    QStringList warnings;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    bool shown = false;
+};
+
+// The dark runs across the line `item` at the middle of its length, from a few pixels
+// before it to a few after.
+std::vector<int> runsAcross(const QImage &frame, const QQuickItem *item, bool vertical, qreal scale)
+{
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QPointF middle = box.center() * scale;
+    const int start = int(std::floor((vertical ? box.left() : box.top()) * scale)) - 4;
+    const int count = int(std::ceil((vertical ? box.width() : box.height()) * scale)) + 8;
+    return vertical ? darkRuns(frame, {start, int(middle.y())}, {1, 0}, count)
+                    : darkRuns(frame, {int(middle.x()), start}, {0, 1}, count);
+}
+
+TEST_F(HairLineScaleTest, NothingOfALineOutsideTheClipsAroundIt)
+{
+    if (!ScaledDrawing::inChild()) {
+        runWithBothRenderers({1.0, 1.25, 1.5});
+        return;
+    }
+    const SceneOnChosenRenderer scene(kClippedListsScene, QSize(300, 160));
+    ASSERT_TRUE(scene.shown) << scene.warnings.join(u'\n').toStdString();
+    const QImage frame = scene.window->grabWindow();
+    const qreal scale = scene.window->effectiveDevicePixelRatio();
+    // Down each list from the window's top to its bottom: the three dividers in the frame
+    // and nothing below it.
+    const int pixels = HairLine::devicePixels(1, scale);
+    for (const int left : {10, 110, 210}) {
+        SCOPED_TRACE(left);
+        EXPECT_EQ(darkRuns(frame, {int((left + 40) * scale), 0}, {0, 1}, frame.height()), std::vector<int>(3, pixels));
+    }
+    EXPECT_TRUE(scene.warnings.isEmpty()) << scene.warnings.join(u'\n').toStdString();
+}
+
+TEST_F(HairLineScaleTest, UprightLinesAsThickAsLevelOnesWhereverTheyFall)
+{
+    if (!ScaledDrawing::inChild()) {
+        runWithBothRenderers({1.25, 1.5, 2.0});
+        return;
+    }
+    const SceneOnChosenRenderer scene(kUprightAndLevelScene, QSize(380, 380));
+    ASSERT_TRUE(scene.shown) << scene.warnings.join(u'\n').toStdString();
+    QQuickWindow &window = *scene.window;
+    const qreal scale = window.effectiveDevicePixelRatio();
+    // One window resized through sides whose points make whole device pixels and sides
+    // whose do not (at 1.25 and 1.5), the question's box, centred, falling on every
+    // fraction of a pixel.
+    for (const int side : {392, 393, 394, 395, 396, 397}) {
+        SCOPED_TRACE(side);
+        // Grabbed once a frame of the new size is drawn: before, OpenGL gives a picture of
+        // the old size and the software renderer an empty one.
+        QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+        window.resize(side, side);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(side, side) && !drawn.isEmpty(); }));
+        const QImage frame = window.grabWindow();
+        int lines = 0;
+        for (QQuickItem *item : drawnItems(window)) {
+            auto *line = qobject_cast<HairLine *>(item);
+            if (!line)
+                continue;
+            const QPointF at = item->mapToScene(QPointF(0, 0));
+            SCOPED_TRACE(QStringLiteral("%1 at %2, %3").arg(item->objectName()).arg(at.x()).arg(at.y()).toStdString());
+            EXPECT_EQ(line->vertical(), item->objectName() == u"upright");
+            EXPECT_EQ(runsAcross(frame, item, line->vertical(), scale),
+                      std::vector<int>{HairLine::devicePixels(line->points(), scale)});
+            ++lines;
+        }
+        EXPECT_EQ(lines, 34);
+    }
+    EXPECT_TRUE(scene.warnings.isEmpty()) << scene.warnings.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -141,6 +141,39 @@ QQuickItem *firstOfType(QQuickItem *root, const char *type)
     return nullptr;
 }
 
+// The title of a settings page's bar stays clear of the way back and takes two lines at
+// most, in every language, at the narrowest window (320) and the usual one: a title that
+// two lines in the middle of the bar do not hold moves beside the way back, as the
+// Indonesian date-and-time page's did, which took four.
+TEST_F(RightToLeftTest, BarTitlesTakeTwoLinesClearOfTheWayBack)
+{
+    for (const char *title : {"TIMEZONE_AND_DST_SETTINGS", "Prayer Times Calculation Method", "ADJUST_PRAYER_TIMES", "HIJRI_CALENDAR"}) {
+        for (int width : {320, 390}) {
+            for (int language : {1, 2, 3, 4, 5}) {
+                SCOPED_TRACE(testing::Message() << title << " at " << width << " language " << language);
+                QQuickItem *root = show(language, QStringLiteral(R"(TimeZoneNavigationBar { y: 100; width: %1; title: "%2" })")
+                                                      .arg(width)
+                                                      .arg(QString::fromLatin1(title)));
+                ASSERT_NE(root, nullptr) << m_warnings.join('\n').toStdString();
+                QQuickItem *titleView = find(root, "barTitle");
+                QQuickItem *chevron = find(root, "backChevron");
+                ASSERT_NE(titleView, nullptr);
+                ASSERT_NE(chevron, nullptr);
+                QQuickItem *text = firstOfType(titleView, "QQuickText");
+                ASSERT_NE(text, nullptr);
+                EXPECT_LE(text->property("lineCount").toInt(), 2) << text->property("text").toString().toStdString();
+                const QRectF titleBox = titleView->mapRectToScene(QRectF(0, 0, titleView->width(), titleView->height()));
+                QQuickItem *back = chevron->parentItem()->parentItem();
+                const QRectF backBox = back->mapRectToScene(QRectF(0, 0, back->width(), back->height()));
+                EXPECT_FALSE(titleBox.intersects(backBox));
+                EXPECT_GE(titleBox.left(), 0.0);
+                EXPECT_LE(titleBox.right(), double(width));
+            }
+        }
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
 // A switch that is on has its knob at the trailing end: at the right in English, at the
 // left in Arabic; one that is off at the other end. Read from the drawn pixels: the mean x
 // of the white knob along the middle row of the track.

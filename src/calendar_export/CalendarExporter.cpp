@@ -184,11 +184,7 @@ QList<CalendarEvent> CalendarExporter::eventsForDays(const QList<QDate> &days) c
 
 bool CalendarExporter::hasPlace() const
 {
-    // A place a damage left in part and that is to be chosen again is none either: its
-    // times would be on another clock, or by another method.
-    return Keys::Latitude.exists(m_store) && Keys::Longitude.exists(m_store)
-        && std::isfinite(Keys::Latitude.read(m_store)) && std::isfinite(Keys::Longitude.read(m_store))
-        && !StoredPlace(m_store).toBeChosenAgain();
+    return StoredPlace(m_store).computable();
 }
 
 QDate CalendarExporter::lastExportedDay() const

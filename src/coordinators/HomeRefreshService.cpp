@@ -17,17 +17,6 @@ namespace {
 
 QPointer<HomeRefreshService> installed;
 
-// No place was ever stored (no fix and no city chosen yet): times computed for latitude
-// and longitude 0 would arm athans at the wrong minutes, so nothing is computed and the
-// re-arm request waits for the place. So it is while a place a damage left in part is to
-// be chosen again.
-bool placeIsStored()
-{
-    SettingsStore *store = SettingsStore::standard();
-    return store->contains(Keys::Latitude.key) && store->contains(Keys::Longitude.key)
-           && !StoredPlace(store).toBeChosenAgain();
-}
-
 } // namespace
 
 HomeRefreshService::HomeRefreshService(QObject *parent)
@@ -119,7 +108,7 @@ QDate HomeRefreshService::placeToday()
 
 void HomeRefreshService::refresh()
 {
-    if (!placeIsStored())
+    if (!StoredPlace().computable())
         return;
     PrayerManagement().computeTodayPrayerTimes();
     // The start-up stores today's Hijri date texts once; an application left open past
@@ -143,7 +132,7 @@ void HomeRefreshService::flushPendingSave()
 void HomeRefreshService::saveWeek()
 {
     m_saveTimer.stop();
-    if (!placeIsStored())
+    if (!StoredPlace().computable())
         return;
     SavePrayerTimes().savePrayerTimesForDays(7);
     WidgetCenter &widgets = WidgetCenter::current();

@@ -71,18 +71,20 @@ void SavePrayerTimes::saveDays(const QDate &first, int days)
     // the athan at midnight, or for the equator. The request to arm stays until a place
     // is stored, and what was armed before stays armed until a save replaces it.
     // Nor is one a damage left in part and that is to be chosen again: its times would be
-    // on another clock, or by another method.
-    const bool readable = PrayerCalculation::storedPlaceReadable(m_store);
-    if (!readable || StoredPlace(m_store).toBeChosenAgain()) {
+    // on another clock, or by another method; nor none at all.
+    const StoredPlace stored(m_store);
+    if (!stored.computable()) {
         const qsizetype pending = (m_center ? *m_center : NotificationCenter::current()).pendingRequests().size();
         const QString armed = pending == 0 ? QStringLiteral("no notification is armed")
             : pending == 1             ? QStringLiteral("the 1 notification armed before stays armed")
                                        : QStringLiteral("the %1 notifications armed before stay armed").arg(pending);
-        const QString place = readable
+        const QString place = !PrayerCalculation::storedPlaceReadable(m_store)
+            ? QStringLiteral("The stored place cannot be read (latitude %1, longitude %2)")
+                  .arg(m_store->string(Keys::Latitude.key), m_store->string(Keys::Longitude.key))
+            : stored.toBeChosenAgain()
             ? QStringLiteral("The place is to be chosen again (%1 lost)")
                   .arg(PlaceRecord::missingKeys(*m_store).join(QStringLiteral(", ")))
-            : QStringLiteral("The stored place cannot be read (latitude %1, longitude %2)")
-                  .arg(m_store->string(Keys::Latitude.key), m_store->string(Keys::Longitude.key));
+            : QStringLiteral("No place is stored");
         qCWarning(lcNotifications).noquote()
             << QStringLiteral("%1: nothing new is armed, and %2 until a place is chosen.").arg(place, armed);
         return;

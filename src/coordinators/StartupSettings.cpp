@@ -240,12 +240,9 @@ std::optional<QVariant> listCounterAfterDamage(const SettingsStore &store, const
 // write it (PlaceRecord::rebuilt), with the method the save computes its times with when
 // that was lost too; the caller has found that it can be. A record that was whole stays
 // as it is.
-void makePlaceRecordWhole(SettingsStore &s, const QString &citiesDatabasePath)
+void makePlaceRecordWhole(SettingsStore &s, CitiesController &cities)
 {
-    if (!s.contains(Keys::Latitude.key) || !s.contains(Keys::Longitude.key))
-        return;
-    const std::unique_ptr<CitiesController> cities = startupCities(citiesDatabasePath);
-    const std::optional<PlaceRecord::Writes> writes = PlaceRecord::rebuilt(s, *cities);
+    const std::optional<PlaceRecord::Writes> writes = PlaceRecord::rebuilt(s, cities);
     if (!writes || (writes->isEmpty() && s.contains(Keys::MethodCalculUsedDb.key)))
         return;
     QStringList keys;
@@ -255,7 +252,7 @@ void makePlaceRecordWhole(SettingsStore &s, const QString &citiesDatabasePath)
     }
     // A method kept was chosen for the whole record; the save chooses it again anyway.
     if (!s.contains(Keys::MethodCalculUsedDb.key)) {
-        const PlaceMethod method = PlaceCalculationMethod::choose(s, *cities);
+        const PlaceMethod method = PlaceCalculationMethod::choose(s, cities);
         if (!method.lookupFailed) {
             s.setString(Keys::MethodCalculUsedDb.key, method.code);
             keys << Keys::MethodCalculUsedDb.key;
@@ -273,7 +270,7 @@ void makePlaceRecordWhole(SettingsStore &s, const QString &citiesDatabasePath)
 // A method chosen by hand whose switch a damage took ("default_settings_on_off" 0): its
 // first-open value, 1, would have the place's own method replace it. The method last used
 // tells: the chosen index's code where the place's own is another.
-void keepMethodChosenByHand(SettingsStore &s, const QString &citiesDatabasePath)
+void keepMethodChosenByHand(SettingsStore &s, CitiesController &cities)
 {
     if (s.contains(Keys::DefaultSettingsOnOff.key) || !s.contains(Keys::PrayerTimesCalculationMethodValueInteger.key)
         || !s.contains(Keys::MethodCalculUsedDb.key))
@@ -283,7 +280,7 @@ void keepMethodChosenByHand(SettingsStore &s, const QString &citiesDatabasePath)
     if (index < 0 || index >= SettingsManager::kMethodCount
         || SettingsManager::calculationMethodCode(int(index)).compare(used, Qt::CaseInsensitive) != 0)
         return;
-    const PlaceMethod own = PlaceCalculationMethod::placesOwn(s, *startupCities(citiesDatabasePath));
+    const PlaceMethod own = PlaceCalculationMethod::placesOwn(s, cities);
     if (own.lookupFailed || own.code.compare(used, Qt::CaseInsensitive) == 0)
         return;
     qCInfo(lcSettings).noquote() << QStringLiteral("The damaged settings file lost the switch of the method chosen "
@@ -398,16 +395,17 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
         const bool placeKept = s.contains(Keys::CityCountry.key) || s.contains(Keys::Latitude.key);
         // Before the defaults, which would give a lost pin or offset mode the first-open
         // value rather than the place's.
+        const std::unique_ptr<CitiesController> cities = startupCities(citiesDatabasePath);
         if (!placeLost) {
-            makePlaceRecordWhole(s, citiesDatabasePath);
-            keepMethodChosenByHand(s, citiesDatabasePath);
+            makePlaceRecordWhole(s, *cities);
+            keepMethodChosenByHand(s, *cities);
         }
         putStartupDefaults([&s, placeKept](const QString &key, const QVariant &value) {
             if (s.contains(key) || key == Keys::ShowImportantNotice.key
                 || (placeKept && key == Keys::LocationAutomaticallyManually.key) || !refilledAfterDamage(s, key))
                 return;
             s.setValue(key, listCounterAfterDamage(s, key, value).value_or(value));
-        }, startupCities(citiesDatabasePath).get());
+        }, cities.get());
         if (firstOpenKept)
             HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();
     } else if (firstOpen == FirstOpen::DefaultsNotWritten) {

@@ -7,6 +7,7 @@
 #include "platform/DeviceLocationManager.h"
 #include "location/LocationDataManager.h"
 #include "location/PlaceRecord.h"
+#include "engine/PrayerCalculation.h"
 #include "location/TimeZoneManually.h"
 #include "location/RecentLocations.h"
 #include "platform/SettingsKeys.h"
@@ -112,6 +113,13 @@ double StoredPlace::seedHandSetOffset(const QString &zone)
 bool StoredPlace::toBeChosenAgain() const
 {
     return Keys::PlaceToChooseAgain.read(m_store) && !PlaceRecord::whole(*m_store);
+}
+
+bool StoredPlace::computable() const
+{
+    using namespace PlaceKeys;
+    return m_store->contains(key(PlaceKeys::latitude)) && m_store->contains(key(PlaceKeys::longitude))
+           && PrayerCalculation::storedPlaceReadable(m_store) && !toBeChosenAgain();
 }
 
 QString StoredPlace::shownName() const

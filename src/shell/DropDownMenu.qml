@@ -40,18 +40,22 @@ Menu {
     background: Rectangle {
         id: box
 
-        readonly property real pixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
-
         implicitWidth: menu.boxWidth
         color: UIColor.initWithHex(Theme.plainBackgroundColor, 1.0)
         border.color: UIColor.initWithHex(Theme.separatorColor, 1.0)
-        // The whole number of device pixels nearest to a point, as the lists' lines. The
-        // software renderer fills each side of a border over the pixels whose centres it
-        // covers: a side a fraction of a pixel thick covers one or none as its place falls
-        // (half a point lost the right and bottom sides at 1 and the left one at 1.25 and
-        // 1.5), and a point at 1.25 and 1.5 came out one pixel on some sides and two on
-        // others.
-        border.width: Math.max(1, Math.round(pixelRatio)) / pixelRatio
+        // The whole number of device pixels nearest to a point, as a one-point line of a
+        // list has (the line below draws nothing; it only measures). The software renderer
+        // fills each side of a border over the pixels whose centres it covers: a side a
+        // fraction of a pixel thick covers one or none as its place falls (half a point
+        // lost the right and bottom sides at 1 and the left one at 1.25 and 1.5), and a
+        // point at 1.25 and 1.5 came out one pixel on some sides and two on others.
+        border.width: onePoint.thickness
         radius: 8
+
+        HairLine {
+            id: onePoint
+            points: 1
+            visible: false
+        }
     }
 }

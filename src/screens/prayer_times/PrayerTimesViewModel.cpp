@@ -44,15 +44,6 @@ QLocale appLocale()
     }
 }
 
-// A place stored whole: one that a damage left in part is to be chosen again, and its
-// times would be on another clock or by another method.
-bool placeIsStored()
-{
-    SettingsStore *store = SettingsStore::standard();
-    return store->contains(QStringLiteral("latitude")) && store->contains(QStringLiteral("longitude"))
-           && !StoredPlace(store).toBeChosenAgain();
-}
-
 // The first two and the last two characters of a clock text as numbers; 0 when not.
 int leadingNumber(const QString &text)
 {
@@ -280,7 +271,7 @@ void PrayerTimesViewModel::calculateDayPrayerTimes(bool full)
     m_placeText = StoredPlace().shownName();
     m_imagePosition = PrayerTimesKeys::ImagePosition.read();
 
-    if (!placeIsStored()) {
+    if (!StoredPlace().computable()) {
         // Times for latitude and longitude 0 would mislead: the rows stay empty until a
         // place is chosen.
         settleShownDay(placeToday());

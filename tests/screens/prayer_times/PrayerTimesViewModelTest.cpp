@@ -646,9 +646,9 @@ TEST_F(PrayerTimesViewModelTest, FridaysNoonRowShowsTheJumuahIcon)
 // A change of place moves the place's date either way: the list shows the new place's
 // today, unless a later day was reached with the arrows, which stays while it is still
 // ahead of that today. The header (weekday, Gregorian and Hijri date), the rows, the marks
-// and the back arrow describe one and the same day, at once and after Home and back. The
-// device is in Paris; Jakarta is a day ahead of Paris at 18:55 there, Los Angeles and
-// Honolulu a day behind at 08:30.
+// and the back arrow describe one and the same day, at once and after Home and back, with
+// a Hijri correction too. The device is in Paris; Jakarta is a day ahead of Paris at 18:55
+// there, Los Angeles and Honolulu a day behind at 08:30.
 TEST_F(PrayerTimesViewModelTest, AChangeOfPlaceShowsOneDayWholeOfTheNewPlace)
 {
     enum class Step { Paris, Jakarta, LosAngeles, Honolulu, Next, Previous, HomeAndBack };
@@ -664,11 +664,12 @@ TEST_F(PrayerTimesViewModelTest, AChangeOfPlaceShowsOneDayWholeOfTheNewPlace)
         const char *name;
         QTime parisTime;
         std::vector<Expected> journey;
+        int hijriCorrection = 0;  // days
     } rows[] = {
         {"a place a day ahead and back", QTime(18, 55),
          {{Step::Jakarta, tuesday, tuesday}, {Step::Paris, monday, monday}, {Step::HomeAndBack, monday, monday},
           {Step::Jakarta, tuesday, tuesday}, {Step::HomeAndBack, tuesday, tuesday},
-          {Step::Honolulu, monday, monday}}},
+          {Step::Honolulu, monday, monday}}, 1},
         {"a place a day behind and ahead", QTime(8, 30),
          {{Step::LosAngeles, sunday, sunday}, {Step::HomeAndBack, sunday, sunday}, {Step::Jakarta, monday, monday},
           {Step::Paris, monday, monday}, {Step::LosAngeles, sunday, sunday}, {Step::Paris, monday, monday}}},
@@ -677,7 +678,7 @@ TEST_F(PrayerTimesViewModelTest, AChangeOfPlaceShowsOneDayWholeOfTheNewPlace)
           {Step::HomeAndBack, wednesday, tuesday}, {Step::Previous, tuesday, tuesday},
           {Step::Paris, monday, monday}, {Step::Next, tuesday, monday}, {Step::Jakarta, tuesday, tuesday},
           {Step::Next, wednesday, tuesday}, {Step::Honolulu, wednesday, monday},
-          {Step::Previous, tuesday, monday}, {Step::Previous, monday, monday}}},
+          {Step::Previous, tuesday, monday}, {Step::Previous, monday, monday}}, -2},
     };
     const auto choose = [this](const char *name, const char *code, double latitude, double longitude) {
         StoredPlace(&store()).saveChosenCity(searchedCity(name, code, latitude, longitude), false);
@@ -692,6 +693,7 @@ TEST_F(PrayerTimesViewModelTest, AChangeOfPlaceShowsOneDayWholeOfTheNewPlace)
         clock().setTimeZone(QTimeZone("Europe/Paris"));
         clock().setNow(QDateTime(monday, row.parisTime, QTimeZone("Europe/Paris")));
         store().setString("utc_Offset_auto", "ON");
+        store().setInt("value_day_hijri", row.hijriCorrection);
         choose("Paris", "FR", 48.85341, 2.3488);
         TodayHijriDate::saveTodayHijriDate();
         view().appear();
@@ -720,7 +722,7 @@ TEST_F(PrayerTimesViewModelTest, AChangeOfPlaceShowsOneDayWholeOfTheNewPlace)
             EXPECT_EQ(view().dayG(), QString::number(e.shown.day()));
             EXPECT_EQ(view().monthG(), QString::number(e.shown.month()));
             EXPECT_EQ(view().yearG(), QString::number(e.shown.year()));
-            const QDateTime noon(e.shown, QTime(12, 0), clock().timeZone());
+            const QDateTime noon(e.shown.addDays(row.hijriCorrection), QTime(12, 0), clock().timeZone());
             EXPECT_EQ(view().dayHijri(), DateExt::hijriDateText(noon, QStringLiteral("dd")));
             const PrayerDayTimes times = timesOf(e.shown);
             EXPECT_EQ(view().rows()->row(0).time, times.fajr);

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringDecoder>
+#include <QByteArrayView>
 #include <QUrl>
 #include <QtDebug>
 
@@ -35,6 +35,12 @@ bool isSettingsDamage(const SQLite::Exception &e)
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+bool isUtf8Text(const SQLite::Column &column)
+{
+    return column.getType() == SQLITE_TEXT
+        && QByteArrayView(static_cast<const char *>(column.getBlob()), column.getBytes()).isValidUtf8();
+}
+
 StoredValue settingsRowValue(qint64 kind, const SQLite::Column &valueColumn)
 {
     const int type = valueColumn.getType();
@@ -55,7 +61,9 @@ StoredValue settingsRowValue(qint64 kind, const SQLite::Column &valueColumn)
             return std::numeric_limits<double>::quiet_NaN();
         break;
     case 4:
-        if (type == SQLITE_TEXT)
+        // The store writes UTF-8 only: other bytes are a damage's, and would read as a
+        // name made of replacement characters.
+        if (isUtf8Text(valueColumn))
             return QString::fromStdString(valueColumn.getString());
         break;
     default:
@@ -222,16 +230,6 @@ void indexedSettingsRowids(SQLite::Database &db, std::set<qint64> &rowids)
     }
 }
 
-// A key as the store writes it: text, in UTF-8. Damage that leaves a cell parsing gives
-// bytes that are not, and those name no setting.
-bool isSoundSettingsKey(const SQLite::Column &key)
-{
-    if (key.getType() != SQLITE_TEXT)
-        return false;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(QByteArrayView(static_cast<const char *>(key.getBlob()), key.getBytes()));
-    return !utf8.hasError();
-}
 
 // Every row of the settings table that still reads when looked up by its rowid, as the
 // table's own b-tree finds it, with a sound key and a value of its kind (rows whose kind
@@ -269,7 +267,9 @@ Salvaged readSettingsRowsPastDamage(SQLite::Database &db, const GapSearchBound &
             if (!byRowid.executeStep())
                 return false;
             const SQLite::Column key = byRowid.getColumn(0);
-            if (!isSoundSettingsKey(key))
+            // A key as the store writes it: damage that leaves a cell parsing gives bytes
+            // that are not UTF-8, and those name no setting.
+            if (!isUtf8Text(key))
                 return false;
             StoredValue value = settingsRowValue(byRowid.getColumn(1).getInt64(), byRowid.getColumn(2));
             if (value.index() == 0)

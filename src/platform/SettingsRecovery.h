@@ -24,8 +24,10 @@ class Statement;
 
 namespace settings_detail {
 
+// Whether a column holds text in UTF-8, as the store writes every key and string.
+bool isUtf8Text(const SQLite::Column &column);
 // The value a row stands for, as the store reads it: none when its kind and value do not
-// agree (such a row reads as absent).
+// agree, or a string is not UTF-8 (such a row reads as absent).
 StoredValue settingsRowValue(qint64 kind, const SQLite::Column &valueColumn);
 // Binds key, kind and value as parameters 1, 2 and 3.
 void bindSettingsRow(SQLite::Statement &statement, const QString &key, const StoredValue &value);

@@ -753,7 +753,9 @@ void SettingsStoreBackend::load()
     QHash<QString, StoredValue> loaded;
     while (rows.executeStep()) {
         const QString key = QString::fromStdString(rows.getColumn(0).getString());
-        const StoredValue value = settingsRowValue(rows.getColumn(1).getInt64(), rows.getColumn(2));
+        const StoredValue value = isUtf8Text(rows.getColumn(0))
+            ? settingsRowValue(rows.getColumn(1).getInt64(), rows.getColumn(2))
+            : StoredValue();
         if (value.index() == 0)
             malformed << key; // left in the file untouched; a later write of the key replaces it
         else

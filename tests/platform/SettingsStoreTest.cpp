@@ -644,7 +644,11 @@ QHash<QString, QVariant> rowsReadingByRowid(const QString &path, const QList<qin
                 const SQLite::Column key = byRowid.getColumn(0);
                 const qint64 kind = byRowid.getColumn(1).getInt64();
                 const SQLite::Column value = byRowid.getColumn(2);
-                if (key.getType() != SQLITE_TEXT)
+                const auto utf8 = [](const SQLite::Column &c) {
+                    return c.getType() == SQLITE_TEXT
+                        && QByteArrayView(static_cast<const char *>(c.getBlob()), c.getBytes()).isValidUtf8();
+                };
+                if (!utf8(key))
                     continue;
                 QVariant read;
                 if (kind == 1 && value.getType() == SQLITE_INTEGER)
@@ -655,7 +659,7 @@ QHash<QString, QVariant> rowsReadingByRowid(const QString &path, const QList<qin
                     read = value.getDouble();
                 else if (kind == 3 && value.getType() == SQLITE_NULL)
                     read = std::numeric_limits<double>::quiet_NaN();
-                else if (kind == 4 && value.getType() == SQLITE_TEXT)
+                else if (kind == 4 && utf8(value))
                     read = QString::fromStdString(value.getString());
                 if (read.isValid())
                     rows.insert(QString::fromStdString(key.getString()), read);
@@ -733,6 +737,49 @@ TEST_F(SettingsStoreTest, DamageAnywhereKeepsEveryRowThatReadsByItsRowid)
     // The table covers damage that loses rows, not only damage that a check notices.
     EXPECT_GE(damagedCases, 8);
     EXPECT_GE(casesLosingRows, 4);
+}
+
+// Damage that leaves a cell parsing can leave bytes that are not UTF-8 in a key or a text:
+// such a row names no setting and holds no text the store wrote, so it reads as lost,
+// whether the store salvages the file or finds nothing else wrong with it. Kept, a
+// made-up key would count as kept, and a place named "\ufffd\ufffd\ufffdndung" as
+// whole.
+TEST_F(SettingsStoreTest, RowsWhoseKeyOrTextIsNotUtf8ReadAsLost)
+{
+    const QStringList garbledValues = {"city_country", "time_zone"};
+    const QStringList garbledKeys = {"ishaa_mode_volume"};
+    for (const bool salvaged : {true, false}) {
+        SCOPED_TRACE(salvaged ? "salvaged" : "no damage noticed");
+        const QString dir = tempPath(salvaged ? QStringLiteral("not-utf8-salvaged") : QStringLiteral("not-utf8"));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        UserSettingsFile::write(path);
+        int rows = 0;
+        {
+            SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+            rows = db.execAndGet("SELECT count(*) FROM settings").getInt();
+        }
+        ASSERT_TRUE(UserSettingsFile::damageGarbling(path, garbledValues, garbledKeys));
+        if (salvaged)
+            ASSERT_TRUE(UserSettingsFile::damageTaking(path, {}));
+
+        PrintedLines messages;
+        SettingsStore store(path);
+        if (salvaged)
+            EXPECT_EQ(store.keptFromDamagedFile(), rows - 3);
+        else
+            EXPECT_FALSE(store.keptFromDamagedFile());
+        for (const QString &key : garbledValues + garbledKeys)
+            EXPECT_FALSE(store.contains(key)) << key.toStdString();
+        for (const QString &key : store.keys()) {
+            EXPECT_FALSE(key.contains(QChar::ReplacementCharacter)) << key.toStdString();
+            if (store.kind(key) == Kind::String)
+                EXPECT_FALSE(store.string(key).contains(QChar::ReplacementCharacter)) << key.toStdString();
+        }
+        EXPECT_EQ(store.string("code_country"), "ID");
+        EXPECT_EQ(store.string("city_country_recent_0"), "Bandung");
+        EXPECT_EQ(store.keys().size(), rows - 3);
+    }
 }
 
 // The step of a damaged file's replacement at which the child below is killed.

@@ -7,6 +7,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <QRandomGenerator>
 
+#include <utility>
+
 namespace UserSettingsFile {
 
 const QList<std::pair<QString, QVariant>> &usersChoices()
@@ -152,6 +154,26 @@ bool damageTaking(const QString &path, const QStringList &keys)
         transaction.commit();
     }
     scribble(path, pageOf(path, "sqlite_autoindex_settings_1", "leaf"));
+    return true;
+}
+
+bool damageGarbling(const QString &path, const QStringList &keys, const QStringList &keyNames)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Transaction transaction(db);
+    // A cast of bytes to text keeps them as they are: SQLite checks no encoding.
+    SQLite::Statement value(db, "UPDATE settings SET value = CAST(x'fffefd' AS TEXT) || substr(value, 4) "
+                                "WHERE key = ?1 AND typeof(value) = 'text'");
+    SQLite::Statement key(db, "UPDATE settings SET key = CAST(x'c328' AS TEXT) || substr(key, 3) WHERE key = ?1");
+    for (const auto &[statement, names] : {std::pair{&value, &keys}, std::pair{&key, &keyNames}}) {
+        for (const QString &name : *names) {
+            statement->bind(1, name.toStdString());
+            if (statement->exec() != 1)
+                return false;
+            statement->reset();
+        }
+    }
+    transaction.commit();
     return true;
 }
 

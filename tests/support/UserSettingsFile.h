@@ -34,4 +34,11 @@ void scribble(const QString &path, int page, int count = 200, quint32 seed = 7);
 // row kept. False (nothing damaged) when one of the keys is not in the file.
 bool damageTaking(const QString &path, const QStringList &keys);
 
+// Damage that leaves the rows of `keys` in the file but with bytes that are not UTF-8 at
+// the start of their text values (as 200 random bytes across a cell can leave it: the
+// record still parses), and the rows of `keyNames` with such bytes in their keys. Nothing
+// else is touched: a damage that the store notices (damageTaking) makes it salvage the
+// file. False when one of the keys is not in the file as text.
+bool damageGarbling(const QString &path, const QStringList &keys, const QStringList &keyNames = {});
+
 } // namespace UserSettingsFile

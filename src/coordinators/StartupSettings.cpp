@@ -15,7 +15,6 @@
 #include "world_cities/WorldCityKeys.h"
 #include "hijri/TodayHijriDate.h"
 #include "platform/SettingsStore.h"
-#include "engine/SettingsManager.h"
 #include "engine/TimeFormatManager.h"
 
 #include <QList>
@@ -237,27 +236,36 @@ std::optional<QVariant> listCounterAfterDamage(const SettingsStore &store, const
 }
 
 // A place whose coordinates a damage spared, made whole again as a new choice of it would
-// write it (PlaceRecord::rebuilt), with the method the save computes its times with when
-// that was lost too; the caller has found that it can be. A record that was whole stays
-// as it is.
-void makePlaceRecordWhole(SettingsStore &s, CitiesController &cities)
+// write it (PlaceRecord::rebuilt); the caller has found that it can be. A record that was
+// whole stays as it is. The keys written.
+QStringList makePlaceRecordWhole(SettingsStore &s, CitiesController &cities)
 {
-    const std::optional<PlaceRecord::Writes> writes = PlaceRecord::rebuilt(s, cities);
-    if (!writes || (writes->isEmpty() && s.contains(Keys::MethodCalculUsedDb.key)))
-        return;
     QStringList keys;
-    for (const auto &[key, value] : *writes) {
-        s.setValue(key, value);
-        keys << key;
+    if (const std::optional<PlaceRecord::Writes> writes = PlaceRecord::rebuilt(s, cities)) {
+        for (const auto &[key, value] : *writes) {
+            s.setValue(key, value);
+            keys << key;
+        }
     }
-    // A method kept was chosen for the whole record; the save chooses it again anyway.
-    if (!s.contains(Keys::MethodCalculUsedDb.key)) {
+    return keys;
+}
+
+// What a salvage left of the place and of its method, made whole again: the place's
+// record, then the method the user had (which the place's own is told from), then the
+// method last used, chosen again from both when it was lost.
+void makePlaceAndMethodWhole(SettingsStore &s, CitiesController &cities, bool placeLost)
+{
+    QStringList keys = placeLost ? QStringList() : makePlaceRecordWhole(s, cities);
+    keys << PlaceCalculationMethod::settleAfterDamage(s, cities, !placeLost);
+    if (!placeLost && !s.contains(Keys::MethodCalculUsedDb.key)) {
         const PlaceMethod method = PlaceCalculationMethod::choose(s, cities);
         if (!method.lookupFailed) {
             s.setString(Keys::MethodCalculUsedDb.key, method.code);
             keys << Keys::MethodCalculUsedDb.key;
         }
     }
+    if (placeLost || keys.isEmpty())
+        return;
     qCInfo(lcLocation).noquote() << QStringLiteral("The damaged settings file kept %1 at %2, %3; made whole again: %4")
                                         .arg(s.string(Keys::CityCountry.key),
                                              QString::number(s.doubleValue(Keys::Latitude.key), 'g',
@@ -265,28 +273,6 @@ void makePlaceRecordWhole(SettingsStore &s, CitiesController &cities)
                                              QString::number(s.doubleValue(Keys::Longitude.key), 'g',
                                                              QLocale::FloatingPointShortest),
                                              keys.join(QStringLiteral(", ")));
-}
-
-// A method chosen by hand whose switch a damage took ("default_settings_on_off" 0): its
-// first-open value, 1, would have the place's own method replace it. The method last used
-// tells: the chosen index's code where the place's own is another.
-void keepMethodChosenByHand(SettingsStore &s, CitiesController &cities)
-{
-    if (s.contains(Keys::DefaultSettingsOnOff.key) || !s.contains(Keys::PrayerTimesCalculationMethodValueInteger.key)
-        || !s.contains(Keys::MethodCalculUsedDb.key))
-        return;
-    const qint64 index = s.intValue(Keys::PrayerTimesCalculationMethodValueInteger.key);
-    const QString used = s.string(Keys::MethodCalculUsedDb.key);
-    if (index < 0 || index >= SettingsManager::kMethodCount
-        || SettingsManager::calculationMethodCode(int(index)).compare(used, Qt::CaseInsensitive) != 0)
-        return;
-    const PlaceMethod own = PlaceCalculationMethod::placesOwn(s, cities);
-    if (own.lookupFailed || own.code.compare(used, Qt::CaseInsensitive) == 0)
-        return;
-    qCInfo(lcSettings).noquote() << QStringLiteral("The damaged settings file lost the switch of the method chosen "
-                                                   "by hand (%1, the place's own is %2): it is kept.")
-                                        .arg(used, own.code);
-    s.setInt(Keys::DefaultSettingsOnOff.key, 0);
 }
 
 } // namespace
@@ -396,10 +382,7 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
         // Before the defaults, which would give a lost pin or offset mode the first-open
         // value rather than the place's.
         const std::unique_ptr<CitiesController> cities = startupCities(citiesDatabasePath);
-        if (!placeLost) {
-            makePlaceRecordWhole(s, *cities);
-            keepMethodChosenByHand(s, *cities);
-        }
+        makePlaceAndMethodWhole(s, *cities, placeLost);
         putStartupDefaults([&s, placeKept](const QString &key, const QVariant &value) {
             if (s.contains(key) || key == Keys::ShowImportantNotice.key
                 || (placeKept && key == Keys::LocationAutomaticallyManually.key) || !refilledAfterDamage(s, key))

@@ -1,4 +1,5 @@
 #include "location/PlaceCalculationMethod.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 
 #include "engine/DefaultCalculationMethod.h"
@@ -7,11 +8,46 @@
 #include "platform/SettingsStore.h"
 #include "prayer_calc/tptl.h"
 
+#include <QDebug>
+#include <initializer_list>
+#include <optional>
+
 namespace {
 
 bool methodIndexInTable(qint64 index)
 {
     return index >= 0 && index < SettingsManager::kMethodCount;
+}
+
+bool indexHasCode(qint64 index, const QString &code)
+{
+    return methodIndexInTable(index)
+        && SettingsManager::calculationMethodCode(int(index)).compare(code, Qt::CaseInsensitive) == 0;
+}
+
+// The index of a method's name as the method list stores it, exactly.
+std::optional<int> indexOfMethodName(const QString &name)
+{
+    for (int index = 0; index < SettingsManager::kMethodCount; ++index) {
+        if (DefaultCalculationMethod::displayName(index) == name)
+            return index;
+    }
+    return std::nullopt;
+}
+
+// The index that computes with `code`: the one kept beside it when it does (two indices
+// may share a code), else the first.
+std::optional<int> indexOfCode(const QString &code, std::initializer_list<std::optional<qint64>> kept)
+{
+    for (const std::optional<qint64> &index : kept) {
+        if (index && indexHasCode(*index, code))
+            return int(*index);
+    }
+    for (int index = 0; index < SettingsManager::kMethodCount; ++index) {
+        if (indexHasCode(index, code))
+            return index;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -44,6 +80,66 @@ PlaceMethod PlaceCalculationMethod::placesOwn(const SettingsStore &store, Cities
     if (method.lookupFailed)
         method.code = store.string(Keys::MethodCalculUsedDb.key);
     return method;
+}
+
+QStringList PlaceCalculationMethod::settleAfterDamage(SettingsStore &store, CitiesController &cities, bool placeKnown)
+{
+    const QString &switchKey = Keys::DefaultSettingsOnOff.key;
+    const QString &indexKey = Keys::PrayerTimesCalculationMethodValueInteger.key;
+    const QString &usedKey = Keys::MethodCalculUsedDb.key;
+    const bool switchKept = store.contains(switchKey);
+    if (switchKept && store.intValue(switchKey) != 0)
+        return {}; // the place's own, chosen again from the place
+    const std::optional<qint64> index =
+        store.contains(indexKey) ? std::optional<qint64>(store.intValue(indexKey)) : std::nullopt;
+    if (switchKept && index && methodIndexInTable(*index))
+        return {}; // chosen by hand, and which one is kept
+
+    const std::optional<QString> used = store.stringValue(usedKey);
+    const std::optional<int> named = store.contains(Keys::PrayerTimesCalculationMethod.key)
+        ? indexOfMethodName(store.string(Keys::PrayerTimesCalculationMethod.key))
+        : std::nullopt;
+    std::optional<int> chosen;
+    if (used) {
+        // Without the switch, the method last used tells a choice by hand only where the
+        // place's own is another; a lookup that failed tells nothing, and the method last
+        // used is computed with all the same.
+        bool byHand = switchKept;
+        if (!switchKept && placeKnown) {
+            const PlaceMethod own = placesOwn(store, cities);
+            byHand = !own.lookupFailed && own.code.compare(*used, Qt::CaseInsensitive) != 0;
+        }
+        if (byHand)
+            chosen = indexOfCode(*used, {index, named ? std::optional<qint64>(*named) : std::nullopt});
+    } else if (switchKept) {
+        // The switch says "by hand" and the index is lost or unreadable: the name kept
+        // with it names the same method.
+        chosen = named;
+    }
+
+    QStringList written;
+    if (chosen) {
+        if (!switchKept) {
+            store.setInt(switchKey, 0);
+            written << switchKey;
+        }
+        if (index != qint64(*chosen)) {
+            store.setInt(indexKey, *chosen);
+            written << indexKey;
+        }
+        qCInfo(lcSettings).noquote()
+            << QStringLiteral("The damaged settings file kept the method chosen by hand in part: it is %1 (%2) again.")
+                   .arg(DefaultCalculationMethod::displayName(*chosen), SettingsManager::calculationMethodCode(*chosen));
+    } else {
+        store.setInt(switchKey, 1);
+        written << switchKey;
+        qCInfo(lcSettings).noquote() << (switchKept
+            ? QStringLiteral("The damaged settings file lost which method was chosen by hand: the place's own is "
+                             "followed again.")
+            : QStringLiteral("The damaged settings file lost whether a method was chosen by hand, and nothing kept "
+                             "tells one: the place's own is followed."));
+    }
+    return written;
 }
 
 QString PlaceCalculationMethod::methodName(const QString &code, const SettingsStore &store)

@@ -28,6 +28,17 @@ public:
     // The place's own, whatever was chosen by hand.
     static PlaceMethod placesOwn(const SettingsStore &store, CitiesController &cities);
 
+    // After a damaged settings file was salvaged: the switch ("default_settings_on_off")
+    // and the index of the method the user had, from what survived of the three keys that
+    // tell it. A method chosen by hand is read from the method last used, else from the
+    // index or the name kept beside a switch that still says "by hand"; a switch lost
+    // believes no index alone (one stays behind from a place followed before, whose
+    // method the screen last showed). When nothing tells a method chosen by hand, the
+    // place's own is followed again. A lost index would otherwise read 0, the Egyptian
+    // method. `placeKnown`: the stored place is whole, so its own method can be looked up.
+    // Returns the keys written.
+    static QStringList settleAfterDamage(SettingsStore &store, CitiesController &cities, bool placeKnown);
+
     // The name the method list gives a code, which is also its translation id: the stored
     // index's when that index has the code (two indices may share one), else the first
     // index that has it; the library's default method for an empty or unknown code.

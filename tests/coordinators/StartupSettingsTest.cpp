@@ -572,6 +572,8 @@ TEST_F(StartupSettingsTest, DamageThatLeavesThePlaceInPartMakesItWholeOrAsksForI
         QStringList lost;
         QDate day;
         bool askedAgain = false;
+        // Kept, but with bytes that are not UTF-8 where the damage fell.
+        QStringList garbled = {};
     } rows[] = {
         {"the name", Place::Chosen, {"city_country"}, winter},
         {"the country", Place::Chosen, {"code_country"}, winter},
@@ -590,13 +592,15 @@ TEST_F(StartupSettingsTest, DamageThatLeavesThePlaceInPartMakesItWholeOrAsksForI
         {"a hand-set offset, its label and mode", Place::ChosenWithHandSetOffset,
          {"utc_offset", "manual_time_zone_string", "utc_Offset_auto", "is_dst_offset"}, summer},
         {"the switch of a method chosen by hand", Place::ChosenWithMethodByHand, {"default_settings_on_off"}, winter},
-        {"the switch and the method last used", Place::ChosenWithMethodByHand,
-         {"default_settings_on_off", "method_calcul_used_db"}, winter},
         {"a place found by position, its pin", Place::FoundByPosition, {"image_position"}, winter},
         {"a place found by position, its offset", Place::FoundByPosition, {"utc_offset"}, summer},
         {"a place found by position, its zone", Place::FoundByPosition, {"time_zone"}, winter, true},
         {"a place found by position, its country", Place::FoundByPosition, {"code_country"}, winter, true},
         {"a place found by position, all but the name", Place::FoundByPosition, recipe, winter, true},
+        {"the name garbled", Place::Chosen, {}, winter, false, {"city_country"}},
+        {"the name garbled, the rest lost", Place::Chosen, recipe, summer, false, {"city_country"}},
+        {"the zone garbled", Place::Chosen, {}, summer, false, {"time_zone"}},
+        {"a place found by position, its name garbled", Place::FoundByPosition, {}, winter, true, {"city_country"}},
     };
     // The texts, sound and instant of each request, in the order armed.
     const auto armedWeek = [this] {
@@ -677,9 +681,12 @@ TEST_F(StartupSettingsTest, DamageThatLeavesThePlaceInPartMakesItWholeOrAsksForI
         }
         ASSERT_GE(undamagedWeek.size(), 30) << undamagedWeek.join('\n').toStdString();
 
+        ASSERT_TRUE(UserSettingsFile::damageGarbling(path, row.garbled));
         ASSERT_TRUE(UserSettingsFile::damageTaking(path, row.lost));
         SettingsStore damaged(path);
         ASSERT_GT(damaged.keptFromDamagedFile().value_or(0), 0);
+        for (const QString &key : row.garbled)
+            EXPECT_FALSE(damaged.contains(key)) << "a garbled text reads as lost: " << key.toStdString();
         SettingsStore::install(&damaged, &suite());
         EXPECT_EQ(StartupSettings::placeLostInDamage(damaged), row.askedAgain);
         EXPECT_EQ(StartupSettings::applyStartupSettings(), row.askedAgain ? 0 : 3);
@@ -690,7 +697,7 @@ TEST_F(StartupSettingsTest, DamageThatLeavesThePlaceInPartMakesItWholeOrAsksForI
         processEvents();
         if (row.askedAgain) {
             EXPECT_TRUE(center().addedRequests().isEmpty());
-            for (const QString &key : row.lost)
+            for (const QString &key : row.lost + row.garbled)
                 EXPECT_FALSE(damaged.contains(key)) << "nothing written over what is left: " << key.toStdString();
         } else {
             EXPECT_EQ(armedWeek(), undamagedWeek);
@@ -703,6 +710,116 @@ TEST_F(StartupSettingsTest, DamageThatLeavesThePlaceInPartMakesItWholeOrAsksForI
                 EXPECT_EQ(damaged.kind(key), undamagedPlace.value(key).second) << key.toStdString();
             }
         }
+        SettingsStore::install(&store(), &suite());
+    }
+}
+
+// The method a salvage computes the week with: the one the user had, read from whichever of
+// the method last used, the index and its name survived beside what the switch says; when
+// nothing tells a method chosen by hand, the place's own, with the switch following the
+// place again. Never index 0 (the Egyptian method) for a lost index, never an index that a
+// place followed before left behind. Paris, whose own method is the Grand Mosque of
+// Paris's; the Muslim World League by hand moves most of the week.
+TEST_F(StartupSettingsTest, DamageToTheMethodKeepsTheOneTheUserHad)
+{
+    enum class User { ChoseByHand, FollowsThePlace };
+    enum class Week { Undamaged, PlacesOwn };
+    const QString index = "prayer_times_calculation_method_value_Integer";
+    const QString used = "method_calcul_used_db";
+    const QString name = "prayer_times_calculation_method";
+    const QString switchKey = "default_settings_on_off";
+    const struct
+    {
+        const char *name;
+        User user;
+        QStringList lost;
+        Week week;
+    } rows[] = {
+        {"the index", User::ChoseByHand, {index}, Week::Undamaged},
+        {"the index and the method last used", User::ChoseByHand, {index, used}, Week::Undamaged},
+        {"the index, the method last used and its name", User::ChoseByHand, {index, used, name}, Week::PlacesOwn},
+        {"the switch and the index", User::ChoseByHand, {switchKey, index}, Week::Undamaged},
+        {"the switch and the method last used", User::ChoseByHand, {switchKey, used}, Week::PlacesOwn},
+        {"the switch, the index and the method last used", User::ChoseByHand, {switchKey, index, used},
+         Week::PlacesOwn},
+        {"an index left behind, the switch and the method last used", User::FollowsThePlace, {switchKey, used},
+         Week::PlacesOwn},
+        {"an index left behind, the switch", User::FollowsThePlace, {switchKey}, Week::PlacesOwn},
+        {"an index left behind, its name and the method last used", User::FollowsThePlace, {name, used},
+         Week::PlacesOwn},
+    };
+    const auto armedWeek = [this] {
+        QStringList week;
+        for (const NotificationRequest &r : center().pendingRequests()) {
+            const NotificationDateComponents &t = r.trigger;
+            week << QStringLiteral("%1 | %2 | %3-%4-%5 %6:%7")
+                        .arg(r.slot, r.title)
+                        .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute);
+        }
+        return week;
+    };
+    // The user's file, and the week it arms at its next start.
+    const auto userFile = [&](const QString &path, User user) {
+        UserSettingsFile::write(path);
+        SettingsStore before(path);
+        SettingsStore::install(&before, &suite());
+        StoredPlace(&before).saveChosenCity(searchedCity("Paris", "FR", 48.85341, 2.3488), false);
+        // Chosen in the method list; or shown by the calculation screen at a place followed
+        // before (the switch on), whose index and name stay when the place changes.
+        if (user == User::ChoseByHand)
+            before.setInt(switchKey, 0);
+        before.setInt(index, 2);
+        before.setString(name, "Muslim World League (MWL)");
+        StartupSettings::applyStartupSettings();
+        SavePrayerTimes().savePrayerTimesForDays(7);
+        processEvents();
+        SettingsStore::install(&store(), &suite());
+    };
+    const auto weekAtNextStart = [&](const QString &path) {
+        SettingsStore undamaged(path);
+        SettingsStore::install(&undamaged, &suite());
+        StartupSettings::applyStartupSettings();
+        center().clearRecords();
+        SavePrayerTimes().savePrayerTimesForDays(7);
+        processEvents();
+        const QStringList week = armedWeek();
+        SettingsStore::install(&store(), &suite());
+        return week;
+    };
+
+    // The device in New York, the place in Paris.
+    setLocalNow(QDate(2026, 12, 14), QTime(6, 30), "America/New_York");
+    QMap<User, QStringList> undamagedWeeks;
+    for (const User user : {User::ChoseByHand, User::FollowsThePlace}) {
+        const QString path = tempPath(QStringLiteral("method-undamaged-%1.sqlite").arg(int(user)));
+        userFile(path, user);
+        undamagedWeeks[user] = weekAtNextStart(path);
+        ASSERT_GE(undamagedWeeks[user].size(), 30);
+    }
+    int moved = 0;
+    for (qsizetype i = 0; i < undamagedWeeks[User::ChoseByHand].size(); ++i)
+        moved += undamagedWeeks[User::ChoseByHand].value(i) != undamagedWeeks[User::FollowsThePlace].value(i);
+    ASSERT_GE(moved, 10) << "the method chosen by hand moves the week";
+
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = tempPath(QStringLiteral("method-damaged-%1.sqlite").arg(n++));
+        userFile(path, row.user);
+        ASSERT_TRUE(UserSettingsFile::damageTaking(path, row.lost));
+        SettingsStore damaged(path);
+        ASSERT_GT(damaged.keptFromDamagedFile().value_or(0), 0);
+        SettingsStore::install(&damaged, &suite());
+        EXPECT_EQ(StartupSettings::applyStartupSettings(), 3);
+        center().clearRecords();
+        SavePrayerTimes().savePrayerTimesForDays(7);
+        processEvents();
+        const bool byHand = row.week == Week::Undamaged && row.user == User::ChoseByHand;
+        EXPECT_EQ(armedWeek(), undamagedWeeks[byHand ? User::ChoseByHand : User::FollowsThePlace]);
+        EXPECT_EQ(damaged.intValue(switchKey), byHand ? 0 : 1);
+        EXPECT_EQ(damaged.string(used), byHand ? "mwl" : "paris");
+        if (byHand)
+            EXPECT_EQ(damaged.intValue(index), 2);
         SettingsStore::install(&store(), &suite());
     }
 }

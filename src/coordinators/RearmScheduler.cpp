@@ -2,7 +2,7 @@
 
 #include "coordinators/HomeRefreshService.h"
 #include "engine/RearmRequest.h"
-#include "platform/SettingsKeys.h"
+#include "location/StoredPlace.h"
 
 #include <QCoreApplication>
 
@@ -75,8 +75,9 @@ void RearmScheduler::flush()
 void RearmScheduler::run()
 {
     m_timer.stop();
-    // Times computed for a place never chosen would arm athans for latitude 0.
-    if (!Keys::Latitude.exists() || !Keys::Longitude.exists())
+    // Times computed for a place never chosen would arm athans for latitude 0; the save
+    // refuses such a place, and nothing is re-armed to tell.
+    if (!StoredPlace().computable())
         return;
     // The home refresh's own week save: the seven-day save, the widgets, today's times.
     if (HomeRefreshService *service = HomeRefreshService::instance()) {

@@ -6,6 +6,7 @@
 #include "engine/hijri/CalendarDates.h"
 #include "engine/hijri/IslamicDayEvents.h"
 #include "hijri/LocalizedDateNames.h"
+#include "location/StoredPlace.h"
 #include "platform/SettingsStore.h"
 
 ChosenDayTexts ChosenDayComputation::texts(const QDate &day, int correction, int languageIndex,
@@ -38,7 +39,8 @@ PrayerDayTimes ChosenDayComputation::times(const QDate &day, const SettingsStore
         return {};
     if (!store)
         store = SettingsStore::standard();
-    if (!store)
+    // Times for no place would be those of latitude and longitude 0 on the device's clock.
+    if (!store || !StoredPlace::computable(*store))
         return {};
     PrayerCalculationInput input = PrayerCalculation::storedInput(store);
     input.utcOffset = EffectiveOffset::ofStoredPlaceOn(day, store);

@@ -36,7 +36,8 @@ public:
     static ChosenDayTexts texts(const QDate &day, int correction, int languageIndex, const QString &localeId);
 
     // The stored place and settings, as 24-hour "HH:mm"; empty texts for an invalid day
-    // (never another day's times).
+    // (never another day's times) and while no place is there to compute for
+    // (StoredPlace::computable): the sheet then shows the day's dates alone.
     static PrayerDayTimes times(const QDate &day, const SettingsStore *store = nullptr);
     // The times as the stored time format shows them: in 12-hour form with the
     // before-noon/after-noon mark every screen uses ("3:19 PM", "3:19 م" in Arabic).

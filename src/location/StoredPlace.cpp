@@ -112,14 +112,25 @@ double StoredPlace::seedHandSetOffset(const QString &zone)
 
 bool StoredPlace::toBeChosenAgain() const
 {
-    return Keys::PlaceToChooseAgain.read(m_store) && !PlaceRecord::whole(*m_store);
+    return toBeChosenAgain(*m_store);
+}
+
+bool StoredPlace::toBeChosenAgain(const SettingsStore &store)
+{
+    return Keys::PlaceToChooseAgain.read(&store) && !PlaceRecord::whole(store);
 }
 
 bool StoredPlace::computable() const
 {
+    return computable(*m_store);
+}
+
+bool StoredPlace::computable(const SettingsStore &store)
+{
     using namespace PlaceKeys;
-    return m_store->contains(key(PlaceKeys::latitude)) && m_store->contains(key(PlaceKeys::longitude))
-           && PrayerCalculation::storedPlaceReadable(m_store) && !toBeChosenAgain();
+    return store.contains(key(PlaceKeys::latitude)) && store.contains(key(PlaceKeys::longitude))
+           && PrayerCalculation::storedPlaceReadable(&store)
+           && !toBeChosenAgain(store);
 }
 
 QString StoredPlace::shownName() const

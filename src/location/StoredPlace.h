@@ -134,11 +134,13 @@ public:
     // Whether a place that a damaged settings file lost, or left in part, is still to be
     // chosen again ("place_to_choose_again", and its record still not whole: PlaceRecord).
     bool toBeChosenAgain() const;
+    static bool toBeChosenAgain(const SettingsStore &store);
     // Whether prayer times are computed for the stored place: both coordinates stored and
     // read as coordinates (PrayerCalculation::storedPlaceReadable), and the place not to
     // be chosen again. Nothing is computed, shown, armed or exported for any other: times
     // for latitude and longitude 0, or on another clock or by another method, mislead.
     bool computable() const;
+    static bool computable(const SettingsStore &store);
     // The stored place's name as the place lines show it: none while the place is to be
     // chosen again, whatever survived of its name, since nothing is computed for it.
     QString shownName() const;

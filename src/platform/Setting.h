@@ -43,13 +43,13 @@ struct Setting
     QString key;
     T def;
 
-    bool exists(SettingsStore *store = SettingsStore::standard()) const
+    bool exists(const SettingsStore *store = SettingsStore::standard()) const
     {
         return store && store->contains(key);
     }
 
     // The stored value with the store's conversions, or the default when absent.
-    T read(SettingsStore *store = SettingsStore::standard()) const
+    T read(const SettingsStore *store = SettingsStore::standard()) const
     {
         if (!exists(store))
             return def;

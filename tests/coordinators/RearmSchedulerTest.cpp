@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <csignal>
+#include <functional>
 #include <unistd.h>
 
 #include <QSignalSpy>
@@ -52,6 +53,49 @@ TEST_F(RearmSchedulerTest, BurstRemovesNothingAndSavesOnceThroughTheHomeRefresh)
     EXPECT_FALSE(center().pendingRequests().isEmpty());
     EXPECT_EQ(store().intValue("permission_auto_refresh_home_value"), 1);
     HomeRefreshService::setInstance(nullptr);
+}
+
+// A place that the save refuses (to be chosen again after a damage, or whose coordinates do
+// not read) is re-armed by nobody: the request stays until a place is chosen, and nothing
+// says "re-armed" meanwhile, nor raises the home screens' counter.
+TEST_F(RearmSchedulerTest, APlaceTheSaveRefusesIsNotReportedRearmed)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(SettingsStore &)> damage;
+    } rows[] = {
+        {"to be chosen again",
+         [](SettingsStore &s) {
+             s.remove("time_zone");
+             s.setBool("place_to_choose_again", true);
+         }},
+        {"coordinates that do not read", [](SettingsStore &s) { s.setString("longitude", "east"); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        storeMakkah(store());
+        store().remove("place_to_choose_again");
+        row.damage(store());
+        store().setInt("permission_auto_refresh_home_value", 0);
+        HomeRefreshService service(nullptr);
+        HomeRefreshService::setInstance(&service);
+        QSignalSpy saved(&service, &HomeRefreshService::weekSaved);
+        QSignalSpy rearmed(&RearmScheduler::instance(), &RearmScheduler::rearmed);
+        captureLog();
+
+        RearmScheduler::instance().request();
+        QTest::qWait(RearmScheduler::kDebounceMs + 200);
+        processEvents();
+        capturedLog();
+
+        EXPECT_EQ(saved.count(), 0);
+        EXPECT_EQ(rearmed.count(), 0);
+        EXPECT_EQ(store().intValue("save_alarm_state"), 1) << "the request stays";
+        EXPECT_EQ(store().intValue("permission_auto_refresh_home_value"), 0);
+        EXPECT_TRUE(center().pendingRequests().isEmpty());
+        HomeRefreshService::setInstance(nullptr);
+    }
 }
 
 TEST_F(RearmSchedulerTest, QuittingRunsAWaitingSave)

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <QStringList>
+#include <functional>
+
 namespace {
 
 QDateTime sheetNoon(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(12, 0), QTimeZone("UTC")); }
@@ -182,6 +186,66 @@ TEST_F(CalendarSheetTest, UnreadableDayFallsBackToToday)
     EXPECT_EQ(vm.times(), PrayerDayTimes{});
     EXPECT_EQ(vm.fajrTime(), CalendarHijriAndGregorianViewModel::kNoTime);
     EXPECT_EQ(vm.ishaaTime(), CalendarHijriAndGregorianViewModel::kNoTime);
+}
+
+// With no place to compute for, the sheet shows the chosen day's dates and no times, as
+// the prayer list does: a first run whose user refused the position and closed the
+// location screen, a place a damaged file lost or left in part, coordinates that do not
+// read. Times for latitude and longitude 0 on the device's clock would mislead. The times
+// come with the place.
+TEST_F(CalendarSheetTest, NoTimesWithoutAPlaceToComputeFor)
+{
+    const QStringList placeKeys = {"city_country", "code_country", "latitude", "longitude", "altitude",
+                                   "time_zone", "utc_offset"};
+    const struct
+    {
+        const char *name;
+        std::function<void(SettingsStore &)> damage;
+    } rows[] = {
+        {"none chosen yet", [&](SettingsStore &s) { for (const QString &k : placeKeys) s.remove(k); }},
+        {"to be chosen again",
+         [](SettingsStore &s) {
+             s.remove("time_zone");
+             s.setBool("place_to_choose_again", true);
+         }},
+        {"coordinates that do not read", [](SettingsStore &s) { s.setString("latitude", "48,85"); }},
+    };
+    clock().setNow(sheetNoon(2026, 12, 20));
+    CalendarHijriAndGregorianViewModel withPlace;
+    withPlace.appear();
+    const PrayerDayTimes placesTimes = withPlace.times();
+    ASSERT_FALSE(placesTimes.fajr.isEmpty());
+    withPlace.disappear();
+
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QHash<QString, QVariant> kept;
+        for (const QString &key : store().keys())
+            kept.insert(key, store().value(key));
+        row.damage(store());
+
+        CalendarHijriAndGregorianViewModel vm;
+        vm.appear();
+        EXPECT_EQ(vm.dateName(), "Sunday");
+        EXPECT_EQ(vm.dayNumG(), "20");
+        EXPECT_EQ(vm.monthG(), "December");
+        EXPECT_FALSE(vm.dayHijri().isEmpty());
+        EXPECT_EQ(vm.times(), PrayerDayTimes{});
+        for (const QString &time : {vm.fajrTime(), vm.sunriseTime(), vm.dhuhrTime(), vm.asrTime(), vm.maghribTime(),
+                                    vm.ishaaTime()})
+            EXPECT_EQ(time, CalendarHijriAndGregorianViewModel::kNoTime);
+        vm.chooseDay(QDate(2026, 12, 24));
+        EXPECT_EQ(vm.dayNumG(), "24");
+        EXPECT_EQ(vm.times(), PrayerDayTimes{});
+
+        // The place chosen again: the next refresh has its times.
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+            store().setValue(it.key(), it.value());
+        store().remove("place_to_choose_again");
+        vm.chooseDay(QDate(2026, 12, 20));
+        EXPECT_EQ(vm.times(), placesTimes);
+        vm.disappear();
+    }
 }
 
 // A tap in a grid chooses the day; a change of tab returns to today.

@@ -1,9 +1,9 @@
 #include "screens/next_prayer/PermissionPrompts.h"
 #include "platform/LogCategories.h"
 
-#include "engine/PrayerCalculation.h"
 #include "location/HomeFunctions.h"
 #include "location/SharedLocationObjects.h"
+#include "location/StoredPlace.h"
 #include "notifications/NotificationHandler.h"
 #include "platform/AppStorage.h"
 #include "platform/DeviceLocationManager.h"
@@ -41,7 +41,7 @@ PermissionPrompts::PermissionPrompts(QObject *parent)
 
 bool PermissionPrompts::placePending()
 {
-    if (!Latitude.exists() || !Longitude.exists() || !PrayerCalculation::storedPlaceReadable())
+    if (!StoredPlace().computable())
         return true;
     return DoneImportantNotice.read() && PermissionToGoManuallyLocation.read();
 }

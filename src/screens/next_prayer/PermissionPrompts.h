@@ -63,8 +63,8 @@ public:
     void dismissRefusal();
 
     // The location screen may still open to ask for the place: none is stored yet, the
-    // stored one cannot be read, or the notice has just been accepted and the first one
-    // is still to come.
+    // stored one cannot be read or is to be chosen again after a damage, or the notice has
+    // just been accepted and the first one is still to come.
     static bool placePending();
 
 signals:

@@ -32,6 +32,17 @@ protected:
         s.setDouble("latitude", 48.85341);
         s.setDouble("longitude", 2.3488);
     }
+    // Every key of the place's record, as a pick writes it.
+    static void storeWholeParisIn(SettingsStore &s)
+    {
+        storeParisIn(s);
+        s.setString("code_country", "FR");
+        s.setDouble("altitude", 42.0);
+        s.setString("time_zone", "Europe/Paris");
+        s.setDouble("utc_offset", 1.0);
+        s.setString("location_automatically_manually", "Manually");
+        s.setString("image_position", "baseline_push_pin");
+    }
 
     FakeNotificationCenter center;
 };
@@ -55,6 +66,18 @@ TEST_F(PermissionPromptsTest, PlacePending)
              s.setString("latitude", "north");
          },
          true},
+        {"Paris to be chosen again after a damage took its zone",
+         [](SettingsStore &s) {
+             storeWholeParisIn(s);
+             s.remove("time_zone");
+             s.setBool("place_to_choose_again", true);
+         },
+         true},
+        {"Paris whole again after a pick", [](SettingsStore &s) {
+             storeWholeParisIn(s);
+             s.setBool("place_to_choose_again", true);
+         },
+         false},
         {"Paris, the notice just accepted with the first place to come",
          [](SettingsStore &s) {
              storeParisIn(s);
@@ -73,7 +96,7 @@ TEST_F(PermissionPromptsTest, PlacePending)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         for (const char *key : {"city_country", "latitude", "longitude", "done_important_notice",
-                                "permission_to_go_manually_location"})
+                                "permission_to_go_manually_location", "place_to_choose_again"})
             store().remove(QString::fromLatin1(key));
         row.setUp(store());
         EXPECT_EQ(PermissionPrompts::placePending(), row.pending);

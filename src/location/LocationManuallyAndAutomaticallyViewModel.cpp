@@ -129,13 +129,22 @@ void LocationManuallyAndAutomaticallyViewModel::setClickedLocation(bool clicked)
 
 void LocationManuallyAndAutomaticallyViewModel::restoreRecentLocation(int slot)
 {
-    if (RecentLocations(store()).restoreRecentLocation(slot) == PlaceChange::Finished)
+    switch (RecentLocations(store(), m_citiesDatabasePath).restoreRecentLocation(slot)) {
+    case PlaceChange::Finished:
         placeChangeFinished();
+        break;
+    case PlaceChange::AwaitingResetAnswer:
+        break;
+    case PlaceChange::Refused:
+        // The row was listed before what it stood for went: the list as it is now.
+        loadRecentLocations();
+        break;
+    }
 }
 
 void LocationManuallyAndAutomaticallyViewModel::deleteRecentLocation(int slot)
 {
-    RecentLocations(store()).deleteRecentPlace(slot);
+    RecentLocations(store(), m_citiesDatabasePath).deleteRecentPlace(slot);
     removeRecentIndex(slot);
 }
 
@@ -146,7 +155,7 @@ void LocationManuallyAndAutomaticallyViewModel::removeRecentIndex(int slot)
 
 void LocationManuallyAndAutomaticallyViewModel::loadRecentLocations()
 {
-    m_recent.load(RecentLocations(store()).recentLocationSlots(), *store(),
+    m_recent.load(RecentLocations(store(), m_citiesDatabasePath).recentPlaces(),
                   CitiesController::sharedCitiesController());
 }
 

@@ -1,6 +1,9 @@
 #include "location/RecentLocations.h"
 #include "platform/LogCategories.h"
 
+#include "location/Cities.h"
+#include "location/CitiesController.h"
+#include "location/LocationDataManager.h"
 #include "platform/SettingsStore.h"
 
 #include <QDebug>
@@ -34,10 +37,14 @@ QStringList RecentLocations::slotKeyPrefixes()
     return prefixes;
 }
 
-RecentLocations::RecentLocations(SettingsStore *store)
+RecentLocations::RecentLocations(SettingsStore *store, const QString &citiesDatabasePath)
     : m_store(store ? store : SettingsStore::standard())
+    , m_citiesDatabasePath(citiesDatabasePath)
 {
 }
+
+RecentLocations::RecentLocations(RecentLocations &&) noexcept = default;
+RecentLocations::~RecentLocations() = default;
 
 void RecentLocations::saveRecentLocation()
 {
@@ -67,23 +74,70 @@ void RecentLocations::fileCurrentPlace()
     saveRecentLocation();
 }
 
-std::optional<RecentPlace> RecentLocations::slot(int n) const
+RecentPlace RecentLocations::read(int n, QStringList *lost) const
 {
-    if (n < 0)
-        return std::nullopt;
-    const double latitude = m_store->doubleValue(slotKey(kLatitude, n));
-    if (latitude == 0.0)
-        return std::nullopt;
+    for (const char *prefix : {kCity, kCode, kLatitude, kLongitude, kUtcOffset, kAltitude, kTimeZone, kIsDst}) {
+        if (!m_store->contains(slotKey(prefix, n)))
+            lost->append(QLatin1String(prefix));
+    }
     RecentPlace place;
     place.slot = n;
     place.city = m_store->string(slotKey(kCity, n));
     place.countryCode = m_store->string(slotKey(kCode, n));
-    place.latitude = latitude;
+    place.latitude = m_store->doubleValue(slotKey(kLatitude, n));
     place.longitude = m_store->doubleValue(slotKey(kLongitude, n));
     place.utcOffset = m_store->doubleValue(slotKey(kUtcOffset, n));
     place.altitude = m_store->doubleValue(slotKey(kAltitude, n));
     place.timeZone = m_store->string(slotKey(kTimeZone, n));
     place.isDstOffset = m_store->boolValue(slotKey(kIsDst, n));
+    return place;
+}
+
+bool RecentLocations::makeWhole(RecentPlace &place, const QStringList &lost) const
+{
+    const auto isLost = [&lost](const char *prefix) { return lost.contains(QLatin1String(prefix)); };
+    if (isLost(kLongitude))
+        return false;
+    if (!m_cities)
+        m_cities = m_citiesDatabasePath.isEmpty() ? std::make_unique<CitiesController>()
+                                                  : std::make_unique<CitiesController>(m_citiesDatabasePath);
+    // A database that cannot be read has no row: what needs one is not made whole.
+    const std::optional<Cities> row = m_cities->cityAt(place.latitude, place.longitude);
+    if (row) {
+        if (isLost(kCity))
+            place.city = row->city_name;
+        if (isLost(kCode))
+            place.countryCode = row->country_code;
+        if (isLost(kAltitude))
+            place.altitude = row->altitude;
+        if (isLost(kTimeZone))
+            place.timeZone = row->timezone;
+    } else if (isLost(kCity) || isLost(kCode) || isLost(kAltitude) || isLost(kTimeZone)) {
+        return false;
+    }
+    if (isLost(kUtcOffset)) {
+        // The zone's offset now, summer time included; the database's whole hours when the
+        // zone is unknown.
+        if (const std::optional<double> hours = LocationDataManager::utcOffsetHours(place.timeZone))
+            place.utcOffset = *hours;
+        else if (row && place.timeZone == row->timezone)
+            place.utcOffset = row->utc_offset;
+        else
+            return false;
+    }
+    if (isLost(kIsDst))
+        place.isDstOffset = LocationDataManager::isDaylightSavingTime(place.timeZone) == 1;
+    return true;
+}
+
+std::optional<RecentPlace> RecentLocations::slot(int n) const
+{
+    if (n < 0 || m_store->doubleValue(slotKey(kLatitude, n)) == 0.0)
+        return std::nullopt;
+    QStringList lost;
+    RecentPlace place = read(n, &lost);
+    if (!lost.isEmpty() && !makeWhole(place, lost))
+        return std::nullopt;
     return place;
 }
 
@@ -95,8 +149,13 @@ QList<RecentPlace> RecentLocations::recentPlaces() const
     QSet<QPair<QString, QString>> seen;
     for (qint64 n = newest; n >= 0 && places.size() < kMaxListed; --n) {
         const std::optional<RecentPlace> place = slot(int(n));
-        if (!place)
+        if (!place) {
+            if (m_store->doubleValue(slotKey(kLatitude, int(n))) != 0.0)
+                qCInfo(lcLocation).noquote()
+                    << QStringLiteral("Recent place %1 is not listed: a damaged settings file left it in part, and "
+                                      "nothing makes it whole.").arg(n);
             continue;
+        }
         const QPair<QString, QString> identity(place->city, place->countryCode);
         if (seen.contains(identity))
             continue;
@@ -117,14 +176,21 @@ QList<int> RecentLocations::recentLocationSlots() const
 PlaceChange RecentLocations::restoreRecentLocation(int n)
 {
     using namespace PlaceKeys;
-    m_store->setString(key(cityCountry), m_store->string(slotKey(kCity, n)));
-    m_store->setString(key(codeCountry), m_store->string(slotKey(kCode, n)));
-    m_store->setDouble(key(PlaceKeys::latitude), m_store->doubleValue(slotKey(kLatitude, n)));
-    m_store->setDouble(key(PlaceKeys::longitude), m_store->doubleValue(slotKey(kLongitude, n)));
-    m_store->setDouble(key(utcOffset), m_store->doubleValue(slotKey(kUtcOffset, n)));
-    m_store->setDouble(key(PlaceKeys::altitude), m_store->doubleValue(slotKey(kAltitude, n)));
-    m_store->setString(key(PlaceKeys::timeZone), m_store->string(slotKey(kTimeZone, n)));
-    m_store->setBool(key(isDstOffset), m_store->boolValue(slotKey(kIsDst, n)));
+    const std::optional<RecentPlace> place = slot(n);
+    if (!place) {
+        qCWarning(lcLocation).noquote()
+            << QStringLiteral("Recent place %1 is not restored: it is empty, or a damaged settings file left it in "
+                              "part and nothing makes it whole. The stored place stays.").arg(n);
+        return PlaceChange::Refused;
+    }
+    m_store->setString(key(cityCountry), place->city);
+    m_store->setString(key(codeCountry), place->countryCode);
+    m_store->setDouble(key(PlaceKeys::latitude), place->latitude);
+    m_store->setDouble(key(PlaceKeys::longitude), place->longitude);
+    m_store->setDouble(key(utcOffset), place->utcOffset);
+    m_store->setDouble(key(PlaceKeys::altitude), place->altitude);
+    m_store->setString(key(PlaceKeys::timeZone), place->timeZone);
+    m_store->setBool(key(isDstOffset), place->isDstOffset);
 
     m_store->setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindRecent));
     m_store->setString(key(imagePosition), QString::fromLatin1(PlaceValues::imagePushPin));
@@ -132,14 +198,14 @@ PlaceChange RecentLocations::restoreRecentLocation(int n)
     m_store->setInt(key(firstLatitude), 0);
     m_store->setInt(key(firstLongitude), 0);
 
-    StoredPlace place(m_store);
-    if (place.raiseResetQuestionIfNeeded())
+    StoredPlace stored(m_store);
+    if (stored.raiseResetQuestionIfNeeded())
         return PlaceChange::AwaitingResetAnswer;
 
     // The old alarms stay armed until the save replaces them in one write.
     qCInfo(lcNotifications) << "Re-arm requested; what is armed stays until the save replaces it.";
     m_store->setInt(key(saveAlarmState), 1);
-    place.raiseNewPlaceFlags();
+    stored.raiseNewPlaceFlags();
     m_store->setBool(key(permissionToGoManuallyLocation), false);
     m_store->setBool(key(locationPermissionDenied), false);
     return PlaceChange::Finished;

@@ -5,8 +5,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
+class CitiesController;
 class SettingsStore;
 
 // One recent place: a copy of the stored place taken just before it was replaced.
@@ -29,13 +31,25 @@ struct RecentPlace
 // "is_dst_offset_recent_<n>"; "index_recent_location" is the newest slot's number
 // (-1 before the first) and only grows, so numbers are never reused. A slot whose
 // latitude reads 0 (never written or deleted) is empty.
+//
+// Every copy writes all eight keys; only a damaged settings file leaves a slot in part.
+// Such a slot is made whole as the current place is (PlaceRecord): a place chosen from the
+// cities database lies at exactly a row's coordinates, and that row gives a lost name,
+// country, altitude or zone; the offset and the daylight-saving flag come from the zone.
+// A slot that cannot be made whole (a place found by the device's position that lost what
+// the device named, the database unreadable) is not listed: restoring it would put the
+// place on UTC, or under no name.
 class RecentLocations
 {
 public:
     // The places listed at most.
     static constexpr int kMaxListed = 20;
 
-    explicit RecentLocations(SettingsStore *store = nullptr);
+    // The cities database the one at citiesDatabasePath, or the shipped one when it is
+    // empty; opened only for a slot a damage left in part.
+    explicit RecentLocations(SettingsStore *store = nullptr, const QString &citiesDatabasePath = QString());
+    RecentLocations(RecentLocations &&) noexcept;
+    ~RecentLocations();
 
     // Copies the stored place into the slot numbered "index_recent_location", whatever
     // the place holds. The index is not changed.
@@ -48,12 +62,12 @@ public:
     QList<int> recentLocationSlots() const;
     // The same, with each slot's values.
     QList<RecentPlace> recentPlaces() const;
-    // The slot's values; none when it is empty.
+    // The slot's values, made whole; none when it is empty or cannot be made whole.
     std::optional<RecentPlace> slot(int n) const;
 
     // Makes slot n the stored place again; then finishes the change (requesting the
-    // re-arm) or raises the reset question. The slot
-    // and the index stay as they are.
+    // re-arm) or raises the reset question. The slot and the index stay as they are.
+    // A slot that slot() does not give is refused, and nothing is written.
     PlaceChange restoreRecentLocation(int n);
     // Forgets slot n: removes its eight keys. The stored place and the index stay.
     void deleteRecentLocation(int n);
@@ -67,5 +81,12 @@ public:
     static QStringList slotKeyPrefixes();
 
 private:
+    // A slot's values with what a damage took of them, by key prefix.
+    RecentPlace read(int n, QStringList *lost) const;
+    // The slot's lost values, from its database row and its zone; false when they cannot be.
+    bool makeWhole(RecentPlace &place, const QStringList &lost) const;
+
     SettingsStore *m_store;
+    QString m_citiesDatabasePath;
+    mutable std::unique_ptr<CitiesController> m_cities;
 };

@@ -1,9 +1,8 @@
 #include "location/RecentLocationsModel.h"
-#include "platform/SettingsKeys.h"
 
 #include "location/CitiesController.h"
 #include "location/CitySearchModel.h"
-#include "platform/SettingsStore.h"
+#include "location/RecentLocations.h"
 
 QVariant RecentLocationsModel::data(const QModelIndex &index, int role) const
 {
@@ -38,18 +37,16 @@ QHash<int, QByteArray> RecentLocationsModel::roleNames() const
     };
 }
 
-void RecentLocationsModel::load(const QList<int> &slotList, SettingsStore &store, CitiesController &countries)
+void RecentLocationsModel::load(const QList<RecentPlace> &places, CitiesController &countries)
 {
     QList<Row> rows;
-    rows.reserve(slotList.size());
-    for (int slot : slotList) {
-        const QString number = QString::number(slot);
+    rows.reserve(places.size());
+    for (const RecentPlace &place : places) {
         Row row;
-        row.slot = slot;
-        row.city = store.string(Keys::CityCountryRecent.prefix + number);
-        const QString code = store.string(Keys::CodeCountryRecent.prefix + number);
-        if (!code.isEmpty())
-            row.country = countries.getCountryName(code, QLocale());
+        row.slot = place.slot;
+        row.city = place.city;
+        if (!place.countryCode.isEmpty())
+            row.country = countries.getCountryName(place.countryCode, QLocale());
         rows.append(row);
     }
     replaceRows(m_rows, std::move(rows));

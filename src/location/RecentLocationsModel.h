@@ -7,7 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class CitiesController;
-class SettingsStore;
+struct RecentPlace;
 
 // The recent places listed on the location screen, newest first: one row per slot that
 // RecentLocations lists, each with the texts of its line.
@@ -32,9 +32,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Lists the given slots in this order, their texts read from the store and the
-    // country names from `countries`.
-    void load(const QList<int> &slotList, SettingsStore &store, CitiesController &countries);
+    // Lists the given places in this order, the country names from `countries`.
+    void load(const QList<RecentPlace> &places, CitiesController &countries);
     // Takes the rows of a slot off the list.
     void removeSlot(int slot);
     QList<int> slotNumbers() const;

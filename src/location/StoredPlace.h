@@ -65,6 +65,9 @@ enum class PlaceChange {
     // "alert_setting_parameters" is true and the screen keeps showing until the reset
     // question is answered (CalculationSettingsReset).
     AwaitingResetAnswer,
+    // Nothing is written: the place could not be made whole (a recent place that a damaged
+    // settings file left in part). The screen stays.
+    Refused,
 };
 
 // The place for which prayer times are computed, as the settings store keeps it.

@@ -1,7 +1,10 @@
 #include "LocationServicesFixture.h"
 
 #include "location/RecentLocations.h"
+#include "location/Cities.h"
 #include "location/StoredPlace.h"
+
+#include <QHash>
 
 namespace {
 
@@ -171,6 +174,106 @@ TEST_F(RecentLocationsTest, RestoringMakesTheSlotThePlaceAndRearms)
     EXPECT_EQ(store().intValue(u"index_recent_location"_qs), 3);
     EXPECT_TRUE(recent().slot(3).has_value());
     EXPECT_FALSE(store().contains(u"persistent_notification"_qs));
+}
+
+// A recent place that a damaged settings file left in part is restored whole, or not
+// listed at all. Paris chosen from the database is made whole from its row and its zone,
+// as a new pick of it writes it; a place found by the device's position has only its zone
+// to rebuild an offset from. Restoring the slot that lost its zone and offset used to put
+// every time on UTC under an empty zone. The device in New York, in winter.
+TEST_F(RecentLocationsTest, ASlotADamageLeftInPartIsRestoredWholeOrNotListed)
+{
+    clock().setNow(QDateTime(QDate(2026, 12, 14), QTime(10, 0), QTimeZone("UTC")));
+    clock().setTimeZone(QTimeZone("America/New_York"));
+    enum class Slot { ChosenFromTheDatabase, FoundByPosition };
+    const QStringList allButTheCoordinates = {"city_country_recent_", "code_country_recent_", "utc_offset_recent_",
+                                              "altitude_recent_", "time_zone_recent_", "is_dst_offset_recent_"};
+    const struct
+    {
+        const char *name;
+        Slot slot;
+        QStringList lost;
+        bool listed;
+        bool databaseReadable = true;
+    } rows[] = {
+        {"nothing lost", Slot::ChosenFromTheDatabase, {}, true},
+        {"the zone and the offset", Slot::ChosenFromTheDatabase, {"time_zone_recent_", "utc_offset_recent_"}, true},
+        {"the name", Slot::ChosenFromTheDatabase, {"city_country_recent_"}, true},
+        {"the country and the altitude", Slot::ChosenFromTheDatabase, {"code_country_recent_", "altitude_recent_"},
+         true},
+        {"the daylight-saving flag", Slot::ChosenFromTheDatabase, {"is_dst_offset_recent_"}, true},
+        {"all but the coordinates", Slot::ChosenFromTheDatabase, allButTheCoordinates, true},
+        {"the longitude", Slot::ChosenFromTheDatabase, {"longitude_recent_"}, false},
+        {"the zone, the database unreadable", Slot::ChosenFromTheDatabase, {"time_zone_recent_"}, false, false},
+        {"a fix, its offset", Slot::FoundByPosition, {"utc_offset_recent_"}, true},
+        {"a fix, its daylight-saving flag", Slot::FoundByPosition, {"is_dst_offset_recent_"}, true},
+        {"a fix, its zone", Slot::FoundByPosition, {"time_zone_recent_"}, false},
+        {"a fix, its name", Slot::FoundByPosition, {"city_country_recent_"}, false},
+        {"a fix, its zone and offset", Slot::FoundByPosition, {"time_zone_recent_", "utc_offset_recent_"}, false},
+    };
+    const QStringList placeKeys = {"city_country", "code_country", "latitude", "longitude",
+                                   "utc_offset", "altitude", "time_zone", "is_dst_offset"};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        SettingsStore fresh{QString()}; // in memory
+        fresh.setInt(u"index_recent_location"_qs, -1);
+        fresh.setString(u"utc_Offset_auto"_qs, u"ON"_qs);
+        if (row.slot == Slot::ChosenFromTheDatabase) {
+            Cities paris;
+            paris.city_name = u"Paris"_qs;
+            paris.country_code = u"FR"_qs;
+            paris.latitude = 48.85341;
+            paris.longitude = 2.3488;
+            StoredPlace(&fresh, citiesPath()).saveChosenCity(paris, false);
+        } else {
+            // As the automatic save leaves a fix named by the device.
+            fresh.setString(u"city_country"_qs, u"Paris"_qs);
+            fresh.setString(u"code_country"_qs, u"FR"_qs);
+            fresh.setDouble(u"latitude"_qs, 48.8566);
+            fresh.setDouble(u"longitude"_qs, 2.3522);
+            fresh.setDouble(u"altitude"_qs, 35.0);
+            fresh.setString(u"time_zone"_qs, u"Europe/Paris"_qs);
+            fresh.setDouble(u"utc_offset"_qs, 1.0);
+            fresh.setBool(u"is_dst_offset"_qs, false);
+        }
+        QHash<QString, QVariant> filed;
+        for (const QString &key : placeKeys)
+            filed.insert(key, fresh.value(key));
+        RecentLocations(&fresh).fileCurrentPlace();
+        // Then New York.
+        fresh.setString(u"city_country"_qs, u"New York"_qs);
+        fresh.setString(u"code_country"_qs, u"US"_qs);
+        fresh.setDouble(u"latitude"_qs, 40.71427);
+        fresh.setDouble(u"longitude"_qs, -74.00597);
+        fresh.setDouble(u"altitude"_qs, 10.0);
+        fresh.setString(u"time_zone"_qs, u"America/New_York"_qs);
+        fresh.setDouble(u"utc_offset"_qs, -5.0);
+        fresh.setBool(u"is_dst_offset"_qs, false);
+        for (const QString &prefix : row.lost)
+            fresh.remove(prefix + u"0"_qs);
+
+        RecentLocations recents(&fresh, row.databaseReadable ? citiesPath() : tempPath(u"no-such.db"_qs));
+        EXPECT_EQ(recents.recentLocationSlots(), row.listed ? QList<int>{0} : QList<int>{});
+        fresh.remove(u"save_alarm_state"_qs);
+        const PlaceChange change = recents.restoreRecentLocation(0);
+        if (row.listed) {
+            EXPECT_EQ(change, PlaceChange::Finished);
+            for (const QString &key : placeKeys) {
+                if (key == u"altitude"_qs || key == u"utc_offset"_qs)
+                    EXPECT_EQ(fresh.doubleValue(key), filed.value(key).toDouble()) << key.toStdString();
+                else
+                    EXPECT_EQ(fresh.value(key), filed.value(key)) << key.toStdString();
+            }
+            EXPECT_EQ(fresh.intValue(u"save_alarm_state"_qs), 1);
+        } else {
+            EXPECT_EQ(change, PlaceChange::Refused);
+            EXPECT_EQ(fresh.string(u"city_country"_qs), u"New York"_qs) << "the stored place stays";
+            EXPECT_EQ(fresh.string(u"time_zone"_qs), u"America/New_York"_qs);
+            EXPECT_FALSE(fresh.contains(u"save_alarm_state"_qs));
+        }
+        for (const QString &prefix : row.lost)
+            EXPECT_FALSE(fresh.contains(prefix + u"0"_qs)) << "the slot stays as it was";
+    }
 }
 
 TEST_F(RecentLocationsTest, RestoringWithHandSetSettingsAsksFirst)

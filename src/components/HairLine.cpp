@@ -118,29 +118,44 @@ int HairLine::devicePixels(qreal points, qreal ratio)
 qreal HairLine::thickness() const
 {
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    return devicePixels(m_points, ratio) / ratio;
+    const QSizeF perPoint = pixelsPerPoint();
+    return devicePixels(m_points, ratio) / (m_vertical ? perPoint.width() : perPoint.height());
+}
+
+QRectF HairLine::onWholePixels(const QRectF &rect) const
+{
+    if (!window())
+        return rect;
+    const QSizeF perPoint = pixelsPerPoint();
+    const auto whole = [](qreal points, qreal pixelsPerPoint) {
+        return std::round(points * pixelsPerPoint) / pixelsPerPoint;
+    };
+    return QRectF(whole(rect.x(), perPoint.width()), whole(rect.y(), perPoint.height()),
+                  whole(rect.width(), perPoint.width()), whole(rect.height(), perPoint.height()));
 }
 
 void HairLine::updateImplicitSize()
 {
-    const qreal across = m_points > 0 ? m_points : thickness();
+    // A hairline takes one pixel at the device pixel ratio in a layout, whatever the
+    // window's size, so that resizing the window moves nothing laid out below it.
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const qreal across = m_points > 0 ? m_points : devicePixels(0, ratio) / ratio;
     setImplicitSize(m_vertical ? across : 0, m_vertical ? 0 : across);
 }
 
-qreal HairLine::pixelsPerPointAcross() const
+QSizeF HairLine::pixelsPerPoint() const
 {
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     if (!window() || paintedBySoftware(window()))
-        return ratio;
+        return {ratio, ratio};
     // A GPU renderer spreads the window's points, taken whole, over its whole device
     // pixels: 393 points wide are 590 pixels at 1.5, not 589.5, and a line two pixels
     // thick at the ratio came out a shade wider, three where its edges fell on the
     // centres of pixels.
     const QSize pixels = window()->size() * ratio;
     const QSize points = pixels / ratio;
-    const int pixelsAcross = m_vertical ? pixels.width() : pixels.height();
-    const int pointsAcross = m_vertical ? points.width() : points.height();
-    return pointsAcross > 0 ? qreal(pixelsAcross) / pointsAcross : ratio;
+    return {points.width() > 0 ? qreal(pixels.width()) / points.width() : ratio,
+            points.height() > 0 ? qreal(pixels.height()) / points.height() : ratio};
 }
 
 QRectF HairLine::lineRect() const
@@ -148,8 +163,7 @@ QRectF HairLine::lineRect() const
     // Centred on the points the layout gave: what the whole pixels take over or short of
     // those points is shared between both sides (a quarter of a pixel each at most), so
     // that a line just above a list's clipped edge is not cut.
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const qreal across = devicePixels(m_points, ratio) / pixelsPerPointAcross();
+    const qreal across = thickness();
     const qreal offset = m_points > 0 ? (m_points - across) / 2 : 0;
     return m_vertical ? QRectF(offset, 0, across, height()) : QRectF(0, offset, width(), across);
 }
@@ -160,8 +174,12 @@ void HairLine::itemChange(ItemChange change, const ItemChangeData &data)
         disconnect(m_windowWidthChanged);
         disconnect(m_windowHeightChanged);
         if (data.window) {
-            m_windowWidthChanged = connect(data.window, &QWindow::widthChanged, this, &QQuickItem::update);
-            m_windowHeightChanged = connect(data.window, &QWindow::heightChanged, this, &QQuickItem::update);
+            const auto remap = [this] {
+                update();
+                emit thicknessChanged();
+            };
+            m_windowWidthChanged = connect(data.window, &QWindow::widthChanged, this, remap);
+            m_windowHeightChanged = connect(data.window, &QWindow::heightChanged, this, remap);
         }
     }
     if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {

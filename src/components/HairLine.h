@@ -28,9 +28,10 @@ class HairLine : public QQuickItem
     // The line's thickness in points; 0 (the default) for one device pixel. The item
     // takes that many points in a layout, and the line is drawn centred on them.
     Q_PROPERTY(qreal points READ points WRITE setPoints NOTIFY pointsChanged)
-    // The drawn thickness in the item's units: whole device pixels over the window's
-    // device pixel ratio. A GPU renderer draws the same pixels over its own pixels per
-    // point, a shade more or less where the window's points make no whole pixels.
+    // The drawn thickness in the item's units: whole device pixels over the device pixels
+    // per point that the window's renderer maps across the line (a GPU renderer spreads
+    // the window's points over its whole pixels: a shade more or less than the device
+    // pixel ratio where those points make no whole number of pixels).
     Q_PROPERTY(qreal thickness READ thickness NOTIFY thicknessChanged)
 public:
     explicit HairLine(QQuickItem *parent = nullptr);
@@ -45,6 +46,11 @@ public:
     // Device pixels of a line `points` thick (0: a hairline) at `ratio` device pixels per
     // point.
     static int devicePixels(qreal points, qreal ratio);
+    // `rect`, in the scene's points, moved and sized to the nearest whole device pixels as
+    // the window's renderer maps points onto them, the mapping the line itself is drawn
+    // by: a box placed there, with a border as thick as a one-point line, has every edge
+    // of its border on an edge of a pixel. Unchanged while the line is in no window.
+    Q_INVOKABLE QRectF onWholePixels(const QRectF &rect) const;
 
 signals:
     void colorChanged();
@@ -58,8 +64,8 @@ protected:
 
 private:
     void updateImplicitSize();
-    // Device pixels per point across the line as the window's renderer maps them.
-    qreal pixelsPerPointAcross() const;
+    // Device pixels per point along x and along y as the window's renderer maps them.
+    QSizeF pixelsPerPoint() const;
     QRectF lineRect() const;
 
     QColor m_color = Qt::black;

@@ -62,7 +62,7 @@ Item {
                 width: 44
                 height: 44
                 SymbolIcon { anchors.centerIn: parent; width: 24; height: 24; symbol: "more_vert"; color: UIColor.initWithHex(Theme.textColor, 1.0) }
-                TapHandler { onTapped: moreMenu.popup() }
+                TapHandler { onTapped: moreMenu.open() }
                 DropDownMenu {
                     id: moreMenu
                     MenuItem {

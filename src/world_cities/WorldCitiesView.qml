@@ -92,7 +92,6 @@ Item {
                 TapHandler { onTapped: menu.open() }
                 DropDownMenu {
                     id: menu
-                    y: parent.height
                     boxWidth: 180
                     MenuItem {
                         contentItem: LabelView { text: "Delete"; font: "Rubik-Medium"; size: 16; foreground_Color: Theme.textColor }

@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
-#include <initializer_list>
 #include <memory>
 
 // A hairline is one device pixel thick on a desktop scaled 1.25, 1.5 and 2 times, drawn
@@ -225,26 +224,6 @@ Item {
 }
 )";
 
-// The software renderer and OpenGL, each on a desktop scaled by each of `scales`: the test
-// drawn in a child for each; skipped when no OpenGL context can be made here.
-void runWithBothRenderers(std::initializer_list<double> scales)
-{
-    const ScaledDrawing::OpenGLDisplay display;
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    for (const bool openGL : {false, true}) {
-        SCOPED_TRACE(openGL ? "OpenGL" : "software renderer");
-        for (const double scale : scales) {
-            SCOPED_TRACE(scale);
-            if (openGL && !display.unavailable().isEmpty()) {
-                GTEST_SKIP() << display.unavailable().toStdString();
-            }
-            EXPECT_TRUE(ScaledDrawing::runAt(scale, dir.filePath(QStringLiteral("%1-%2.png").arg(openGL).arg(scale)),
-                                             openGL ? &display : nullptr));
-        }
-    }
-}
-
 // `scene` shown in a window of `size` by the renderer the child was started for, with the
 // QML warnings printed.
 struct SceneOnChosenRenderer
@@ -282,7 +261,7 @@ std::vector<int> runsAcross(const QImage &frame, const QQuickItem *item, bool ve
 TEST_F(HairLineScaleTest, NothingOfALineOutsideTheClipsAroundIt)
 {
     if (!ScaledDrawing::inChild()) {
-        runWithBothRenderers({1.0, 1.25, 1.5});
+        ScaledDrawing::runWithBothRenderers({1.0, 1.25, 1.5});
         return;
     }
     const SceneOnChosenRenderer scene(kClippedListsScene, QSize(300, 160));
@@ -302,7 +281,7 @@ TEST_F(HairLineScaleTest, NothingOfALineOutsideTheClipsAroundIt)
 TEST_F(HairLineScaleTest, UprightLinesAsThickAsLevelOnesWhereverTheyFall)
 {
     if (!ScaledDrawing::inChild()) {
-        runWithBothRenderers({1.25, 1.5, 2.0});
+        ScaledDrawing::runWithBothRenderers({1.25, 1.5, 2.0});
         return;
     }
     const SceneOnChosenRenderer scene(kUprightAndLevelScene, QSize(380, 380));

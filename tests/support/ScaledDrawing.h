@@ -6,7 +6,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 // Drawings on a scaled desktop. The desktop's scale (QT_SCALE_FACTOR) is read once, when
 // the application object is made, so a test that draws at several scales runs itself
@@ -23,6 +26,10 @@
 //   const ScaledDrawing::OpenGLDisplay display;
 //   if (!display.unavailable().isEmpty()) GTEST_SKIP() << display.unavailable().toStdString();
 //   ScaledDrawing::runAt(1.5, file, &display);
+//
+// or, for a test whose children check what they draw themselves:
+//
+//   if (!ScaledDrawing::inChild()) { ScaledDrawing::runWithBothRenderers({1.25, 1.5}); return; }
 namespace ScaledDrawing {
 
 inline QString drawingFile()
@@ -146,6 +153,27 @@ inline bool runAt(double scale, const QString &file, const OpenGLDisplay *openGL
         ADD_FAILURE() << "the drawing at " << scale << (openGL ? " with OpenGL" : "") << " failed:\n"
                       << output.toStdString();
     return passed;
+}
+
+// The current test run in a child with the software renderer and then with OpenGL, each
+// on a desktop scaled by each of `scales`; the OpenGL runs are skipped, the test with
+// them, when no OpenGL context can be made here. Call it last in the test.
+inline void runWithBothRenderers(std::initializer_list<double> scales)
+{
+    const OpenGLDisplay display;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const bool openGL : {false, true}) {
+        SCOPED_TRACE(openGL ? "OpenGL" : "software renderer");
+        for (const double scale : scales) {
+            SCOPED_TRACE(scale);
+            if (openGL && !display.unavailable().isEmpty()) {
+                GTEST_SKIP() << display.unavailable().toStdString();
+            }
+            EXPECT_TRUE(runAt(scale, dir.filePath(QStringLiteral("%1-%2.png").arg(openGL).arg(scale)),
+                              openGL ? &display : nullptr));
+        }
+    }
 }
 
 } // namespace ScaledDrawing

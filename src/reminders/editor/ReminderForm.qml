@@ -237,14 +237,11 @@ Item {
                         opacity: Theme.dark ? 0.3 : 0.7
                     }
                     TapHandler { onTapped: unitMenu.open() }
-                    // A drop-down: it opens under its box, from the box's leading edge.
                     // A popup stands outside the form's mirroring, so its items take
                     // the reading direction themselves.
                     DropDownMenu {
                         id: unitMenu
                         objectName: "unitMenuList"
-                        x: AppLanguage.appLanguageIndex === 1 ? parent.width - width : 0
-                        y: parent.height
                         MenuItem {
                             LayoutMirroring.enabled: AppLanguage.appLanguageIndex === 1
                             text: qsTrId("minutes")

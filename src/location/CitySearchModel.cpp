@@ -99,8 +99,10 @@ QString CitySearchModel::coordinateLine(const QString &latitudeLabel, const QStr
 {
     // The line reads in the direction of its labels, whatever the locale says.
     const bool rightToLeft = latitudeLabel.isRightToLeft();
-    // A left-to-right mark ahead of each number keeps "-95.5" from showing as "95.5-".
-    const QString mark = rightToLeft ? QStringLiteral("\u200E") : QString();
+    // An Arabic letter mark ahead of each number, as Arabic number formats write a minus:
+    // the sign stays ahead of the digits in the line's reading order ("-95.5" reads minus
+    // first, drawn right of "95.5"), whatever precedes the number.
+    const QString mark = rightToLeft ? QStringLiteral("\u061C") : QString();
     const QString separator = rightToLeft ? QStringLiteral("، ") : QStringLiteral(", ");
     return latitudeLabel + QStringLiteral(": ") + mark + latitude + separator + longitudeLabel + QStringLiteral(": ")
         + mark + longitude;

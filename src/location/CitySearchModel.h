@@ -60,7 +60,8 @@ public:
     // with the Swiss name on the right).
     static QString joinNames(const QString &first, const QString &second);
     // The coordinates under a name, with the interface's labels and, right to left, the
-    // Arabic comma and each number kept in its own direction.
+    // Arabic comma and each number read from its sign: "-6.21462" in an Arabic line shows
+    // its minus on the right of its digits, the side an Arabic reader comes to first.
     static QString coordinateLine(const QString &latitudeLabel, const QString &latitude,
                                   const QString &longitudeLabel, const QString &longitude);
 

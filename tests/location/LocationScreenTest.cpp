@@ -346,7 +346,7 @@ TEST_F(LocationScreenTest, TheCoordinateLabelsFollowTheInterfaceLanguage)
     const struct { int language; QString typed; QString line; } cases[] = {
         {2, u"باريس"_s, u"Latitude: 48.85341, Longitude: 2.3488"_s},
         {2, u"Paris"_s, u"Latitude: 48.85341, Longitude: 2.3488"_s},
-        {1, u"Paris"_s, u"خط العرض: \u200E48.85341، خط الطول: \u200E2.3488"_s},
+        {1, u"Paris"_s, u"خط العرض: \u061C48.85341، خط الطول: \u061C2.3488"_s},
         {5, u"باريس"_s, u"Enlem: 48.85341, Boylam: 2.3488"_s},
         {4, u"Paris"_s, u"Lintang: 48.85341, Bujur: 2.3488"_s},
     };

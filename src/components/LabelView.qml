@@ -14,6 +14,9 @@ Item {
     property real size: 17
     property string foreground_Color
     property alias horizontalAlignment: title.horizontalAlignment
+    // The text fills the view's width and breaks inside a word wider than the view,
+    // instead of running past its edge.
+    property bool breakWords: false
 
     // Whole pixels: layouts round widths down, and a fraction short of its width wraps the text.
     implicitWidth: Math.ceil(icon.width + title.implicitWidth)
@@ -24,7 +27,9 @@ Item {
     Row {
         id: line
         anchors.centerIn: parent
-        width: Math.min(root.width, root.implicitWidth)
+        // Not narrowed to the text while words break: a text broken inside a word
+        // reports another implicit width for each width it is given.
+        width: root.breakWords ? root.width : Math.min(root.width, root.implicitWidth)
 
         Image {
             id: icon
@@ -40,7 +45,7 @@ Item {
             text: qsTrId(root.text)
             font: FontMap.font(root.font, root.size)
             color: UIColor.initWithHex(root.foreground_Color, 1.0)
-            wrapMode: Text.WordWrap
+            wrapMode: root.breakWords ? Text.Wrap : Text.WordWrap
         }
     }
 }

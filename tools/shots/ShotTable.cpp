@@ -852,6 +852,24 @@ const std::vector<Shot> &shotTable()
              standard.setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_12"));
          },
          500},
+        // 12-hour times beside the longest names with the time left: the countdown to
+        // Maghrib, and Friday's noon row a few minutes after Jumu'ah.
+        {"prayer_times_12_hour_maghrib", "Tuvalek", "PrayerTimesView",
+         [](SettingsStore &standard, SettingsStore &) {
+             prayerTimesAt(standard, 17, 34, 0, 1);
+             standard.setInt(QStringLiteral("time_format"), 1);
+             standard.setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_12"));
+         },
+         500},
+        {"prayer_times_12_hour_jumuah", "Tuvalek", "PrayerTimesView",
+         [](SettingsStore &standard, SettingsStore &) {
+             prayerTimesAt(standard, 12, 40, 0, 1);
+             standard.setInt(QStringLiteral("time_format"), 1);
+             standard.setString(QStringLiteral("time_format_value"), QStringLiteral("TIME_12"));
+             static_cast<FixedClock &>(Clock::instance())
+                 .setNow(QDateTime(QDate(2026, 3, 13), QTime(12, 40), QTimeZone("UTC")).addSecs(-3 * 3600));
+         },
+         500},
         {"prayer_times_after_ishaa", "Tuvalek", "PrayerTimesView",
          [](SettingsStore &standard, SettingsStore &) { prayerTimesAt(standard, 21, 5, 0, 1); }, 500},
         {"prayer_times_paged_friday_dark", "Tuvalek", "PrayerTimesView",

@@ -1,11 +1,12 @@
 // Renders each screen of shotTable() offscreen at 390 x 844 in the five languages, each
 // from fresh settings stores and a fixed clock, into PNG files:
 //
-//   tuvalek-shots [--height=N] [--scale=F] <output folder> [screen name ...]
+//   tuvalek-shots [--width=N] [--height=N] [--scale=F] <output folder> [screen name ...]
 //
-// --height draws the screens in a window N px tall instead (580: the lowest laptop
-// window the screens are laid out for). --scale draws them on a desktop scaled by F
-// (1.25, 1.5, 2: a high-density screen), so the pictures are F times as large.
+// --width draws the screens in a window N px wide instead (320: the narrowest the
+// application's window allows). --height draws them in a window N px tall (580: the
+// lowest laptop window the screens are laid out for). --scale draws them on a desktop
+// scaled by F (1.25, 1.5, 2: a high-density screen), so the pictures are F times as large.
 //
 // Exits non-zero when a screen fails to load or render, or when QML printed any warning.
 
@@ -35,6 +36,7 @@ Q_IMPORT_QML_PLUGIN(TuvalekPlugin)
 namespace {
 
 int g_qmlWarnings = 0;
+int g_windowWidth = 390;
 int g_windowHeight = 844;
 QtMessageHandler g_previousHandler = nullptr;
 
@@ -58,6 +60,7 @@ void countingHandler(QtMsgType type, const QMessageLogContext &context, const QS
 
 QString wrapperSource(const Shot &shot)
 {
+    const QString width = QString::number(g_windowWidth);
     const QString height = QString::number(g_windowHeight);
     QString imports = QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport Tuvalek\n");
     if (shot.module != u"Tuvalek")
@@ -65,7 +68,7 @@ QString wrapperSource(const Shot &shot)
     // The window mirrors itself the way the application's window does.
     return imports + QStringLiteral(R"(
 Window {
-    width: 390
+    width: %3
     height: %2
     color: "#FFFFFF"
     visible: true
@@ -76,7 +79,7 @@ Window {
         %1 { anchors.fill: parent }
     }
 }
-)").arg(shot.type, height);
+)").arg(shot.type, height, width);
 }
 
 void wait(int ms)
@@ -144,6 +147,14 @@ int main(int argc, char *argv[])
         const QString option = args.takeFirst();
         if (option.startsWith(u"--scale="))
             continue;
+        if (option.startsWith(u"--width=")) {
+            g_windowWidth = option.mid(8).toInt();
+            if (g_windowWidth < 200) {
+                std::fprintf(stderr, "--width wants a number of pixels, 200 or more\n");
+                return 2;
+            }
+            continue;
+        }
         if (!option.startsWith(u"--height=")) {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(option));
             return 2;
@@ -155,7 +166,7 @@ int main(int argc, char *argv[])
         }
     }
     if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: tuvalek-shots [--height=N] [--scale=F] <output folder> [screen name ...]\n");
+        std::fprintf(stderr, "usage: tuvalek-shots [--width=N] [--height=N] [--scale=F] <output folder> [screen name ...]\n");
         return 2;
     }
     const QDir out(args.first());

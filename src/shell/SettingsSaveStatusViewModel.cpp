@@ -272,9 +272,15 @@ void SettingsSaveStatusViewModel::tellWhatHolds(const QDateTime &now, bool daysU
         const char *causeKey = m_cause ? messageKeyOf(*m_cause) : nullptr;
         // Saving works again, or its promise has changed; the days are armed.
         const bool gone = unarmedDaysAlone ? !daysUnarmed : !causeKey || m_messageKey != QLatin1String(causeKey);
+        if (!gone && !unarmedDaysAlone) {
+            sayUnarmedDays(sayDays);
+            return;
+        }
         if (!gone) {
-            if (!unarmedDaysAlone)
-                sayUnarmedDays(sayDays);
+            // The settings come first: a stretch of theirs that comes to last takes the
+            // place of the days' own alert, whose words then stand beside it.
+            if (const auto [store, key] = untoldLastingCause(now); store)
+                tellCause(store, key, true);
             return;
         }
         closeByItself();
@@ -287,6 +293,22 @@ void SettingsSaveStatusViewModel::tellWhatHolds(const QDateTime &now, bool daysU
             return;
         }
     }
+    if (const auto [store, key] = untoldLastingCause(now); store) {
+        const bool withDays = daysLast && !g_unarmedDaysTold.exchange(true);
+        if (withDays)
+            m_unarmedDaysSaidSince = now;
+        tellCause(store, key, withDays);
+        return;
+    }
+    if (daysLast && !g_unarmedDaysTold.exchange(true)) {
+        m_unarmedDaysSaid = true;
+        m_unarmedDaysSaidSince = now;
+        show(kUnarmedDays);
+    }
+}
+
+std::pair<SettingsStore *, const char *> SettingsSaveStatusViewModel::untoldLastingCause(const QDateTime &now) const
+{
     for (SettingsStore *s : {m_store.data(), m_suite.data()}) {
         if (!s)
             continue;
@@ -296,24 +318,22 @@ void SettingsSaveStatusViewModel::tellWhatHolds(const QDateTime &now, bool daysU
         // Not yet: a refusal that ends by itself before it lasts has nothing to tell.
         if (!lasts(s->refusedSince(), now))
             continue;
-        // The two stores share causes: said once for each store it holds for now.
-        for (SettingsStore *other : {m_store.data(), m_suite.data()}) {
-            const char *otherKey = other ? messageKeyOf(*other) : nullptr;
-            if (otherKey && qstrcmp(otherKey, key) == 0)
-                told()[other->filePath()].insert(QLatin1String(key));
-        }
-        m_cause = s;
-        m_unarmedDaysSaid = daysLast && !g_unarmedDaysTold.exchange(true);
-        if (m_unarmedDaysSaid)
-            m_unarmedDaysSaidSince = now;
-        show(key);
-        return;
+        return {s, key};
     }
-    if (daysLast && !g_unarmedDaysTold.exchange(true)) {
-        m_unarmedDaysSaid = true;
-        m_unarmedDaysSaidSince = now;
-        show(kUnarmedDays);
+    return {nullptr, nullptr};
+}
+
+void SettingsSaveStatusViewModel::tellCause(SettingsStore *store, const char *key, bool withUnarmedDays)
+{
+    // The two stores share causes: said once for each store it holds for now.
+    for (SettingsStore *other : {m_store.data(), m_suite.data()}) {
+        const char *otherKey = other ? messageKeyOf(*other) : nullptr;
+        if (otherKey && qstrcmp(otherKey, key) == 0)
+            told()[other->filePath()].insert(QLatin1String(key));
     }
+    m_cause = store;
+    m_unarmedDaysSaid = withUnarmedDays;
+    show(key);
 }
 
 void SettingsSaveStatusViewModel::waitForWhatMayLast(const QDateTime &now, bool daysUnarmed)

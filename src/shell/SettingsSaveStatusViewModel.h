@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <utility>
+
 class NotificationCenter;
 
 // Tells the user what became of the settings file: once per session, that it was found
@@ -24,9 +26,11 @@ class NotificationCenter;
 // again, as is any stretch after saving has worked. Where the notification file cannot be
 // written either, the coming days' athans cannot be armed: once that lasts too, the alert
 // says so, or, with nothing of the settings to tell, an alert of its own does; that part
-// goes once the days are armed. One alert at a time, in that order. The damage notice says
-// what the store does while it is up: once the store gives the file up it no longer
-// promises that the settings are saved, and it says that the coming days cannot be armed.
+// goes once the days are armed. One alert at a time, in that order: a stretch of the
+// settings that comes to last while the days' own alert is up takes its place, the words
+// on the days beside it. The damage notice says what the store does while it is up: once
+// the store gives the file up it no longer promises that the settings are saved, and it
+// says that the coming days cannot be armed.
 // Follows the standard store, the suite and the notification centre; the main view shows
 // the alert. An alert still up when its main view goes (a language change makes the main
 // view anew) is said again by the next one.
@@ -78,6 +82,12 @@ private:
     void show(const char *messageKey);
     // The damage notice, in the words that hold for the store as it stands.
     void showDamageNotice(bool withUnarmedDays);
+    // A store whose changes cannot be saved, for long enough to be told and not told yet,
+    // with the message that says it; none when there is no such store.
+    std::pair<SettingsStore *, const char *> untoldLastingCause(const QDateTime &now) const;
+    // Shows the save alert for `store`'s cause, saying also that the coming days cannot be
+    // armed when `withUnarmedDays` (whose moment the caller keeps).
+    void tellCause(SettingsStore *store, const char *key, bool withUnarmedDays);
     // Closes the alert whose cause has gone.
     void closeByItself();
     // Whether the shown settings alert also says that the coming days cannot be armed.

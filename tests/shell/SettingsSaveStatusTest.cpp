@@ -773,6 +773,68 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysAreToldAgainWhenTheirAlertWentAtOnce
     files.reset();
 }
 
+// The coming days' own alert is up (the notification file refused the week first) when a
+// change to the settings, or to the suite shared with the widget, cannot be saved either.
+// Once that lasts, the alert says it, with the words on the days beside it, as when the
+// settings were refused first. Before, the days' alert stood alone until the days were armed, and the user who went on
+// changing settings was never told they could be lost.
+TEST_F(SettingsSaveStatusTest, SettingsRefusedWhileTheComingDaysAlertIsUpAreTold)
+{
+    const struct
+    {
+        const char *name;
+        bool suite;
+    } cases[] = {
+        {"the settings file", false},
+        {"the suite shared with the widget", true},
+    };
+    LanguageManager::instance()->apply(2);
+    FakeDesktopNotifier notifier;
+    FakeAudioPlayer player;
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsSaveStatusViewModel::forgetToldForTests();
+        const QString userDir = tempPath(QStringLiteral("daysfirst%1").arg(n++));
+        QDir().mkpath(userDir);
+        {
+            SettingsStore first(userDir + "/settings.sqlite");
+            first.setInt("language_index", 2);
+            SettingsStore(userDir + "/group.com.vantoreapp.tuvalek.sqlite").setInt("widgets_language_index", 2);
+            NotificationStore(userDir + "/notifications.sqlite").setAuthorization(AuthorizationStatus::Authorized);
+        }
+        files.reset();
+        files = std::make_unique<FaultyFileSystem>(userDir);
+        SettingsStore store(userDir + "/settings.sqlite");
+        SettingsStore suite(userDir + "/group.com.vantoreapp.tuvalek.sqlite");
+        LinuxNotificationCenter center(std::make_unique<NotificationStore>(userDir + "/notifications.sqlite"), notifier,
+                                       player);
+        SettingsSaveStatusViewModel vm(&store, &suite, &center);
+        const NotificationRequest athan = tomorrowsFajrAthan();
+
+        files->setFault(FaultyFileSystem::Fault::DiskFull);
+        center.replacePendingRequests({athan});
+        processEvents();
+        ASSERT_TRUE(center.cannotArm());
+        letTimePass(vm, SettingsSaveStatusViewModel::kLastingSecs);
+        ASSERT_EQ(vm.messageKey(), "NOTIFICATIONS_NOT_ARMED");
+
+        SettingsStore &refused = c.suite ? suite : store;
+        refused.setString(c.suite ? "widgets_time_format" : "time_format_value", QStringLiteral("TIME_12"));
+        processEvents();
+        ASSERT_EQ(refused.saveState(), SettingsStore::SaveState::DiskFull);
+        letTimePass(vm, 2);
+        EXPECT_EQ(vm.messageKey(), "NOTIFICATIONS_NOT_ARMED") << "a refusal told only once it lasts";
+        letTimePass(vm, SettingsSaveStatusViewModel::kLastingSecs);
+        ASSERT_TRUE(vm.alertShown());
+        EXPECT_EQ(vm.titleKey(), "SETTINGS_CANNOT_BE_SAVED");
+        EXPECT_EQ(vm.messageKey(), "SETTINGS_DISK_FULL");
+        EXPECT_TRUE(vm.message().contains(kUnarmedDaysEnglish)) << vm.message().toStdString();
+        files->setFault(FaultyFileSystem::Fault::None);
+    }
+    files.reset();
+}
+
 // The suite shared with the widget, refused at start-up with the settings, has nothing of
 // its own to save afterwards and stays refused. The settings saved again and then refused
 // once more are a new stretch, told anew; the suite's standing cause does not hide it.

@@ -129,7 +129,8 @@ QStringList PlaceCalculationMethod::settleAfterDamage(SettingsStore &store, Citi
         }
         qCInfo(lcSettings).noquote()
             << QStringLiteral("The damaged settings file kept the method chosen by hand in part: it is %1 (%2) again.")
-                   .arg(DefaultCalculationMethod::displayName(*chosen), SettingsManager::calculationMethodCode(*chosen));
+                   .arg(DefaultCalculationMethod::displayName(*chosen),
+                        SettingsManager::calculationMethodCode(*chosen));
     } else {
         store.setInt(switchKey, 1);
         written << switchKey;

@@ -99,12 +99,8 @@ std::optional<PlaceRecord::Writes> PlaceRecord::rebuilt(const SettingsStore &sto
     const QString offsetMode = offsetModeOf(store);
     put(utcOffsetAuto, offsetMode);
     if (offsetMode == u"ON") {
-        // The zone's offset now, summer time included; the database's whole hours when the
-        // zone is unknown.
-        if (const std::optional<double> hours = LocationDataManager::utcOffsetHours(zone))
-            put(utcOffset, *hours);
-        else if (row && zone == row->timezone)
-            put(utcOffset, qint64(row->utc_offset));
+        if (const std::optional<QVariant> offset = zoneOffsetNow(zone, row))
+            put(utcOffset, *offset);
         else if (lost(utcOffset))
             return std::nullopt;
         put(isDstOffset, LocationDataManager::isDaylightSavingTime(zone) == 1);
@@ -124,4 +120,13 @@ std::optional<PlaceRecord::Writes> PlaceRecord::rebuilt(const SettingsStore &sto
         put(manualTimeZoneString, TimeZoneManually::label(offset));
     }
     return writes;
+}
+
+std::optional<QVariant> PlaceRecord::zoneOffsetNow(const QString &zone, const std::optional<Cities> &row)
+{
+    if (const std::optional<double> hours = LocationDataManager::utcOffsetHours(zone))
+        return QVariant(*hours);
+    if (row && zone == row->timezone)
+        return QVariant(qint64(row->utc_offset));
+    return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "location/Cities.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,4 +50,10 @@ public:
     // nothing to rebuild it from, the cities database unreadable): the place is then to
     // be chosen again.
     static std::optional<Writes> rebuilt(const SettingsStore &store, CitiesController &cities);
+
+    // The automatic offset a pick of a place writes for its zone: the zone's offset now,
+    // summer time included (a floating-point number); the whole hours of the place's
+    // database row (an integer) when the zone is that row's and no zone the system knows.
+    // None otherwise.
+    static std::optional<QVariant> zoneOffsetNow(const QString &zone, const std::optional<Cities> &row);
 };

@@ -4,6 +4,7 @@
 #include "location/Cities.h"
 #include "location/CitiesController.h"
 #include "location/LocationDataManager.h"
+#include "location/PlaceRecord.h"
 #include "platform/SettingsStore.h"
 
 #include <QDebug>
@@ -116,14 +117,10 @@ bool RecentLocations::makeWhole(RecentPlace &place, const QStringList &lost) con
         return false;
     }
     if (isLost(kUtcOffset)) {
-        // The zone's offset now, summer time included; the database's whole hours when the
-        // zone is unknown.
-        if (const std::optional<double> hours = LocationDataManager::utcOffsetHours(place.timeZone))
-            place.utcOffset = *hours;
-        else if (row && place.timeZone == row->timezone)
-            place.utcOffset = row->utc_offset;
-        else
+        const std::optional<QVariant> offset = PlaceRecord::zoneOffsetNow(place.timeZone, row);
+        if (!offset)
             return false;
+        place.utcOffset = offset->toDouble();
     }
     if (isLost(kIsDst))
         place.isDstOffset = LocationDataManager::isDaylightSavingTime(place.timeZone) == 1;

@@ -17,6 +17,8 @@
 #include <QSGRendererInterface>
 #include <QTest>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 // The "⋮" menus of the reminders and world cities tabs, opened with the mouse on a desktop
@@ -103,6 +105,32 @@ void openMenuOnTab(const char *screen, QSize size, MenuOpenedOnTab &opened)
     ASSERT_NE(opened.box, nullptr);
 }
 
+// Each menu opened in each of `languages` and each window, for `check` to look at; the
+// application's QML printed no warning meanwhile.
+void forEachMenuOpened(std::initializer_list<int> languages,
+                       const std::function<void(int language, const MenuOpenedOnTab &)> &check)
+{
+    for (const int language : languages) {
+        SCOPED_TRACE(language);
+        LanguageManager::instance()->apply(language);
+        AppLanguage::setAppLanguageIndex(language);
+        for (const char *screen : kMenuScreens) {
+            SCOPED_TRACE(screen);
+            for (const QSize size : kMenuWindows) {
+                SCOPED_TRACE(size.width());
+                MenuOpenedOnTab opened;
+                openMenuOnTab(screen, size, opened);
+                if (::testing::Test::HasFatalFailure())
+                    return;
+                check(language, opened);
+                if (::testing::Test::HasFatalFailure())
+                    return;
+                EXPECT_TRUE(opened.warnings.isEmpty()) << opened.warnings.join(u'\n').toStdString();
+            }
+        }
+    }
+}
+
 QRectF sceneRectOf(const QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -138,40 +166,25 @@ TEST_F(DropDownMenuBorderTest, TheMenusBoxHasItsWholeBorderAgainstTheWindowsEdge
     ASSERT_TRUE(registerApplicationFonts());
     storeMenuLists();
     const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
-    for (const int language : {2, 1, 4}) {
-        SCOPED_TRACE(language);
-        LanguageManager::instance()->apply(language);
-        AppLanguage::setAppLanguageIndex(language);
-        for (const char *screen : kMenuScreens) {
-            SCOPED_TRACE(screen);
-            for (const QSize size : kMenuWindows) {
-                SCOPED_TRACE(size.width());
-                MenuOpenedOnTab opened;
-                openMenuOnTab(screen, size, opened);
-                if (HasFatalFailure())
-                    return;
-                auto *border = qvariant_cast<QObject *>(opened.box->property("border"));
-                ASSERT_NE(border, nullptr);
-                const QString colour = border->property("color").value<QColor>().name().toUpper();
-                const QRectF area = sceneRectOf(opened.box);
-                const QRectF pixels(area.topLeft() * scale, area.size() * scale);
+    forEachMenuOpened({2, 1, 4}, [scale](int, const MenuOpenedOnTab &opened) {
+        auto *border = qvariant_cast<QObject *>(opened.box->property("border"));
+        ASSERT_NE(border, nullptr);
+        const QString colour = border->property("color").value<QColor>().name().toUpper();
+        const QRectF area = sceneRectOf(opened.box);
+        const QRectF pixels(area.topLeft() * scale, area.size() * scale);
 
-                const QImage with = opened.window->grabWindow();
-                border->setProperty("color", opened.box->property("color"));
-                const QImage without = opened.window->grabWindow();
-                QList<QStringList> sides;
-                for (const Qt::Edge side : {Qt::LeftEdge, Qt::TopEdge, Qt::RightEdge, Qt::BottomEdge})
-                    sides << changedAcrossSide(with, without, pixels, side);
-                const QStringList whole(HairLine::devicePixels(1, scale), colour);
-                EXPECT_EQ(sides, QList<QStringList>(4, whole))
-                    << "the border's pixels on the left, top, right and bottom, from outside in; the box "
-                    << area.x() << "," << area.y() << " " << area.width() << "x" << area.height() << " in a window "
-                    << with.width() << "x" << with.height() << " pixels, the border " << border->property("width").toDouble()
-                    << " points";
-                EXPECT_TRUE(opened.warnings.isEmpty()) << opened.warnings.join(u'\n').toStdString();
-            }
-        }
-    }
+        const QImage with = opened.window->grabWindow();
+        border->setProperty("color", opened.box->property("color"));
+        const QImage without = opened.window->grabWindow();
+        QList<QStringList> sides;
+        for (const Qt::Edge side : {Qt::LeftEdge, Qt::TopEdge, Qt::RightEdge, Qt::BottomEdge})
+            sides << changedAcrossSide(with, without, pixels, side);
+        const QStringList whole(HairLine::devicePixels(1, scale), colour);
+        EXPECT_EQ(sides, QList<QStringList>(4, whole))
+            << "the border's pixels on the left, top, right and bottom, from outside in; the box " << area.x() << ","
+            << area.y() << " " << area.width() << "x" << area.height() << " in a window " << with.width() << "x"
+            << with.height() << " pixels, the border " << border->property("width").toDouble() << " points";
+    });
 }
 
 // Both menus drop from the bottom of their button, the box's outer side on the button's
@@ -188,41 +201,27 @@ TEST_F(DropDownMenuBorderTest, BothMenusOpenBelowTheirButtonOnItsOuterSide)
     const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     // What whole device pixels may move the box by.
     const double pixel = 1 / scale;
-    for (const int language : {2, 1}) {
-        SCOPED_TRACE(language);
-        LanguageManager::instance()->apply(language);
-        AppLanguage::setAppLanguageIndex(language);
-        for (const char *screen : kMenuScreens) {
-            SCOPED_TRACE(screen);
-            for (const QSize size : kMenuWindows) {
-                SCOPED_TRACE(size.width());
-                MenuOpenedOnTab opened;
-                openMenuOnTab(screen, size, opened);
-                if (HasFatalFailure())
-                    return;
-                const QRectF button = sceneRectOf(opened.button);
-                const QRectF box = sceneRectOf(opened.box);
-                const auto where = [&] {
-                    return QStringLiteral("the box %1,%2 %3x%4 under the button %5,%6 %7x%8")
-                        .arg(box.x())
-                        .arg(box.y())
-                        .arg(box.width())
-                        .arg(box.height())
-                        .arg(button.x())
-                        .arg(button.y())
-                        .arg(button.width())
-                        .arg(button.height())
-                        .toStdString();
-                };
-                EXPECT_NEAR(box.top(), button.bottom(), pixel) << where();
-                if (language == 1)
-                    EXPECT_NEAR(box.left(), button.left(), pixel) << where();
-                else
-                    EXPECT_NEAR(box.right(), button.right(), pixel) << where();
-                EXPECT_TRUE(opened.warnings.isEmpty()) << opened.warnings.join(u'\n').toStdString();
-            }
-        }
-    }
+    forEachMenuOpened({2, 1}, [pixel](int language, const MenuOpenedOnTab &opened) {
+        const QRectF button = sceneRectOf(opened.button);
+        const QRectF box = sceneRectOf(opened.box);
+        const auto where = [&] {
+            return QStringLiteral("the box %1,%2 %3x%4 under the button %5,%6 %7x%8")
+                .arg(box.x())
+                .arg(box.y())
+                .arg(box.width())
+                .arg(box.height())
+                .arg(button.x())
+                .arg(button.y())
+                .arg(button.width())
+                .arg(button.height())
+                .toStdString();
+        };
+        EXPECT_NEAR(box.top(), button.bottom(), pixel) << where();
+        if (language == 1)
+            EXPECT_NEAR(box.left(), button.left(), pixel) << where();
+        else
+            EXPECT_NEAR(box.right(), button.right(), pixel) << where();
+    });
 }
 
 } // namespace

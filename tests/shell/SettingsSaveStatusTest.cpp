@@ -64,6 +64,19 @@ protected:
         processEvents();
     }
 
+    // The data folder `name` of a user in English who allowed notifications: its settings
+    // file, its notification file and, with `suite`, the suite shared with the widget.
+    QString englishUserAllowingNotifications(const QString &name, bool suite = false)
+    {
+        const QString userDir = tempPath(name);
+        QDir().mkpath(userDir);
+        SettingsStore(userDir + "/settings.sqlite").setInt("language_index", 2);
+        if (suite)
+            SettingsStore(userDir + "/group.com.vantoreapp.tuvalek.sqlite").setInt("widgets_language_index", 2);
+        NotificationStore(userDir + "/notifications.sqlite").setAuthorization(AuthorizationStatus::Authorized);
+        return userDir;
+    }
+
     // Time passes: the clock moves on by `secs`, and the alert's wait for a stretch to last,
     // when one is under way, ends now rather than in real time.
     void letTimePass(SettingsSaveStatusViewModel &vm, int secs)
@@ -645,16 +658,9 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysThatCannotBeArmedAreTold)
         SCOPED_TRACE(c.name);
         SettingsSaveStatusViewModel::forgetToldForTests();
         LanguageManager::instance()->apply(2);
-        const QString userDir = tempPath(QStringLiteral("week%1").arg(n++));
-        QDir().mkpath(userDir);
+        const QString userDir = englishUserAllowingNotifications(QStringLiteral("week%1").arg(n++));
         const QString settingsPath = userDir + "/settings.sqlite";
         const QString notificationsPath = userDir + "/notifications.sqlite";
-        {
-            SettingsStore first(settingsPath);
-            first.setInt("language_index", 2);
-            NotificationStore notifications(notificationsPath);
-            notifications.setAuthorization(AuthorizationStatus::Authorized);
-        }
         files.reset();
         files = std::make_unique<FaultyFileSystem>(userDir);
         if (c.atStart)
@@ -733,13 +739,7 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysAreToldAgainWhenTheirAlertWentAtOnce
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SettingsSaveStatusViewModel::forgetToldForTests();
-        const QString userDir = tempPath(QStringLiteral("seen%1").arg(n++));
-        QDir().mkpath(userDir);
-        {
-            SettingsStore first(userDir + "/settings.sqlite");
-            first.setInt("language_index", 2);
-            NotificationStore(userDir + "/notifications.sqlite").setAuthorization(AuthorizationStatus::Authorized);
-        }
+        const QString userDir = englishUserAllowingNotifications(QStringLiteral("seen%1").arg(n++));
         files.reset();
         files = std::make_unique<FaultyFileSystem>(userDir);
         files->setFault(FaultyFileSystem::Fault::DiskFull);
@@ -776,8 +776,8 @@ TEST_F(SettingsSaveStatusTest, TheComingDaysAreToldAgainWhenTheirAlertWentAtOnce
 // The coming days' own alert is up (the notification file refused the week first) when a
 // change to the settings, or to the suite shared with the widget, cannot be saved either.
 // Once that lasts, the alert says it, with the words on the days beside it, as when the
-// settings were refused first. Before, the days' alert stood alone until the days were armed, and the user who went on
-// changing settings was never told they could be lost.
+// settings were refused first: a days' alert standing alone until the days are armed
+// would never tell the user who goes on changing settings that they may be lost.
 TEST_F(SettingsSaveStatusTest, SettingsRefusedWhileTheComingDaysAlertIsUpAreTold)
 {
     const struct
@@ -795,14 +795,7 @@ TEST_F(SettingsSaveStatusTest, SettingsRefusedWhileTheComingDaysAlertIsUpAreTold
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SettingsSaveStatusViewModel::forgetToldForTests();
-        const QString userDir = tempPath(QStringLiteral("daysfirst%1").arg(n++));
-        QDir().mkpath(userDir);
-        {
-            SettingsStore first(userDir + "/settings.sqlite");
-            first.setInt("language_index", 2);
-            SettingsStore(userDir + "/group.com.vantoreapp.tuvalek.sqlite").setInt("widgets_language_index", 2);
-            NotificationStore(userDir + "/notifications.sqlite").setAuthorization(AuthorizationStatus::Authorized);
-        }
+        const QString userDir = englishUserAllowingNotifications(QStringLiteral("daysfirst%1").arg(n++), true);
         files.reset();
         files = std::make_unique<FaultyFileSystem>(userDir);
         SettingsStore store(userDir + "/settings.sqlite");

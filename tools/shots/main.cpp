@@ -166,7 +166,8 @@ int main(int argc, char *argv[])
         }
     }
     if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: tuvalek-shots [--width=N] [--height=N] [--scale=F] <output folder> [screen name ...]\n");
+        std::fprintf(stderr,
+                     "usage: tuvalek-shots [--width=N] [--height=N] [--scale=F] <output folder> [screen name ...]\n");
         return 2;
     }
     const QDir out(args.first());

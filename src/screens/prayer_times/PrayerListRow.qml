@@ -23,6 +23,10 @@ Item {
 
     implicitHeight: Math.max(label.implicitHeight, 24)
 
+    // From the leading edge to the time, and between the parts of the row.
+    readonly property real leadingPadding: 7
+    readonly property real gap: 8
+
     // Placed from the trailing edge inwards, so that the icons of all rows stand in one
     // column whatever the texts beside them; the parts are centred on whole pixels.
     Image {
@@ -43,10 +47,10 @@ Item {
     // left gives way first, down to its own text.
     Item {
         id: block
-        readonly property real room: root.width - 7 - 8 - 8 - icon.width - root.trailingPadding
+        readonly property real room: root.width - root.leadingPadding - 2 * root.gap - icon.width - root.trailingPadding
         readonly property real wanted: root.width * 0.4
         visible: root.timeLeft !== ""
-        anchors { right: icon.left; rightMargin: 8; top: parent.top; bottom: parent.bottom }
+        anchors { right: icon.left; rightMargin: root.gap; top: parent.top; bottom: parent.bottom }
         width: Math.max(line.implicitWidth, label.implicitWidth + wanted <= room
                                             ? Math.floor(room * wanted / (label.implicitWidth + wanted))
                                             : room - label.implicitWidth)
@@ -91,9 +95,9 @@ Item {
         id: label
         anchors {
             left: parent.left
-            leftMargin: 7
+            leftMargin: root.leadingPadding
             right: root.timeLeft !== "" ? block.left : icon.left
-            rightMargin: 8
+            rightMargin: root.gap
         }
         y: Math.round((root.height - height) / 2)
         opacity: root.rowOpacity

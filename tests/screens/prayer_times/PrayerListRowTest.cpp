@@ -127,7 +127,8 @@ QStringList overlapsInRow(const DrawnRowParts &p, bool rightToLeft)
             wrong << QStringLiteral("%1 out of the row").arg(QLatin1String(pieces[a].first));
         for (int b = a + 1; b < pieces.size(); ++b) {
             if (box.intersects(pieces[b].second))
-                wrong << QStringLiteral("%1 over %2").arg(QLatin1String(pieces[a].first), QLatin1String(pieces[b].first));
+                wrong
+                    << QStringLiteral("%1 over %2").arg(QLatin1String(pieces[a].first), QLatin1String(pieces[b].first));
         }
     }
     const auto before = [rightToLeft](const QRectF &first, const QRectF &second) {
@@ -240,7 +241,8 @@ TEST_F(PrayerListRowTest, TimeNameTimeLeftAndIconStandApart)
                             wrong << QStringLiteral("time left in the wrong row");
                         // The names stand in one column, and so do the icons (Isha's row
                         // ends 3 px nearer the edge).
-                        const auto leading = [language](const QRectF &r) { return language == 1 ? r.right() : r.left(); };
+                        const auto leading
+                            = [language](const QRectF &r) { return language == 1 ? r.right() : r.left(); };
                         if (std::abs(leading(p.nameInk) - leading(drawn[0].nameInk)) > 0.5)
                             wrong << QStringLiteral("name out of the column");
                         const double shift = i == 5 ? (language == 1 ? -3.0 : 3.0) : 0.0;
@@ -253,7 +255,8 @@ TEST_F(PrayerListRowTest, TimeNameTimeLeftAndIconStandApart)
                                           .arg(language)
                                           .arg(QLatin1String(moment.sign))
                                           .arg(moment.row)
-                                          .arg(wrong.join(QStringLiteral(", ")), QString::fromStdString(rowPartFigures(p)));
+                                          .arg(wrong.join(QStringLiteral(", ")),
+                                               QString::fromStdString(rowPartFigures(p)));
                     }
                 }
                 m_window.reset();
@@ -301,7 +304,8 @@ Rectangle {
     }
 }
 )").arg(c.width).arg(QString::fromUtf8(c.name), QString::fromUtf8(c.time)).toUtf8();
-        QQuickItem *root = showDocument(qml, QStringLiteral("qrc:/prayer-list-row-tests/Squeezed.qml"), QSize(c.width, 200));
+        QQuickItem *root
+            = showDocument(qml, QStringLiteral("qrc:/prayer-list-row-tests/Squeezed.qml"), QSize(c.width, 200));
         ASSERT_NE(root, nullptr) << m_warnings.join(u'\n').toStdString();
         const QList<QQuickItem *> rows = listRowsOf(root);
         ASSERT_EQ(rows.size(), 1);
@@ -309,8 +313,10 @@ Rectangle {
         ASSERT_FALSE(p.icon.isEmpty());
         ASSERT_FALSE(p.block.isEmpty());
         const QStringList wrong = overlapsInRow(p, c.language == 1);
-        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral(", ")).toStdString() << " (" << rowPartFigures(p) << ")";
-        QQuickItem *nameText = firstTextOfRowPart(rows.first()->findChild<QQuickItem *>(QStringLiteral("prayerNameLabel")));
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral(", ")).toStdString() << " (" << rowPartFigures(p)
+                                     << ")";
+        QQuickItem *nameText
+            = firstTextOfRowPart(rows.first()->findChild<QQuickItem *>(QStringLiteral("prayerNameLabel")));
         EXPECT_GE(nameText->property("lineCount").toInt(), 2) << rowPartFigures(p);
     }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();

@@ -250,14 +250,14 @@ QStringList makePlaceRecordWhole(SettingsStore &s, CitiesController &cities)
     return keys;
 }
 
-// What a salvage left of the place and of its method, made whole again: the place's
-// record, then the method the user had (which the place's own is told from), then the
-// method last used, chosen again from both when it was lost.
+// What the settings file holds of the place and of its method, made whole again: the
+// place's record, then the method the user had (which the place's own is told from), then
+// the method last used, chosen again from both when it was lost.
 void makePlaceAndMethodWhole(SettingsStore &s, CitiesController &cities, bool placeLost)
 {
     QStringList keys = placeLost ? QStringList() : makePlaceRecordWhole(s, cities);
-    keys << PlaceCalculationMethod::settleAfterDamage(s, cities, !placeLost);
-    if (!placeLost && !s.contains(Keys::MethodCalculUsedDb.key)) {
+    keys << PlaceCalculationMethod::settleAtStart(s, cities, !placeLost && PlaceRecord::whole(s));
+    if (!placeLost && StoredPlace::computable(s) && !PlaceCalculationMethod::holdsMethodCode(s)) {
         const PlaceMethod method = PlaceCalculationMethod::choose(s, cities);
         if (!method.lookupFailed) {
             s.setString(Keys::MethodCalculUsedDb.key, method.code);
@@ -266,7 +266,8 @@ void makePlaceAndMethodWhole(SettingsStore &s, CitiesController &cities, bool pl
     }
     if (placeLost || keys.isEmpty())
         return;
-    qCInfo(lcLocation).noquote() << QStringLiteral("The damaged settings file kept %1 at %2, %3; made whole again: %4")
+    qCInfo(lcLocation).noquote() << QStringLiteral("The settings file held the place %1 at %2, %3 in part; made whole "
+                                                   "again: %4")
                                         .arg(s.string(Keys::CityCountry.key),
                                              QString::number(s.doubleValue(Keys::Latitude.key), 'g',
                                                              QLocale::FloatingPointShortest),
@@ -303,11 +304,22 @@ bool StartupSettings::recoveredFromDamage(const SettingsStore &store)
 
 bool StartupSettings::placeLostInDamage(const SettingsStore &store, const QString &citiesDatabasePath)
 {
-    if (!recoveredFromDamage(store) || store.boolValue(Keys::ShowImportantNotice.key))
+    return recoveredFromDamage(store) && placeLost(store, citiesDatabasePath);
+}
+
+bool StartupSettings::placeLost(const SettingsStore &store, const QString &citiesDatabasePath)
+{
+    // The first-launch notice still to come asks for the place anyway.
+    if (store.boolValue(Keys::ShowImportantNotice.key))
         return false;
-    if (store.contains(Keys::FirstOpen.key) && firstOpenState(store) == FirstOpen::DefaultsNotWritten)
+    if (recoveredFromDamage(store)) {
+        if (store.contains(Keys::FirstOpen.key) && firstOpenState(store) == FirstOpen::DefaultsNotWritten)
+            return false;
+    } else if (firstOpenState(store) == FirstOpen::DefaultsNotWritten || !PlaceRecord::everStored(store)) {
+        // A first run, or no place chosen yet: nothing was lost.
         return false;
-    if (!store.contains(Keys::Latitude.key) || !store.contains(Keys::Longitude.key))
+    }
+    if (!PlaceRecord::holds(store, Keys::Latitude.key) || !PlaceRecord::holds(store, Keys::Longitude.key))
         return true;
     if (PlaceRecord::whole(store))
         return false;
@@ -340,6 +352,51 @@ StartupSettings::FirstOpen StartupSettings::firstOpenState(const SettingsStore &
     }
 }
 
+void StartupSettings::repairAtOpen(SettingsStore &s, const QString &citiesDatabasePath)
+{
+    const FirstOpen firstOpen = firstOpenState(s);
+    const bool firstOpenKept = s.contains(Keys::FirstOpen.key);
+    // A first run damaged before its defaults were written has nothing of the user's to
+    // spare: the main view writes them whole, "first_open" included.
+    const bool salvaged = recoveredFromDamage(s) && !(firstOpenKept && firstOpen == FirstOpen::DefaultsNotWritten);
+    if (!salvaged && firstOpen == FirstOpen::DefaultsNotWritten)
+        return;
+
+    const bool lost = placeLost(s, citiesDatabasePath);
+    // Before the defaults, which would give a lost pin or offset mode the first-open value
+    // rather than the place's.
+    const std::unique_ptr<CitiesController> cities = startupCities(citiesDatabasePath);
+    makePlaceAndMethodWhole(s, *cities, lost);
+    if (salvaged) {
+        // What the damage took reads its default again, whether "first_open" was among it
+        // or not (a list's counter no lower than the entries kept); what it spared stays
+        // the user's. A place that was kept stays where it is: "Automatically" would have
+        // the next start replace it by a fix of the device's position.
+        const bool placeKept = s.contains(Keys::CityCountry.key) || s.contains(Keys::Latitude.key);
+        putStartupDefaults([&s, placeKept](const QString &key, const QVariant &value) {
+            if (s.contains(key) || key == Keys::ShowImportantNotice.key
+                || (placeKept && key == Keys::LocationAutomaticallyManually.key) || !refilledAfterDamage(s, key))
+                return;
+            s.setValue(key, listCounterAfterDamage(s, key, value).value_or(value));
+        }, cities.get());
+    }
+    if (!salvaged || firstOpenKept)
+        HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();
+
+    // Kept across starts until a whole place is stored: the notice that says so may be
+    // closed, or the application quit, before one is chosen.
+    if (lost) {
+        if (!Keys::PlaceToChooseAgain.read(&s)) {
+            qCWarning(lcLocation).noquote()
+                << QStringLiteral("The settings file lost the place (%1): it is asked for again.")
+                       .arg(PlaceRecord::missingKeys(s).join(QStringLiteral(", ")));
+            Keys::PlaceToChooseAgain.write(true, &s);
+        }
+    } else if (s.contains(Keys::PlaceToChooseAgain.key) && PlaceRecord::whole(s)) {
+        s.remove(Keys::PlaceToChooseAgain.key);
+    }
+}
+
 int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
 {
     SettingsStore &s = *SettingsStore::standard();
@@ -368,46 +425,11 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
     TodayHijriDate::saveTodayHijriDate();
     s.setString(Keys::CurrentVersionTuvalek.key, QLatin1String(kVersion));
 
-    const bool firstOpenKept = s.contains(Keys::FirstOpen.key);
-    const bool placeLost = placeLostInDamage(s, citiesDatabasePath);
-    // A first run damaged before its defaults were written has nothing of the user's to
-    // spare: it writes them whole below, "first_open" included.
-    if (recoveredFromDamage(s) && !(firstOpenKept && firstOpen == FirstOpen::DefaultsNotWritten)) {
-        // What the damage took reads its default again, whether "first_open" was among it
-        // or not (a list's counter no lower than the entries kept); what it spared stays
-        // the user's. A place that was kept stays where it
-        // is: "Automatically" would have the next start replace it by a fix of the
-        // device's position.
-        const bool placeKept = s.contains(Keys::CityCountry.key) || s.contains(Keys::Latitude.key);
-        // Before the defaults, which would give a lost pin or offset mode the first-open
-        // value rather than the place's.
-        const std::unique_ptr<CitiesController> cities = startupCities(citiesDatabasePath);
-        makePlaceAndMethodWhole(s, *cities, placeLost);
-        putStartupDefaults([&s, placeKept](const QString &key, const QVariant &value) {
-            if (s.contains(key) || key == Keys::ShowImportantNotice.key
-                || (placeKept && key == Keys::LocationAutomaticallyManually.key) || !refilledAfterDamage(s, key))
-                return;
-            s.setValue(key, listCounterAfterDamage(s, key, value).value_or(value));
-        }, cities.get());
-        if (firstOpenKept)
-            HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();
-    } else if (firstOpen == FirstOpen::DefaultsNotWritten) {
+    // What the start found lost or out of place was put right where the store was opened
+    // (repairAtOpen). A first run writes its defaults here, whole; on later runs what a
+    // damage took has read its default since then.
+    if (firstOpen == FirstOpen::DefaultsNotWritten && !(recoveredFromDamage(s) && !s.contains(Keys::FirstOpen.key)))
         writeFirstOpenDefaults(s, citiesDatabasePath);
-    } else
-        HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();
-
-    // Kept across starts until a whole place is stored: the notice that says so may be
-    // closed, or the application quit, before one is chosen.
-    if (placeLost) {
-        if (!Keys::PlaceToChooseAgain.read(&s)) {
-            qCWarning(lcLocation).noquote()
-                << QStringLiteral("The damaged settings file lost the place (%1): it is asked for again.")
-                       .arg(PlaceRecord::missingKeys(s).join(QStringLiteral(", ")));
-            Keys::PlaceToChooseAgain.write(true, &s);
-        }
-    } else if (s.contains(Keys::PlaceToChooseAgain.key) && PlaceRecord::whole(s)) {
-        s.remove(Keys::PlaceToChooseAgain.key);
-    }
 
     s.setInt(Keys::SaveAlarmState.key, 1);
     s.setBool(Keys::ClickAnalogClock.key, false);

@@ -5,12 +5,12 @@
 
 class SettingsStore;
 
-// What the main view applies each time it appears: it follows the device's 12/24-hour setting while the format is automatic,
-// resets the transient settings, writes the first-open defaults of every part of the
-// application while "first_open" is 0 ("first_open" = 1 is written last, so an
-// interrupted first run writes them all again) or, on later runs, puts right the default
-// method of a place stored under a translated name (HomeFunctions::repairTranslatedPlaceMethod),
-// and always ends with the re-arm request
+// What the start puts right where the settings store is opened, before anything reads it
+// (repairAtOpen), and what the main view applies each time it appears
+// (applyStartupSettings): it follows the device's 12/24-hour setting while the format is
+// automatic, resets the transient settings, writes the first-open defaults of every part
+// of the application while "first_open" is 0 ("first_open" = 1 is written last, so an
+// interrupted first run writes them all again), and always ends with the re-arm request
 // "save_alarm_state" = 1, which makes the seven-day save replace the pending notifications
 // (they stay armed until then). Main thread only.
 class StartupSettings
@@ -40,9 +40,22 @@ public:
     // the re-arm request starts replaces it as a whole, so closing the application before
     // then leaves the old set, never nothing. The world cities' time zones come from the
     // cities database at the given path (the shipped one). Returns the tab the main view
-    // selects: the stored "tag_view", or the home tab while a place a damaged file lost is
-    // still to be chosen again (placeLostInDamage), since that tab asks for it.
+    // selects: the stored "tag_view", or the home tab while a place the settings file lost
+    // is still to be chosen again (placeLost), since that tab asks for it.
     static int applyStartupSettings(const QString &citiesDatabasePath = QString());
+
+    // What the application runs on the store it has just opened, at every start, before
+    // the home refresh, the seven-day save or any screen reads it: nothing on a first run
+    // whose defaults are not written yet. Otherwise the stored place is made whole again
+    // (PlaceRecord::rebuilt) or, when nothing can make it whole, marked to be chosen again
+    // ("place_to_choose_again", placeLost); then the method the user had is settled
+    // (PlaceCalculationMethod::settleAtStart) and the method last used chosen again when
+    // it was lost; after a salvage (recoveredFromDamage) what the damage took reads its
+    // first-open default again; and the default method of a place stored under a
+    // translated name is put right (HomeFunctions::repairTranslatedPlaceMethod). So no
+    // computation ever sees the store between its salvage and its repair, nor a place or a
+    // method that a damage, salvaged or not, left in part or out of what it may hold.
+    static void repairAtOpen(SettingsStore &store, const QString &citiesDatabasePath = QString());
 
     // The first-open defaults alone, "first_open" = 1 last.
     static void writeFirstOpenDefaults(SettingsStore &store, const QString &citiesDatabasePath = QString());
@@ -59,16 +72,20 @@ public:
     // whole instead. A first launch only when nothing could be read.
     static bool recoveredFromDamage(const SettingsStore &store);
 
-    // Whether the salvage of a damaged file lost the user's place: the store was recovered
-    // from damage (as above), it takes an existing user's road (neither a first run
-    // damaged before its defaults nor one whose first-launch notice is still to come, on
-    // which the place is asked for anyway), and either its coordinates did not both
-    // survive ("latitude" and "longitude", without which no prayer time can be computed
-    // for it) or the rest of its record (PlaceRecord) did not, and nothing in the cities
-    // database makes it whole again. A record that can be made whole is, at the start,
-    // as a new choice of the same place would write it. The same before and after the
-    // start-up settings have run. What did survive of a lost place stays where it is; the
-    // place is asked for again, as on a first run ("place_to_choose_again").
+    // Whether the user's place cannot be used and is to be asked for again, as on a first
+    // run ("place_to_choose_again"): the store takes an existing user's road (neither a
+    // first run before its defaults nor one whose first-launch notice is still to come, on
+    // which the place is asked for anyway), a place was stored (PlaceRecord::everStored;
+    // after a salvage, which may have taken what tells it, that is believed), and either
+    // its coordinates do not both read ("latitude" and "longitude" within ±90 / ±180,
+    // without which no prayer time can be computed for it) or the rest of its record
+    // (PlaceRecord) does not, and nothing in the cities database makes it whole again. A
+    // record that can be made whole is, at the start, as a new choice of the same place
+    // would write it. The same before and after the start's repair has run. What did
+    // survive of a lost place stays where it is.
+    static bool placeLost(const SettingsStore &store, const QString &citiesDatabasePath = QString());
+    // The same for a store salvaged from a damaged file (recoveredFromDamage), whose notice
+    // then says so.
     static bool placeLostInDamage(const SettingsStore &store, const QString &citiesDatabasePath = QString());
 
     // What the stored "first_open" says. The application writes only the integer 1

@@ -27,8 +27,15 @@ QString fromStd(const std::string &text)
     return QString::fromStdString(text);
 }
 
-// A stored coordinate: 0 when absent, none when it is not a finite number within ±limit.
-std::optional<double> storedCoordinate(const SettingsStore &s, const QString &key, double limit)
+bool placeInRange(double latitude, double longitude)
+{
+    return std::isfinite(latitude) && std::isfinite(longitude) && std::abs(latitude) <= 90.0
+        && std::abs(longitude) <= 180.0;
+}
+
+} // namespace
+
+std::optional<double> PrayerCalculation::storedCoordinate(const SettingsStore &s, const QString &key, double limit)
 {
     double value = 0.0;
     switch (s.kind(key)) {
@@ -52,14 +59,6 @@ std::optional<double> storedCoordinate(const SettingsStore &s, const QString &ke
         return std::nullopt;
     return value;
 }
-
-bool placeInRange(double latitude, double longitude)
-{
-    return std::isfinite(latitude) && std::isfinite(longitude) && std::abs(latitude) <= 90.0
-        && std::abs(longitude) <= 180.0;
-}
-
-} // namespace
 
 bool PrayerCalculation::storedPlaceReadable(const SettingsStore *store)
 {

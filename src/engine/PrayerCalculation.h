@@ -73,6 +73,9 @@ public:
     // NaN, a text or a value out of range left by a damaged store is no place: the
     // input then carries a NaN coordinate and compute() gives no times.
     static bool storedPlaceReadable(const SettingsStore *store = nullptr);
+    // One stored coordinate as the calculation reads it: 0 when absent; none when it is
+    // not a finite number (or the text of one) within ±limit degrees.
+    static std::optional<double> storedCoordinate(const SettingsStore &store, const QString &key, double limit);
 
     // The stored "time_format_value".
     static QString storedTimeFormat(const SettingsStore *store = nullptr);

@@ -76,9 +76,8 @@ bool ButtonLocationManuallyAndAutomaticallyViewModel::lookingUp()
     if (AutomaticLocationPanelViewModel::locationData().locating())
         return true;
     // The home tab names the stored coordinates of a place that follows the device, not
-    // those of one that is to be chosen again.
-    return store.contains(Keys::Latitude.key) && store.contains(Keys::Longitude.key)
-           && !StoredPlace(&store).toBeChosenAgain();
+    // those of one that is to be chosen again or does not read.
+    return StoredPlace(&store).computable();
 }
 
 QString ButtonLocationManuallyAndAutomaticallyViewModel::markImage() const

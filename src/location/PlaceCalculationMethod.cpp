@@ -25,6 +25,25 @@ bool indexHasCode(qint64 index, const QString &code)
         && SettingsManager::calculationMethodCode(int(index)).compare(code, Qt::CaseInsensitive) == 0;
 }
 
+// The switch as its writers write it: 0 (a method chosen by hand) or 1 (the place's own).
+std::optional<qint64> storedSwitch(const SettingsStore &store)
+{
+    const QString &key = Keys::DefaultSettingsOnOff.key;
+    if (store.kind(key) != SettingsStore::Kind::Int)
+        return std::nullopt;
+    const qint64 value = store.intValue(key);
+    return value == 0 || value == 1 ? std::optional<qint64>(value) : std::nullopt;
+}
+
+// An index of the method list, as the list writes it.
+std::optional<qint64> storedIndex(const SettingsStore &store)
+{
+    const QString &key = Keys::PrayerTimesCalculationMethodValueInteger.key;
+    if (store.kind(key) != SettingsStore::Kind::Int || !methodIndexInTable(store.intValue(key)))
+        return std::nullopt;
+    return store.intValue(key);
+}
+
 // The index of a method's name as the method list stores it, exactly.
 std::optional<int> indexOfMethodName(const QString &name)
 {
@@ -54,10 +73,11 @@ std::optional<int> indexOfCode(const QString &code, std::initializer_list<std::o
 
 PlaceMethod PlaceCalculationMethod::choose(const SettingsStore &store, CitiesController &cities)
 {
-    const qint64 index = store.intValue(Keys::PrayerTimesCalculationMethodValueInteger.key);
-    if (store.intValue(Keys::DefaultSettingsOnOff.key) == 0 && methodIndexInTable(index)) {
+    // A lost index would read 0, the Egyptian method: only one that is there is believed.
+    const std::optional<qint64> index = storedIndex(store);
+    if (storedSwitch(store) == 0 && index) {
         PlaceMethod method;
-        method.code = SettingsManager::calculationMethodCode(int(index));
+        method.code = SettingsManager::calculationMethodCode(int(*index));
         method.followsPlace = false;
         return method;
     }
@@ -82,20 +102,37 @@ PlaceMethod PlaceCalculationMethod::placesOwn(const SettingsStore &store, Cities
     return method;
 }
 
-QStringList PlaceCalculationMethod::settleAfterDamage(SettingsStore &store, CitiesController &cities, bool placeKnown)
+bool PlaceCalculationMethod::holdsMethodCode(const SettingsStore &store)
+{
+    const QString &key = Keys::MethodCalculUsedDb.key;
+    if (store.kind(key) != SettingsStore::Kind::String)
+        return false;
+    const QString code = store.string(key);
+    if (code.isEmpty())
+        return true;
+    for (int index = 0; index < SettingsManager::kMethodCount; ++index) {
+        if (indexHasCode(index, code))
+            return true;
+    }
+    return false;
+}
+
+QStringList PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesController &cities, bool placeKnown)
 {
     const QString &switchKey = Keys::DefaultSettingsOnOff.key;
     const QString &indexKey = Keys::PrayerTimesCalculationMethodValueInteger.key;
     const QString &usedKey = Keys::MethodCalculUsedDb.key;
-    const bool switchKept = store.contains(switchKey);
-    if (switchKept && store.intValue(switchKey) != 0)
+    const std::optional<qint64> switchValue = storedSwitch(store);
+    const bool switchKept = switchValue.has_value();
+    if (switchValue == 1)
         return {}; // the place's own, chosen again from the place
-    const std::optional<qint64> index =
-        store.contains(indexKey) ? std::optional<qint64>(store.intValue(indexKey)) : std::nullopt;
-    if (switchKept && index && methodIndexInTable(*index))
+    const std::optional<qint64> index = storedIndex(store);
+    if (switchKept && index)
         return {}; // chosen by hand, and which one is kept
 
-    const std::optional<QString> used = store.stringValue(usedKey);
+    // A code that is no method says nothing of the one the user had.
+    const std::optional<QString> used =
+        holdsMethodCode(store) && !store.string(usedKey).isEmpty() ? store.stringValue(usedKey) : std::nullopt;
     const std::optional<int> named = store.contains(Keys::PrayerTimesCalculationMethod.key)
         ? indexOfMethodName(store.string(Keys::PrayerTimesCalculationMethod.key))
         : std::nullopt;
@@ -128,16 +165,16 @@ QStringList PlaceCalculationMethod::settleAfterDamage(SettingsStore &store, Citi
             written << indexKey;
         }
         qCInfo(lcSettings).noquote()
-            << QStringLiteral("The damaged settings file kept the method chosen by hand in part: it is %1 (%2) again.")
+            << QStringLiteral("The settings file kept the method chosen by hand in part: it is %1 (%2) again.")
                    .arg(DefaultCalculationMethod::displayName(*chosen),
                         SettingsManager::calculationMethodCode(*chosen));
     } else {
         store.setInt(switchKey, 1);
         written << switchKey;
         qCInfo(lcSettings).noquote() << (switchKept
-            ? QStringLiteral("The damaged settings file lost which method was chosen by hand: the place's own is "
+            ? QStringLiteral("The settings file lost which method was chosen by hand: the place's own is "
                              "followed again.")
-            : QStringLiteral("The damaged settings file lost whether a method was chosen by hand, and nothing kept "
+            : QStringLiteral("The settings file lost whether a method was chosen by hand, and nothing kept "
                              "tells one: the place's own is followed."));
     }
     return written;

@@ -20,24 +20,32 @@ struct PlaceMethod
 class PlaceCalculationMethod
 {
 public:
-    // With "default_settings_on_off" 0 and a method index of the table, the method chosen
-    // by hand; otherwise the place's from the cities database: its city's row, else its
+    // With "default_settings_on_off" 0 and a method index of the table stored, the method
+    // chosen by hand; otherwise the place's from the cities database: its city's row, else its
     // country's. A database that cannot be read says nothing about the place, so the
     // method chosen from it before stays, and the times with it.
     static PlaceMethod choose(const SettingsStore &store, CitiesController &cities);
     // The place's own, whatever was chosen by hand.
     static PlaceMethod placesOwn(const SettingsStore &store, CitiesController &cities);
 
-    // After a damaged settings file was salvaged: the switch ("default_settings_on_off")
-    // and the index of the method the user had, from what survived of the three keys that
-    // tell it. A method chosen by hand is read from the method last used, else from the
-    // index or the name kept beside a switch that still says "by hand"; a switch lost
-    // believes no index alone (one stays behind from a place followed before, whose
-    // method the screen last showed). When nothing tells a method chosen by hand, the
-    // place's own is followed again. A lost index would otherwise read 0, the Egyptian
-    // method. `placeKnown`: the stored place is whole, so its own method can be looked up.
-    // Returns the keys written.
-    static QStringList settleAfterDamage(SettingsStore &store, CitiesController &cities, bool placeKnown);
+    // At each start, before anything computes: the switch ("default_settings_on_off") and
+    // the index of the method the user had, from what the settings file holds of the three
+    // keys that tell it (a damage, salvaged or not, may have taken any of them, or left a
+    // value that none of their writers writes: a switch other than 0 or 1, an index
+    // outside the list, a code that is no method; such a value reads as lost). A switch
+    // kept at 1, or at 0 beside an index of the list, needs nothing. A method chosen by
+    // hand is read from the method last used, else from the index or the name kept beside
+    // a switch that still says "by hand"; a switch lost believes no index alone (one stays
+    // behind from a place followed before, whose method the screen last showed). When
+    // nothing tells a method chosen by hand, the place's own is followed again. A lost
+    // index would otherwise read 0, the Egyptian method. `placeKnown`: the stored place is
+    // whole, so its own method can be looked up. Returns the keys written.
+    static QStringList settleAtStart(SettingsStore &store, CitiesController &cities, bool placeKnown);
+
+    // Whether "method_calcul_used_db" holds a method the times can be computed with: a
+    // code of the method list (any case), or "" (the place's country has none, and the
+    // library's default is used).
+    static bool holdsMethodCode(const SettingsStore &store);
 
     // The name the method list gives a code, which is also its translation id: the stored
     // index's when that index has the code (two indices may share one), else the first

@@ -6,21 +6,29 @@
 #include "location/StoredPlace.h"
 #include "location/TimeZoneManually.h"
 #include "engine/EffectiveOffset.h"
+#include "engine/PrayerCalculation.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
+
+#include <cmath>
+#include <initializer_list>
 
 using PlaceKeys::key;
 
 namespace {
 
-// The offset mode as the place's readers take it: "ON" unless set by hand. One that a
-// damage took is "ON" again (its first-open value), unless the manual offset had been
-// seeded and not left since ("frist_click_manual_time_zone" 1): the mode was "OFF".
-QString offsetModeOf(const SettingsStore &store)
+// Metres: the ocean's deepest point, and the edge of space (a fix taken in flight stays a
+// place).
+constexpr double kLowestAltitude = -11000.0;
+constexpr double kHighestAltitude = 100000.0;
+
+bool isOneOf(const QString &text, std::initializer_list<const char *> values)
 {
-    if (const std::optional<QString> mode = store.stringValue(key(PlaceKeys::utcOffsetAuto)))
-        return *mode == u"OFF" ? QStringLiteral("OFF") : QStringLiteral("ON");
-    return store.intValue(Keys::FristClickManualTimeZone.key) == 1 ? QStringLiteral("OFF") : QStringLiteral("ON");
+    for (const char *value : values) {
+        if (text == QLatin1String(value))
+            return true;
+    }
+    return false;
 }
 
 // The row's name in the column the place was searched in, as the city search lists it.
@@ -35,50 +43,124 @@ QString nameOfRow(const Cities &row, const SettingsStore &store)
 
 } // namespace
 
+bool PlaceRecord::holds(const SettingsStore &store, const QString &key)
+{
+    return holdsAs(store, key, key);
+}
+
+bool PlaceRecord::holdsAs(const SettingsStore &store, const QString &storeKey, const QString &name)
+{
+    using namespace PlaceKeys;
+    const SettingsStore::Kind kind = store.kind(storeKey);
+    if (kind == SettingsStore::Kind::None)
+        return false;
+    const auto numberWithin = [&](double low, double high) {
+        if (kind != SettingsStore::Kind::Int && kind != SettingsStore::Kind::Double)
+            return false;
+        const double value = store.doubleValue(storeKey);
+        return std::isfinite(value) && value >= low && value <= high;
+    };
+    const auto textOneOf = [&](std::initializer_list<const char *> values) {
+        return kind == SettingsStore::Kind::String && isOneOf(store.string(storeKey), values);
+    };
+
+    if (name == key(PlaceKeys::latitude))
+        return PrayerCalculation::storedCoordinate(store, storeKey, 90.0).has_value();
+    if (name == key(PlaceKeys::longitude))
+        return PrayerCalculation::storedCoordinate(store, storeKey, 180.0).has_value();
+    if (name == key(PlaceKeys::altitude))
+        return numberWithin(kLowestAltitude, kHighestAltitude);
+    if (name == key(utcOffset))
+        return numberWithin(EffectiveOffset::kMinHours, EffectiveOffset::kMaxHours);
+    if (name == key(isDstOffset))
+        return kind == SettingsStore::Kind::Bool
+            || (kind == SettingsStore::Kind::Int && (store.intValue(storeKey) == 0 || store.intValue(storeKey) == 1));
+    if (name == key(PlaceKeys::timeZone)) {
+        const QString zone = store.string(storeKey);
+        return kind == SettingsStore::Kind::String
+            && (zone.isEmpty() || EffectiveOffset::followedZone(zone, QStringLiteral("ON")).has_value());
+    }
+    if (name == key(utcOffsetAuto))
+        return textOneOf({"ON", "OFF"});
+    if (name == key(locationMode))
+        return textOneOf({PlaceValues::automatically, PlaceValues::manually});
+    if (name == key(imagePosition))
+        return textOneOf({PlaceValues::imageLocation, PlaceValues::imagePushPin});
+    if (name == key(kindLocation))
+        return textOneOf({PlaceValues::kindAutomatic, PlaceValues::kindManual, PlaceValues::kindRecent});
+    if (name == key(manualTimeZoneString))
+        return kind == SettingsStore::Kind::String && TimeZoneManually::hoursOfLabel(store.string(storeKey)).has_value();
+    if (name == key(cityCountry) || name == key(codeCountry))
+        return kind == SettingsStore::Kind::String;
+    return true;
+}
+
 QStringList PlaceRecord::missingKeys(const SettingsStore &store)
 {
     using namespace PlaceKeys;
     QStringList missing;
     for (const char *name : {PlaceKeys::latitude, PlaceKeys::longitude, cityCountry, codeCountry, PlaceKeys::altitude,
                              PlaceKeys::timeZone, utcOffset, locationMode, imagePosition}) {
-        if (!store.contains(key(name)))
+        if (!holds(store, key(name)))
             missing << key(name);
     }
-    if (store.string(key(utcOffsetAuto)) == u"OFF" && !store.contains(key(isDstOffset)))
+    if (offsetMode(store) == u"OFF" && !holds(store, key(isDstOffset)))
         missing << key(isDstOffset);
     return missing;
+}
+
+bool PlaceRecord::everStored(const SettingsStore &store)
+{
+    using namespace PlaceKeys;
+    for (const char *name : {PlaceKeys::latitude, PlaceKeys::longitude, PlaceKeys::altitude, kindLocation}) {
+        if (store.contains(key(name)))
+            return true;
+    }
+    return store.boolValue(key(iUseLocation));
+}
+
+QString PlaceRecord::offsetMode(const SettingsStore &store)
+{
+    const QString mode = store.string(key(PlaceKeys::utcOffsetAuto));
+    if (holds(store, key(PlaceKeys::utcOffsetAuto)))
+        return mode;
+    return store.intValue(Keys::FristClickManualTimeZone.key) == 1 ? QStringLiteral("OFF") : QStringLiteral("ON");
 }
 
 std::optional<PlaceRecord::Writes> PlaceRecord::rebuilt(const SettingsStore &store, CitiesController &cities)
 {
     using namespace PlaceKeys;
-    const auto lost = [&store](const char *name) { return !store.contains(key(name)); };
+    const auto lost = [&store](const char *name) { return !holds(store, key(name)); };
     if (lost(PlaceKeys::latitude) || lost(PlaceKeys::longitude))
         return std::nullopt;
-    // The offset mode is the first-open default's too, which the start writes again when it
-    // is lost; it is the place's only when it was hand-set.
-    if (whole(store) && !(lost(utcOffsetAuto) && offsetModeOf(store) == u"OFF"))
+    if (whole(store) && !lost(utcOffsetAuto))
         return Writes{};
 
     const double latitude = store.doubleValue(key(PlaceKeys::latitude));
     const double longitude = store.doubleValue(key(PlaceKeys::longitude));
-    // A database that cannot be read has no row: what needs one is not rebuilt.
-    const std::optional<Cities> row = cities.cityAt(latitude, longitude);
 
     Writes writes;
     const auto put = [&](const char *name, const QVariant &value) {
         if (lost(name))
             writes.append({key(name), value});
     };
+    const QString mode = offsetMode(store);
+    if (whole(store)) {
+        put(utcOffsetAuto, mode);
+        return writes;
+    }
 
-    QString mode = store.string(key(locationMode));
+    // A database that cannot be read has no row: what needs one is not rebuilt.
+    const std::optional<Cities> row = cities.cityAt(latitude, longitude);
+
+    QString placeMode = store.string(key(locationMode));
     if (lost(locationMode)) {
         // A place at exactly a row's coordinates was chosen from the database.
         if (!row)
             return std::nullopt;
-        mode = QString::fromLatin1(PlaceValues::manually);
+        placeMode = QString::fromLatin1(PlaceValues::manually);
     }
-    const bool automatic = mode == QLatin1String(PlaceValues::automatically);
+    const bool automatic = placeMode == QLatin1String(PlaceValues::automatically);
     QString zone = store.string(key(PlaceKeys::timeZone));
     if (row && !automatic) {
         put(cityCountry, nameOfRow(*row, store));
@@ -90,36 +172,52 @@ std::optional<PlaceRecord::Writes> PlaceRecord::rebuilt(const SettingsStore &sto
     } else if (lost(cityCountry) || lost(codeCountry) || lost(PlaceKeys::altitude) || lost(PlaceKeys::timeZone)) {
         return std::nullopt;
     }
-    put(locationMode, mode);
+    put(locationMode, placeMode);
     put(imagePosition, QString::fromLatin1(automatic ? PlaceValues::imageLocation : PlaceValues::imagePushPin));
     put(kindLocation, QString::fromLatin1(automatic ? PlaceValues::kindAutomatic
                                           : row       ? PlaceValues::kindManual
                                                       : PlaceValues::kindRecent));
 
-    const QString offsetMode = offsetModeOf(store);
-    put(utcOffsetAuto, offsetMode);
-    if (offsetMode == u"ON") {
-        if (const std::optional<QVariant> offset = zoneOffsetNow(zone, row))
-            put(utcOffset, *offset);
-        else if (lost(utcOffset))
-            return std::nullopt;
-        put(isDstOffset, LocationDataManager::isDaylightSavingTime(zone) == 1);
-    } else {
-        const TimeZoneManually::Start start =
-            TimeZoneManually::startFor(zone, store.doubleValue(key(utcOffset)), store.boolValue(key(isDstOffset)),
-                                       offsetMode);
-        const std::optional<double> labelled =
-            TimeZoneManually::hoursOfLabel(store.string(key(manualTimeZoneString)));
-        // Without a zone the system knows, a lost hand-set offset has nothing to come
-        // back from.
-        if (lost(utcOffset) && !labelled && !EffectiveOffset::followedZone(zone, QStringLiteral("ON")))
-            return std::nullopt;
-        const double offset = lost(utcOffset) ? labelled.value_or(start.offset) : store.doubleValue(key(utcOffset));
-        put(utcOffset, offset);
-        put(isDstOffset, start.daylightSaving);
-        put(manualTimeZoneString, TimeZoneManually::label(offset));
-    }
+    put(utcOffsetAuto, mode);
+    const std::optional<Offset> offset = rebuiltOffset(
+        store, zone, row, lost(utcOffset) ? std::nullopt : std::optional<double>(store.doubleValue(key(utcOffset))),
+        lost(isDstOffset) ? std::nullopt : std::optional<bool>(store.boolValue(key(isDstOffset))));
+    if (!offset)
+        return std::nullopt;
+    put(utcOffset, offset->hours);
+    put(isDstOffset, offset->daylightSaving);
+    if (mode == u"OFF")
+        put(manualTimeZoneString, TimeZoneManually::label(offset->hours.toDouble()));
     return writes;
+}
+
+std::optional<PlaceRecord::Offset> PlaceRecord::rebuiltOffset(const SettingsStore &store, const QString &zone,
+                                                              const std::optional<Cities> &row,
+                                                              std::optional<double> keptHours,
+                                                              std::optional<bool> keptDaylightSaving)
+{
+    Offset offset;
+    if (offsetMode(store) == u"ON") {
+        if (keptHours)
+            offset.hours = *keptHours;
+        else if (const std::optional<QVariant> hours = zoneOffsetNow(zone, row))
+            offset.hours = *hours;
+        else
+            return std::nullopt;
+        offset.daylightSaving =
+            keptDaylightSaving.value_or(LocationDataManager::isDaylightSavingTime(zone) == 1);
+        return offset;
+    }
+    const TimeZoneManually::Start start = TimeZoneManually::startFor(
+        zone, keptHours.value_or(0.0), keptDaylightSaving.value_or(false), QStringLiteral("OFF"));
+    const std::optional<double> labelled =
+        TimeZoneManually::hoursOfLabel(store.string(key(PlaceKeys::manualTimeZoneString)));
+    // Without a zone the system knows, a lost hand-set offset has nothing to come back from.
+    if (!keptHours && !labelled && !EffectiveOffset::followedZone(zone, QStringLiteral("ON")))
+        return std::nullopt;
+    offset.hours = keptHours ? *keptHours : labelled.value_or(start.offset);
+    offset.daylightSaving = keptDaylightSaving.value_or(start.daylightSaving);
+    return offset;
 }
 
 std::optional<QVariant> PlaceRecord::zoneOffsetNow(const QString &zone, const std::optional<Cities> &row)

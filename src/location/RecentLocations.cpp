@@ -3,7 +3,6 @@
 
 #include "location/Cities.h"
 #include "location/CitiesController.h"
-#include "location/LocationDataManager.h"
 #include "location/PlaceRecord.h"
 #include "platform/SettingsStore.h"
 
@@ -77,8 +76,14 @@ void RecentLocations::fileCurrentPlace()
 
 RecentPlace RecentLocations::read(int n, QStringList *lost) const
 {
-    for (const char *prefix : {kCity, kCode, kLatitude, kLongitude, kUtcOffset, kAltitude, kTimeZone, kIsDst}) {
-        if (!m_store->contains(slotKey(prefix, n)))
+    using namespace PlaceKeys;
+    // Each slot key holds what its key of the stored place may hold; anything else is lost.
+    const std::pair<const char *, const char *> copies[] = {
+        {kCity, cityCountry},   {kCode, codeCountry},     {kLatitude, PlaceKeys::latitude},
+        {kLongitude, PlaceKeys::longitude}, {kUtcOffset, utcOffset}, {kAltitude, PlaceKeys::altitude},
+        {kTimeZone, PlaceKeys::timeZone},   {kIsDst, isDstOffset}};
+    for (const auto &[prefix, placeKey] : copies) {
+        if (!PlaceRecord::holdsAs(*m_store, slotKey(prefix, n), key(placeKey)))
             lost->append(QLatin1String(prefix));
     }
     RecentPlace place;
@@ -97,7 +102,7 @@ RecentPlace RecentLocations::read(int n, QStringList *lost) const
 bool RecentLocations::makeWhole(RecentPlace &place, const QStringList &lost) const
 {
     const auto isLost = [&lost](const char *prefix) { return lost.contains(QLatin1String(prefix)); };
-    if (isLost(kLongitude))
+    if (isLost(kLatitude) || isLost(kLongitude))
         return false;
     if (!m_cities)
         m_cities = m_citiesDatabasePath.isEmpty() ? std::make_unique<CitiesController>()
@@ -116,14 +121,15 @@ bool RecentLocations::makeWhole(RecentPlace &place, const QStringList &lost) con
     } else if (isLost(kCity) || isLost(kCode) || isLost(kAltitude) || isLost(kTimeZone)) {
         return false;
     }
-    if (isLost(kUtcOffset)) {
-        const std::optional<QVariant> offset = PlaceRecord::zoneOffsetNow(place.timeZone, row);
-        if (!offset)
-            return false;
-        place.utcOffset = offset->toDouble();
-    }
-    if (isLost(kIsDst))
-        place.isDstOffset = LocationDataManager::isDaylightSavingTime(place.timeZone) == 1;
+    // As the stored place's offset is rebuilt: the restore writes both beside the offset
+    // mode of the moment, and a hand-set offset takes the summer hour from the flag alone.
+    const std::optional<PlaceRecord::Offset> offset = PlaceRecord::rebuiltOffset(
+        *m_store, place.timeZone, row, isLost(kUtcOffset) ? std::nullopt : std::optional<double>(place.utcOffset),
+        isLost(kIsDst) ? std::nullopt : std::optional<bool>(place.isDstOffset));
+    if (!offset)
+        return false;
+    place.utcOffset = offset->hours.toDouble();
+    place.isDstOffset = offset->daylightSaving;
     return true;
 }
 

@@ -35,7 +35,9 @@ struct RecentPlace
 // Every copy writes all eight keys; only a damaged settings file leaves a slot in part.
 // Such a slot is made whole as the current place is (PlaceRecord): a place chosen from the
 // cities database lies at exactly a row's coordinates, and that row gives a lost name,
-// country, altitude or zone; the offset and the daylight-saving flag come from the zone.
+// country, altitude or zone; the offset and the daylight-saving flag come from the zone
+// by the offset mode of the moment, as the stored place's do (PlaceRecord::rebuiltOffset):
+// beside a hand-set offset the summer hour is the flag's, not counted twice.
 // A slot that cannot be made whole (a place found by the device's position that lost what
 // the device named, the database unreadable) is not listed: restoring it would put the
 // place on UTC, or under no name.

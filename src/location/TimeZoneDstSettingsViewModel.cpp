@@ -10,6 +10,7 @@
 #include "location/HomeFunctions.h"
 #include "location/LocationDataManager.h"
 #include "location/ReverseGeocoder.h"
+#include "location/StoredPlace.h"
 #include "components/Theme.h"
 #include "platform/SettingsStore.h"
 #include "components/Routes.h"
@@ -218,6 +219,13 @@ void TimeZoneDstSettingsViewModel::daylightSavingChanged(bool on)
 void TimeZoneDstSettingsViewModel::detectOffset()
 {
     SettingsStore *s = store();
+    // Without a place the times are computed for there is no position to look the zone up
+    // at (latitude and longitude read 0 then): the next place chosen brings its own offset.
+    if (!StoredPlace::computable(*s)) {
+        qCInfo(lcLocation) << "No place is stored: its time zone is found when one is chosen.";
+        HomeFunctions(s).deleteAllOldAlarms();
+        return;
+    }
     const double latitude = s->doubleValue(Keys::Latitude.key);
     const double longitude = s->doubleValue(Keys::Longitude.key);
     // The answer is kept by the store rather than by this screen: the user may leave

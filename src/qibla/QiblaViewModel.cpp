@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceLocationManager.h"
 #include "platform/SettingsKeys.h"
+#include "platform/SettingsStore.h"
 #include "qibla/CompassHeading.h"
 #include "qibla/QiblaBearing.h"
 #include "qibla/MagneticDeclination.h"
@@ -162,8 +163,9 @@ DeviceLocationManager *QiblaViewModel::locationManager() const
 
 void QiblaViewModel::readPosition()
 {
-    const bool storedPlace = QiblaKeys::Latitude.exists() && QiblaKeys::Longitude.exists()
-                             && std::isfinite(QiblaKeys::Latitude.read()) && std::isfinite(QiblaKeys::Longitude.read());
+    // The place every screen computes for: none while it is not stored, does not read, or
+    // is to be chosen again.
+    const bool storedPlace = StoredPlace::computable(*SettingsStore::standard());
     // A place chosen by hand is where the user says they are; the device's fix would
     // give another place's bearing under that place's name.
     const bool chosenByHand = QiblaKeys::LocationAutomaticallyManually.read() == QLatin1String(PlaceValues::manually);

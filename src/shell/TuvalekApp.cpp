@@ -11,6 +11,7 @@
 #include "platform/SettingsStore.h"
 #include "coordinators/HomeRefreshService.h"
 #include "coordinators/RearmScheduler.h"
+#include "coordinators/StartupSettings.h"
 #include "platform/EdsCalendarStore.h"
 #include "platform/QuitOnSignals.h"
 #include "platform/SingleInstance.h"
@@ -109,6 +110,10 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
         }
         SettingsStore::installDefault();
     }
+    // Before anything reads the store: the home refresh below computes and arms the week
+    // with the place and the method as the repair leaves them, whatever the order in
+    // which the window and the timers come on a busy machine.
+    StartupSettings::repairAtOpen(*SettingsStore::standard());
 
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();

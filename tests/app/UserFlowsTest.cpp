@@ -526,6 +526,7 @@ TEST_F(UserFlowsTest, APlaceADamageTookIsAskedForAgainAndThePickArmsTheWeek)
         auto damaged = std::make_unique<SettingsStore>(path);
         ASSERT_GT(damaged->keptFromDamagedFile().value_or(0), 0);
         SettingsStore::install(damaged.get(), &suite());
+        StartupSettings::repairAtOpen(*damaged);
 
         // The main view: the notice, then the start-up settings, then the home tab under it.
         auto notice = std::make_unique<SettingsSaveStatusViewModel>(damaged.get(), &suite());
@@ -567,6 +568,7 @@ TEST_F(UserFlowsTest, APlaceADamageTookIsAskedForAgainAndThePickArmsTheWeek)
         damaged = std::make_unique<SettingsStore>(path);
         EXPECT_FALSE(damaged->keptFromDamagedFile().has_value());
         SettingsStore::install(damaged.get(), &suite());
+        StartupSettings::repairAtOpen(*damaged);
         SettingsSaveStatusViewModel::forgetToldForTests();
         SettingsSaveStatusViewModel again(damaged.get(), &suite());
         EXPECT_FALSE(again.alertShown());
@@ -605,6 +607,7 @@ TEST_F(UserFlowsTest, APlaceADamageTookIsAskedForAgainAndThePickArmsTheWeek)
 
         // Chosen: not asked again, at this showing or the next start.
         tab.setShown(false);
+        StartupSettings::repairAtOpen(*damaged);
         StartupSettings::applyStartupSettings();
         settle();
         EXPECT_FALSE(damaged->contains(u"place_to_choose_again"_s));

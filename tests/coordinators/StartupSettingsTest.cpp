@@ -25,17 +25,30 @@ namespace {
 class StartupSettingsTest : public SaveTest
 {
 protected:
-    // The keys whose stored value changed, in the order they were written.
-    QStringList applyAndRecord()
+    // The keys whose stored value changed, in the order they were written: by an
+    // appearance of the main view, or by a whole start (the repair of the store as it is
+    // opened, then the main view's first appearance).
+    enum class From { Appearance, Start };
+    QStringList applyAndRecord(From from = From::Appearance)
     {
         processEvents();
         QStringList written;
         const QMetaObject::Connection c = QObject::connect(
             &store(), &SettingsStore::valueChanged, [&](const QString &key) { written.append(key); });
+        if (from == From::Start)
+            StartupSettings::repairAtOpen(store());
         selectedTab = StartupSettings::applyStartupSettings();
         processEvents();
         QObject::disconnect(c);
         return written;
+    }
+
+    // A start on the file `s`: the application opens it, repairs it (repairAtOpen), and
+    // only then reads it.
+    void startOn(SettingsStore &s)
+    {
+        SettingsStore::install(&s, &suite());
+        StartupSettings::repairAtOpen(s);
     }
 
     int selectedTab = -1;
@@ -273,7 +286,7 @@ TEST_F(StartupSettingsTest, UnreadableStartKeyNeverBringsTheDefaultsBackOverTheU
             db.exec(row.unreadable);
         }
         SettingsStore damaged(path);
-        SettingsStore::install(&damaged, &suite());
+        startOn(damaged);
         const QVariant stored[] = {damaged.value("location_automatically_manually"),
                                    damaged.value("image_position"), damaged.value("index_recent_location"),
                                    damaged.value("show_important_notice"),
@@ -358,7 +371,7 @@ TEST_F(StartupSettingsTest, DamageThatKeepsFirstOpenGivesWhatItTookItsDefault)
         SettingsStore damaged(path);
         ASSERT_TRUE(damaged.keptFromDamagedFile().has_value());
         ASSERT_EQ(damaged.intValue("first_open"), 1);
-        SettingsStore::install(&damaged, &suite());
+        startOn(damaged);
 
         StartupSettings::applyStartupSettings();
         processEvents();
@@ -441,7 +454,7 @@ TEST_F(StartupSettingsTest, DamageThatTakesAListsCounterKeepsEveryEntryOfTheList
         ASSERT_TRUE(UserSettingsFile::damageTaking(path, {row.counter}));
         SettingsStore damaged(path);
         ASSERT_GT(damaged.keptFromDamagedFile().value_or(0), 0);
-        SettingsStore::install(&damaged, &suite());
+        startOn(damaged);
 
         StartupSettings::applyStartupSettings();
         processEvents();
@@ -519,7 +532,7 @@ TEST_F(StartupSettingsTest, DamageThatTakesThePlaceMarksItToBeChosenAgain)
         ASSERT_TRUE(UserSettingsFile::damageTaking(path, row.lost));
         SettingsStore damaged(path);
         ASSERT_GT(damaged.keptFromDamagedFile().value_or(0), 0);
-        SettingsStore::install(&damaged, &suite());
+        startOn(damaged);
         EXPECT_EQ(StartupSettings::placeLostInDamage(damaged), row.marked);
 
         // The home tab, which asks for the place, rather than the user's last tab.
@@ -544,6 +557,7 @@ TEST_F(StartupSettingsTest, DamageThatTakesThePlaceMarksItToBeChosenAgain)
         // A place chosen since: the next start takes the mark away.
         const Cities paris = searchedCity("Paris", "FR", 48.85341, 2.3488);
         StoredPlace(&damaged).saveChosenCity(paris, false);
+        startOn(damaged);
         EXPECT_EQ(StartupSettings::applyStartupSettings(), 3);
         processEvents();
         EXPECT_FALSE(damaged.contains("place_to_choose_again"));
@@ -670,7 +684,7 @@ TEST_F(StartupSettingsTest, DamageThatLeavesThePlaceInPartMakesItWholeOrAsksForI
         QMap<QString, std::pair<QVariant, SettingsStore::Kind>> undamagedPlace;
         {
             SettingsStore undamaged(undamagedPath);
-            SettingsStore::install(&undamaged, &suite());
+            startOn(undamaged);
             EXPECT_EQ(StartupSettings::applyStartupSettings(), 3);
             SavePrayerTimes().savePrayerTimesForDays(7);
             processEvents();
@@ -687,7 +701,7 @@ TEST_F(StartupSettingsTest, DamageThatLeavesThePlaceInPartMakesItWholeOrAsksForI
         ASSERT_GT(damaged.keptFromDamagedFile().value_or(0), 0);
         for (const QString &key : row.garbled)
             EXPECT_FALSE(damaged.contains(key)) << "a garbled text reads as lost: " << key.toStdString();
-        SettingsStore::install(&damaged, &suite());
+        startOn(damaged);
         EXPECT_EQ(StartupSettings::placeLostInDamage(damaged), row.askedAgain);
         EXPECT_EQ(StartupSettings::applyStartupSettings(), row.askedAgain ? 0 : 3);
         EXPECT_EQ(StartupSettings::placeLostInDamage(damaged), row.askedAgain) << "the same after the start";
@@ -777,7 +791,7 @@ TEST_F(StartupSettingsTest, DamageToTheMethodKeepsTheOneTheUserHad)
     };
     const auto weekAtNextStart = [&](const QString &path) {
         SettingsStore undamaged(path);
-        SettingsStore::install(&undamaged, &suite());
+        startOn(undamaged);
         StartupSettings::applyStartupSettings();
         center().clearRecords();
         SavePrayerTimes().savePrayerTimesForDays(7);
@@ -809,7 +823,7 @@ TEST_F(StartupSettingsTest, DamageToTheMethodKeepsTheOneTheUserHad)
         ASSERT_TRUE(UserSettingsFile::damageTaking(path, row.lost));
         SettingsStore damaged(path);
         ASSERT_GT(damaged.keptFromDamagedFile().value_or(0), 0);
-        SettingsStore::install(&damaged, &suite());
+        startOn(damaged);
         EXPECT_EQ(StartupSettings::applyStartupSettings(), 3);
         center().clearRecords();
         SavePrayerTimes().savePrayerTimesForDays(7);
@@ -844,7 +858,7 @@ TEST_F(StartupSettingsTest, DamagedFirstRunBeforeItsDefaultsWritesThemWhole)
     SettingsStore damaged(path);
     ASSERT_GT(damaged.keptFromDamagedFile().value_or(0), 0);
     ASSERT_EQ(damaged.intValue("first_open"), 0);
-    SettingsStore::install(&damaged, &suite());
+    startOn(damaged);
 
     StartupSettings::applyStartupSettings();
     processEvents();
@@ -876,7 +890,7 @@ TEST_F(StartupSettingsTest, PlaceStoredUnderATranslatedNameGetsItsCitysMethod)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        applyAndRecord();
+        applyAndRecord(From::Start);
         storeMakkah(store());
         store().setInt("language_index", 1);
         store().setString("city_country", arabicMakkah);
@@ -885,7 +899,7 @@ TEST_F(StartupSettingsTest, PlaceStoredUnderATranslatedNameGetsItsCitysMethod)
         store().setString("prayer_times_calculation_method", "Muslim World League (MWL)");
         store().setString("method_calcul_used_db", "mwl");
 
-        applyAndRecord();
+        applyAndRecord(From::Start);
         EXPECT_EQ(store().intValue("prayer_times_calculation_method_value_Integer"), c.expectedIndex);
         EXPECT_EQ(store().string("method_calcul_used_db"), c.expectedMethod);
         EXPECT_EQ(store().string("city_country"), arabicMakkah);
@@ -893,11 +907,11 @@ TEST_F(StartupSettingsTest, PlaceStoredUnderATranslatedNameGetsItsCitysMethod)
     }
     EXPECT_EQ(store().string("prayer_times_calculation_method"), "Muslim World League (MWL)");
     store().setInt("default_settings_on_off", 1);
-    applyAndRecord();
+    applyAndRecord(From::Start);
     EXPECT_EQ(store().string("prayer_times_calculation_method"), " Umm al-Qura, Makkah");
 
     // Once put right, a later start writes none of it again.
-    const QStringList written = applyAndRecord();
+    const QStringList written = applyAndRecord(From::Start);
     EXPECT_FALSE(written.contains("method_calcul_used_db"));
     EXPECT_FALSE(written.contains("prayer_times_calculation_method_value_Integer"));
 }

@@ -25,10 +25,15 @@ protected:
     void manualPlace() { store().setString("location_automatically_manually", "Manually"); }
 
     // Opens the settings file at `path` as the standard store for the rest of the test.
-    SettingsStore &openAsStandard(const QString &path)
+    // The file opened as the application opens it, and repaired before anything reads
+    // it; or left as it was read, for the caller to look at first.
+    enum class Repair { AtOnce, Later };
+    SettingsStore &openAsStandard(const QString &path, Repair repair = Repair::AtOnce)
     {
         m_fileStore = std::make_unique<SettingsStore>(path);
         SettingsStore::install(m_fileStore.get(), &suite());
+        if (repair == Repair::AtOnce)
+            StartupSettings::repairAtOpen(*m_fileStore);
         return *m_fileStore;
     }
     void TearDown() override
@@ -309,8 +314,16 @@ TEST_F(FirstScreenTest, DamagedSettingsFileOfAUserKeepsTheirRoad)
         }
         UserSettingsFile::scribble(path, row.page);
 
-        SettingsStore &s = openAsStandard(path);
+        SettingsStore &s = openAsStandard(path, Repair::Later);
         ASSERT_TRUE(s.keptFromDamagedFile().has_value());
+        QList<std::pair<QString, QVariant>> spared;
+        for (const auto &choice : UserSettingsFile::usersChoices()) {
+            if (s.contains(choice.first))
+                spared.append(choice);
+        }
+        const QString recentPlace = s.string("city_country_recent_1");
+        const bool modeLost = !s.contains("location_automatically_manually");
+        StartupSettings::repairAtOpen(s);
         EXPECT_EQ(roadAfterTenTicks(), row.road);
         if (row.road == Road::MainView) {
             // What the damage spared stays the user's; what it took reads its default
@@ -318,13 +331,6 @@ TEST_F(FirstScreenTest, DamagedSettingsFileOfAUserKeepsTheirRoad)
             // kept place: "Automatically" would replace that place by a fix of the
             // device's position at the next start. A place at a row of the cities
             // database was chosen from it, by hand: so it is again.
-            QList<std::pair<QString, QVariant>> spared;
-            for (const auto &choice : UserSettingsFile::usersChoices()) {
-                if (s.contains(choice.first))
-                    spared.append(choice);
-            }
-            const QString recentPlace = s.string("city_country_recent_1");
-            const bool modeLost = !s.contains("location_automatically_manually");
             StartupSettings::applyStartupSettings();
             for (const auto &[key, value] : spared) {
                 SCOPED_TRACE(key.toStdString());

@@ -26,7 +26,7 @@ const QList<std::pair<QString, QVariant>> &usersChoices()
         {QStringLiteral("altitude"), 714.0},
         {QStringLiteral("time_zone"), QStringLiteral("Asia/Jakarta")},
         {QStringLiteral("utc_offset"), 7.0},
-        {QStringLiteral("method_calcul_used_db"), QStringLiteral("kemenag")},
+        {QStringLiteral("method_calcul_used_db"), QStringLiteral("indonesia")},
         {QStringLiteral("choose_athan_fajr"), QStringLiteral("3_Athan Fajr Madinah.m4a")},
         {QStringLiteral("choose_athan_maghrib"), QStringLiteral("2_Athan Al Aqsa.m4a")},
         {QStringLiteral("ishaa_mode_volume"), QStringLiteral("VIBRATION")},

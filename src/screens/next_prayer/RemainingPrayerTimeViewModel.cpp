@@ -240,9 +240,10 @@ void RemainingPrayerTimeViewModel::loadTimesIfNeeded()
 
 void RemainingPrayerTimeViewModel::updateDisplay(bool force)
 {
-    // A place a damage took shows no prayer until one is chosen again: the times stored
-    // before are those of a day that passes and are not computed again without the place.
-    const NextPrayerState state = m_times.fajr.isEmpty() || StoredPlace().toBeChosenAgain()
+    // No prayer without a place the times are computed for (the one rule of every screen):
+    // the times stored before are those of a day that passes, or of a place lost since, and
+    // are not computed again without it.
+    const NextPrayerState state = m_times.fajr.isEmpty() || !StoredPlace().computable()
         ? NextPrayerState{}
         : NextPrayerState::at(Clock::instance().now(), m_times, EffectiveOffset::followedZone(),
                               EffectiveOffset::ofStoredPlace());

@@ -931,17 +931,18 @@ class RemainingPrayerTimeEmptyTest : public TuvalekTest
 };
 
 // The location screen closed on the first run, the device in Paris at 22:30: the home
-// clock shows 22:30, and the times the first refresh computed (on the device's clock, as
-// there is no place) are counted from 22:30, not from UTC's 21:30. A place stored with
-// offset 0 is at UTC, in Paris too.
+// clock shows 22:30, and no prayer is counted down, whatever times are stored: nothing is
+// computed for no place (times stored before it was lost belong to no day of it). A place
+// stored with offset 0 is at UTC, in Paris too: its times are counted from UTC's 21:30.
 TEST_F(RemainingPrayerTimeEmptyTest, BeforeAnyPlaceTheClockAndTheCountdownAreTheDevices)
 {
-    struct Case { const char *what; bool placeAtUtc; double hourAngle; const char *sign; const char *remaining; };
+    struct Case { const char *what; bool placeAtUtc; double hourAngle; const char *prayer; const char *sign;
+                  const char *remaining; };
     const Case cases[] = {
-        // 22:30: Ishaa (22:00) began half an hour ago.
-        {"no place", false, 315.0, "+", "30"},
-        // 21:30: Ishaa is half an hour ahead.
-        {"Accra", true, 285.0, "-", "0:30"},
+        // 22:30, and no prayer.
+        {"no place", false, 315.0, "", "", ""},
+        // 21:30: Ishaa (22:00) is half an hour ahead.
+        {"Accra", true, 285.0, "Ishaa", "-", "0:30"},
     };
     const PrayerDayTimes day{"06:12", "07:40", "12:40", "15:30", "18:00", "22:00"};
     const char *keys[] = {"prayer_time_fajr", "prayer_time_sunrise", "prayer_time_dhuhr",
@@ -957,6 +958,8 @@ TEST_F(RemainingPrayerTimeEmptyTest, BeforeAnyPlaceTheClockAndTheCountdownAreThe
         store().remove(QStringLiteral("utc_offset"));
         if (c.placeAtUtc) {
             store().setString(QStringLiteral("city_country"), QStringLiteral("Accra"));
+            store().setDouble(QStringLiteral("latitude"), 5.55602);
+            store().setDouble(QStringLiteral("longitude"), -0.1969);
             store().setDouble(QStringLiteral("utc_offset"), 0.0);
             store().setString(QStringLiteral("time_zone"), QStringLiteral("Africa/Accra"));
         }
@@ -966,7 +969,7 @@ TEST_F(RemainingPrayerTimeEmptyTest, BeforeAnyPlaceTheClockAndTheCountdownAreThe
         RemainingPrayerTimeViewModel model;
         model.setShown(true);
         processEvents();
-        EXPECT_EQ(model.prayerName(), QStringLiteral("Ishaa"));
+        EXPECT_EQ(model.prayerName(), QString::fromLatin1(c.prayer));
         EXPECT_EQ(model.sign(), QString::fromLatin1(c.sign));
         EXPECT_EQ(model.remainingPrayerString(), QString::fromLatin1(c.remaining));
         model.setShown(false);

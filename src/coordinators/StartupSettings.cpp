@@ -255,25 +255,26 @@ QStringList makePlaceRecordWhole(SettingsStore &s, CitiesController &cities)
 // the method last used, chosen again from both when it was lost.
 void makePlaceAndMethodWhole(SettingsStore &s, CitiesController &cities, bool placeLost)
 {
-    QStringList keys = placeLost ? QStringList() : makePlaceRecordWhole(s, cities);
-    keys << PlaceCalculationMethod::settleAtStart(s, cities, !placeLost && PlaceRecord::whole(s));
+    if (!placeLost) {
+        const QStringList keys = makePlaceRecordWhole(s, cities);
+        if (!keys.isEmpty())
+            qCInfo(lcLocation).noquote()
+                << QStringLiteral("The settings file held the place %1 at %2, %3 in part; made whole again: %4")
+                       .arg(s.string(Keys::CityCountry.key),
+                            QString::number(s.doubleValue(Keys::Latitude.key), 'g', QLocale::FloatingPointShortest),
+                            QString::number(s.doubleValue(Keys::Longitude.key), 'g', QLocale::FloatingPointShortest),
+                            keys.join(QStringLiteral(", ")));
+    }
+    // Says what it settles.
+    PlaceCalculationMethod::settleAtStart(s, cities, !placeLost && PlaceRecord::whole(s));
     if (!placeLost && StoredPlace::computable(s) && !PlaceCalculationMethod::holdsMethodCode(s)) {
         const PlaceMethod method = PlaceCalculationMethod::choose(s, cities);
         if (!method.lookupFailed) {
             s.setString(Keys::MethodCalculUsedDb.key, method.code);
-            keys << Keys::MethodCalculUsedDb.key;
+            qCInfo(lcSettings).noquote()
+                << QStringLiteral("The settings file lost the method last used: it is \"%1\" again.").arg(method.code);
         }
     }
-    if (placeLost || keys.isEmpty())
-        return;
-    qCInfo(lcLocation).noquote() << QStringLiteral("The settings file held the place %1 at %2, %3 in part; made whole "
-                                                   "again: %4")
-                                        .arg(s.string(Keys::CityCountry.key),
-                                             QString::number(s.doubleValue(Keys::Latitude.key), 'g',
-                                                             QLocale::FloatingPointShortest),
-                                             QString::number(s.doubleValue(Keys::Longitude.key), 'g',
-                                                             QLocale::FloatingPointShortest),
-                                             keys.join(QStringLiteral(", ")));
 }
 
 } // namespace

@@ -728,8 +728,175 @@ TEST_F(StartupSettingsTest, DamageThatLeavesThePlaceInPartMakesItWholeOrAsksForI
     }
 }
 
-// The method a salvage computes the week with: the one the user had, read from whichever of
-// the method last used, the index and its name survived beside what the switch says; when
+// The store is put right at every start, not only after a salvage: a value that reads as
+// lost in a sound file (bytes that are not UTF-8), a key gone from it, or a value outside
+// what its key may hold (a zone the system does not know, an offset beyond the range in
+// use, coordinates beyond ±90 / ±180, a mode none of its writers writes) is rebuilt as a
+// lost one is, or the place is asked for again. Paris, chosen from the search, on a July
+// day with the device in New York: the week armed is the week the undamaged file arms.
+// Where no place was ever chosen (the splash screen's first fix named a city, nothing
+// more), nothing is written and nothing is asked.
+TEST_F(StartupSettingsTest, APlaceTheFileHoldsInPartOrOutOfPlaceIsPutRightAtEveryStart)
+{
+    enum class Outcome { MadeWhole, AskedAgain, LeftAlone };
+    // A row that still reads, with a value of its kind that its key may not hold.
+    const auto setRow = [](const char *key, int kind, const QVariant &value) {
+        return [=](const QString &path) {
+            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+            SQLite::Statement update(db, "UPDATE settings SET kind = ?, value = ? WHERE key = ?");
+            update.bind(1, kind);
+            if (value.typeId() == QMetaType::Double)
+                update.bind(2, value.toDouble());
+            else
+                update.bind(2, value.toString().toStdString());
+            update.bind(3, key);
+            return update.exec() == 1;
+        };
+    };
+    const auto garbling = [](const char *key) {
+        return [=](const QString &path) { return UserSettingsFile::damageGarbling(path, {QString::fromLatin1(key)}); };
+    };
+    const auto deleting = [](QStringList keys) {
+        return [=](const QString &path) {
+            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+            for (const QString &key : keys)
+                db.exec("DELETE FROM settings WHERE key = '" + key.toStdString() + "'");
+            return true;
+        };
+    };
+    const auto thenSalvaged = [](std::function<bool(const QString &)> first, const char *lostKey) {
+        return [=](const QString &path) {
+            return first(path) && UserSettingsFile::damageTaking(path, {QString::fromLatin1(lostKey)});
+        };
+    };
+    constexpr int kDouble = 3, kString = 4;
+    const struct
+    {
+        const char *name;
+        std::function<bool(const QString &)> damage;
+        Outcome outcome;
+        bool noPlaceChosen = false;  // the file of a first run whose place was never chosen
+    } rows[] = {
+        {"the zone's bytes, a sound file", garbling("time_zone"), Outcome::MadeWhole},
+        {"the name's bytes, a sound file", garbling("city_country"), Outcome::MadeWhole},
+        {"a zone the system does not know, a sound file", setRow("time_zone", kString, "Europe/Parks"),
+         Outcome::MadeWhole},
+        {"a zone the system does not know, salvaged",
+         thenSalvaged(setRow("time_zone", kString, "Europe/Parks"), "kind_location"), Outcome::MadeWhole},
+        {"an offset beyond a day", setRow("utc_offset", kDouble, 99.0), Outcome::MadeWhole},
+        {"an offset mode none writes", setRow("utc_Offset_auto", kString, "OXF"), Outcome::MadeWhole},
+        {"a place mode none writes", setRow("location_automatically_manually", kString, "Sideways"),
+         Outcome::MadeWhole},
+        {"an altitude beyond the sky", setRow("altitude", kDouble, 1e300), Outcome::MadeWhole},
+        {"the country and the altitude gone", deleting({"code_country", "altitude"}), Outcome::MadeWhole},
+        {"the coordinates gone, a sound file", deleting({"latitude", "longitude"}), Outcome::AskedAgain},
+        {"a latitude beyond the pole", setRow("latitude", kDouble, 95.5), Outcome::AskedAgain},
+        {"a longitude that is no number", setRow("longitude", kString, "east"), Outcome::AskedAgain},
+        {"no place chosen yet, the first fix named a city", [](const QString &) { return true; }, Outcome::LeftAlone,
+         true},
+    };
+    const QStringList placeKeys = {"city_country", "code_country", "latitude", "longitude", "altitude", "time_zone",
+                                   "utc_offset", "is_dst_offset", "utc_Offset_auto", "location_automatically_manually",
+                                   "image_position", "kind_location", "method_calcul_used_db"};
+    const auto armedWeek = [this] {
+        QStringList week;
+        for (const NotificationRequest &r : center().pendingRequests()) {
+            const NotificationDateComponents &t = r.trigger;
+            week << QStringLiteral("%1 | %2 | %3-%4-%5 %6:%7 %8")
+                        .arg(r.slot, r.body)
+                        .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute).arg(t.utcOffsetSeconds);
+        }
+        return week;
+    };
+
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        // The device in New York, the place in Paris, chosen in winter: its stored offset
+        // is +1, the zone's in July +2.
+        setLocalNow(QDate(2026, 1, 12), QTime(6, 30), "America/New_York");
+        const QString dir = tempPath(QStringLiteral("put-right%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        const QString undamagedPath = dir + "/undamaged.sqlite";
+        UserSettingsFile::write(path);
+        {
+            SettingsStore before(path);
+            if (row.noPlaceChosen) {
+                for (const QString &key : placeKeys)
+                    before.remove(key);
+                before.remove("i_use_location");
+                // What the splash screen's first fix writes.
+                before.setString("city_country", "Paris");
+                before.setString("code_country", "FR");
+                before.setString("time_zone", "Europe/Paris");
+                before.setString("location_automatically_manually", "Automatically");
+            } else {
+                StoredPlace(&before).saveChosenCity(searchedCity("Paris", "FR", 48.85341, 2.3488), false);
+            }
+        }
+        ASSERT_TRUE(QFile::copy(path, undamagedPath));
+        setLocalNow(QDate(2026, 7, 10), QTime(6, 30), "America/New_York");
+
+        QStringList undamagedWeek;
+        QMap<QString, QVariant> undamagedPlace;
+        {
+            SettingsStore undamaged(undamagedPath);
+            startOn(undamaged);
+            StartupSettings::applyStartupSettings();
+            SavePrayerTimes().savePrayerTimesForDays(7);
+            processEvents();
+            undamagedWeek = armedWeek();
+            for (const QString &key : placeKeys)
+                undamagedPlace.insert(key, undamaged.value(key));
+            SettingsStore::install(&store(), &suite());
+        }
+        if (row.outcome != Outcome::LeftAlone)
+            ASSERT_GE(undamagedWeek.size(), 30);
+
+        ASSERT_TRUE(row.damage(path));
+        SettingsStore damaged(path);
+        QMap<QString, QVariant> beforeTheStart;
+        for (const QString &key : damaged.keys())
+            beforeTheStart.insert(key, damaged.value(key));
+        startOn(damaged);
+        EXPECT_EQ(StartupSettings::applyStartupSettings(), row.outcome == Outcome::AskedAgain ? 0 : 3);
+        center().clearRecords();
+        SavePrayerTimes().savePrayerTimesForDays(7);
+        processEvents();
+        switch (row.outcome) {
+        case Outcome::MadeWhole:
+            // The offset in force is in every athan's trigger; a rebuilt offset is the
+            // zone's of the day, as a new choice of the place writes it, not the one stored
+            // in winter.
+            EXPECT_EQ(armedWeek(), undamagedWeek);
+            for (const QString &key : placeKeys) {
+                if (key != "utc_offset" && key != "is_dst_offset")
+                    EXPECT_EQ(damaged.value(key), undamagedPlace.value(key)) << key.toStdString();
+            }
+            EXPECT_FALSE(damaged.contains("place_to_choose_again"));
+            break;
+        case Outcome::AskedAgain:
+            EXPECT_TRUE(damaged.boolValue("place_to_choose_again"));
+            EXPECT_FALSE(StoredPlace(&damaged).computable());
+            EXPECT_TRUE(center().addedRequests().isEmpty());
+            EXPECT_EQ(damaged.string("city_country"), "Paris") << "what survived stays where it is";
+            break;
+        case Outcome::LeftAlone:
+            EXPECT_FALSE(damaged.contains("place_to_choose_again"));
+            EXPECT_TRUE(center().addedRequests().isEmpty());
+            for (const QString &key : placeKeys)
+                EXPECT_EQ(damaged.value(key), beforeTheStart.value(key)) << key.toStdString();
+            break;
+        }
+        SettingsStore::install(&store(), &suite());
+    }
+}
+
+// The method a start computes the week with, after a salvage or from a file otherwise sound:
+// the one the user had, read from whichever of the method last used, the index and its name
+// survived (a value none of their writers writes counts as lost) beside what the switch
+// says; when
 // nothing tells a method chosen by hand, the place's own, with the switch following the
 // place again. Never index 0 (the Egyptian method) for a lost index, never an index that a
 // place followed before left behind. Paris, whose own method is the Grand Mosque of
@@ -742,12 +909,16 @@ TEST_F(StartupSettingsTest, DamageToTheMethodKeepsTheOneTheUserHad)
     const QString used = "method_calcul_used_db";
     const QString name = "prayer_times_calculation_method";
     const QString switchKey = "default_settings_on_off";
+    // Left in place by a damage, with a value that none of their writers writes.
+    using OutOfPlace = QList<std::pair<QString, QVariant>>;
     const struct
     {
         const char *name;
         User user;
         QStringList lost;
         Week week;
+        OutOfPlace outOfPlace = {};
+        bool salvaged = true;  // false: a file otherwise sound
     } rows[] = {
         {"the index", User::ChoseByHand, {index}, Week::Undamaged},
         {"the index and the method last used", User::ChoseByHand, {index, used}, Week::Undamaged},
@@ -761,6 +932,15 @@ TEST_F(StartupSettingsTest, DamageToTheMethodKeepsTheOneTheUserHad)
         {"an index left behind, the switch", User::FollowsThePlace, {switchKey}, Week::PlacesOwn},
         {"an index left behind, its name and the method last used", User::FollowsThePlace, {name, used},
          Week::PlacesOwn},
+        {"the index, and the method last used no method", User::ChoseByHand, {index}, Week::Undamaged,
+         {{used, QStringLiteral("mwk")}}},
+        {"the index outside the list", User::ChoseByHand, {}, Week::Undamaged, {{index, qint64(77)}}},
+        {"the switch neither 0 nor 1", User::ChoseByHand, {}, Week::Undamaged, {{switchKey, qint64(7)}}},
+        {"the index outside the list, a sound file", User::ChoseByHand, {}, Week::Undamaged, {{index, qint64(-3)}},
+         false},
+        {"the index gone, a sound file", User::ChoseByHand, {index}, Week::Undamaged, {}, false},
+        {"the method last used no method, a sound file", User::FollowsThePlace, {}, Week::PlacesOwn,
+         {{used, QStringLiteral("mwk")}}, false},
     };
     const auto armedWeek = [this] {
         QStringList week;
@@ -820,9 +1000,20 @@ TEST_F(StartupSettingsTest, DamageToTheMethodKeepsTheOneTheUserHad)
         SCOPED_TRACE(row.name);
         const QString path = tempPath(QStringLiteral("method-damaged-%1.sqlite").arg(n++));
         userFile(path, row.user);
-        ASSERT_TRUE(UserSettingsFile::damageTaking(path, row.lost));
+        if (!row.outOfPlace.isEmpty()) {
+            SettingsStore before(path);
+            for (const auto &[key, value] : row.outOfPlace)
+                before.setValue(key, value);
+        }
+        if (row.salvaged) {
+            ASSERT_TRUE(UserSettingsFile::damageTaking(path, row.lost));
+        } else {
+            SettingsStore before(path);
+            for (const QString &key : row.lost)
+                before.remove(key);
+        }
         SettingsStore damaged(path);
-        ASSERT_GT(damaged.keptFromDamagedFile().value_or(0), 0);
+        ASSERT_EQ(damaged.keptFromDamagedFile().value_or(0) > 0, row.salvaged);
         startOn(damaged);
         EXPECT_EQ(StartupSettings::applyStartupSettings(), 3);
         center().clearRecords();

@@ -3,6 +3,7 @@
 #include "location/RecentLocations.h"
 #include "location/Cities.h"
 #include "location/StoredPlace.h"
+#include "engine/EffectiveOffset.h"
 
 #include <QHash>
 
@@ -273,6 +274,57 @@ TEST_F(RecentLocationsTest, ASlotADamageLeftInPartIsRestoredWholeOrNotListed)
         }
         for (const QString &prefix : row.lost)
             EXPECT_FALSE(fresh.contains(prefix + u"0"_qs)) << "the slot stays as it was";
+    }
+}
+
+// A slot filed in winter (Paris at +1, no summer time) that lost its offset or its
+// daylight-saving flag, restored on a July day, the device in New York: it is made whole
+// by the offset mode of the moment, as the stored place is. Beside a hand-set offset the
+// offset is the hand-set one (its label) or the zone's standard one, and the summer hour
+// comes from the flag alone: Paris is at +2, never at +3 (the zone's summer offset and the
+// flag's hour both). A flag that survived is kept, as the stored place's is.
+TEST_F(RecentLocationsTest, ASlotMadeWholeCountsTheSummerHourOnce)
+{
+    clock().setNow(QDateTime(QDate(2026, 7, 10), QTime(10, 0), QTimeZone("UTC")));
+    clock().setTimeZone(QTimeZone("America/New_York"));
+    const struct
+    {
+        const char *name;
+        const char *offsetMode;
+        const char *label;  // "manual_time_zone_string"; nullptr for none
+        QStringList lost;
+        double offset;      // "utc_offset" restored
+        bool daylightSaving;
+        double inForce;     // hours at Paris, as every computation takes them
+    } rows[] = {
+        {"automatic, the offset and the flag lost", "ON", "UTC+01:00", {"utc_offset_recent_", "is_dst_offset_recent_"},
+         2.0, true, 2.0},
+        {"automatic, the offset lost", "ON", "UTC+01:00", {"utc_offset_recent_"}, 2.0, false, 2.0},
+        {"hand-set, the offset and the flag lost", "OFF", "UTC+01:00",
+         {"utc_offset_recent_", "is_dst_offset_recent_"}, 1.0, true, 2.0},
+        {"hand-set, no label, the offset and the flag lost", "OFF", nullptr,
+         {"utc_offset_recent_", "is_dst_offset_recent_"}, 1.0, true, 2.0},
+        {"hand-set, the offset lost, the flag kept", "OFF", "UTC+01:00", {"utc_offset_recent_"}, 1.0, false, 1.0},
+        {"hand-set, the flag lost", "OFF", "UTC+01:00", {"is_dst_offset_recent_"}, 1.0, true, 2.0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        SettingsStore fresh{QString()}; // in memory
+        fresh.setInt(u"index_recent_location"_qs, -1);
+        putSlot(fresh, 0, u"Paris"_qs, u"FR"_qs, 48.85341);
+        fresh.setDouble(u"longitude_recent_0"_qs, 2.3488);
+        fresh.setBool(u"is_dst_offset_recent_0"_qs, false);
+        fresh.setString(u"utc_Offset_auto"_qs, QString::fromLatin1(row.offsetMode));
+        if (row.label)
+            fresh.setString(u"manual_time_zone_string"_qs, QString::fromLatin1(row.label));
+        for (const QString &prefix : row.lost)
+            fresh.remove(prefix + u"0"_qs);
+
+        RecentLocations recents(&fresh, citiesPath());
+        ASSERT_EQ(recents.restoreRecentLocation(0), PlaceChange::Finished);
+        EXPECT_EQ(fresh.doubleValue(u"utc_offset"_qs), row.offset);
+        EXPECT_EQ(fresh.boolValue(u"is_dst_offset"_qs), row.daylightSaving);
+        EXPECT_EQ(EffectiveOffset::ofStoredPlace(&fresh), row.inForce);
     }
 }
 

@@ -254,6 +254,41 @@ TEST_F(TimeZoneScreensTest, AFailedDetectionKeepsTheOffset)
     }
 }
 
+// Back to automatic with no place the times are computed for (none chosen yet, or one to
+// be chosen again): nothing is looked up (the coordinates read 0, in the Gulf of Guinea),
+// the offset stays, and the re-arm is asked for all the same; the next place brings its own.
+TEST_F(TimeZoneScreensTest, SwitchingToAutomaticWithoutAPlaceLooksNothingUp)
+{
+    const struct { const char *name; bool placeToChooseAgain; } rows[] = {
+        {"no place chosen yet", false},
+        {"a place to be chosen again", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const char *key : {"latitude", "longitude", "city_country", "time_zone"})
+            store().remove(QString::fromLatin1(key));
+        if (row.placeToChooseAgain) {
+            store().setString(u"city_country"_s, u"Paris"_s);
+            store().setBool(u"place_to_choose_again"_s, true);
+        }
+        store().setDouble(u"utc_offset"_s, 1.0);
+        store().setString(u"utc_Offset_auto"_s, u"OFF"_s);
+        store().setInt(u"frist_click_manual_time_zone"_s, 1);
+        answer({placemarkOf(u"Sea"_s, u"Nowhere"_s, u"Africa/Abidjan"_s)});
+        TimeZoneDstSettingsViewModel vm;
+        vm.appear();
+        settle();
+        const int asked = geocodingRequests();
+        const qint64 counter = refreshCounter();
+        vm.setSelectedAutomaticSettings(true);
+        settle();
+        EXPECT_EQ(geocodingRequests(), asked);
+        EXPECT_EQ(store().doubleValue(u"utc_offset"_s), 1.0);
+        EXPECT_EQ(store().string(u"utc_Offset_auto"_s), u"ON"_s);
+        EXPECT_EQ(refreshCounter(), counter + 1);
+    }
+}
+
 // The daylight-saving switch moves every time by an hour in manual mode: it asks for
 // re-arming whenever it changes the flag, and only then.
 TEST_F(TimeZoneScreensTest, TheDaylightSavingSwitchReArms)

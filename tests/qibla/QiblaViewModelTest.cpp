@@ -93,6 +93,14 @@ TEST_F(QiblaViewModelTest, PositionFallsBackToTheStoredPlace)
     EXPECT_EQ(vm->pointerPosition(), 144);
     EXPECT_EQ(vm->pointerRotation(), 138);
 
+    // A place that a damaged settings file left in part and that is to be chosen again is
+    // no place either, whatever survived of its coordinates: its bearing is not shown.
+    store().setBool("place_to_choose_again", true);
+    vm->appear();
+    EXPECT_FALSE(vm->hasPlace());
+    EXPECT_EQ(vm->message(), "QIBLA_NO_PLACE");
+    store().remove("place_to_choose_again");
+
     store().remove("latitude");
     store().remove("longitude");
     vm->appear();

@@ -306,7 +306,7 @@ void RemainingPrayerTimeViewModel::askAgainForPlace()
     if (unreadable)
         qCInfo(lcLocation) << "The stored place cannot be read: the location screen asks for it again.";
     else
-        qCInfo(lcLocation) << "The damaged settings file lost the place: the location screen asks for it again.";
+        qCInfo(lcLocation) << "The settings file lost the place: the location screen asks for it again.";
     openManualLocation();
 }
 

@@ -1,0 +1,390 @@
+// The whole application started on a settings file that a damage left in part, or with a
+// value out of place, salvaged or not; its week saved as soon as its window is loaded,
+// before the splash screen has run, as on a machine so busy that the home refresh's save
+// comes due before the main view appears:
+//
+//   app_start_repair_check --case=NAME
+//       the check (exit 0 passed, 1 failed)
+//   app_start_repair_check --app
+//       the application itself, as the program `tuvalek` runs it (TuvalekApp::run); started
+//       by the check
+//
+// The device is in New York. The cases, each a user's file and what a damage did to it:
+//   method-index-lost    Bandung, the Muslim World League chosen by hand (the switch at 0,
+//                        index 2, its name, "mwl" last used); the application was killed
+//                        after a change, before its save; the index's row lost in a salvage.
+//   zone-garbled         Paris, chosen from the search half a year ago (its offset stored
+//                        then, with the other season's hour); bytes of "time_zone" that are
+//                        not UTF-8, in a file that is otherwise sound (no salvage).
+//   coordinates-lost     Paris; "latitude" and "longitude" gone from a sound file.
+//   zone-unknown         Paris, its zone become "Europe/Parks" (text that names no zone), and
+//                        another row lost in a salvage.
+//   method-code-unknown  Bandung, the Muslim World League chosen by hand; "mwk" (no method)
+//                        last used, the index lost in a salvage, its name kept.
+// Whatever comes first, the save or the main view: the week armed is the one the user's
+// file arms undamaged (the place's clock, the user's method), every athan at its minute;
+// or, where the place cannot be made whole, nothing is armed for it and it is asked for
+// again.
+
+#include "RealAppHome.h"
+#include "UserSettingsFile.h"
+
+#include "coordinators/HomeRefreshService.h"
+#include "engine/PrayerCalculation.h"
+#include "location/CitiesController.h"
+#include "location/PlaceCalculationMethod.h"
+#include "location/StoredPlace.h"
+#include "platform/NotificationStore.h"
+#include "platform/SettingsStore.h"
+#include "shell/MainViewViewModel.h"
+#include "shell/TuvalekApp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <cstdio>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(TuvalekPlugin)
+
+namespace {
+
+const QString kSwitch = QStringLiteral("default_settings_on_off");
+const QString kIndex = QStringLiteral("prayer_times_calculation_method_value_Integer");
+const QString kName = QStringLiteral("prayer_times_calculation_method");
+const QString kUsed = QStringLiteral("method_calcul_used_db");
+const QString kZone = QStringLiteral("time_zone");
+
+// Long enough for a machine so busy that the application takes a minute to open.
+constexpr int kBoundMsecs = 180 * 1000;
+
+void say(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QString methodAndPlace(const SettingsStore &s)
+{
+    const auto shown = [&s](const QString &key) {
+        return s.contains(key) ? s.string(key) : QStringLiteral("(lost)");
+    };
+    return QStringLiteral("method \"%1\" (switch %2, index %3), place %4 in %5")
+        .arg(shown(kUsed), shown(kSwitch), shown(kIndex), shown(QStringLiteral("city_country")), shown(kZone));
+}
+
+// ---------------------------------------------------------------------------------
+// The application (its own process).
+
+// Its week saved the moment its window is loaded, when a save is due; then the main view;
+// then the save that follows it, or none where no place is computed for. Quits with 0 once
+// the start is over, 1 when it does not end within the bound.
+int runApplication(char *program)
+{
+    TuvalekApp::LaunchOptions options;
+    options.onWindowLoaded = [](QQmlApplicationEngine &engine) {
+        HomeRefreshService *home = HomeRefreshService::instance();
+        if (home && home->isSaveScheduled()) {
+            home->flushPendingSave();
+            say(QStringLiteral("app: week saved before the main view: %1").arg(methodAndPlace(*SettingsStore::standard())));
+        } else {
+            say(QStringLiteral("app: no save due before the main view: %1").arg(methodAndPlace(*SettingsStore::standard())));
+        }
+
+        // The main view says that it has appeared (and applied the start-up settings) by its
+        // view model's "shown".
+        auto *mainViewShown = new bool(false);
+        auto *watch = new QTimer(qApp);
+        watch->setInterval(20);
+        QObject::connect(watch, &QTimer::timeout, qApp, [watch, mainViewShown, &engine] {
+            for (QObject *root : engine.rootObjects()) {
+                for (const MainViewViewModel *view : root->findChildren<MainViewViewModel *>()) {
+                    if (!view->property("shown").toBool())
+                        continue;
+                    watch->stop();
+                    *mainViewShown = true;
+                    const SettingsStore &store = *SettingsStore::standard();
+                    say(QStringLiteral("app: main view shown: %1").arg(methodAndPlace(store)));
+                    if (!StoredPlace::computable(store)) {
+                        say(QStringLiteral("app: no place to compute for, nothing to save"));
+                        QCoreApplication::exit(0);
+                    }
+                    return;
+                }
+            }
+        });
+        watch->start();
+        QObject::connect(home, &HomeRefreshService::weekSaved, qApp, [mainViewShown] {
+            if (!*mainViewShown)
+                return;
+            say(QStringLiteral("app: week saved after the main view: %1").arg(methodAndPlace(*SettingsStore::standard())));
+            QCoreApplication::exit(0);
+        });
+        QTimer::singleShot(kBoundMsecs, qApp, [] {
+            say(QStringLiteral("app: FAILED: the start did not end within %1 s").arg(kBoundMsecs / 1000));
+            QCoreApplication::exit(1);
+        });
+    };
+    int argc = 1;
+    char *argv[] = {program, nullptr};
+    return TuvalekApp::run(argc, argv, options);
+}
+
+// ---------------------------------------------------------------------------------
+// The check.
+
+struct Files
+{
+    QString settings;   // the user's file, damaged
+    QString reference;  // a copy of it before the damage
+    QString notifications;
+};
+
+// Paris as the city search stores it (its offset and summer flag those of the day, here
+// the other season's: the place was chosen half a year ago); its own method is followed.
+void storeParis(SettingsStore &s)
+{
+    CitiesController cities;
+    const std::optional<Cities> paris = cities.cityAt(48.85341, 2.3488);
+    if (!paris)
+        return;
+    StoredPlace(&s).saveChosenCity(*paris, false);
+    const QDateTime halfAYearAway = QDateTime::currentDateTime().addMonths(6);
+    const QTimeZone zone("Europe/Paris");
+    s.setDouble(QStringLiteral("utc_offset"), zone.offsetFromUtc(halfAYearAway) / 3600.0);
+    s.setBool(QStringLiteral("is_dst_offset"), zone.isDaylightTime(halfAYearAway));
+}
+
+void chooseTheMuslimWorldLeagueByHand(SettingsStore &s)
+{
+    s.setInt(kSwitch, 0);
+    s.setInt(kIndex, 2);
+    s.setString(kName, QStringLiteral("Muslim World League (MWL)"));
+    s.setString(kUsed, QStringLiteral("mwl"));
+}
+
+void deleteRows(const QString &path, const QStringList &keys)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement remove(db, "DELETE FROM settings WHERE key = ?");
+    for (const QString &key : keys) {
+        remove.bind(1, key.toStdString());
+        remove.exec();
+        remove.reset();
+    }
+}
+
+struct Case
+{
+    const char *name;
+    // The user's settings, over those of UserSettingsFile.
+    std::function<void(SettingsStore &)> user;
+    // What the damage does to the closed file; false when it could not.
+    std::function<bool(const QString &path)> damage;
+    // What the fault this guards against would arm, from the undamaged input.
+    std::function<void(PrayerCalculationInput &, const SettingsStore &reference)> fault;
+    // The place cannot be made whole: it is asked for again, and nothing armed for it.
+    bool askedAgain = false;
+};
+
+const QList<Case> &cases()
+{
+    const auto byTheEgyptianMethod = [](PrayerCalculationInput &in, const SettingsStore &) {
+        in.methodCode = QStringLiteral("egypt");
+    };
+    const auto onTheOffsetStored = [](PrayerCalculationInput &in, const SettingsStore &reference) {
+        in.zone.reset();
+        in.utcOffset = reference.doubleValue(QStringLiteral("utc_offset"));
+    };
+    static const QList<Case> list = {
+        {"method-index-lost",
+         [](SettingsStore &s) {
+             chooseTheMuslimWorldLeagueByHand(s);
+             s.setInt(QStringLiteral("save_alarm_state"), 1);
+         },
+         [](const QString &path) { return UserSettingsFile::damageTaking(path, {kIndex}); }, byTheEgyptianMethod},
+        {"zone-garbled", storeParis,
+         [](const QString &path) { return UserSettingsFile::damageGarbling(path, {kZone}); }, onTheOffsetStored},
+        {"coordinates-lost", storeParis,
+         [](const QString &path) {
+             deleteRows(path, {QStringLiteral("latitude"), QStringLiteral("longitude")});
+             return true;
+         },
+         nullptr, true},
+        {"zone-unknown", storeParis,
+         [](const QString &path) {
+             {
+                 SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+                 db.exec("UPDATE settings SET value = 'Europe/Parks' WHERE key = 'time_zone'");
+             }
+             return UserSettingsFile::damageTaking(path, {QStringLiteral("kind_location")});
+         },
+         onTheOffsetStored},
+        {"method-code-unknown",
+         [](SettingsStore &s) {
+             chooseTheMuslimWorldLeagueByHand(s);
+             s.setString(kUsed, QStringLiteral("mwk"));
+             s.setInt(QStringLiteral("save_alarm_state"), 1);
+         },
+         [](const QString &path) { return UserSettingsFile::damageTaking(path, {kIndex}); }, byTheEgyptianMethod},
+    };
+    return list;
+}
+
+Files prepare(const QString &dataDir, const Case &c)
+{
+    QDir().mkpath(dataDir);
+    const Files files{QDir(dataDir).filePath(QStringLiteral("settings.sqlite")),
+                      QDir(dataDir).filePath(QStringLiteral("../reference.sqlite")),
+                      QDir(dataDir).filePath(QStringLiteral("notifications.sqlite"))};
+    UserSettingsFile::write(files.settings);
+    {
+        SettingsStore settings(files.settings);
+        c.user(settings);
+    }
+    NotificationStore(files.notifications)
+        .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
+    QFile::remove(files.reference);
+    QFile::copy(files.settings, files.reference);
+    return files;
+}
+
+// The input the undamaged file computes its week with: its place on its clock, by the
+// method its save chooses.
+PrayerCalculationInput undamagedInput(const SettingsStore &reference)
+{
+    PrayerCalculationInput input = PrayerCalculation::storedInput(&reference);
+    CitiesController cities;
+    input.methodCode = PlaceCalculationMethod::choose(reference, cities).code;
+    return input;
+}
+
+// Why the armed week is not the undamaged file's (each athan at the minute that file gives
+// its day, and some at another minute than the fault would give, so that the two are told
+// apart); empty when it is.
+QString weekProblem(const Files &files, const Case &c)
+{
+    const SettingsStore reference(files.reference);
+    const PrayerCalculationInput input = undamagedInput(reference);
+    PrayerCalculationInput faulty = input;
+    c.fault(faulty, reference);
+    int athans = 0, apart = 0;
+    for (const NotificationRequest &r : NotificationStore(files.notifications).pending()) {
+        int prayer = -1;
+        for (int p = 0; p < 6; ++p)
+            prayer = r.slot == NotificationSlot::athan(p) ? p : prayer;
+        if (prayer < 0)
+            continue;
+        ++athans;
+        const QDate day(r.trigger.year, r.trigger.month, r.trigger.day);
+        const QString armed = QStringLiteral("%1:%2").arg(r.trigger.hour, 2, 10, QLatin1Char('0'))
+                                  .arg(r.trigger.minute, 2, 10, QLatin1Char('0'));
+        const QString expected = PrayerCalculation::compute(input, day).inOrder()[size_t(prayer)];
+        const QString wrong = PrayerCalculation::compute(faulty, day).inOrder()[size_t(prayer)];
+        if (armed != expected)
+            return QStringLiteral("%1 of %2 armed at %3: the undamaged file arms it at %4 (the fault at %5)")
+                .arg(r.slot, day.toString(Qt::ISODate), armed, expected, wrong);
+        apart += wrong != expected ? 1 : 0;
+    }
+    if (athans < 30)
+        return QStringLiteral("%1 athans armed").arg(athans);
+    if (apart == 0)
+        return QStringLiteral("the fault would arm the same week: the check tells nothing");
+    return QString();
+}
+
+int runCheck(const Case &c)
+{
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        say(QStringLiteral("FAILED: no temporary folder"));
+        return 1;
+    }
+    const Files files = prepare(realAppDataDir(home), c);
+    if (!c.damage(files.settings)) {
+        say(QStringLiteral("FAILED: the damage could not be made"));
+        return 1;
+    }
+
+    QProcessEnvironment env = realAppEnvironment(home, QStringLiteral("tuvalek.settings.info=true\n"
+                                                                      "tuvalek.location.info=true"));
+    env.insert(QStringLiteral("TZ"), QStringLiteral("America/New_York"));
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--app")});
+    if (!app.waitForFinished(kBoundMsecs + 60 * 1000)) {
+        app.kill();
+        app.waitForFinished(10000);
+        say(QStringLiteral("FAILED: the application did not end"));
+        return 1;
+    }
+    if (app.exitStatus() != QProcess::NormalExit || app.exitCode() != 0) {
+        say(QStringLiteral("FAILED: the application ended with %1").arg(app.exitCode()));
+        return 1;
+    }
+
+    const SettingsStore settings(files.settings);
+    if (c.askedAgain) {
+        const bool armed = !NotificationStore(files.notifications).pending().isEmpty();
+        if (!settings.boolValue(QStringLiteral("place_to_choose_again")) || armed) {
+            say(QStringLiteral("FAILED: the place without coordinates is %1 asked for again, and %2 armed")
+                    .arg(settings.boolValue(QStringLiteral("place_to_choose_again")) ? QString() : QStringLiteral("not"),
+                         armed ? QStringLiteral("a week is") : QStringLiteral("nothing is")));
+            return 1;
+        }
+        say(QStringLiteral("passed: the place is asked for again, and nothing is armed for it"));
+        return 0;
+    }
+    if (const QString problem = weekProblem(files, c); !problem.isEmpty()) {
+        say(QStringLiteral("FAILED: %1").arg(problem));
+        return 1;
+    }
+    const SettingsStore reference(files.reference);
+    for (const QString &key : {kSwitch, kUsed, QStringLiteral("city_country"), kZone}) {
+        // What a damage put out of place is the undamaged file's again.
+        const QString expected = key == kUsed ? undamagedInput(reference).methodCode : reference.string(key);
+        if (settings.string(key) != expected) {
+            say(QStringLiteral("FAILED: \"%1\" is \"%2\" after the start, \"%3\" in the undamaged file")
+                    .arg(key, settings.string(key), expected));
+            return 1;
+        }
+    }
+    if (settings.intValue(kSwitch) == 0 && settings.intValue(kIndex) != reference.intValue(kIndex)) {
+        say(QStringLiteral("FAILED: the method chosen by hand is index %1, not %2")
+                .arg(settings.intValue(kIndex)).arg(reference.intValue(kIndex)));
+        return 1;
+    }
+    say(QStringLiteral("passed: the week armed is the undamaged file's, and so are the place and the method"));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QByteArray caseName;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--app")
+            return runApplication(argv[0]);
+        if (argument.startsWith("--case="))
+            caseName = argument.mid(7);
+    }
+    QCoreApplication app(argc, argv);
+    for (const Case &c : cases()) {
+        if (caseName == c.name)
+            return runCheck(c);
+    }
+    say(QStringLiteral("usage: app_start_repair_check --case=NAME, one of: method-index-lost zone-garbled "
+                       "coordinates-lost zone-unknown method-code-unknown"));
+    return 1;
+}

@@ -1,6 +1,7 @@
 #include "clock/ClockGeometry.h"
 
 #include "clock/ClockKeys.h"
+#include "location/StoredPlace.h"
 #include "platform/SettingsStore.h"
 
 #include <cmath>
@@ -91,6 +92,11 @@ DayTimes storedTimes(SettingsStore *store)
 {
     if (!store)
         store = SettingsStore::standard();
+    // Times stored for a place that is lost since (to be chosen again, or unreadable) are
+    // those of a day gone by: the dial shows what it shows before any place.
+    if (!StoredPlace::computable(*store))
+        return {ClockKeys::PrayerTimeFajr.def, ClockKeys::PrayerTimeSunrise.def, ClockKeys::PrayerTimeDhuhr.def,
+                ClockKeys::PrayerTimeAsr.def, ClockKeys::PrayerTimeMaghrib.def, ClockKeys::PrayerTimeIshaa.def};
     return {ClockKeys::PrayerTimeFajr.read(store), ClockKeys::PrayerTimeSunrise.read(store),
             ClockKeys::PrayerTimeDhuhr.read(store), ClockKeys::PrayerTimeAsr.read(store),
             ClockKeys::PrayerTimeMaghrib.read(store), ClockKeys::PrayerTimeIshaa.read(store)};

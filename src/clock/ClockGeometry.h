@@ -42,7 +42,8 @@ struct DayTimes
     QString fajr, sunrise, dhuhr, asr, maghrib, ishaa;
 };
 
-// Today's stored times, each falling back on the dial's default text when missing.
+// Today's stored times, each falling back on the dial's default text when missing; all of
+// the defaults while no place is computed for (StoredPlace::computable).
 DayTimes storedTimes(SettingsStore *store = nullptr);
 
 // The arcs at hour:minute for the day's times. Times that do not rise strictly from Fajr

@@ -4,6 +4,7 @@
 #include "clock/ClockGeometry.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace ClockGeometry;
 
@@ -125,11 +126,46 @@ TEST_F(AnalogClockTest, TicksOnlyWhileRunningAndFollowsTheRefreshCounter)
                               {"prayer_time_dhuhr", "12:30"}, {"prayer_time_asr", "15:50"},
                               {"prayer_time_maghrib", "18:20"}, {"prayer_time_ishaa", "19:45"}})
         store().setString(QString::fromLatin1(key), QString::fromLatin1(value));
+    // Computed for Makkah: the dial shows the times of a place it computes for.
+    store().setDouble(QStringLiteral("latitude"), 21.42664);
+    store().setDouble(QStringLiteral("longitude"), 39.82563);
     store().setInt(QStringLiteral("permission_auto_refresh_home_value"), 1);
     processEvents();
     EXPECT_DOUBLE_EQ(model.aheadSpan(), 82.5);
     model.setRunning(false);
     EXPECT_FALSE(model.timerActive());
+}
+
+// Times stored for a place that is lost since (to be chosen again after a damage, or
+// whose coordinates no longer read) belong to a day gone by: the dial shows what it shows
+// before any place, not their arcs.
+TEST_F(AnalogClockTest, APlaceLostSinceShowsTheDialsDefaults)
+{
+    clock().setNow(QDateTime(QDate(2026, 3, 10), QTime(13, 5), QTimeZone("UTC")));
+    for (auto [key, value] : {std::pair{"prayer_time_fajr", "05:10"}, {"prayer_time_sunrise", "06:40"},
+                              {"prayer_time_dhuhr", "12:30"}, {"prayer_time_asr", "15:50"},
+                              {"prayer_time_maghrib", "18:20"}, {"prayer_time_ishaa", "19:45"}})
+        store().setString(QString::fromLatin1(key), QString::fromLatin1(value));
+    store().setString(QStringLiteral("city_country"), QStringLiteral("Makkah"));
+    store().setDouble(QStringLiteral("latitude"), 21.42664);
+    store().setDouble(QStringLiteral("longitude"), 39.82563);
+    const struct { const char *what; std::function<void()> lose; } rows[] = {
+        {"to be chosen again", [this] { store().setBool(QStringLiteral("place_to_choose_again"), true); }},
+        {"a latitude that does not read", [this] { store().setDouble(QStringLiteral("latitude"), 123.0); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        AnalogClockViewModel model;
+        model.setRunning(true);
+        EXPECT_DOUBLE_EQ(model.aheadSpan(), 82.5) << "the place's own";
+        row.lose();
+        store().setInt(QStringLiteral("permission_auto_refresh_home_value"),
+                       store().intValue(QStringLiteral("permission_auto_refresh_home_value")) + 1);
+        processEvents();
+        EXPECT_DOUBLE_EQ(model.aheadSpan(), 118.5) << "the default times";
+        store().remove(QStringLiteral("place_to_choose_again"));
+        store().setDouble(QStringLiteral("latitude"), 21.42664);
+    }
 }
 
 // The place's clock, not the device's: the device keeps one zone while the stored place
@@ -178,6 +214,8 @@ TEST_F(AnalogClockTest, HandsAndArcsFollowThePlacesClock)
                                   {"prayer_time_dhuhr", makkah.dhuhr}, {"prayer_time_asr", makkah.asr},
                                   {"prayer_time_maghrib", makkah.maghrib}, {"prayer_time_ishaa", makkah.ishaa}})
             store().setString(QString::fromLatin1(key), value);
+        store().setDouble(QStringLiteral("latitude"), 21.42664);
+        store().setDouble(QStringLiteral("longitude"), 39.82563);
         store().setString(QStringLiteral("time_zone"), QString::fromLatin1(row.placeZone));
         store().setString(QStringLiteral("utc_Offset_auto"), QString::fromLatin1(row.offsetMode));
         store().setDouble(QStringLiteral("utc_offset"), row.utcOffset);

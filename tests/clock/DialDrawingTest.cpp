@@ -110,6 +110,8 @@ protected:
                                   {"prayer_time_maghrib", "19:05"}, {"prayer_time_ishaa", "20:28"}})
             store().setString(QString::fromLatin1(key), QString::fromLatin1(value));
         store().setString(QStringLiteral("city_country"), QStringLiteral("Paris"));
+        store().setDouble(QStringLiteral("latitude"), 48.85341);
+        store().setDouble(QStringLiteral("longitude"), 2.3488);
         store().setString(QStringLiteral("time_zone"), QStringLiteral("Europe/Paris"));
         store().setString(QStringLiteral("utc_Offset_auto"), QStringLiteral("ON"));
         store().setDouble(QStringLiteral("utc_offset"), 1.0);

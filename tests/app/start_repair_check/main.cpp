@@ -8,6 +8,9 @@
 //   app_start_repair_check --app
 //       the application itself, as the program `tuvalek` runs it (TuvalekApp::run); started
 //       by the check
+//   app_start_repair_check --case=NAME --prepare-in=DIR
+//       only the damaged home, in DIR (its data folder DIR/data/Tuvalek/tuvalek), to start
+//       the application on by hand: HOME=DIR XDG_DATA_HOME=DIR/data tuvalek
 //
 // The device is in New York. The cases, each a user's file and what a damage did to it:
 //   method-index-lost    Bandung, the Muslim World League chosen by hand (the switch at 0,
@@ -372,19 +375,28 @@ int runCheck(const Case &c)
 int main(int argc, char *argv[])
 {
     QByteArray caseName;
+    QString prepareIn;
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument == "--app")
             return runApplication(argv[0]);
         if (argument.startsWith("--case="))
             caseName = argument.mid(7);
+        if (argument.startsWith("--prepare-in="))
+            prepareIn = QString::fromLocal8Bit(argument.mid(13));
     }
     QCoreApplication app(argc, argv);
     for (const Case &c : cases()) {
-        if (caseName == c.name)
+        if (caseName != c.name)
+            continue;
+        if (prepareIn.isEmpty())
             return runCheck(c);
+        const QString dataDir = QDir(prepareIn).filePath(QStringLiteral("data/Tuvalek/tuvalek"));
+        const bool damaged = c.damage(prepare(dataDir, c).settings);
+        say(damaged ? QStringLiteral("prepared: %1").arg(dataDir) : QStringLiteral("FAILED: the damage could not be made"));
+        return damaged ? 0 : 1;
     }
-    say(QStringLiteral("usage: app_start_repair_check --case=NAME, one of: method-index-lost zone-garbled "
-                       "coordinates-lost zone-unknown method-code-unknown"));
+    say(QStringLiteral("usage: app_start_repair_check --case=NAME [--prepare-in=DIR], NAME one of: "
+                       "method-index-lost zone-garbled coordinates-lost zone-unknown method-code-unknown"));
     return 1;
 }

@@ -119,10 +119,15 @@ inline Pose poseOf(QQuickItem *item)
             item->property("contentY").toReal()};
 }
 
-// Whether an item is in a state that an animation or a page change is carrying on.
+// Whether an item is in a state that an animation or a page change is carrying on: a page
+// stack changing pages, a list moving, a popup (a sheet, a drawer, a menu) shown but not
+// yet opened, that is still in its enter or exit transition.
 inline bool busy(const QQuickItem *item)
 {
     if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+        return true;
+    if (item->inherits("QQuickPopupItem") && item->parent() && item->parent()->inherits("QQuickPopup")
+        && item->parent()->property("visible").toBool() && !item->parent()->property("opened").toBool())
         return true;
     return item->inherits("QQuickFlickable") && item->property("moving").toBool();
 }
@@ -160,9 +165,9 @@ inline bool anyBusy(QQuickItem *item)
     return found;
 }
 
-// Until `item` (by default the whole window, its popups included) stands still: no page
-// stack changing pages, no list moving, and nothing under it or around it moved, resized
-// or faded over two frames in a row. Whether it did within `msecs`.
+// Until `item` (by default the whole window, its popups included) stands still: nothing
+// under it or around it busy (see busy()), and nothing moved, resized or faded over two
+// frames in a row. Whether it did within `msecs`.
 inline bool still(QQuickWindow &window, QQuickItem *item = nullptr, int msecs = kMsecs)
 {
     const QDeadlineTimer deadline(msecs);

@@ -151,8 +151,11 @@ protected:
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
 
+    // A click at a user's pace: not within the moment after a screen left, whose clicks
+    // are dropped.
     void click(const QPoint &at)
     {
+        EXPECT_TRUE(Settle::inputTaken());
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
         settle();
     }
@@ -201,6 +204,7 @@ protected:
 
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
+        EXPECT_TRUE(Settle::inputTaken());
         QTest::keyClick(m_window.get(), key, modifiers);
         settle();
     }

@@ -188,6 +188,15 @@ inline bool still(QQuickWindow &window, QQuickItem *item = nullptr, int msecs = 
     return false;
 }
 
+// Until the clicks and the Escape dropped after a screen left are taken again; whether
+// they were within `msecs`.
+inline bool inputTaken(int msecs = kMsecs)
+{
+    return until([] {
+        return !PresentationStack::instance()->inputGuarded() && !PresentationStack::instance()->escapeGuarded();
+    }, msecs);
+}
+
 // The point of `item` a click aims at.
 inline QPoint centreOf(const QQuickItem *item)
 {

@@ -333,6 +333,11 @@ bool PresentationStack::inputGuarded() const
     return m_pressDropped || !m_guard.hasExpired();
 }
 
+bool PresentationStack::escapeGuarded() const
+{
+    return !m_escapeGuard.hasExpired();
+}
+
 QWindow *PresentationStack::windowOf(QObject *presentation)
 {
     // An item's own window, or a popup's through the item it is parented to.

@@ -91,6 +91,8 @@ public:
 
     // True while presses are being dropped after a presentation left.
     bool inputGuarded() const;
+    // True while an Escape would close nothing, being aimed at a screen that just left.
+    bool escapeGuarded() const;
 
     // The item that alone takes a press at `scenePos` in `window`: the newest layer under
     // the point inside the topmost screen shown, or else that screen. Null when nothing

@@ -97,6 +97,10 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     QCoreApplication::setApplicationVersion(QStringLiteral(TUVALEK_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tuvalek"));
     QuitOnSignals quitOnSignals;
+    // A quit signal that came while the application object was being made: nothing is
+    // open yet, and the rest of the start would only spend the watchdog's time.
+    if (QuitOnSignals::quitSignalled())
+        return 0;
 
     if (options.installDefaultStores) {
         // A second start on the same data folder opens nothing there: the first copy
@@ -120,6 +124,11 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
 
     registerApplicationFonts();
     LanguageManager::instance()->followStoredLanguage();
+
+    // A quit signal during the stores' opening: they close with the application object,
+    // as at any quit, before the device services and the window are made for nothing.
+    if (QuitOnSignals::quitSignalled())
+        return 0;
 
     // The centre and its notifier belong to `services`, which goes before the player.
     std::unique_ptr<LinuxAudioPlayer> player;
@@ -148,9 +157,13 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     LanguageManager::instance()->addEngine(&engine);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tuvalek/shell/AppWindow.qml")));
-    if (options.onWindowLoaded)
-        options.onWindowLoaded(engine);
+    // Making the window is the longest part of a start: a quit signal that came before it
+    // goes straight to the quit below (its save and deliveries) without one.
+    if (!QuitOnSignals::quitSignalled()) {
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tuvalek/shell/AppWindow.qml")));
+        if (options.onWindowLoaded)
+            options.onWindowLoaded(engine);
+    }
     if (instance) {
         QObject::connect(instance.get(), &SingleInstance::activationRequested, &engine, [&engine] {
             if (auto *window = qobject_cast<QWindow *>(engine.rootObjects().value(0)))

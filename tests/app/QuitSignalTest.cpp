@@ -229,7 +229,8 @@ QString termAtMoment(const QString &program, const QStringList &arguments, QProc
         return {};
     return QStringLiteral("ended by %1 %2: %3")
         .arg(process.exitStatus() == QProcess::NormalExit ? QStringLiteral("exit code") : QStringLiteral("a signal"))
-        .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 0)
+        // After a crash exit QProcess keeps the signal's number as the exit code.
+        .arg(process.exitCode())
         .arg(QString::fromUtf8(process.readAll()));
 }
 

@@ -31,6 +31,9 @@ namespace {
 
 const QByteArray kHoldsTheFolder = "a second start there brings this window to the front";
 const QByteArray kAskedForTheWindow = "Asked to bring the window to the front.";
+// What a start says when it finds a lock file whose copy has ended, and removes it.
+const QByteArray kTookOverAbandonedLock = "was left by a copy that has ended";
+const QByteArray kToldQuitting = "is quitting; this start runs once it has ended.";
 
 // A session bus of the test's own (dbus-daemon), never the desktop's.
 class PrivateSessionBus
@@ -447,12 +450,12 @@ TEST_P(AbandonedLockTest, TheNextStartRunsAtOnce)
     }
     ASSERT_GE(rewritten, 1);
 
-    QElapsedTimer took;
-    took.start();
     StartedCopy next(env);
     EXPECT_TRUE(next.waitFor(kHoldsTheFolder)) << next.log().toStdString();
-    // Not after looking for a holder for the whole while a start gives one.
-    EXPECT_LT(took.elapsed(), 8000);
+    // At once: the lock file is known for abandoned and removed, rather than its holder
+    // looked for for the whole while a start gives one (after which it would give up).
+    EXPECT_TRUE(next.log().contains(kTookOverAbandonedLock)) << next.log().toStdString();
+    EXPECT_EQ(next.log().count(kToldQuitting), 0) << next.log().toStdString();
     EXPECT_EQ(next.process().state(), QProcess::Running) << next.log().toStdString();
     EXPECT_EQ(other.process().state(), QProcess::Running) << other.log().toStdString();
     for (StartedCopy *copy : {&next, &other}) {

@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "CapturedLog.h"
 #include "calendar_export/CalendarExportViewModel.h"
 #include "platform/CalendarStore.h"
@@ -41,11 +42,8 @@ protected:
         clock().setTimeZone(riyadh);
         clock().setNow(QDateTime(day, QTime(10, 0), riyadh));
     }
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            processEvents();
-    }
+    // Runs the queued work (answers, store signals) until nothing is left.
+    static void settle() { Settle::events(); }
 };
 
 TEST_F(ExportScreenTest, ExportDisablesTheChoicesUntilThePeriodEnds)

@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "AppQmlEngine.h"
 #include "DrawnItems.h"
 #include "ScaledDrawing.h"
@@ -297,7 +298,7 @@ TEST_F(HairLineScaleTest, UprightLinesAsThickAsLevelOnesWhereverTheyFall)
         // the old size and the software renderer an empty one.
         QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
         window.resize(side, side);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(side, side) && !drawn.isEmpty(); }));
+        ASSERT_TRUE(Settle::until([&] { return window.size() == QSize(side, side) && !drawn.isEmpty(); }));
         const QImage frame = window.grabWindow();
         int lines = 0;
         for (QQuickItem *item : drawnItems(window)) {

@@ -1,6 +1,7 @@
 #include "DrawnItems.h"
 #include "AppQmlEngine.h"
 #include "EngineTestPlaces.h"
+#include "Settle.h"
 #include "TuvalekTest.h"
 
 #include "hijri/CalendarHijriAndGregorianViewModel.h"
@@ -53,7 +54,8 @@ protected:
             // A screen that leaves drops the clicks of one double-click interval after
             // it, in its window: let that pass before a new window takes its place.
             m_window.reset();
-            settle(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+            if (!Settle::until([] { return !PresentationStack::instance()->inputGuarded(); }))
+                return nullptr;
         }
         m_engine.reset();
         LanguageManager::instance()->apply(language);
@@ -84,7 +86,7 @@ Window {
         if (!icon)
             return nullptr;
         click(centreOf(icon));
-        settle(400);
+        settle();
         if (!named(QStringLiteral("tab"))->property("calendarSheetShown").toBool())
             return nullptr;
         return m_window->findChild<CalendarHijriAndGregorianViewModel *>();
@@ -145,11 +147,15 @@ Window {
     void click(const QPoint &at)
     {
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
-        settle(30);
+        settle();
     }
 
-    // Lets layouts, flicks and sheets come to rest.
-    static void settle(int ms) { QTest::qWait(ms); }
+    // Until layouts, flicks and sheets have come to rest.
+    void settle()
+    {
+        if (!Settle::still(*m_window))
+            ADD_FAILURE() << "the window never came to rest";
+    }
 
     // One notch of the wheel towards the end of whatever lies under `at`.
     void wheelDown(const QPoint &at)
@@ -160,7 +166,7 @@ Window {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         wheel.setTimestamp(m_wheelTime += 1000);
         QCoreApplication::sendEvent(m_window.get(), &wheel);
-        settle(300);
+        settle();
     }
     // Turns the wheel over `at` until `item` is in view, twenty notches at the most.
     bool wheelIntoView(const QPoint &at, const QQuickItem *item)
@@ -202,7 +208,7 @@ TEST_F(CalendarSheetInputTest, EveryDayAndTimeIsWithinReachInALowWindow)
         ASSERT_NE(sheet, nullptr) << m_warnings.join(u'\n').toStdString();
         if (!row.hijriTab) {
             sheet->selectTab(false);
-            settle(200);
+            settle();
         }
         ASSERT_FALSE(sheet->message().isEmpty());
         QQuickItem *panel = named(QStringLiteral("chosenDayPanel"));
@@ -215,7 +221,7 @@ TEST_F(CalendarSheetInputTest, EveryDayAndTimeIsWithinReachInALowWindow)
         for (int dy = 10; dy <= 120; dy += 10)
             QTest::mouseMove(m_window.get(), from - QPoint(0, dy), 15);
         QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from - QPoint(0, 120), 15);
-        settle(600);
+        settle();
         EXPECT_LT(sceneBox(panel).top(), panelBefore.top() - 20) << "a drag moves nothing";
         EXPECT_EQ(sheet->chosenDate(), QDate(2026, 8, 25));
 
@@ -328,13 +334,13 @@ TEST_F(CalendarSheetInputTest, MonthTitleStaysClearOfItsButtons)
         for (bool hijriTab : tabs) {
             if (!hijriTab) {
                 sheet->selectTab(false);
-                settle(200);
+                settle();
             }
             for (int width : hijriTab ? QList<int>{320, 390, 600} : QList<int>{320}) {
                 SCOPED_TRACE(testing::Message() << "language " << language << ", width " << width
                                                 << (hijriTab ? ", Hijri tab" : ", Gregorian tab"));
                 m_window->resize(width, 844);
-                settle(100);
+                settle();
                 int withTheWayBack = 0;
                 for (int step = 0; step < 12; ++step) {
                     SCOPED_TRACE(step);

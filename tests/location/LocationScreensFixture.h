@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Settle.h"
 #include "platform/DeviceLocationManager.h"
 #include "platform/FakeNotificationCenter.h"
 #include "KeyRecorder.h"
@@ -110,11 +111,8 @@ protected:
     // What qInfo() printed since the test began.
     QStringList lines() const { return m_printed->lines(); }
 
-    static void settle()
-    {
-        for (int i = 0; i < 10; ++i)
-            processEvents();
-    }
+    // Runs the queued work (answers, store signals) until nothing is left.
+    static void settle() { Settle::events(); }
 
 private:
     std::optional<EnabledLogs> m_logs;

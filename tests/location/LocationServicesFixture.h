@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Settle.h"
 #include "platform/FakeNotificationCenter.h"
 #include "KeyRecorder.h"
 #include "platform/NetworkMonitor.h"
@@ -91,11 +92,7 @@ protected:
     void clearLines() { m_printed->clear(); }
 
     // Runs the queued work (answers, store signals) until nothing is left.
-    static void settle()
-    {
-        for (int i = 0; i < 10; ++i)
-            processEvents();
-    }
+    static void settle() { Settle::events(); }
 
 private:
     std::optional<EnabledLogs> m_logs;

@@ -29,7 +29,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 #include <QWheelEvent>
 #include <functional>
 
@@ -104,8 +103,12 @@ protected:
         return found;
     }
 
-    // Lets animations (a sheet rising, a flick) run their course.
-    static void settle(int ms = 400) { QTest::qWait(ms); }
+    // Until animations (a sheet rising, a flick, a page sliding in) have run their course.
+    void settle()
+    {
+        if (!Settle::still(*m_window))
+            ADD_FAILURE() << "the window never came to rest";
+    }
 
     template <typename T>
     QList<T *> findAll() const
@@ -148,8 +151,11 @@ protected:
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
 
+    // A click at a user's pace: not within the moment after a screen left, whose clicks
+    // are dropped.
     void click(const QPoint &at)
     {
+        EXPECT_TRUE(Settle::inputTaken());
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
         settle();
     }
@@ -186,7 +192,7 @@ protected:
             wheel.setTimestamp(m_wheelTime += 40);
             QCoreApplication::sendEvent(m_window.get(), &wheel);
         }
-        settle(600);
+        settle();
         for (int i = 0; i < lists.size(); ++i) {
             if (lists[i]->property("contentY").toReal() > before[i] + 1)
                 return true;
@@ -198,6 +204,7 @@ protected:
 
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
+        EXPECT_TRUE(Settle::inputTaken());
         QTest::keyClick(m_window.get(), key, modifiers);
         settle();
     }
@@ -389,7 +396,7 @@ TEST_F(DesktopInputTest, WheelScrollsThePagesShownOverTheMenu)
             QQuickItem *item = withText(row);
             ASSERT_NE(item, nullptr) << row.toStdString();
             click(centreOf(item));
-            settle(800);
+            settle();
         }
         if (!qEnvironmentVariableIsEmpty("SHELL_GRAB"))
             m_window->grabWindow().save(QStringLiteral("/tmp/wheel_%1.png").arg(QString::fromLatin1(c.name)));
@@ -779,7 +786,7 @@ TEST_P(DesktopInputInBothDirections, DoubleClicksOnAHomeQuestionOrAlertOpenNothi
             ASSERT_TRUE(waitFor([&] { return home->alertKind() == Home::AlertKind::LocationRefused; }));
             break;
         case Shows::Athan:
-            ASSERT_TRUE(QTest::qWaitFor([&] { return home->alertKind() == Home::AlertKind::Athan; }, 5000));
+            ASSERT_TRUE(waitFor([&] { return home->alertKind() == Home::AlertKind::Athan; }));
             break;
         }
         settle();
@@ -797,7 +804,7 @@ TEST_P(DesktopInputInBothDirections, DoubleClicksOnAHomeQuestionOrAlertOpenNothi
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
         QTest::qWait(110);
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
-        settle(600);
+        settle();
         // Answered once: the box asked about has gone (a refusal just made may follow it).
         EXPECT_EQ(home->promptKind(), Home::PromptKind::NoPrompt);
         if (c.shows == Shows::NotificationsRefused)
@@ -1099,7 +1106,7 @@ void DesktopInputTest::expectEscapeClosesOnlyTheTop(const QList<EscapeCase> &cas
             SCOPED_TRACE(testing::Message() << "try " << attempt);
             c.open();
             ASSERT_TRUE(waitFor(c.layerShown));
-            settle(100);
+            settle();
             if (heldASecond)
                 holdEscapeForASecond();
             else if (attempt % 2 == 0)
@@ -1107,7 +1114,7 @@ void DesktopInputTest::expectEscapeClosesOnlyTheTop(const QList<EscapeCase> &cas
             else
                 holdEscape();
             const bool layerClosed = waitFor([&] { return !c.layerShown(); });
-            settle(100);
+            settle();
             waitForPagesAtRest();
             if (!layerClosed || !c.beneathShown()) {
                 ADD_FAILURE() << (layerClosed ? "what lay beneath closed too" : "the layer stayed");
@@ -1284,19 +1291,12 @@ TEST_P(DesktopInputInBothDirections, EscapeJustAfterAnAlertClosedItselfKeepsTheF
         ReminderFormViewModel *form = find<ReminderFormViewModel>();
         ASSERT_TRUE(form && form->isAlerted());
         // Closes by itself 3 s after it showed.
-        bool closedItself = false;
-        for (int waited = 0; waited < 5000 && !closedItself; waited += 5) {
-            processEvents();
-            closedItself = !form->isAlerted();
-            if (!closedItself)
-                QThread::msleep(5);
-        }
-        ASSERT_TRUE(closedItself);
+        ASSERT_TRUE(waitFor([&] { return !form->isAlerted(); }));
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
-        settle(100);
+        settle();
         ASSERT_TRUE(reminderFormKeeps(typed));
     }
-    settle(600);
+    settle();
     pressKey(Qt::Key_Escape);
     EXPECT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() == nullptr; }));
     EXPECT_NE(find<RemindersViewModel>(), nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EnabledLogs.h"
+#include "Settle.h"
 
 #include "components/AppLanguage.h"
 #include "shell/DeviceDescription.h"
@@ -14,7 +15,6 @@
 #include "platform/UrlOpener.h"
 
 #include <QStringList>
-#include <QThread>
 #include <memory>
 
 // The shell's tests run against fakes: a notification centre that records, an address
@@ -66,16 +66,11 @@ protected:
         return *static_cast<FakePositionSource *>(manager->positionSource());
     }
 
-    // Runs the event loop until `done` holds or about two seconds have passed.
+    // Runs the event loop until `done` holds, within the bound a loaded machine meets.
     template <typename Predicate>
     static bool waitFor(Predicate done)
     {
-        for (int i = 0; i < 200 && !done(); ++i) {
-            processEvents();
-            if (!done())
-                QThread::msleep(10);
-        }
-        return done();
+        return Settle::until(done);
     }
 
 private:

@@ -49,6 +49,13 @@ Window {
         return m_window.get();
     }
 
+    // Until the window's sheets, pages and lists have come to rest.
+    void settleWindow()
+    {
+        if (!Settle::still(*m_window))
+            ADD_FAILURE() << "the window never came to rest";
+    }
+
     QList<MainViewViewModel *> mainViews() const
     {
         return m_window ? m_window->findChildren<MainViewViewModel *>() : QList<MainViewViewModel *>();
@@ -177,11 +184,11 @@ TEST_F(AppWindowTest, LanguageChosenFromTheMenuStartsTheContentAgain)
 
     store().setBool("clicked_menu_bar", true);
     ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
-    waitFor([] { return false; });
+    settleWindow();
     grab("1_menu");
     find<MenuBarViewModel>()->present(MenuBarViewModel::Language);
     ASSERT_TRUE(waitFor([&] { return find<LanguageSettingsViewModel>() != nullptr; }));
-    waitFor([] { return false; });
+    settleWindow();
     grab("2_language");
     find<LanguageSettingsViewModel>()->choose(1);
 
@@ -194,7 +201,7 @@ TEST_F(AppWindowTest, LanguageChosenFromTheMenuStartsTheContentAgain)
     EXPECT_EQ(findAll<MainViewViewModel>().size(), 1);
     EXPECT_EQ(AppLanguage::appLanguageIndex(), 1);
     EXPECT_EQ(findAll<MenuBarViewModel>().size(), 0);
-    waitFor([] { return false; });
+    settleWindow();
     grab("3_main_ar");
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
     LanguageManager::instance()->apply(2);
@@ -217,14 +224,14 @@ TEST_F(AppWindowTest, LookEditorOpenedFromTheMenuKeepsTheMenu)
     ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
     MenuBarViewModel *menu = find<MenuBarViewModel>();
     menu->present(MenuBarViewModel::About);
-    waitFor([] { return false; });
+    settleWindow();
     grab("4_about_sheet");
     menu->dismissPresented();
 
     menu->openLookCustomization();
     processEvents();
     EXPECT_FALSE(mainView->tabBarVisible());
-    waitFor([] { return false; });
+    settleWindow();
     grab("5_look_editor");
     ASSERT_EQ(find<MenuBarViewModel>(), menu);
     EXPECT_TRUE(menu->isClickedLookCustomization());
@@ -277,7 +284,7 @@ TEST_F(AppWindowTest, TapsOnAPresentedScreenNeverReachTheMenuBeneath)
     store().setBool("clicked_menu_bar", true);
     ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
     MenuBarViewModel *menu = find<MenuBarViewModel>();
-    waitFor([] { return false; });
+    settleWindow();
     ASSERT_TRUE(nothingOverTheMenu());
     QQuickItem *languageRow = itemWith(m_window->contentItem(), "text", QStringLiteral("LANGUAGE"));
     ASSERT_NE(languageRow, nullptr);
@@ -287,7 +294,7 @@ TEST_F(AppWindowTest, TapsOnAPresentedScreenNeverReachTheMenuBeneath)
     menu->present(MenuBarViewModel::Location);
     ASSERT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr; }));
     find<LocationManuallyAndAutomaticallyViewModel>()->setYourLocationManually(QStringLiteral("Paris"));
-    waitFor([] { return false; });
+    settleWindow();
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, onTheRow);
     processEvents();
 
@@ -310,7 +317,7 @@ TEST_F(AppWindowTest, TheNoticeHidesTheSplashBeneath)
         store().setBool("first_open_app", true);
         ASSERT_NE(showAppWindow(), nullptr);
         ASSERT_TRUE(waitFor([&] { return find<ImportantNoticeViewModel>() != nullptr; }));
-        waitFor([] { return false; });
+        settleWindow();
         QQuickItem *credit = itemWith(m_window->contentItem(), "objectName", QStringLiteral("makerCredit"));
         ASSERT_NE(credit, nullptr);
         QQuickItem *mark = credit->parentItem();
@@ -350,7 +357,7 @@ TEST_F(AppWindowTest, TapsOnTheMenuNeverReachTheNoticeBeneath)
     ASSERT_TRUE(waitFor([&] { return find<ImportantNoticeViewModel>() != nullptr; }));
     store().setBool("clicked_menu_bar", true);
     ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
-    waitFor([] { return false; });
+    settleWindow();
     find<ImportantNoticeViewModel>()->setIsAgreed(true);
     processEvents();
     QQuickItem *proceed = itemWith(m_window->contentItem(), "text", QStringLiteral("PROCEED"));
@@ -426,7 +433,7 @@ protected:
         store().setBool("clicked_menu_bar", true);
         if (!waitFor([&] { return find<MenuBarViewModel>() != nullptr; }))
             return nullptr;
-        waitFor([] { return false; });
+        settleWindow();
         // Clicks meant for the menu must be able to reach it.
         if (!nothingOverTheMenu())
             return nullptr;
@@ -484,7 +491,7 @@ TEST_P(QuickClicksOnASearchRow, StoresOneCityAndOpensNothingBeneath)
     menu->present(MenuBarViewModel::Location);
     ASSERT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr; }));
     find<LocationManuallyAndAutomaticallyViewModel>()->setYourLocationManually(QString::fromUtf8(c.typed));
-    waitFor([] { return false; });
+    settleWindow();
     quickClicks(m_window.get(), onTheRow, c.clicks);
     restAfterClicks();
 
@@ -495,10 +502,9 @@ TEST_P(QuickClicksOnASearchRow, StoresOneCityAndOpensNothingBeneath)
     EXPECT_EQ(store().intValue("language_index"), c.language);
     // A new place shows the home tab's recomputation cover for three seconds; then
     // the menu is on top again.
-    QTest::qWait(4500);
-    for (int i = 0; i < 30 && (PresentationStack::instance()->top() != beneath
-                               || store().boolValue("is_time_calculation_progress")); ++i)
-        QTest::qWait(200);
+    EXPECT_TRUE(waitFor([&] {
+        return PresentationStack::instance()->top() == beneath && !store().boolValue("is_time_calculation_progress");
+    }));
     EXPECT_EQ(PresentationStack::instance()->top(), beneath);
     ASSERT_TRUE(nothingOverTheMenu());
     restAfterClicks();
@@ -544,7 +550,7 @@ TEST_F(QuickClicksTest, ClicksOnMenuRowsNeverReachTheHomeTabBeneath)
         // The middle of the panel, where the home tab's place line and clock lie.
         const QPoint onTheRow(int(m_window->width() * 0.4), centreOf(label).y());
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, onTheRow);
-        QTest::qWait(400); // a sheet rises in 220 ms
+        settleWindow(); // the sheet has risen
         EXPECT_EQ(menu->presented(), c.screen);
         EXPECT_EQ(findAll<LocationManuallyAndAutomaticallyViewModel>().size(), c.screen == S::Location ? 1 : 0);
         EXPECT_FALSE(home->lookEditorShown());
@@ -581,7 +587,7 @@ TEST_F(QuickClicksTest, DoubleClicksThatCloseAScreenOpenNothingBeneath)
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.screen));
         menu->present(c.screen);
-        QTest::qWait(400); // a sheet rises in 220 ms
+        settleWindow(); // the sheet has risen
         ASSERT_NE(PresentationStack::instance()->top(), beneath);
         QPoint at(m_window->width() / 2, 20); // the strip above a sheet
         if (c.closer) {
@@ -614,6 +620,10 @@ namespace {
 class PositionRequestsTest : public AppWindowTest
 {
 protected:
+    // A start or a new main view asks for the position while it settles, or not at all:
+    // this long past the settled window shows that nothing asks later of its own accord.
+    static constexpr int kQuietMsecs = 2000;
+
     void SetUp() override
     {
         AppWindowTest::SetUp();
@@ -672,7 +682,9 @@ TEST_P(PositionRequestsByMode, AtStartUpAndOnALanguageChange)
     notificationQuestionAnswered();
     ASSERT_NE(showAppWindow(), nullptr);
     ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
-    waitFor([] { return false; });
+    settleWindow();
+    // Nothing asks for the position later on its own: a quiet while past the rest.
+    QTest::qWait(kQuietMsecs);
     EXPECT_EQ(requests(), c.atStartUp);
     QPointer<MainViewViewModel> firstMainView = find<MainViewViewModel>();
 
@@ -686,7 +698,9 @@ TEST_P(PositionRequestsByMode, AtStartUpAndOnALanguageChange)
     find<LanguageSettingsViewModel>()->choose(1);
     ASSERT_TRUE(waitFor([&] { return firstMainView.isNull(); }));
     ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
-    waitFor([] { return false; });
+    settleWindow();
+    // Nothing asks for the position later on its own: a quiet while past the rest.
+    QTest::qWait(kQuietMsecs);
     EXPECT_EQ(requests() - beforeChange, c.afterLanguageChange);
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
     m_window.reset();
@@ -783,7 +797,7 @@ protected:
     }
     // Runs the event loop until `done` holds (false after `ms`), looking at every turn for
     // what must never be seen.
-    bool waitUntil(const std::function<bool()> &done, int ms = 10000)
+    bool waitUntil(const std::function<bool()> &done, int ms = Settle::kMsecs)
     {
         return QTest::qWaitFor([&] {
             watch();
@@ -809,9 +823,13 @@ protected:
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(item));
         processEvents();
     }
+    // After the user's moment, once the item would take the click (a screen still rising
+    // or leaving under load would let it fall elsewhere).
     void userClick(QQuickItem *item)
     {
         rest();
+        ASSERT_TRUE(Settle::clickable(*m_window, item)) << "never ready for the click: "
+                                                        << item->metaObject()->className();
         clickNow(item);
     }
     // A click on the topmost drawn item labelled `key`, which alone takes it.
@@ -957,7 +975,8 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
         EXPECT_EQ(positionStored(), int(allowed ? DeviceLocationManager::Authorization::AuthorizedWhenInUse
                                                 : DeviceLocationManager::Authorization::Denied));
         // "Allow" looks the position up, once.
-        waitUntil([&] { return lookups() > 0; }, allowed ? 2000 : 300);
+        // "Don't allow" would look it up at once, if at all: a moment shows that it did not.
+        waitUntil([&] { return lookups() > 0; }, allowed ? Settle::kMsecs : 300);
         EXPECT_EQ(lookups(), allowed ? 1 : 0);
         EXPECT_EQ(topmostDrawnWith(*m_window, "title", QStringLiteral("LOCATION_PROMPT_TITLE")), nullptr);
         if (!allowed) {
@@ -1049,7 +1068,7 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
         const Home *home = find<Home>();
         return home && home->promptKind() == Home::PromptKind::NotificationPrompt
                && home->alertKind() == Home::AlertKind::None && !store().boolValue("is_time_calculation_progress");
-    }, 20000));
+    }));
     EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::NotDetermined);
     QQuickItem *button = drawn("label", QString::fromLatin1(allowNotifications ? "ALLOW" : "DONT_ALLOW"));
     ASSERT_NE(button, nullptr);
@@ -1065,7 +1084,7 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
     } else {
         userClick(button);
     }
-    ASSERT_TRUE(waitUntil([&] { return center().authorizationStatus() != AuthorizationStatus::NotDetermined; }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return center().authorizationStatus() != AuthorizationStatus::NotDetermined; }));
     {
         SCOPED_TRACE("notifications answered");
         EXPECT_EQ(center().authorizationStatus(),
@@ -1149,7 +1168,7 @@ TEST_P(PlaceLineTappedFirst, OneLocationScreenThenTheNotificationQuestion)
         const Home *home = find<Home>();
         return home && home->promptKind() == Home::PromptKind::NotificationPrompt
                && !store().boolValue("is_time_calculation_progress");
-    }, 20000));
+    }));
     EXPECT_NE(drawn("title", QStringLiteral("NOTIFICATION_PROMPT_TITLE")), nullptr);
     EXPECT_TRUE(m_seen.isEmpty()) << QStringList(m_seen.values()).join(QStringLiteral("; ")).toStdString();
 }
@@ -1181,12 +1200,12 @@ TEST_F(AppWindowTest, AnAthanAlertClosedInItsMinuteStaysClosedAfterALanguageChan
     clock().setNow(QDateTime(QDate(2026, 3, 10), QTime(*maghrib / 60, *maghrib % 60, 5), QTimeZone("UTC")));
 
     ASSERT_NE(showAppWindow(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(waitFor([&] {
         const Home *home = find<Home>();
         return home && home->alertKind() == Home::AlertKind::Athan;
-    }, 5000));
+    }));
     EXPECT_EQ(find<Home>()->alertTitle(), QStringLiteral("ATHAN_MAGHRIB"));
-    QTest::qWait(300);
+    settleWindow();
     QQuickItem *carryOn = topmostDrawnWith(*m_window, "label", QStringLiteral("ATHAN_CONTINUES"));
     ASSERT_NE(carryOn, nullptr);
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(carryOn));
@@ -1200,8 +1219,8 @@ TEST_F(AppWindowTest, AnAthanAlertClosedInItsMinuteStaysClosedAfterALanguageChan
     ASSERT_TRUE(waitFor([&] { return find<LanguageSettingsViewModel>() != nullptr; }));
     find<LanguageSettingsViewModel>()->choose(1);
     ASSERT_TRUE(waitFor([&] { return firstMainView.isNull(); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find<Home>() && find<Home>()->onAppearHome(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
+    ASSERT_TRUE(waitFor([&] { return find<Home>() && find<Home>()->onAppearHome(); }));
     // The new tab ticks through the rest of the minute's seconds on the fixed clock.
     QTest::qWait(1500);
     EXPECT_EQ(find<Home>()->alertKind(), Home::AlertKind::None);

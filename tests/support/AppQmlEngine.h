@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Settle.h"
+
 #include <QByteArray>
 #include <QEventLoop>
 #include <QQmlComponent>
@@ -29,8 +31,8 @@ inline std::unique_ptr<QQmlEngine> makeAppQmlEngine(QStringList &warnings)
     return engine;
 }
 
-// Shows the window and waits for its first frame, five seconds at the most (layouts
-// arrange their items only then); whether a frame was drawn.
+// Shows the window and waits for its first frame (layouts arrange their items only then),
+// as long as a loaded machine may take; whether a frame was drawn.
 inline bool showAndWaitForFrame(QQuickWindow &window)
 {
     QEventLoop loop;
@@ -39,7 +41,7 @@ inline bool showAndWaitForFrame(QQuickWindow &window)
         drawn = true;
         loop.quit();
     });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(Settle::kMsecs, &loop, &QEventLoop::quit);
     window.show();
     if (!drawn)
         loop.exec();

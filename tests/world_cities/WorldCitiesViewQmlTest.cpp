@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "QmlWindowTest.h"
 #include "DrawnItems.h"
 #include "TuvalekTest.h"
@@ -70,9 +71,9 @@ protected:
     void click(const QQuickItem *item)
     {
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, sceneBox(item).center().toPoint());
-        for (int i = 0; i < 5; ++i)
-            processEvents();
-        QTest::qWait(50);
+        // The card opens or closes with an animation.
+        if (!Settle::still(*m_window))
+            ADD_FAILURE() << "the window never came to rest";
     }
 };
 

@@ -1,0 +1,229 @@
+#pragma once
+
+#include "shell/PresentationStack.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QList>
+#include <QObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRectF>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// Waits for the state the next step of a test needs rather than for a fixed time: on a
+// machine loaded by other work a sheet may take seconds to rise and a queued answer
+// seconds to come, and a test that slept for the usual time would act on what is not
+// there yet. Every wait ends as soon as its state holds, so an idle machine runs no slower.
+namespace Settle {
+
+// Far past what any of these states takes on a machine running several times more work
+// than it has cores: only a fault, never load, runs it out.
+inline constexpr int kMsecs = 30000;
+
+// Runs the event loop until `done` holds; whether it did within `msecs`.
+inline bool until(const std::function<bool()> &done, int msecs = kMsecs)
+{
+    return QTest::qWaitFor(done, msecs);
+}
+
+// Counts the events the main thread delivers while it is installed.
+class DeliveredEvents : public QObject
+{
+public:
+    DeliveredEvents() { QCoreApplication::instance()->installEventFilter(this); }
+    ~DeliveredEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int take()
+    {
+        const int delivered = m_count;
+        m_count = 0;
+        return delivered;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
+// Runs the work queued in this thread (queued signals, zero-interval timers, and whatever
+// that work queues in turn) until a pass delivers nothing. Timers with an interval are not
+// waited for: a test that needs one waits for what it does. Objects given to deleteLater()
+// stay, as they do outside an event loop, for a test may still hold them.
+inline void events()
+{
+    DeliveredEvents delivered;
+    // A loop that queues itself for ever still ends: far more passes than any chain of
+    // answers in this application takes.
+    for (int pass = 0; pass < 1000; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (delivered.take() == 0)
+            return;
+    }
+}
+
+// Asks `window` for a frame and waits until it is drawn (animations advance with each
+// frame); whether one was drawn within `msecs`.
+inline bool nextFrame(QQuickWindow &window, int msecs = kMsecs)
+{
+    // A window that is not shown draws nothing; its timers still run a moment.
+    if (!window.isExposed()) {
+        QTest::qWait(20);
+        return false;
+    }
+    QEventLoop loop;
+    bool drawn = false;
+    const QMetaObject::Connection swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        drawn = true;
+        loop.quit();
+    });
+    QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
+    window.update();
+    loop.exec();
+    QObject::disconnect(swapped);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return drawn;
+}
+
+// Where an item stands and how it shows: what a slide, a fade, a flick or a layout changes
+// (a turning spinner's rotation is left out, so that it does not count as movement).
+struct Pose
+{
+    QQuickItem *item;
+    QRectF box;
+    qreal opacity;
+    qreal scale;
+    qreal contentX;
+    qreal contentY;
+    bool operator==(const Pose &) const = default;
+};
+
+inline Pose poseOf(QQuickItem *item)
+{
+    return {item,
+            QRectF(item->x(), item->y(), item->width(), item->height()),
+            item->opacity(),
+            item->scale(),
+            item->property("contentX").toReal(),
+            item->property("contentY").toReal()};
+}
+
+// Whether an item is in a state that an animation or a page change is carrying on: a page
+// stack changing pages, a list moving, a popup (a sheet, a drawer, a menu) shown but not
+// yet opened, that is still in its enter or exit transition.
+inline bool busy(const QQuickItem *item)
+{
+    if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+        return true;
+    if (item->inherits("QQuickPopupItem") && item->parent() && item->parent()->inherits("QQuickPopup")
+        && item->parent()->property("visible").toBool() && !item->parent()->property("opened").toBool())
+        return true;
+    return item->inherits("QQuickFlickable") && item->property("moving").toBool();
+}
+
+// `item`, its ancestors and every item drawn beneath it.
+inline QList<Pose> posesOf(QQuickItem *item)
+{
+    QList<Pose> poses;
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+        poses.append(poseOf(up));
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+        if (!at->isVisible())
+            return;
+        poses.append(poseOf(at));
+        for (QQuickItem *child : at->childItems())
+            walk(child);
+    };
+    walk(item);
+    return poses;
+}
+
+inline bool anyBusy(QQuickItem *item)
+{
+    bool found = false;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+        if (found || !at->isVisible())
+            return;
+        found = busy(at);
+        for (QQuickItem *child : at->childItems())
+            walk(child);
+    };
+    walk(item);
+    for (QQuickItem *up = item->parentItem(); up && !found; up = up->parentItem())
+        found = busy(up);
+    return found;
+}
+
+// Until `item` (by default the whole window, its popups included) stands still: nothing
+// under it or around it busy (see busy()), and nothing moved, resized or faded over two
+// frames in a row. Whether it did within `msecs`.
+inline bool still(QQuickWindow &window, QQuickItem *item = nullptr, int msecs = kMsecs)
+{
+    const QDeadlineTimer deadline(msecs);
+    QQuickItem *root = window.contentItem()->parentItem() ? window.contentItem()->parentItem() : window.contentItem();
+    QQuickItem *watched = item ? item : root;
+    events();
+    QList<Pose> last = posesOf(watched);
+    int quietFrames = 0;
+    while (!deadline.hasExpired()) {
+        nextFrame(window, int(std::max<qint64>(1, deadline.remainingTime())));
+        events();
+        const QList<Pose> now = posesOf(watched);
+        quietFrames = now == last && !anyBusy(watched) ? quietFrames + 1 : 0;
+        if (quietFrames >= 2)
+            return true;
+        last = now;
+    }
+    return false;
+}
+
+// Until the clicks and the Escape dropped after a screen left are taken again; whether
+// they were within `msecs`.
+inline bool inputTaken(int msecs = kMsecs)
+{
+    return until([] {
+        return !PresentationStack::instance()->inputGuarded() && !PresentationStack::instance()->escapeGuarded();
+    }, msecs);
+}
+
+// The point of `item` a click aims at.
+inline QPoint centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// Until a click at `item`'s centre reaches it: the window is shown, the item drawn and
+// enabled and still, it belongs to the topmost screen there, and the clicks dropped after
+// a screen leaves are taken again. Whether it came within `msecs`.
+inline bool clickable(QQuickWindow &window, QQuickItem *item, int msecs = kMsecs)
+{
+    const QDeadlineTimer deadline(msecs);
+    const auto ready = [&] {
+        if (!window.isExposed() || !item->isVisible() || !item->isEnabled())
+            return false;
+        if (PresentationStack::instance()->inputGuarded())
+            return false;
+        const QQuickItem *scope = PresentationStack::instance()->inputScope(&window, QPointF(centreOf(item)));
+        return !scope || scope == item || scope->isAncestorOf(item);
+    };
+    while (!deadline.hasExpired()) {
+        if (!until(ready, int(std::max<qint64>(1, deadline.remainingTime()))))
+            return false;
+        if (still(window, item, int(std::max<qint64>(1, deadline.remainingTime()))) && ready())
+            return true;
+    }
+    return false;
+}
+
+} // namespace Settle

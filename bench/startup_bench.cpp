@@ -15,6 +15,9 @@
 // Targets: under 500 ms to the main view's first frame when the splash screen does not
 // hold it back, under 150 MB peak.
 
+#include "coordinators/StartupSettings.h"
+#include "location/CitiesController.h"
+#include "location/StoredPlace.h"
 #include "shell/MainViewViewModel.h"
 #include "platform/SettingsStore.h"
 #include "shell/TuvalekApp.h"
@@ -185,6 +188,38 @@ void BM_LaunchToMainViewFrame(benchmark::State &state)
     state.counters["main_shown_ms"] = runs ? shown / runs : 0;
 }
 BENCHMARK(BM_LaunchToMainViewFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The check and repair of the stored place and method that every start runs where the
+// store is opened, before anything reads it: Paris chosen from the search, whole (the check
+// alone, what nearly every start pays), or with a zone the system does not know (rebuilt
+// from the cities database). Target: a few milliseconds, a small part of the launch above.
+void BM_RepairAtOpen(benchmark::State &state)
+{
+    const bool zoneOutOfPlace = state.range(0) == 1;
+    SettingsStore store{QString()};
+    StartupSettings::writeFirstOpenDefaults(store);
+    store.setBool(QStringLiteral("first_open_app"), true);
+    store.setBool(QStringLiteral("show_important_notice"), false);
+    CitiesController cities;
+    const std::optional<Cities> paris = cities.cityAt(48.85341, 2.3488);
+    if (!paris) {
+        state.SkipWithError("no Paris in the cities database");
+        return;
+    }
+    StoredPlace(&store).saveChosenCity(*paris, false);
+    for (auto _ : state) {
+        if (zoneOutOfPlace) {
+            state.PauseTiming();
+            store.setString(QStringLiteral("time_zone"), QStringLiteral("Europe/Parks"));
+            state.ResumeTiming();
+        }
+        StartupSettings::repairAtOpen(store);
+    }
+    if (store.string(QStringLiteral("time_zone")) != u"Europe/Paris")
+        state.SkipWithError("the zone was not put right");
+    state.SetLabel(zoneOutOfPlace ? "the zone out of place, rebuilt" : "a whole place, checked");
+}
+BENCHMARK(BM_RepairAtOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

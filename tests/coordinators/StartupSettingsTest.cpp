@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 #include <QStringList>
@@ -49,6 +50,29 @@ protected:
     {
         SettingsStore::install(&s, &suite());
         StartupSettings::repairAtOpen(s);
+    }
+
+    // Every request armed, with its texts, sound and instant, in the order armed.
+    QStringList armedWeek()
+    {
+        QStringList week;
+        for (const NotificationRequest &r : center().pendingRequests()) {
+            const NotificationDateComponents &t = r.trigger;
+            week << QStringLiteral("%1 | %2 | %3 | %4 | %5-%6-%7 %8:%9 %10")
+                        .arg(r.slot, r.title, r.body, r.sound.name())
+                        .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute).arg(t.utcOffsetSeconds);
+        }
+        return week;
+    }
+
+    // The user's settings file (UserSettingsFile) in a folder of its own; its path.
+    QString userFileIn(const QString &folder)
+    {
+        const QString dir = tempPath(folder);
+        EXPECT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        UserSettingsFile::write(path);
+        return path;
     }
 
     int selectedTab = -1;
@@ -616,17 +640,6 @@ TEST_F(StartupSettingsTest, DamageThatLeavesThePlaceInPartMakesItWholeOrAsksForI
         {"the zone garbled", Place::Chosen, {}, summer, false, {"time_zone"}},
         {"a place found by position, its name garbled", Place::FoundByPosition, {}, winter, true, {"city_country"}},
     };
-    // The texts, sound and instant of each request, in the order armed.
-    const auto armedWeek = [this] {
-        QStringList week;
-        for (const NotificationRequest &r : center().pendingRequests()) {
-            const NotificationDateComponents &t = r.trigger;
-            week << QStringLiteral("%1 | %2 | %3 | %4 | %5-%6-%7 %8:%9 %10")
-                        .arg(r.slot, r.title, r.body, r.sound.name())
-                        .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute).arg(t.utcOffsetSeconds);
-        }
-        return week;
-    };
     const QStringList placeKeys = {"city_country", "code_country", "latitude", "longitude", "altitude",
                                    "time_zone", "utc_offset", "is_dst_offset", "utc_Offset_auto",
                                    "manual_time_zone_string", "location_automatically_manually",
@@ -637,11 +650,8 @@ TEST_F(StartupSettingsTest, DamageThatLeavesThePlaceInPartMakesItWholeOrAsksForI
         SCOPED_TRACE(row.name);
         // The device in New York, the place in Paris.
         setLocalNow(row.day, QTime(6, 30), "America/New_York");
-        const QString dir = tempPath(QStringLiteral("place-in-part%1").arg(n++));
-        ASSERT_TRUE(QDir().mkpath(dir));
-        const QString path = dir + "/settings.sqlite";
-        const QString undamagedPath = dir + "/undamaged.sqlite";
-        UserSettingsFile::write(path);
+        const QString path = userFileIn(QStringLiteral("place-in-part%1").arg(n++));
+        const QString undamagedPath = QFileInfo(path).dir().filePath("undamaged.sqlite");
         {
             SettingsStore before(path);
             SettingsStore::install(&before, &suite());
@@ -798,16 +808,6 @@ TEST_F(StartupSettingsTest, APlaceTheFileHoldsInPartOrOutOfPlaceIsPutRightAtEver
     const QStringList placeKeys = {"city_country", "code_country", "latitude", "longitude", "altitude", "time_zone",
                                    "utc_offset", "is_dst_offset", "utc_Offset_auto", "location_automatically_manually",
                                    "image_position", "kind_location", "method_calcul_used_db"};
-    const auto armedWeek = [this] {
-        QStringList week;
-        for (const NotificationRequest &r : center().pendingRequests()) {
-            const NotificationDateComponents &t = r.trigger;
-            week << QStringLiteral("%1 | %2 | %3-%4-%5 %6:%7 %8")
-                        .arg(r.slot, r.body)
-                        .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute).arg(t.utcOffsetSeconds);
-        }
-        return week;
-    };
 
     int n = 0;
     for (const auto &row : rows) {
@@ -815,11 +815,8 @@ TEST_F(StartupSettingsTest, APlaceTheFileHoldsInPartOrOutOfPlaceIsPutRightAtEver
         // The device in New York, the place in Paris, chosen in winter: its stored offset
         // is +1, the zone's in July +2.
         setLocalNow(QDate(2026, 1, 12), QTime(6, 30), "America/New_York");
-        const QString dir = tempPath(QStringLiteral("put-right%1").arg(n++));
-        ASSERT_TRUE(QDir().mkpath(dir));
-        const QString path = dir + "/settings.sqlite";
-        const QString undamagedPath = dir + "/undamaged.sqlite";
-        UserSettingsFile::write(path);
+        const QString path = userFileIn(QStringLiteral("put-right%1").arg(n++));
+        const QString undamagedPath = QFileInfo(path).dir().filePath("undamaged.sqlite");
         {
             SettingsStore before(path);
             if (row.noPlaceChosen) {
@@ -941,16 +938,6 @@ TEST_F(StartupSettingsTest, DamageToTheMethodKeepsTheOneTheUserHad)
         {"the index gone, a sound file", User::ChoseByHand, {index}, Week::Undamaged, {}, false},
         {"the method last used no method, a sound file", User::FollowsThePlace, {}, Week::PlacesOwn,
          {{used, QStringLiteral("mwk")}}, false},
-    };
-    const auto armedWeek = [this] {
-        QStringList week;
-        for (const NotificationRequest &r : center().pendingRequests()) {
-            const NotificationDateComponents &t = r.trigger;
-            week << QStringLiteral("%1 | %2 | %3-%4-%5 %6:%7")
-                        .arg(r.slot, r.title)
-                        .arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute);
-        }
-        return week;
     };
     // The user's file, and the week it arms at its next start.
     const auto userFile = [&](const QString &path, User user) {

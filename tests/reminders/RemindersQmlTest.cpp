@@ -5,7 +5,6 @@
 #include "components/FontMap.h"
 #include "components/LanguageManager.h"
 #include "shell/MainViewViewModel.h"
-#include "shell/PresentationStack.h"
 #include "RemindersFixture.h"
 #include "Settle.h"
 

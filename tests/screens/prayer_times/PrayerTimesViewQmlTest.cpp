@@ -10,7 +10,6 @@
 #include "platform/FakeNotificationCenter.h"
 #include "components/AppLanguage.h"
 #include "components/FontMap.h"
-#include "shell/PresentationStack.h"
 
 #include <functional>
 #include <algorithm>

@@ -2,6 +2,7 @@
 #include "RealAppHome.h"
 
 #include "platform/NotificationStore.h"
+#include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -49,8 +50,9 @@ Console runFor(const QString &loggingRules)
            && NotificationStore(notifications).pending().isEmpty())
         QThread::msleep(100);
     EXPECT_FALSE(NotificationStore(notifications).pending().isEmpty()) << "the week was not armed";
-    // Long enough for the countdown's ticks and a repeated check to show.
-    QThread::sleep(3);
+    // Long enough for the countdown's ticks and a repeated check to show: past the home
+    // tab's first place check, the earliest of its checks after the start.
+    QThread::msleep((RemainingPrayerTimeViewModel::kCityTickSeconds + 1) * 1000);
     ::kill(pid_t(app.processId()), SIGTERM);
     EXPECT_TRUE(app.waitForFinished(20000));
     EXPECT_EQ(app.exitCode(), 0);

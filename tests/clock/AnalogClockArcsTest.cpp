@@ -1,4 +1,5 @@
 #include "AppQmlEngine.h"
+#include "Settle.h"
 #include "TuvalekTest.h"
 #include "clock/AnalogClockViewModel.h"
 #include "clock/ClockGeometry.h"
@@ -210,7 +211,7 @@ Item {
     // The next minute.
     clock().advanceSecs(60);
     const ClockGeometry::PrayerArcs next = ClockGeometry::prayerArcs(8, 15, ClockGeometry::storedTimes());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return live.clock->arcs() == next && fresh.clock->arcs() == next; }, 3000));
+    ASSERT_TRUE(Settle::until([&] { return live.clock->arcs() == next && fresh.clock->arcs() == next; }));
     EXPECT_LT(differingPixels(frame(live), frame(fresh)), pixels / 200) << "after the minute's tick";
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }

@@ -2,6 +2,7 @@
 #include "DrawnItems.h"
 #include "SaveTestSupport.h"
 #include "ScaledDrawing.h"
+#include "Settle.h"
 #include "TuvalekTest.h"
 #include "components/AppLanguage.h"
 #include "components/FontMap.h"
@@ -165,8 +166,8 @@ TEST_F(ListDividersScaleTest, EveryLineOfAListOneThicknessAtEveryScale)
             QQuickItem *root = showQmlInWindow(*engine, qml, QUrl(QStringLiteral("qrc:/components-tests/Divided.qml")),
                                                QSize(390, 844), window, warnings);
             ASSERT_NE(root, nullptr) << warnings.join(u'\n').toStdString();
-            // A moment for the lists to settle after their first frame.
-            QTest::qWait(50);
+            // The lists settled after their first frame.
+            ASSERT_TRUE(Settle::still(*window));
             const qreal ratio = window->effectiveDevicePixelRatio();
             ASSERT_DOUBLE_EQ(ratio, scale);
             // Lines in full view, with the pixels on either side of them (a line half

@@ -1,6 +1,8 @@
 #include "AppQmlEngine.h"
 #include "ScaledDrawing.h"
+#include "Settle.h"
 #include "TuvalekTest.h"
+#include "components/UIColor.h"
 
 #include <QImage>
 #include <QQmlEngine>
@@ -39,8 +41,23 @@ TEST_F(OnOffSwitchScaleTest, KnobAndTrackWithoutLinesAtEveryScale)
         QQuickItem *root = showQmlInWindow(*engine, kSwitchScene, QUrl(QStringLiteral("qrc:/components-tests/Switches.qml")),
                                            QSize(300, 120), window, warnings);
         ASSERT_NE(root, nullptr) << warnings.join(u'\n').toStdString();
-        // Past the colour and knob animations.
-        QTest::qWait(300);
+        // Past the colour and knob animations: the knobs at rest and every track in the
+        // colour of its state.
+        ASSERT_TRUE(Settle::still(*window));
+        ASSERT_TRUE(Settle::until([&] {
+            for (int i = 0; i < 5; ++i) {
+                auto *control = root->findChild<QQuickItem *>(QStringLiteral("s%1").arg(i));
+                auto *track = control ? control->findChild<QQuickItem *>(QStringLiteral("switchTrack")) : nullptr;
+                if (!track)
+                    return true;  // said below
+                const QColor wanted = control->property("checked").toBool()
+                    ? UIColor::initWithHex(control->property("onColor").toString(), 1.0)
+                    : control->property("offColor").value<QColor>();
+                if (track->property("color").value<QColor>() != wanted)
+                    return false;
+            }
+            return true;
+        }));
         const QImage frame = window->grabWindow();
         const double scale = window->effectiveDevicePixelRatio();
         for (int i = 0; i < 5; ++i) {

@@ -5,6 +5,7 @@
 #include "platform/FakeNotificationCenter.h"
 #include "platform/WidgetCenter.h"
 
+#include "Settle.h"
 #include "TuvalekTest.h"
 
 #include <QQmlComponent>
@@ -14,7 +15,6 @@
 #include <QSignalSpy>
 #include <QElapsedTimer>
 #include <QTest>
-#include <QThread>
 
 // The home refresh service is what keeps today's times stored and the coming days'
 // notifications armed, whichever screen is showing.
@@ -61,16 +61,11 @@ protected:
         capturedLog();
     }
 
-    // Runs the event loop until `done` holds or about two seconds have passed.
+    // Runs the event loop until `done` holds, within the bound a loaded machine meets.
     template <typename Predicate>
     static bool waitFor(Predicate done)
     {
-        for (int i = 0; i < 200 && !done(); ++i) {
-            processEvents();
-            if (!done())
-                QThread::msleep(10);
-        }
-        return done();
+        return Settle::until(done);
     }
 
     FakeNotificationCenter m_center;
@@ -139,12 +134,17 @@ TEST_F(HomeRefreshServiceTest, BurstOfRefreshesDoesNotPutTheSaveOff)
     captureLog();
     QElapsedTimer burst;
     burst.start();
+    qint64 savedAfter = -1;
+    // Read as the save comes, not after the pause in which it came.
+    QObject::connect(&service, &HomeRefreshService::weekSaved, [&] {
+        if (savedAfter < 0)
+            savedAfter = burst.elapsed();
+    });
     service.start();
     while (saved.isEmpty() && burst.elapsed() < 3 * HomeRefreshService::kSaveDelayMs) {
         QTest::qWait(HomeRefreshService::kSaveDelayMs / 6);
         service.requestRefresh();
     }
-    const qint64 savedAfter = burst.elapsed();
     capturedLog();
     ASSERT_EQ(saved.count(), 1);
     EXPECT_LE(savedAfter, HomeRefreshService::kSaveDelayMs + HomeRefreshService::kSaveDelayMs / 6 + 200);

@@ -9,6 +9,7 @@
 #include "platform/NotificationStore.h"
 #include "platform/QuitOnSignals.h"
 #include "SaveTestSupport.h"
+#include "Settle.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -35,6 +36,7 @@ TEST_F(RearmSchedulerTest, BurstRemovesNothingAndSavesOnceThroughTheHomeRefresh)
     QSignalSpy rearmed(&RearmScheduler::instance(), &RearmScheduler::rearmed);
     captureLog();
 
+    // A change every quarter of the wait, as a user's clicks come.
     for (int i = 0; i < 3; ++i) {
         RearmScheduler::instance().request();
         EXPECT_EQ(center().removeAllCount(), 0);
@@ -42,8 +44,10 @@ TEST_F(RearmSchedulerTest, BurstRemovesNothingAndSavesOnceThroughTheHomeRefresh)
         QTest::qWait(RearmScheduler::kDebounceMs / 4);
     }
     EXPECT_EQ(saved.count(), 0);
-    QTest::qWait(RearmScheduler::kDebounceMs + 200);
-    processEvents();
+    // Until the wait after the last change has ended in a save; then whatever that save
+    // queued, which would start another wait if it asked again.
+    ASSERT_TRUE(Settle::until([&] { return rearmed.count() > 0 && !RearmScheduler::instance().isPending(); }));
+    Settle::events();
     capturedLog();
 
     EXPECT_EQ(saved.count(), 1);
@@ -85,8 +89,9 @@ TEST_F(RearmSchedulerTest, APlaceTheSaveRefusesIsNotReportedRearmed)
         captureLog();
 
         RearmScheduler::instance().request();
-        QTest::qWait(RearmScheduler::kDebounceMs + 200);
-        processEvents();
+        // Until the wait has ended and the save has had its say.
+        ASSERT_TRUE(Settle::until([] { return !RearmScheduler::instance().isPending(); }));
+        Settle::events();
         capturedLog();
 
         EXPECT_EQ(saved.count(), 0);
@@ -115,17 +120,19 @@ TEST_F(RearmSchedulerTest, LongBurstIsSavedAtTheLatestAFewSecondsAfterItsFirstCh
     storeMakkah(store());
     HomeRefreshService service(nullptr);
     HomeRefreshService::setInstance(&service);
-    QSignalSpy saved(&service, &HomeRefreshService::weekSaved);
     captureLog();
     // A change every half debounce for twice the longest wait.
     QElapsedTimer burst;
     burst.start();
     qint64 savedAfter = -1;
+    // Read as the save comes, not after the half wait in which it came.
+    QObject::connect(&service, &HomeRefreshService::weekSaved, [&] {
+        if (savedAfter < 0)
+            savedAfter = burst.elapsed();
+    });
     while (burst.elapsed() < 2 * RearmScheduler::kMaxWaitMs) {
         RearmScheduler::instance().request();
         QTest::qWait(RearmScheduler::kDebounceMs / 2);
-        if (savedAfter < 0 && saved.count() > 0)
-            savedAfter = burst.elapsed();
     }
     capturedLog();
     ASSERT_GE(savedAfter, 0) << "the burst put the save off for good";
@@ -163,11 +170,10 @@ TEST_F(RearmSchedulerTest, QuitSignalWithinTheWaitLeavesAWholeWeekArmed)
     QSignalSpy asked(&quitOnSignals, &QuitOnSignals::quitRequested);
     QTimer::singleShot(RearmScheduler::kDebounceMs / 4, [] { ::raise(SIGTERM); });
     // Stands for a hang: the test fails rather than waits.
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
+    QTimer::singleShot(Settle::kMsecs, [] { QCoreApplication::exit(2); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     ::alarm(0);  // the watchdog of the quit, in this test process
-    for (int round = 0; round < 4; ++round)
-        processEvents();
+    Settle::events();
     capturedLog();
 
     EXPECT_EQ(asked.count(), 1);

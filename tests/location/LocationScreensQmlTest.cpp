@@ -1,5 +1,6 @@
 #include "CapturedLog.h"
 #include "LocationScreensFixture.h"
+#include "Settle.h"
 
 #include "location/AutomaticLocationPanelViewModel.h"
 #include "location/ButtonLocationManuallyAndAutomaticallyViewModel.h"
@@ -8,14 +9,12 @@
 #include "components/LanguageManager.h"
 #include "location/TimeZoneDstSettingsViewModel.h"
 
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QThread>
 #include <atomic>
 #include <functional>
 #include <tuple>
@@ -61,20 +60,9 @@ protected:
         return m_window.get();
     }
 
-    static bool waitFor(const std::function<bool()> &condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 3000) {
-            processEvents();
-            // Screens that closed are deleted later.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (condition())
-                return true;
-            QThread::msleep(5);
-        }
-        return condition();
-    }
+    // Runs the event loop (screens that closed are deleted later, as it goes) until
+    // `condition` holds, within the bound a loaded machine meets.
+    static bool waitFor(const std::function<bool()> &condition) { return Settle::until(condition); }
 
     template <typename T>
     T *find() const
@@ -201,6 +189,7 @@ TEST_F(LocationScreensQmlTest, TheAutomaticPanelTakesAClick)
         ASSERT_NE(button, nullptr);
         ASSERT_NE(field, nullptr);
         ASSERT_TRUE(waitFor([&] { return button->height() > 8 && button->isEnabled(); }));
+        ASSERT_TRUE(Settle::clickable(*m_window, button));
         EXPECT_FALSE(field->hasActiveFocus());
 
         const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
@@ -242,6 +231,8 @@ TEST_F(LocationScreensQmlTest, ThePositionQuestionComesOverTheScreenBeforeAnyLoo
             question = m_window->findChild<QQuickItem *>(u"positionQuestion"_s);
             return question && question->isVisible();
         }));
+        // The question has come to rest where it is measured.
+        ASSERT_TRUE(Settle::still(*m_window));
         QQuickItem *box = question->findChild<QQuickItem *>(u"alertBox"_s);
         ASSERT_NE(box, nullptr);
         const QRectF shown = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
@@ -267,6 +258,7 @@ TEST_F(LocationScreensQmlTest, ThePositionQuestionComesOverTheScreenBeforeAnyLoo
         EXPECT_FALSE(field->hasActiveFocus());
         EXPECT_TRUE(question->isVisible());
 
+        ASSERT_TRUE(Settle::clickable(*m_window, dontAllow));
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
                           dontAllow->mapToScene(QPointF(dontAllow->width() / 2, dontAllow->height() / 2)).toPoint());
         EXPECT_TRUE(waitFor([&] { return field->hasActiveFocus(); }));
@@ -330,6 +322,9 @@ TEST_F(LocationScreensQmlTest, TheFirstSearchPrintsNothing)
                 field = item;
         }
         ASSERT_NE(field, nullptr);
+        // What the screen's start queued (the network state it reports) is done before
+        // the keys, whose lines alone are read.
+        Settle::events();
         field->forceActiveFocus();
         captureLog();
         for (const char *key = word; *key; ++key)
@@ -341,11 +336,12 @@ TEST_F(LocationScreensQmlTest, TheFirstSearchPrintsNothing)
             }
             return false;
         };
-        // The list asks for its rows ahead a frame after it was filled, one at a time.
+        // The list asks for its rows ahead a frame after it was filled, one at a time: thirty
+        // drawn frames, however long a loaded machine takes to draw them.
         for (int frame = 0; frame < 30 && !incubation.stopped(); ++frame) {
             incubation.letOn();
             if (!incubation.stopped())
-                QTest::qWait(16);
+                Settle::nextFrame(*m_window);
         }
         QTest::keyClick(m_window.get(), lastKey);
         incubation.stopWhen = nullptr;

@@ -1,5 +1,6 @@
 #include "CapturedLog.h"
 #include "EngineTestPlaces.h"
+#include "Settle.h"
 #include "TuvalekTest.h"
 
 #include "notifications/ChooseAthanViewModel.h"
@@ -140,7 +141,7 @@ TEST_F(AthanSheetsTest, BurstOfChangesGivesOneSaveThatArmsTheDaysAgain)
     }
     EXPECT_EQ(saves.count(), 0);
     EXPECT_TRUE(service.isSaveScheduled());
-    EXPECT_TRUE(saves.wait(HomeRefreshService::kSaveDelayMs + 2000));
+    EXPECT_TRUE(saves.wait(HomeRefreshService::kSaveDelayMs + Settle::kMsecs));
     processEvents();
     EXPECT_EQ(saves.count(), 1);
     EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 0);

@@ -3,6 +3,7 @@
 #include "ClaimingProcess.h"
 #include "FaultyFileSystem.h"
 #include "NewerNotificationFile.h"
+#include "Settle.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeNotificationCenter.h"
@@ -414,10 +415,9 @@ static QList<ArmResult> addBatchAndWait(NotificationCenter &centre, const QList<
         thread = QThread::currentThreadId();
     });
     EXPECT_EQ(calls, 0) << "completion must not run inside addBatch()";
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
+    EXPECT_TRUE(Settle::until([&] { return calls > 0; }));
+    // Anything else it queued, such as a second call.
+    Settle::events();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(thread, QThread::currentThreadId());
     return answer;

@@ -5,16 +5,14 @@
 #include "components/FontMap.h"
 #include "components/LanguageManager.h"
 #include "shell/MainViewViewModel.h"
-#include "shell/PresentationStack.h"
 #include "RemindersFixture.h"
+#include "Settle.h"
 
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QThread>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -61,19 +59,9 @@ protected:
         RemindersFixture::TearDown();
     }
 
-    static bool waitFor(const std::function<bool()> &condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 3000) {
-            processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (condition())
-                return true;
-            QThread::msleep(5);
-        }
-        return condition();
-    }
+    // Runs the event loop (closed covers are deleted as it goes) until `condition` holds,
+    // within the bound a loaded machine meets.
+    static bool waitFor(const std::function<bool()> &condition) { return Settle::until(condition); }
 
     // QML objects hang under the items that declare them, and covers under the overlay:
     // the walk follows the item tree.
@@ -169,8 +157,9 @@ TEST_F(RemindersQmlTest, DraggingARowByItsHeightMovesItOnePlace)
             return dragged != nullptr;
         }));
         // The previous row's screen has just closed: the pointer rests first, as the
-        // presses that follow a closing screen are dropped for a double-click's time.
-        ASSERT_TRUE(waitFor([] { return !PresentationStack::instance()->inputGuarded(); }));
+        // presses that follow a closing screen are dropped for a double-click's time; and
+        // the new screen has slid in, so that the row is where the press aims.
+        ASSERT_TRUE(Settle::clickable(*m_window, dragged));
         const double height = dragged->height();
         EXPECT_GT(height, 80);  // the rows are far taller than 50 points
         const QPoint start = dragged->mapToScene(QPointF(dragged->width() / 2, height / 2)).toPoint();
@@ -239,7 +228,8 @@ TEST_F(RemindersQmlTest, TheUnitMenuOpensUnderItsBox)
         ReminderFormViewModel *form = find<ReminderFormViewModel>();
         QQuickItem *box = nullptr;
         ASSERT_TRUE(waitFor([&] { return (box = item(u"unitMenu"_s)) != nullptr && box->width() > 0; }));
-        QTest::qWait(400); // the cover slides in
+        // The cover has slid in.
+        ASSERT_TRUE(Settle::clickable(*m_window, box));
         const QRectF boxArea = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
         // Near the arrow at the box's trailing end, where a pointer most often is.
         const double trailing = language == 1 ? boxArea.left() + 12 : boxArea.right() - 12;
@@ -334,6 +324,7 @@ TEST_F(RemindersQmlTest, ATapOnTheSwitchSwitchesAndATapOnTheRowEdits)
         toggle = first(m_window->contentItem());
         return toggle != nullptr && toggle->width() > 0;
     }));
+    ASSERT_TRUE(Settle::clickable(*m_window, toggle));
     const QPointF centre = toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2));
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
     EXPECT_TRUE(waitFor([&] { return store().string(u"reminder_on_off_3"_s) == u"OFF"_s; }));
@@ -341,7 +332,8 @@ TEST_F(RemindersQmlTest, ATapOnTheSwitchSwitchesAndATapOnTheRowEdits)
     processEvents();
     EXPECT_FALSE(list->editShown());
 
-    // The row's name, left of the switch.
+    // The row's name, left of the switch, once the switch has come to rest.
+    ASSERT_TRUE(Settle::still(*m_window));
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(60, int(centre.y()) + 10));
     EXPECT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() != nullptr; }));
     EXPECT_EQ(store().intValue(u"edit_reminders"_s), 3);

@@ -1,3 +1,5 @@
+#include "Settle.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -259,7 +261,7 @@ TEST_F(UserServicesScriptTest, UnitAndAutostartEntryRunTheBuiltCompanionWhatever
                                             environment());
         if (!launched.tool.isEmpty()) {
             EXPECT_EQ(launched.exitCode, 0) << launched.output.toStdString();
-            ASSERT_TRUE(waitForServicesFile(startedMark(), 10000)) << readText(desktopFile()).toStdString();
+            ASSERT_TRUE(waitForServicesFile(startedMark(), Settle::kMsecs)) << readText(desktopFile()).toStdString();
             EXPECT_EQ(readText(startedMark()).trimmed(), program);
         }
     }

@@ -1,5 +1,6 @@
 #include "CapturedLog.h"
 #include "SettingsScreensFixture.h"
+#include "Settle.h"
 #include "engine/DefaultCalculationMethod.h"
 #include "engine/SettingsManager.h"
 #include "settings/PrayerTimesCalculationMethodViewModel.h"
@@ -146,7 +147,12 @@ TEST_F(CalculationScreensTest, BurstOfChangesSavesOnce)
     for (int i : {0, 1, 2, 3})
         vm.choose(i);
     EXPECT_EQ(RearmScheduler::instance().runCount(), runs);
-    QTest::qWait(RearmScheduler::kDebounceMs + 300);
+    // Until the wait after the last change has ended and its save has run; then whatever
+    // that save queued, which would start another wait if it asked again.
+    ASSERT_TRUE(Settle::until([&] {
+        return RearmScheduler::instance().runCount() > runs && !RearmScheduler::instance().isPending();
+    }));
+    Settle::events();
     capturedLog();
     EXPECT_EQ(RearmScheduler::instance().runCount(), runs + 1);
     EXPECT_FALSE(RearmScheduler::instance().isPending());

@@ -1,6 +1,7 @@
 #include "components/FontMap.h"
 #include "components/LanguageManager.h"
 #include "SettingsScreensFixture.h"
+#include "Settle.h"
 #include "settings/AdjustPrayerTimesViewModel.h"
 #include "settings/PrayerTimesCalculationViewModel.h"
 
@@ -49,7 +50,7 @@ Window {
 )").arg(QLatin1String(screen)).toUtf8(), QUrl(QStringLiteral("qrc:/settings-tests/Window.qml")));
         m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
         ASSERT_TRUE(m_window) << component.errorString().toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), Settle::kMsecs));
         m_navigation = m_window->findChild<QObject *>(QStringLiteral("navigation"));
     }
 
@@ -69,19 +70,22 @@ Window {
     {
         QQmlExpression pop(qmlContext(m_navigation), m_navigation, QStringLiteral("pop()"));
         pop.evaluate();
-        QTRY_COMPARE_WITH_TIMEOUT(m_navigation->property("busy").toBool(), false, 2000);
-        QTest::qWait(100);
+        // The screen has slid out.
+        ASSERT_TRUE(Settle::still(*m_window));
     }
 
     void tap(const char *name)
     {
         QQuickItem *item = findItem(m_window->contentItem(), QString::fromLatin1(name));
         ASSERT_TRUE(item) << name;
+        // Where the click aims, once nothing slides and the clicks after a sheet that left
+        // are taken again (a row that stays shut takes the click all the same).
+        ASSERT_TRUE(Settle::still(*m_window, item));
+        ASSERT_TRUE(Settle::inputTaken());
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
         // Sheets and pushed screens slide in and out.
-        QTest::qWait(400);
-        QTRY_COMPARE_WITH_TIMEOUT(m_navigation->property("busy").toBool(), false, 2000);
+        ASSERT_TRUE(Settle::still(*m_window));
     }
 
     int depth() const { return m_navigation->property("depth").toInt(); }

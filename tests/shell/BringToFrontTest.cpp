@@ -1,6 +1,6 @@
+#include "Settle.h"
 #include "shell/TuvalekApp.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -32,18 +32,13 @@ TEST_P(BringToFrontTest, ShownRaisedAndActive)
     other.resize(200, 200);
     other.show();
     other.requestActivate();
-    QElapsedTimer waited;
-    waited.start();
-    while (QGuiApplication::focusWindow() != &other && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    Settle::until([&] { return QGuiApplication::focusWindow() == &other; });
     ASSERT_EQ(QGuiApplication::focusWindow(), &other);
 
     ASSERT_EQ(window.windowStates(), c.before);
     TuvalekApp::bringToFront(&window);
 
-    waited.restart();
-    while (QGuiApplication::focusWindow() != &window && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    Settle::until([&] { return QGuiApplication::focusWindow() == &window; });
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowStates(), c.after);
     EXPECT_EQ(QGuiApplication::focusWindow(), &window);

@@ -2,6 +2,7 @@
 #include "DrawnItems.h"
 #include "SaveTestSupport.h"
 #include "ScaledDrawing.h"
+#include "Settle.h"
 #include "TuvalekTest.h"
 #include "components/AppLanguage.h"
 #include "components/FontMap.h"
@@ -100,7 +101,7 @@ void openMenuOnTab(const char *screen, QSize size, MenuOpenedOnTab &opened)
             menu = child;
     }
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }));
+    ASSERT_TRUE(Settle::until([&] { return menu->property("opened").toBool(); }));
     opened.box = qvariant_cast<QQuickItem *>(menu->property("background"));
     ASSERT_NE(opened.box, nullptr);
 }

@@ -11,11 +11,9 @@
 #include "shell/PermissionsPageOpener.h"
 #include "shell/PresentationStack.h"
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -102,34 +100,18 @@ protected:
         return nullptr;
     }
 
-    // "Settings" clicked on the home tab's alert, once it has settled: drawn in a frame
-    // (the alert's buttons are laid out only then) where a click reaches it. The page
+    // "Settings" clicked on the home tab's alert, once it would take the click (drawn where
+    // a click reaches it: the alert's buttons are laid out only in a frame). The page
     // comes over the window.
     bool openThePageFromTheAlert()
     {
-        int frames = 0;
-        const QMetaObject::Connection counting =
-            QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
         QQuickItem *settings = nullptr;
-        int framesWhenFound = 0;
-        const bool settled = QTest::qWaitFor([&] {
-            QQuickItem *found = permissionsTopmostWith(*m_window, "label", QStringLiteral("LOCATION_BTN_FIRST"));
-            if (found != settings) {
-                settings = found;
-                framesWhenFound = frames;
-                m_window->update();
-            }
-            if (!settings || frames == framesWhenFound)
-                return false;
-            QQuickItem *scope =
-                PresentationStack::instance()->inputScope(m_window.get(), QPointF(permissionsCentreOf(settings)));
-            return !scope || scope->isAncestorOf(settings);
-        }, 5000);
-        QObject::disconnect(counting);
-        if (!settled)
+        if (!waitFor([&] {
+                return (settings = permissionsTopmostWith(*m_window, "label", QStringLiteral("LOCATION_BTN_FIRST")));
+            }))
             return false;
         click(settings);
-        return QTest::qWaitFor([&] { return find<AppPermissionsViewModel>() != nullptr; }, 3000);
+        return waitFor([&] { return find<AppPermissionsViewModel>() != nullptr; });
     }
 
     // The page's way back, once it is drawn.
@@ -158,16 +140,13 @@ protected:
         return all.isEmpty() ? nullptr : all.first();
     }
 
+    // A click once the item would take it: the page has slid in, and the clicks right after
+    // a screen left (dropped as part of the click that closed it) are taken again.
     void click(QQuickItem *item)
     {
+        EXPECT_TRUE(Settle::clickable(*m_window, item)) << "never ready for the click";
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, permissionsCentreOf(item));
         processEvents();
-    }
-
-    // Clicks right after a screen left are dropped as part of the click that closed it.
-    static void pastTheClosingClick()
-    {
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
     }
 
     std::unique_ptr<QQmlEngine> m_engine;
@@ -190,17 +169,18 @@ TEST_P(PermissionsPageTest, TheRefusalAlertsSettingsButtonOpensThePageWhereNotif
     const PermissionsPageCase &c = GetParam();
     storeRefusedNotifications(c.language);
     ASSERT_TRUE(showAppWindow(580));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(waitFor([&] {
         const Home *home = find<Home>();
         return home && home->alertKind() == Home::AlertKind::NotificationsRefused;
-    }, 5000));
+    }));
     ASSERT_TRUE(openThePageFromTheAlert());
     EXPECT_TRUE(PermissionsPageOpener::instance()->shown());
     EXPECT_TRUE(printed().contains(QStringLiteral("Settings opened: true")));
     EXPECT_EQ(find<Home>()->alertKind(), Home::AlertKind::None);
     AppPermissionsViewModel *page = find<AppPermissionsViewModel>();
     EXPECT_FALSE(page->notificationsAllowed());
-    pastTheClosingClick();
+    // The page has slid in: its rows stand where they are measured.
+    ASSERT_TRUE(Settle::still(*m_window));
 
     QQuickItem *notifications = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("notificationsSwitch"));
     QQuickItem *position = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("positionSwitch"));
@@ -238,7 +218,7 @@ TEST_P(PermissionsPageTest, TheRefusalAlertsSettingsButtonOpensThePageWhereNotif
     QQuickItem *back = backButton();
     ASSERT_NE(back, nullptr);
     click(back);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find<AppPermissionsViewModel>() == nullptr; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return find<AppPermissionsViewModel>() == nullptr; }));
     EXPECT_FALSE(PermissionsPageOpener::instance()->shown());
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
@@ -255,13 +235,12 @@ TEST_P(PermissionsPageTest, AChoiceMadeOnThePageEndsTheQuestionThatWaitedBehindT
     sharedLocationManager().setUserAuthorization(DeviceLocationManager::Authorization::Denied);
     center().setWaitsForTheUser(true);
     ASSERT_TRUE(showAppWindow(580));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(waitFor([&] {
         const Home *home = find<Home>();
         return home && home->alertKind() == Home::AlertKind::LocationRefused
                && home->promptKind() == Home::PromptKind::NotificationPrompt;
-    }, 5000));
+    }));
     ASSERT_TRUE(openThePageFromTheAlert());
-    pastTheClosingClick();
     QQuickItem *notifications = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("notificationsSwitch"));
     ASSERT_NE(notifications, nullptr);
     QQuickItem *toggle = switchOf(notifications);
@@ -274,8 +253,10 @@ TEST_P(PermissionsPageTest, AChoiceMadeOnThePageEndsTheQuestionThatWaitedBehindT
     QQuickItem *back = backButton();
     ASSERT_NE(back, nullptr);
     click(back);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find<AppPermissionsViewModel>() == nullptr; }, 3000));
-    pastTheClosingClick();
+    ASSERT_TRUE(waitFor([&] { return find<AppPermissionsViewModel>() == nullptr; }));
+    // Home again, past the click that closed the page.
+    ASSERT_TRUE(Settle::still(*m_window));
+    ASSERT_TRUE(Settle::inputTaken());
     Home *home = find<Home>();
     ASSERT_NE(home, nullptr);
     for (int i = 0; i < 2 * Home::kPermissionTickSeconds; ++i) {

@@ -75,6 +75,8 @@ TEST_F(PresentationStackTest, EscapeRightAfterAScreenLeftByItselfClosesNothing)
     EXPECT_FALSE(stack.dismissTop());
     EXPECT_EQ(closings(form), 0);
 
+    // A user's Escape a moment later: the alert left before this wait began, so that the
+    // wait, however long a loaded machine makes it, ends past the interval.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     stack.shown(sheet.get());
     EXPECT_TRUE(stack.dismissTop());
@@ -212,6 +214,7 @@ TEST_F(PresentationStackTest, ALayerEndedBeneathTheScreenClickedDropsNoClick)
     stack.shown(screen);
     const QPoint centre(100, 100);
     ASSERT_EQ(stack.inputScope(window.get(), QPointF(centre)), screen);
+    // The pointer at rest: no click of a test before counts as just given.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
 
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);

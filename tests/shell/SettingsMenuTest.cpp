@@ -36,7 +36,7 @@ Window {
 )", QUrl(QStringLiteral("qrc:/shell-app-tests/SettingsWindow.qml")));
         m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
         ASSERT_TRUE(m_window) << component.errorString().toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), Settle::kMsecs));
         m_navigation = m_window->findChild<QObject *>(QStringLiteral("settingsNavigation"));
         ASSERT_TRUE(m_navigation);
     }
@@ -51,8 +51,10 @@ Window {
     // Rows are 50 high in a card 76 below the top.
     void tapRow(int row)
     {
+        // The rows laid out where the click aims, and the screen the row opens pushed.
+        ASSERT_TRUE(Settle::still(*m_window));
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(195, 76 + 25 + 50 * row));
-        QTest::qWait(50);
+        ASSERT_TRUE(Settle::still(*m_window));
     }
 
     int depth() const { return m_navigation->property("depth").toInt(); }

@@ -1,13 +1,12 @@
 #include "DrawnItems.h"
 #include "FaultyFileSystem.h"
 #include "QmlWindowTest.h"
+#include "Settle.h"
 #include "shell/NotificationStoreStatusViewModel.h"
 #include "shell/SettingsSaveStatusViewModel.h"
 #include "UserSettingsFile.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -101,6 +100,8 @@ TEST_F(SettingsSaveAlertDrawingTest, EachAlertHasItsLineOverDismissJustBelowItsM
             LanguageManager::instance()->apply(language);
             AppLanguage::setAppLanguageIndex(language);
             ASSERT_TRUE(showMainView(height)) << m_warnings.join('\n').toStdString();
+            // The alert has risen before it is measured.
+            ASSERT_TRUE(Settle::still(*m_window));
             QStringList told;
             while (QQuickItem *line = drawnItemNamed(*m_window, QStringLiteral("dismissAlertLine"))) {
                 ASSERT_LT(told.size(), 3);
@@ -143,9 +144,11 @@ TEST_F(SettingsSaveAlertDrawingTest, EachAlertHasItsLineOverDismissJustBelowItsM
                 // A click on "Dismiss", after the pointer came to rest on it.
                 const QPoint dismiss = QPointF(alertBox.center().x(), lineBox.bottom() + 23).toPoint();
                 QTest::mouseMove(m_window.get(), dismiss);
-                QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+                // Past the moment in which the alert before, dismissed with a click, drops them.
+                ASSERT_TRUE(Settle::inputTaken());
                 QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, dismiss);
-                QTest::qWait(100);
+                // The alert has gone, and the next one, if any, has risen in its place.
+                ASSERT_TRUE(Settle::still(*m_window));
             }
             // The damaged file left in its place, then the read-only folder, once.
             ASSERT_TRUE(m_settings->keptFromDamagedFile().has_value());

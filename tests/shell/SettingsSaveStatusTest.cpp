@@ -1,5 +1,6 @@
 #include "FaultyFileSystem.h"
 #include "PrintedLines.h"
+#include "Settle.h"
 #include "components/LanguageManager.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
@@ -85,7 +86,7 @@ protected:
         if (auto *wait = vm.findChild<QTimer *>(QStringLiteral("settings-save-alert-wait")); wait && wait->isActive()) {
             QSignalSpy woken(wait, &QTimer::timeout);
             wait->start(0);
-            EXPECT_TRUE(woken.wait(5000));
+            EXPECT_TRUE(woken.wait(Settle::kMsecs));
         }
         processEvents();
     }

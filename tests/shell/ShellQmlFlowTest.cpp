@@ -440,12 +440,12 @@ protected:
         return find<MenuBarViewModel>();
     }
 
-    // After the clicks: the guard has passed, and the window answers clicks again.
+    // After the clicks: what they closed has gone, the guard it left has passed, and the
+    // window answers clicks again.
     void restAfterClicks()
     {
-        processEvents();
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
-        processEvents();
+        settleWindow();
+        EXPECT_TRUE(Settle::inputTaken());
     }
 
     void TearDown() override
@@ -513,6 +513,7 @@ TEST_P(QuickClicksOnASearchRow, StoresOneCityAndOpensNothingBeneath)
     // around the new place's name).
     QQuickItem *rowNow = itemWith(m_window->contentItem(), "text", QStringLiteral("LANGUAGE"));
     ASSERT_NE(rowNow, nullptr);
+    ASSERT_TRUE(Settle::clickable(*m_window, rowNow));
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(rowNow));
     processEvents();
     menu = find<MenuBarViewModel>();
@@ -621,8 +622,9 @@ class PositionRequestsTest : public AppWindowTest
 {
 protected:
     // A start or a new main view asks for the position while it settles, or not at all:
-    // this long past the settled window shows that nothing asks later of its own accord.
-    static constexpr int kQuietMsecs = 2000;
+    // this long past the settled window (past the home tab's first place check, the
+    // earliest of its own timed work) shows that nothing asks later of its own accord.
+    static constexpr int kQuietMsecs = (RemainingPrayerTimeViewModel::kCityTickSeconds + 1) * 1000;
 
     void SetUp() override
     {
@@ -927,7 +929,7 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
     ASSERT_TRUE(find<ImportantNoticeViewModel>()->isAgreed());
     // Ordinary: the notice read past the home tab's first place check.
     if (c.pace == Pace::Ordinary)
-        QTest::qWait(3500);
+        QTest::qWait(Home::kCityTickSeconds * 1000 + 500);
     rest();
     QQuickItem *proceed = itemWith(contentRoot(), "text", QStringLiteral("PROCEED"));
     ASSERT_NE(proceed, nullptr);
@@ -975,7 +977,10 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
         EXPECT_EQ(positionStored(), int(allowed ? DeviceLocationManager::Authorization::AuthorizedWhenInUse
                                                 : DeviceLocationManager::Authorization::Denied));
         // "Allow" looks the position up, once.
-        // "Don't allow" would look it up at once, if at all: a moment shows that it did not.
+        // "Don't allow" would look it up at once, if at all: the queued work done and a
+        // moment past it show that it did not.
+        if (!allowed)
+            Settle::events();
         waitUntil([&] { return lookups() > 0; }, allowed ? Settle::kMsecs : 300);
         EXPECT_EQ(lookups(), allowed ? 1 : 0);
         EXPECT_EQ(topmostDrawnWith(*m_window, "title", QStringLiteral("LOCATION_PROMPT_TITLE")), nullptr);
@@ -1221,8 +1226,13 @@ TEST_F(AppWindowTest, AnAthanAlertClosedInItsMinuteStaysClosedAfterALanguageChan
     ASSERT_TRUE(waitFor([&] { return firstMainView.isNull(); }));
     ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
     ASSERT_TRUE(waitFor([&] { return find<Home>() && find<Home>()->onAppearHome(); }));
-    // The new tab ticks through the rest of the minute's seconds on the fixed clock.
-    QTest::qWait(1500);
+    // The new tab ticks through the rest of the minute's seconds on the fixed clock, past
+    // its first place check: its own ticks, each of which looks for the prayer's athan,
+    // however late a loaded machine runs its timer.
+    for (int tick = 0; tick < Home::kCityTickSeconds; ++tick) {
+        find<Home>()->secondTick();
+        Settle::events();
+    }
     EXPECT_EQ(find<Home>()->alertKind(), Home::AlertKind::None);
     EXPECT_EQ(topmostDrawnWith(*m_window, "label", QStringLiteral("ATHAN_CONTINUES")), nullptr);
     grab(QStringLiteral("athan_after_language_change"));

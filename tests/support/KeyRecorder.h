@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Settle.h"
 #include "platform/SettingsStore.h"
 
-#include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
 
@@ -15,8 +15,7 @@ public:
     explicit KeyRecorder(SettingsStore &store, QStringList ignored = {})
         : m_ignored(std::move(ignored))
     {
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::processEvents();
+        Settle::events();
         m_connection = QObject::connect(&store, &SettingsStore::valueChanged, [this](const QString &key) {
             if (!m_ignored.contains(key))
                 m_keys.append(key);

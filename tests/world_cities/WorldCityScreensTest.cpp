@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "TuvalekTest.h"
 #include "coordinators/StartupSettings.h"
 #include "location/CitiesController.h"
@@ -86,7 +87,8 @@ TEST_F(WorldCityScreensTest, DeleteWithNothingSavedShowsTheAlertForThreeSeconds)
     EXPECT_FALSE(vm.deleteOpen());
     EXPECT_TRUE(vm.alertShown());
     EXPECT_EQ(vm.alertMessage(), "There are no World City to delete");
-    QTRY_VERIFY_WITH_TIMEOUT(!vm.alertShown(), 4000);
+    // It closes by itself (after WorldCitiesViewModel::kAlertMs).
+    ASSERT_TRUE(Settle::until([&] { return !vm.alertShown(); }));
 
     WorldCitySlots(&store()).appendCity({"Paris", "FR", 48.85341, 2.3488, 42, 1, "Europe/Paris"}, true);
     vm.deleteCities();

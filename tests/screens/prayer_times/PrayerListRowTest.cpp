@@ -1,14 +1,13 @@
 #include "EngineTestPlaces.h"
 #include "QmlWindowTest.h"
+#include "Settle.h"
 
 #include "engine/PrayerManagement.h"
 #include "platform/FakeNotificationCenter.h"
 
-#include <QEventLoop>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimeZone>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -171,13 +170,8 @@ protected:
     {
         store().setInt(QStringLiteral("permission_auto_refresh_home_value"),
                        store().intValue(QStringLiteral("permission_auto_refresh_home_value")) + 1);
-        for (int i = 0; i < 5; ++i)
-            processEvents();
-        QEventLoop loop;
-        QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        m_window->update();
-        loop.exec();
+        Settle::events();
+        EXPECT_TRUE(Settle::nextFrame(*m_window)) << "no frame drawn";
     }
 
     FakeNotificationCenter m_center;

@@ -1,5 +1,6 @@
 #include "AppQmlEngine.h"
 #include "EngineTestPlaces.h"
+#include "Settle.h"
 #include "TuvalekTest.h"
 
 #include "engine/hijri/HijriCorrection.h"
@@ -9,7 +10,6 @@
 #include "platform/FakeNotificationCenter.h"
 #include "components/AppLanguage.h"
 #include "components/FontMap.h"
-#include "shell/PresentationStack.h"
 
 #include <functional>
 #include <algorithm>
@@ -62,9 +62,18 @@ protected:
         auto *item = qobject_cast<QQuickItem *>(m_item.get());
         if (item)
             item->setParentItem(m_window->contentItem());
-        for (int i = 0; i < 5; ++i)
-            processEvents();
+        settle();
         return item;
+    }
+
+    // The queued work done; in a window shown, the page also laid out and at rest.
+    void settle()
+    {
+        Settle::events();
+        if (!m_window->isVisible())
+            return;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), Settle::kMsecs));
+        EXPECT_TRUE(Settle::still(*m_window)) << "the page never came to rest";
     }
 
     static QStringList texts(QQuickItem *item)
@@ -96,16 +105,13 @@ protected:
 
     // Clicks right after the panel was closed with one are dropped as that click's
     // second: the next test's click comes as a new one.
-    static void pastTheClosingClick()
-    {
-        QTest::qWaitFor([] { return !PresentationStack::instance()->inputGuarded(); });
-    }
+    static void pastTheClosingClick() { EXPECT_TRUE(Settle::inputTaken()); }
 
+    // A click at a hand's pace: what it does is done, nothing waits for the page to rest.
     void click(const QPoint &at)
     {
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
-        for (int i = 0; i < 5; ++i)
-            processEvents();
+        Settle::events();
     }
 
     FakeNotificationCenter m_center;
@@ -149,15 +155,13 @@ TEST_F(PrayerTimesViewQmlTest, ClickOnTheDateOpensTheHijriPanel)
         ASSERT_GT(date->width(), 0);
         const QPoint centre = date->mapToScene(QPointF(date->width() / 2, date->height() / 2)).toPoint();
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre);
-        for (int i = 0; i < 5; ++i)
-            processEvents();
+        Settle::events();
         EXPECT_TRUE(item->property("hijriPanelShown").toBool());
         EXPECT_EQ(store().intValue(QStringLiteral("adjust_hijiri_display_prayer_list")), 1);
 
         // Above the panel's card, which lies at the foot of the page.
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(195, 40));
-        for (int i = 0; i < 5; ++i)
-            processEvents();
+        Settle::events();
         EXPECT_FALSE(item->property("hijriPanelShown").toBool());
         EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
         m_item.reset();
@@ -183,6 +187,8 @@ TEST_F(PrayerTimesViewQmlTest, DateWordsStandOnTheBaselineOfTheirDigits)
         ASSERT_NE(date, nullptr);
         click(centreOf(date));
         ASSERT_TRUE(item->property("hijriPanelShown").toBool());
+        // The panel laid out where its lines are measured.
+        settle();
         for (const char *line : {"hijriDateLine", "gregorianDateLine", "todayDateLine", "correctedDateLine"}) {
             SCOPED_TRACE(line);
             QQuickItem *row = named(item, QString::fromLatin1(line));
@@ -240,6 +246,8 @@ TEST_F(PrayerTimesViewQmlTest, HijriPanelStaysThroughItsPressesAndRecomputesWhen
             ASSERT_NE(date, nullptr);
             click(centreOf(date));
             ASSERT_TRUE(item->property("hijriPanelShown").toBool());
+            // The panel laid out where its buttons are clicked.
+            settle();
             QQuickItem *add = named(item, QStringLiteral("hijriPanelAdd"));
             QQuickItem *minus = named(item, QStringLiteral("hijriPanelMinus"));
             ASSERT_TRUE(add && minus);
@@ -314,8 +322,7 @@ TEST_F(PrayerTimesViewQmlTest, NamesLineUpWhateverTheWidthOfTheTimes)
             item->setHeight(height);
             for (int page = 0; page < 2; ++page) {
                 SCOPED_TRACE(page);
-                for (int i = 0; i < 5; ++i)
-                    processEvents();
+                settle();
                 const QList<QQuickItem *> times = rowTexts(item, true);
                 const QList<QQuickItem *> names = rowTexts(item, false);
                 ASSERT_EQ(times.size(), 6);
@@ -350,10 +357,11 @@ TEST_F(PrayerTimesViewQmlTest, NamesLineUpWhateverTheWidthOfTheTimes)
                             arrow = candidate;
                     }
                     ASSERT_NE(arrow, nullptr);
+                    ASSERT_TRUE(Settle::clickable(*m_window, arrow));
                     QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
                                       arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint());
-                    // The new day slides in.
-                    QTest::qWait(400);
+                    // The new day slides in (the next page's settle() waits until it has).
+                    Settle::events();
                     auto *vm = item->findChild<PrayerTimesViewModel *>();
                     ASSERT_NE(vm, nullptr);
                     EXPECT_TRUE(vm->isClickedInArrow()) << "the next day is shown";

@@ -310,6 +310,12 @@ bool StartupSettings::placeLostInDamage(const SettingsStore &store, const QStrin
 
 bool StartupSettings::placeLost(const SettingsStore &store, const QString &citiesDatabasePath)
 {
+    return placeLostWith(store, nullptr, citiesDatabasePath);
+}
+
+bool StartupSettings::placeLostWith(const SettingsStore &store, CitiesController *cities,
+                                    const QString &citiesDatabasePath)
+{
     // The first-launch notice still to come asks for the place anyway.
     if (store.boolValue(Keys::ShowImportantNotice.key))
         return false;
@@ -328,6 +334,8 @@ bool StartupSettings::placeLost(const SettingsStore &store, const QString &citie
     // whether there is something.
     if (store.boolValue(Keys::PlaceToChooseAgain.key))
         return true;
+    if (cities)
+        return !PlaceRecord::rebuilt(store, *cities).has_value();
     return !PlaceRecord::rebuilt(store, *startupCities(citiesDatabasePath)).has_value();
 }
 
@@ -363,10 +371,11 @@ void StartupSettings::repairAtOpen(SettingsStore &s, const QString &citiesDataba
     if (!salvaged && firstOpen == FirstOpen::DefaultsNotWritten)
         return;
 
-    const bool lost = placeLost(s, citiesDatabasePath);
+    // One connection to the cities database for the whole repair.
+    const std::unique_ptr<CitiesController> cities = startupCities(citiesDatabasePath);
+    const bool lost = placeLostWith(s, cities.get(), citiesDatabasePath);
     // Before the defaults, which would give a lost pin or offset mode the first-open value
     // rather than the place's.
-    const std::unique_ptr<CitiesController> cities = startupCities(citiesDatabasePath);
     makePlaceAndMethodWhole(s, *cities, lost);
     if (salvaged) {
         // What the damage took reads its default again, whether "first_open" was among it

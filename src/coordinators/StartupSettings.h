@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+class CitiesController;
 class SettingsStore;
 
 // What the start puts right where the settings store is opened, before anything reads it
@@ -116,4 +117,9 @@ public:
     // its keys either way); the world cities' offsets, which follow the zones' summer
     // time, are not judged.
     static bool holdsUserSettings(const SettingsStore &store);
+
+private:
+    // placeLost with the cities database the repair has open, or, without one, opened for
+    // the one lookup that needs it.
+    static bool placeLostWith(const SettingsStore &store, CitiesController *cities, const QString &citiesDatabasePath);
 };

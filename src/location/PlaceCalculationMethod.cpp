@@ -108,16 +108,10 @@ bool PlaceCalculationMethod::holdsMethodCode(const SettingsStore &store)
     if (store.kind(key) != SettingsStore::Kind::String)
         return false;
     const QString code = store.string(key);
-    if (code.isEmpty())
-        return true;
-    for (int index = 0; index < SettingsManager::kMethodCount; ++index) {
-        if (indexHasCode(index, code))
-            return true;
-    }
-    return false;
+    return code.isEmpty() || indexOfCode(code, {}).has_value();
 }
 
-QStringList PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesController &cities, bool placeKnown)
+void PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesController &cities, bool placeKnown)
 {
     const QString &switchKey = Keys::DefaultSettingsOnOff.key;
     const QString &indexKey = Keys::PrayerTimesCalculationMethodValueInteger.key;
@@ -125,10 +119,10 @@ QStringList PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesCo
     const std::optional<qint64> switchValue = storedSwitch(store);
     const bool switchKept = switchValue.has_value();
     if (switchValue == 1)
-        return {}; // the place's own, chosen again from the place
+        return; // the place's own, chosen again from the place
     const std::optional<qint64> index = storedIndex(store);
     if (switchKept && index)
-        return {}; // chosen by hand, and which one is kept
+        return; // chosen by hand, and which one is kept
 
     // A code that is no method says nothing of the one the user had.
     const std::optional<QString> used =
@@ -154,30 +148,23 @@ QStringList PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesCo
         chosen = named;
     }
 
-    QStringList written;
     if (chosen) {
-        if (!switchKept) {
+        if (!switchKept)
             store.setInt(switchKey, 0);
-            written << switchKey;
-        }
-        if (index != qint64(*chosen)) {
+        if (index != qint64(*chosen))
             store.setInt(indexKey, *chosen);
-            written << indexKey;
-        }
         qCInfo(lcSettings).noquote()
             << QStringLiteral("The settings file kept the method chosen by hand in part: it is %1 (%2) again.")
                    .arg(DefaultCalculationMethod::displayName(*chosen),
                         SettingsManager::calculationMethodCode(*chosen));
     } else {
         store.setInt(switchKey, 1);
-        written << switchKey;
         qCInfo(lcSettings).noquote() << (switchKept
             ? QStringLiteral("The settings file lost which method was chosen by hand: the place's own is "
                              "followed again.")
             : QStringLiteral("The settings file lost whether a method was chosen by hand, and nothing kept "
                              "tells one: the place's own is followed."));
     }
-    return written;
 }
 
 QString PlaceCalculationMethod::methodName(const QString &code, const SettingsStore &store)

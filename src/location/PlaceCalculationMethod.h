@@ -39,8 +39,8 @@ public:
     // behind from a place followed before, whose method the screen last showed). When
     // nothing tells a method chosen by hand, the place's own is followed again. A lost
     // index would otherwise read 0, the Egyptian method. `placeKnown`: the stored place is
-    // whole, so its own method can be looked up. Returns the keys written.
-    static QStringList settleAtStart(SettingsStore &store, CitiesController &cities, bool placeKnown);
+    // whole, so its own method can be looked up. Each outcome is logged.
+    static void settleAtStart(SettingsStore &store, CitiesController &cities, bool placeKnown);
 
     // Whether "method_calcul_used_db" holds a method the times can be computed with: a
     // code of the method list (any case), or "" (the place's country has none, and the

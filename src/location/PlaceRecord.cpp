@@ -133,11 +133,6 @@ std::optional<PlaceRecord::Writes> PlaceRecord::rebuilt(const SettingsStore &sto
     const auto lost = [&store](const char *name) { return !holds(store, key(name)); };
     if (lost(PlaceKeys::latitude) || lost(PlaceKeys::longitude))
         return std::nullopt;
-    if (whole(store) && !lost(utcOffsetAuto))
-        return Writes{};
-
-    const double latitude = store.doubleValue(key(PlaceKeys::latitude));
-    const double longitude = store.doubleValue(key(PlaceKeys::longitude));
 
     Writes writes;
     const auto put = [&](const char *name, const QVariant &value) {
@@ -149,6 +144,9 @@ std::optional<PlaceRecord::Writes> PlaceRecord::rebuilt(const SettingsStore &sto
         put(utcOffsetAuto, mode);
         return writes;
     }
+
+    const double latitude = store.doubleValue(key(PlaceKeys::latitude));
+    const double longitude = store.doubleValue(key(PlaceKeys::longitude));
 
     // A database that cannot be read has no row: what needs one is not rebuilt.
     const std::optional<Cities> row = cities.cityAt(latitude, longitude);

@@ -53,6 +53,10 @@ protected:
 
     void TearDown() override
     {
+        // A cover or a menu still sliding out when its window goes would be animated again
+        // after it is gone, on an object that no longer is.
+        if (m_window)
+            Settle::still(*m_window);
         m_window.reset();
         m_engine.reset();
         AudioPlayer::setCurrent(nullptr);

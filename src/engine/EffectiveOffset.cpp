@@ -4,6 +4,7 @@
 
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
+#include "platform/ZoneDatabase.h"
 
 #include <QDebug>
 #include <QTimeZone>
@@ -71,15 +72,9 @@ QDateTime EffectiveOffset::instantOfWallClock(const QDate &date, const QTime &wa
 
 std::optional<QTimeZone> EffectiveOffset::followedZone(const QString &zoneId, const QString &offsetMode)
 {
-    if (offsetMode != QLatin1String("ON") || zoneId.isEmpty())
+    if (offsetMode != QLatin1String("ON"))
         return std::nullopt;
-    const QByteArray id = zoneId.toUtf8();
-    if (!QTimeZone::isTimeZoneIdAvailable(id))
-        return std::nullopt;
-    const QTimeZone zone(id);
-    if (!zone.isValid())
-        return std::nullopt;
-    return zone;
+    return ZoneDatabase::zone(zoneId);
 }
 
 std::optional<QTimeZone> EffectiveOffset::followedZone(const SettingsStore *store)

@@ -21,7 +21,7 @@ class SettingsStore;
 // An automatic offset is only a snapshot of the day it was written: when "time_zone"
 // names a zone the system knows, the offset in force on each day (and at each instant)
 // comes from that zone's rules instead, so daylight-saving changes after the place was
-// saved are followed. A manual offset, or a zone the system does not know, keeps the
+// saved are followed. A manual offset, or a zone the database does not hold, keeps the
 // stored value (with the manual switch's hour).
 class EffectiveOffset
 {
@@ -41,11 +41,13 @@ public:
     static double ofStoredPlace(const SettingsStore *store = nullptr);
 
     // The zone whose rules an automatic offset follows: `zoneId` when `offsetMode` is
-    // "ON" and the system knows the zone; none otherwise.
+    // "ON" and the system's zone database files it under that name (ZoneDatabase); none
+    // otherwise.
     static std::optional<QTimeZone> followedZone(const QString &zoneId, const QString &offsetMode);
     // The same for the stored place ("time_zone", "utc_Offset_auto"); and, while no place
     // has been stored ("utc_offset" absent), the device's zone: before the first place the
-    // clocks and times show the device's time. A place stored with offset 0 keeps 0.
+    // clocks and times show the device's time. That is the zone the device runs on, named
+    // in the database or not (a rule in TZ). A place stored with offset 0 keeps 0.
     static std::optional<QTimeZone> followedZone(const SettingsStore *store = nullptr);
 
     // The offset in hours that `zone` has at `instant`, within kMinHours..kMaxHours.

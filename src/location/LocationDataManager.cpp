@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
+#include "platform/ZoneDatabase.h"
 #include "location/StoredPlace.h"
 
 #include <QLocale>
@@ -133,22 +134,20 @@ void LocationDataManager::placemarkCityCountry(double latitude, double longitude
 
 std::optional<double> LocationDataManager::utcOffsetHours(const QString &timeZoneId)
 {
-    if (timeZoneId.isEmpty())
+    const std::optional<QTimeZone> zone = ZoneDatabase::zone(timeZoneId);
+    if (!zone)
         return std::nullopt;
-    const QTimeZone zone(timeZoneId.toUtf8());
-    if (!zone.isValid())
-        return std::nullopt;
-    return zone.offsetFromUtc(Clock::instance().now()) / 3600.0;
+    return zone->offsetFromUtc(Clock::instance().now()) / 3600.0;
 }
 
 int LocationDataManager::isDaylightSavingTime(const QString &timeZoneId)
 {
-    const QTimeZone zone = timeZoneId.isEmpty() ? QTimeZone() : QTimeZone(timeZoneId.toUtf8());
-    if (!zone.isValid()) {
+    const std::optional<QTimeZone> zone = ZoneDatabase::zone(timeZoneId);
+    if (!zone) {
         qCInfo(lcLocation).noquote() << "Invalid time zone identifier:" << timeZoneId;
         return 2;
     }
-    return zone.isDaylightTime(Clock::instance().now()) ? 1 : 0;
+    return zone->isDaylightTime(Clock::instance().now()) ? 1 : 0;
 }
 
 std::optional<QString> LocationDataManager::currentTimeAtOffset(int hours)

@@ -9,6 +9,7 @@
 #include "engine/PrayerCalculation.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
+#include "platform/ZoneDatabase.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -76,9 +77,17 @@ bool PlaceRecord::holdsAs(const SettingsStore &store, const QString &storeKey, c
         return kind == SettingsStore::Kind::Bool
             || (kind == SettingsStore::Kind::Int && (store.intValue(storeKey) == 0 || store.intValue(storeKey) == 1));
     if (name == key(PlaceKeys::timeZone)) {
+        if (kind != SettingsStore::Kind::String)
+            return false;
         const QString zone = store.string(storeKey);
-        return kind == SettingsStore::Kind::String
-            && (zone.isEmpty() || EffectiveOffset::followedZone(zone, QStringLiteral("ON")).has_value());
+        if (!zone.isEmpty())
+            return ZoneDatabase::holds(zone);
+        // No zone is a value only where no zone is followed: before any place, beside an
+        // offset set by hand, or in a recent place's slot, filed as the place then was.
+        // Beside a stored place whose offset follows its zone it is lost: its summer time
+        // would not be followed.
+        const bool placeStored = store.contains(key(PlaceKeys::latitude)) && store.contains(key(PlaceKeys::longitude));
+        return storeKey != name || !placeStored || offsetMode(store) == u"OFF";
     }
     if (name == key(utcOffsetAuto))
         return textOneOf({"ON", "OFF"});

@@ -25,7 +25,8 @@ public:
     // Whether the store holds, under one of the place's keys, a value that key may hold: a
     // latitude or longitude as the calculation reads it (within ±90 / ±180), an altitude
     // between the ocean's deepest and the edge of space, an offset within the range in use
-    // on Earth, a zone the system knows (or none: "" where no zone was found), one of the
+    // on Earth, a zone the system's zone database files under that name (ZoneDatabase; or
+    // none, "", where no zone is followed: no place yet, or an offset set by hand), one of the
     // values its writers write for a mode, a pin, a kind or a daylight-saving flag, a label
     // of the hand-set offset that reads, text for a name or a country. Any other key:
     // whether it is there. A value outside what its key may hold reads as lost, and is

@@ -12,6 +12,7 @@
 #include "location/RecentLocations.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
+#include "platform/ZoneDatabase.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -167,7 +168,19 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
         code = nearbyCode;
     m_store->setString(key(codeCountry), code);
 
-    const QString deviceZone = QString::fromUtf8(Clock::instance().timeZone().id());
+    // The place is where the device is: its zone is the device's, by the name the zone
+    // database files it under. A device on a zone of no such name (a rule in TZ) takes
+    // that of the database city near the fix, else the country's.
+    QString deviceZone = QString::fromUtf8(Clock::instance().timeZone().id());
+    if (!ZoneDatabase::holds(deviceZone)) {
+        const QString nearbyZone = ZoneDatabase::holds(cities->timezone())
+            ? cities->timezone()
+            : cities->getTimeZone(code).value_or(QString());
+        qCInfo(lcLocation).noquote() << QStringLiteral("The device's zone %1 has no name in the zone database: "
+                                                       "the place takes %2")
+                                            .arg(deviceZone, nearbyZone.isEmpty() ? QStringLiteral("none") : nearbyZone);
+        deviceZone = ZoneDatabase::holds(nearbyZone) ? nearbyZone : QString();
+    }
     m_store->setString(key(PlaceKeys::timeZone), deviceZone);
     // A missing mode counts as hand-set here. While the offset follows the place, the
     // new place takes the offset in force in the device's zone; a hand-set one stays.

@@ -56,3 +56,6 @@ list(APPEND TUVALEK_PLATFORM_SOURCES
 # The recovery of a damaged settings store file, internal to the store.
 list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/SettingsRecovery.h platform/SettingsRecovery.cpp)
+# The system's time-zone database, asked by name.
+list(APPEND TUVALEK_PLATFORM_SOURCES
+  platform/ZoneDatabase.h platform/ZoneDatabase.cpp)

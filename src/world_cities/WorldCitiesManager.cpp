@@ -3,6 +3,7 @@
 #include "engine/ClockTextFormat.h"
 #include "engine/CountdownText.h"
 #include "engine/EffectiveOffset.h"
+#include "platform/ZoneDatabase.h"
 #include "world_cities/DifferenceUTCWorldCities.h"
 
 #include <QTimeZone>
@@ -11,16 +12,9 @@
 
 namespace {
 
-bool validZone(const QString &zone)
-{
-    return !zone.isEmpty() && QTimeZone::isTimeZoneIdAvailable(zone.toUtf8());
-}
-
 std::optional<QTimeZone> zoneOf(const QString &zone)
 {
-    if (!validZone(zone))
-        return std::nullopt;
-    return QTimeZone(zone.toUtf8());
+    return ZoneDatabase::zone(zone);
 }
 
 double finiteOffset(double hours)
@@ -70,8 +64,8 @@ CityPrayer WorldCitiesManager::nextPrayerOfCity(int now, const PrayerDayTimes &t
 
 double WorldCitiesManager::offsetHoursAt(const QString &zone, double fixedOffsetHours, const QDateTime &instant)
 {
-    if (validZone(zone))
-        return QTimeZone(zone.toUtf8()).offsetFromUtc(instant) / 3600.0;
+    if (const std::optional<QTimeZone> known = zoneOf(zone))
+        return known->offsetFromUtc(instant) / 3600.0;
     return finiteOffset(fixedOffsetHours);
 }
 

@@ -2,6 +2,7 @@
 
 #include "location/CitiesController.h"
 #include "platform/SettingsStore.h"
+#include "platform/ZoneDatabase.h"
 #include "world_cities/WorldCityKeys.h"
 
 #include <QSet>
@@ -204,7 +205,7 @@ QString WorldCitySlots::zoneOfSlot(int slot, const QString &citiesDatabasePath) 
     const std::optional<WorldCity> c = city(slot);
     if (!c)
         return {};
-    if (!c->timeZone.isEmpty() && QTimeZone::isTimeZoneIdAvailable(c->timeZone.toUtf8()))
+    if (ZoneDatabase::holds(c->timeZone))
         return c->timeZone;
     std::unique_ptr<CitiesController> owned;
     CitiesController *cities = nullptr;
@@ -219,7 +220,7 @@ QString WorldCitySlots::zoneOfSlot(int slot, const QString &citiesDatabasePath) 
     for (double halfWidth : {0.0, 0.01}) {
         cities->getNearbyCity(c->latitude, halfWidth, c->longitude, halfWidth);
         const QString zone = cities->timezone();
-        if (!zone.isEmpty() && QTimeZone::isTimeZoneIdAvailable(zone.toUtf8()))
+        if (ZoneDatabase::holds(zone))
             return zone;
     }
     return {};

@@ -1,3 +1,4 @@
+#include "LibcZone.h"
 #include "SaveTestSupport.h"
 #include "SearchedCity.h"
 #include "UserSettingsFile.h"
@@ -793,6 +794,8 @@ TEST_F(StartupSettingsTest, APlaceTheFileHoldsInPartOrOutOfPlaceIsPutRightAtEver
          Outcome::MadeWhole},
         {"a zone the system does not know, salvaged",
          thenSalvaged(setRow("time_zone", kString, "Europe/Parks"), "kind_location"), Outcome::MadeWhole},
+        {"no zone beside an offset that follows it, a sound file", setRow("time_zone", kString, ""),
+         Outcome::MadeWhole},
         {"an offset beyond a day", setRow("utc_offset", kDouble, 99.0), Outcome::MadeWhole},
         {"an offset mode none writes", setRow("utc_Offset_auto", kString, "OXF"), Outcome::MadeWhole},
         {"a place mode none writes", setRow("location_automatically_manually", kString, "Sideways"),
@@ -886,6 +889,87 @@ TEST_F(StartupSettingsTest, APlaceTheFileHoldsInPartOrOutOfPlaceIsPutRightAtEver
                 EXPECT_EQ(damaged.value(key), beforeTheStart.value(key)) << key.toStdString();
             break;
         }
+        SettingsStore::install(&store(), &suite());
+    }
+}
+
+// Places whose zone the database files under a link name start untouched: nothing is
+// "made whole", the place is not asked for again, and the week is armed on the zone's rules
+// of each day, not on the offset stored in summer. Yellowknife and Choibalsan picked from
+// the search in July (their database zones are links since tzdata 2023d and 2024b); Accra
+// found by position on a device in Etc/UTC, the zone such a fix stores. Started on 20
+// December with the device in New York.
+TEST_F(StartupSettingsTest, PlacesOnALinkNamedZoneStartUntouched)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(SettingsStore &)> place;
+        const char *zone;
+    } rows[] = {
+        {"Yellowknife, picked in July",
+         [](SettingsStore &s) {
+             StoredPlace(&s).saveChosenCity(searchedCity("Yellowknife", "CA", 62.45411, -114.37248), false);
+         },
+         "America/Yellowknife"},
+        {"Choibalsan, picked in July",
+         [](SettingsStore &s) {
+             StoredPlace(&s).saveChosenCity(searchedCity("Choibalsan", "MN", 48.07257, 114.53264), false);
+         },
+         "Asia/Choibalsan"},
+        {"Accra, found by position on a device in Etc/UTC",
+         [](SettingsStore &s) {
+             s.setString("city_country", "Accra");
+             s.setString("code_country", "GH");
+             s.setDouble("latitude", 5.55602);
+             s.setDouble("longitude", -0.1969);
+             s.setDouble("altitude", 61.0);
+             s.setString("time_zone", "Etc/UTC");
+             s.setDouble("utc_offset", 0.0);
+             s.setBool("is_dst_offset", false);
+             s.setString("utc_Offset_auto", "ON");
+             s.setString("location_automatically_manually", "Automatically");
+             s.setString("image_position", "location");
+             s.setString("kind_location", "Location Automatically");
+         },
+         "Etc/UTC"},
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        setLocalNow(QDate(2026, 7, 10), QTime(9, 0), "America/New_York");
+        const QString path = userFileIn(QStringLiteral("link-zone%1").arg(n++));
+        QMap<QString, QVariant> before;
+        {
+            SettingsStore user(path);
+            row.place(user);
+            for (const QString &key : user.keys())
+                before.insert(key, user.value(key));
+        }
+        ASSERT_EQ(before.value("time_zone").toString(), QString::fromLatin1(row.zone));
+        setLocalNow(QDate(2026, 12, 20), QTime(9, 0), "America/New_York");
+
+        SettingsStore user(path);
+        startOn(user);
+        EXPECT_FALSE(user.contains("place_to_choose_again"));
+        for (const char *key : {"city_country", "code_country", "latitude", "longitude", "altitude", "time_zone",
+                                "utc_offset", "is_dst_offset", "utc_Offset_auto", "location_automatically_manually",
+                                "image_position", "kind_location"})
+            EXPECT_EQ(user.value(key), before.value(key)) << key;
+        StartupSettings::applyStartupSettings();
+        center().clearRecords();
+        SavePrayerTimes().savePrayerTimesForDays(7);
+        processEvents();
+        const LibcZone zone(row.zone);
+        int athans = 0;
+        for (const NotificationRequest &r : center().pendingRequests()) {
+            if (!r.slot.startsWith("athan"))
+                continue;
+            ++athans;
+            const QDateTime noon(QDate(r.trigger.year, r.trigger.month, r.trigger.day), QTime(12, 0), QTimeZone::utc());
+            EXPECT_EQ(r.trigger.utcOffsetSeconds, qRound(zone.offsetHoursAt(noon) * 3600)) << r.slot.toStdString();
+        }
+        EXPECT_GE(athans, 30);
         SettingsStore::install(&store(), &suite());
     }
 }

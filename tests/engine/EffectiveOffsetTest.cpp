@@ -87,6 +87,31 @@ TEST_F(EffectiveOffsetTest, PlaceNowIsTheInstantAtThePlacesOffset)
     }
 }
 
+// A place saved in July with its summer offset, opened on 20 December: its zone's rules
+// give December's offset, whether the database files the zone under its own name or a
+// link's (Yellowknife has been a link to Edmonton since tzdata 2023d). The C library reads
+// the expected offsets from the same zone files.
+TEST_F(EffectiveOffsetTest, AZoneNamedByALinkIsFollowedAcrossTheSeasons)
+{
+    const QDateTime july(QDate(2026, 7, 10), QTime(18, 0), QTimeZone::utc());
+    const QDateTime december(QDate(2026, 12, 20), QTime(18, 0), QTimeZone::utc());
+    const char *zones[] = {"America/Yellowknife", "America/Edmonton", "Europe/Kiev", "US/Eastern",
+                           "Asia/Calcutta", "America/Buenos_Aires", "Etc/UTC"};
+    clock().setTimeZone(QTimeZone("America/New_York"));
+    for (const char *zone : zones) {
+        SCOPED_TRACE(zone);
+        const LibcZone libc(zone);
+        store().setString("time_zone", QString::fromLatin1(zone));
+        store().setString("utc_Offset_auto", "ON");
+        store().setDouble("utc_offset", libc.offsetHoursAt(july));
+        store().setBool("is_dst_offset", libc.offsetHoursAt(july) != libc.offsetHoursAt(december));
+        clock().setNow(december);
+        EXPECT_EQ(EffectiveOffset::ofStoredPlace(), libc.offsetHoursAt(december));
+        EXPECT_EQ(EffectiveOffset::ofStoredPlaceOnDay(december.date()), libc.offsetHoursAt(december));
+        EXPECT_EQ(EffectiveOffset::placeNow(), libc.wallClockAt(december));
+    }
+}
+
 } // namespace
 
 // Before any place is stored (the location screen closed on the first run) the place's

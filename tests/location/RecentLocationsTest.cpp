@@ -182,6 +182,28 @@ TEST_F(RecentLocationsTest, RestoringMakesTheSlotThePlaceAndRearms)
 // as a new pick of it writes it; a place found by the device's position has only its zone
 // to rebuild an offset from. Restoring the slot that lost its zone and offset used to put
 // every time on UTC under an empty zone. The device in New York, in winter.
+// A place filed with a zone the database names by a link (a fix on a device in Etc/UTC or
+// Asia/Calcutta, a pick of Yellowknife) is a whole slot: listed, and restored as it was.
+// No row of the cities database stands at these coordinates, so none could rebuild them.
+TEST_F(RecentLocationsTest, ASlotOnALinkNamedZoneIsListedAndRestored)
+{
+    const char *zones[] = {"Etc/UTC", "Asia/Calcutta", "America/Yellowknife", "Asia/Choibalsan"};
+    int n = 0;
+    for (const char *zone : zones) {
+        putSlot(n, QString::fromLatin1(zone).section(u'/', -1), u"ZZ"_qs, 10.0 + n);
+        store().setString(u"time_zone_recent_"_qs + QString::number(n), QString::fromLatin1(zone));
+        store().setBool(u"is_dst_offset_recent_"_qs + QString::number(n), false);
+        ++n;
+    }
+    EXPECT_EQ(recent().recentLocationSlots(), QList<int>({3, 2, 1, 0}));
+    for (int slot = 0; slot < n; ++slot) {
+        SCOPED_TRACE(zones[slot]);
+        recent().restoreRecentLocation(slot);
+        EXPECT_EQ(store().string(u"time_zone"_qs), QString::fromLatin1(zones[slot]));
+        EXPECT_EQ(store().doubleValue(u"latitude"_qs), 10.0 + slot);
+    }
+}
+
 TEST_F(RecentLocationsTest, ASlotADamageLeftInPartIsRestoredWholeOrNotListed)
 {
     clock().setNow(QDateTime(QDate(2026, 12, 14), QTime(10, 0), QTimeZone("UTC")));

@@ -1,4 +1,9 @@
+#include "LibcZone.h"
 #include "location/CitiesController.h"
+#include "location/LocationDataManager.h"
+#include "location/PlaceRecord.h"
+#include "engine/EffectiveOffset.h"
+#include "world_cities/WorldCitiesManager.h"
 #include "TuvalekTest.h"
 
 #include <QFileInfo>
@@ -41,6 +46,42 @@ TEST_F(ShippedCitiesDatabase, HoldsTheFirstStartWorldCitiesAtTheirExactCoordinat
         EXPECT_EQ(c.getUtcOffset(k.lat, 0, k.lon, 0), k.lat > 30 ? 2 : 3);
     }
     EXPECT_EQ(c.getCountryCode("Makkah", 21.42664, 39.82563), "SA");
+}
+
+// Every zone of its cities is one the system knows, under the very name the database
+// gives (two of them, America/Yellowknife and Asia/Choibalsan, are links of the zone
+// database since 2023 and 2024): a place there is whole and follows its zone's rules, in
+// winter and summer, as the stored place, a pick of the search and a world city.
+TEST_F(ShippedCitiesDatabase, EveryZoneOfItsCitiesIsKnownAndFollowed)
+{
+    SQLite::Database db(CitiesController::databasePath().toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement zones(db, "SELECT timezone, min(latitude), min(longitude) FROM cities GROUP BY timezone");
+    QSet<QString> seen;
+    store().setString("utc_Offset_auto", "ON");
+    while (zones.executeStep()) {
+        const QString zone = QString::fromStdString(zones.getColumn(0).getString());
+        SCOPED_TRACE(zone.toStdString());
+        seen.insert(zone);
+        store().setString("time_zone", zone);
+        store().setDouble("latitude", zones.getColumn(1).getDouble());
+        store().setDouble("longitude", zones.getColumn(2).getDouble());
+        EXPECT_TRUE(PlaceRecord::holds(store(), "time_zone"));
+        EXPECT_FALSE(PlaceRecord::missingKeys(store()).contains("time_zone"));
+        ASSERT_TRUE(EffectiveOffset::followedZone(&store()).has_value());
+        const LibcZone libc(zone.toUtf8());
+        for (const QDate day : {QDate(2026, 1, 15), QDate(2026, 7, 15)}) {
+            const QDateTime noon(day, QTime(12, 0), QTimeZone::utc());
+            const double expected = libc.offsetHoursAt(noon);
+            EXPECT_EQ(EffectiveOffset::ofStoredPlaceOnDay(day, &store()), expected) << day.month();
+            EXPECT_EQ(WorldCitiesManager::offsetHoursAt(zone, 0.0, noon), expected) << day.month();
+            clock().setNow(noon);
+            EXPECT_EQ(LocationDataManager::utcOffsetHours(zone), expected) << day.month();
+            EXPECT_NE(LocationDataManager::isDaylightSavingTime(zone), 2) << day.month();
+        }
+    }
+    EXPECT_GT(seen.size(), 350);
+    EXPECT_TRUE(seen.contains("America/Yellowknife"));
+    EXPECT_TRUE(seen.contains("Asia/Choibalsan"));
 }
 
 TEST_F(ShippedCitiesDatabase, CarriesTheMethodsOfCitiesAndCountries)

@@ -1,6 +1,8 @@
 #include "LocationServicesFixture.h"
 
+#include "engine/EffectiveOffset.h"
 #include "location/Cities.h"
+#include "location/PlaceRecord.h"
 #include "platform/DeviceLocationManager.h"
 #include "location/RecentLocations.h"
 #include "location/StoredPlace.h"
@@ -109,6 +111,79 @@ TEST_F(StoredPlaceTest, AutomaticSaveWritesThePlaceThenFinishes)
 }
 
 // The country's code comes from its name, else from the database city near the fix.
+// The device's zone, by the name the system gives it: a link name of the zone database
+// (Etc/UTC, Debian's own zone; Europe/Kiev, Asia/Calcutta) is a zone the place follows,
+// and the place is whole. A device on a rule of its own (TZ) takes the zone of the
+// database city near the fix. 1 July: summer time in Kyiv and Paris.
+TEST_F(StoredPlaceTest, APlaceFoundByPositionTakesTheDevicesZoneByItsName)
+{
+    const struct
+    {
+        const char *device;
+        double latitude, longitude;
+        const char *city, *country;
+        const char *zone;
+        double offset;
+    } rows[] = {
+        {"Etc/UTC", 5.55602, -0.1969, "Accra", "Ghana", "Etc/UTC", 0.0},
+        {"Europe/Kiev", 50.45466, 30.5238, "Kyiv", "Ukraine", "Europe/Kiev", 3.0},
+        {"Asia/Calcutta", 22.56263, 88.36304, "Kolkata", "India", "Asia/Calcutta", 5.5},
+        {"ABC-1", 48.86, 2.34, "Paris", "France", "Europe/Paris", 2.0},
+    };
+    store().setString(u"utc_Offset_auto"_qs, u"ON"_qs);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.device);
+        clock().setTimeZone(QTimeZone(row.device));
+        ASSERT_TRUE(clock().timeZone().isValid());
+        place().saveAutomaticLocation({row.latitude, row.longitude, 10.0, QString::fromUtf8(row.city),
+                                       QString::fromUtf8(row.country), false},
+                                      manager());
+        EXPECT_EQ(store().string(u"time_zone"_qs), QString::fromLatin1(row.zone));
+        EXPECT_EQ(PlaceRecord::missingKeys(store()), QStringList());
+        EXPECT_TRUE(place().computable());
+        EXPECT_EQ(store().doubleValue(u"utc_offset"_qs), row.offset);
+        EXPECT_EQ(EffectiveOffset::ofStoredPlace(&store()), row.offset);
+    }
+}
+
+// Cities of the database whose zone is a link of the zone database (Yellowknife's and
+// Choibalsan's since tzdata 2023d and 2024b): a pick is a whole place on its zone's rules.
+TEST_F(StoredPlaceTest, ACityWhoseZoneIsALinkNameIsAWholePlace)
+{
+    {
+        SQLite::Database db(citiesPath().toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO cities VALUES "
+                "('Yellowknife', 'يلونايف', 'Yellowknife', 62.45411, -114.37248, 'CA', 206, "
+                "'America/Yellowknife', -7, NULL), "
+                "('Choibalsan', 'تشويبالسان', 'Choibalsan', 48.07257, 114.53264, 'MN', 749, "
+                "'Asia/Choibalsan', 8, NULL)");
+    }
+    const struct
+    {
+        Cities city;
+        const char *zone;
+        double offset;
+        bool daylightSaving;
+    } rows[] = {
+        {row(u"Yellowknife"_qs, 62.45411, -114.37248, u"CA"_qs), "America/Yellowknife", -6.0, true},
+        {row(u"Choibalsan"_qs, 48.07257, 114.53264, u"MN"_qs), "Asia/Choibalsan", 8.0, false},
+    };
+    store().setString(u"utc_Offset_auto"_qs, u"ON"_qs);
+    // The place the pick replaces had been lost to a damage: a whole place ends that.
+    store().setBool(u"place_to_choose_again"_qs, true);
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.zone);
+        place().saveChosenCity(r.city, false);
+        EXPECT_EQ(store().string(u"time_zone"_qs), QString::fromLatin1(r.zone));
+        EXPECT_EQ(store().kind(u"utc_offset"_qs), SettingsStore::Kind::Double);
+        EXPECT_EQ(store().doubleValue(u"utc_offset"_qs), r.offset);
+        EXPECT_EQ(store().boolValue(u"is_dst_offset"_qs), r.daylightSaving);
+        EXPECT_EQ(PlaceRecord::missingKeys(store()), QStringList());
+        EXPECT_TRUE(place().computable());
+        EXPECT_TRUE(EffectiveOffset::followedZone(&store()).has_value());
+    }
+}
+
 TEST_F(StoredPlaceTest, AutomaticSaveCountryCode)
 {
     struct Case

@@ -17,7 +17,8 @@ protected:
     }
 };
 
-// Offsets and summer time from the IANA time-zone database (tzdata), 2026.
+// Offsets and summer time from the IANA time-zone database (tzdata), 2026, under a
+// zone's own name or a link's.
 TEST_F(TimeZoneTest, OffsetAndSummerTimeOfAZoneNow)
 {
     struct Case
@@ -35,6 +36,13 @@ TEST_F(TimeZoneTest, OffsetAndSummerTimeOfAZoneNow)
         {"Asia/Kolkata", 7, 5.5, 0},       {"America/St_Johns", 7, -2.5, 1},
         {"Asia/Riyadh", 1, 3.0, 0},        {"UTC", 7, 0.0, 0},
         {"", 7, std::nullopt, 2},          {"Atlantic/Atlantis", 7, std::nullopt, 2},
+        // Link names of the zone database, each with its target's rules.
+        {"Etc/UTC", 7, 0.0, 0},            {"Asia/Calcutta", 1, 5.5, 0},
+        {"Europe/Kiev", 7, 3.0, 1},        {"US/Eastern", 1, -5.0, 0},
+        {"America/Yellowknife", 7, -6.0, 1}, {"America/Yellowknife", 1, -7.0, 0},
+        {"Asia/Choibalsan", 7, 8.0, 0},
+        // A POSIX rule and a path name no zone of the database.
+        {"ABC-3", 7, std::nullopt, 2},     {"../../../etc/localtime", 7, std::nullopt, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " month " + std::to_string(c.month));

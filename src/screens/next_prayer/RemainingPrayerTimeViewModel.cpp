@@ -229,13 +229,19 @@ void RemainingPrayerTimeViewModel::loadTimesIfNeeded()
     const QDate today = placeNow().date();
     if (m_timesDate == today)
         return;
+    m_timesDate = today;
+    // No times without a place they are computed for (the one rule of every screen): those
+    // stored before are of a place lost since, and neither shown nor sounded.
+    if (!StoredPlace().computable()) {
+        m_times = {};
+        return;
+    }
     // No fallback texts here: before the first computation there is no prayer to show.
     SettingsStore *store = SettingsStore::standard();
     auto stored = [store](const Setting<QString> &key) { return key.exists(store) ? key.read(store) : QString(); };
     m_times = {stored(ClockKeys::PrayerTimeFajr), stored(ClockKeys::PrayerTimeSunrise),
                stored(ClockKeys::PrayerTimeDhuhr), stored(ClockKeys::PrayerTimeAsr),
                stored(ClockKeys::PrayerTimeMaghrib), stored(ClockKeys::PrayerTimeIshaa)};
-    m_timesDate = today;
 }
 
 void RemainingPrayerTimeViewModel::updateDisplay(bool force)

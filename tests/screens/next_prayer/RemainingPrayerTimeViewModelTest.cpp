@@ -333,6 +333,56 @@ TEST_F(RemainingPrayerTimeTest, NoAthanOutsideThePrayerMinute)
     EXPECT_TRUE(player.requested().isEmpty());
 }
 
+// The day's times stored days ago for a place that is no longer there (coordinates a
+// damage took, or that no longer read, or a place to be chosen again) are no prayer: the
+// open tab, shown or hidden, neither raises the athan alert nor sounds the athan at their
+// minutes, and its hidden wake does not come at them. Dhuhr at 12:30.
+TEST_F(RemainingPrayerTimeTest, NoAthanForAPlaceThatIsNotThere)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(SettingsStore &)> lose;
+    } rows[] = {
+        {"the coordinates gone",
+         [](SettingsStore &s) {
+             s.remove(QStringLiteral("latitude"));
+             s.remove(QStringLiteral("longitude"));
+         }},
+        {"a latitude beyond the pole", [](SettingsStore &s) { s.setDouble(QStringLiteral("latitude"), 95.5); }},
+        {"to be chosen again, the record in part",
+         [](SettingsStore &s) { s.setBool(QStringLiteral("place_to_choose_again"), true); }},
+    };
+    store().setString(QStringLiteral("dhuhr_mode_volume"), QStringLiteral("ON"));
+    store().setString(QStringLiteral("choose_athan_dhuhr"), QStringLiteral("1_Athan Makkah.m4a"));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        AthanPlayback::forgetPlayedAthans();
+        row.lose(store());
+        for (const bool shown : {true, false}) {
+            SCOPED_TRACE(shown ? "shown" : "hidden");
+            auto model = shownAt(at(12, 29, 30));
+            if (!shown) {
+                model->setShown(false);
+                processEvents();
+                EXPECT_GT(model->timerInterval(), 60 * 1000) << "no wake at a stored minute";
+            }
+            clock().setNow(at(12, 30, 0));
+            if (shown)
+                model->secondTick();
+            else
+                model->timerFired();
+            EXPECT_EQ(model->alertKind(), Alert::None);
+            EXPECT_EQ(model->prayerName(), QString());
+            model->setShown(false);
+        }
+        EXPECT_TRUE(player.requested().isEmpty());
+        store().setDouble(QStringLiteral("latitude"), 51.50853);
+        store().setDouble(QStringLiteral("longitude"), -0.12574);
+        store().remove(QStringLiteral("place_to_choose_again"));
+    }
+}
+
 TEST_F(RemainingPrayerTimeTest, StopOnTheAthanAlertStopsTheAthanEvenWithNotificationsRefused)
 {
     store().setBool(QStringLiteral("notification_permission_denied"), true);

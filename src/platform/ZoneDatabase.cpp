@@ -1,0 +1,101 @@
+#include "platform/ZoneDatabase.h"
+#include "platform/LogCategories.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+namespace {
+
+// The folders Qt reads zone files from, in the order it tries them.
+constexpr const char *kZoneFolders[] = {"/usr/share/zoneinfo", "/usr/lib/zoneinfo"};
+
+// The longest names in the database have about thirty characters.
+constexpr qsizetype kLongestName = 64;
+
+// A database name: parts of ASCII letters, digits, '_', '-' and '+' joined by single '/'.
+// Anything else (a path, a garbled value) is never looked up.
+bool wellFormed(const QString &name)
+{
+    if (name.isEmpty() || name.size() > kLongestName || name.startsWith(u'/') || name.endsWith(u'/'))
+        return false;
+    QChar previous = u'/';
+    for (const QChar c : name) {
+        const bool part = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
+                          || c == u'_' || c == u'-' || c == u'+';
+        if (c == u'/' ? previous == u'/' : !part)
+            return false;
+        previous = c;
+    }
+    return true;
+}
+
+// The names tzdata.zi files: a "Z" line for each zone, an "L target name" line for each
+// link.
+QSet<QString> namesInSource(QFile &source)
+{
+    QSet<QString> names;
+    while (!source.atEnd()) {
+        const QList<QByteArray> fields = source.readLine().simplified().split(' ');
+        if (fields.size() >= 2 && fields.at(0) == "Z")
+            names.insert(QString::fromLatin1(fields.at(1)));
+        else if (fields.size() >= 3 && fields.at(0) == "L")
+            names.insert(QString::fromLatin1(fields.at(2)));
+    }
+    return names;
+}
+
+// Without tzdata.zi: every compiled zone file of the folder, but the copies under
+// "posix" and "right" and the two files that name no zone of their own.
+void addZoneFiles(const QDir &folder, const QString &prefix, QSet<QString> &names)
+{
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString name = prefix + entry.fileName();
+        if (entry.isDir()) {
+            if (prefix.isEmpty() && (name == u"posix" || name == u"right"))
+                continue;
+            addZoneFiles(QDir(entry.filePath()), name + u'/', names);
+        } else if (name != u"localtime" && name != u"posixrules") {
+            QFile file(entry.filePath());
+            if (file.open(QIODevice::ReadOnly) && file.read(4) == "TZif")
+                names.insert(name);
+        }
+    }
+}
+
+const QSet<QString> &filedNames()
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> found;
+        for (const char *path : kZoneFolders) {
+            QFile source(QString::fromLatin1(path) + QStringLiteral("/tzdata.zi"));
+            if (source.open(QIODevice::ReadOnly | QIODevice::Text))
+                found = namesInSource(source);
+            else
+                addZoneFiles(QDir(QString::fromLatin1(path)), QString(), found);
+            if (!found.isEmpty())
+                break;
+        }
+        if (found.isEmpty())
+            qCWarning(lcLocation).noquote()
+                << "The system's time-zone database was not found: only the zones Qt lists are known.";
+        return found;
+    }();
+    return names;
+}
+
+} // namespace
+
+std::optional<QTimeZone> ZoneDatabase::zone(const QString &name)
+{
+    if (name.isEmpty() || name.size() > kLongestName)
+        return std::nullopt;
+    const QByteArray id = name.toUtf8();
+    if (!(wellFormed(name) && filedNames().contains(name)) && !QTimeZone::isTimeZoneIdAvailable(id))
+        return std::nullopt;
+    QTimeZone zone(id);
+    if (!zone.isValid())
+        return std::nullopt;
+    return zone;
+}

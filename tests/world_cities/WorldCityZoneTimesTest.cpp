@@ -30,7 +30,10 @@ const CityRow kMakkah{"Makkah", "SA", 21.42664, 39.82563, 277.0, "Asia/Riyadh"};
 const CityRow kJakarta{"Jakarta", "ID", -6.21462, 106.84513, 8.0, "Asia/Jakarta"};
 const CityRow kNewYork{"New York", "US", 40.71427, -74.00597, 10.0, "America/New_York"};
 const CityRow kLordHowe{"Lord Howe Island", "AU", -31.55, 159.08, 0.0, "Australia/Lord_Howe"};
-const CityRow kCities[] = {kMakkah, kJakarta, kNewYork, kLordHowe};
+// Its zone is a link of the zone database (to America/Edmonton) since tzdata 2023d.
+const CityRow kYellowknife{"Yellowknife", "CA", 62.45411, -114.37248, 252.0, "America/Yellowknife"};
+const CityRow kCities[] = {kMakkah, kJakarta, kNewYork, kLordHowe, kYellowknife};
+constexpr int kCityCount = int(std::size(kCities));
 
 QDateTime utc(int y, int mo, int d, int h, int mi, int s = 0)
 {
@@ -212,8 +215,8 @@ TEST_F(WorldCityZoneTest, EachCardShowsItsCitysOwnTimesWhateverTheUsersPlace)
             placeUserInParis(mode);
             WorldCityCardsModel cards(nullptr, &store());
             cards.setSlots(slotNumbers);
-            ASSERT_EQ(cards.count(), 4);
-            for (int row = 0; row < 4; ++row) {
+            ASSERT_EQ(cards.count(), kCityCount);
+            for (int row = 0; row < kCityCount; ++row) {
                 // As saved (the first-open Makkah keeps its own altitude).
                 CityRow c = kCities[row];
                 c.altitude = WorldCitySlots(&store()).city(slotNumbers[row])->altitude;

@@ -24,6 +24,12 @@
 //                        another row lost in a salvage.
 //   method-code-unknown  Bandung, the Muslim World League chosen by hand; "mwk" (no method)
 //                        last used, the index lost in a salvage, its name kept.
+//   zone-empty           Paris, its "time_zone" empty in a file otherwise sound, its offset
+//                        following the zone and stored half a year ago.
+//   zone-link            Yellowknife, picked half a year ago; nothing damaged. Its zone,
+//                        America/Yellowknife, is a link of the zone database.
+//   device-zone-link     Accra, found by position on a device in Etc/UTC (the zone such a
+//                        fix stores, a link of the zone database); nothing damaged.
 // Whatever comes first, the save or the main view: the week armed is the one the user's
 // file arms undamaged (the place's clock, the user's method), every athan at its minute;
 // or, where the place cannot be made whole, nothing is armed for it and it is asked for
@@ -151,19 +157,44 @@ struct Files
     QString notifications;
 };
 
-// Paris as the city search stores it (its offset and summer flag those of the day, here
+// A city as the city search stores it (its offset and summer flag those of the day, here
 // the other season's: the place was chosen half a year ago); its own method is followed.
-void storeParis(SettingsStore &s)
+void storeCity(SettingsStore &s, double latitude, double longitude)
 {
     CitiesController cities;
-    const std::optional<Cities> paris = cities.cityAt(48.85341, 2.3488);
-    if (!paris)
+    const std::optional<Cities> city = cities.cityAt(latitude, longitude);
+    if (!city)
         return;
-    StoredPlace(&s).saveChosenCity(*paris, false);
+    StoredPlace(&s).saveChosenCity(*city, false);
     const QDateTime halfAYearAway = QDateTime::currentDateTime().addMonths(6);
-    const QTimeZone zone("Europe/Paris");
+    const QTimeZone zone(city->timezone.toUtf8());
     s.setDouble(QStringLiteral("utc_offset"), zone.offsetFromUtc(halfAYearAway) / 3600.0);
     s.setBool(QStringLiteral("is_dst_offset"), zone.isDaylightTime(halfAYearAway));
+}
+
+void storeParis(SettingsStore &s)
+{
+    storeCity(s, 48.85341, 2.3488);
+}
+
+// Accra as a fix of the device's position stores it on a device whose zone is Etc/UTC.
+void storeAccraFoundByPosition(SettingsStore &s)
+{
+    s.setString(QStringLiteral("city_country"), QStringLiteral("Accra"));
+    s.setString(QStringLiteral("code_country"), QStringLiteral("GH"));
+    s.setDouble(QStringLiteral("latitude"), 5.55602);
+    s.setDouble(QStringLiteral("first_latitude"), 5.55602);
+    s.setDouble(QStringLiteral("longitude"), -0.1969);
+    s.setDouble(QStringLiteral("first_longitude"), -0.1969);
+    s.setDouble(QStringLiteral("altitude"), 61.0);
+    s.setString(kZone, QStringLiteral("Etc/UTC"));
+    s.setDouble(QStringLiteral("utc_offset"), 0.0);
+    s.setBool(QStringLiteral("is_dst_offset"), false);
+    s.setString(QStringLiteral("utc_Offset_auto"), QStringLiteral("ON"));
+    s.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Automatically"));
+    s.setString(QStringLiteral("image_position"), QStringLiteral("location"));
+    s.setString(QStringLiteral("kind_location"), QStringLiteral("Location Automatically"));
+    s.setBool(QStringLiteral("i_use_location"), true);
 }
 
 void chooseTheMuslimWorldLeagueByHand(SettingsStore &s)
@@ -192,7 +223,8 @@ struct Case
     std::function<void(SettingsStore &)> user;
     // What the damage does to the closed file; false when it could not.
     std::function<bool(const QString &path)> damage;
-    // What the fault this guards against would arm, from the undamaged input.
+    // What the fault this guards against would arm, from the undamaged input; none where
+    // it armed nothing.
     std::function<void(PrayerCalculationInput &, const SettingsStore &reference)> fault;
     // The place cannot be made whole: it is asked for again, and nothing armed for it.
     bool askedAgain = false;
@@ -238,6 +270,16 @@ const QList<Case> &cases()
              s.setInt(QStringLiteral("save_alarm_state"), 1);
          },
          [](const QString &path) { return UserSettingsFile::damageTaking(path, {kIndex}); }, byTheEgyptianMethod},
+        {"zone-empty", storeParis,
+         [](const QString &path) {
+             SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+             return db.exec("UPDATE settings SET value = '' WHERE key = 'time_zone'") == 1;
+         },
+         onTheOffsetStored},
+        {"zone-link", [](SettingsStore &s) { storeCity(s, 62.45411, -114.37248); },
+         [](const QString &) { return true; }, onTheOffsetStored},
+        // The fault asked for the place again and armed nothing: the count of athans tells.
+        {"device-zone-link", storeAccraFoundByPosition, [](const QString &) { return true; }, nullptr},
     };
     return list;
 }
@@ -265,6 +307,11 @@ Files prepare(const QString &dataDir, const Case &c)
 PrayerCalculationInput undamagedInput(const SettingsStore &reference)
 {
     PrayerCalculationInput input = PrayerCalculation::storedInput(&reference);
+    // The rules of the zone the file names, as Qt reads them under any name it opens: the
+    // check does not take the application's word for which zones are known.
+    const QTimeZone zone(reference.string(kZone).toUtf8());
+    if (zone.isValid() && reference.string(QStringLiteral("utc_Offset_auto")) == u"ON")
+        input.zone = zone;
     CitiesController cities;
     input.methodCode = PlaceCalculationMethod::choose(reference, cities).code;
     return input;
@@ -278,7 +325,8 @@ QString weekProblem(const Files &files, const Case &c)
     const SettingsStore reference(files.reference);
     const PrayerCalculationInput input = undamagedInput(reference);
     PrayerCalculationInput faulty = input;
-    c.fault(faulty, reference);
+    if (c.fault)
+        c.fault(faulty, reference);
     int athans = 0, apart = 0;
     for (const NotificationRequest &r : NotificationStore(files.notifications).pending()) {
         int prayer = -1;
@@ -299,7 +347,7 @@ QString weekProblem(const Files &files, const Case &c)
     }
     if (athans < 30)
         return QStringLiteral("%1 athans armed").arg(athans);
-    if (apart == 0)
+    if (apart == 0 && c.fault)
         return QStringLiteral("the fault would arm the same week: the check tells nothing");
     return QString();
 }
@@ -397,6 +445,7 @@ int main(int argc, char *argv[])
         return damaged ? 0 : 1;
     }
     say(QStringLiteral("usage: app_start_repair_check --case=NAME [--prepare-in=DIR], NAME one of: "
-                       "method-index-lost zone-garbled coordinates-lost zone-unknown method-code-unknown"));
+                       "method-index-lost zone-garbled coordinates-lost zone-unknown method-code-unknown "
+                       "zone-empty zone-link device-zone-link"));
     return 1;
 }

@@ -54,6 +54,23 @@ std::optional<int> indexOfMethodName(const QString &name)
     return std::nullopt;
 }
 
+// The index whose name the stored name is, when it is one of the list's; a name lost, of
+// another kind, or garbled is none.
+std::optional<int> storedNameIndex(const SettingsStore &store)
+{
+    const QString &key = Keys::PrayerTimesCalculationMethod.key;
+    if (store.kind(key) != SettingsStore::Kind::String)
+        return std::nullopt;
+    return indexOfMethodName(store.string(key));
+}
+
+// Writes `value` under `key` unless it is there already, as text.
+void putString(SettingsStore &store, const QString &key, const QString &value)
+{
+    if (store.kind(key) != SettingsStore::Kind::String || store.string(key) != value)
+        store.setString(key, value);
+}
+
 // The index that computes with `code`: the one kept beside it when it does (two indices
 // may share a code), else the first.
 std::optional<int> indexOfCode(const QString &code, std::initializer_list<std::optional<qint64>> kept)
@@ -116,20 +133,30 @@ void PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesControlle
     const QString &switchKey = Keys::DefaultSettingsOnOff.key;
     const QString &indexKey = Keys::PrayerTimesCalculationMethodValueInteger.key;
     const QString &usedKey = Keys::MethodCalculUsedDb.key;
+    const QString &nameKey = Keys::PrayerTimesCalculationMethod.key;
     const std::optional<qint64> switchValue = storedSwitch(store);
     const bool switchKept = switchValue.has_value();
     if (switchValue == 1)
         return; // the place's own, chosen again from the place
     const std::optional<qint64> index = storedIndex(store);
-    if (switchKept && index)
-        return; // chosen by hand, and which one is kept
+    const std::optional<int> named = storedNameIndex(store);
+    if (switchKept && index) {
+        // Chosen by hand, and which one is kept. The calculation screen shows the stored
+        // name and the method list ticks by it, so a name lost or garbled beside the index
+        // is the index's again; a name of another method is left as it is.
+        if (!named) {
+            const QString name = DefaultCalculationMethod::displayName(int(*index));
+            store.setString(nameKey, name);
+            qCInfo(lcSettings).noquote()
+                << QStringLiteral("The settings file lost the name of the method chosen by hand: it is %1 (%2) again.")
+                       .arg(name, SettingsManager::calculationMethodCode(int(*index)));
+        }
+        return;
+    }
 
     // A code that is no method says nothing of the one the user had.
     const std::optional<QString> used =
         holdsMethodCode(store) && !store.string(usedKey).isEmpty() ? store.stringValue(usedKey) : std::nullopt;
-    const std::optional<int> named = store.contains(Keys::PrayerTimesCalculationMethod.key)
-        ? indexOfMethodName(store.string(Keys::PrayerTimesCalculationMethod.key))
-        : std::nullopt;
     std::optional<int> chosen;
     if (used) {
         // Without the switch, the method last used tells a choice by hand only where the
@@ -149,10 +176,14 @@ void PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesControlle
     }
 
     if (chosen) {
+        // Every key of the choice, as the method list and the computation write them: the
+        // screens read the name, the list ticks by it, and the code is what computes.
         if (!switchKept)
             store.setInt(switchKey, 0);
         if (index != qint64(*chosen))
             store.setInt(indexKey, *chosen);
+        putString(store, nameKey, DefaultCalculationMethod::displayName(*chosen));
+        putString(store, usedKey, SettingsManager::calculationMethodCode(*chosen));
         qCInfo(lcSettings).noquote()
             << QStringLiteral("The settings file kept the method chosen by hand in part: it is %1 (%2) again.")
                    .arg(DefaultCalculationMethod::displayName(*chosen),

@@ -29,17 +29,21 @@ public:
     static PlaceMethod placesOwn(const SettingsStore &store, CitiesController &cities);
 
     // At each start, before anything computes: the switch ("default_settings_on_off") and
-    // the index of the method the user had, from what the settings file holds of the three
-    // keys that tell it (a damage, salvaged or not, may have taken any of them, or left a
+    // the method the user had, from what the settings file holds of the four keys that
+    // tell it (a damage, salvaged or not, may have taken any of them, or left a
     // value that none of their writers writes: a switch other than 0 or 1, an index
-    // outside the list, a code that is no method; such a value reads as lost). A switch
-    // kept at 1, or at 0 beside an index of the list, needs nothing. A method chosen by
-    // hand is read from the method last used, else from the index or the name kept beside
-    // a switch that still says "by hand"; a switch lost believes no index alone (one stays
-    // behind from a place followed before, whose method the screen last showed). When
-    // nothing tells a method chosen by hand, the place's own is followed again. A lost
-    // index would otherwise read 0, the Egyptian method. `placeKnown`: the stored place is
-    // whole, so its own method can be looked up. Each outcome is logged.
+    // outside the list, a code that is no method, a name that is none of the list's; such
+    // a value reads as lost). A switch kept at 1 needs nothing; at 0 beside an index of the
+    // list, only its name when that was lost ("prayer_times_calculation_method", which the
+    // calculation screen shows and the method list ticks by). A method chosen by hand is
+    // read from the method last used, else from the index or the name kept beside a
+    // switch that still says "by hand"; a switch lost believes no index alone (one stays
+    // behind from a place followed before, whose method the screen last showed). A method
+    // chosen by hand that is read again gets every key of the choice back (switch, index,
+    // name and code, as the method list and the computation write them). When nothing
+    // tells a method chosen by hand, the place's own is followed again. A lost index would
+    // otherwise read 0, the Egyptian method. `placeKnown`: the stored place is whole, so
+    // its own method can be looked up. Each outcome is logged.
     static void settleAtStart(SettingsStore &store, CitiesController &cities, bool placeKnown);
 
     // Whether "method_calcul_used_db" holds a method the times can be computed with: a

@@ -17,7 +17,9 @@ class SettingsStore;
 // in manual mode "utc_offset" is the standard offset, and the daylight-saving switch
 // adds its hour on top (EffectiveOffset). Manual mode starts from the zone's state at
 // that moment, both values, so that moving from one mode to the other leaves every
-// prayer time where it was.
+// prayer time where it was. Before any place is chosen the zone in force is the device's
+// (no "utc_offset" is stored): manual mode starts from it, and automatic mode follows it
+// again.
 class TimeZoneDstSettingsViewModel : public QObject
 {
     Q_OBJECT

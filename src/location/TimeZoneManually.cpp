@@ -23,25 +23,12 @@ bool plausible(double hours)
     return std::isfinite(hours) && std::fabs(hours) <= kMaxOffsetHours;
 }
 
-} // namespace
-
-TimeZoneManually::TimeZoneManually(QObject *parent, SettingsStore *store)
-    : QObject(parent), m_explicitStore(store)
+// The start from `zone` when one is in force, else from what is stored.
+TimeZoneManually::Start startFrom(const std::optional<QTimeZone> &zone, double storedOffset,
+                                  bool storedDaylightSaving, const QString &offsetMode)
 {
-}
-
-SettingsStore *TimeZoneManually::store() const
-{
-    return m_explicitStore ? m_explicitStore : SettingsStore::standard();
-}
-
-TimeZoneManually::Start TimeZoneManually::startFor(const QString &zoneId, double storedOffset,
-                                                   bool storedDaylightSaving, const QString &offsetMode)
-{
-    Start start{storedOffset, storedDaylightSaving};
-    // The stored offset is the zone's of the day the place was saved (December's in
-    // July); the zone itself knows what is in force now.
-    if (const std::optional<QTimeZone> zone = EffectiveOffset::followedZone(zoneId, QStringLiteral("ON"))) {
+    TimeZoneManually::Start start{storedOffset, storedDaylightSaving};
+    if (zone) {
         const QDateTime now = Clock::instance().now();
         start.offset = EffectiveOffset::zoneOffsetAt(*zone, now);
         start.daylightSaving = zone->isDaylightTime(now);
@@ -61,12 +48,44 @@ TimeZoneManually::Start TimeZoneManually::startFor(const QString &zoneId, double
     return start;
 }
 
+} // namespace
+
+TimeZoneManually::TimeZoneManually(QObject *parent, SettingsStore *store)
+    : QObject(parent), m_explicitStore(store)
+{
+}
+
+SettingsStore *TimeZoneManually::store() const
+{
+    return m_explicitStore ? m_explicitStore : SettingsStore::standard();
+}
+
+TimeZoneManually::Start TimeZoneManually::startFor(const QString &zoneId, double storedOffset,
+                                                   bool storedDaylightSaving, const QString &offsetMode)
+{
+    // The stored offset is the zone's of the day the place was saved (December's in
+    // July); the zone itself knows what is in force now.
+    return startFrom(EffectiveOffset::followedZone(zoneId, QStringLiteral("ON")), storedOffset, storedDaylightSaving,
+                     offsetMode);
+}
+
+TimeZoneManually::Start TimeZoneManually::startFor(const SettingsStore &store)
+{
+    const QString zoneId = Keys::TimeZone.read(&store);
+    std::optional<QTimeZone> zone = EffectiveOffset::followedZone(zoneId, QStringLiteral("ON"));
+    // Before a place is chosen no offset is stored, and the "utc_offset" that reads 0 is
+    // not the one in force: the device's zone is.
+    if (!zone)
+        zone = EffectiveOffset::followedZone(&store);
+    return startFrom(zone, store.doubleValue(Keys::UtcOffset.key), store.boolValue(Keys::IsDstOffset.key),
+                     Keys::UtcOffsetAuto.read(&store));
+}
+
 double TimeZoneManually::updateMsgTimeZoneManually()
 {
     Start start;
-    if (SettingsStore *s = store())
-        start = startFor(Keys::TimeZone.read(s), s->doubleValue(Keys::UtcOffset.key),
-                         s->boolValue(Keys::IsDstOffset.key), Keys::UtcOffsetAuto.read(s));
+    if (const SettingsStore *s = store())
+        start = startFor(*s);
     m_daylightSaving = start.daylightSaving;
     const QString text = label(start.offset);
     if (text != m_msgTimeZoneManually) {

@@ -22,11 +22,12 @@ public:
     // hour) they make the offset in force at the place at this moment, so that leaving
     // the automatic offset moves no prayer time. When the system knows the place's zone
     // ("time_zone") that is the zone's offset and summer time now, whatever the stored
-    // "utc_offset" was when the place was saved. Without a known zone, an automatic
-    // offset ("utc_Offset_auto" "ON") is the stored "utc_offset" as it is, with the
-    // switch off; any other is the stored "utc_offset" less the hour of "is_dst_offset",
-    // which stays. 0 when that is not a number or beyond a day either way. Sets
-    // msgTimeZoneManually to its label.
+    // "utc_offset" was when the place was saved; before any place, with no "utc_offset"
+    // stored, the device zone's, which is the one in force then. Without a known zone, an
+    // automatic offset ("utc_Offset_auto" "ON") is the stored "utc_offset" as it is, with
+    // the switch off; any other is the stored "utc_offset" less the hour of
+    // "is_dst_offset", which stays. 0 when that is not a number or beyond a day either
+    // way. Sets msgTimeZoneManually to its label.
     Q_INVOKABLE double updateMsgTimeZoneManually();
     bool daylightSaving() const { return m_daylightSaving; }
 
@@ -46,6 +47,9 @@ public:
     };
     static Start startFor(const QString &zoneId, double storedOffset, bool storedDaylightSaving,
                           const QString &offsetMode);
+    // The same from the store, where the zone in force may also be the device's
+    // (EffectiveOffset::followedZone) while no place has been stored.
+    static Start startFor(const SettingsStore &store);
 
 signals:
     void msgTimeZoneManuallyChanged();

@@ -5,10 +5,13 @@
 #include "coordinators/SavePrayerTimes.h"
 #include "platform/NotificationCenter.h"
 #include "coordinators/StartupSettings.h"
+#include "components/LanguageManager.h"
 #include "location/RecentLocations.h"
 #include "location/StoredPlace.h"
 #include "location/TimeZoneManually.h"
 #include "reminders/ReminderList.h"
+#include "settings/PrayerTimesCalculationMethodViewModel.h"
+#include "settings/PrayerTimesCalculationViewModel.h"
 #include "world_cities/WorldCitySlots.h"
 
 #include <QDir>
@@ -981,7 +984,9 @@ TEST_F(StartupSettingsTest, PlacesOnALinkNamedZoneStartUntouched)
 // nothing tells a method chosen by hand, the place's own, with the switch following the
 // place again. Never index 0 (the Egyptian method) for a lost index, never an index that a
 // place followed before left behind. Paris, whose own method is the Grand Mosque of
-// Paris's; the Muslim World League by hand moves most of the week.
+// Paris's; the Muslim World League by hand moves most of the week. A choice by hand that is
+// kept has all four of its keys again, as the method list and the computation write them,
+// so Settings → calculation names it, in every language, and the method list ticks it.
 TEST_F(StartupSettingsTest, DamageToTheMethodKeepsTheOneTheUserHad)
 {
     enum class User { ChoseByHand, FollowsThePlace };
@@ -1000,8 +1005,16 @@ TEST_F(StartupSettingsTest, DamageToTheMethodKeepsTheOneTheUserHad)
         Week week;
         OutOfPlace outOfPlace = {};
         bool salvaged = true;  // false: a file otherwise sound
+        QStringList garbled = {};  // rows whose text is left with bytes that are not UTF-8
     } rows[] = {
         {"the index", User::ChoseByHand, {index}, Week::Undamaged},
+        {"the index and its name", User::ChoseByHand, {index, name}, Week::Undamaged},
+        {"the name", User::ChoseByHand, {name}, Week::Undamaged},
+        {"the method last used", User::ChoseByHand, {used}, Week::Undamaged},
+        {"the method last used and its name", User::ChoseByHand, {used, name}, Week::Undamaged},
+        {"the switch, the index and its name", User::ChoseByHand, {switchKey, index, name}, Week::Undamaged},
+        {"the name of another kind", User::ChoseByHand, {}, Week::Undamaged, {{name, qint64(2)}}},
+        {"the name's bytes, a sound file", User::ChoseByHand, {}, Week::Undamaged, {}, false, {name}},
         {"the index and the method last used", User::ChoseByHand, {index, used}, Week::Undamaged},
         {"the index, the method last used and its name", User::ChoseByHand, {index, used, name}, Week::PlacesOwn},
         {"the switch and the index", User::ChoseByHand, {switchKey, index}, Week::Undamaged},
@@ -1076,6 +1089,9 @@ TEST_F(StartupSettingsTest, DamageToTheMethodKeepsTheOneTheUserHad)
             for (const auto &[key, value] : row.outOfPlace)
                 before.setValue(key, value);
         }
+        if (!row.garbled.isEmpty()) {
+            ASSERT_TRUE(UserSettingsFile::damageGarbling(path, row.garbled));
+        }
         if (row.salvaged) {
             ASSERT_TRUE(UserSettingsFile::damageTaking(path, row.lost));
         } else {
@@ -1092,10 +1108,39 @@ TEST_F(StartupSettingsTest, DamageToTheMethodKeepsTheOneTheUserHad)
         processEvents();
         const bool byHand = row.week == Week::Undamaged && row.user == User::ChoseByHand;
         EXPECT_EQ(armedWeek(), undamagedWeeks[byHand ? User::ChoseByHand : User::FollowsThePlace]);
+        EXPECT_EQ(damaged.kind(switchKey), SettingsStore::Kind::Int);
         EXPECT_EQ(damaged.intValue(switchKey), byHand ? 0 : 1);
         EXPECT_EQ(damaged.string(used), byHand ? "mwl" : "paris");
-        if (byHand)
+        if (byHand) {
+            EXPECT_EQ(damaged.kind(index), SettingsStore::Kind::Int);
             EXPECT_EQ(damaged.intValue(index), 2);
+            EXPECT_EQ(damaged.kind(name), SettingsStore::Kind::String);
+            EXPECT_EQ(damaged.string(name), "Muslim World League (MWL)");
+        }
+
+        // Settings → calculation as it is opened, and the method list under it: the place's
+        // own is shown for the place followed (the screen stores it as it appears).
+        const struct
+        {
+            int language;
+            const char *methodLine;
+        } shown[] = {
+            {2, byHand ? "Method: Muslim World League (MWL)" : "Method: France, Grand Mosque of Paris"},
+            {1, byHand ? "الطريقة: رابطة العالم الإسلامي" : "الطريقة: فرنسا، المسجد الكبير في باريس"},
+        };
+        for (const auto &language : shown) {
+            SCOPED_TRACE(language.language);
+            LanguageManager::instance()->apply(language.language);
+            PrayerTimesCalculationViewModel calculation;
+            calculation.appear();
+            EXPECT_EQ(calculation.defaultSettings(), !byHand);
+            EXPECT_EQ(qtTrId("CALCULATION_METHOD_LINE").arg(qtTrId(calculation.methodName().toUtf8().constData())),
+                      QString::fromUtf8(language.methodLine));
+            const PrayerTimesCalculationMethodViewModel list;
+            EXPECT_EQ(list.selectedIndex(), byHand ? 2 : 16);
+        }
+        LanguageManager::instance()->apply(2);
+        processEvents();
         SettingsStore::install(&store(), &suite());
     }
 }

@@ -256,12 +256,15 @@ TEST_F(TimeZoneScreensTest, AFailedDetectionKeepsTheOffset)
 
 // Back to automatic with no place the times are computed for (none chosen yet, or one to
 // be chosen again): nothing is looked up (the coordinates read 0, in the Gulf of Guinea),
-// the offset stays, and the re-arm is asked for all the same; the next place brings its own.
+// and the re-arm is asked for all the same; the next place brings its own offset. Until
+// then a place to be chosen again keeps the offset it had; with none chosen yet the
+// device's zone (Paris, in summer) is followed again, as before manual mode.
 TEST_F(TimeZoneScreensTest, SwitchingToAutomaticWithoutAPlaceLooksNothingUp)
 {
-    const struct { const char *name; bool placeToChooseAgain; } rows[] = {
-        {"no place chosen yet", false},
-        {"a place to be chosen again", true},
+    clock().setTimeZone(QTimeZone("Europe/Paris"));
+    const struct { const char *name; bool placeToChooseAgain; double inForce; } rows[] = {
+        {"no place chosen yet", false, 2.0},
+        {"a place to be chosen again", true, 1.0},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -283,7 +286,9 @@ TEST_F(TimeZoneScreensTest, SwitchingToAutomaticWithoutAPlaceLooksNothingUp)
         vm.setSelectedAutomaticSettings(true);
         settle();
         EXPECT_EQ(geocodingRequests(), asked);
-        EXPECT_EQ(store().doubleValue(u"utc_offset"_s), 1.0);
+        EXPECT_EQ(store().contains(u"utc_offset"_s), row.placeToChooseAgain);
+        EXPECT_EQ(EffectiveOffset::ofStoredPlace(&store()), row.inForce);
+        EXPECT_EQ(vm.currentTimeOffset(), TimeZoneDstSettingsViewModel::currentOffsetText(row.inForce));
         EXPECT_EQ(store().string(u"utc_Offset_auto"_s), u"ON"_s);
         EXPECT_EQ(refreshCounter(), counter + 1);
     }
@@ -498,6 +503,73 @@ TEST_F(TimeZoneScreensTest, SwitchingModesMovesNoTimeForAnUnknownZone)
         settle();
         EXPECT_EQ(vm.currentTimeOffset(), u"UTC+2"_s);
         EXPECT_EQ(PrayerCalculation::compute(PrayerCalculation::storedInput(&store()), QDate(2026, 7, 10)), before);
+    }
+}
+
+// A first run whose position was refused: no place, no offset stored, and every clock on
+// the device's zone. The automatic switch turned off starts manual mode from what is in
+// force, the zone's standard offset with the daylight-saving switch on in summer; turned on
+// again, the device's zone is followed again, into the other season too. Nothing is looked
+// up (there is no position).
+TEST_F(TimeZoneScreensTest, TheSwitchWithoutAPlaceKeepsTheDevicesOffset)
+{
+    const struct
+    {
+        const char *zone;
+        QDate day;
+        double standard;
+        bool daylightSaving;
+        const char *manualLabel;
+    } rows[] = {
+        {"Europe/Paris", QDate(2026, 7, 10), 1.0, true, "UTC+01:00"},
+        {"Europe/Paris", QDate(2026, 1, 15), 1.0, false, "UTC+01:00"},
+        {"America/New_York", QDate(2026, 7, 10), -5.0, true, "UTC-05:00"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.zone) + " " + row.day.toString(Qt::ISODate).toStdString());
+        const LibcZone::Scoped deviceZone(row.zone);
+        const LibcZone zone(row.zone);
+        clock().setTimeZone(QTimeZone(row.zone));
+        const QDateTime now(row.day, QTime(8, 4), QTimeZone::utc());
+        clock().setNow(now);
+        const double inForce = zone.offsetHoursAt(now);
+        const QString shownOffset = TimeZoneDstSettingsViewModel::currentOffsetText(inForce);
+        for (const char *key : {"latitude", "longitude", "city_country", "code_country", "time_zone", "utc_offset",
+                                "is_dst_offset"})
+            store().remove(QString::fromLatin1(key));
+        // As the first open writes them.
+        store().setString(u"utc_Offset_auto"_s, u"ON"_s);
+        store().setString(u"manual_time_zone_string"_s, u"UTC\u00B100:00"_s);
+        store().setInt(u"frist_click_manual_time_zone"_s, 0);
+
+        TimeZoneDstSettingsViewModel vm;
+        vm.appear();
+        settle();
+        ASSERT_TRUE(vm.isSelectedAutomaticSettings());
+        EXPECT_EQ(vm.currentTimeOffset(), shownOffset);
+        const int asked = geocodingRequests();
+
+        vm.setSelectedAutomaticSettings(false);
+        settle();
+        EXPECT_EQ(store().string(u"utc_Offset_auto"_s), u"OFF"_s);
+        EXPECT_EQ(store().doubleValue(u"utc_offset"_s), row.standard);
+        EXPECT_EQ(store().boolValue(u"is_dst_offset"_s), row.daylightSaving);
+        EXPECT_EQ(store().string(u"manual_time_zone_string"_s), QString::fromUtf8(row.manualLabel));
+        EXPECT_EQ(EffectiveOffset::ofStoredPlace(&store()), inForce);
+        EXPECT_EQ(vm.currentTimeOffset(), shownOffset);
+        EXPECT_EQ(vm.daylightSavingTimeOnOff(), row.daylightSaving);
+
+        vm.setSelectedAutomaticSettings(true);
+        settle();
+        EXPECT_EQ(store().string(u"utc_Offset_auto"_s), u"ON"_s);
+        EXPECT_EQ(geocodingRequests(), asked);
+        EXPECT_EQ(EffectiveOffset::ofStoredPlace(&store()), inForce);
+        EXPECT_EQ(vm.currentTimeOffset(), shownOffset);
+        EXPECT_EQ(vm.daylightSavingTime(), row.daylightSaving ? u"ON"_s : u"OFF"_s);
+        // The zone itself, not its offset of the moment: half a year on, the other season's.
+        const QDateTime later = now.addMonths(6);
+        clock().setNow(later);
+        EXPECT_EQ(EffectiveOffset::ofStoredPlace(&store()), zone.offsetHoursAt(later));
     }
 }
 

@@ -24,6 +24,9 @@
 //                        another row lost in a salvage.
 //   method-code-unknown  Bandung, the Muslim World League chosen by hand; "mwk" (no method)
 //                        last used, the index lost in a salvage, its name kept.
+//   method-index-and-name-lost
+//                        Bandung, the Muslim World League chosen by hand; the rows of the
+//                        index and of its name (which Settings shows) lost in a salvage.
 //   zone-empty           Paris, its "time_zone" empty in a file otherwise sound, its offset
 //                        following the zone and stored half a year ago.
 //   zone-link            Yellowknife, picked half a year ago; nothing damaged. Its zone,
@@ -31,9 +34,9 @@
 //   device-zone-link     Accra, found by position on a device in Etc/UTC (the zone such a
 //                        fix stores, a link of the zone database); nothing damaged.
 // Whatever comes first, the save or the main view: the week armed is the one the user's
-// file arms undamaged (the place's clock, the user's method), every athan at its minute;
-// or, where the place cannot be made whole, nothing is armed for it and it is asked for
-// again.
+// file arms undamaged (the place's clock, the user's method), every athan at its minute,
+// and a method chosen by hand keeps its index and its name; or, where the place cannot be
+// made whole, nothing is armed for it and it is asked for again.
 
 #include "RealAppHome.h"
 #include "UserSettingsFile.h"
@@ -270,6 +273,13 @@ const QList<Case> &cases()
              s.setInt(QStringLiteral("save_alarm_state"), 1);
          },
          [](const QString &path) { return UserSettingsFile::damageTaking(path, {kIndex}); }, byTheEgyptianMethod},
+        {"method-index-and-name-lost",
+         [](SettingsStore &s) {
+             chooseTheMuslimWorldLeagueByHand(s);
+             s.setInt(QStringLiteral("save_alarm_state"), 1);
+         },
+         [](const QString &path) { return UserSettingsFile::damageTaking(path, {kIndex, kName}); },
+         byTheEgyptianMethod},
         {"zone-empty", storeParis,
          [](const QString &path) {
              SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
@@ -414,6 +424,13 @@ int runCheck(const Case &c)
                 .arg(settings.intValue(kIndex)).arg(reference.intValue(kIndex)));
         return 1;
     }
+    // The name is what Settings shows, and what the method list ticks by.
+    if (settings.intValue(kSwitch) == 0 && settings.value(kName) != reference.value(kName)) {
+        say(QStringLiteral("FAILED: the method chosen by hand is named \"%1\", not \"%2\"")
+                .arg(settings.contains(kName) ? settings.string(kName) : QStringLiteral("(lost)"),
+                     reference.string(kName)));
+        return 1;
+    }
     say(QStringLiteral("passed: the week armed is the undamaged file's, and so are the place and the method"));
     return 0;
 }
@@ -446,6 +463,6 @@ int main(int argc, char *argv[])
     }
     say(QStringLiteral("usage: app_start_repair_check --case=NAME [--prepare-in=DIR], NAME one of: "
                        "method-index-lost zone-garbled coordinates-lost zone-unknown method-code-unknown "
-                       "zone-empty zone-link device-zone-link"));
+                       "method-index-and-name-lost zone-empty zone-link device-zone-link"));
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "SearchedCity.h"
 #include "UserSettingsFile.h"
 #include "coordinators/SavePrayerTimes.h"
+#include "engine/EffectiveOffset.h"
 #include "platform/NotificationCenter.h"
 #include "coordinators/StartupSettings.h"
 #include "components/LanguageManager.h"
@@ -892,6 +893,44 @@ TEST_F(StartupSettingsTest, APlaceTheFileHoldsInPartOrOutOfPlaceIsPutRightAtEver
                 EXPECT_EQ(damaged.value(key), beforeTheStart.value(key)) << key.toStdString();
             break;
         }
+        SettingsStore::install(&store(), &suite());
+    }
+}
+
+// A first run that chose no place, where an earlier version's time-zone switch (Automatic
+// off and on again) stored an automatic offset of 0: every clock stayed on UTC across
+// starts. The start gives the device's zone back; a hand-set offset, or an offset beside a
+// place, stays. The device in Paris in July.
+TEST_F(StartupSettingsTest, AnAutomaticOffsetStoredWithoutAPlaceGivesWayToTheDevicesZone)
+{
+    const struct
+    {
+        const char *name;
+        const char *mode;
+        bool place;
+        bool kept;
+        double inForce;
+    } rows[] = {
+        {"automatic, no place", "ON", false, false, 2.0},
+        {"set by hand, no place", "OFF", false, true, 0.0},
+        {"automatic, beside a place", "ON", true, true, 2.0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        setLocalNow(QDate(2026, 7, 10), QTime(10, 4), "Europe/Paris");
+        SettingsStore s(QString{});
+        StartupSettings::writeFirstOpenDefaults(s);
+        s.setBool("first_open_app", true);
+        s.setInt("first_open", 1);
+        s.setString("utc_Offset_auto", row.mode);
+        s.setInt("frist_click_manual_time_zone", row.mode == std::string("OFF") ? 1 : 0);
+        if (row.place)
+            StoredPlace(&s).saveChosenCity(searchedCity("Paris", "FR", 48.85341, 2.3488), false);
+        s.setDouble("utc_offset", row.place ? 2.0 : 0.0);
+        s.setBool("is_dst_offset", false);
+        startOn(s);
+        EXPECT_EQ(s.contains("utc_offset"), row.kept);
+        EXPECT_EQ(EffectiveOffset::ofStoredPlace(&s), row.inForce);
         SettingsStore::install(&store(), &suite());
     }
 }

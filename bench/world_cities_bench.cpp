@@ -1,10 +1,11 @@
 // The world-cities tab with 20 cards: each second moves every countdown, and once a
 // minute every card is computed anew (its times, its clock, its hour difference).
-// Target: each second's update under 2 ms.
+// Target: each second's update under 2 ms. And the lookup of a zone by its name.
 
 #include "coordinators/StartupSettings.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
+#include "platform/ZoneDatabase.h"
 #include "world_cities/WorldCityCardsModel.h"
 #include "world_cities/WorldCitySlots.h"
 
@@ -85,6 +86,17 @@ void BM_MinuteRecompute20Cities(benchmark::State &state)
         f.cards->recompute();
 }
 BENCHMARK(BM_MinuteRecompute20Cities)->Unit(benchmark::kMicrosecond);
+
+// The zone of a name, as each card, the stored place and the home tab's tick ask it: a
+// zone's own name (0) and a link's (1). The database's names are read once, before the
+// first.
+void BM_ZoneByName(benchmark::State &state)
+{
+    const QString name = state.range(0) ? QStringLiteral("America/Yellowknife") : QStringLiteral("Europe/Paris");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ZoneDatabase::zone(name));
+}
+BENCHMARK(BM_ZoneByName)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -18,7 +18,7 @@ PACKAGES=(
   evolution-data-server libecal2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  fonts-roboto fonts-noto-core
+  fonts-roboto fonts-noto-core tzdata
   xvfb xauth dbus dbus-x11 faketime desktop-file-utils
 )
 

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <tuple>
+
 namespace {
 
 // The folders Qt reads zone files from, in the order it tries them.
@@ -30,17 +32,34 @@ bool wellFormed(const QString &name)
     return true;
 }
 
-// The names tzdata.zi files: a "Z" line for each zone, an "L target name" line for each
-// link.
+// The names tzdata.zi files: a "Z name ..." line for each zone, an "L target name" line
+// for each link. Most of its lines are rules and continuations, passed over by their
+// first letter.
 QSet<QString> namesInSource(QFile &source)
 {
     QSet<QString> names;
-    while (!source.atEnd()) {
-        const QList<QByteArray> fields = source.readLine().simplified().split(' ');
-        if (fields.size() >= 2 && fields.at(0) == "Z")
-            names.insert(QString::fromLatin1(fields.at(1)));
-        else if (fields.size() >= 3 && fields.at(0) == "L")
-            names.insert(QString::fromLatin1(fields.at(2)));
+    const QByteArray text = source.readAll();
+    const auto field = [&text](qsizetype from, qsizetype end) {
+        while (from < end && text.at(from) == ' ')
+            ++from;
+        qsizetype to = from;
+        while (to < end && text.at(to) != ' ' && text.at(to) != '\t' && text.at(to) != '\r')
+            ++to;
+        return std::pair{from, to};
+    };
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        const char kind = end - start > 2 && text.at(start + 1) == ' ' ? text.at(start) : '\0';
+        if (kind == 'Z' || kind == 'L') {
+            auto [from, to] = field(start + 2, end);
+            if (kind == 'L')
+                std::tie(from, to) = field(to, end);
+            if (to > from)
+                names.insert(QString::fromLatin1(text.constData() + from, to - from));
+        }
+        start = end + 1;
     }
     return names;
 }
@@ -70,7 +89,7 @@ const QSet<QString> &filedNames()
         QSet<QString> found;
         for (const char *path : kZoneFolders) {
             QFile source(QString::fromLatin1(path) + QStringLiteral("/tzdata.zi"));
-            if (source.open(QIODevice::ReadOnly | QIODevice::Text))
+            if (source.open(QIODevice::ReadOnly))
                 found = namesInSource(source);
             else
                 addZoneFiles(QDir(QString::fromLatin1(path)), QString(), found);

@@ -209,6 +209,9 @@ bool PresentationStack::deliverWithinScope(QWindow *window, QPointerEvent *event
     const bool outer = std::exchange(m_delivering, true);
     QCoreApplication::sendEvent(window, event);
     m_delivering = outer;
+    // Counted from the end of the click's own work, however long a slow or loaded machine
+    // made it: what leaves soon after may still be leaving because of it.
+    m_recentInput.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     return true;
 }
 
@@ -221,7 +224,7 @@ void PresentationStack::hidden(QObject *presentation)
             // Closed by Escape: no click is under way, nor an Escape meant for it to come.
             m_escaped = nullptr;
         } else {
-            if (!m_recentInput.hasExpired())
+            if (!m_recentInput.hasExpired() || m_delivering)
                 guardInput(windowOf(presentation));
             m_escapeGuard.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         }
@@ -250,7 +253,7 @@ void PresentationStack::layerHidden(QObject *layer)
     // Only the layer the last press went to (compared by address: a layer unloaded with
     // its host may be half destroyed here). One that leaves beneath the screen the user
     // clicks (a question ended by a switch on the page over it) had no click on it.
-    if (m_recentInput.hasExpired() || layer != m_pressedScope)
+    if ((m_recentInput.hasExpired() && !m_delivering) || layer != m_pressedScope)
         return;
     // A layer its host unloads is often out of its window already (a loader takes the
     // item out before deleting it); the input that closed it came to that window.

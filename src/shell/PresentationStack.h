@@ -120,8 +120,9 @@ private:
     QList<QPointer<QObject>> m_layers;
     QObject *m_lastTop = nullptr;
     QDeadlineTimer m_guard;
-    // Running for one double-click interval after each press, release or key: a
-    // presentation that leaves meanwhile may be leaving because of it.
+    // Running for one double-click interval after each press, release or key, and again
+    // after the press or release has been handled: a presentation that leaves meanwhile,
+    // or while one is handled, may be leaving because of it.
     QDeadlineTimer m_recentInput;
     QPointer<QWindow> m_recentInputWindow;
     // What the last press went to (a layer, a screen or nothing), compared by address only.

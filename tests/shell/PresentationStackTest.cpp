@@ -102,7 +102,7 @@ TEST_F(PresentationStackTest, EscapeRightAfterAScreenLeftByItselfClosesNothing)
 TEST_F(PresentationStackTest, OnlyAScreenOrLayerClosedByAClickDropsTheClicksThatFollow)
 {
     enum class Kind { Screen, Layer };
-    enum class Leaves { OnAClick, ByItsTimer };
+    enum class Leaves { OnAClick, OnASlowClick, AfterASlowClick, ByItsTimer };
     const struct
     {
         const char *name;
@@ -111,6 +111,10 @@ TEST_F(PresentationStackTest, OnlyAScreenOrLayerClosedByAClickDropsTheClicksThat
         int tapsAtOnce;
     } cases[] = {
         {"screen closed by a click", Kind::Screen, Leaves::OnAClick, 0},
+        // A click whose work outlasts a double-click interval (a loaded machine): the
+        // screen leaves at its end, or a moment after it.
+        {"screen closed by a slow click", Kind::Screen, Leaves::OnASlowClick, 0},
+        {"screen closed just after a slow click", Kind::Screen, Leaves::AfterASlowClick, 0},
         {"screen closed by its own timer", Kind::Screen, Leaves::ByItsTimer, 1},
         {"layer closed by a click", Kind::Layer, Leaves::OnAClick, 0},
         {"layer closed by its own timer", Kind::Layer, Leaves::ByItsTimer, 1},
@@ -122,11 +126,16 @@ TEST_F(PresentationStackTest, OnlyAScreenOrLayerClosedByAClickDropsTheClicksThat
     windowType.setData("import QtQuick\nimport Tuvalek\n"
                        "Window { width: 200; height: 200; visible: true\n"
                        "  property int tapsBeneath: 0\n"
+                       "  property int slowClickMs: 0\n"
+                       "  property bool leaveAfter: false\n"
                        "  property bool layerLoaded: false\n"
                        "  Item { anchors.fill: parent; TapHandler { onTapped: tapsBeneath++ } }\n"
                        "  Item { id: screen; objectName: 'screen'; anchors.fill: parent; visible: false\n"
                        "    function leave() { visible = false; PresentationStack.hidden(screen) }\n"
-                       "    TapHandler { onTapped: screen.leave() }\n"
+                       "    TapHandler { onTapped: {\n"
+                       "      const until = Date.now() + slowClickMs; while (Date.now() < until) {}\n"
+                       "      if (leaveAfter) leaveSoon.start(); else screen.leave() } }\n"
+                       "    Timer { id: leaveSoon; interval: 100; onTriggered: screen.leave() }\n"
                        "    Timer { objectName: 'screenTimer'; interval: 50; onTriggered: screen.leave() } }\n"
                        "  Loader { anchors.fill: parent; active: layerLoaded\n"
                        "    sourceComponent: Item { id: layer; objectName: 'layer'\n"
@@ -152,6 +161,9 @@ TEST_F(PresentationStackTest, OnlyAScreenOrLayerClosedByAClickDropsTheClicksThat
         SCOPED_TRACE(c.name);
         rest();
         window->setProperty("tapsBeneath", 0);
+        const bool slow = c.leaves == Leaves::OnASlowClick || c.leaves == Leaves::AfterASlowClick;
+        window->setProperty("slowClickMs", slow ? QGuiApplication::styleHints()->mouseDoubleClickInterval() + 200 : 0);
+        window->setProperty("leaveAfter", c.leaves == Leaves::AfterASlowClick);
         QPointer<QQuickItem> layer;
         if (c.kind == Kind::Screen) {
             screen->setVisible(true);
@@ -165,7 +177,7 @@ TEST_F(PresentationStackTest, OnlyAScreenOrLayerClosedByAClickDropsTheClicksThat
             }));
             ASSERT_EQ(stack.inputScope(window.get(), QPointF(centre)), layer.data());
         }
-        if (c.leaves == Leaves::OnAClick)
+        if (c.leaves != Leaves::ByItsTimer)
             QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
         else
             QMetaObject::invokeMethod(c.kind == Kind::Screen ? screenTimer : layerTimer, "start");

@@ -393,17 +393,10 @@ void StartupSettings::repairAtOpen(SettingsStore &s, const QString &citiesDataba
     if (!salvaged || firstOpenKept)
         HomeFunctions(&s, citiesDatabasePath).repairTranslatedPlaceMethod();
 
-    // Before any place the automatic offset is the device zone's, and none is stored (the
-    // clocks follow the device's zone while "utc_offset" is absent). One that an earlier
-    // version's time-zone switch left behind would hold every clock on it, UTC most often,
-    // season after season until a place is chosen.
-    if (!PlaceRecord::everStored(s) && !Keys::PlaceToChooseAgain.read(&s) && PlaceRecord::offsetMode(s) == u"ON"
-        && s.contains(Keys::UtcOffset.key)) {
-        qCInfo(lcLocation).noquote()
-            << QStringLiteral("An automatic offset of %1 h was stored without a place: the device's time zone is "
-                              "followed again.").arg(s.doubleValue(Keys::UtcOffset.key));
-        s.remove(Keys::UtcOffset.key);
-    }
+    // An automatic offset an earlier version's time-zone switch left without a place (UTC
+    // most often); a hand-set one is the user's.
+    if (PlaceRecord::offsetMode(s) == u"ON")
+        StoredPlace::followDeviceZoneWithoutPlace(s);
 
     // Kept across starts until a whole place is stored: the notice that says so may be
     // closed, or the application quit, before one is chosen.

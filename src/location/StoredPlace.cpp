@@ -134,6 +134,17 @@ bool StoredPlace::computable(const SettingsStore &store)
            && !toBeChosenAgain(store);
 }
 
+bool StoredPlace::followDeviceZoneWithoutPlace(SettingsStore &store)
+{
+    const QString offsetKey = PlaceKeys::key(PlaceKeys::utcOffset);
+    if (PlaceRecord::everStored(store) || toBeChosenAgain(store) || !store.contains(offsetKey))
+        return false;
+    qCInfo(lcLocation).noquote() << QStringLiteral("An offset of %1 h was stored without a place: the device's time "
+                                                   "zone is followed again.").arg(store.doubleValue(offsetKey));
+    store.remove(offsetKey);
+    return true;
+}
+
 QString StoredPlace::shownName() const
 {
     return toBeChosenAgain() ? QString() : m_store->string(PlaceKeys::key(PlaceKeys::cityCountry));
@@ -173,13 +184,15 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
     // that of the database city near the fix, else the country's.
     QString deviceZone = QString::fromUtf8(Clock::instance().timeZone().id());
     if (!ZoneDatabase::holds(deviceZone)) {
-        const QString nearbyZone = ZoneDatabase::holds(cities->timezone())
-            ? cities->timezone()
-            : cities->getTimeZone(code).value_or(QString());
+        QString placeZone = cities->timezone();
+        if (!ZoneDatabase::holds(placeZone))
+            placeZone = cities->getTimeZone(code).value_or(QString());
+        if (!ZoneDatabase::holds(placeZone))
+            placeZone.clear();
         qCInfo(lcLocation).noquote() << QStringLiteral("The device's zone %1 has no name in the zone database: "
                                                        "the place takes %2")
-                                            .arg(deviceZone, nearbyZone.isEmpty() ? QStringLiteral("none") : nearbyZone);
-        deviceZone = ZoneDatabase::holds(nearbyZone) ? nearbyZone : QString();
+                                            .arg(deviceZone, placeZone.isEmpty() ? QStringLiteral("none") : placeZone);
+        deviceZone = placeZone;
     }
     m_store->setString(key(PlaceKeys::timeZone), deviceZone);
     // A missing mode counts as hand-set here. While the offset follows the place, the

@@ -144,6 +144,11 @@ public:
     // for latitude and longitude 0, or on another clock or by another method, mislead.
     bool computable() const;
     static bool computable(const SettingsStore &store);
+    // Before any place the clocks follow the device's zone, and no offset is stored
+    // (EffectiveOffset::followedZone): one that stands there without a place ever stored
+    // (left by a switch to a hand-set offset and back) would hold them on it, season after
+    // season. Removes it and says so; true when it did.
+    static bool followDeviceZoneWithoutPlace(SettingsStore &store);
     // The stored place's name as the place lines show it: none while the place is to be
     // chosen again, whatever survived of its name, since nothing is computed for it.
     QString shownName() const;

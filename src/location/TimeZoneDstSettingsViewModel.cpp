@@ -9,7 +9,6 @@
 #include "engine/EffectiveOffset.h"
 #include "location/HomeFunctions.h"
 #include "location/LocationDataManager.h"
-#include "location/PlaceRecord.h"
 #include "location/ReverseGeocoder.h"
 #include "location/StoredPlace.h"
 #include "components/Theme.h"
@@ -223,15 +222,10 @@ void TimeZoneDstSettingsViewModel::detectOffset()
     // Without a place the times are computed for there is no position to look the zone up
     // at (latitude and longitude read 0 then): the next place chosen brings its own offset.
     if (!StoredPlace::computable(*s)) {
-        if (!PlaceRecord::everStored(*s) && !StoredPlace::toBeChosenAgain(*s) && s->contains(kUtcOffset)) {
-            // None was ever chosen: the automatic offset is the device zone's, which the
-            // clocks follow while no offset is stored (EffectiveOffset::followedZone). The
-            // one manual mode left would stay behind as a fixed offset, season after season.
-            s->remove(kUtcOffset);
-            qCInfo(lcLocation) << "No place was chosen yet: the device's time zone is followed again.";
-        } else {
+        // The offset manual mode left, when no place was ever chosen, gives way to the
+        // device's zone.
+        if (!StoredPlace::followDeviceZoneWithoutPlace(*s))
             qCInfo(lcLocation) << "No place is stored: its time zone is found when one is chosen.";
-        }
         HomeFunctions(s).deleteAllOldAlarms();
         return;
     }

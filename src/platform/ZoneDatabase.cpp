@@ -12,26 +12,6 @@ namespace {
 // The folders Qt reads zone files from, in the order it tries them.
 constexpr const char *kZoneFolders[] = {"/usr/share/zoneinfo", "/usr/lib/zoneinfo"};
 
-// The longest names in the database have about thirty characters.
-constexpr qsizetype kLongestName = 64;
-
-// A database name: parts of ASCII letters, digits, '_', '-' and '+' joined by single '/'.
-// Anything else (a path, a garbled value) is never looked up.
-bool wellFormed(const QString &name)
-{
-    if (name.isEmpty() || name.size() > kLongestName || name.startsWith(u'/') || name.endsWith(u'/'))
-        return false;
-    QChar previous = u'/';
-    for (const QChar c : name) {
-        const bool part = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
-                          || c == u'_' || c == u'-' || c == u'+';
-        if (c == u'/' ? previous == u'/' : !part)
-            return false;
-        previous = c;
-    }
-    return true;
-}
-
 // The names tzdata.zi files: a "Z name ..." line for each zone, an "L target name" line
 // for each link. Most of its lines are rules and continuations, passed over by their
 // first letter.
@@ -108,10 +88,12 @@ const QSet<QString> &filedNames()
 
 std::optional<QTimeZone> ZoneDatabase::zone(const QString &name)
 {
-    if (name.isEmpty() || name.size() > kLongestName)
+    if (name.isEmpty())
         return std::nullopt;
+    // Only a name found among the database's own is opened as a zone file: anything else
+    // (a path, a rule, a garbled value) is never looked up.
     const QByteArray id = name.toUtf8();
-    if (!(wellFormed(name) && filedNames().contains(name)) && !QTimeZone::isTimeZoneIdAvailable(id))
+    if (!filedNames().contains(name) && !QTimeZone::isTimeZoneIdAvailable(id))
         return std::nullopt;
     QTimeZone zone(id);
     if (!zone.isValid())

@@ -12,11 +12,6 @@
 
 namespace {
 
-std::optional<QTimeZone> zoneOf(const QString &zone)
-{
-    return ZoneDatabase::zone(zone);
-}
-
 double finiteOffset(double hours)
 {
     if (!std::isfinite(hours))
@@ -64,7 +59,7 @@ CityPrayer WorldCitiesManager::nextPrayerOfCity(int now, const PrayerDayTimes &t
 
 double WorldCitiesManager::offsetHoursAt(const QString &zone, double fixedOffsetHours, const QDateTime &instant)
 {
-    if (const std::optional<QTimeZone> known = zoneOf(zone))
+    if (const std::optional<QTimeZone> known = ZoneDatabase::zone(zone))
         return known->offsetFromUtc(instant) / 3600.0;
     return finiteOffset(fixedOffsetHours);
 }
@@ -83,7 +78,7 @@ PrayerDayTimes WorldCitiesManager::cityPrayerTimes(const WorldCity &city, const 
 {
     const QDate day = cityClock(zone, city.utcOffset, now).date();
     double dayOffset = finiteOffset(city.utcOffset);
-    const std::optional<QTimeZone> cityZone = zoneOf(zone);
+    const std::optional<QTimeZone> cityZone = ZoneDatabase::zone(zone);
     if (cityZone) {
         // The offset in force that day; noon lies clear of every clock change.
         const QDateTime noon(day, QTime(12, 0), *cityZone);
@@ -145,7 +140,7 @@ WorldCityCardState WorldCitiesManager::cardState(int slot, const WorldCity &city
     // The prayer's minute as an instant, at the offset the city's clock has then: a
     // clock change between now and the prayer does not move it.
     state.prayerStart = EffectiveOffset::instantOfWallClock(clock.date(), QTime(prayerMinutes / 60, prayerMinutes % 60),
-                                                            zoneOf(zone), finiteOffset(city.utcOffset));
+                                                            ZoneDatabase::zone(zone), finiteOffset(city.utcOffset));
     state.sign = now < state.prayerStart ? QStringLiteral("-") : QStringLiteral("+");
 
     // Whole hours between the two clocks, toward zero (+5:45 shows as 5 hours ahead).

@@ -88,6 +88,7 @@ void PresentationStack::shown(QObject *presentation)
     m_shown.append(presentation);
     connect(presentation, &QObject::destroyed, this, &PresentationStack::hidden, Qt::UniqueConnection);
     installFilter();
+    openedUnderThePointer();
     update();
 }
 
@@ -239,6 +240,57 @@ void PresentationStack::layerShown(QObject *layer)
     m_layers.removeAll(layer);
     m_layers.append(layer);
     installFilter();
+    openedUnderThePointer();
+}
+
+void PresentationStack::pageShown(QObject *stack)
+{
+    if (!stack)
+        return;
+    installFilter();
+    openedUnderThePointer();
+}
+
+void PresentationStack::openedUnderThePointer()
+{
+    // Whatever opened it, a press that would make a double click of the last one is not
+    // aimed at it: the one before was aimed at what lay there, or at nothing new. Judged
+    // by the presses' own times, so that a click whose work a loaded machine drew out
+    // over seconds still pairs with the press that came within the interval.
+    if (m_lastPress.window)
+        m_openingPress = m_lastPress;
+}
+
+PresentationStack::Press PresentationStack::pressOf(QWindow *window, QPointerEvent *event)
+{
+    Press press;
+    press.window = window;
+    press.time = event->timestamp();
+    press.touch = event->type() == QEvent::TouchBegin;
+    if (event->pointCount() > 0)
+        press.globalPosition = event->point(0).globalPosition();
+    press.button = press.touch ? Qt::LeftButton : static_cast<QSinglePointEvent *>(event)->button();
+    return press;
+}
+
+bool PresentationStack::withinDoubleClickDistance(const Press &press, QPointF globalPosition)
+{
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const qreal distance = press.touch ? hints->touchDoubleTapDistance() : hints->mouseDoubleClickDistance();
+    return qAbs(globalPosition.x() - press.globalPosition.x()) <= distance
+        && qAbs(globalPosition.y() - press.globalPosition.y()) <= distance;
+}
+
+bool PresentationStack::pairsWithOpeningPress(const Press &press) const
+{
+    if (!m_openingPress || !press.window || press.window != m_openingPress->window)
+        return false;
+    if (press.button != m_openingPress->button || press.touch != m_openingPress->touch)
+        return false;
+    // As Qt counts it: a press stamped before the opening one is no second click.
+    const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    return press.time >= m_openingPress->time && press.time - m_openingPress->time < interval
+        && withinDoubleClickDistance(*m_openingPress, press.globalPosition);
 }
 
 void PresentationStack::layerHidden(QObject *layer)
@@ -333,7 +385,8 @@ bool PresentationStack::takeEscapeEvent(QKeyEvent *key)
 
 bool PresentationStack::inputGuarded() const
 {
-    return m_pressDropped || !m_guard.hasExpired();
+    // Only in a window that is still there.
+    return (m_pressDropped && m_droppedWindow) || (!m_guard.hasExpired() && m_guardedWindow);
 }
 
 bool PresentationStack::escapeGuarded() const
@@ -354,8 +407,6 @@ void PresentationStack::guardInput(QWindow *window)
 {
     if (!window || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
-    if (m_guardedWindow != window)
-        m_pressDropped = false;
     m_guardedWindow = window;
     installFilter();
     m_guard.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
@@ -412,37 +463,69 @@ bool PresentationStack::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::TouchBegin:
     case QEvent::TouchEnd:
-        if (window == m_guardedWindow && dropGuarded(event))
+        if (dropGuarded(window, event))
             return true;
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
+            m_lastPress = pressOf(window, static_cast<QPointerEvent *>(event));
         return deliverWithinScope(window, static_cast<QPointerEvent *>(event));
     case QEvent::MouseMove:
     case QEvent::TouchUpdate:
     case QEvent::TouchCancel:
-        return window == m_guardedWindow && dropGuarded(event);
+        return dropGuarded(window, event);
     default:
         return false;
     }
 }
 
-bool PresentationStack::dropGuarded(QEvent *event)
+bool PresentationStack::dropGuarded(QWindow *window, QEvent *event)
 {
+    const bool heldInWindow = m_pressDropped && window == m_droppedWindow;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::TouchBegin:
-        if (m_guard.hasExpired())
+        // Qt makes it of the press just before, and it goes where that press went.
+        return heldInWindow;
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin: {
+        const Press press = pressOf(window, static_cast<QPointerEvent *>(event));
+        const bool afterLeaving = window == m_guardedWindow && !m_guard.hasExpired();
+        // Qt marks the press it makes a double click of; while the opening press is the
+        // last one taken, that is the press it pairs with.
+        const bool markedByQt = event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(event)->flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+        const bool secondClick = pairsWithOpeningPress(press)
+            || (markedByQt && m_openingPress && m_openingPress->window == window);
+        if (!afterLeaving && !secondClick) {
+            // A press Qt would not pair with the opening one ends its run, and one taken
+            // ends whatever was left of a dropped one (its release gone elsewhere).
+            m_openingPress.reset();
+            m_pressDropped = false;
             return false;
+        }
         // Each dropped click keeps the guard up: a triple click is dropped whole.
+        if (afterLeaving)
+            m_guard.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        if (secondClick)
+            m_openingPress = press;
         m_pressDropped = true;
-        m_guard.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        m_droppedWindow = window;
         return true;
+    }
     case QEvent::MouseMove:
-    case QEvent::TouchUpdate:
-        return m_pressDropped;
+    case QEvent::TouchUpdate: {
+        if (heldInWindow)
+            return true;
+        // Moved farther than the double-click distance, the pointer makes no double click
+        // of the opening press any more, as Qt has it.
+        auto *const pointer = static_cast<QPointerEvent *>(event);
+        if (m_openingPress && window == m_openingPress->window && pointer->pointCount() > 0
+            && !withinDoubleClickDistance(*m_openingPress, pointer->point(0).globalPosition()))
+            m_openingPress.reset();
+        return false;
+    }
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        if (!m_pressDropped)
+        if (!heldInWindow)
             return false;
         m_pressDropped = false;
         return true;

@@ -3,7 +3,9 @@
 #include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
+#include <optional>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -12,7 +14,6 @@ class QJSEngine;
 class QWheelEvent;
 class QPointerEvent;
 class QKeyEvent;
-class QPointF;
 class QQuickItem;
 
 // The screens shown over the window (full-screen covers, sheets, alerts, drop-down
@@ -39,6 +40,15 @@ class QQuickItem;
 // made) leaves no click behind, and the first click on what takes its place counts.
 // Escape leaves none either. Call hidden() from onAboutToHide as well as onClosed so that
 // the closing presentation stops taking input while its exit transition runs.
+//
+// A click that opens something (a screen, a sheet, a drop-down menu, a layer, a page of
+// a stack) leaves the same habit behind: the second click of a double-click on the row
+// that opened it would land on whatever the new screen has under the pointer (a language
+// row, a prayer of the form). A press that Qt pairs with the press before the opening as
+// a double click (the same button, within the double-click interval by the times the
+// windowing system stamped on them, and no farther away than the double-click distance)
+// is dropped with its move and release events, and a third of the same run as well. Any
+// other press (after the interval, or elsewhere on the new screen) is taken as usual.
 class PresentationStack : public QObject
 {
     Q_OBJECT
@@ -67,6 +77,10 @@ public:
     Q_INVOKABLE void layerShown(QObject *layer);
     Q_INVOKABLE void layerHidden(QObject *layer);
 
+    // A page stack drawn in a screen has another page on top (pushed, or bared by going
+    // back): what lies under the pointer is new, as when a screen is shown.
+    Q_INVOKABLE void pageShown(QObject *stack);
+
     // Escape, the desktop's swipe down: one step back from what lies on top. Within the
     // topmost screen that is its newest layer shown; else the innermost page stack drawn
     // in it that holds more than one page goes back a page, as the page's own Back does;
@@ -89,7 +103,8 @@ public:
     // arrived as the release is read).
     Q_INVOKABLE void takeEscapeKey();
 
-    // True while presses are being dropped after a presentation left.
+    // True while presses are being dropped after a presentation left, and while a press
+    // dropped for any reason is still held.
     bool inputGuarded() const;
     // True while an Escape would close nothing, being aimed at a screen that just left.
     bool escapeGuarded() const;
@@ -109,10 +124,25 @@ private:
     explicit PresentationStack(QObject *parent = nullptr) : QObject(parent) {}
     void update();
     static QWindow *windowOf(QObject *presentation);
+    // A press as the windowing system stamped it: enough to tell whether Qt would make a
+    // double click of it and a later one.
+    struct Press
+    {
+        QPointer<QWindow> window;
+        quint64 time = 0;
+        QPointF globalPosition;
+        Qt::MouseButton button = Qt::NoButton;
+        bool touch = false;
+    };
+    static Press pressOf(QWindow *window, QPointerEvent *event);
+    static bool withinDoubleClickDistance(const Press &press, QPointF globalPosition);
+    bool pairsWithOpeningPress(const Press &press) const;
+    void openedUnderThePointer();
+
     void guardInput(QWindow *window);
     void installFilter();
     bool deliverWheel(QObject *watched, QWheelEvent *wheel);
-    bool dropGuarded(QEvent *event);
+    bool dropGuarded(QWindow *window, QEvent *event);
     bool deliverWithinScope(QWindow *window, QPointerEvent *event);
     bool takeEscapeEvent(QKeyEvent *key);
 
@@ -133,9 +163,16 @@ private:
     // gone already): its own leaving is no reason to guard.
     const QObject *m_escaped = nullptr;
     QPointer<QWindow> m_guardedWindow;
+    // The newest press taken (not dropped).
+    Press m_lastPress;
+    // The press of the click that opened the newest screen, layer or page, while another
+    // press may still make a double click of it.
+    std::optional<Press> m_openingPress;
     bool m_filterInstalled = false;
-    // A dropped press: its moves and release are dropped too, whenever they come.
+    // A dropped press: its moves and release are dropped too, whenever they come, as is
+    // the double click Qt makes of it.
     bool m_pressDropped = false;
+    QPointer<QWindow> m_droppedWindow;
     // An event being delivered again, with the handlers beneath the scope muted.
     bool m_delivering = false;
     bool m_escapeTaken = false;

@@ -20,6 +20,7 @@
 #include "shell/PresentationStack.h"
 #include "ShellAppFixture.h"
 #include "WindowSystemKeys.h"
+#include "HandClicks.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -30,6 +31,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <QGuiApplication>
+#include <QMetaProperty>
+#include <QStyleHints>
+#include <ostream>
 #include <functional>
 
 namespace {
@@ -1351,6 +1356,345 @@ TEST_P(DesktopInputInBothDirections, EscapeOnASettingsPageGoesBackOnePage)
         EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
         EXPECT_TRUE(store().boolValue("clicked_menu_bar"));
         m_window.reset();
+        store().setBool("clicked_menu_bar", false);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// ---- a double click on what opens a screen ---------------------------------------------
+
+// What is open in the window, told the same way whatever opened it: the view models of
+// every screen, sheet, layer and page there (by type, with how many of each), the depth
+// of every page stack drawn and whether a drop-down menu is shown.
+struct OpenInWindow
+{
+    QMap<QByteArray, int> viewModels;
+    QList<int> stackDepths;
+    bool dropDown = false;
+    bool operator==(const OpenInWindow &) const = default;
+};
+
+void PrintTo(const OpenInWindow &open, std::ostream *os)
+{
+    for (auto it = open.viewModels.cbegin(); it != open.viewModels.cend(); ++it)
+        *os << it.key().toStdString() << "x" << it.value() << " ";
+    *os << "stacks";
+    for (int depth : open.stackDepths)
+        *os << " " << depth;
+    *os << (open.dropDown ? ", drop-down" : "");
+}
+
+// Every readable property of a view model, for two showings of one screen to be compared.
+QVariantMap propertiesOf(const QObject *object)
+{
+    QVariantMap values;
+    const QMetaObject *meta = object->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QVariant value = property.read(object);
+        // Objects (list models, other view models) are their own; their address is no state.
+        if (value.metaType().flags().testFlag(QMetaType::PointerToQObject))
+            continue;
+        values.insert(QString::fromLatin1(property.name()), value);
+    }
+    return values;
+}
+
+class DoubleClicksOnOpeners : public DesktopInputInBothDirections
+{
+protected:
+    OpenInWindow openInWindow() const
+    {
+        OpenInWindow open;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QObject *object : item->children()) {
+                const QByteArray type = QByteArray(object->metaObject()->className()).split('_').first();
+                if (type.endsWith("ViewModel"))
+                    ++open.viewModels[type];
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(m_window->contentItem());
+        open.stackDepths = drawnStackDepths();
+        open.dropDown = dropDownShown();
+        return open;
+    }
+
+    // The view models of what is open now and was not in `before`, each with its
+    // properties, by type.
+    QMap<QByteArray, QVariantMap> openedSince(const OpenInWindow &before) const
+    {
+        QMap<QByteArray, QVariantMap> opened;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QObject *object : item->children()) {
+                const QByteArray type = QByteArray(object->metaObject()->className()).split('_').first();
+                if (type.endsWith("ViewModel") && !before.viewModels.contains(type))
+                    opened.insert(type, propertiesOf(object));
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(m_window->contentItem());
+        return opened;
+    }
+
+    QVariantMap storeNow() const
+    {
+        QVariantMap values;
+        for (const QString &key : SettingsStore::standard()->keys())
+            values.insert(key, SettingsStore::standard()->value(key));
+        return values;
+    }
+
+    // Until the clicks' pages and sheets are at rest and their guards have passed.
+    void restAfterClicks()
+    {
+        settle();
+        waitForPagesAtRest();
+        EXPECT_TRUE(Settle::inputTaken());
+        settle();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Languages, DoubleClicksOnOpeners, testing::Values(2, 1),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return std::string(info.param == 1 ? "Arabic" : "English");
+                         });
+
+// Desktop users double-click by habit where one click is enough. A double click on any
+// control that opens a screen, a sheet, a layer, a page or a drop-down opens it once and
+// its second click changes nothing on what opened: the window ends as one click leaves
+// it, with the same screens, pages and menus open, the opened screens showing the same
+// state, and every stored value as one click left it. The two clicks come 60, 100 or
+// 150 ms apart, as the windowing system stamps a hand's double click. Before, the second
+// click landed on the new screen beneath the pointer: a double click on the side menu's
+// "Language" chose the language under it, on "Settings" opened Permissions, and on a
+// reminder chose the prayer under it in the form it opened.
+TEST_P(DoubleClicksOnOpeners, OpenOnceAndChangeNothingOnWhatOpened)
+{
+    // Two reminders, one with Fajr and Dhuhr; the world cities every user starts with.
+    StartupSettings::writeFirstOpenDefaults(store());
+    store().setBool("show_important_notice", false);
+    storeReminder(store(), 1, {.name = "Quran", .prayers = {0, 2}});
+    storeReminder(store(), 2, {.name = "Duha", .prayers = {1}, .amount = "20", .relation = "after"});
+    store().setInt("increment_value_reminders", 3);
+    store().setInt("all_change_order_reminders_1", 1);
+    store().setInt("all_change_order_reminders_2", 2);
+    // The position question of the location screen answered once, as by a returning user.
+    store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                   int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+
+    auto inMenu = [&] { openMenu(); };
+    auto inSettings = [&] {
+        openMenu();
+        find<MenuBarViewModel>()->present(MenuBarViewModel::Settings);
+        settle();
+    };
+    auto text = [&](const char *key) { return [this, key] { return withText(QString::fromUtf8(key)); }; };
+    auto namedItem = [&](const char *name) { return [this, name] { return named(QString::fromUtf8(name)); }; };
+    // The side-menu button of the tab shown, at the top of its leading side.
+    auto menuButton = [&]() -> QQuickItem * {
+        QQuickItem *found = nullptr;
+        for (QQuickItem *item : drawnItems()) {
+            if (QByteArray(item->metaObject()->className()).startsWith("ButtonMenu"))
+                found = item;
+        }
+        return found;
+    };
+    auto firstReminderName = [&]() -> QQuickItem * { return withText(QStringLiteral("Quran")); };
+    auto prayerList = [&]() -> QQuickItem * {
+        QQuickItem *isha = withText(QStringLiteral("Ishaa"));
+        return isha ? isha : withText(QStringLiteral("ISHAA"));
+    };
+
+    struct Case
+    {
+        const char *name;
+        int tab;
+        std::function<void()> reach;
+        std::function<QQuickItem *()> opener;
+    };
+    const Case cases[] = {
+        {"side menu: Language", 0, inMenu, text("LANGUAGE")},
+        {"side menu: Settings", 0, inMenu, text("SETTINGS")},
+        {"side menu: the place", 0, inMenu, text("Makkah")},
+        {"side menu: Volume", 0, inMenu, text("VOLUME")},
+        {"side menu: look customization", 0, inMenu, text("LOOK_CUSTOMIZATION")},
+        {"side menu: dark mode", 0, inMenu, text("DARK_MODE")},
+        {"side menu: calendar export", 0, inMenu, text("EXPORT_APPLE_CALENDAR")},
+        {"side menu: about", 0, inMenu, text("ABOUT_TUVALEK")},
+        {"side menu: invite friends", 0, inMenu, text("INVITE_FRIENDS")},
+        {"side menu: current version", 0, inMenu, text("CURRENT_VERSION")},
+        {"side menu: apps on Android", 0, inMenu, text("APPS_ANDROID")},
+        {"side menu: apps on iPhone and iPad", 0, inMenu, text("APPS_IPAD")},
+        {"menu button of the home tab", 0, [] {}, menuButton},
+        {"menu button of the reminders tab", 2, [] {}, menuButton},
+        {"a reminder", 2, [] {}, firstReminderName},
+        {"add a reminder", 2, [] {}, namedItem("addButton")},
+        {"the reminders' drop-down", 2, [] {}, namedItem("moreButton")},
+        {"add a world city", 3, [] {}, namedItem("addButton")},
+        {"the world cities' drop-down", 3, [] {}, namedItem("moreButton")},
+        {"the place line of the prayer times", 1, [] {}, text("Makkah")},
+        {"the calendar icon", 1, [] {}, namedItem("calendarIcon")},
+        {"the Hijri date", 1, [] {}, namedItem("dateText")},
+        {"the prayer list", 1, [] {}, prayerList},
+        {"settings: calculation", 0, inSettings, text("PRAYER_TIMES_CALCULATION")},
+        {"settings: date and time", 0, inSettings, text("DATE_AND_TIME_SETTINGS")},
+        {"settings: athan and reminders", 0, inSettings, text("ATHAN_AND_REMINDERS")},
+        {"settings: permissions", 0, inSettings, text("PERMISSIONS")},
+    };
+    const int gaps[] = {60, 100, 150};
+    int row = 0;
+    for (const Case &c : cases) {
+        const int gap = gaps[row++ % 3];
+        SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(gap) + " ms");
+        ASSERT_NE(showAppWindow(844, c.tab, GetParam()), nullptr);
+        c.reach();
+        restAfterClicks();
+        QQuickItem *control = c.opener();
+        ASSERT_NE(control, nullptr);
+        // A row low in the menu is brought into the window by the wheel.
+        for (int turns = 0; turns < 10 && centreOf(control).y() > m_window->height() - 20; ++turns)
+            wheelScrolls(QPoint(m_window->width() * 2 / 5, m_window->height() / 2));
+        restAfterClicks();
+        const QPoint at = centreOf(control);
+        ASSERT_LT(at.y(), m_window->height());
+        const OpenInWindow before = openInWindow();
+        const QVariantMap storedBeforeOnce = storeNow();
+        const qsizetype urlsBefore = opener().openedUrls().size();
+
+        // One click: what it opens, and what it stores.
+        handClicks(m_window.get(), {{at, 0}});
+        restAfterClicks();
+        const OpenInWindow once = openInWindow();
+        ASSERT_NE(once, before) << "one click opened nothing";
+        const QMap<QByteArray, QVariantMap> shownOnce = openedSince(before);
+        const QVariantMap storedOnce = storeNow();
+
+        // Back, and the same with a double click.
+        for (int step = 0; step < 3 && openInWindow() != before; ++step) {
+            pressKey(Qt::Key_Escape);
+            waitForPagesAtRest();
+            restAfterClicks();
+        }
+        ASSERT_EQ(openInWindow(), before) << "Escape did not go back to where the clicks began";
+        const QVariantMap storedBefore = storeNow();
+        handDoubleClick(m_window.get(), at, gap);
+        restAfterClicks();
+        EXPECT_EQ(openInWindow(), once);
+        const QMap<QByteArray, QVariantMap> shownTwice = openedSince(before);
+        for (auto screen = shownOnce.cbegin(); screen != shownOnce.cend(); ++screen) {
+            for (auto property = screen->cbegin(); property != screen->cend(); ++property) {
+                EXPECT_EQ(shownTwice.value(screen.key()).value(property.key()), property.value())
+                    << screen.key().toStdString() << "." << property.key().toStdString() << " shown once as "
+                    << property.value().toString().toStdString();
+            }
+        }
+        // Every stored value changed as one click changed it: set to the same value, or a
+        // counter raised as many times.
+        const QVariantMap storedTwice = storeNow();
+        EXPECT_EQ(storedTwice.keys(), storedOnce.keys());
+        for (auto it = storedTwice.cbegin(); it != storedTwice.cend(); ++it) {
+            const QString &key = it.key();
+            const QVariant was = storedBefore.value(key), wasOnce = storedBeforeOnce.value(key);
+            if (was == it.value() && wasOnce == storedOnce.value(key))
+                continue;
+            if (it.value() == storedOnce.value(key))
+                continue;
+            if (it.value().typeId() == QMetaType::LongLong && was.typeId() == QMetaType::LongLong
+                && wasOnce.typeId() == QMetaType::LongLong) {
+                EXPECT_EQ(it.value().toLongLong() - was.toLongLong(),
+                          storedOnce.value(key).toLongLong() - wasOnce.toLongLong())
+                    << key.toStdString();
+            } else {
+                EXPECT_EQ(it.value().toString(), storedOnce.value(key).toString()) << key.toStdString();
+            }
+        }
+        EXPECT_EQ(store().intValue("language_index"), GetParam());
+        EXPECT_EQ(opener().openedUrls().size(), urlsBefore) << "an address was opened";
+        m_window.reset();
+        processEvents();
+        for (const char *key : {"clicked_menu_bar", "click_analog_clock", "look_cus_dis_home"})
+            store().setBool(key, false);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+
+// A click that Qt does not pair with the one that opened a screen is the user's next
+// click, however soon it comes: one elsewhere on the new screen 200 ms after the opening
+// click, or one at the same point after the double-click interval, works what it lands
+// on there.
+TEST_P(DoubleClicksOnOpeners, AClickQtDoesNotPairWithTheOpeningOneIsTaken)
+{
+    storeReminder(store(), 1, {.name = "Quran", .prayers = {0, 2}});
+    store().setInt("increment_value_reminders", 2);
+    store().setInt("all_change_order_reminders_1", 1);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // The form's chip of a prayer (0 Fajr .. 5 Ishaa).
+    auto prayerChip = [&](int prayer) -> QQuickItem * {
+        QList<QQuickItem *> chips;
+        if (QQuickItem *flow = named(QStringLiteral("prayerChips"))) {
+            for (QQuickItem *chip : flow->childItems()) {
+                if (chip->property("chosen").isValid())
+                    chips.append(chip);
+            }
+        }
+        return chips.value(prayer);
+    };
+    auto formFlags = [&] {
+        const ReminderFormViewModel *form = find<ReminderFormViewModel>();
+        return form ? form->prayerFlags() : QVariantList();
+    };
+    const int language = GetParam();
+    struct Case
+    {
+        const char *name;
+        int tab;
+        bool inMenu;
+        const char *opener;
+        // Where the next click goes once the screen is open: null for the same point.
+        std::function<QQuickItem *()> next;
+        int msecsAfter;
+        std::function<bool()> taken;
+    };
+    const Case cases[] = {
+        {"Language, then Türkçe 200 ms after", 0, true, "LANGUAGE",
+         [&] { return withText(QStringLiteral("Türkçe")); }, 200,
+         [&] { return store().intValue("language_index") == 5; }},
+        {"Language, then the same point after the interval", 0, true, "LANGUAGE", nullptr, interval + 100,
+         [&] { return store().intValue("language_index") != language; }},
+        {"a reminder, then Asr 200 ms after", 2, false, "Quran", [&] { return prayerChip(3); }, 200,
+         [&] { return formFlags() == QVariantList({1, 0, 1, 1, 0, 0}); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(showAppWindow(844, c.tab, language), nullptr);
+        if (c.inMenu)
+            openMenu();
+        restAfterClicks();
+        QQuickItem *control = withText(QString::fromUtf8(c.opener));
+        ASSERT_NE(control, nullptr);
+        const QPoint at = centreOf(control);
+        {
+            Hand hand(m_window.get());
+            hand.click(at);
+            QPoint nextAt = at;
+            if (c.next) {
+                // Where the user sees it: laid out and drawn.
+                Settle::nextFrame(*m_window);
+                QQuickItem *next = c.next();
+                ASSERT_NE(next, nullptr);
+                nextAt = centreOf(next);
+            }
+            hand.click(nextAt, c.msecsAfter);
+        }
+        restAfterClicks();
+        EXPECT_TRUE(c.taken());
+        m_window.reset();
+        processEvents();
+        store().setInt("language_index", language);
+        LanguageManager::instance()->followStoredLanguage();
         store().setBool("clicked_menu_bar", false);
     }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();

@@ -1,4 +1,5 @@
 #include "AppQmlEngine.h"
+#include "HandClicks.h"
 #include "shell/PresentationStack.h"
 #include "ShellAppFixture.h"
 #include "WindowSystemKeys.h"
@@ -12,6 +13,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -236,6 +238,135 @@ TEST_F(PresentationStackTest, ALayerEndedBeneathTheScreenClickedDropsNoClick)
     EXPECT_EQ(window->property("tapsOnScreen").toInt(), 2);
     EXPECT_FALSE(stack.inputGuarded());
     stack.hidden(screen);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+// Counts the double clicks Qt makes of the presses, whether they are dropped or not.
+class DoubleClicksQtMakes : public QObject
+{
+public:
+    // Installed after the stack's own filter, so it sees every event before it.
+    DoubleClicksQtMakes() { QCoreApplication::instance()->installEventFilter(this); }
+    ~DoubleClicksQtMakes() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int take() { return std::exchange(m_count, 0); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The stack hands an event it takes to its window once more, past this filter too;
+        // each double click has a time of its own.
+        if (watched->isWindowType() && event->type() == QEvent::MouseButtonDblClick) {
+            const quint64 time = static_cast<QInputEvent *>(event)->timestamp();
+            if (std::exchange(m_lastTime, time) != time)
+                ++m_count;
+        }
+        return false;
+    }
+
+private:
+    int m_count = 0;
+    quint64 m_lastTime = 0;
+};
+
+// A click that opens a screen, a layer or a page may be the first of a double click: the
+// second press, which Qt pairs with the first by their stamped times and places, must not
+// land on what just opened under the pointer. Any click Qt does not pair with it (after
+// the interval, farther than the double-click distance, or after the pointer went away
+// and came back) is taken, however soon after the opening it comes. Before, a click that
+// opened something guarded nothing: a double click on the side menu's "Language" chose
+// the language under the pointer on the screen it opened.
+TEST_F(PresentationStackTest, TheSecondClickOfADoubleClickLeavesWhatTheFirstOpened)
+{
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    enum class Opens { Screen, Layer, Page };
+    const QPoint at(150, 150);
+    const struct
+    {
+        const char *name;
+        Opens opens;
+        QList<HandClick> clicks;
+        int slowOpeningMsecs;
+        // Clicks that reach what opened; double clicks Qt makes of the presses.
+        int taken;
+        int doubleClicks;
+    } cases[] = {
+        {"screen, 60 ms", Opens::Screen, {{at, 0}, {at, 60}}, 0, 0, 1},
+        {"screen, 150 ms, a few pixels off", Opens::Screen, {{at, 0}, {at + QPoint(distance, -distance), 150}}, 0, 0, 1},
+        {"layer, 100 ms", Opens::Layer, {{at, 0}, {at, 100}}, 0, 0, 1},
+        {"page of a stack, 100 ms", Opens::Page, {{at, 0}, {at, 100}}, 0, 0, 1},
+        // The opening click's work outlasts the interval on a loaded machine; the second
+        // press, stamped 100 ms after the first, is handled after it.
+        {"screen opened by a slow click", Opens::Screen, {{at, 0}, {at, 100}}, interval + 200, 0, 1},
+        {"screen, a triple click", Opens::Screen, {{at, 0}, {at, 100}, {at, 100}}, 0, 0, 1},
+        {"screen, the second click after the interval", Opens::Screen, {{at, 0}, {at, interval + 50}}, 0, 1, 0},
+        {"screen, the second click elsewhere on it", Opens::Screen, {{at, 0}, {at + QPoint(0, 60), 200}}, 0, 1, 0},
+        {"screen, the pointer away and back between the clicks", Opens::Screen,
+         {{at, 0}, {at, 150, at + QPoint(40, 0)}}, 0, 1, 0},
+    };
+
+    QStringList warnings;
+    const std::unique_ptr<QQmlEngine> engine = makeAppQmlEngine(warnings);
+    QQmlComponent windowType(engine.get());
+    windowType.setData("import QtQuick\nimport QtQuick.Controls.Basic\nimport Tuvalek\n"
+                       "Window { id: window; width: 300; height: 300; visible: true\n"
+                       "  property int opens: 0\n"
+                       "  property int openings: 0\n"
+                       "  property int taken: 0\n"
+                       "  property int slowOpeningMs: 0\n"
+                       "  property bool layerLoaded: false\n"
+                       "  function open() {\n"
+                       "    const until = Date.now() + slowOpeningMs; while (Date.now() < until) {}\n"
+                       "    openings++\n"
+                       "    if (opens === 0) screen.show()\n"
+                       "    else if (opens === 1) layerLoaded = true\n"
+                       "    else pages.push(page, {}, StackView.Immediate) }\n"
+                       "  function back() {\n"
+                       "    if (screen.visible) screen.leave()\n"
+                       "    layerLoaded = false\n"
+                       "    if (pages.depth > 1) pages.pop(null, StackView.Immediate) }\n"
+                       "  StackView { id: pages; anchors.fill: parent\n"
+                       "    onCurrentItemChanged: PresentationStack.pageShown(pages)\n"
+                       "    initialItem: Item { TapHandler { onTapped: window.open() } } }\n"
+                       "  Component { id: page; Item { TapHandler { onTapped: window.taken++ } } }\n"
+                       "  Item { id: screen; objectName: 'screen'; anchors.fill: parent; visible: false\n"
+                       "    function show() { visible = true; PresentationStack.shown(screen) }\n"
+                       "    function leave() { visible = false; PresentationStack.hidden(screen) }\n"
+                       "    TapHandler { onTapped: window.taken++ } }\n"
+                       "  Loader { anchors.fill: parent; active: layerLoaded\n"
+                       "    sourceComponent: Item { id: layer\n"
+                       "      Component.onCompleted: PresentationStack.layerShown(layer)\n"
+                       "      Component.onDestruction: PresentationStack.layerHidden(layer)\n"
+                       "      TapHandler { onTapped: window.taken++ } } } }",
+                       QUrl(QStringLiteral("qrc:/presentation-stack-tests/Opener.qml")));
+    const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(windowType.create()));
+    ASSERT_TRUE(window) << windowType.errorString().toStdString();
+    ASSERT_TRUE(showAndWaitForFrame(*window));
+
+    PresentationStack &stack = *PresentationStack::instance();
+    stack.takeEscapeKey();
+    DoubleClicksQtMakes doubleClicks;
+    ASSERT_TRUE(waitFor([&] { return !stack.inputGuarded() && !stack.escapeGuarded(); }));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        window->setProperty("opens", int(c.opens));
+        window->setProperty("slowOpeningMs", c.slowOpeningMsecs);
+        window->setProperty("openings", 0);
+        window->setProperty("taken", 0);
+
+        handClicks(window.get(), c.clicks);
+        processEvents();
+        EXPECT_EQ(window->property("openings").toInt(), 1);
+        EXPECT_EQ(window->property("taken").toInt(), c.taken);
+        EXPECT_EQ(doubleClicks.take(), c.doubleClicks);
+        EXPECT_FALSE(stack.inputGuarded()) << "a dropped press left held";
+
+        // Back to the opener, once the clicks' guards have passed.
+        QMetaObject::invokeMethod(window.get(), "back");
+        processEvents();
+        ASSERT_TRUE(waitFor([&] { return !stack.inputGuarded() && !stack.escapeGuarded(); }));
+        ASSERT_EQ(stack.top(), nullptr);
+    }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 

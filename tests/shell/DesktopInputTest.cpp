@@ -1403,19 +1403,25 @@ QVariantMap propertiesOf(const QObject *object)
 class DoubleClicksOnOpeners : public DesktopInputInBothDirections
 {
 protected:
-    OpenInWindow openInWindow() const
+    // Each view model an item of the window holds, with its type's name.
+    void forEachViewModel(const std::function<void(const QByteArray &, QObject *)> &visit) const
     {
-        OpenInWindow open;
         std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
             for (QObject *object : item->children()) {
                 const QByteArray type = QByteArray(object->metaObject()->className()).split('_').first();
                 if (type.endsWith("ViewModel"))
-                    ++open.viewModels[type];
+                    visit(type, object);
             }
             for (QQuickItem *child : item->childItems())
                 walk(child);
         };
         walk(m_window->contentItem());
+    }
+
+    OpenInWindow openInWindow() const
+    {
+        OpenInWindow open;
+        forEachViewModel([&](const QByteArray &type, QObject *) { ++open.viewModels[type]; });
         open.stackDepths = drawnStackDepths();
         open.dropDown = dropDownShown();
         return open;
@@ -1426,16 +1432,10 @@ protected:
     QMap<QByteArray, QVariantMap> openedSince(const OpenInWindow &before) const
     {
         QMap<QByteArray, QVariantMap> opened;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            for (QObject *object : item->children()) {
-                const QByteArray type = QByteArray(object->metaObject()->className()).split('_').first();
-                if (type.endsWith("ViewModel") && !before.viewModels.contains(type))
-                    opened.insert(type, propertiesOf(object));
-            }
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(m_window->contentItem());
+        forEachViewModel([&](const QByteArray &type, QObject *object) {
+            if (!before.viewModels.contains(type))
+                opened.insert(type, propertiesOf(object));
+        });
         return opened;
     }
 
@@ -1501,11 +1501,6 @@ TEST_P(DoubleClicksOnOpeners, OpenOnceAndChangeNothingOnWhatOpened)
         }
         return found;
     };
-    auto firstReminderName = [&]() -> QQuickItem * { return withText(QStringLiteral("Quran")); };
-    auto prayerList = [&]() -> QQuickItem * {
-        QQuickItem *isha = withText(QStringLiteral("Ishaa"));
-        return isha ? isha : withText(QStringLiteral("ISHAA"));
-    };
 
     struct Case
     {
@@ -1529,7 +1524,7 @@ TEST_P(DoubleClicksOnOpeners, OpenOnceAndChangeNothingOnWhatOpened)
         {"side menu: apps on iPhone and iPad", 0, inMenu, text("APPS_IPAD")},
         {"menu button of the home tab", 0, [] {}, menuButton},
         {"menu button of the reminders tab", 2, [] {}, menuButton},
-        {"a reminder", 2, [] {}, firstReminderName},
+        {"a reminder", 2, [] {}, text("Quran")},
         {"add a reminder", 2, [] {}, namedItem("addButton")},
         {"the reminders' drop-down", 2, [] {}, namedItem("moreButton")},
         {"add a world city", 3, [] {}, namedItem("addButton")},
@@ -1537,7 +1532,7 @@ TEST_P(DoubleClicksOnOpeners, OpenOnceAndChangeNothingOnWhatOpened)
         {"the place line of the prayer times", 1, [] {}, text("Makkah")},
         {"the calendar icon", 1, [] {}, namedItem("calendarIcon")},
         {"the Hijri date", 1, [] {}, namedItem("dateText")},
-        {"the prayer list", 1, [] {}, prayerList},
+        {"the prayer list", 1, [] {}, text("Ishaa")},
         {"settings: calculation", 0, inSettings, text("PRAYER_TIMES_CALCULATION")},
         {"settings: date and time", 0, inSettings, text("DATE_AND_TIME_SETTINGS")},
         {"settings: athan and reminders", 0, inSettings, text("ATHAN_AND_REMINDERS")},

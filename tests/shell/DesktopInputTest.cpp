@@ -1455,22 +1455,47 @@ protected:
         EXPECT_TRUE(Settle::inputTaken());
         settle();
     }
+
+    // A control that opens something, and where it is: on which tab, past which steps.
+    struct Opener
+    {
+        const char *name;
+        int tab;
+        std::function<void()> reach;
+        std::function<QQuickItem *()> control;
+    };
+
+    std::function<QQuickItem *()> text(const char *key) const
+    {
+        return [this, key] { return withText(QString::fromUtf8(key)); };
+    }
+    std::function<QQuickItem *()> namedItem(const char *name) const
+    {
+        return [this, name] { return named(QString::fromUtf8(name)); };
+    }
+    // The side-menu button of the tab shown.
+    std::function<QQuickItem *()> menuButton() const
+    {
+        return [this] {
+            QQuickItem *found = nullptr;
+            for (QQuickItem *item : drawnItems()) {
+                if (QByteArray(item->metaObject()->className()).startsWith("ButtonMenu"))
+                    found = item;
+            }
+            return found;
+        };
+    }
+
+    // Each opener clicked once, then (back where it began) twice, 60, 100 or 150 ms apart
+    // in turn: the double click opens the same and leaves everything as the one click did.
+    void expectOpenedOnceAndNothingChanged(const QList<Opener> &openers);
 };
 INSTANTIATE_TEST_SUITE_P(Languages, DoubleClicksOnOpeners, testing::Values(2, 1),
                          [](const testing::TestParamInfo<int> &info) {
                              return std::string(info.param == 1 ? "Arabic" : "English");
                          });
 
-// Desktop users double-click by habit where one click is enough. A double click on any
-// control that opens a screen, a sheet, a layer, a page or a drop-down opens it once and
-// its second click changes nothing on what opened: the window ends as one click leaves
-// it, with the same screens, pages and menus open, the opened screens showing the same
-// state, and every stored value as one click left it. The two clicks come 60, 100 or
-// 150 ms apart, as the windowing system stamps a hand's double click. Before, the second
-// click landed on the new screen beneath the pointer: a double click on the side menu's
-// "Language" chose the language under it, on "Settings" opened Permissions, and on a
-// reminder chose the prayer under it in the form it opened.
-TEST_P(DoubleClicksOnOpeners, OpenOnceAndChangeNothingOnWhatOpened)
+void DoubleClicksOnOpeners::expectOpenedOnceAndNothingChanged(const QList<Opener> &openers)
 {
     // Two reminders, one with Fajr and Dhuhr; the world cities every user starts with.
     StartupSettings::writeFirstOpenDefaults(store());
@@ -1484,69 +1509,19 @@ TEST_P(DoubleClicksOnOpeners, OpenOnceAndChangeNothingOnWhatOpened)
     store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
                    int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
 
-    auto inMenu = [&] { openMenu(); };
-    auto inSettings = [&] {
-        openMenu();
-        find<MenuBarViewModel>()->present(MenuBarViewModel::Settings);
-        settle();
-    };
-    auto text = [&](const char *key) { return [this, key] { return withText(QString::fromUtf8(key)); }; };
-    auto namedItem = [&](const char *name) { return [this, name] { return named(QString::fromUtf8(name)); }; };
-    // The side-menu button of the tab shown, at the top of its leading side.
-    auto menuButton = [&]() -> QQuickItem * {
-        QQuickItem *found = nullptr;
-        for (QQuickItem *item : drawnItems()) {
-            if (QByteArray(item->metaObject()->className()).startsWith("ButtonMenu"))
-                found = item;
-        }
-        return found;
-    };
-
-    struct Case
-    {
-        const char *name;
-        int tab;
-        std::function<void()> reach;
-        std::function<QQuickItem *()> opener;
-    };
-    const Case cases[] = {
-        {"side menu: Language", 0, inMenu, text("LANGUAGE")},
-        {"side menu: Settings", 0, inMenu, text("SETTINGS")},
-        {"side menu: the place", 0, inMenu, text("Makkah")},
-        {"side menu: Volume", 0, inMenu, text("VOLUME")},
-        {"side menu: look customization", 0, inMenu, text("LOOK_CUSTOMIZATION")},
-        {"side menu: dark mode", 0, inMenu, text("DARK_MODE")},
-        {"side menu: calendar export", 0, inMenu, text("EXPORT_APPLE_CALENDAR")},
-        {"side menu: about", 0, inMenu, text("ABOUT_TUVALEK")},
-        {"side menu: invite friends", 0, inMenu, text("INVITE_FRIENDS")},
-        {"side menu: current version", 0, inMenu, text("CURRENT_VERSION")},
-        {"side menu: apps on Android", 0, inMenu, text("APPS_ANDROID")},
-        {"side menu: apps on iPhone and iPad", 0, inMenu, text("APPS_IPAD")},
-        {"menu button of the home tab", 0, [] {}, menuButton},
-        {"menu button of the reminders tab", 2, [] {}, menuButton},
-        {"a reminder", 2, [] {}, text("Quran")},
-        {"add a reminder", 2, [] {}, namedItem("addButton")},
-        {"the reminders' drop-down", 2, [] {}, namedItem("moreButton")},
-        {"add a world city", 3, [] {}, namedItem("addButton")},
-        {"the world cities' drop-down", 3, [] {}, namedItem("moreButton")},
-        {"the place line of the prayer times", 1, [] {}, text("Makkah")},
-        {"the calendar icon", 1, [] {}, namedItem("calendarIcon")},
-        {"the Hijri date", 1, [] {}, namedItem("dateText")},
-        {"the prayer list", 1, [] {}, text("Ishaa")},
-        {"settings: calculation", 0, inSettings, text("PRAYER_TIMES_CALCULATION")},
-        {"settings: date and time", 0, inSettings, text("DATE_AND_TIME_SETTINGS")},
-        {"settings: athan and reminders", 0, inSettings, text("ATHAN_AND_REMINDERS")},
-        {"settings: permissions", 0, inSettings, text("PERMISSIONS")},
-    };
     const int gaps[] = {60, 100, 150};
     int row = 0;
-    for (const Case &c : cases) {
+    for (const Opener &c : openers) {
         const int gap = gaps[row++ % 3];
         SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(gap) + " ms");
         ASSERT_NE(showAppWindow(844, c.tab, GetParam()), nullptr);
+        // The home tab looks at the place a few seconds after it is shown and writes what
+        // it found; that is done before the clicks, so that what they write stands alone.
+        if (c.tab == 0)
+            ASSERT_TRUE(waitFor([&] { return !store().boolValue("permission_to_go_manually_location"); }));
         c.reach();
         restAfterClicks();
-        QQuickItem *control = c.opener();
+        QQuickItem *control = c.control();
         ASSERT_NE(control, nullptr);
         // A row low in the menu is brought into the window by the wheel.
         for (int turns = 0; turns < 10 && centreOf(control).y() > m_window->height() - 20; ++turns)
@@ -1592,9 +1567,7 @@ TEST_P(DoubleClicksOnOpeners, OpenOnceAndChangeNothingOnWhatOpened)
         for (auto it = storedTwice.cbegin(); it != storedTwice.cend(); ++it) {
             const QString &key = it.key();
             const QVariant was = storedBefore.value(key), wasOnce = storedBeforeOnce.value(key);
-            if (was == it.value() && wasOnce == storedOnce.value(key))
-                continue;
-            if (it.value() == storedOnce.value(key))
+            if ((was == it.value() && wasOnce == storedOnce.value(key)) || it.value() == storedOnce.value(key))
                 continue;
             if (it.value().typeId() == QMetaType::LongLong && was.typeId() == QMetaType::LongLong
                 && wasOnce.typeId() == QMetaType::LongLong) {
@@ -1615,6 +1588,66 @@ TEST_P(DoubleClicksOnOpeners, OpenOnceAndChangeNothingOnWhatOpened)
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
+// Desktop users double-click by habit where one click is enough. A double click on any
+// control that opens a screen, a sheet, a layer, a page or a drop-down opens it once and
+// its second click changes nothing on what opened: the window ends as one click leaves
+// it, with the same screens, pages and menus open, the opened screens showing the same
+// state, and every stored value as one click left it. The two clicks come 60, 100 or
+// 150 ms apart, as the windowing system stamps a hand's double click. Before, the second
+// click landed on the new screen beneath the pointer: a double click on the side menu's
+// "Language" chose the language under it, on "Settings" opened Permissions, and on a
+// reminder chose the prayer under it in the form it opened.
+TEST_P(DoubleClicksOnOpeners, SideMenuRowsOpenOnceAndChangeNothingOnWhatOpened)
+{
+    const auto inMenu = [&] { openMenu(); };
+    expectOpenedOnceAndNothingChanged({
+        {"Language", 0, inMenu, text("LANGUAGE")},
+        {"Settings", 0, inMenu, text("SETTINGS")},
+        {"the place", 0, inMenu, text("Makkah")},
+        {"Volume", 0, inMenu, text("VOLUME")},
+        {"look customization", 0, inMenu, text("LOOK_CUSTOMIZATION")},
+        {"dark mode", 0, inMenu, text("DARK_MODE")},
+        {"calendar export", 0, inMenu, text("EXPORT_APPLE_CALENDAR")},
+        {"about", 0, inMenu, text("ABOUT_TUVALEK")},
+        {"invite friends", 0, inMenu, text("INVITE_FRIENDS")},
+        {"current version", 0, inMenu, text("CURRENT_VERSION")},
+        {"apps on Android", 0, inMenu, text("APPS_ANDROID")},
+        {"apps on iPhone and iPad", 0, inMenu, text("APPS_IPAD")},
+    });
+}
+
+TEST_P(DoubleClicksOnOpeners, TabControlsOpenOnceAndChangeNothingOnWhatOpened)
+{
+    const auto nothing = [] {};
+    expectOpenedOnceAndNothingChanged({
+        {"menu button of the home tab", 0, nothing, menuButton()},
+        {"menu button of the reminders tab", 2, nothing, menuButton()},
+        {"a reminder", 2, nothing, text("Quran")},
+        {"add a reminder", 2, nothing, namedItem("addButton")},
+        {"the reminders' drop-down", 2, nothing, namedItem("moreButton")},
+        {"add a world city", 3, nothing, namedItem("addButton")},
+        {"the world cities' drop-down", 3, nothing, namedItem("moreButton")},
+        {"the place line of the prayer times", 1, nothing, text("Makkah")},
+        {"the calendar icon", 1, nothing, namedItem("calendarIcon")},
+        {"the Hijri date", 1, nothing, namedItem("dateText")},
+        {"the prayer list", 1, nothing, text("Ishaa")},
+    });
+}
+
+TEST_P(DoubleClicksOnOpeners, SettingsRowsOpenOnceAndChangeNothingOnWhatOpened)
+{
+    const auto inSettings = [&] {
+        openMenu();
+        find<MenuBarViewModel>()->present(MenuBarViewModel::Settings);
+        settle();
+    };
+    expectOpenedOnceAndNothingChanged({
+        {"calculation", 0, inSettings, text("PRAYER_TIMES_CALCULATION")},
+        {"date and time", 0, inSettings, text("DATE_AND_TIME_SETTINGS")},
+        {"athan and reminders", 0, inSettings, text("ATHAN_AND_REMINDERS")},
+        {"permissions", 0, inSettings, text("PERMISSIONS")},
+    });
+}
 
 // A click that Qt does not pair with the one that opened a screen is the user's next
 // click, however soon it comes: one elsewhere on the new screen 200 ms after the opening

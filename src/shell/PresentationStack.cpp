@@ -243,10 +243,8 @@ void PresentationStack::layerShown(QObject *layer)
     openedUnderThePointer();
 }
 
-void PresentationStack::pageShown(QObject *stack)
+void PresentationStack::pageShown()
 {
-    if (!stack)
-        return;
     installFilter();
     openedUnderThePointer();
 }
@@ -488,12 +486,7 @@ bool PresentationStack::dropGuarded(QWindow *window, QEvent *event)
     case QEvent::TouchBegin: {
         const Press press = pressOf(window, static_cast<QPointerEvent *>(event));
         const bool afterLeaving = window == m_guardedWindow && !m_guard.hasExpired();
-        // Qt marks the press it makes a double click of; while the opening press is the
-        // last one taken, that is the press it pairs with.
-        const bool markedByQt = event->type() == QEvent::MouseButtonPress
-            && static_cast<QMouseEvent *>(event)->flags().testFlag(Qt::MouseEventCreatedDoubleClick);
-        const bool secondClick = pairsWithOpeningPress(press)
-            || (markedByQt && m_openingPress && m_openingPress->window == window);
+        const bool secondClick = pairsWithOpeningPress(press);
         if (!afterLeaving && !secondClick) {
             // A press Qt would not pair with the opening one ends its run, and one taken
             // ends whatever was left of a dropped one (its release gone elsewhere).

@@ -79,7 +79,7 @@ public:
 
     // A page stack drawn in a screen has another page on top (pushed, or bared by going
     // back): what lies under the pointer is new, as when a screen is shown.
-    Q_INVOKABLE void pageShown(QObject *stack);
+    Q_INVOKABLE void pageShown();
 
     // Escape, the desktop's swipe down: one step back from what lies on top. Within the
     // topmost screen that is its newest layer shown; else the innermost page stack drawn

@@ -1439,11 +1439,11 @@ protected:
         return opened;
     }
 
-    QVariantMap storeNow() const
+    QVariantMap storeNow()
     {
         QVariantMap values;
-        for (const QString &key : SettingsStore::standard()->keys())
-            values.insert(key, SettingsStore::standard()->value(key));
+        for (const QString &key : store().keys())
+            values.insert(key, store().value(key));
         return values;
     }
 

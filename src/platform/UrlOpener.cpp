@@ -5,9 +5,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <atomic>
+#include <utility>
 
 namespace {
 std::atomic<UrlOpener *> g_currentOpener{nullptr};
+// Set once by the window's input guard, before any click can hand an address over.
+std::function<void()> g_handedOverListener;
 }
 
 UrlOpener &UrlOpener::current()
@@ -23,7 +26,20 @@ void UrlOpener::setCurrent(UrlOpener *opener)
     g_currentOpener.store(opener);
 }
 
-bool DesktopUrlOpener::open(const QUrl &url)
+bool UrlOpener::open(const QUrl &url)
+{
+    const bool opened = handOver(url);
+    if (g_handedOverListener)
+        g_handedOverListener();
+    return opened;
+}
+
+void UrlOpener::setHandedOverListener(std::function<void()> listener)
+{
+    g_handedOverListener = std::move(listener);
+}
+
+bool DesktopUrlOpener::handOver(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
 }
@@ -62,7 +78,7 @@ void FakeUrlOpener::setHandled(const QString &scheme, bool handled)
     m_handled.insert(scheme.toLower(), handled);
 }
 
-bool FakeUrlOpener::open(const QUrl &url)
+bool FakeUrlOpener::handOver(const QUrl &url)
 {
     QMutexLocker lock(&m_mutex);
     m_opened.append(url);

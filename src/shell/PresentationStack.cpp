@@ -1,5 +1,7 @@
 #include "shell/PresentationStack.h"
 
+#include "platform/UrlOpener.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
+#include <QThread>
 #include <QWheelEvent>
 #include <functional>
 #include <utility>
@@ -60,7 +63,17 @@ bool popPage(QQuickItem *stack)
 PresentationStack *PresentationStack::instance()
 {
     // Lives for the whole process, shared by every engine.
-    static PresentationStack *const self = new PresentationStack();
+    static PresentationStack *const self = [] {
+        auto *stack = new PresentationStack();
+        // An address handed to the desktop (the browser, the mail program) is the whole
+        // work of the click that asked for it; one handed over off the window's thread
+        // came from no click.
+        UrlOpener::setHandedOverListener([stack] {
+            if (QThread::currentThread() == stack->thread())
+                stack->clickDidItsWork();
+        });
+        return stack;
+    }();
     return self;
 }
 
@@ -88,7 +101,7 @@ void PresentationStack::shown(QObject *presentation)
     m_shown.append(presentation);
     connect(presentation, &QObject::destroyed, this, &PresentationStack::hidden, Qt::UniqueConnection);
     installFilter();
-    openedUnderThePointer();
+    clickDidItsWork();
     update();
 }
 
@@ -240,21 +253,29 @@ void PresentationStack::layerShown(QObject *layer)
     m_layers.removeAll(layer);
     m_layers.append(layer);
     installFilter();
-    openedUnderThePointer();
+    clickDidItsWork();
 }
 
 void PresentationStack::pageShown()
 {
     installFilter();
-    openedUnderThePointer();
+    clickDidItsWork();
 }
 
-void PresentationStack::openedUnderThePointer()
+void PresentationStack::toggledInPlace()
 {
-    // Whatever opened it, a press that would make a double click of the last one is not
-    // aimed at it: the one before was aimed at what lay there, or at nothing new. Judged
-    // by the presses' own times, so that a click whose work a loaded machine drew out
-    // over seconds still pairs with the press that came within the interval.
+    installFilter();
+    clickDidItsWork();
+}
+
+void PresentationStack::clickDidItsWork()
+{
+    // Something opened, closed in place or was handed out. A press that would make a
+    // double click of the last one is not aimed at what now lies under the pointer (the
+    // one before was aimed at what lay there, or at nothing new), nor a second request
+    // for what was closed or handed out. Judged by the presses' own times, so that a
+    // click whose work a loaded machine drew out over seconds still pairs with the press
+    // that came within the interval.
     if (m_lastPress.window)
         m_openingPress = m_lastPress;
 }

@@ -41,14 +41,17 @@ class QQuickItem;
 // Escape leaves none either. Call hidden() from onAboutToHide as well as onClosed so that
 // the closing presentation stops taking input while its exit transition runs.
 //
-// A click that opens something (a screen, a sheet, a drop-down menu, a layer, a page of
-// a stack) leaves the same habit behind: the second click of a double-click on the row
-// that opened it would land on whatever the new screen has under the pointer (a language
-// row, a prayer of the form). A press that Qt pairs with the press before the opening as
-// a double click (the same button, within the double-click interval by the times the
-// windowing system stamped on them, and no farther away than the double-click distance)
-// is dropped with its move and release events, and a third of the same run as well. Any
-// other press (after the interval, or elsewhere on the new screen) is taken as usual.
+// A click that does its work leaves the same habit behind: opening something (a screen,
+// a sheet, a drop-down menu, a layer, a page of a stack), opening or closing something in
+// place (a world city's card), or handing an address to the desktop (a page to the
+// browser, a mail to the mail program). The second click of a double-click on that row
+// would land on whatever the new screen has under the pointer (a language row, a prayer
+// of the form), close again what the first opened, or hand the address over a second
+// time. A press that Qt pairs with the press before that work as a double click (the
+// same button, within the double-click interval by the times the windowing system
+// stamped on them, and no farther away than the double-click distance) is dropped with
+// its move and release events, and a third of the same run as well. Any other press
+// (after the interval, or elsewhere on the new screen) is taken as usual.
 class PresentationStack : public QObject
 {
     Q_OBJECT
@@ -80,6 +83,12 @@ public:
     // A page stack drawn in a screen has another page on top (pushed, or bared by going
     // back): what lies under the pointer is new, as when a screen is shown.
     Q_INVOKABLE void pageShown();
+
+    // Something drawn in a screen opened or closed where it lies (a world city's card
+    // unfolded or folded): what lies under the pointer has changed, as when a screen is
+    // shown. Addresses handed to the desktop need no call: every one the URL opener hands
+    // over is counted the same way.
+    Q_INVOKABLE void toggledInPlace();
 
     // Escape, the desktop's swipe down: one step back from what lies on top. Within the
     // topmost screen that is its newest layer shown; else the innermost page stack drawn
@@ -137,7 +146,7 @@ private:
     static Press pressOf(QWindow *window, QPointerEvent *event);
     static bool withinDoubleClickDistance(const Press &press, QPointF globalPosition);
     bool pairsWithOpeningPress(const Press &press) const;
-    void openedUnderThePointer();
+    void clickDidItsWork();
 
     void guardInput(QWindow *window);
     void installFilter();

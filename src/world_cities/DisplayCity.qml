@@ -56,7 +56,13 @@ Item {
                 sourceSize: Qt.size(48, 48)
                 fillMode: Image.PreserveAspectFit
                 source: "qrc:/images/" + (card.expanded ? "expand_more_orange" : "expand_more_down") + ".svg"
-                TapHandler { onTapped: card.toggleRequested() }
+                TapHandler {
+                    onTapped: {
+                        // So that the second click of a double click does not undo the first.
+                        PresentationStack.toggledInPlace()
+                        card.toggleRequested()
+                    }
+                }
             }
         }
 

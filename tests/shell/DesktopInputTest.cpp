@@ -2,6 +2,7 @@
 #include "KeyRecorder.h"
 #include "../coordinators/SaveTestSupport.h"
 #include "AppQmlEngine.h"
+#include "about/Links.h"
 #include "coordinators/StartupSettings.h"
 #include "clock/LookCustomizationViewModel.h"
 #include "settings/AdjustPrayerTimesViewModel.h"
@@ -28,6 +29,7 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -1724,6 +1726,281 @@ TEST_P(DoubleClicksOnOpeners, AClickQtDoesNotPairWithTheOpeningOneIsTaken)
         store().setInt("language_index", language);
         LanguageManager::instance()->followStoredLanguage();
         store().setBool("clicked_menu_bar", false);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// Controls whose click does its work without opening a screen: they hand an address to
+// the desktop (a page to the browser, a mail to the mail program), or open and close
+// something where it lies (a world city's card).
+class DoubleClicksThatActInPlace : public DoubleClicksOnOpeners
+{
+protected:
+    struct HandOut
+    {
+        const char *name;
+        int tab;
+        // The first-run notice shown on the home tab.
+        bool notice;
+        std::function<void()> reach;
+        std::function<QQuickItem *()> control;
+    };
+
+    // Each control clicked once, double-clicked 60, 100 and 150 ms apart, then clicked
+    // twice an interval apart: one address handed over for each click and each double
+    // click, always the same one, and nothing opened or closed in the window.
+    void expectOneAddressPerDoubleClick(const QList<HandOut> &controls);
+
+    // A row low in the side menu, brought above the tab bar by the wheel.
+    void bringAboveTheTabBar(QQuickItem *row)
+    {
+        for (int turns = 0; turns < 10 && centreOf(row).y() > m_window->height() - 80; ++turns)
+            wheelScrolls(QPoint(m_window->width() / 2, m_window->height() / 2));
+        restAfterClicks();
+    }
+
+    // Opens the side menu and presents `screen` from it.
+    std::function<void()> sheet(MenuBarViewModel::Screen screen)
+    {
+        return [this, screen] {
+            openMenu();
+            sideMenu()->present(screen);
+            settle();
+        };
+    }
+
+    // The drawn picture whose image is `name`.
+    std::function<QQuickItem *()> picture(const char *name) const
+    {
+        return [this, name] {
+            const QString file = QStringLiteral("/%1.svg").arg(QString::fromLatin1(name));
+            QQuickItem *found = nullptr;
+            for (QQuickItem *item : drawnItems()) {
+                if (item->property("source").toUrl().toString().endsWith(file))
+                    found = item;
+            }
+            return found;
+        };
+    }
+
+    // The keys of the world-city cards stored as unfolded.
+    QSet<QString> unfoldedCards()
+    {
+        QSet<QString> keys;
+        for (const QString &key : store().keys()) {
+            if (key.startsWith(QLatin1String("display_city_prayer_times_")) && store().intValue(key) != 0)
+                keys.insert(key);
+        }
+        return keys;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Languages, DoubleClicksThatActInPlace, testing::Values(2, 1),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return std::string(info.param == 1 ? "Arabic" : "English");
+                         });
+
+void DoubleClicksThatActInPlace::expectOneAddressPerDoubleClick(const QList<HandOut> &controls)
+{
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    struct Step
+    {
+        const char *name;
+        QList<int> gaps;
+        qsizetype addresses;
+    };
+    const Step steps[] = {
+        {"one click", {}, 1},
+        {"a double click, 60 ms", {60}, 1},
+        {"a double click, 100 ms", {100}, 1},
+        {"a double click, 150 ms", {150}, 1},
+        {"two clicks an interval apart", {interval + 100}, 2},
+    };
+    for (const HandOut &c : controls) {
+        SCOPED_TRACE(c.name);
+        StartupSettings::writeFirstOpenDefaults(store());
+        store().setBool("show_important_notice", c.notice);
+        ASSERT_NE(showAppWindow(844, c.tab, GetParam()), nullptr);
+        // The home tab's own look at the place, done before the clicks.
+        if (c.tab == 0 && !c.notice)
+            ASSERT_TRUE(waitFor([&] { return !store().boolValue("permission_to_go_manually_location"); }));
+        c.reach();
+        restAfterClicks();
+        QQuickItem *control = c.control();
+        ASSERT_NE(control, nullptr);
+        bringAboveTheTabBar(control);
+        const QPoint at = centreOf(control);
+        ASSERT_LT(at.y(), m_window->height());
+        const OpenInWindow before = openInWindow();
+        const qsizetype first = opener().openedUrls().size();
+
+        for (const Step &step : steps) {
+            SCOPED_TRACE(step.name);
+            const qsizetype from = opener().openedUrls().size();
+            QList<HandClick> clicks{{at, 0}};
+            for (const int gap : step.gaps)
+                clicks.append({at, gap});
+            handClicks(m_window.get(), clicks);
+            restAfterClicks();
+            EXPECT_EQ(opener().openedUrls().size() - from, step.addresses);
+            EXPECT_EQ(openInWindow(), before);
+        }
+        const QList<QUrl> handed = opener().openedUrls().mid(first);
+        EXPECT_EQ(handed.count(handed.value(0)), handed.size()) << "not always the same address";
+
+        m_window.reset();
+        processEvents();
+        store().setBool("clicked_menu_bar", false);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// A control that hands an address to the desktop hands it over once for a double click,
+// as for one click; two clicks the double-click interval apart hand it over twice. Before,
+// only what opened inside the window was guarded: a double click on "Rate the app"
+// opened two browser tabs, one on "Send us an email" two mail windows.
+TEST_P(DoubleClicksThatActInPlace, SideMenuRowsHandTheirAddressOverOncePerDoubleClick)
+{
+    const auto inMenu = [&] { openMenu(); };
+    expectOneAddressPerDoubleClick({
+        {"rate the app", 0, false, inMenu, text("RATE_APP")},
+        {"terms of use and privacy", 0, false, inMenu, text("TERMS_USE_PRIVACY")},
+        {"our website", 0, false, inMenu, text("OUR_WEBSITE")},
+        {"send us an email", 0, false, inMenu, text("SEND_EMAIL")},
+        {"report an issue", 0, false, inMenu, text("REPORT_ISSUE")},
+        {"suggest a feature", 0, false, inMenu, text("SUGGEST_FEATURE")},
+    });
+}
+
+TEST_P(DoubleClicksThatActInPlace, AboutScreensHandTheirAddressesOverOncePerDoubleClick)
+{
+    const QByteArray supportAddress = Links::supportEmail().toUtf8();
+    expectOneAddressPerDoubleClick({
+        {"the about screen's address", 0, false, sheet(MenuBarViewModel::About), text(supportAddress.constData())},
+        {"the current version's address", 0, false, sheet(MenuBarViewModel::CurrentVersion),
+         text(supportAddress.constData())},
+        {"invite friends: open the link", 0, false, sheet(MenuBarViewModel::InviteFriends), text("SHARE_OPEN_LINK")},
+        {"invite friends: send by mail", 0, false, sheet(MenuBarViewModel::InviteFriends),
+         text("SHARE_SEND_BY_MAIL")},
+        {"the first-run notice's privacy link", 0, true, [] {},
+         [this] { return withText(qtTrId("TERMS_PRIVACY")); }},
+    });
+}
+
+TEST_P(DoubleClicksThatActInPlace, TheMakersAppsHandTheirAddressesOverOncePerDoubleClick)
+{
+    // The Android pager turned to its page `page`, which shows `shot`.
+    const auto androidPage = [&](int page, const char *shot) {
+        return [this, page, shot] {
+            sheet(MenuBarViewModel::AppsAndroid)();
+            for (QQuickItem *item : drawnItems()) {
+                if (item->inherits("QQuickSwipeView"))
+                    item->setProperty("currentIndex", page);
+            }
+            // Whole in the window: the pager has come to rest on it.
+            const QRectF inWindow(QPointF(0, 0), m_window->size());
+            EXPECT_TRUE(waitFor([&] {
+                QQuickItem *picture = this->picture(shot)();
+                return picture
+                    && inWindow.contains(picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height())));
+            }));
+        };
+    };
+    const auto apps = sheet(MenuBarViewModel::AppsIPad);
+    expectOneAddressPerDoubleClick({
+        {"iPhone and iPad: this application", 0, false, apps, picture("tuvalekIcons")},
+        {"iPhone and iPad: Qibla Compass", 0, false, apps, text("Qibla Compass")},
+        {"iPhone and iPad: Quran Reader", 0, false, apps, text("Quran Reader")},
+        {"iPhone and iPad: Tasbih Counter", 0, false, apps, text("Tasbih Counter")},
+        {"iPhone and iPad: Hijri Diary", 0, false, apps, text("Hijri Diary")},
+        {"Android: the first page", 0, false, androidPage(0, "maker_shot_qibla"), picture("maker_shot_qibla")},
+        {"Android: the second page", 0, false, androidPage(1, "maker_shot_quran"), picture("maker_shot_quran")},
+        {"Android: the third page", 0, false, androidPage(2, "maker_shot_tasbih"), picture("maker_shot_tasbih")},
+    });
+}
+
+// Without a mail program a mail row shows the address to copy instead; a double click
+// shows it once and leaves it as shown, nothing copied and no address handed over.
+TEST_P(DoubleClicksThatActInPlace, AMailRowWithoutAMailProgramShowsItsAddressOnce)
+{
+    opener().setHandled(QStringLiteral("mailto"), false);
+    StartupSettings::writeFirstOpenDefaults(store());
+    store().setBool("show_important_notice", false);
+    ASSERT_NE(showAppWindow(844, 0, GetParam()), nullptr);
+    ASSERT_TRUE(waitFor([&] { return !store().boolValue("permission_to_go_manually_location"); }));
+    openMenu();
+    QQuickItem *row = withText(QStringLiteral("SEND_EMAIL"));
+    ASSERT_NE(row, nullptr);
+    bringAboveTheTabBar(row);
+    const QPoint at = centreOf(row);
+    for (const int gap : {60, 100, 150}) {
+        SCOPED_TRACE(gap);
+        handDoubleClick(m_window.get(), at, gap);
+        restAfterClicks();
+        EXPECT_TRUE(sideMenu()->mailFallbackShown());
+        EXPECT_FALSE(sideMenu()->addressCopied());
+        pressKey(Qt::Key_Escape);
+        restAfterClicks();
+        EXPECT_FALSE(sideMenu()->mailFallbackShown());
+    }
+    EXPECT_TRUE(opener().openedUrls().isEmpty());
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// A double click on a world city card's arrow acts as one click: it unfolds a folded card
+// and folds an unfolded one, on screen and in the store; clicks the double-click interval
+// apart each turn it. Before, the second click of a double click folded the card again.
+TEST_P(DoubleClicksThatActInPlace, ACardsArrowFoldsOrUnfoldsItOncePerDoubleClick)
+{
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    StartupSettings::writeFirstOpenDefaults(store());
+    store().setBool("show_important_notice", false);
+    ASSERT_NE(showAppWindow(844, 3, GetParam()), nullptr);
+    restAfterClicks();
+    // The first card's arrow, and the card.
+    QQuickItem *arrow = nullptr;
+    for (QQuickItem *item : drawnItems()) {
+        if (!arrow && item->objectName() == QLatin1String("expandCardButton"))
+            arrow = item;
+    }
+    ASSERT_NE(arrow, nullptr);
+    QQuickItem *card = arrow;
+    while (card && !card->property("expandable").isValid())
+        card = card->parentItem();
+    ASSERT_NE(card, nullptr);
+    const QPoint at = centreOf(arrow);
+    const QSet<QString> foldedCards = unfoldedCards();
+    ASSERT_FALSE(card->property("expanded").toBool());
+
+    // What one click on the folded card unfolds: this card's key alone.
+    handClicks(m_window.get(), {{at, 0}});
+    restAfterClicks();
+    EXPECT_TRUE(card->property("expanded").toBool());
+    const QSet<QString> unfolded = unfoldedCards();
+    ASSERT_EQ(unfolded.size(), foldedCards.size() + 1);
+    EXPECT_TRUE(unfolded.contains(foldedCards));
+
+    const auto expectUnfolded = [&](bool expected) {
+        EXPECT_EQ(card->property("expanded").toBool(), expected);
+        EXPECT_EQ(unfoldedCards(), expected ? unfolded : foldedCards);
+    };
+    // Unfolded, folded, unfolded, folded again: once per double click.
+    bool expected = true;
+    for (const int gap : {60, 100, 150}) {
+        SCOPED_TRACE(gap);
+        handDoubleClick(m_window.get(), at, gap);
+        restAfterClicks();
+        expected = !expected;
+        expectUnfolded(expected);
+    }
+    {
+        SCOPED_TRACE("two clicks an interval apart");
+        Hand hand(m_window.get());
+        hand.click(at);
+        Settle::nextFrame(*m_window);
+        expectUnfolded(!expected);
+        hand.click(at, interval + 100);
+        restAfterClicks();
+        expectUnfolded(expected);
     }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }

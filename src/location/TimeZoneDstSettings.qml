@@ -36,7 +36,7 @@ Item {
         anchors.fill: parent
         initialItem: form
         // A page pushed or popped by a click is new under the pointer (see PresentationStack).
-        onCurrentItemChanged: PresentationStack.pageShown()
+        onCurrentItemChanged: PresentationStack.changedInPlace()
     }
 
     Component {

@@ -256,13 +256,7 @@ void PresentationStack::layerShown(QObject *layer)
     clickDidItsWork();
 }
 
-void PresentationStack::pageShown()
-{
-    installFilter();
-    clickDidItsWork();
-}
-
-void PresentationStack::toggledInPlace()
+void PresentationStack::changedInPlace()
 {
     installFilter();
     clickDidItsWork();

@@ -80,15 +80,11 @@ public:
     Q_INVOKABLE void layerShown(QObject *layer);
     Q_INVOKABLE void layerHidden(QObject *layer);
 
-    // A page stack drawn in a screen has another page on top (pushed, or bared by going
-    // back): what lies under the pointer is new, as when a screen is shown.
-    Q_INVOKABLE void pageShown();
-
-    // Something drawn in a screen opened or closed where it lies (a world city's card
-    // unfolded or folded): what lies under the pointer has changed, as when a screen is
-    // shown. Addresses handed to the desktop need no call: every one the URL opener hands
-    // over is counted the same way.
-    Q_INVOKABLE void toggledInPlace();
+    // Something drawn in a screen changed where it lies: a page stack has another page on
+    // top (pushed, or bared by going back), a world city's card unfolded or folded. What
+    // lies under the pointer is new, as when a screen is shown. Addresses handed to the
+    // desktop need no call: every one the URL opener hands over is counted the same way.
+    Q_INVOKABLE void changedInPlace();
 
     // Escape, the desktop's swipe down: one step back from what lies on top. Within the
     // topmost screen that is its newest layer shown; else the innermost page stack drawn

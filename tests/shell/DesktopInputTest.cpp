@@ -1458,6 +1458,15 @@ protected:
         settle();
     }
 
+    // A control low in its list (the side menu's last rows), brought above the tab bar by
+    // the wheel.
+    void bringAboveTheTabBar(QQuickItem *control)
+    {
+        for (int turns = 0; turns < 10 && centreOf(control).y() > m_window->height() - 80; ++turns)
+            wheelScrolls(QPoint(m_window->width() / 2, m_window->height() / 2));
+        restAfterClicks();
+    }
+
     // A control that opens something, and where it is: on which tab, past which steps.
     struct Opener
     {
@@ -1525,10 +1534,7 @@ void DoubleClicksOnOpeners::expectOpenedOnceAndNothingChanged(const QList<Opener
         restAfterClicks();
         QQuickItem *control = c.control();
         ASSERT_NE(control, nullptr);
-        // A row low in the menu is brought into the window by the wheel.
-        for (int turns = 0; turns < 10 && centreOf(control).y() > m_window->height() - 20; ++turns)
-            wheelScrolls(QPoint(m_window->width() * 2 / 5, m_window->height() / 2));
-        restAfterClicks();
+        bringAboveTheTabBar(control);
         const QPoint at = centreOf(control);
         ASSERT_LT(at.y(), m_window->height());
         const OpenInWindow before = openInWindow();
@@ -1736,28 +1742,11 @@ TEST_P(DoubleClicksOnOpeners, AClickQtDoesNotPairWithTheOpeningOneIsTaken)
 class DoubleClicksThatActInPlace : public DoubleClicksOnOpeners
 {
 protected:
-    struct HandOut
-    {
-        const char *name;
-        int tab;
-        // The first-run notice shown on the home tab.
-        bool notice;
-        std::function<void()> reach;
-        std::function<QQuickItem *()> control;
-    };
-
     // Each control clicked once, double-clicked 60, 100 and 150 ms apart, then clicked
     // twice an interval apart: one address handed over for each click and each double
-    // click, always the same one, and nothing opened or closed in the window.
-    void expectOneAddressPerDoubleClick(const QList<HandOut> &controls);
-
-    // A row low in the side menu, brought above the tab bar by the wheel.
-    void bringAboveTheTabBar(QQuickItem *row)
-    {
-        for (int turns = 0; turns < 10 && centreOf(row).y() > m_window->height() - 80; ++turns)
-            wheelScrolls(QPoint(m_window->width() / 2, m_window->height() / 2));
-        restAfterClicks();
-    }
+    // click, always the same one, and nothing opened or closed in the window. With
+    // `notice` the home tab shows the first-run notice.
+    void expectOneAddressPerDoubleClick(const QList<Opener> &controls, bool notice = false);
 
     // Opens the side menu and presents `screen` from it.
     std::function<void()> sheet(MenuBarViewModel::Screen screen)
@@ -1799,7 +1788,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, DoubleClicksThatActInPlace, testing::Values(
                              return std::string(info.param == 1 ? "Arabic" : "English");
                          });
 
-void DoubleClicksThatActInPlace::expectOneAddressPerDoubleClick(const QList<HandOut> &controls)
+void DoubleClicksThatActInPlace::expectOneAddressPerDoubleClick(const QList<Opener> &controls, bool notice)
 {
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     struct Step
@@ -1815,13 +1804,13 @@ void DoubleClicksThatActInPlace::expectOneAddressPerDoubleClick(const QList<Hand
         {"a double click, 150 ms", {150}, 1},
         {"two clicks an interval apart", {interval + 100}, 2},
     };
-    for (const HandOut &c : controls) {
+    for (const Opener &c : controls) {
         SCOPED_TRACE(c.name);
         StartupSettings::writeFirstOpenDefaults(store());
-        store().setBool("show_important_notice", c.notice);
+        store().setBool("show_important_notice", notice);
         ASSERT_NE(showAppWindow(844, c.tab, GetParam()), nullptr);
         // The home tab's own look at the place, done before the clicks.
-        if (c.tab == 0 && !c.notice)
+        if (c.tab == 0 && !notice)
             ASSERT_TRUE(waitFor([&] { return !store().boolValue("permission_to_go_manually_location"); }));
         c.reach();
         restAfterClicks();
@@ -1862,12 +1851,12 @@ TEST_P(DoubleClicksThatActInPlace, SideMenuRowsHandTheirAddressOverOncePerDouble
 {
     const auto inMenu = [&] { openMenu(); };
     expectOneAddressPerDoubleClick({
-        {"rate the app", 0, false, inMenu, text("RATE_APP")},
-        {"terms of use and privacy", 0, false, inMenu, text("TERMS_USE_PRIVACY")},
-        {"our website", 0, false, inMenu, text("OUR_WEBSITE")},
-        {"send us an email", 0, false, inMenu, text("SEND_EMAIL")},
-        {"report an issue", 0, false, inMenu, text("REPORT_ISSUE")},
-        {"suggest a feature", 0, false, inMenu, text("SUGGEST_FEATURE")},
+        {"rate the app", 0, inMenu, text("RATE_APP")},
+        {"terms of use and privacy", 0, inMenu, text("TERMS_USE_PRIVACY")},
+        {"our website", 0, inMenu, text("OUR_WEBSITE")},
+        {"send us an email", 0, inMenu, text("SEND_EMAIL")},
+        {"report an issue", 0, inMenu, text("REPORT_ISSUE")},
+        {"suggest a feature", 0, inMenu, text("SUGGEST_FEATURE")},
     });
 }
 
@@ -1875,15 +1864,16 @@ TEST_P(DoubleClicksThatActInPlace, AboutScreensHandTheirAddressesOverOncePerDoub
 {
     const QByteArray supportAddress = Links::supportEmail().toUtf8();
     expectOneAddressPerDoubleClick({
-        {"the about screen's address", 0, false, sheet(MenuBarViewModel::About), text(supportAddress.constData())},
-        {"the current version's address", 0, false, sheet(MenuBarViewModel::CurrentVersion),
+        {"the about screen's address", 0, sheet(MenuBarViewModel::About), text(supportAddress.constData())},
+        {"the current version's address", 0, sheet(MenuBarViewModel::CurrentVersion),
          text(supportAddress.constData())},
-        {"invite friends: open the link", 0, false, sheet(MenuBarViewModel::InviteFriends), text("SHARE_OPEN_LINK")},
-        {"invite friends: send by mail", 0, false, sheet(MenuBarViewModel::InviteFriends),
+        {"invite friends: open the link", 0, sheet(MenuBarViewModel::InviteFriends), text("SHARE_OPEN_LINK")},
+        {"invite friends: send by mail", 0, sheet(MenuBarViewModel::InviteFriends),
          text("SHARE_SEND_BY_MAIL")},
-        {"the first-run notice's privacy link", 0, true, [] {},
-         [this] { return withText(qtTrId("TERMS_PRIVACY")); }},
     });
+    expectOneAddressPerDoubleClick({{"the first-run notice's privacy link", 0, [] {},
+                                     [this] { return withText(qtTrId("TERMS_PRIVACY")); }}},
+                                   true);
 }
 
 TEST_P(DoubleClicksThatActInPlace, TheMakersAppsHandTheirAddressesOverOncePerDoubleClick)
@@ -1907,14 +1897,14 @@ TEST_P(DoubleClicksThatActInPlace, TheMakersAppsHandTheirAddressesOverOncePerDou
     };
     const auto apps = sheet(MenuBarViewModel::AppsIPad);
     expectOneAddressPerDoubleClick({
-        {"iPhone and iPad: this application", 0, false, apps, picture("tuvalekIcons")},
-        {"iPhone and iPad: Qibla Compass", 0, false, apps, text("Qibla Compass")},
-        {"iPhone and iPad: Quran Reader", 0, false, apps, text("Quran Reader")},
-        {"iPhone and iPad: Tasbih Counter", 0, false, apps, text("Tasbih Counter")},
-        {"iPhone and iPad: Hijri Diary", 0, false, apps, text("Hijri Diary")},
-        {"Android: the first page", 0, false, androidPage(0, "maker_shot_qibla"), picture("maker_shot_qibla")},
-        {"Android: the second page", 0, false, androidPage(1, "maker_shot_quran"), picture("maker_shot_quran")},
-        {"Android: the third page", 0, false, androidPage(2, "maker_shot_tasbih"), picture("maker_shot_tasbih")},
+        {"iPhone and iPad: this application", 0, apps, picture("tuvalekIcons")},
+        {"iPhone and iPad: Qibla Compass", 0, apps, text("Qibla Compass")},
+        {"iPhone and iPad: Quran Reader", 0, apps, text("Quran Reader")},
+        {"iPhone and iPad: Tasbih Counter", 0, apps, text("Tasbih Counter")},
+        {"iPhone and iPad: Hijri Diary", 0, apps, text("Hijri Diary")},
+        {"Android: the first page", 0, androidPage(0, "maker_shot_qibla"), picture("maker_shot_qibla")},
+        {"Android: the second page", 0, androidPage(1, "maker_shot_quran"), picture("maker_shot_quran")},
+        {"Android: the third page", 0, androidPage(2, "maker_shot_tasbih"), picture("maker_shot_tasbih")},
     });
 }
 

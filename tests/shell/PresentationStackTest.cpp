@@ -326,7 +326,7 @@ TEST_F(PresentationStackTest, TheSecondClickOfADoubleClickLeavesWhatTheFirstOpen
                        "    layerLoaded = false\n"
                        "    if (pages.depth > 1) pages.pop(null, StackView.Immediate) }\n"
                        "  StackView { id: pages; anchors.fill: parent\n"
-                       "    onCurrentItemChanged: PresentationStack.pageShown()\n"
+                       "    onCurrentItemChanged: PresentationStack.changedInPlace()\n"
                        "    initialItem: Item { TapHandler { onTapped: window.open() } } }\n"
                        "  Component { id: page; Item { TapHandler { onTapped: window.taken++ } } }\n"
                        "  Item { id: screen; objectName: 'screen'; anchors.fill: parent; visible: false\n"

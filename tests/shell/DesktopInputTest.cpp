@@ -1536,7 +1536,7 @@ void DoubleClicksOnOpeners::expectOpenedOnceAndNothingChanged(const QList<Opener
         ASSERT_NE(control, nullptr);
         bringAboveTheTabBar(control);
         const QPoint at = centreOf(control);
-        ASSERT_LT(at.y(), m_window->height());
+        ASSERT_TRUE(QRect(QPoint(0, 0), m_window->size()).contains(at)) << "aimed outside the window";
         const OpenInWindow before = openInWindow();
         const QVariantMap storedBeforeOnce = storeNow();
         const qsizetype urlsBefore = opener().openedUrls().size();
@@ -1813,12 +1813,13 @@ void DoubleClicksThatActInPlace::expectOneAddressPerDoubleClick(const QList<Open
         if (c.tab == 0 && !notice)
             ASSERT_TRUE(waitFor([&] { return !store().boolValue("permission_to_go_manually_location"); }));
         c.reach();
+        ASSERT_FALSE(HasFatalFailure());
         restAfterClicks();
         QQuickItem *control = c.control();
         ASSERT_NE(control, nullptr);
         bringAboveTheTabBar(control);
         const QPoint at = centreOf(control);
-        ASSERT_LT(at.y(), m_window->height());
+        ASSERT_TRUE(QRect(QPoint(0, 0), m_window->size()).contains(at)) << "aimed outside the window";
         const OpenInWindow before = openInWindow();
         const qsizetype first = opener().openedUrls().size();
 
@@ -1878,21 +1879,37 @@ TEST_P(DoubleClicksThatActInPlace, AboutScreensHandTheirAddressesOverOncePerDoub
 
 TEST_P(DoubleClicksThatActInPlace, TheMakersAppsHandTheirAddressesOverOncePerDoubleClick)
 {
-    // The Android pager turned to its page `page`, which shows `shot`.
-    const auto androidPage = [&](int page, const char *shot) {
-        return [this, page, shot] {
+    // The Android pager turned to its page `page`, and at rest there. The pager swings
+    // past the page and back, and a window still over a few frames is no sure sign that
+    // the swing has ended: a first swing to the last page has been seen still 190 px
+    // past it, the page's middle at the window's edge, and clicks aimed there missed the
+    // window. So the page must lie over the pager, as it does only at rest, both before
+    // and after the window settles.
+    const auto androidPage = [&](int page) {
+        return [this, page] {
             sheet(MenuBarViewModel::AppsAndroid)();
+            QQuickItem *pager = nullptr;
             for (QQuickItem *item : drawnItems()) {
                 if (item->inherits("QQuickSwipeView"))
-                    item->setProperty("currentIndex", page);
+                    pager = item;
             }
-            // Whole in the window: the pager has come to rest on it.
-            const QRectF inWindow(QPointF(0, 0), m_window->size());
-            EXPECT_TRUE(waitFor([&] {
-                QQuickItem *picture = this->picture(shot)();
-                return picture
-                    && inWindow.contains(picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height())));
-            }));
+            ASSERT_NE(pager, nullptr);
+            pager->setProperty("currentIndex", page);
+            const auto sceneRect = [](const QQuickItem *item) {
+                return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            };
+            const auto onThePage = [&] {
+                const auto *shown = qvariant_cast<QQuickItem *>(pager->property("currentItem"));
+                return shown && pager->property("currentIndex").toInt() == page
+                    && qAbs(sceneRect(shown).x() - sceneRect(pager).x()) < 0.5;
+            };
+            bool atRest = false;
+            for (int tries = 0; tries < 50 && !atRest; ++tries) {
+                ASSERT_TRUE(waitFor(onThePage));
+                restAfterClicks();
+                atRest = onThePage();
+            }
+            ASSERT_TRUE(atRest);
         };
     };
     const auto apps = sheet(MenuBarViewModel::AppsIPad);
@@ -1902,9 +1919,9 @@ TEST_P(DoubleClicksThatActInPlace, TheMakersAppsHandTheirAddressesOverOncePerDou
         {"iPhone and iPad: Quran Reader", 0, apps, text("Quran Reader")},
         {"iPhone and iPad: Tasbih Counter", 0, apps, text("Tasbih Counter")},
         {"iPhone and iPad: Hijri Diary", 0, apps, text("Hijri Diary")},
-        {"Android: the first page", 0, androidPage(0, "maker_shot_qibla"), picture("maker_shot_qibla")},
-        {"Android: the second page", 0, androidPage(1, "maker_shot_quran"), picture("maker_shot_quran")},
-        {"Android: the third page", 0, androidPage(2, "maker_shot_tasbih"), picture("maker_shot_tasbih")},
+        {"Android: the first page", 0, androidPage(0), picture("maker_shot_qibla")},
+        {"Android: the second page", 0, androidPage(1), picture("maker_shot_quran")},
+        {"Android: the third page", 0, androidPage(2), picture("maker_shot_tasbih")},
     });
 }
 

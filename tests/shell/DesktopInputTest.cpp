@@ -1497,6 +1497,12 @@ protected:
         };
     }
 
+    // The window shown on the tab of `c`, `c` reached and brought above the tab bar: the
+    // point a click on it aims at, inside the window. With `homeLooks`, the home tab's own
+    // look at the place (a few seconds after it is shown, with what it writes) is done
+    // before, so that what the clicks write stands alone.
+    void aimAt(const Opener &c, bool homeLooks, QPoint &at);
+
     // Each opener clicked once, then (back where it began) twice, 60, 100 or 150 ms apart
     // in turn: the double click opens the same and leaves everything as the one click did.
     void expectOpenedOnceAndNothingChanged(const QList<Opener> &openers);
@@ -1505,6 +1511,21 @@ INSTANTIATE_TEST_SUITE_P(Languages, DoubleClicksOnOpeners, testing::Values(2, 1)
                          [](const testing::TestParamInfo<int> &info) {
                              return std::string(info.param == 1 ? "Arabic" : "English");
                          });
+
+void DoubleClicksOnOpeners::aimAt(const Opener &c, bool homeLooks, QPoint &at)
+{
+    ASSERT_NE(showAppWindow(844, c.tab, GetParam()), nullptr);
+    if (homeLooks)
+        ASSERT_TRUE(waitFor([&] { return !store().boolValue("permission_to_go_manually_location"); }));
+    c.reach();
+    ASSERT_FALSE(HasFatalFailure());
+    restAfterClicks();
+    QQuickItem *control = c.control();
+    ASSERT_NE(control, nullptr);
+    bringAboveTheTabBar(control);
+    at = centreOf(control);
+    ASSERT_TRUE(QRect(QPoint(0, 0), m_window->size()).contains(at)) << "aimed outside the window";
+}
 
 void DoubleClicksOnOpeners::expectOpenedOnceAndNothingChanged(const QList<Opener> &openers)
 {
@@ -1525,18 +1546,8 @@ void DoubleClicksOnOpeners::expectOpenedOnceAndNothingChanged(const QList<Opener
     for (const Opener &c : openers) {
         const int gap = gaps[row++ % 3];
         SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(gap) + " ms");
-        ASSERT_NE(showAppWindow(844, c.tab, GetParam()), nullptr);
-        // The home tab looks at the place a few seconds after it is shown and writes what
-        // it found; that is done before the clicks, so that what they write stands alone.
-        if (c.tab == 0)
-            ASSERT_TRUE(waitFor([&] { return !store().boolValue("permission_to_go_manually_location"); }));
-        c.reach();
-        restAfterClicks();
-        QQuickItem *control = c.control();
-        ASSERT_NE(control, nullptr);
-        bringAboveTheTabBar(control);
-        const QPoint at = centreOf(control);
-        ASSERT_TRUE(QRect(QPoint(0, 0), m_window->size()).contains(at)) << "aimed outside the window";
+        QPoint at;
+        ASSERT_NO_FATAL_FAILURE(aimAt(c, c.tab == 0, at));
         const OpenInWindow before = openInWindow();
         const QVariantMap storedBeforeOnce = storeNow();
         const qsizetype urlsBefore = opener().openedUrls().size();
@@ -1808,18 +1819,8 @@ void DoubleClicksThatActInPlace::expectOneAddressPerDoubleClick(const QList<Open
         SCOPED_TRACE(c.name);
         StartupSettings::writeFirstOpenDefaults(store());
         store().setBool("show_important_notice", notice);
-        ASSERT_NE(showAppWindow(844, c.tab, GetParam()), nullptr);
-        // The home tab's own look at the place, done before the clicks.
-        if (c.tab == 0 && !notice)
-            ASSERT_TRUE(waitFor([&] { return !store().boolValue("permission_to_go_manually_location"); }));
-        c.reach();
-        ASSERT_FALSE(HasFatalFailure());
-        restAfterClicks();
-        QQuickItem *control = c.control();
-        ASSERT_NE(control, nullptr);
-        bringAboveTheTabBar(control);
-        const QPoint at = centreOf(control);
-        ASSERT_TRUE(QRect(QPoint(0, 0), m_window->size()).contains(at)) << "aimed outside the window";
+        QPoint at;
+        ASSERT_NO_FATAL_FAILURE(aimAt(c, c.tab == 0 && !notice, at));
         const OpenInWindow before = openInWindow();
         const qsizetype first = opener().openedUrls().size();
 
@@ -1879,37 +1880,14 @@ TEST_P(DoubleClicksThatActInPlace, AboutScreensHandTheirAddressesOverOncePerDoub
 
 TEST_P(DoubleClicksThatActInPlace, TheMakersAppsHandTheirAddressesOverOncePerDoubleClick)
 {
-    // The Android pager turned to its page `page`, and at rest there. The pager swings
-    // past the page and back, and a window still over a few frames is no sure sign that
-    // the swing has ended: a first swing to the last page has been seen still 190 px
-    // past it, the page's middle at the window's edge, and clicks aimed there missed the
-    // window. So the page must lie over the pager, as it does only at rest, both before
-    // and after the window settles.
+    // The Android pager turned to its page `page`, as its page dots or the arrow keys turn it.
     const auto androidPage = [&](int page) {
         return [this, page] {
             sheet(MenuBarViewModel::AppsAndroid)();
-            QQuickItem *pager = nullptr;
             for (QQuickItem *item : drawnItems()) {
                 if (item->inherits("QQuickSwipeView"))
-                    pager = item;
+                    item->setProperty("currentIndex", page);
             }
-            ASSERT_NE(pager, nullptr);
-            pager->setProperty("currentIndex", page);
-            const auto sceneRect = [](const QQuickItem *item) {
-                return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            };
-            const auto onThePage = [&] {
-                const auto *shown = qvariant_cast<QQuickItem *>(pager->property("currentItem"));
-                return shown && pager->property("currentIndex").toInt() == page
-                    && qAbs(sceneRect(shown).x() - sceneRect(pager).x()) < 0.5;
-            };
-            bool atRest = false;
-            for (int tries = 0; tries < 50 && !atRest; ++tries) {
-                ASSERT_TRUE(waitFor(onThePage));
-                restAfterClicks();
-                atRest = onThePage();
-            }
-            ASSERT_TRUE(atRest);
         };
     };
     const auto apps = sheet(MenuBarViewModel::AppsIPad);

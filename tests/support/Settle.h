@@ -119,15 +119,45 @@ inline Pose poseOf(QQuickItem *item)
             item->property("contentY").toReal()};
 }
 
+// Whether a list that keeps its current item within a range (a pager, a row of looks)
+// is still bringing that item there. The swing to a page chosen by its index (a key, a
+// page dot, a test) is no flick: the list's `moving` stays false meanwhile, and a few
+// frames alike in the swing's slow end or its turn past the last page can look still.
+inline bool swingingToItsCurrentItem(const QQuickItem *list)
+{
+    constexpr int kStrictlyEnforceRange = 2;
+    if (!list->inherits("QQuickListView") || list->property("highlightRangeMode").toInt() != kStrictlyEnforceRange)
+        return false;
+    const auto *current = qvariant_cast<QQuickItem *>(list->property("currentItem"));
+    if (!current || list->width() <= 0 || list->height() <= 0)
+        return false;
+    const QPointF at = list->mapFromItem(current, QPointF(0, 0));
+    const bool across = list->property("orientation").toInt() == Qt::Horizontal;
+    const qreal length = across ? list->width() : list->height();
+    const qreal size = across ? current->width() : current->height();
+    const bool fromTheEnd = across ? list->property("effectiveLayoutDirection").toInt() == Qt::RightToLeft
+                                   : list->property("verticalLayoutDirection").toInt() == 1; // BottomToTop
+    const qreal start = fromTheEnd ? length - (across ? at.x() : at.y()) - size : (across ? at.x() : at.y());
+    const qreal begin = list->property("preferredHighlightBegin").toReal();
+    const qreal end = list->property("preferredHighlightEnd").toReal();
+    // An item longer than its range starts where the range begins; a shorter one lies within it.
+    if (size >= end - begin)
+        return qAbs(start - begin) >= 0.5;
+    return start < begin - 0.5 || start + size > end + 0.5;
+}
+
 // Whether an item is in a state that an animation or a page change is carrying on: a page
-// stack changing pages, a list moving, a popup (a sheet, a drawer, a menu) shown but not
-// yet opened, that is still in its enter or exit transition.
+// stack changing pages, a list moving or swinging to its current item, a popup (a sheet,
+// a drawer, a menu) shown but not yet opened, that is still in its enter or exit
+// transition.
 inline bool busy(const QQuickItem *item)
 {
     if (item->inherits("QQuickStackView") && item->property("busy").toBool())
         return true;
     if (item->inherits("QQuickPopupItem") && item->parent() && item->parent()->inherits("QQuickPopup")
         && item->parent()->property("visible").toBool() && !item->parent()->property("opened").toBool())
+        return true;
+    if (swingingToItsCurrentItem(item))
         return true;
     return item->inherits("QQuickFlickable") && item->property("moving").toBool();
 }

@@ -35,8 +35,10 @@ Item {
         fillMode: Image.Stretch
     }
 
+    // Drawn over the content, which may reach up under it: a click on Back goes back.
     SettingsBackButton {
         id: back
+        z: 1
         anchors { left: parent.left; leftMargin: 5; top: parent.top; topMargin: 10 }
         onTapped: frame.backTapped()
     }

@@ -215,6 +215,7 @@ Item {
 
                     Item {
                         id: deleteButton
+                        objectName: "deleteRecent"
                         anchors { right: parent.right; rightMargin: 12; top: parent.top }
                         width: 32
                         height: Math.max(24, recentText.height)

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QJSEngine>
 #include <QJSValue>
@@ -13,6 +14,7 @@
 #include <QStyleHints>
 #include <QThread>
 #include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -170,59 +172,213 @@ bool PresentationStack::deliverWheel(QObject *watched, QWheelEvent *wheel)
 
 namespace {
 
-// Every pointer handler of the window outside one item takes no device while an event is
-// delivered, and its own devices again afterwards. Handlers are muted through the devices
-// they accept rather than their `enabled`, which screens bind and watch.
-class HandlersMuted
+bool isPointerHandler(const QObject *object)
+{
+    return object->inherits("QQuickPointerHandler");
+}
+
+// The item's children as Qt Quick stacks them: by z, and in the order they were made
+// where z is the same.
+QList<QQuickItem *> paintOrderChildren(const QQuickItem *item)
+{
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    return children;
+}
+
+// Whether a handler of `item` reaches the point: the item's area, widened by the handler's
+// margin.
+bool handlerReaches(const QObject *handler, const QQuickItem *item, QPointF local)
+{
+    const qreal margin = handler->property("margin").toReal();
+    if (margin > 0)
+        return local.x() >= -margin && local.y() >= -margin && local.x() <= item->width() + margin
+            && local.y() <= item->height() + margin;
+    return item->contains(local);
+}
+
+// Whether the tap handler takes this press: on, and made for its button and its device.
+bool tapHandlerWants(const QObject *handler, const QQuickItem *item, QPointF local, Qt::MouseButton button,
+                     QInputDevice::DeviceType device)
+{
+    if (!handler->inherits("QQuickTapHandler") || !handler->property("enabled").toBool())
+        return false;
+    const auto buttons = handler->property("acceptedButtons").value<Qt::MouseButtons>();
+    const auto devices = handler->property("acceptedDevices").value<QInputDevice::DeviceTypes>();
+    return buttons.testFlag(button) && devices.testFlag(device) && handlerReaches(handler, item, local);
+}
+
+// The items Qt Quick offers a press at `scenePos` to, in the order it offers it: the one
+// drawn on top first, an item after the children drawn over it.
+void collectTargets(QQuickItem *item, QPointF scenePos, bool touch, QList<QQuickItem *> &targets)
+{
+    const QPointF local = item->mapFromScene(scenePos);
+    if (item->clip() && !item->clipRect().contains(local))
+        return;
+    bool relevant = item->contains(local);
+    bool hasHandlers = false;
+    for (const QObject *child : item->children()) {
+        if (!isPointerHandler(child))
+            continue;
+        hasHandlers = true;
+        relevant = relevant || handlerReaches(child, item, local);
+    }
+    if (relevant && !hasHandlers) {
+        relevant = touch ? (item->acceptTouchEvents() || item->acceptedMouseButtons() != Qt::NoButton)
+                         : item->acceptedMouseButtons() != Qt::NoButton;
+    }
+    QList<QQuickItem *> children = paintOrderChildren(item);
+    if (relevant) {
+        const auto at = std::lower_bound(children.begin(), children.end(), 0.0,
+                                         [](const QQuickItem *child, qreal z) { return child->z() < z; });
+        children.insert(at, item);
+    }
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        QQuickItem *const child = *it;
+        if (child == item)
+            targets.append(item);
+        else if (child->isVisible() && child->isEnabled())
+            collectTargets(child, scenePos, touch, targets);
+    }
+}
+
+// Whether the item's own class acts on a press at `local`, its handlers aside: an area
+// or a control (a button, a switch, a slider, a popup's own item, which holds the clicks
+// of a sheet), a field, a text only on a link, a read-only text only when it can be
+// selected, a list only when it can be flicked. Other items may take a button and still
+// pass the press on (a control's parts, the layer of popups), as Qt Quick finds out only
+// by offering it.
+bool itemActsOnPress(QQuickItem *item, QPointF local)
+{
+    const auto linkAt = [&] {
+        QString link;
+        QMetaObject::invokeMethod(item, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, local.x()),
+                                  Q_ARG(qreal, local.y()));
+        return !link.isEmpty();
+    };
+    if (item->inherits("QQuickMouseArea") || item->inherits("QQuickControl") || item->inherits("QQuickTextInput"))
+        return true;
+    if (item->inherits("QQuickTextEdit"))
+        return !item->property("readOnly").toBool() || item->property("selectByMouse").toBool() || linkAt();
+    if (item->inherits("QQuickText"))
+        return linkAt();
+    if (item->inherits("QQuickFlickable"))
+        return item->property("interactive").toBool();
+    return false;
+}
+
+// Whether `item` acts on the press itself: a tap handler of its own wants it, or its own
+// class takes the button and acts on it.
+bool takesPress(QQuickItem *item, QPointF scenePos, bool touch, Qt::MouseButton button,
+                QInputDevice::DeviceType device)
+{
+    const QPointF local = item->mapFromScene(scenePos);
+    for (const QObject *child : item->children()) {
+        if (isPointerHandler(child) && tapHandlerWants(child, item, local, button, device))
+            return true;
+    }
+    if (!item->contains(local))
+        return false;
+    const bool takesButton = touch ? item->acceptTouchEvents() || item->acceptedMouseButtons().testFlag(Qt::LeftButton)
+                                   : item->acceptedMouseButtons().testFlag(button);
+    return takesButton && itemActsOnPress(item, local);
+}
+
+// While a press is delivered: the pointer handlers outside one item take no device, nor
+// the tap handlers of any item but the control that takes it; each gets its own again
+// afterwards. Handlers are muted through the devices they accept rather than their
+// `enabled`, which screens bind and watch.
+class InputMuted
 {
 public:
-    HandlersMuted(QQuickItem *root, const QQuickItem *scope) { mute(root, scope); }
-    ~HandlersMuted()
+    InputMuted(QQuickItem *root, const QQuickItem *scope, const QQuickItem *control) : m_control(control)
     {
-        for (const auto &[handler, devices] : std::as_const(m_muted)) {
+        mute(root, scope, false);
+    }
+    ~InputMuted()
+    {
+        for (const auto &[handler, devices] : std::as_const(m_handlers)) {
             if (handler)
                 handler->setProperty("acceptedDevices", devices);
         }
     }
-    HandlersMuted(const HandlersMuted &) = delete;
-    HandlersMuted &operator=(const HandlersMuted &) = delete;
+    InputMuted(const InputMuted &) = delete;
+    InputMuted &operator=(const InputMuted &) = delete;
 
 private:
-    void mute(QQuickItem *item, const QQuickItem *scope)
+    // Within `scope` (or anywhere, without one) only the tap handlers of items other than
+    // the control are muted; outside it every handler is.
+    void mute(QQuickItem *item, const QQuickItem *scope, bool inside)
     {
-        if (item == scope)
-            return;
+        inside = inside || scope == nullptr || item == scope;
         for (QObject *child : item->children()) {
             // A hover handler only shows a cursor, and leaving it be keeps its hover.
-            if (!child->inherits("QQuickPointerHandler") || child->inherits("QQuickHoverHandler"))
+            if (!isPointerHandler(child) || child->inherits("QQuickHoverHandler"))
+                continue;
+            const bool otherTap = m_control != nullptr && item != m_control && child->inherits("QQuickTapHandler");
+            if (inside && !otherTap)
                 continue;
             const QVariant devices = child->property("acceptedDevices");
             if (!devices.isValid())
                 continue;
-            m_muted.append({QPointer<QObject>(child), devices});
+            m_handlers.append({QPointer<QObject>(child), devices});
             child->setProperty("acceptedDevices", QVariant(devices.metaType()));
         }
         for (QQuickItem *child : item->childItems())
-            mute(child, scope);
+            mute(child, scope, inside);
     }
 
-    QList<std::pair<QPointer<QObject>, QVariant>> m_muted;
+    const QQuickItem *m_control;
+    QList<std::pair<QPointer<QObject>, QVariant>> m_handlers;
 };
 
 } // namespace
 
-bool PresentationStack::deliverWithinScope(QWindow *window, QPointerEvent *event)
+QQuickItem *PresentationStack::controlAt(QQuickWindow *window, QPointerEvent *event, const QQuickItem *scope)
+{
+    if (event->pointCount() == 0)
+        return nullptr;
+    const QPointF scenePos = event->point(0).scenePosition();
+    const bool touch = event->type() == QEvent::TouchBegin;
+    const Qt::MouseButton button = touch ? Qt::LeftButton : static_cast<QSinglePointEvent *>(event)->button();
+    const QInputDevice::DeviceType device =
+        event->device() ? event->device()->type() : QInputDevice::DeviceType::Mouse;
+    QList<QQuickItem *> targets;
+    collectTargets(window->contentItem(), scenePos, touch, targets);
+    for (QQuickItem *item : std::as_const(targets)) {
+        if (scope && item != scope && !scope->isAncestorOf(item))
+            continue;
+        if (takesPress(item, scenePos, touch, button, device))
+            return item;
+    }
+    return nullptr;
+}
+
+bool PresentationStack::deliverToOneControl(QWindow *window, QPointerEvent *event)
 {
     auto *quickWindow = qobject_cast<QQuickWindow *>(window);
     if (!quickWindow || event->pointCount() == 0)
         return false;
     QQuickItem *const scope = inputScope(window, event->point(0).scenePosition());
-    if (!scope)
+    // A release goes to what took its press; only the handlers outside the scope are kept
+    // from it, as from the press.
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
+        || event->type() == QEvent::TouchBegin;
+    QQuickItem *const control = press ? controlAt(quickWindow, event, scope) : nullptr;
+    if (!scope && !control)
         return false;
-    const HandlersMuted muted(quickWindow->contentItem(), scope);
+    const InputMuted muted(quickWindow->contentItem(), scope, control);
+    // A control that is only an item with a tap handler (a picture, a row) leaves the
+    // press to the items beneath it, which Qt Quick offers it to next: it is taken for it
+    // instead. Buttons, fields and lists take it themselves.
+    const bool takenForControl =
+        control && !itemActsOnPress(control, control->mapFromScene(event->point(0).scenePosition()));
+    const QQuickItem *const outerTaker = std::exchange(m_pressTaker, takenForControl ? control : nullptr);
     const bool outer = std::exchange(m_delivering, true);
     QCoreApplication::sendEvent(window, event);
     m_delivering = outer;
+    m_pressTaker = outerTaker;
     // Counted from the end of the click's own work, however long a slow or loaded machine
     // made it: what leaves soon after may still be leaving because of it.
     m_recentInput.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
@@ -270,8 +426,8 @@ void PresentationStack::clickDidItsWork()
     // for what was closed or handed out. Judged by the presses' own times, so that a
     // click whose work a loaded machine drew out over seconds still pairs with the press
     // that came within the interval.
-    if (m_lastPress.window)
-        m_openingPress = m_lastPress;
+    if (m_run)
+        m_run->workDone = true;
 }
 
 PresentationStack::Press PresentationStack::pressOf(QWindow *window, QPointerEvent *event)
@@ -294,16 +450,25 @@ bool PresentationStack::withinDoubleClickDistance(const Press &press, QPointF gl
         && qAbs(globalPosition.y() - press.globalPosition.y()) <= distance;
 }
 
-bool PresentationStack::pairsWithOpeningPress(const Press &press) const
+bool PresentationStack::pairsWithRun(const Press &press) const
 {
-    if (!m_openingPress || !press.window || press.window != m_openingPress->window)
+    if (!m_run || !press.window || press.window != m_run->last.window)
         return false;
-    if (press.button != m_openingPress->button || press.touch != m_openingPress->touch)
+    const Press &before = m_run->last;
+    if (press.button != before.button || press.touch != before.touch)
         return false;
-    // As Qt counts it: a press stamped before the opening one is no second click.
+    // As Qt counts it: a press stamped before the one before is no second click.
     const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    return press.time >= m_openingPress->time && press.time - m_openingPress->time < interval
-        && withinDoubleClickDistance(*m_openingPress, press.globalPosition);
+    return press.time >= before.time && press.time - before.time < interval
+        && withinDoubleClickDistance(before, press.globalPosition);
+}
+
+bool PresentationStack::reachesRunControl(const QQuickItem *control) const
+{
+    // A control gone since counts as another: whatever lies there now is new.
+    if (!m_run->tookByControl)
+        return control == nullptr;
+    return m_run->control && m_run->control == control;
 }
 
 void PresentationStack::layerHidden(QObject *layer)
@@ -429,7 +594,14 @@ bool PresentationStack::eventFilter(QObject *watched, QEvent *event)
 {
     // Input reaches a window first and its items after; deciding at the window keeps
     // one decision per event.
-    if (m_delivering || !watched->isWindowType())
+    if (m_delivering) {
+        if (watched != m_pressTaker
+            || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
+            return false;
+        event->accept();
+        return true;
+    }
+    if (!watched->isWindowType())
         return false;
     auto *const window = static_cast<QWindow *>(watched);
     switch (event->type()) {
@@ -478,9 +650,7 @@ bool PresentationStack::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TouchEnd:
         if (dropGuarded(window, event))
             return true;
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
-            m_lastPress = pressOf(window, static_cast<QPointerEvent *>(event));
-        return deliverWithinScope(window, static_cast<QPointerEvent *>(event));
+        return deliverToOneControl(window, static_cast<QPointerEvent *>(event));
     case QEvent::MouseMove:
     case QEvent::TouchUpdate:
     case QEvent::TouchCancel:
@@ -499,21 +669,30 @@ bool PresentationStack::dropGuarded(QWindow *window, QEvent *event)
         return heldInWindow;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin: {
-        const Press press = pressOf(window, static_cast<QPointerEvent *>(event));
+        auto *const pointer = static_cast<QPointerEvent *>(event);
+        const Press press = pressOf(window, pointer);
         const bool afterLeaving = window == m_guardedWindow && !m_guard.hasExpired();
-        const bool secondClick = pairsWithOpeningPress(press);
+        const bool paired = pairsWithRun(press);
+        QQuickItem *control = nullptr;
+        if (auto *quickWindow = qobject_cast<QQuickWindow *>(window); quickWindow && pointer->pointCount() > 0)
+            control = controlAt(quickWindow, pointer, inputScope(window, pointer->point(0).scenePosition()));
+        const bool secondClick = paired && (m_run->workDone || !reachesRunControl(control));
         if (!afterLeaving && !secondClick) {
-            // A press Qt would not pair with the opening one ends its run, and one taken
-            // ends whatever was left of a dropped one (its release gone elsewhere).
-            m_openingPress.reset();
+            // A press Qt would not pair with the one before starts a run of its own, and
+            // one taken ends whatever was left of a dropped one (its release gone
+            // elsewhere).
+            if (paired)
+                m_run->last = press;
+            else
+                m_run = Run{press, control, control != nullptr, false};
             m_pressDropped = false;
             return false;
         }
         // Each dropped click keeps the guard up: a triple click is dropped whole.
         if (afterLeaving)
             m_guard.setRemainingTime(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-        if (secondClick)
-            m_openingPress = press;
+        if (paired)
+            m_run->last = press;
         m_pressDropped = true;
         m_droppedWindow = window;
         return true;
@@ -523,11 +702,11 @@ bool PresentationStack::dropGuarded(QWindow *window, QEvent *event)
         if (heldInWindow)
             return true;
         // Moved farther than the double-click distance, the pointer makes no double click
-        // of the opening press any more, as Qt has it.
+        // of the press before any more, as Qt has it.
         auto *const pointer = static_cast<QPointerEvent *>(event);
-        if (m_openingPress && window == m_openingPress->window && pointer->pointCount() > 0
-            && !withinDoubleClickDistance(*m_openingPress, pointer->point(0).globalPosition()))
-            m_openingPress.reset();
+        if (m_run && window == m_run->last.window && pointer->pointCount() > 0
+            && !withinDoubleClickDistance(m_run->last, pointer->point(0).globalPosition()))
+            m_run.reset();
         return false;
     }
     case QEvent::MouseButtonRelease:

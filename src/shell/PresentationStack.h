@@ -15,6 +15,7 @@ class QWheelEvent;
 class QPointerEvent;
 class QKeyEvent;
 class QQuickItem;
+class QQuickWindow;
 
 // The screens shown over the window (full-screen covers, sheets, alerts, drop-down
 // menus), oldest first, and the layers drawn inside them (the side menu, the look
@@ -41,17 +42,36 @@ class QQuickItem;
 // Escape leaves none either. Call hidden() from onAboutToHide as well as onClosed so that
 // the closing presentation stops taking input while its exit transition runs.
 //
-// A click that does its work leaves the same habit behind: opening something (a screen,
-// a sheet, a drop-down menu, a layer, a page of a stack), opening or closing something in
-// place (a world city's card), or handing an address to the desktop (a page to the
-// browser, a mail to the mail program). The second click of a double-click on that row
-// would land on whatever the new screen has under the pointer (a language row, a prayer
-// of the form), close again what the first opened, or hand the address over a second
-// time. A press that Qt pairs with the press before that work as a double click (the
-// same button, within the double-click interval by the times the windowing system
-// stamped on them, and no farther away than the double-click distance) is dropped with
-// its move and release events, and a third of the same run as well. Any other press
-// (after the interval, or elsewhere on the new screen) is taken as usual.
+// One press works one control: the one drawn on top under the pointer (a tap handler, a
+// button, a field, a list), whatever else lies beneath it there. Qt Quick offers a press
+// to the tap handlers of every item under the point, the items around the one on top
+// included, so a click on a row's cross would also work the row, and a click on a back
+// button drawn over the edge of a page would also work the page. The tap handlers of every
+// other item do not see the press, and a control that is only an item with a tap handler
+// takes the press as a button does, so that the items beneath it do not see it either
+// (the lists it lies in still follow a drag that starts on it).
+//
+// The second press of a double click reaches only the control that took the first one,
+// and only while that control still lies under the pointer: desktop users double-click
+// by habit where one click is enough, and the first click may have moved something else
+// there (the next row of a list slides up under a removed one; the calendar icon comes
+// back where the back-to-today arrow was). A press that Qt pairs with the press before
+// as a double click (the same button, within the double-click interval by the times the
+// windowing system stamped on them, and no farther away than the double-click distance)
+// that would go to another control, or to a control where there was none, is dropped
+// with its move and release events, and a third press of the same run as well. Controls
+// that act on every click (a day arrow, a switch, a stepper) still lie there, and take
+// both.
+//
+// A click that does its work leaves the second press nothing to do, even on the control
+// that took the first: opening something (a screen, a sheet, a drop-down menu, a layer,
+// a page of a stack), opening or closing something in place (a world city's card), or
+// handing an address to the desktop (a page to the browser, a mail to the mail program).
+// The second click of a double-click on that row would land on whatever the new screen
+// has under the pointer (a language row, a prayer of the form), close again what the
+// first opened, or hand the address over a second time. A press that Qt pairs with the
+// press before that work is dropped, and a third of the same run as well. Any other
+// press (after the interval, or elsewhere on the new screen) is taken as usual.
 class PresentationStack : public QObject
 {
     Q_OBJECT
@@ -141,14 +161,31 @@ private:
     };
     static Press pressOf(QWindow *window, QPointerEvent *event);
     static bool withinDoubleClickDistance(const Press &press, QPointF globalPosition);
-    bool pairsWithOpeningPress(const Press &press) const;
+    // The control that takes a press at the event's point: the first item Qt Quick would
+    // offer it to, within `scope` when there is one, that acts on a press (a tap handler
+    // that wants it, or an item that takes the button itself, a list included); null
+    // when nothing under the point does.
+    static QQuickItem *controlAt(QQuickWindow *window, QPointerEvent *event, const QQuickItem *scope);
+    // The presses of one click sequence, as far as Qt would pair each with the one before.
+    struct Run
+    {
+        // The newest press of the run, taken or dropped.
+        Press last;
+        // What took the run's first press: a control (while it exists), or nothing.
+        QPointer<QQuickItem> control;
+        bool tookByControl = false;
+        // A click of the run did its work: opened something, handed an address out.
+        bool workDone = false;
+    };
+    bool pairsWithRun(const Press &press) const;
+    bool reachesRunControl(const QQuickItem *control) const;
     void clickDidItsWork();
 
     void guardInput(QWindow *window);
     void installFilter();
     bool deliverWheel(QObject *watched, QWheelEvent *wheel);
     bool dropGuarded(QWindow *window, QEvent *event);
-    bool deliverWithinScope(QWindow *window, QPointerEvent *event);
+    bool deliverToOneControl(QWindow *window, QPointerEvent *event);
     bool takeEscapeEvent(QKeyEvent *key);
 
     QList<QPointer<QObject>> m_shown;
@@ -168,11 +205,8 @@ private:
     // gone already): its own leaving is no reason to guard.
     const QObject *m_escaped = nullptr;
     QPointer<QWindow> m_guardedWindow;
-    // The newest press taken (not dropped).
-    Press m_lastPress;
-    // The press of the click that opened the newest screen, layer or page, while another
-    // press may still make a double click of it.
-    std::optional<Press> m_openingPress;
+    // The newest click sequence, while another press may still make a double click of it.
+    std::optional<Run> m_run;
     bool m_filterInstalled = false;
     // A dropped press: its moves and release are dropped too, whenever they come, as is
     // the double click Qt makes of it.
@@ -180,6 +214,9 @@ private:
     QPointer<QWindow> m_droppedWindow;
     // An event being delivered again, with the handlers beneath the scope muted.
     bool m_delivering = false;
+    // The control whose press is being delivered, while the press is taken for it (see
+    // deliverToOneControl), compared by address only.
+    const QQuickItem *m_pressTaker = nullptr;
     bool m_escapeTaken = false;
     // Escape is down: from its first press until a release not marked as a repeat.
     bool m_escapeDown = false;

@@ -9,6 +9,10 @@
 #include "settings/DarkModeViewModel.h"
 #include "qibla/QiblaViewModel.h"
 #include "reminders/RemindersViewModel.h"
+#include "screens/prayer_times/PrayerTimesViewModel.h"
+#include "hijri/CalendarHijriAndGregorianViewModel.h"
+#include "world_cities/WorldCitiesViewModel.h"
+#include "about/AboutViewModels.h"
 #include "reminders/editor/ChooseSoundViewModel.h"
 #include "reminders/editor/ReminderFormViewModel.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
@@ -1987,6 +1991,274 @@ TEST_P(DoubleClicksThatActInPlace, ACardsArrowFoldsOrUnfoldsItOncePerDoubleClick
         restAfterClicks();
         expectUnfolded(expected);
     }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// ---- a double click on what moves ------------------------------------------------------
+
+// Controls whose click takes away, moves or replaces what lies under the pointer: the
+// next row of the list slides up under a removed one, the calendar icon comes back where
+// the arrow back to today was. And, beside them, controls that act on every click.
+class DoubleClicksOnWhatMoves : public DoubleClicksThatActInPlace
+{
+protected:
+    struct MovingControl
+    {
+        const char *name;
+        int tab;
+        std::function<void()> reach;
+        std::function<QQuickItem *()> control;
+        // A count that each act of the control changes by one, as the screen shows it.
+        std::function<int()> onScreen;
+        // The same as the store keeps it, once `commit` (SAVE, where the screen has one)
+        // has run; null where the control stores nothing.
+        std::function<void()> commit = nullptr;
+        std::function<int()> inStore = nullptr;
+        // How many times a double click acts: once for what moves, twice for a control
+        // that acts on every click.
+        int actsPerDoubleClick = 1;
+    };
+
+    // Three reminders of one shape, three recent places and three recent world cities,
+    // beside the world cities every user starts with.
+    void storeLists()
+    {
+        StartupSettings::writeFirstOpenDefaults(store());
+        store().setBool("show_important_notice", false);
+        const char *const names[] = {"Quran", "Duha", "Witr"};
+        for (int n = 1; n <= 3; ++n) {
+            storeReminder(store(), n, {.name = names[n - 1], .prayers = {0}});
+            store().setInt(QStringLiteral("all_change_order_reminders_%1").arg(n), n);
+        }
+        store().setInt("increment_value_reminders", 4);
+        struct Place
+        {
+            const char *city, *code, *zone;
+            double latitude, longitude;
+        };
+        const Place places[] = {{"Paris", "FR", "Europe/Paris", 48.8566, 2.3522},
+                                {"London", "GB", "Europe/London", 51.5072, -0.1276},
+                                {"Cairo", "EG", "Africa/Cairo", 30.0444, 31.2357}};
+        for (int n = 0; n < 3; ++n) {
+            const Place &p = places[n];
+            const auto key = [n](const char *prefix) { return QLatin1String(prefix) + QString::number(n); };
+            store().setString(key("city_country_recent_"), QString::fromLatin1(p.city));
+            store().setString(key("code_country_recent_"), QString::fromLatin1(p.code));
+            store().setDouble(key("latitude_recent_"), p.latitude);
+            store().setDouble(key("longitude_recent_"), p.longitude);
+            store().setDouble(key("utc_offset_recent_"), 1.0);
+            store().setDouble(key("altitude_recent_"), 30.0);
+            store().setString(key("time_zone_recent_"), QString::fromLatin1(p.zone));
+            store().setBool(key("is_dst_offset_recent_"), false);
+            store().setString(key("city_world_recent_"), QString::fromLatin1(p.city));
+            store().setString(key("code_country_world_city_recent_"), QString::fromLatin1(p.code));
+            store().setDouble(key("latitude_world_city_recent_"), p.latitude);
+            store().setDouble(key("longitude_world_city_recent_"), p.longitude);
+            store().setDouble(key("utc_offset_world_city_recent_"), 1.0);
+            store().setDouble(key("altitude_world_city_recent_"), 30.0);
+        }
+        store().setInt("index_recent_location", 2);
+        store().setInt("index_city_world_recent", 2);
+        // The position question of the location screen answered once, as by a returning user.
+        store().setInt(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey),
+                       int(DeviceLocationManager::Authorization::AuthorizedWhenInUse));
+    }
+
+    // How many items named `name` are drawn.
+    std::function<int()> drawnCount(const char *name) const
+    {
+        return [this, name] {
+            int count = 0;
+            for (QQuickItem *item : drawnItems())
+                count += item->objectName() == QLatin1String(name);
+            return count;
+        };
+    }
+    // The drawn item named `name` nearest the top of the window: the first row's.
+    std::function<QQuickItem *()> topmost(const char *name) const
+    {
+        return [this, name] {
+            QQuickItem *found = nullptr;
+            for (QQuickItem *item : drawnItems()) {
+                if (item->objectName() == QLatin1String(name)
+                    && (!found || item->mapToScene(QPointF()).y() < found->mapToScene(QPointF()).y()))
+                    found = item;
+            }
+            return found;
+        };
+    }
+    // How many of the numbered keys `prefix` + 0 .. 9 are stored.
+    std::function<int()> storedCount(const char *prefix)
+    {
+        return [this, prefix] {
+            int count = 0;
+            for (int n = 0; n < 10; ++n)
+                count += store().contains(QLatin1String(prefix) + QString::number(n));
+            return count;
+        };
+    }
+    // How many of the numbered text keys `prefix` + 0 .. 9 hold a text.
+    std::function<int()> storedNames(const char *prefix)
+    {
+        return [this, prefix] {
+            int count = 0;
+            for (int n = 0; n < 10; ++n)
+                count += !store().string(QLatin1String(prefix) + QString::number(n)).isEmpty();
+            return count;
+        };
+    }
+    // Taps SAVE on the screen shown.
+    std::function<void()> save()
+    {
+        return [this] {
+            restAfterClicks();
+            QQuickItem *button = withText(QStringLiteral("SAVE"));
+            ASSERT_NE(button, nullptr);
+            click(centreOf(button));
+            restAfterClicks();
+        };
+    }
+
+    // Each control, on a window opened afresh each time: one click; double clicks 60, 100
+    // and 150 ms apart; two clicks an interval apart. One click acts once, as the screen
+    // shows and the store keeps it; each double click acts as one click (twice for a
+    // control that acts on every click); the two slow clicks act twice.
+    void expectOneActPerDoubleClick(const QList<MovingControl> &controls)
+    {
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        struct Step
+        {
+            const char *name;
+            QList<int> gaps;
+            bool doubleClick;
+        };
+        const Step steps[] = {
+            {"one click", {}, false},
+            {"a double click, 60 ms", {60}, true},
+            {"a double click, 100 ms", {100}, true},
+            {"a double click, 150 ms", {150}, true},
+            {"two clicks an interval apart", {interval + 100}, false},
+        };
+        for (const MovingControl &c : controls) {
+            SCOPED_TRACE(c.name);
+            for (const Step &step : steps) {
+                SCOPED_TRACE(step.name);
+                storeLists();
+                QPoint at;
+                ASSERT_NO_FATAL_FAILURE(aimAt({c.name, c.tab, c.reach, c.control}, false, at));
+                const int shownBefore = c.onScreen();
+                const int storedBefore = c.inStore ? c.inStore() : 0;
+                QList<HandClick> clicks{{at, 0}};
+                for (const int gap : step.gaps)
+                    clicks.append({at, gap});
+                handClicks(m_window.get(), clicks);
+                restAfterClicks();
+                const int acts = step.doubleClick ? c.actsPerDoubleClick : int(clicks.size());
+                EXPECT_EQ(qAbs(c.onScreen() - shownBefore), acts) << "on the screen";
+                if (c.inStore) {
+                    if (c.commit) {
+                        ASSERT_NO_FATAL_FAILURE(c.commit());
+                    }
+                    EXPECT_EQ(qAbs(c.inStore() - storedBefore), acts) << "in the store";
+                }
+                m_window.reset();
+                processEvents();
+                store().setBool("clicked_menu_bar", false);
+            }
+        }
+        EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Languages, DoubleClicksOnWhatMoves, testing::Values(2, 1),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return std::string(info.param == 1 ? "Arabic" : "English");
+                         });
+
+// A double click on a row's delete cross marks that row alone: the next row, which slides
+// up under the pointer, stays, and SAVE deletes one. Before, the second click marked the
+// next row too, and SAVE deleted both.
+TEST_P(DoubleClicksOnWhatMoves, ADeleteCrossTakesOneRowPerDoubleClick)
+{
+    expectOneActPerDoubleClick({
+        {"world cities", 3, [&] { find<WorldCitiesViewModel>()->deleteCities(); }, topmost("deleteCross"),
+         drawnCount("deleteCross"), save(), storedNames("city_world_")},
+        {"reminders", 2, [&] { find<RemindersViewModel>()->deleteReminders(); }, topmost("rowIcon"),
+         drawnCount("rowIcon"), save(), storedNames("reminder_name_")},
+    });
+}
+
+// A double click on a recent place's or a recent world city's X forgets that one alone; it
+// is stored at once. Before, the second click forgot the next one too.
+TEST_P(DoubleClicksOnWhatMoves, ARecentRowsXForgetsOneRowPerDoubleClick)
+{
+    expectOneActPerDoubleClick({
+        {"recent places", 0, sheet(MenuBarViewModel::Location), topmost("deleteRecent"), drawnCount("deleteRecent"),
+         nullptr, storedCount("latitude_recent_")},
+        {"recent world cities", 3, [&] { find<WorldCitiesViewModel>()->setAddOpen(true); }, topmost("removeRecent"),
+         drawnCount("removeRecent"), nullptr, storedCount("latitude_world_city_recent_")},
+    });
+}
+
+// On another day, a double click on the arrow back to today shows today and opens nothing:
+// the calendar icon that comes back under the pointer does not take the second click.
+// Two clicks an interval apart show today, then open the calendar. The day arrows and the
+// Hijri correction's stepper act on every click, double clicks included.
+TEST_P(DoubleClicksOnWhatMoves, BackToTodayActsOnceAndTheArrowsOnEveryClick)
+{
+    const auto prayerTimes = [&] { return find<PrayerTimesViewModel>(); };
+    const auto anotherDay = [&] {
+        prayerTimes()->showNextDay();
+        settle();
+    };
+    const auto todayAndCalendar = [&] {
+        return int(!prayerTimes()->isClickedInArrow()) + int(find<CalendarHijriAndGregorianViewModel>() != nullptr);
+    };
+    const auto correctionPanel = [&] {
+        prayerTimes()->openHijriAdjustPanel();
+        settle();
+    };
+    MovingControl nextDay{"the next-day arrow", 1, [] {}, namedItem("nextDayArrow"),
+                          [&] { return prayerTimes()->selectedTab(); }};
+    nextDay.actsPerDoubleClick = 2;
+    MovingControl stepper{"the Hijri correction's plus", 1, correctionPanel, namedItem("hijriPanelAdd"),
+                          [&] { return store().intValue("value_day_hijri"); }};
+    stepper.actsPerDoubleClick = 2;
+    expectOneActPerDoubleClick({
+        {"back to today", 1, anotherDay, namedItem("backToTodayArrow"), todayAndCalendar},
+        nextDay,
+        stepper,
+    });
+}
+
+// A click on the lower part of the Android pager's Back, where the pages reach up under
+// it, goes back and hands no page over. Before, it did both: the pager closed and the
+// page's store address went to the browser.
+TEST_P(DoubleClicksThatActInPlace, BackOverTheAndroidPagerGoesBackAlone)
+{
+    StartupSettings::writeFirstOpenDefaults(store());
+    store().setBool("show_important_notice", false);
+    ASSERT_NE(showAppWindow(844, 0, GetParam()), nullptr);
+    sheet(MenuBarViewModel::AppsAndroid)();
+    restAfterClicks();
+    ASSERT_NE(find<MakerAppsGalleryViewModel>(), nullptr);
+    QQuickItem *back = withText(QStringLiteral("Back"));
+    while (back && !QByteArray(back->metaObject()->className()).startsWith("SettingsBackButton"))
+        back = back->parentItem();
+    ASSERT_NE(back, nullptr);
+    QQuickItem *pager = nullptr;
+    for (QQuickItem *item : drawnItems()) {
+        if (item->inherits("QQuickSwipeView"))
+            pager = item;
+    }
+    ASSERT_NE(pager, nullptr);
+    const QRectF overlap = back->mapRectToScene(QRectF(0, 0, back->width(), back->height()))
+                               .intersected(pager->mapRectToScene(QRectF(0, 0, pager->width(), pager->height())));
+    ASSERT_GE(overlap.height(), 5) << "the pages do not reach under Back";
+    const qsizetype urlsBefore = opener().openedUrls().size();
+    handClicks(m_window.get(), {{overlap.center().toPoint(), 0}});
+    restAfterClicks();
+    EXPECT_TRUE(waitFor([&] { return find<MakerAppsGalleryViewModel>() == nullptr; })) << "the pager is still open";
+    EXPECT_EQ(opener().openedUrls().size(), urlsBefore) << "a page was handed over";
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 

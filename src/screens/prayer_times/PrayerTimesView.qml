@@ -113,28 +113,37 @@ Item {
                 Layout.bottomMargin: 20
                 spacing: 0
 
+                // The calendar icon at today, the arrow back to today on another day: two
+                // controls in one place, so that the second click of a double click on the
+                // arrow does not open the calendar that comes back under it.
                 Item {
-                    objectName: "calendarIcon"
                     Layout.leftMargin: vm.isClickedInArrow ? 10 : 17
                     Layout.preferredWidth: vm.isClickedInArrow ? back.implicitWidth : 24
                     Layout.preferredHeight: 28
                     Layout.alignment: Qt.AlignVCenter
 
-                    Image {
-                        anchors.centerIn: parent
+                    Item {
+                        objectName: "calendarIcon"
+                        anchors.fill: parent
                         visible: !vm.isClickedInArrow
-                        width: 24
-                        height: 24
-                        sourceSize: Qt.size(48, 48)
-                        source: "qrc:/images/calendar_2.svg"
+                        Image {
+                            anchors.centerIn: parent
+                            width: 24
+                            height: 24
+                            sourceSize: Qt.size(48, 48)
+                            source: "qrc:/images/calendar_2.svg"
+                        }
+                        TapHandler { onTapped: vm.openCalendarSheet() }
                     }
-                    StopArrowPrayerTimes {
-                        id: back
-                        anchors.centerIn: parent
+                    Item {
+                        objectName: "backToTodayArrow"
+                        anchors.fill: parent
                         visible: vm.isClickedInArrow
-                    }
-                    TapHandler {
-                        onTapped: vm.isClickedInArrow ? vm.showToday() : vm.openCalendarSheet()
+                        StopArrowPrayerTimes {
+                            id: back
+                            anchors.centerIn: parent
+                        }
+                        TapHandler { onTapped: vm.showToday() }
                     }
                 }
 
@@ -170,6 +179,7 @@ Item {
                     }
                 }
                 ArrowRightBlueComp {
+                    objectName: "nextDayArrow"
                     Layout.rightMargin: 15
                     Layout.alignment: Qt.AlignVCenter
                     languageIndexC: AppLanguage.appLanguageIndex

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QMutex>
+#include <QPointer>
 #include <QUrl>
 #include <functional>
 
@@ -18,8 +19,14 @@ public:
     // handed over, opened or not, is then told to the listener.
     bool open(const QUrl &url);
     // Whether something is set up to open this kind of address (a mail program for
-    // "mailto:"), asked before opening where the caller has another way to offer.
+    // "mailto:"), asked before opening where the caller has another way to offer. It
+    // answers at once from what it knows: a click that asks never waits on another
+    // program.
     virtual bool canOpen(const QUrl &url) = 0;
+    // Finds out ahead, without waiting, what canOpen() is to answer for addresses of
+    // `scheme` ("mailto"), and keeps that answer up to date. Nothing to do for an opener
+    // that knows at once.
+    virtual void askAhead(const QString &scheme) { Q_UNUSED(scheme); }
 
     // The opener chosen at start-up; until one is installed, the desktop's.
     static UrlOpener &current();
@@ -39,13 +46,31 @@ protected:
 class DesktopUrlOpener final : public UrlOpener
 {
 public:
-    // Asks the desktop's own registry (`xdg-mime query default x-scheme-handler/<scheme>`).
-    // When it cannot be asked (xdg-utils, which xdg-open comes with too, is missing or
-    // hangs) the answer is no: the caller's other way is the safe one.
+    DesktopUrlOpener();
+    ~DesktopUrlOpener() override;
+
+    // What the desktop's own registry answered (`xdg-mime query default
+    // x-scheme-handler/<scheme>`), asked in the background on the application's thread:
+    // first when a scheme is asked ahead (or about, for one never asked), and again each
+    // time the application becomes active, so that a mail program set up meanwhile is
+    // found. Until the registry has answered, and when it cannot be asked (xdg-utils,
+    // which xdg-open comes with too, is missing or hangs), the answer is no: the
+    // caller's other way is the safe one.
     bool canOpen(const QUrl &url) override;
+    void askAhead(const QString &scheme) override;
 
 protected:
     bool handOver(const QUrl &url) override;
+
+private:
+    class Questions;
+    // The questions of the application's thread; null before any (or without an
+    // application). Owned by the application object, which goes first.
+    Questions *questions();
+
+    QMutex m_mutex;
+    QHash<QString, bool> m_answers;
+    QPointer<Questions> m_questions;
 };
 
 // Records every address instead of opening it; answers as told.

@@ -15,6 +15,7 @@
 #include "platform/EdsCalendarStore.h"
 #include "platform/QuitOnSignals.h"
 #include "platform/SingleInstance.h"
+#include "platform/UrlOpener.h"
 #include "shell/PermissionsPageOpener.h"
 
 #include <QDir>
@@ -151,6 +152,9 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
 
     // The alerts' "Settings" button opens the application's page of its permissions.
     PermissionsPageOpener::install();
+    // The mail rows offer the address to copy when no mail program is set up: the desktop
+    // is asked before the first click, in the background.
+    UrlOpener::current().askAhead(QStringLiteral("mailto"));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

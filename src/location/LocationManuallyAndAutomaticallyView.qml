@@ -189,6 +189,7 @@ Item {
                     height: Math.max(24, recentText.height) + 15
 
                     Item {
+                        objectName: "restoreRecent"
                         anchors { left: parent.left; right: deleteButton.left; top: parent.top; leftMargin: 20; rightMargin: 8 }
                         height: Math.max(24, recentText.height)
 

@@ -286,13 +286,14 @@ bool takesPress(QQuickItem *item, QPointF scenePos, bool touch, Qt::MouseButton 
 }
 
 // While a press is delivered: the pointer handlers outside one item take no device, nor
-// the tap handlers of any item but the control that takes it; each gets its own again
-// afterwards. Handlers are muted through the devices they accept rather than their
+// the tap handlers of any item but the control that takes it (or, for a list, of what
+// holds it); each gets its own again afterwards. Handlers are muted through the devices they accept rather than their
 // `enabled`, which screens bind and watch.
 class InputMuted
 {
 public:
-    InputMuted(QQuickItem *root, const QQuickItem *scope, const QQuickItem *control) : m_control(control)
+    InputMuted(QQuickItem *root, const QQuickItem *scope, const QQuickItem *control)
+        : m_control(control), m_holdsList(control != nullptr && control->inherits("QQuickFlickable"))
     {
         mute(root, scope, false);
     }
@@ -316,7 +317,8 @@ private:
             // A hover handler only shows a cursor, and leaving it be keeps its hover.
             if (!isPointerHandler(child) || child->inherits("QQuickHoverHandler"))
                 continue;
-            const bool otherTap = m_control != nullptr && item != m_control && child->inherits("QQuickTapHandler");
+            const bool otherTap = m_control != nullptr && item != m_control && child->inherits("QQuickTapHandler")
+                && !(m_holdsList && item->isAncestorOf(m_control));
             if (inside && !otherTap)
                 continue;
             const QVariant devices = child->property("acceptedDevices");
@@ -330,6 +332,9 @@ private:
     }
 
     const QQuickItem *m_control;
+    // A list takes a press to follow a drag, not as a click: a tap handler over the whole
+    // of what holds it (a page that closes a panel at any tap) still sees the press.
+    bool m_holdsList;
     QList<std::pair<QPointer<QObject>, QVariant>> m_handlers;
 };
 

@@ -49,7 +49,9 @@ class QQuickWindow;
 // button drawn over the edge of a page would also work the page. The tap handlers of every
 // other item do not see the press, and a control that is only an item with a tap handler
 // takes the press as a button does, so that the items beneath it do not see it either
-// (the lists it lies in still follow a drag that starts on it).
+// (the lists it lies in still follow a drag that starts on it). A list's empty space takes
+// the press for the list, which only follows a drag: the page that holds the list still
+// sees it as a tap, nothing beneath the list does.
 //
 // The second press of a double click reaches only the control that took the first one,
 // and only while that control still lies under the pointer: desktop users double-click

@@ -13,6 +13,8 @@
 #include "hijri/CalendarHijriAndGregorianViewModel.h"
 #include "world_cities/WorldCitiesViewModel.h"
 #include "about/AboutViewModels.h"
+#include "hijri/HijriCorrectionPanelViewModel.h"
+#include "location/LocationManuallyAndAutomaticallyViewModel.h"
 #include "reminders/editor/ChooseSoundViewModel.h"
 #include "reminders/editor/ReminderFormViewModel.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
@@ -2020,9 +2022,12 @@ protected:
     };
 
     // Three reminders of one shape, three recent places and three recent world cities,
-    // beside the world cities every user starts with.
+    // beside the world cities every user starts with, in a store holding nothing else.
     void storeLists()
     {
+        // Nothing left of the last try: a place it pushed into the recent ones, a city it added.
+        for (const QString &key : store().keys())
+            store().remove(key);
         StartupSettings::writeFirstOpenDefaults(store());
         store().setBool("show_important_notice", false);
         const char *const names[] = {"Quran", "Duha", "Witr"};
@@ -2201,9 +2206,10 @@ TEST_P(DoubleClicksOnWhatMoves, ARecentRowsXForgetsOneRowPerDoubleClick)
 
 // On another day, a double click on the arrow back to today shows today and opens nothing:
 // the calendar icon that comes back under the pointer does not take the second click.
-// Two clicks an interval apart show today, then open the calendar. The day arrows and the
-// Hijri correction's stepper act on every click, double clicks included.
-TEST_P(DoubleClicksOnWhatMoves, BackToTodayActsOnceAndTheArrowsOnEveryClick)
+// Two clicks an interval apart show today, then open the calendar. The day arrows, the
+// Hijri correction's stepper and a reminder's switch act on every click, double clicks
+// included.
+TEST_P(DoubleClicksOnWhatMoves, BackToTodayActsOnceAndArrowsStepperAndSwitchOnEveryClick)
 {
     const auto prayerTimes = [&] { return find<PrayerTimesViewModel>(); };
     const auto anotherDay = [&] {
@@ -2223,42 +2229,172 @@ TEST_P(DoubleClicksOnWhatMoves, BackToTodayActsOnceAndTheArrowsOnEveryClick)
     MovingControl stepper{"the Hijri correction's plus", 1, correctionPanel, namedItem("hijriPanelAdd"),
                           [&] { return store().intValue("value_day_hijri"); }};
     stepper.actsPerDoubleClick = 2;
+    MovingControl reminderSwitch{"a reminder's switch", 2, [] {}, topmost("reminderSwitch"),
+                                 [&] { return int(store().intValue("count_on_off_reminders")); }};
+    reminderSwitch.actsPerDoubleClick = 2;
     expectOneActPerDoubleClick({
         {"back to today", 1, anotherDay, namedItem("backToTodayArrow"), todayAndCalendar},
         nextDay,
         stepper,
+        reminderSwitch,
     });
 }
 
-// A click on the lower part of the Android pager's Back, where the pages reach up under
-// it, goes back and hands no page over. Before, it did both: the pager closed and the
-// page's store address went to the browser.
-TEST_P(DoubleClicksThatActInPlace, BackOverTheAndroidPagerGoesBackAlone)
+// The cities found by the search are listed over the recent places. One click on the list
+// works the list alone: a city that lies over a recent place's row or its X becomes the
+// place, and the recent places are left as the choice alone leaves them (the place it
+// replaces added), also when the question on the calculation settings follows the choice
+// and the screen stays; a click on the list showing that no city was found changes
+// nothing. Before, the click also reached the recent row beneath: it restored that recent
+// place over the city just chosen, or forgot it.
+TEST_P(DoubleClicksOnWhatMoves, OneClickOnTheFoundCitiesWorksTheListAlone)
 {
-    StartupSettings::writeFirstOpenDefaults(store());
-    store().setBool("show_important_notice", false);
-    ASSERT_NE(showAppWindow(844, 0, GetParam()), nullptr);
-    sheet(MenuBarViewModel::AppsAndroid)();
-    restAfterClicks();
-    ASSERT_NE(find<MakerAppsGalleryViewModel>(), nullptr);
-    QQuickItem *back = withText(QStringLiteral("Back"));
-    while (back && !QByteArray(back->metaObject()->className()).startsWith("SettingsBackButton"))
-        back = back->parentItem();
-    ASSERT_NE(back, nullptr);
-    QQuickItem *pager = nullptr;
-    for (QQuickItem *item : drawnItems()) {
-        if (item->inherits("QQuickSwipeView"))
-            pager = item;
+    struct Case
+    {
+        const char *name;
+        const char *beneath;
+        const char *typed;
+        // The calculation settings were changed by hand: the choice asks whether to reset them.
+        bool settingsQuestion;
+    };
+    const Case cases[] = {
+        {"a city over a recent place", "restoreRecent", "Paris", false},
+        {"a city over a recent place's X", "deleteRecent", "Paris", false},
+        {"a city over a recent place, with the settings question", "restoreRecent", "Paris", true},
+        {"a city over a recent place's X, with the settings question", "deleteRecent", "Paris", true},
+        {"no city found, over a recent place", "restoreRecent", "Zzqxw", false},
+        {"no city found, over a recent place's X", "deleteRecent", "Zzqxw", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        storeLists();
+        store().setBool("permission_alert_setting_parameters", c.settingsQuestion);
+        ASSERT_NE(showAppWindow(844, 0, GetParam()), nullptr);
+        sheet(MenuBarViewModel::Location)();
+        restAfterClicks();
+        auto *location = find<LocationManuallyAndAutomaticallyViewModel>();
+        ASSERT_NE(location, nullptr);
+        location->setYourLocationManually(QString::fromLatin1(c.typed));
+        const bool found = QLatin1String(c.typed) == QLatin1String("Paris");
+        // The list over the first recent row's control: a found city's row, or the list
+        // itself where nothing was found.
+        QRectF target;
+        QString city;
+        ASSERT_TRUE(waitFor([&] {
+            QCoreApplication::processEvents();
+            QQuickItem *recent = topmost(c.beneath)();
+            if (!recent)
+                return false;
+            const QRectF recentRect = recent->mapRectToScene(QRectF(0, 0, recent->width(), recent->height()));
+            for (QQuickItem *item : drawnItems()) {
+                const bool over = found ? item->property("cityLine").isValid()
+                                        : item->objectName() == QLatin1String("nothingFound");
+                if (!over)
+                    continue;
+                // Below the words that no city was found, over the rest of the list.
+                const QRectF area = found ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                                          : QRectF(0, item->mapToScene(QPointF(0, item->height())).y() + 1,
+                                                   m_window->width(), m_window->height());
+                const QRectF both = area.intersected(recentRect);
+                if (both.height() >= 6) {
+                    target = both;
+                    city = item->property("cityLine").toString().section(QLatin1Char(','), 0, 0).trimmed();
+                    return true;
+                }
+            }
+            return false;
+        })) << "the list does not lie over a recent place";
+        restAfterClicks();
+        const int recentBefore = storedCount("latitude_recent_")();
+        const QString placeBefore = store().string("city_country");
+        handClicks(m_window.get(), {{target.center().toPoint(), 0}});
+        restAfterClicks();
+        if (found && !c.settingsQuestion) {
+            EXPECT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() == nullptr; }))
+                << "the location screen stayed";
+        } else {
+            ASSERT_NE(find<LocationManuallyAndAutomaticallyViewModel>(), nullptr) << "the location screen closed";
+            EXPECT_EQ(find<LocationManuallyAndAutomaticallyViewModel>()->isAlertMSGSettings(), found);
+        }
+        EXPECT_EQ(store().string("city_country").section(QLatin1Char(','), 0, 0).trimmed(),
+                  found ? city : placeBefore);
+        EXPECT_EQ(storedCount("latitude_recent_")(), recentBefore + (found ? 1 : 0));
+        m_window.reset();
+        processEvents();
+        store().setBool("clicked_menu_bar", false);
     }
-    ASSERT_NE(pager, nullptr);
-    const QRectF overlap = back->mapRectToScene(QRectF(0, 0, back->width(), back->height()))
-                               .intersected(pager->mapRectToScene(QRectF(0, 0, pager->width(), pager->height())));
-    ASSERT_GE(overlap.height(), 5) << "the pages do not reach under Back";
-    const qsizetype urlsBefore = opener().openedUrls().size();
-    handClicks(m_window.get(), {{overlap.center().toPoint(), 0}});
-    restAfterClicks();
-    EXPECT_TRUE(waitFor([&] { return find<MakerAppsGalleryViewModel>() == nullptr; })) << "the pager is still open";
-    EXPECT_EQ(opener().openedUrls().size(), urlsBefore) << "a page was handed over";
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
+// Where two controls overlap, one click works the one drawn on top alone. The lower part
+// of the Android pager's Back, where the pages reach up under it: the pager closes and no
+// page is handed over; before, the page's store address went to the browser as well. The
+// previous-day arrow's wider edge, over the end of the date: one day back and no Hijri
+// correction panel; before, the panel opened as well.
+TEST_P(DoubleClicksThatActInPlace, OneClickWorksTheControlDrawnOnTop)
+{
+    const auto sceneRect = [](const QQuickItem *item, qreal margin = 0) {
+        return item->mapRectToScene(QRectF(-margin, -margin, item->width() + 2 * margin, item->height() + 2 * margin));
+    };
+    struct Overlap
+    {
+        const char *name;
+        int tab;
+        std::function<void()> reach;
+        // Where the two controls overlap, empty when either is missing.
+        std::function<QRectF()> overlap;
+        std::function<void()> expectTopAlone;
+    };
+    const Overlap overlaps[] = {
+        {"Back over the Android pager", 0, sheet(MenuBarViewModel::AppsAndroid),
+         [&] {
+             QQuickItem *back = withText(QStringLiteral("Back"));
+             while (back && !QByteArray(back->metaObject()->className()).startsWith("SettingsBackButton"))
+                 back = back->parentItem();
+             QQuickItem *pager = nullptr;
+             for (QQuickItem *item : drawnItems()) {
+                 if (item->inherits("QQuickSwipeView"))
+                     pager = item;
+             }
+             return back && pager ? sceneRect(back).intersected(sceneRect(pager)) : QRectF();
+         },
+         [&] {
+             EXPECT_TRUE(waitFor([&] { return find<MakerAppsGalleryViewModel>() == nullptr; })) << "the pager stayed";
+             EXPECT_TRUE(opener().openedUrls().isEmpty()) << "a page was handed over";
+         }},
+        {"the previous-day arrow's edge over the date", 1,
+         [&] {
+             find<PrayerTimesViewModel>()->showNextDay();
+             settle();
+         },
+         [&] {
+             QQuickItem *arrow = named(QStringLiteral("previousDayArrow"));
+             QQuickItem *date = named(QStringLiteral("dateText"));
+             // The arrow's tap handler reaches 10 px past its picture.
+             return arrow && date ? sceneRect(arrow, 10).intersected(sceneRect(date)) : QRectF();
+         },
+         [&] {
+             EXPECT_EQ(find<PrayerTimesViewModel>()->selectedTab(), 0);
+             EXPECT_EQ(findAll<HijriCorrectionPanelViewModel>().size(), 0) << "the Hijri panel opened";
+         }},
+    };
+    for (const Overlap &o : overlaps) {
+        SCOPED_TRACE(o.name);
+        StartupSettings::writeFirstOpenDefaults(store());
+        store().setBool("show_important_notice", false);
+        ASSERT_NE(showAppWindow(844, o.tab, GetParam()), nullptr);
+        o.reach();
+        restAfterClicks();
+        const QRectF overlap = o.overlap();
+        ASSERT_GE(overlap.height(), 5) << "the controls do not overlap";
+        ASSERT_GE(overlap.width(), 5) << "the controls do not overlap";
+        handClicks(m_window.get(), {{overlap.center().toPoint(), 0}});
+        restAfterClicks();
+        o.expectTopAlone();
+        m_window.reset();
+        processEvents();
+        store().setBool("clicked_menu_bar", false);
+    }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 

@@ -163,6 +163,7 @@ Item {
                 }
 
                 ArrowPrayerTimesComp {
+                    objectName: "previousDayArrow"
                     Layout.rightMargin: 40
                     Layout.alignment: Qt.AlignVCenter
                     languageIndexC: AppLanguage.appLanguageIndex

@@ -42,6 +42,7 @@
 #include <QGuiApplication>
 #include <QMetaProperty>
 #include <QStyleHints>
+#include <array>
 #include <ostream>
 #include <functional>
 
@@ -1759,6 +1760,36 @@ TEST_P(DoubleClicksOnOpeners, AClickQtDoesNotPairWithTheOpeningOneIsTaken)
 class DoubleClicksThatActInPlace : public DoubleClicksOnOpeners
 {
 protected:
+    // The clicks each control gets: one click; double clicks 60, 100 and 150 ms apart;
+    // two clicks an interval apart, which Qt does not pair.
+    struct ClickStep
+    {
+        const char *name;
+        QList<int> gaps;
+        bool doubleClick;
+
+        // Gives the step's clicks at `at`; how many.
+        int give(QWindow *window, QPoint at) const
+        {
+            QList<HandClick> clicks{{at, 0}};
+            for (const int gap : gaps)
+                clicks.append({at, gap});
+            handClicks(window, clicks);
+            return int(clicks.size());
+        }
+    };
+    static QList<ClickStep> clickSteps()
+    {
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        return {
+            {"one click", {}, false},
+            {"a double click, 60 ms", {60}, true},
+            {"a double click, 100 ms", {100}, true},
+            {"a double click, 150 ms", {150}, true},
+            {"two clicks an interval apart", {interval + 100}, false},
+        };
+    }
+
     // Each control clicked once, double-clicked 60, 100 and 150 ms apart, then clicked
     // twice an interval apart: one address handed over for each click and each double
     // click, always the same one, and nothing opened or closed in the window. With
@@ -1807,20 +1838,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, DoubleClicksThatActInPlace, testing::Values(
 
 void DoubleClicksThatActInPlace::expectOneAddressPerDoubleClick(const QList<Opener> &controls, bool notice)
 {
-    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    struct Step
-    {
-        const char *name;
-        QList<int> gaps;
-        qsizetype addresses;
-    };
-    const Step steps[] = {
-        {"one click", {}, 1},
-        {"a double click, 60 ms", {60}, 1},
-        {"a double click, 100 ms", {100}, 1},
-        {"a double click, 150 ms", {150}, 1},
-        {"two clicks an interval apart", {interval + 100}, 2},
-    };
     for (const Opener &c : controls) {
         SCOPED_TRACE(c.name);
         StartupSettings::writeFirstOpenDefaults(store());
@@ -1830,15 +1847,12 @@ void DoubleClicksThatActInPlace::expectOneAddressPerDoubleClick(const QList<Open
         const OpenInWindow before = openInWindow();
         const qsizetype first = opener().openedUrls().size();
 
-        for (const Step &step : steps) {
+        for (const ClickStep &step : clickSteps()) {
             SCOPED_TRACE(step.name);
             const qsizetype from = opener().openedUrls().size();
-            QList<HandClick> clicks{{at, 0}};
-            for (const int gap : step.gaps)
-                clicks.append({at, gap});
-            handClicks(m_window.get(), clicks);
+            const int clicks = step.give(m_window.get(), at);
             restAfterClicks();
-            EXPECT_EQ(opener().openedUrls().size() - from, step.addresses);
+            EXPECT_EQ(opener().openedUrls().size() - from, step.doubleClick ? 1 : clicks);
             EXPECT_EQ(openInWindow(), before);
         }
         const QList<QUrl> handed = opener().openedUrls().mid(first);
@@ -2044,23 +2058,25 @@ protected:
         const Place places[] = {{"Paris", "FR", "Europe/Paris", 48.8566, 2.3522},
                                 {"London", "GB", "Europe/London", 51.5072, -0.1276},
                                 {"Cairo", "EG", "Africa/Cairo", 30.0444, 31.2357}};
+        // The six keys a recent place and a recent world city share, by their prefixes.
+        const QList<std::array<const char *, 6>> families = {
+            {"city_country_recent_", "code_country_recent_", "latitude_recent_", "longitude_recent_",
+             "utc_offset_recent_", "altitude_recent_"},
+            {"city_world_recent_", "code_country_world_city_recent_", "latitude_world_city_recent_",
+             "longitude_world_city_recent_", "utc_offset_world_city_recent_", "altitude_world_city_recent_"}};
         for (int n = 0; n < 3; ++n) {
             const Place &p = places[n];
             const auto key = [n](const char *prefix) { return QLatin1String(prefix) + QString::number(n); };
-            store().setString(key("city_country_recent_"), QString::fromLatin1(p.city));
-            store().setString(key("code_country_recent_"), QString::fromLatin1(p.code));
-            store().setDouble(key("latitude_recent_"), p.latitude);
-            store().setDouble(key("longitude_recent_"), p.longitude);
-            store().setDouble(key("utc_offset_recent_"), 1.0);
-            store().setDouble(key("altitude_recent_"), 30.0);
+            for (const auto &family : families) {
+                store().setString(key(family[0]), QString::fromLatin1(p.city));
+                store().setString(key(family[1]), QString::fromLatin1(p.code));
+                store().setDouble(key(family[2]), p.latitude);
+                store().setDouble(key(family[3]), p.longitude);
+                store().setDouble(key(family[4]), 1.0);
+                store().setDouble(key(family[5]), 30.0);
+            }
             store().setString(key("time_zone_recent_"), QString::fromLatin1(p.zone));
             store().setBool(key("is_dst_offset_recent_"), false);
-            store().setString(key("city_world_recent_"), QString::fromLatin1(p.city));
-            store().setString(key("code_country_world_city_recent_"), QString::fromLatin1(p.code));
-            store().setDouble(key("latitude_world_city_recent_"), p.latitude);
-            store().setDouble(key("longitude_world_city_recent_"), p.longitude);
-            store().setDouble(key("utc_offset_world_city_recent_"), 1.0);
-            store().setDouble(key("altitude_world_city_recent_"), 30.0);
         }
         store().setInt("index_recent_location", 2);
         store().setInt("index_city_world_recent", 2);
@@ -2130,35 +2146,18 @@ protected:
     // control that acts on every click); the two slow clicks act twice.
     void expectOneActPerDoubleClick(const QList<MovingControl> &controls)
     {
-        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        struct Step
-        {
-            const char *name;
-            QList<int> gaps;
-            bool doubleClick;
-        };
-        const Step steps[] = {
-            {"one click", {}, false},
-            {"a double click, 60 ms", {60}, true},
-            {"a double click, 100 ms", {100}, true},
-            {"a double click, 150 ms", {150}, true},
-            {"two clicks an interval apart", {interval + 100}, false},
-        };
         for (const MovingControl &c : controls) {
             SCOPED_TRACE(c.name);
-            for (const Step &step : steps) {
+            for (const ClickStep &step : clickSteps()) {
                 SCOPED_TRACE(step.name);
                 storeLists();
                 QPoint at;
                 ASSERT_NO_FATAL_FAILURE(aimAt({c.name, c.tab, c.reach, c.control}, false, at));
                 const int shownBefore = c.onScreen();
                 const int storedBefore = c.inStore ? c.inStore() : 0;
-                QList<HandClick> clicks{{at, 0}};
-                for (const int gap : step.gaps)
-                    clicks.append({at, gap});
-                handClicks(m_window.get(), clicks);
+                const int clicks = step.give(m_window.get(), at);
                 restAfterClicks();
-                const int acts = step.doubleClick ? c.actsPerDoubleClick : int(clicks.size());
+                const int acts = step.doubleClick ? c.actsPerDoubleClick : clicks;
                 EXPECT_EQ(qAbs(c.onScreen() - shownBefore), acts) << "on the screen";
                 if (c.inStore) {
                     if (c.commit) {

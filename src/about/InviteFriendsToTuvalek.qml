@@ -73,6 +73,13 @@ Item {
                     TapHandler { onTapped: action.modelData.action() }
                 }
             }
+            // Each action says how it went here (the link copied, no mail program): that
+            // is its click's work, which the second click of a double click does not do
+            // again.
+            Connections {
+                target: vm
+                function onOutcomeChanged() { PresentationStack.changedInPlace() }
+            }
             TextView {
                 width: column.width
                 visible: vm.outcome !== ""

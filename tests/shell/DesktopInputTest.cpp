@@ -1951,6 +1951,34 @@ TEST_P(DoubleClicksThatActInPlace, AMailRowWithoutAMailProgramShowsItsAddressOnc
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
+// The invite sheet's "Send it by email" without a mail program says so under the actions
+// at once, and a double click does it once, as one click; two clicks an interval apart do
+// it twice. Before, each click ran the desktop's registry and waited for its answer, and
+// the second click of a double click asked again.
+TEST_P(DoubleClicksThatActInPlace, InvitingByMailWithoutAMailProgramActsOncePerDoubleClick)
+{
+    opener().setHandled(QStringLiteral("mailto"), false);
+    StartupSettings::writeFirstOpenDefaults(store());
+    store().setBool("show_important_notice", false);
+    QPoint at;
+    ASSERT_NO_FATAL_FAILURE(aimAt({"send it by email", 0, sheet(MenuBarViewModel::InviteFriends),
+                                   text("SHARE_SEND_BY_MAIL")},
+                                  true, at));
+    const auto mailsRefused = [&] {
+        return int(printed().filter(QStringLiteral("Nothing opens mail links")).size());
+    };
+    for (const ClickStep &step : clickSteps()) {
+        SCOPED_TRACE(step.name);
+        const int before = mailsRefused();
+        const int clicks = step.give(m_window.get(), at);
+        restAfterClicks();
+        EXPECT_EQ(mailsRefused() - before, step.doubleClick ? 1 : clicks);
+        EXPECT_EQ(find<InviteFriendsToTuvalekViewModel>()->outcome(), QStringLiteral("NO_MAIL_PROGRAM_FOR_LINK"));
+    }
+    EXPECT_TRUE(opener().openedUrls().isEmpty());
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
 // A double click on a world city card's arrow acts as one click: it unfolds a folded card
 // and folds an unfolded one, on screen and in the store; clicks the double-click interval
 // apart each turn it. Before, the second click of a double click folded the card again.

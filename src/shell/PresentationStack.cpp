@@ -287,8 +287,8 @@ bool takesPress(QQuickItem *item, QPointF scenePos, bool touch, Qt::MouseButton 
 
 // While a press is delivered: the pointer handlers outside one item take no device, nor
 // the tap handlers of any item but the control that takes it (or, for a list, of what
-// holds it); each gets its own again afterwards. Handlers are muted through the devices they accept rather than their
-// `enabled`, which screens bind and watch.
+// holds it); each gets its own again afterwards. Handlers are muted through the devices
+// they accept rather than their `enabled`, which screens bind and watch.
 class InputMuted
 {
 public:

@@ -103,9 +103,10 @@ public:
     Q_INVOKABLE void layerHidden(QObject *layer);
 
     // Something drawn in a screen changed where it lies: a page stack has another page on
-    // top (pushed, or bared by going back), a world city's card unfolded or folded. What
-    // lies under the pointer is new, as when a screen is shown. Addresses handed to the
-    // desktop need no call: every one the URL opener hands over is counted the same way.
+    // top (pushed, or bared by going back), a world city's card unfolded or folded, the
+    // invite sheet says how an action went. What lies under the pointer is new, as when a
+    // screen is shown. Addresses handed to the desktop need no call: every one the URL
+    // opener hands over is counted the same way.
     Q_INVOKABLE void changedInPlace();
 
     // Escape, the desktop's swipe down: one step back from what lies on top. Within the

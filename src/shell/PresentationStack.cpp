@@ -360,17 +360,14 @@ QQuickItem *PresentationStack::controlAt(QQuickWindow *window, QPointerEvent *ev
     return nullptr;
 }
 
-bool PresentationStack::deliverToOneControl(QWindow *window, QPointerEvent *event)
+bool PresentationStack::deliverToOneControl(QWindow *window, QPointerEvent *event, QQuickItem *scope,
+                                            QQuickItem *control)
 {
+    // A release goes to what took its press (`control` is null): only the handlers
+    // outside the scope are kept from it, as from the press.
     auto *quickWindow = qobject_cast<QQuickWindow *>(window);
     if (!quickWindow || event->pointCount() == 0)
         return false;
-    QQuickItem *const scope = inputScope(window, event->point(0).scenePosition());
-    // A release goes to what took its press; only the handlers outside the scope are kept
-    // from it, as from the press.
-    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
-        || event->type() == QEvent::TouchBegin;
-    QQuickItem *const control = press ? controlAt(quickWindow, event, scope) : nullptr;
     if (!scope && !control)
         return false;
     const InputMuted muted(quickWindow->contentItem(), scope, control);
@@ -623,12 +620,25 @@ bool PresentationStack::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
+    // What a press lands on, found once: the screen or layer that takes it, and the
+    // control within it.
+    QQuickItem *scope = nullptr;
+    QQuickItem *control = nullptr;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::TouchBegin: {
+    case QEvent::TouchBegin:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd: {
         auto *const pointer = static_cast<QPointerEvent *>(event);
-        m_pressedScope = pointer->pointCount() > 0 ? inputScope(window, pointer->point(0).scenePosition()) : nullptr;
+        if (pointer->pointCount() == 0)
+            break;
+        scope = inputScope(window, pointer->point(0).scenePosition());
+        if (pointer->isEndEvent())
+            break;
+        m_pressedScope = scope;
+        if (auto *quickWindow = qobject_cast<QQuickWindow *>(window))
+            control = controlAt(quickWindow, pointer, scope);
         break;
     }
     default:
@@ -653,9 +663,9 @@ bool PresentationStack::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::TouchBegin:
     case QEvent::TouchEnd:
-        if (dropGuarded(window, event))
+        if (dropGuarded(window, event, control))
             return true;
-        return deliverToOneControl(window, static_cast<QPointerEvent *>(event));
+        return deliverToOneControl(window, static_cast<QPointerEvent *>(event), scope, control);
     case QEvent::MouseMove:
     case QEvent::TouchUpdate:
     case QEvent::TouchCancel:
@@ -665,7 +675,7 @@ bool PresentationStack::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-bool PresentationStack::dropGuarded(QWindow *window, QEvent *event)
+bool PresentationStack::dropGuarded(QWindow *window, QEvent *event, QQuickItem *control)
 {
     const bool heldInWindow = m_pressDropped && window == m_droppedWindow;
     switch (event->type()) {
@@ -674,13 +684,9 @@ bool PresentationStack::dropGuarded(QWindow *window, QEvent *event)
         return heldInWindow;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin: {
-        auto *const pointer = static_cast<QPointerEvent *>(event);
-        const Press press = pressOf(window, pointer);
+        const Press press = pressOf(window, static_cast<QPointerEvent *>(event));
         const bool afterLeaving = window == m_guardedWindow && !m_guard.hasExpired();
         const bool paired = pairsWithRun(press);
-        QQuickItem *control = nullptr;
-        if (auto *quickWindow = qobject_cast<QQuickWindow *>(window); quickWindow && pointer->pointCount() > 0)
-            control = controlAt(quickWindow, pointer, inputScope(window, pointer->point(0).scenePosition()));
         const bool secondClick = paired && (m_run->workDone || !reachesRunControl(control));
         if (!afterLeaving && !secondClick) {
             // A press Qt would not pair with the one before starts a run of its own, and

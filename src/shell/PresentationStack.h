@@ -187,8 +187,9 @@ private:
     void guardInput(QWindow *window);
     void installFilter();
     bool deliverWheel(QObject *watched, QWheelEvent *wheel);
-    bool dropGuarded(QWindow *window, QEvent *event);
-    bool deliverToOneControl(QWindow *window, QPointerEvent *event);
+    // `control`: what a press lands on (controlAt), null for other events.
+    bool dropGuarded(QWindow *window, QEvent *event, QQuickItem *control = nullptr);
+    bool deliverToOneControl(QWindow *window, QPointerEvent *event, QQuickItem *scope, QQuickItem *control);
     bool takeEscapeEvent(QKeyEvent *key);
 
     QList<QPointer<QObject>> m_shown;

@@ -126,6 +126,8 @@ void InviteFriendsToTuvalekViewModel::setOutcome(const QString &outcome)
 {
     m_outcome = outcome;
     emit outcomeChanged();
+    if (!outcome.isEmpty())
+        emit outcomeShown();
 }
 
 void InviteFriendsToTuvalekViewModel::copyLink()

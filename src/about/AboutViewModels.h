@@ -95,6 +95,8 @@ public:
 
 signals:
     void outcomeChanged();
+    // An action left its line: how it went (the link copied, no mail program).
+    void outcomeShown();
 
 private:
     void setOutcome(const QString &outcome);

@@ -73,12 +73,12 @@ Item {
                     TapHandler { onTapped: action.modelData.action() }
                 }
             }
-            // Each action says how it went here (the link copied, no mail program): that
-            // is its click's work, which the second click of a double click does not do
+            // An action that says how it went here (the link copied, no mail program) has
+            // done its click's work, which the second click of a double click does not do
             // again.
             Connections {
                 target: vm
-                function onOutcomeChanged() { PresentationStack.changedInPlace() }
+                function onOutcomeShown() { PressRouter.clickDidItsWork() }
             }
             TextView {
                 width: column.width

@@ -35,8 +35,8 @@ Item {
         id: navigation
         anchors.fill: parent
         initialItem: form
-        // A page pushed or popped by a click is new under the pointer (see PresentationStack).
-        onCurrentItemChanged: PresentationStack.changedInPlace()
+        // A page pushed or popped by a click is new under the pointer (see PressRouter).
+        onCurrentItemChanged: PressRouter.clickDidItsWork()
     }
 
     Component {

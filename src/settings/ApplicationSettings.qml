@@ -23,8 +23,8 @@ SettingsScreenFrame {
         initialItem: menuPage
         // The palette runs again each time the menu shows after a pushed screen is popped.
         onDepthChanged: if (depth === 1) frame.appear()
-        // A page pushed or popped by a click is new under the pointer (see PresentationStack).
-        onCurrentItemChanged: PresentationStack.changedInPlace()
+        // A page pushed or popped by a click is new under the pointer (see PressRouter).
+        onCurrentItemChanged: PressRouter.clickDidItsWork()
     }
 
     Component {

@@ -42,7 +42,7 @@ Popup {
     Component.onCompleted: if (shown) open()
     onAboutToShow: PresentationStack.shown(cover)
     // A closing screen takes no more input, nor does the screen beneath for the rest
-    // of the click that closed it (see PresentationStack).
+    // of the click that closed it (see PressRouter).
     onAboutToHide: PresentationStack.hidden(cover)
     onClosed: {
         PresentationStack.hidden(cover)

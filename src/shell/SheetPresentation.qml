@@ -44,7 +44,7 @@ Popup {
     Component.onCompleted: if (shown) open()
     onAboutToShow: PresentationStack.shown(sheet)
     // A closing screen takes no more input, nor does the screen beneath for the rest
-    // of the click that closed it (see PresentationStack).
+    // of the click that closed it (see PressRouter).
     onAboutToHide: PresentationStack.hidden(sheet)
     onClosed: {
         PresentationStack.hidden(sheet)

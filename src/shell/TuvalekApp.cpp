@@ -17,6 +17,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/UrlOpener.h"
 #include "shell/PermissionsPageOpener.h"
+#include "shell/PressRouter.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -152,6 +153,9 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
 
     // The alerts' "Settings" button opens the application's page of its permissions.
     PermissionsPageOpener::install();
+    // Every press in the window goes to one control, and the keys and the wheel to what
+    // is shown on top, from the window's first event on.
+    PressRouter::instance();
     // The mail rows offer the address to copy when no mail program is set up: the desktop
     // is asked before the first click, in the background.
     UrlOpener::current().askAhead(QStringLiteral("mailto"));

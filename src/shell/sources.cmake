@@ -9,6 +9,7 @@ list(APPEND TUVALEK_SOURCES
   shell/MainViewViewModel.h shell/MainViewViewModel.cpp
   shell/MenuHostViewModel.h shell/MenuHostViewModel.cpp
   shell/PresentationStack.h shell/PresentationStack.cpp
+  shell/PressRouter.h shell/PressRouter.cpp
   shell/PermissionsPageOpener.h shell/PermissionsPageOpener.cpp
   shell/MenuBarViewModel.h shell/MenuBarViewModel.cpp
   shell/FeedbackMail.h shell/FeedbackMail.cpp

@@ -59,7 +59,7 @@ Item {
                 TapHandler {
                     onTapped: {
                         // So that the second click of a double click does not undo the first.
-                        PresentationStack.changedInPlace()
+                        PressRouter.clickDidItsWork()
                         card.toggleRequested()
                     }
                 }

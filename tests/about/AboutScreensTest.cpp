@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QUrlQuery>
 #include <memory>
 
@@ -38,16 +39,20 @@ protected:
 };
 
 // The invite sheet shares one item, the store page address, and nothing else; each way
-// of passing it on hands exactly that address to the platform.
+// of passing it on hands exactly that address to the platform. An action that leaves a
+// line under the actions says so (the window takes it as its click's work); one that
+// hands the address over clears the line, which is no such work.
 TEST_F(AboutScreensTest, TheInviteSheetSharesTheStorePageAlone)
 {
     EXPECT_EQ(InviteFriendsToTuvalekViewModel::sharedItems(), QStringList{Links::appStorePage()});
     InviteFriendsToTuvalekViewModel sheet;
     EXPECT_EQ(sheet.sharedItem(), Links::appStorePage());
+    QSignalSpy linesShown(&sheet, &InviteFriendsToTuvalekViewModel::outcomeShown);
 
     sheet.copyLink();
     EXPECT_EQ(m_clipboard.text(), Links::appStorePage());
     EXPECT_EQ(sheet.outcome(), "LINK_COPIED");
+    EXPECT_EQ(linesShown.size(), 1);
 
     sheet.sendLinkByMail();
     ASSERT_EQ(m_opener.openedUrls().size(), 1);
@@ -62,12 +67,14 @@ TEST_F(AboutScreensTest, TheInviteSheetSharesTheStorePageAlone)
     sheet.openLink();
     ASSERT_EQ(m_opener.openedUrls().size(), 2);
     EXPECT_EQ(m_opener.openedUrls().last(), QUrl(Links::appStorePage()));
+    EXPECT_EQ(linesShown.size(), 1);
 
     // Without a mail program the sheet says so and opens nothing.
     m_opener.setHandled("mailto", false);
     sheet.sendLinkByMail();
     EXPECT_EQ(m_opener.openedUrls().size(), 2);
     EXPECT_EQ(sheet.outcome(), "NO_MAIL_PROGRAM_FOR_LINK");
+    EXPECT_EQ(linesShown.size(), 2);
     EXPECT_EQ(m_clipboard.copies(), 1);
 }
 

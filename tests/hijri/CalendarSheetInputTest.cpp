@@ -54,7 +54,7 @@ protected:
             // A screen that leaves drops the clicks of one double-click interval after
             // it, in its window: let that pass before a new window takes its place.
             m_window.reset();
-            if (!Settle::until([] { return !PresentationStack::instance()->inputGuarded(); }))
+            if (!Settle::until([] { return !PressRouter::instance()->inputGuarded(); }))
                 return nullptr;
         }
         m_engine.reset();

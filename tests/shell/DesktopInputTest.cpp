@@ -25,6 +25,7 @@
 #include "shell/MainViewViewModel.h"
 #include "shell/MenuBarViewModel.h"
 #include "shell/PresentationStack.h"
+#include "shell/PressRouter.h"
 #include "ShellAppFixture.h"
 #include "WindowSystemKeys.h"
 #include "HandClicks.h"
@@ -366,7 +367,7 @@ protected:
     // Taps SAVE once the clicks that follow a screen's leaving are taken again.
     void tapSave()
     {
-        waitFor([] { return !PresentationStack::instance()->inputGuarded(); });
+        waitFor([] { return !PressRouter::instance()->inputGuarded(); });
         click(centreOf(named(QStringLiteral("saveButton"))));
     }
 

@@ -1,6 +1,7 @@
 #include "AppQmlEngine.h"
 #include "HandClicks.h"
 #include "shell/PresentationStack.h"
+#include "shell/PressRouter.h"
 #include "ShellAppFixture.h"
 #include "WindowSystemKeys.h"
 
@@ -159,6 +160,7 @@ TEST_F(PresentationStackTest, OnlyAScreenOrLayerClosedByAClickDropsTheClicksThat
     auto rest = [] { QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100); };
 
     PresentationStack &stack = *PresentationStack::instance();
+    PressRouter &router = *PressRouter::instance();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         rest();
@@ -189,7 +191,7 @@ TEST_F(PresentationStackTest, OnlyAScreenOrLayerClosedByAClickDropsTheClicksThat
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
         processEvents();
         EXPECT_EQ(tapsBeneath(), c.tapsAtOnce) << "a click right after it left";
-        EXPECT_EQ(stack.inputGuarded(), c.tapsAtOnce == 0);
+        EXPECT_EQ(router.inputGuarded(), c.tapsAtOnce == 0);
 
         rest();
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
@@ -225,6 +227,7 @@ TEST_F(PresentationStackTest, ALayerEndedBeneathTheScreenClickedDropsNoClick)
     auto *screen = window->findChild<QQuickItem *>(QStringLiteral("screen"));
     ASSERT_TRUE(layer && screen);
     PresentationStack &stack = *PresentationStack::instance();
+    PressRouter &router = *PressRouter::instance();
     stack.shown(screen);
     const QPoint centre(100, 100);
     ASSERT_EQ(stack.inputScope(window.get(), QPointF(centre)), screen);
@@ -236,7 +239,7 @@ TEST_F(PresentationStackTest, ALayerEndedBeneathTheScreenClickedDropsNoClick)
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
     processEvents();
     EXPECT_EQ(window->property("tapsOnScreen").toInt(), 2);
-    EXPECT_FALSE(stack.inputGuarded());
+    EXPECT_FALSE(router.inputGuarded());
     stack.hidden(screen);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
@@ -245,7 +248,7 @@ TEST_F(PresentationStackTest, ALayerEndedBeneathTheScreenClickedDropsNoClick)
 class DoubleClicksQtMakes : public QObject
 {
 public:
-    // Installed after the stack's own filter, so it sees every event before it.
+    // Installed after the router's filter, so it sees every event before it.
     DoubleClicksQtMakes() { QCoreApplication::instance()->installEventFilter(this); }
     ~DoubleClicksQtMakes() override { QCoreApplication::instance()->removeEventFilter(this); }
     int take() { return std::exchange(m_count, 0); }
@@ -253,7 +256,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The stack hands an event it takes to its window once more, past this filter too;
+        // The router hands an event it takes to its window once more, past this filter too;
         // each double click has a time of its own.
         if (watched->isWindowType() && event->type() == QEvent::MouseButtonDblClick) {
             const quint64 time = static_cast<QInputEvent *>(event)->timestamp();
@@ -326,7 +329,7 @@ TEST_F(PresentationStackTest, TheSecondClickOfADoubleClickLeavesWhatTheFirstOpen
                        "    layerLoaded = false\n"
                        "    if (pages.depth > 1) pages.pop(null, StackView.Immediate) }\n"
                        "  StackView { id: pages; anchors.fill: parent\n"
-                       "    onCurrentItemChanged: PresentationStack.changedInPlace()\n"
+                       "    onCurrentItemChanged: PressRouter.clickDidItsWork()\n"
                        "    initialItem: Item { TapHandler { onTapped: window.open() } } }\n"
                        "  Component { id: page; Item { TapHandler { onTapped: window.taken++ } } }\n"
                        "  Item { id: screen; objectName: 'screen'; anchors.fill: parent; visible: false\n"
@@ -344,9 +347,10 @@ TEST_F(PresentationStackTest, TheSecondClickOfADoubleClickLeavesWhatTheFirstOpen
     ASSERT_TRUE(showAndWaitForFrame(*window));
 
     PresentationStack &stack = *PresentationStack::instance();
+    PressRouter &router = *PressRouter::instance();
     stack.takeEscapeKey();
     DoubleClicksQtMakes doubleClicks;
-    ASSERT_TRUE(waitFor([&] { return !stack.inputGuarded() && !stack.escapeGuarded(); }));
+    ASSERT_TRUE(waitFor([&] { return !router.inputGuarded() && !stack.escapeGuarded(); }));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         window->setProperty("opens", int(c.opens));
@@ -359,12 +363,12 @@ TEST_F(PresentationStackTest, TheSecondClickOfADoubleClickLeavesWhatTheFirstOpen
         EXPECT_EQ(window->property("openings").toInt(), 1);
         EXPECT_EQ(window->property("taken").toInt(), c.taken);
         EXPECT_EQ(doubleClicks.take(), c.doubleClicks);
-        EXPECT_FALSE(stack.inputGuarded()) << "a dropped press left held";
+        EXPECT_FALSE(router.inputGuarded()) << "a dropped press left held";
 
         // Back to the opener, once the clicks' guards have passed.
         QMetaObject::invokeMethod(window.get(), "back");
         processEvents();
-        ASSERT_TRUE(waitFor([&] { return !stack.inputGuarded() && !stack.escapeGuarded(); }));
+        ASSERT_TRUE(waitFor([&] { return !router.inputGuarded() && !stack.escapeGuarded(); }));
         ASSERT_EQ(stack.top(), nullptr);
     }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
@@ -414,6 +418,8 @@ TEST_F(PresentationStackTest, OnePressOfEscapeIsOneStepHoweverLongItIsHeld)
     window.resize(200, 200);
     window.show();
     PresentationStack &stack = *PresentationStack::instance();
+    // The window's keys come to the stack through the router.
+    PressRouter::instance();
     stack.takeEscapeKey();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

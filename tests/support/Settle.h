@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/PresentationStack.h"
+#include "shell/PressRouter.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -223,7 +224,7 @@ inline bool still(QQuickWindow &window, QQuickItem *item = nullptr, int msecs = 
 inline bool inputTaken(int msecs = kMsecs)
 {
     return until([] {
-        return !PresentationStack::instance()->inputGuarded() && !PresentationStack::instance()->escapeGuarded();
+        return !PressRouter::instance()->inputGuarded() && !PresentationStack::instance()->escapeGuarded();
     }, msecs);
 }
 
@@ -242,7 +243,7 @@ inline bool clickable(QQuickWindow &window, QQuickItem *item, int msecs = kMsecs
     const auto ready = [&] {
         if (!window.isExposed() || !item->isVisible() || !item->isEnabled())
             return false;
-        if (PresentationStack::instance()->inputGuarded())
+        if (PressRouter::instance()->inputGuarded())
             return false;
         const QQuickItem *scope = PresentationStack::instance()->inputScope(&window, QPointF(centreOf(item)));
         return !scope || scope == item || scope->isAncestorOf(item);

@@ -1,5 +1,6 @@
 #include "PrivateMounts.h"
 #include "ScaledDrawing.h"
+#include "shell/PressRouter.h"
 
 #include <QGuiApplication>
 #include <QtQml/QQmlExtensionPlugin>
@@ -24,6 +25,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no OpenGL context can be made on the X server %s\n", qgetenv("DISPLAY").constData());
         return 1;
     }
+    // As in the application: every press in every window goes to one control from the
+    // first one on.
+    PressRouter::instance();
     QCoreApplication::setOrganizationName("TuvalekTests");
     QCoreApplication::setApplicationName("tuvalek-tests");
     ::testing::InitGoogleTest(&argc, argv);

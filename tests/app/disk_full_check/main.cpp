@@ -37,6 +37,7 @@
 #include "platform/NotificationStore.h"
 #include "platform/SettingsStore.h"
 #include "shell/PresentationStack.h"
+#include "shell/PressRouter.h"
 #include "shell/TuvalekApp.h"
 
 #include <QCoreApplication>
@@ -336,7 +337,7 @@ private:
         }
         if (QQuickItem *cover = coveredBy(item))
             return QStringLiteral("%1 lies over it").arg(describe(cover));
-        if (PresentationStack::instance()->inputGuarded())
+        if (PressRouter::instance()->inputGuarded())
             return QStringLiteral("clicks are still held after a screen closed");
         if (!settled)
             return QStringLiteral("it is still moving");

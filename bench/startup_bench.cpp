@@ -12,6 +12,9 @@
 //   chosen    true, 0: the main view opens at the splash screen's first tick (0.1 s) and
 //             writes the first-open defaults;
 //   ordinary  true, 1: the splash screen runs its ten ticks (1 s by design) first.
+// Each kind with the desktop's registry of programs as installed (xdg-mime, which the
+// application asks whether a mail program is set up), and beside it with a stand-in first
+// on PATH that answers at once: the start must not wait on the registry's programs.
 // Targets: under 500 ms to the main view's first frame when the splash screen does not
 // hold it back, under 150 MB peak.
 
@@ -25,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
@@ -103,8 +107,9 @@ struct Launch
     double peakRssMb = 0;
 };
 
-// One launch of the application with a fresh data folder holding the given pair.
-Launch launchOnce(bool firstOpenApp, int firstOpen)
+// One launch of the application with a fresh data folder holding the given pair; with
+// `registryFolder`, first on PATH.
+Launch launchOnce(bool firstOpenApp, int firstOpen, const QString &registryFolder)
 {
     Launch result;
     QTemporaryDir home;
@@ -128,6 +133,8 @@ Launch launchOnce(bool firstOpenApp, int firstOpen)
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    if (!registryFolder.isEmpty())
+        env.insert(QStringLiteral("PATH"), registryFolder + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::SeparateChannels);
 
@@ -165,13 +172,34 @@ Launch launchOnce(bool firstOpenApp, int firstOpen)
     return result;
 }
 
+// A stand-in for the desktop's registry that answers at once, in a folder of its own.
+class InstantRegistry
+{
+public:
+    InstantRegistry()
+    {
+        QFile script(m_dir.filePath(QStringLiteral("xdg-mime")));
+        if (script.open(QIODevice::WriteOnly)) {
+            script.write("#!/bin/sh\necho mail-program.desktop\n");
+            script.close();
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+    }
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 void BM_LaunchToMainViewFrame(benchmark::State &state)
 {
     const bool ordinary = state.range(0) == 1;
+    const bool instantRegistry = state.range(1) == 1;
+    const InstantRegistry registry;
     double peak = 0, first = 0, shown = 0;
     int runs = 0;
     for (auto _ : state) {
-        const Launch launch = launchOnce(true, ordinary ? 1 : 0);
+        const Launch launch = launchOnce(true, ordinary ? 1 : 0, instantRegistry ? registry.folder() : QString());
         if (!launch.ok) {
             state.SkipWithError("the application did not draw its main view");
             return;
@@ -182,12 +210,23 @@ void BM_LaunchToMainViewFrame(benchmark::State &state)
         shown += launch.mainShownMs;
         ++runs;
     }
-    state.SetLabel(ordinary ? "ordinary launch (ten splash ticks)" : "language chosen, first showing");
+    state.SetLabel(QStringLiteral("%1, %2")
+                       .arg(QLatin1String(ordinary ? "ordinary launch (ten splash ticks)" : "language chosen, first showing"),
+                            QLatin1String(instantRegistry ? "a registry that answers at once" : "the desktop's registry"))
+                       .toStdString());
     state.counters["peak_rss_MB"] = peak;
     state.counters["splash_frame_ms"] = runs ? first / runs : 0;
     state.counters["main_shown_ms"] = runs ? shown / runs : 0;
 }
-BENCHMARK(BM_LaunchToMainViewFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// Each kind with the desktop's registry, then with the stand-in.
+BENCHMARK(BM_LaunchToMainViewFrame)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // The check and repair of the stored place and method that every start runs where the
 // store is opened, before anything reads it: Paris chosen from the search, whole (the check

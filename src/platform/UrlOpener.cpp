@@ -11,6 +11,10 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <csignal>
+#include <optional>
+#include <sys/types.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -50,8 +54,8 @@ bool DesktopUrlOpener::handOver(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
-// The registry's questions under way, one process a scheme, run and answered on the
-// application's thread; asked again, for every scheme asked before, each time the
+// The registry's questions under way, one process group a scheme, run and answered on
+// the application's thread; asked again, for every scheme asked before, each time the
 // application becomes active.
 class DesktopUrlOpener::Questions : public QObject
 {
@@ -66,18 +70,12 @@ public:
                     ask(scheme);
             });
         }
+        // At the quit a question still under way ends with the application, its answer
+        // no longer wanted; also when the application object goes without its loop.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Questions::endAll);
     }
 
-    ~Questions() override
-    {
-        // At the quit a question still under way ends with the application, its answer
-        // no longer wanted.
-        for (QProcess *query : std::as_const(m_running)) {
-            query->disconnect(this);
-            query->kill();
-            query->waitForFinished(1000);
-        }
-    }
+    ~Questions() override { endAll(); }
 
     void ask(const QString &scheme)
     {
@@ -86,27 +84,54 @@ public:
         if (m_running.contains(scheme))
             return;
         auto *query = new QProcess(this);
+        // The group takes the leader's number: ending it reaches everything the script
+        // started, whatever became of the script itself.
+        query->setChildProcessModifier([] { ::setpgid(0, 0); });
         m_running.insert(scheme, query);
         connect(query, &QProcess::finished, this, [this, scheme, query](int code, QProcess::ExitStatus status) {
-            const bool handled = status == QProcess::NormalExit && code == 0
-                && !query->readAllStandardOutput().trimmed().isEmpty();
-            answer(scheme, query, handled);
+            std::optional<bool> handled;
+            if (status == QProcess::NormalExit && code == 0)
+                handled = !query->readAllStandardOutput().trimmed().isEmpty();
+            ended(scheme, query, handled);
         });
         connect(query, &QProcess::errorOccurred, this, [this, scheme, query](QProcess::ProcessError error) {
-            // Ended, crashed or killed, it still finishes; never started, it does not.
+            // Ended, crashed or stopped, it still finishes; never started, it does not.
             if (error == QProcess::FailedToStart)
-                answer(scheme, query, false);
+                ended(scheme, query, std::nullopt);
         });
-        // A registry that hangs answers no.
-        QTimer::singleShot(kQuestionMsecs, query, [query] { query->kill(); });
+        QTimer::singleShot(m_opener.m_questionLimit, query, [scheme, query] {
+            qCInfo(lcDevice) << "The desktop took too long to say whether addresses of" << scheme
+                             << "have a program to open them; the question was stopped.";
+            endWhole(query);
+        });
         query->start(QStringLiteral("xdg-mime"),
                      {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
     }
 
 private:
-    static constexpr int kQuestionMsecs = 5000;
+    // Ends the question's process group, the registry and all it started.
+    static void endWhole(QProcess *query)
+    {
+        const auto group = pid_t(query->processId());
+        if (group <= 0 || ::kill(-group, SIGKILL) != 0)
+            query->kill();
+    }
 
-    void answer(const QString &scheme, QProcess *query, bool handled)
+    void endAll()
+    {
+        const QList<QProcess *> running = m_running.values();
+        m_running.clear();
+        for (QProcess *query : running) {
+            query->disconnect(this);
+            endWhole(query);
+            query->waitForFinished(1000);
+            delete query;
+        }
+    }
+
+    // `handled` empty: the registry gave no answer (stopped, failed or never started),
+    // and the one found before stands.
+    void ended(const QString &scheme, QProcess *query, std::optional<bool> handled)
     {
         if (m_running.value(scheme) != query)
             return;
@@ -114,9 +139,16 @@ private:
         query->deleteLater();
         QMutexLocker lock(&m_opener.m_mutex);
         const auto kept = m_opener.m_answers.constFind(scheme);
-        if (kept == m_opener.m_answers.cend() || *kept != handled)
-            qCInfo(lcDevice) << "Addresses of" << scheme << (handled ? "have" : "have no") << "program to open them.";
-        m_opener.m_answers.insert(scheme, handled);
+        if (!handled) {
+            qCInfo(lcDevice) << "The desktop did not say whether addresses of" << scheme
+                             << "have a program to open them;"
+                             << (kept == m_opener.m_answers.cend() ? "none is counted on until it does."
+                                                                    : "its last answer stands.");
+            return;
+        }
+        if (kept == m_opener.m_answers.cend() || *kept != *handled)
+            qCInfo(lcDevice) << "Addresses of" << scheme << (*handled ? "have" : "have no") << "program to open them.";
+        m_opener.m_answers.insert(scheme, *handled);
     }
 
     DesktopUrlOpener &m_opener;
@@ -124,7 +156,7 @@ private:
     QHash<QString, QProcess *> m_running;
 };
 
-DesktopUrlOpener::DesktopUrlOpener() = default;
+DesktopUrlOpener::DesktopUrlOpener(std::chrono::milliseconds questionLimit) : m_questionLimit(questionLimit) {}
 
 DesktopUrlOpener::~DesktopUrlOpener()
 {

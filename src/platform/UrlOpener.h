@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 
 // Hands an address to the system: the mail application for "mailto:", the browser for
@@ -46,16 +47,24 @@ protected:
 class DesktopUrlOpener final : public UrlOpener
 {
 public:
-    DesktopUrlOpener();
+    // `questionLimit`: how long the desktop's registry may take to answer a question
+    // before it is stopped.
+    explicit DesktopUrlOpener(std::chrono::milliseconds questionLimit = std::chrono::seconds(5));
     ~DesktopUrlOpener() override;
 
-    // What the desktop's own registry answered (`xdg-mime query default
+    // What the desktop's own registry last answered (`xdg-mime query default
     // x-scheme-handler/<scheme>`), asked in the background on the application's thread:
     // first when a scheme is asked ahead (or about, for one never asked), and again each
-    // time the application becomes active, so that a mail program set up meanwhile is
-    // found. Until the registry has answered, and when it cannot be asked (xdg-utils,
-    // which xdg-open comes with too, is missing or hangs), the answer is no: the
-    // caller's other way is the safe one.
+    // time the application becomes active, so that a mail program set up or removed
+    // meanwhile counts. A question the registry does not answer (it hangs past the limit
+    // and is stopped, fails, or cannot be started: xdg-utils, which xdg-open comes with
+    // too, is missing) changes nothing: the answer found before stands, and until a first
+    // answer the answer is no, the caller's other way being the safe one.
+    //
+    // The registry is a shell script that starts programs of its own (dozens for one
+    // question on a desktop): each question runs in a process group of its own, and a
+    // question stopped, or still running when the application quits, ends with all of
+    // them.
     bool canOpen(const QUrl &url) override;
     void askAhead(const QString &scheme) override;
 
@@ -68,6 +77,7 @@ private:
     // application). Owned by the application object, which goes first.
     Questions *questions();
 
+    const std::chrono::milliseconds m_questionLimit;
     QMutex m_mutex;
     QHash<QString, bool> m_answers;
     QPointer<Questions> m_questions;

@@ -16,6 +16,7 @@
 #include "platform/QuitOnSignals.h"
 #include "platform/SingleInstance.h"
 #include "platform/UrlOpener.h"
+#include "shell/MainViewViewModel.h"
 #include "shell/PermissionsPageOpener.h"
 #include "shell/PressRouter.h"
 
@@ -79,6 +80,24 @@ void TuvalekApp::bringToFront(QWindow *window)
     window->setVisible(true);
     window->raise();
     window->requestActivate();
+}
+
+void TuvalekApp::whenMainViewDrawn(QQuickWindow &window, std::function<void()> then)
+{
+    // The frame that follows the main view's showing is the first to draw it.
+    auto shown = std::make_shared<bool>(false);
+    auto watch = std::make_shared<QMetaObject::Connection>();
+    *watch = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&window, shown, watch, then] {
+        if (*shown) {
+            QObject::disconnect(*watch);
+            then();
+            return;
+        }
+        for (const MainViewViewModel *mainView : window.findChildren<MainViewViewModel *>())
+            *shown = *shown || mainView->shown();
+        if (*shown)
+            window.update();
+    });
 }
 
 int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
@@ -156,9 +175,6 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     // Every press in the window goes to one control, and the keys and the wheel to what
     // is shown on top, from the window's first event on.
     PressRouter::instance();
-    // The mail rows offer the address to copy when no mail program is set up: the desktop
-    // is asked before the first click, in the background.
-    UrlOpener::current().askAhead(QStringLiteral("mailto"));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -169,6 +185,12 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     // goes straight to the quit below (its save and deliveries) without one.
     if (!QuitOnSignals::quitSignalled()) {
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tuvalek/shell/AppWindow.qml")));
+        // The mail rows offer the address to copy when no mail program is set up: the
+        // desktop is asked in the background before the first click can come, once the
+        // main view has been drawn (they lie behind its side menu). Asked during the start,
+        // its dozens of programs would hold back the splash screen's first frame.
+        if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0)))
+            whenMainViewDrawn(*window, [] { UrlOpener::current().askAhead(QStringLiteral("mailto")); });
         if (options.onWindowLoaded)
             options.onWindowLoaded(engine);
     }

@@ -8,6 +8,7 @@
 
 class AppStorage;
 class QQmlApplicationEngine;
+class QQuickWindow;
 class QWindow;
 
 // The application: its single window's content is the splash screen (FirstScreen) in
@@ -48,6 +49,10 @@ public:
     // What another start on the same data folder gets: the window shown again if it was
     // minimized, raised and made the active one.
     static void bringToFront(QWindow *window);
+
+    // Runs `then` once, on the window's thread, after the first frame that draws the main
+    // view (not before the splash screen, or the language chooser, has given way to it).
+    static void whenMainViewDrawn(QQuickWindow &window, std::function<void()> then);
 
     // What the program's entry may change for a measurement run; the application
     // itself always runs with the defaults.

@@ -1,3 +1,4 @@
+#include "FakeSchemeRegistry.h"
 #include "RealAppHome.h"
 
 #include "platform/NotificationStore.h"
@@ -93,6 +94,44 @@ TEST(QuitSignalTest, TermDuringTheStartUpReArmQuitsNormallyAndLeavesAWholeWeek)
         EXPECT_GE(days.size(), 6);
         EXPECT_EQ(pending.last().slot, NotificationSlot::notice());
     }
+}
+
+// The application asks the desktop's registry whether a mail program is set up once its
+// main view is drawn, in the background. A quit while the registry has not answered ends
+// the question with everything the registry started: nothing of it runs on after the
+// application. Before, the quit ended the registry's script alone, and the programs it had
+// started ran on with no parent.
+TEST(QuitSignalTest, TermWhileTheDesktopIsAskedLeavesNothingOfTheQuestionRunning)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    writeMakkahHome(realAppDataDir(home));
+    // Never answers: the question runs until the quit, or until its limit.
+    FakeSchemeRegistry registry;
+    ASSERT_TRUE(registry.ready());
+
+    QProcess app;
+    app.setProcessEnvironment(realAppEnvironment(home, QString()));
+    app.setProcessChannelMode(QProcess::SeparateChannels);
+    app.start(QStringLiteral(TUVALEK_APP_BINARY));
+    ASSERT_TRUE(app.waitForStarted(10000));
+    QElapsedTimer waited;
+    waited.start();
+    while (registry.programsRunning() == 0 && app.state() == QProcess::Running && waited.elapsed() < 30000)
+        app.waitForFinished(20);
+    ASSERT_EQ(registry.programsRunning(), 1) << app.readAllStandardError().toStdString();
+    EXPECT_EQ(registry.starts(), 1);
+
+    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(20000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
+    // The registry's own program is ended by the time the application has gone; a moment
+    // for the kernel to take it down.
+    waited.restart();
+    while (registry.programsRunning() > 0 && waited.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_EQ(registry.programsRunning(), 0) << "the registry's program runs on after the quit";
 }
 
 // A quit signal in the first moments of a start, before the window or the companion's

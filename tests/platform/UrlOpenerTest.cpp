@@ -1,66 +1,20 @@
 #include "platform/UrlOpener.h"
 
+#include "EnabledLogs.h"
+#include "FakeSchemeRegistry.h"
+#include "PrintedLines.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 
 namespace {
-
-// The desktop's own registry, xdg-mime, put first on PATH: each start is written to a log,
-// and each query waits until the test lets the registry answer, then prints the handler
-// the test set (nothing: no program for the scheme).
-class FakeSchemeRegistry
-{
-public:
-    FakeSchemeRegistry()
-    {
-        const QString script = m_dir.filePath(QStringLiteral("xdg-mime"));
-        QFile file(script);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write("#!/bin/sh\n"
-                       "echo \"$*\" >> \"$TUVALEK_TEST_REGISTRY/log\"\n"
-                       "while [ ! -e \"$TUVALEK_TEST_REGISTRY/answer\" ]; do sleep 0.02; done\n"
-                       "cat \"$TUVALEK_TEST_REGISTRY/answer\"\n");
-            file.close();
-        }
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("TUVALEK_TEST_REGISTRY", m_dir.path().toLocal8Bit());
-        qputenv("PATH", m_dir.path().toLocal8Bit() + ':' + m_path);
-    }
-    ~FakeSchemeRegistry()
-    {
-        qputenv("PATH", m_path);
-        qunsetenv("TUVALEK_TEST_REGISTRY");
-    }
-    FakeSchemeRegistry(const FakeSchemeRegistry &) = delete;
-    FakeSchemeRegistry &operator=(const FakeSchemeRegistry &) = delete;
-
-    bool ready() const { return m_dir.isValid(); }
-
-    // From now on every query answers at once with `handler`.
-    void answer(const QByteArray &handler)
-    {
-        QFile file(m_dir.filePath(QStringLiteral("answer")));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(handler + '\n');
-    }
-
-    // The queries started so far.
-    int starts() const
-    {
-        QFile log(m_dir.filePath(QStringLiteral("log")));
-        if (!log.open(QIODevice::ReadOnly))
-            return 0;
-        return int(log.readAll().count('\n'));
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_path = qgetenv("PATH");
-};
 
 // A mail row asks whether a mail program is there and hears at once: the desktop's
 // registry is asked ahead, in the background, and its answer kept. While that question
@@ -115,6 +69,95 @@ TEST(UrlOpener, DesktopAsksAboutANewSchemeInTheBackground)
     registry.answer("firefox.desktop");
     EXPECT_TRUE(QTest::qWaitFor([&] { return opener.canOpen(page); }));
     EXPECT_EQ(registry.starts(), 1);
+}
+
+// A question the registry does not answer in time is stopped with every program it
+// started, and so is one still running when the opener goes with the application: the
+// registry is a shell script, whose programs would otherwise run on with no parent. A
+// stopped question answers nothing. Before, the stop ended the script alone, and its
+// programs ran on: one more each time the window became active while the registry hung,
+// and one more at each quit.
+TEST(UrlOpener, DesktopEndsAQuestionWithAllItStarted)
+{
+    using namespace std::chrono_literals;
+    const struct
+    {
+        const char *name;
+        bool openerGoes;
+    } cases[] = {
+        {"stopped past its limit", false},
+        {"still running when the opener goes", true},
+    };
+    const QUrl mail(QStringLiteral("mailto:support@example.org"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSchemeRegistry registry;
+        ASSERT_TRUE(registry.ready());
+        auto opener = std::make_unique<DesktopUrlOpener>(c.openerGoes ? 60s : 300ms);
+        opener->askAhead(QStringLiteral("mailto"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return registry.programsRunning() == 1; }));
+        if (c.openerGoes)
+            opener.reset();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return registry.programsRunning() == 0; }, 10000))
+            << "the registry's program runs on";
+        if (opener)
+            EXPECT_FALSE(opener->canOpen(mail));
+    }
+}
+
+// A question that gets no answer (stopped past its limit, or ended with an error) leaves
+// the answer found before as it was, and without one the answer stays no. Before, a stop
+// or an error counted as no: a mail program found at the start was forgotten when the
+// registry hung on the next activation, and "Send us an email" showed the address to copy.
+TEST(UrlOpener, DesktopKeepsItsLastAnswerWhenAQuestionGetsNone)
+{
+    using namespace std::chrono_literals;
+    enum class Ends { PastItsLimit, WithAnError };
+    const struct
+    {
+        const char *name;
+        // What the registry answered first; empty: the question before got none either.
+        std::optional<QByteArray> first;
+        Ends ends;
+        bool expected;
+    } cases[] = {
+        {"a mail program, then a question stopped", "thunderbird.desktop", Ends::PastItsLimit, true},
+        {"a mail program, then a question that fails", "thunderbird.desktop", Ends::WithAnError, true},
+        {"no mail program, then a question stopped", "", Ends::PastItsLimit, false},
+        {"no answer yet, then a question that fails", std::nullopt, Ends::WithAnError, false},
+    };
+    const EnabledLogs logs("tuvalek.device.info=true");
+    const QUrl mail(QStringLiteral("mailto:support@example.org"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSchemeRegistry registry;
+        ASSERT_TRUE(registry.ready());
+        PrintedLines printed;
+        // The lines the opener logs as a question ends, with an answer or without one.
+        const auto said = [&](const char *words) {
+            return int(printed.lines().filter(QLatin1String(words)).size());
+        };
+        const char *const answered = "Addresses of \"mailto\"";
+        const char *const unanswered = "did not say whether addresses of \"mailto\"";
+        DesktopUrlOpener opener(1s);
+        if (c.first)
+            registry.answer(1, *c.first);
+        else
+            registry.fail(1);
+        opener.askAhead(QStringLiteral("mailto"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return said(c.first ? answered : unanswered) == 1; }));
+        ASSERT_EQ(opener.canOpen(mail), c.first && !c.first->isEmpty());
+
+        // Asked again (the window became active), the registry does not answer.
+        if (c.ends == Ends::WithAnError)
+            registry.fail(2);
+        const int before = said(unanswered);
+        opener.askAhead(QStringLiteral("mailto"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return said(unanswered) == before + 1; }, 10000))
+            << "the question never ended, or ended with an answer";
+        EXPECT_EQ(opener.canOpen(mail), c.expected);
+        EXPECT_EQ(registry.starts(), 2);
+    }
 }
 
 } // namespace

@@ -181,6 +181,44 @@ private:
     QList<std::pair<QPointer<QObject>, QVariant>> m_handlers;
 };
 
+// A pen's device, whose presses come as tablet events, and as mouse events of Qt's
+// making where no handler took them.
+bool isPen(const QInputDevice *device)
+{
+    if (!device)
+        return false;
+    switch (device->type()) {
+    case QInputDevice::DeviceType::Stylus:
+    case QInputDevice::DeviceType::Airbrush:
+    case QInputDevice::DeviceType::Puck:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isMouseEvent(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Drops a pen's tablet event: taken, so that Qt makes no mouse event of it.
+bool dropped(QEvent *event)
+{
+    if (event->type() == QEvent::TabletPress || event->type() == QEvent::TabletRelease
+        || event->type() == QEvent::TabletMove)
+        event->accept();
+    return true;
+}
+
 int doubleClickInterval()
 {
     return QGuiApplication::styleHints()->mouseDoubleClickInterval();
@@ -278,7 +316,9 @@ PressRouter::Press PressRouter::pressOf(QWindow *window, QPointerEvent *event)
     Press press;
     press.window = window;
     press.time = event->timestamp();
-    press.pointer = event->type() == QEvent::TouchBegin ? Pointer::Finger : Pointer::Mouse;
+    press.pointer = event->type() == QEvent::TouchBegin ? Pointer::Finger
+        : event->type() == QEvent::TabletPress          ? Pointer::Pen
+                                                        : Pointer::Mouse;
     if (event->pointCount() > 0) {
         press.scenePosition = event->point(0).scenePosition();
         press.globalPosition = event->point(0).globalPosition();
@@ -353,6 +393,8 @@ bool PressRouter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::TouchBegin:
     case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         m_recentInput.setRemainingTime(doubleClickInterval());
@@ -372,11 +414,13 @@ bool PressRouter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:
+    case QEvent::TabletPress:
         return routePress(window, static_cast<QPointerEvent *>(event));
     case QEvent::MouseButtonRelease:
-    case QEvent::TouchEnd: {
+    case QEvent::TouchEnd:
+    case QEvent::TabletRelease: {
         if (dropFollowing(window, event))
-            return true;
+            return dropped(event);
         // A release goes to what took its press: only the handlers outside the scope
         // are kept from it, as from the press.
         auto *const pointer = static_cast<QPointerEvent *>(event);
@@ -388,7 +432,8 @@ bool PressRouter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
     case QEvent::TouchUpdate:
     case QEvent::TouchCancel:
-        return dropFollowing(window, event);
+    case QEvent::TabletMove:
+        return dropFollowing(window, event) && dropped(event);
     default:
         return false;
     }
@@ -407,12 +452,26 @@ bool PressRouter::routePress(QWindow *window, QPointerEvent *event)
         if (auto *quickWindow = qobject_cast<QQuickWindow *>(window))
             control = controlAt(quickWindow, press, scope);
     }
+    if (isMouseEvent(event) && isPen(event->device()) && window == m_penPressWindow && press.time == m_penPressTime) {
+        // Qt's mouse event (a press, and its double click) for the pen's press that no
+        // handler took: the same press, decided as it came.
+        if (!m_penPressTaken)
+            return true;
+        return deliverToOneControl(window, event, scope, control);
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         // Qt makes it of the press just before, and it goes where that press went.
         if (m_pressDropped && window == m_droppedWindow)
             return true;
-    } else if (dropPress(press, control)) {
-        return true;
+    } else {
+        const bool drop = dropPress(press, control);
+        if (press.pointer == Pointer::Pen) {
+            m_penPressWindow = window;
+            m_penPressTime = press.time;
+            m_penPressTaken = !drop;
+        }
+        if (drop)
+            return dropped(event);
     }
     return deliverToOneControl(window, event, scope, control);
 }
@@ -449,7 +508,8 @@ bool PressRouter::dropFollowing(QWindow *window, QEvent *event)
     const bool heldInWindow = m_pressDropped && window == m_droppedWindow;
     switch (event->type()) {
     case QEvent::MouseMove:
-    case QEvent::TouchUpdate: {
+    case QEvent::TouchUpdate:
+    case QEvent::TabletMove: {
         if (heldInWindow)
             return true;
         // Moved farther than the double-click distance, the pointer makes no double click
@@ -463,6 +523,7 @@ bool PressRouter::dropFollowing(QWindow *window, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
+    case QEvent::TabletRelease:
         if (!heldInWindow)
             return false;
         m_pressDropped = false;

@@ -17,7 +17,7 @@ class QQuickItem;
 class QQuickWindow;
 class QWindow;
 
-// Where each press in the application's windows goes: a mouse's or a finger's.
+// Where each press in the application's windows goes: a mouse's, a finger's or a pen's.
 // The application's one input filter: it decides every press, with its moves and its
 // release, before Qt Quick delivers it, and hands the keys and the wheel on to the stack
 // of what is shown (Escape, the list on top).
@@ -71,6 +71,12 @@ class QWindow;
 // what takes its place counts. Escape leaves none either. A layer counts only when the
 // last press went to it: one that leaves beneath the screen the user clicks (a question
 // ended by a switch on the page over it) had no click on it.
+//
+// A pen is held to the same rules as a mouse and a finger. Qt hands a pen's press to the
+// pointer handlers as a tablet event, and makes a mouse event of one that no handler took
+// for the areas and the controls (a button, a switch): both are the one press, decided
+// once, at the tablet event. A pen's press that is dropped is taken here, so that no
+// mouse event is made of it.
 class PressRouter : public QObject
 {
     Q_OBJECT
@@ -101,7 +107,7 @@ private:
     explicit PressRouter(PresentationStack &stack);
 
     // The kinds of pointer Qt pairs presses of, each with its own distance.
-    enum class Pointer { Mouse, Finger };
+    enum class Pointer { Mouse, Finger, Pen };
     // A press as the windowing system stamped it, worked out once: what decides the
     // control it goes to and whether Qt would make a double click of it and a later one.
     struct Press
@@ -165,6 +171,11 @@ private:
     // the double click Qt makes of it.
     bool m_pressDropped = false;
     QPointer<QWindow> m_droppedWindow;
+    // The pen's last press, and whether it was let through: the mouse events Qt makes of
+    // it go its way.
+    QPointer<QWindow> m_penPressWindow;
+    quint64 m_penPressTime = 0;
+    bool m_penPressTaken = false;
     // An event being delivered again, with the handlers beneath the scope muted.
     bool m_delivering = false;
     // The control whose press is being delivered, while the press is taken for it (see

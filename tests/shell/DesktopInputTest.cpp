@@ -1568,42 +1568,56 @@ void DoubleClicksOnOpeners::expectOpenedOnceAndNothingChanged(const QList<Opener
         const QMap<QByteArray, QVariantMap> shownOnce = openedSince(before);
         const QVariantMap storedOnce = storeNow();
 
-        // Back, and the same with a double click.
-        for (int step = 0; step < 3 && openInWindow() != before; ++step) {
-            pressKey(Qt::Key_Escape);
-            waitForPagesAtRest();
+        // Back, and the same with a double click, then with a pen's double tap.
+        const auto actsAsOnce = [&](const std::function<void()> &giveTwo) {
+            for (int step = 0; step < 3 && openInWindow() != before; ++step) {
+                pressKey(Qt::Key_Escape);
+                waitForPagesAtRest();
+                restAfterClicks();
+            }
+            ASSERT_EQ(openInWindow(), before) << "Escape did not go back to where the clicks began";
+            const QVariantMap storedBefore = storeNow();
+            giveTwo();
             restAfterClicks();
-        }
-        ASSERT_EQ(openInWindow(), before) << "Escape did not go back to where the clicks began";
-        const QVariantMap storedBefore = storeNow();
-        handDoubleClick(m_window.get(), at, gap);
-        restAfterClicks();
-        EXPECT_EQ(openInWindow(), once);
-        const QMap<QByteArray, QVariantMap> shownTwice = openedSince(before);
-        for (auto screen = shownOnce.cbegin(); screen != shownOnce.cend(); ++screen) {
-            for (auto property = screen->cbegin(); property != screen->cend(); ++property) {
-                EXPECT_EQ(shownTwice.value(screen.key()).value(property.key()), property.value())
-                    << screen.key().toStdString() << "." << property.key().toStdString() << " shown once as "
-                    << property.value().toString().toStdString();
+            EXPECT_EQ(openInWindow(), once);
+            const QMap<QByteArray, QVariantMap> shownTwice = openedSince(before);
+            for (auto screen = shownOnce.cbegin(); screen != shownOnce.cend(); ++screen) {
+                for (auto property = screen->cbegin(); property != screen->cend(); ++property) {
+                    EXPECT_EQ(shownTwice.value(screen.key()).value(property.key()), property.value())
+                        << screen.key().toStdString() << "." << property.key().toStdString() << " shown once as "
+                        << property.value().toString().toStdString();
+                }
             }
-        }
-        // Every stored value changed as one click changed it: set to the same value, or a
-        // counter raised as many times.
-        const QVariantMap storedTwice = storeNow();
-        EXPECT_EQ(storedTwice.keys(), storedOnce.keys());
-        for (auto it = storedTwice.cbegin(); it != storedTwice.cend(); ++it) {
-            const QString &key = it.key();
-            const QVariant was = storedBefore.value(key), wasOnce = storedBeforeOnce.value(key);
-            if ((was == it.value() && wasOnce == storedOnce.value(key)) || it.value() == storedOnce.value(key))
-                continue;
-            if (it.value().typeId() == QMetaType::LongLong && was.typeId() == QMetaType::LongLong
-                && wasOnce.typeId() == QMetaType::LongLong) {
-                EXPECT_EQ(it.value().toLongLong() - was.toLongLong(),
-                          storedOnce.value(key).toLongLong() - wasOnce.toLongLong())
-                    << key.toStdString();
-            } else {
-                EXPECT_EQ(it.value().toString(), storedOnce.value(key).toString()) << key.toStdString();
+            // Every stored value changed as one click changed it: set to the same value, or a
+            // counter raised as many times.
+            const QVariantMap storedTwice = storeNow();
+            EXPECT_EQ(storedTwice.keys(), storedOnce.keys());
+            for (auto it = storedTwice.cbegin(); it != storedTwice.cend(); ++it) {
+                const QString &key = it.key();
+                const QVariant was = storedBefore.value(key), wasOnce = storedBeforeOnce.value(key);
+                if ((was == it.value() && wasOnce == storedOnce.value(key)) || it.value() == storedOnce.value(key))
+                    continue;
+                if (it.value().typeId() == QMetaType::LongLong && was.typeId() == QMetaType::LongLong
+                    && wasOnce.typeId() == QMetaType::LongLong) {
+                    EXPECT_EQ(it.value().toLongLong() - was.toLongLong(),
+                              storedOnce.value(key).toLongLong() - wasOnce.toLongLong())
+                        << key.toStdString();
+                } else {
+                    EXPECT_EQ(it.value().toString(), storedOnce.value(key).toString()) << key.toStdString();
+                }
             }
+        };
+        {
+            SCOPED_TRACE("a double click");
+            actsAsOnce([&] { handDoubleClick(m_window.get(), at, gap); });
+        }
+        {
+            SCOPED_TRACE("a pen's double tap");
+            actsAsOnce([&] {
+                Pen pen(m_window.get());
+                pen.tap(at);
+                pen.tap(at, gap);
+            });
         }
         EXPECT_EQ(store().intValue("language_index"), GetParam());
         EXPECT_EQ(opener().openedUrls().size(), urlsBefore) << "an address was opened";
@@ -1762,16 +1776,25 @@ class DoubleClicksThatActInPlace : public DoubleClicksOnOpeners
 {
 protected:
     // The clicks each control gets: one click; double clicks 60, 100 and 150 ms apart;
-    // two clicks an interval apart, which Qt does not pair.
+    // two clicks an interval apart, which Qt does not pair; and a pen's tap and double tap,
+    // the pen's tablet events stamped as the mouse's clicks are.
     struct ClickStep
     {
         const char *name;
         QList<int> gaps;
         bool doubleClick;
+        bool pen = false;
 
         // Gives the step's clicks at `at`; how many.
         int give(QWindow *window, QPoint at) const
         {
+            if (pen) {
+                Pen hand(window);
+                hand.tap(at);
+                for (const int gap : gaps)
+                    hand.tap(at, gap);
+                return int(gaps.size()) + 1;
+            }
             QList<HandClick> clicks{{at, 0}};
             for (const int gap : gaps)
                 clicks.append({at, gap});
@@ -1788,6 +1811,8 @@ protected:
             {"a double click, 100 ms", {100}, true},
             {"a double click, 150 ms", {150}, true},
             {"two clicks an interval apart", {interval + 100}, false},
+            {"a pen's tap", {}, false, true},
+            {"a pen's double tap, 100 ms", {100}, true, true},
         };
     }
 
@@ -2354,9 +2379,10 @@ TEST_P(DoubleClicksOnWhatMoves, OneClickOnTheFoundCitiesWorksTheListAlone)
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
-// Where two controls overlap, one click works the one drawn on top alone. The lower part
-// of the Android pager's Back, where the pages reach up under it: the pager closes and no
-// page is handed over; before, the page's store address went to the browser as well. The
+// Where two controls overlap, one click works the one drawn on top alone, and so does a
+// pen's tap. The lower part of the Android pager's Back, where the pages reach up under
+// it: the pager closes and no page is handed over; before, the page's store address went
+// to the browser as well (with a pen, until the pen was held to the rule too). The
 // previous-day arrow's wider edge, over the end of the date: one day back and no Hijri
 // correction panel; before, the panel opened as well.
 TEST_P(DoubleClicksThatActInPlace, OneClickWorksTheControlDrawnOnTop)
@@ -2406,22 +2432,28 @@ TEST_P(DoubleClicksThatActInPlace, OneClickWorksTheControlDrawnOnTop)
              EXPECT_EQ(findAll<HijriCorrectionPanelViewModel>().size(), 0) << "the Hijri panel opened";
          }},
     };
-    for (const Overlap &o : overlaps) {
-        SCOPED_TRACE(o.name);
-        StartupSettings::writeFirstOpenDefaults(store());
-        store().setBool("show_important_notice", false);
-        ASSERT_NE(showAppWindow(844, o.tab, GetParam()), nullptr);
-        o.reach();
-        restAfterClicks();
-        const QRectF overlap = o.overlap();
-        ASSERT_GE(overlap.height(), 5) << "the controls do not overlap";
-        ASSERT_GE(overlap.width(), 5) << "the controls do not overlap";
-        handClicks(m_window.get(), {{overlap.center().toPoint(), 0}});
-        restAfterClicks();
-        o.expectTopAlone();
-        m_window.reset();
-        processEvents();
-        store().setBool("clicked_menu_bar", false);
+    for (const bool pen : {false, true}) {
+        SCOPED_TRACE(pen ? "a pen's tap" : "a click");
+        for (const Overlap &o : overlaps) {
+            SCOPED_TRACE(o.name);
+            StartupSettings::writeFirstOpenDefaults(store());
+            store().setBool("show_important_notice", false);
+            ASSERT_NE(showAppWindow(844, o.tab, GetParam()), nullptr);
+            o.reach();
+            restAfterClicks();
+            const QRectF overlap = o.overlap();
+            ASSERT_GE(overlap.height(), 5) << "the controls do not overlap";
+            ASSERT_GE(overlap.width(), 5) << "the controls do not overlap";
+            if (pen)
+                Pen(m_window.get()).tap(overlap.center().toPoint());
+            else
+                handClicks(m_window.get(), {{overlap.center().toPoint(), 0}});
+            restAfterClicks();
+            o.expectTopAlone();
+            m_window.reset();
+            processEvents();
+            store().setBool("clicked_menu_bar", false);
+        }
     }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QPoint>
+#include <QPointingDevice>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
 
 // Clicks of the left button as a hand gives them and the windowing system hands them
 // over: the pointer moves to the point, then the press and, a moment later, the release,
@@ -64,6 +67,80 @@ private:
 
     QWindow *m_window;
     int m_sinceLastPress = 0;
+};
+
+// Taps of a pen, given as a hand gives them and handed over as X with XInput 2 and
+// Wayland hand them over: tablet events, each stamped with its own time on the clock that
+// the mouse's clicks share, through Qt's window-system entry; Qt makes mouse events of the
+// ones that no pointer handler takes, for the areas and the controls. The pen comes near
+// the point, touches it and lifts, its next touch so many milliseconds after the last.
+class Pen
+{
+public:
+    explicit Pen(QWindow *window)
+        : m_window(window), m_platformMakesMouse(QWindowSystemInterfacePrivate::TabletEvent::platformSynthesizesMouse)
+    {
+        QWindowSystemInterfacePrivate::TabletEvent::setPlatformSynthesizesMouse(false);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    }
+    ~Pen()
+    {
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+        QWindowSystemInterfacePrivate::TabletEvent::setPlatformSynthesizesMouse(m_platformMakesMouse);
+    }
+    Pen(const Pen &) = delete;
+    Pen &operator=(const Pen &) = delete;
+
+    // A tap at `at`, its touch `msecsAfter` the last touch (or now, for the first), the
+    // pen passing `via` on its way there when given.
+    void tap(QPoint at, int msecsAfter = 0, std::optional<QPoint> via = std::nullopt)
+    {
+        pass(std::max(0, msecsAfter - m_sinceLastTouch));
+        if (via)
+            send(*via, Qt::NoButton, 0);
+        send(at, Qt::NoButton, 0);
+        send(at, Qt::LeftButton, 0.6);
+        m_sinceLastTouch = 0;
+        pass(kHeldMsecs);
+        send(at, Qt::NoButton, 0);
+    }
+
+private:
+    static constexpr int kHeldMsecs = 25;
+
+    // The pen, made known to Qt once for the process.
+    static const QPointingDevice *device()
+    {
+        static const QPointingDevice *const pen = [] {
+            auto *made = new QPointingDevice(QStringLiteral("test pen"), 4711, QInputDevice::DeviceType::Stylus,
+                                             QPointingDevice::PointerType::Pen,
+                                             QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1,
+                                             2, QString(), QPointingDeviceUniqueId::fromNumericId(4711),
+                                             QCoreApplication::instance());
+            QWindowSystemInterface::registerInputDevice(made);
+            return made;
+        }();
+        return pen;
+    }
+
+    void pass(int msecs)
+    {
+        QTest::qWait(msecs);
+        QTest::lastMouseTimestamp += msecs;
+        m_sinceLastTouch += msecs;
+    }
+
+    void send(QPoint at, Qt::MouseButtons buttons, qreal pressure)
+    {
+        QWindowSystemInterface::handleTabletEvent(m_window, ulong(QTest::lastMouseTimestamp), device(), QPointF(at),
+                                                  m_window->mapToGlobal(QPointF(at)), buttons, pressure, 0, 0, 0, 0, 0);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QCoreApplication::processEvents();
+    }
+
+    QWindow *m_window;
+    const bool m_platformMakesMouse;
+    int m_sinceLastTouch = 0;
 };
 
 struct HandClick

@@ -1,4 +1,5 @@
 #include "AppQmlEngine.h"
+#include "DrawnItems.h"
 #include "HandClicks.h"
 #include "ShellAppFixture.h"
 #include "shell/PressRouter.h"
@@ -13,18 +14,6 @@
 namespace {
 
 using PressRouterTest = ShellAppTest;
-
-// The first item named `name` below `item`, in the order they were made.
-QQuickItem *named(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = named(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // Rows that a tap on their cross removes, with a mark that counts its taps, and that count
 // the taps on themselves; a button; and a row that opens a screen over them all, which
@@ -104,7 +93,7 @@ TEST_F(PressRouterTest, APensTapsFollowTheRulesOfTheMouse)
                 : c.on == On::Opener                       ? "opener"
                 : c.on == On::Mark                         ? "mark"
                                                            : "cross";
-            QQuickItem *const item = named(window->contentItem(), QLatin1String(target));
+            QQuickItem *const item = drawnItemNamed(*window, QLatin1String(target));
             ASSERT_NE(item, nullptr);
             const QPoint at = c.on == On::Row ? QPoint(60, 30) : Settle::centreOf(item);
             ASSERT_TRUE(Settle::inputTaken());
@@ -121,7 +110,7 @@ TEST_F(PressRouterTest, APensTapsFollowTheRulesOfTheMouse)
                     hand.click(at, gap);
             }
             processEvents();
-            QQuickItem *const rows = named(window->contentItem(), QStringLiteral("rows"));
+            QQuickItem *const rows = drawnItemNamed(*window, QStringLiteral("rows"));
             ASSERT_NE(rows, nullptr);
             EXPECT_EQ(rows->property("count").toInt(), c.rowsLeft);
             EXPECT_EQ(window->property("marks").toInt(), c.marks);

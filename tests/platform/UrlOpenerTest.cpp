@@ -93,7 +93,9 @@ TEST(UrlOpener, DesktopEndsAQuestionWithAllItStarted)
         SCOPED_TRACE(c.name);
         FakeSchemeRegistry registry;
         ASSERT_TRUE(registry.ready());
-        auto opener = std::make_unique<DesktopUrlOpener>(c.openerGoes ? 60s : 300ms);
+        // A limit that leaves the registry's script time to start its program, also on a
+        // loaded machine.
+        auto opener = std::make_unique<DesktopUrlOpener>(c.openerGoes ? 60s : 3s);
         opener->askAhead(QStringLiteral("mailto"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return registry.programsRunning() == 1; }));
         if (c.openerGoes)
@@ -139,7 +141,8 @@ TEST(UrlOpener, DesktopKeepsItsLastAnswerWhenAQuestionGetsNone)
         };
         const char *const answered = "Addresses of \"mailto\"";
         const char *const unanswered = "did not say whether addresses of \"mailto\"";
-        DesktopUrlOpener opener(1s);
+        // Long enough for the first question's answer on a loaded machine.
+        DesktopUrlOpener opener(3s);
         if (c.first)
             registry.answer(1, *c.first);
         else

@@ -46,10 +46,10 @@ class QWindow;
 // back where the back-to-today arrow was). A press that Qt pairs with the press before
 // as a double click (the same button of the same kind of pointer, within the double-click
 // interval by the times the windowing system stamped on them, and no farther away than
-// the double-click distance) that would go to another control, or to a control where
-// there was none, is dropped with its move and release events, and a third press of the
-// same run as well. Controls that act on every click (a day arrow, a switch, a stepper)
-// still lie there, and take both.
+// the double-click distance, a finger's or a pen's the double-tap distance, as Qt has it)
+// that would go to another control, or to a control where there was none, is dropped with
+// its move and release events, and a third press of the same run as well. Controls that
+// act on every click (a day arrow, a switch, a stepper) still lie there, and take both.
 //
 // A click that does its work leaves the second press nothing to do, even on the control
 // that took the first: opening something (a screen, a sheet, a drop-down menu, a layer,

@@ -19,7 +19,6 @@
 
 #include "coordinators/StartupSettings.h"
 #include "platform/SettingsStore.h"
-#include "shell/MainViewViewModel.h"
 #include "shell/TuvalekApp.h"
 
 #include <QCoreApplication>
@@ -38,7 +37,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 #include <qpa/qwindowsysteminterface.h>
 #include <qpa/qwindowsysteminterface_p.h>
@@ -114,18 +112,7 @@ int launch(int argc, char *argv[], bool pen)
             QCoreApplication::exit(2);
             return;
         }
-        // Once a frame has drawn the main view.
-        auto shown = std::make_shared<bool>(false);
-        auto watch = std::make_shared<QMetaObject::Connection>();
-        *watch = QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, pen, shown, watch] {
-            if (!*shown) {
-                for (const MainViewViewModel *mainView : window->findChildren<MainViewViewModel *>())
-                    *shown = *shown || mainView->shown();
-                if (*shown)
-                    window->update();
-                return;
-            }
-            QObject::disconnect(*watch);
+        TuvalekApp::whenMainViewDrawn(*window, [window, pen] {
             // A moment for the tab's first refresh, which is no part of a click.
             QTimer::singleShot(1500, window, [window, pen] {
                 QQuickItem *list = named(window->contentItem(), QStringLiteral("cityList"));

@@ -187,6 +187,10 @@ void DesktopUrlOpener::askAhead(const QString &scheme)
     const QString name = scheme.toLower();
     if (!plainScheme(name))
         return;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_asked.insert(name);
+    }
     if (Questions *const asking = questions())
         QMetaObject::invokeMethod(asking, [asking, name] { asking->ask(name); });
 }
@@ -201,6 +205,10 @@ bool DesktopUrlOpener::canOpen(const QUrl &url)
         const auto kept = m_answers.constFind(scheme);
         if (kept != m_answers.cend())
             return *kept;
+        // Asked before and still without an answer (under way, stopped or failed): asked
+        // again when the application next becomes active, not at each click.
+        if (m_asked.contains(scheme))
+            return false;
     }
     // Never asked: no until the registry answers.
     askAhead(scheme);

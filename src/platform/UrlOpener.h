@@ -5,6 +5,7 @@
 #include <QString>
 #include <QMutex>
 #include <QPointer>
+#include <QSet>
 #include <QUrl>
 #include <chrono>
 #include <functional>
@@ -80,6 +81,8 @@ private:
     const std::chrono::milliseconds m_questionLimit;
     QMutex m_mutex;
     QHash<QString, bool> m_answers;
+    // The schemes asked about, answered or not.
+    QSet<QString> m_asked;
     QPointer<Questions> m_questions;
 };
 

@@ -163,4 +163,28 @@ TEST(UrlOpener, DesktopKeepsItsLastAnswerWhenAQuestionGetsNone)
     }
 }
 
+// A question that got no answer leaves the next one to the application's next becoming
+// active: a mail row that asks meanwhile hears no at once and starts nothing, so a missing
+// or failing registry is not started again at every click.
+TEST(UrlOpener, DesktopAsksNothingAtAQuestionWhileItsAnswerIsMissing)
+{
+    using namespace std::chrono_literals;
+    FakeSchemeRegistry registry;
+    ASSERT_TRUE(registry.ready());
+    const EnabledLogs logs("tuvalek.device.info=true");
+    PrintedLines printed;
+    DesktopUrlOpener opener(3s);
+    registry.fail(1);
+    opener.askAhead(QStringLiteral("mailto"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return printed.lines().filter(QLatin1String("did not say whether addresses of \"mailto\"")).size() == 1;
+    }));
+
+    const QUrl mail(QStringLiteral("mailto:support@example.org"));
+    for (int question = 0; question < 3; ++question)
+        EXPECT_FALSE(opener.canOpen(mail));
+    // Nothing comes to be started: a second of the loop running shows it.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return registry.starts() > 1; }, 1000)) << "a question started the registry";
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 // included: the process's CPU time over ten seconds of steady running, as a share of one
 // core. Target: under 1 %.
 
+#include "ChildHome.h"
 #include "shell/TuvalekApp.h"
 #include "clock/AnalogClockViewModel.h"
 #include "platform/Clock.h"
@@ -136,11 +137,7 @@ void BM_ShownTabCpuShare(benchmark::State &state)
             seedPlace(seed);
         }
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        child.setProcessEnvironment(env);
+        child.setProcessEnvironment(childHomeEnvironment(home));
         child.start(g_self, {QStringLiteral("--steady")});
         child.waitForFinished(30000);
         const QByteArray out = child.readAllStandardOutput();

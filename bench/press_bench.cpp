@@ -17,6 +17,7 @@
 //     --toggle-collect='QWindowSystemInterface::flushWindowSystemEvents*' press_bench --launch mouse
 // counts those of the 300 clicks alone.
 
+#include "ChildHome.h"
 #include "coordinators/StartupSettings.h"
 #include "platform/SettingsStore.h"
 #include "shell/TuvalekApp.h"
@@ -176,11 +177,7 @@ double launchOnce(bool pen)
     QTemporaryDir home;
     seed(home.filePath(QStringLiteral("data")));
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(childHomeEnvironment(home));
     child.start(g_self, {QStringLiteral("--launch"), QLatin1String(pen ? "pen" : "mouse")});
     if (!child.waitForFinished(150000)) {
         child.kill();

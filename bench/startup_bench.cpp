@@ -18,6 +18,7 @@
 // Targets: under 500 ms to the main view's first frame when the splash screen does not
 // hold it back, under 150 MB peak.
 
+#include "ChildHome.h"
 #include "coordinators/StartupSettings.h"
 #include "location/CitiesController.h"
 #include "location/StoredPlace.h"
@@ -129,10 +130,7 @@ Launch launchOnce(bool firstOpenApp, int firstOpen, const QString &registryFolde
     }
 
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    QProcessEnvironment env = childHomeEnvironment(home);
     if (!registryFolder.isEmpty())
         env.insert(QStringLiteral("PATH"), registryFolder + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
     child.setProcessEnvironment(env);

@@ -13,8 +13,10 @@
 //
 // No target: the figure is well under a frame either way. Wall time moves with the
 // machine's load by a fifth or so; the instructions a click takes do not:
-//   press_bench --seed /tmp/h && XDG_DATA_HOME=/tmp/h valgrind --tool=callgrind \
+//   press_bench --seed /tmp/h
+//   XDG_DATA_HOME=/tmp/h valgrind --tool=callgrind
 //     --toggle-collect='QWindowSystemInterface::flushWindowSystemEvents*' press_bench --launch mouse
+// (the last two lines one command)
 // counts those of the 300 clicks alone.
 
 #include "ChildHome.h"

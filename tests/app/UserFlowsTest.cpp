@@ -597,8 +597,9 @@ TEST_F(UserFlowsTest, APlaceADamageTookIsAskedForAgainAndThePickArmsTheWeek)
         EXPECT_EQ(athans, 7 * 6) << armedBodies().join(u'\n').toStdString();
         EXPECT_EQ(damaged->intValue(u"save_alarm_state"_s), 0);
         for (const auto &[key, value] : UserSettingsFile::usersChoices()) {
-            if (!lost.contains(key) && !rewritten.contains(key))
+            if (!lost.contains(key) && !rewritten.contains(key)) {
                 EXPECT_EQ(damaged->value(key), value) << key.toStdString();
+            }
         }
         // The recent places stay as they were.
         const char *const recent[] = {"Bandung", "Jakarta", "Surabaya"};

@@ -78,8 +78,9 @@ TEST_F(ExportTitleScaleTest, OneLineWhereverOneLineFits)
             EXPECT_EQ(lines, 1) << "at " << scale;
             EXPECT_GE(title->width() - oneLine, 0.03 * oneLine) << "no room for a wider rendering at " << scale;
         }
-        if (lines > 1)
+        if (lines > 1) {
             EXPECT_GT(oneLine, title->width()) << "wrapped though one line fits";
+        }
         // The title is as tall as its lines, so the card below starts under the last.
         EXPECT_GE(title->height(), text->property("contentHeight").toDouble());
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();

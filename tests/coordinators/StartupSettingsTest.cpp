@@ -414,8 +414,9 @@ TEST_F(StartupSettingsTest, DamageThatKeepsFirstOpenGivesWhatItTookItsDefault)
         for (const QString &key : row.stayAbsent)
             EXPECT_FALSE(damaged.contains(key)) << key.toStdString();
         for (const auto &[key, value] : UserSettingsFile::usersChoices()) {
-            if (!row.lost.contains(key))
+            if (!row.lost.contains(key)) {
                 EXPECT_EQ(damaged.value(key), value) << key.toStdString();
+            }
         }
         EXPECT_FALSE(damaged.boolValue("show_important_notice"));
         EXPECT_EQ(damaged.intValue("first_open"), 1);
@@ -571,16 +572,19 @@ TEST_F(StartupSettingsTest, DamageThatTakesThePlaceMarksItToBeChosenAgain)
         EXPECT_EQ(StartupSettings::placeLostInDamage(damaged), row.marked) << "the same after the start";
         EXPECT_EQ(damaged.boolValue("place_to_choose_again"), row.marked);
         for (const QString &key : row.lost) {
-            if (key != "location_automatically_manually" && row.marked)
+            if (key != "location_automatically_manually" && row.marked) {
                 EXPECT_FALSE(damaged.contains(key)) << key.toStdString();
+            }
         }
-        if (!row.noticeStillToCome && !row.marked)
+        if (!row.noticeStillToCome && !row.marked) {
             EXPECT_EQ(damaged.string("city_country"), "Bandung");
+        }
         // A mode lost with the place reads its first-open default; one that survived stays.
         EXPECT_EQ(damaged.string("location_automatically_manually"), row.mode ? row.mode : "Automatically");
         for (const auto &[key, value] : UserSettingsFile::usersChoices()) {
-            if (!row.lost.contains(key) && key != "location_automatically_manually" && key != "show_important_notice")
+            if (!row.lost.contains(key) && key != "location_automatically_manually" && key != "show_important_notice") {
                 EXPECT_EQ(damaged.value(key), value) << key.toStdString();
+            }
         }
 
         // A place chosen since: the next start takes the mark away.
@@ -855,8 +859,9 @@ TEST_F(StartupSettingsTest, APlaceTheFileHoldsInPartOrOutOfPlaceIsPutRightAtEver
                 undamagedPlace.insert(key, undamaged.value(key));
             SettingsStore::install(&store(), &suite());
         }
-        if (row.outcome != Outcome::LeftAlone)
+        if (row.outcome != Outcome::LeftAlone) {
             ASSERT_GE(undamagedWeek.size(), 30);
+        }
 
         ASSERT_TRUE(row.damage(path));
         SettingsStore damaged(path);
@@ -875,8 +880,9 @@ TEST_F(StartupSettingsTest, APlaceTheFileHoldsInPartOrOutOfPlaceIsPutRightAtEver
             // in winter.
             EXPECT_EQ(armedWeek(), undamagedWeek);
             for (const QString &key : placeKeys) {
-                if (key != "utc_offset" && key != "is_dst_offset")
+                if (key != "utc_offset" && key != "is_dst_offset") {
                     EXPECT_EQ(damaged.value(key), undamagedPlace.value(key)) << key.toStdString();
+                }
             }
             EXPECT_FALSE(damaged.contains("place_to_choose_again"));
             break;

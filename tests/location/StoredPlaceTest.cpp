@@ -346,8 +346,9 @@ TEST_F(StoredPlaceTest, ChosenCityOffsetByMode)
         EXPECT_EQ(store().kind(u"utc_offset"_qs), c.offsetKind);
         EXPECT_EQ(store().boolValue(u"is_dst_offset"_qs), c.dst);
         EXPECT_EQ(!lines().filter(u"Invalid time zone identifier"_qs).isEmpty(), c.invalidZoneLine);
-        if (!c.offsetStored)
+        if (!c.offsetStored) {
             EXPECT_EQ(store().string(u"manual_time_zone_string"_qs), u"UTC+05:45"_qs);
+        }
     }
 }
 

@@ -760,8 +760,9 @@ TEST_F(SettingsStoreTest, RowsWhoseKeyOrTextIsNotUtf8ReadAsLost)
             rows = db.execAndGet("SELECT count(*) FROM settings").getInt();
         }
         ASSERT_TRUE(UserSettingsFile::damageGarbling(path, garbledValues, garbledKeys));
-        if (salvaged)
+        if (salvaged) {
             ASSERT_TRUE(UserSettingsFile::damageTaking(path, {}));
+        }
 
         PrintedLines messages;
         SettingsStore store(path);
@@ -773,8 +774,9 @@ TEST_F(SettingsStoreTest, RowsWhoseKeyOrTextIsNotUtf8ReadAsLost)
             EXPECT_FALSE(store.contains(key)) << key.toStdString();
         for (const QString &key : store.keys()) {
             EXPECT_FALSE(key.contains(QChar::ReplacementCharacter)) << key.toStdString();
-            if (store.kind(key) == Kind::String)
+            if (store.kind(key) == Kind::String) {
                 EXPECT_FALSE(store.string(key).contains(QChar::ReplacementCharacter)) << key.toStdString();
+            }
         }
         EXPECT_EQ(store.string("code_country"), "ID");
         EXPECT_EQ(store.string("city_country_recent_0"), "Bandung");

@@ -102,8 +102,9 @@ TEST(UrlOpener, DesktopEndsAQuestionWithAllItStarted)
             opener.reset();
         EXPECT_TRUE(QTest::qWaitFor([&] { return registry.programsRunning() == 0; }, 10000))
             << "the registry's program runs on";
-        if (opener)
+        if (opener) {
             EXPECT_FALSE(opener->canOpen(mail));
+        }
     }
 }
 

@@ -88,8 +88,9 @@ TEST_F(ReminderFormWidthTest, EveryWeekdayChipIsInsideTheWindowAndAnswersAClick)
             for (const QRectF &area : areas)
                 chipsWidth += area.width();
             const double gap = ReminderFormViewModel::weekdaySpacing(row->width(), chipsWidth, vm->spacingDay());
-            if (language == 2 && width == 390)
+            if (language == 2 && width == 390) {
                 EXPECT_EQ(gap, vm->spacingDay());
+            }
             for (int day = 1; day < areas.size(); ++day) {
                 EXPECT_EQ(areas[day].top(), areas[0].top());
                 const double drawn = language == 1 ? areas[day - 1].left() - areas[day].right()

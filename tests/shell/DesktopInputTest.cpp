@@ -822,12 +822,15 @@ TEST_P(DesktopInputInBothDirections, DoubleClicksOnAHomeQuestionOrAlertOpenNothi
         settle();
         // Answered once: the box asked about has gone (a refusal just made may follow it).
         EXPECT_EQ(home->promptKind(), Home::PromptKind::NoPrompt);
-        if (c.shows == Shows::NotificationsRefused)
+        if (c.shows == Shows::NotificationsRefused) {
             EXPECT_NE(home->alertKind(), Home::AlertKind::NotificationsRefused);
-        if (c.shows == Shows::LocationRefused)
+        }
+        if (c.shows == Shows::LocationRefused) {
             EXPECT_NE(home->alertKind(), Home::AlertKind::LocationRefused);
-        if (c.shows == Shows::Athan)
+        }
+        if (c.shows == Shows::Athan) {
             EXPECT_NE(home->alertKind(), Home::AlertKind::Athan);
+        }
         EXPECT_FALSE(home->lookEditorShown());
         EXPECT_FALSE(store().boolValue("click_analog_clock"));
         EXPECT_EQ(find<LookCustomizationViewModel>(), nullptr);
@@ -1523,8 +1526,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, DoubleClicksOnOpeners, testing::Values(2, 1)
 void DoubleClicksOnOpeners::aimAt(const Opener &c, bool homeLooks, QPoint &at)
 {
     ASSERT_NE(showAppWindow(844, c.tab, GetParam()), nullptr);
-    if (homeLooks)
+    if (homeLooks) {
         ASSERT_TRUE(waitFor([&] { return !store().boolValue("permission_to_go_manually_location"); }));
+    }
     c.reach();
     ASSERT_FALSE(HasFatalFailure());
     restAfterClicks();

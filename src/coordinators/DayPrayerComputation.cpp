@@ -13,17 +13,7 @@
 #include "reminders/RemindersControlSound.h"
 #include "engine/SettingsManager.h"
 #include "platform/SettingsStore.h"
-#include "platform/AppStorage.h"
-#include "location/CitiesController.h"
-#include "platform/Clock.h"
-#include "engine/DecimalText.h"
 #include "engine/EffectiveOffset.h"
-#include "notifications/NotificationTranslation.h"
-#include "engine/PrayerCalculation.h"
-#include "reminders/ReminderRecord.h"
-#include "reminders/RemindersControlSound.h"
-#include "engine/SettingsManager.h"
-#include "platform/SettingsStore.h"
 
 DayPrayerComputation::DayPrayerComputation(SettingsStore *store, SettingsStore *suite,
                                            const QString &citiesDatabasePath)
@@ -46,9 +36,7 @@ CitiesController &DayPrayerComputation::cities()
 
 QString DayPrayerComputation::chooseMethod()
 {
-    const PlaceMethod method = PlaceCalculationMethod::choose(*m_store, cities());
-    m_store->setString(Keys::MethodCalculUsedDb.key, method.code);
-    return method.code;
+    return PlaceCalculationMethod::storeForPlace(*m_store, cities()).code;
 }
 
 void DayPrayerComputation::writeSharedSuite(const QString &method, bool todayIsRamadan)

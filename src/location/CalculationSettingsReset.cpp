@@ -3,16 +3,20 @@
 #include "platform/SettingsKeys.h"
 
 #include "engine/hijri/HijriCorrection.h"
+#include "location/CitiesController.h"
+#include "location/PlaceCalculationMethod.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "location/StoredPlace.h"
 
 #include <QDebug>
+#include <memory>
 
 using PlaceKeys::key;
 
-CalculationSettingsReset::CalculationSettingsReset(SettingsStore *store)
+CalculationSettingsReset::CalculationSettingsReset(SettingsStore *store, const QString &citiesDatabasePath)
     : m_store(store ? store : SettingsStore::standard())
+    , m_citiesDatabasePath(citiesDatabasePath)
 {
 }
 
@@ -37,6 +41,9 @@ void CalculationSettingsReset::resetCalculationSettings(bool placeFromAutomaticS
             m_store->remove(text);
         m_store->setInt(Keys::ValueDayHijri.key, 0);
     }
+    const auto cities = m_citiesDatabasePath.isEmpty() ? std::make_unique<CitiesController>()
+                                                       : std::make_unique<CitiesController>(m_citiesDatabasePath);
+    PlaceCalculationMethod::storeForPlace(*m_store, *cities);
 
     finishChange(placeFromAutomaticSave);
 }

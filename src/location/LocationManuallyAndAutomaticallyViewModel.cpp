@@ -166,14 +166,14 @@ bool LocationManuallyAndAutomaticallyViewModel::isAlertMSGSettings() const
 
 void LocationManuallyAndAutomaticallyViewModel::resetCalculationSettings()
 {
-    CalculationSettingsReset(store()).resetCalculationSettings(m_clickedLocation);
+    CalculationSettingsReset(store(), m_citiesDatabasePath).resetCalculationSettings(m_clickedLocation);
     setClickedLocation(false);
     placeChangeFinished();
 }
 
 void LocationManuallyAndAutomaticallyViewModel::keepCalculationSettings()
 {
-    CalculationSettingsReset(store()).keepCalculationSettings(m_clickedLocation);
+    CalculationSettingsReset(store(), m_citiesDatabasePath).keepCalculationSettings(m_clickedLocation);
     setClickedLocation(false);
     placeChangeFinished();
 }
@@ -192,7 +192,7 @@ void LocationManuallyAndAutomaticallyViewModel::placeChangeFinished()
     if (!m_citiesDatabasePath.isEmpty())
         own = std::make_unique<CitiesController>(m_citiesDatabasePath);
     CitiesController &cities = own ? *own : CitiesController::sharedCitiesController();
-    // The same choice the seven-day save makes for the new place a moment later.
+    // The choice the place's writer stored with it, told when the database could not be read.
     const PlaceMethod method = PlaceCalculationMethod::choose(s, cities);
     if (!method.lookupFailed) {
         emit dismissRequested();

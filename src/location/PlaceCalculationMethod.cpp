@@ -119,6 +119,21 @@ PlaceMethod PlaceCalculationMethod::placesOwn(const SettingsStore &store, Cities
     return method;
 }
 
+PlaceMethod PlaceCalculationMethod::storeForPlace(SettingsStore &store, CitiesController &cities)
+{
+    const PlaceMethod method = choose(store, cities);
+    const QString &key = Keys::MethodCalculUsedDb.key;
+    if (store.kind(key) != SettingsStore::Kind::String || store.string(key) != method.code) {
+        const QString which = method.code.isEmpty() ? QStringLiteral("the library's default method")
+                                                    : QStringLiteral("the method \"%1\"").arg(method.code);
+        qCInfo(lcSettings).noquote() << QStringLiteral("The times of %1 are computed with %2%3.")
+                                            .arg(store.string(Keys::CityCountry.key), which,
+                                                 method.followsPlace ? QString() : QStringLiteral(", chosen by hand"));
+        store.setString(key, method.code);
+    }
+    return method;
+}
+
 bool PlaceCalculationMethod::holdsMethodCode(const SettingsStore &store)
 {
     const QString &key = Keys::MethodCalculUsedDb.key;

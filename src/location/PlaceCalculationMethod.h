@@ -27,6 +27,13 @@ public:
     static PlaceMethod choose(const SettingsStore &store, CitiesController &cities);
     // The place's own, whatever was chosen by hand.
     static PlaceMethod placesOwn(const SettingsStore &store, CitiesController &cities);
+    // Chooses the method as choose() does and stores its code as "method_calcul_used_db",
+    // which every computation of the stored place reads. The seven-day save calls it before
+    // each day, and every writer of a new place (a city chosen in the search, a recent place
+    // restored, the place found by position, the reset of the calculation settings) in the
+    // same step as the place itself: until then the stored code is the place's before, and
+    // the home's first refresh would compute the new place with it.
+    static PlaceMethod storeForPlace(SettingsStore &store, CitiesController &cities);
 
     // At each start, before anything computes: the switch ("default_settings_on_off") and
     // the method the user had, from what the settings file holds of the four keys that

@@ -3,6 +3,7 @@
 
 #include "location/Cities.h"
 #include "location/CitiesController.h"
+#include "location/PlaceCalculationMethod.h"
 #include "location/PlaceRecord.h"
 #include "platform/SettingsStore.h"
 
@@ -74,6 +75,14 @@ void RecentLocations::fileCurrentPlace()
     saveRecentLocation();
 }
 
+CitiesController &RecentLocations::cities() const
+{
+    if (!m_cities)
+        m_cities = m_citiesDatabasePath.isEmpty() ? std::make_unique<CitiesController>()
+                                                  : std::make_unique<CitiesController>(m_citiesDatabasePath);
+    return *m_cities;
+}
+
 RecentPlace RecentLocations::read(int n, QStringList *lost) const
 {
     using namespace PlaceKeys;
@@ -104,11 +113,8 @@ bool RecentLocations::makeWhole(RecentPlace &place, const QStringList &lost) con
     const auto isLost = [&lost](const char *prefix) { return lost.contains(QLatin1String(prefix)); };
     if (isLost(kLatitude) || isLost(kLongitude))
         return false;
-    if (!m_cities)
-        m_cities = m_citiesDatabasePath.isEmpty() ? std::make_unique<CitiesController>()
-                                                  : std::make_unique<CitiesController>(m_citiesDatabasePath);
     // A database that cannot be read has no row: what needs one is not made whole.
-    const std::optional<Cities> row = m_cities->cityAt(place.latitude, place.longitude);
+    const std::optional<Cities> row = cities().cityAt(place.latitude, place.longitude);
     if (row) {
         if (isLost(kCity))
             place.city = row->city_name;
@@ -200,6 +206,7 @@ PlaceChange RecentLocations::restoreRecentLocation(int n)
     m_store->setString(key(locationMode), QString::fromLatin1(PlaceValues::manually));
     m_store->setInt(key(firstLatitude), 0);
     m_store->setInt(key(firstLongitude), 0);
+    PlaceCalculationMethod::storeForPlace(*m_store, cities());
 
     StoredPlace stored(m_store);
     if (stored.raiseResetQuestionIfNeeded())

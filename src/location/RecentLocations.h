@@ -67,9 +67,10 @@ public:
     // The slot's values, made whole; none when it is empty or cannot be made whole.
     std::optional<RecentPlace> slot(int n) const;
 
-    // Makes slot n the stored place again; then finishes the change (requesting the
-    // re-arm) or raises the reset question. The slot and the index stay as they are.
-    // A slot that slot() does not give is refused, and nothing is written.
+    // Makes slot n the stored place again, with the method it is computed with; then
+    // finishes the change (requesting the re-arm) or raises the reset question. The slot
+    // and the index stay as they are. A slot that slot() does not give is refused, and
+    // nothing is written.
     PlaceChange restoreRecentLocation(int n);
     // Forgets slot n: removes its eight keys. The stored place and the index stay.
     void deleteRecentLocation(int n);
@@ -87,6 +88,8 @@ private:
     RecentPlace read(int n, QStringList *lost) const;
     // The slot's lost values, from its database row and its zone; false when they cannot be.
     bool makeWhole(RecentPlace &place, const QStringList &lost) const;
+    // Opened at its first use, once.
+    CitiesController &cities() const;
 
     SettingsStore *m_store;
     QString m_citiesDatabasePath;

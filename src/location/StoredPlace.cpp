@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceLocationManager.h"
 #include "location/LocationDataManager.h"
+#include "location/PlaceCalculationMethod.h"
 #include "location/PlaceRecord.h"
 #include "engine/PrayerCalculation.h"
 #include "location/TimeZoneManually.h"
@@ -218,6 +219,7 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
     m_store->setString(key(imagePosition), QString::fromLatin1(PlaceValues::imageLocation));
     m_store->setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindAutomatic));
     m_store->setString(key(locationMode), QString::fromLatin1(PlaceValues::automatically));
+    PlaceCalculationMethod::storeForPlace(*m_store, *cities);
 
     if (raiseResetQuestionIfNeeded())
         return PlaceChange::AwaitingResetAnswer;
@@ -277,6 +279,7 @@ PlaceChange StoredPlace::saveChosenCity(const Cities &city, bool fileReplacedPla
     m_store->setString(key(imagePosition), QString::fromLatin1(PlaceValues::imagePushPin));
     m_store->setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindManual));
     m_store->setString(key(locationMode), QString::fromLatin1(PlaceValues::manually));
+    PlaceCalculationMethod::storeForPlace(*m_store, *cities);
 
     if (raiseResetQuestionIfNeeded())
         return PlaceChange::AwaitingResetAnswer;

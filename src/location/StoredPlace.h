@@ -85,7 +85,8 @@ struct Place
 
 // Reads and writes the stored place. The writers here are those of the location screen:
 // the automatic save, the choice of a city in the search; the restore of a recent place
-// is RecentLocations::restoreRecentLocation. Each writes the place first and then
+// is RecentLocations::restoreRecentLocation. Each writes the place first, with the
+// calculation method it is computed with (PlaceCalculationMethod::storeForPlace), and then
 // either finishes the change or raises the reset question.
 class StoredPlace
 {

@@ -1,8 +1,18 @@
 #include "CapturedLog.h"
 #include "coordinators/HomeRefreshService.h"
+#include "coordinators/StartupSettings.h"
+#include "engine/EffectiveOffset.h"
+#include "engine/PrayerCalculation.h"
+#include "engine/SettingsManager.h"
 #include "engine/hijri/HijriDates.h"
 #include "hijri/TodayHijriDate.h"
+#include "location/CalculationSettingsReset.h"
+#include "location/Cities.h"
+#include "location/RecentLocations.h"
+#include "location/StoredPlace.h"
+#include "platform/DeviceLocationManager.h"
 #include "platform/FakeNotificationCenter.h"
+#include "platform/PositionSource.h"
 #include "platform/WidgetCenter.h"
 
 #include "Settle.h"
@@ -205,6 +215,152 @@ TEST_F(HomeRefreshServiceTest, PlaceChangeAndRearmRequestRefresh)
     store().setInt("permission_auto_refresh_home_value", 6);
     processEvents();
     EXPECT_FALSE(service.isSaveScheduled());
+}
+
+// A new place is computed with its own calculation method from the first moment, whichever
+// way it was chosen: the method is stored in the same step as the place, and the home's
+// first refresh after the pick stores the new place's times with it. Before, the place
+// was written without its method, and for the three seconds until the seven-day save chose
+// it the home computed and stored today's times with the place's before (on a first run,
+// the library's default). A method chosen by hand stays until the user answers the reset
+// question, and a reset gives the place's own at once. The shipped cities database.
+// 14 December 2026 at 16:45 in Paris, whose zone the device is on.
+TEST_F(HomeRefreshServiceTest, ANewPlaceIsComputedWithItsOwnMethodFromTheFirstRefresh)
+{
+    enum class Before { FirstRun, Paris, Jakarta };
+    enum class Way { Search, Recent, Position };
+    enum class Answer { None, Keep, Reset };
+    const struct
+    {
+        const char *name;
+        Before before;
+        const char *byHand; // a method chosen by hand before the pick
+        Way way;
+        const char *city;   // the place chosen
+        Answer answer;
+        const char *expected;
+    } cases[] = {
+        {"first run, a city found in the search", Before::FirstRun, nullptr, Way::Search, "Paris", Answer::None, "paris"},
+        {"first run, the place found by position", Before::FirstRun, nullptr, Way::Position, "Paris", Answer::None, "paris"},
+        {"Paris, then Makkah from the search", Before::Paris, nullptr, Way::Search, "Makkah", Answer::None, "makkah"},
+        {"Jakarta, then Paris from the recent places", Before::Jakarta, nullptr, Way::Recent, "Paris", Answer::None, "paris"},
+        {"Jakarta, then Paris found by position", Before::Jakarta, nullptr, Way::Position, "Paris", Answer::None, "paris"},
+        {"a method chosen by hand, kept", Before::Paris, "isna", Way::Search, "Makkah", Answer::Keep, "isna"},
+        {"a method chosen by hand, reset", Before::Paris, "isna", Way::Search, "Makkah", Answer::Reset, "makkah"},
+        {"a method chosen by hand, reset from the recent places", Before::Jakarta, "isna", Way::Recent, "Paris", Answer::Reset, "paris"},
+    };
+    struct Row
+    {
+        const char *city;
+        const char *code;
+        double latitude;
+        double longitude;
+        const char *zone;
+        const char *method; // the place's own, as the database gives it
+    };
+    const auto rowOf = [](const char *city) {
+        return QByteArray(city) == "Paris"    ? Row{"Paris", "FR", 48.85341, 2.3488, "Europe/Paris", "paris"}
+               : QByteArray(city) == "Makkah" ? Row{"Makkah", "SA", 21.42664, 39.82563, "Asia/Riyadh", "makkah"}
+                                              : Row{"Jakarta", "ID", -6.21462, 106.84513, "Asia/Jakarta", "indonesia"};
+    };
+    const QStringList timeKeys = {"prayer_time_fajr", "prayer_time_sunrise", "prayer_time_dhuhr", "prayer_time_asr",
+                                  "prayer_time_maghrib", "prayer_time_ishaa"};
+    const auto storedTimes = [&] {
+        QStringList times;
+        for (const QString &key : timeKeys)
+            times << store().string(key);
+        return times;
+    };
+    // Today's times of the stored place with `method`, as the home stores them.
+    const auto timesWith = [&](const QString &method) {
+        PrayerCalculationInput input = PrayerCalculation::storedInput(&store());
+        input.methodCode = method;
+        const std::array<QString, 6> times =
+            PrayerCalculation::compute(input, EffectiveOffset::placeNow(&store()).date()).inOrder();
+        return QStringList(times.cbegin(), times.cend());
+    };
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &key : store().keys())
+            store().remove(key);
+        clock().setNow(QDateTime(QDate(2026, 12, 14), QTime(15, 45), QTimeZone("UTC")));
+        clock().setTimeZone(QTimeZone("Europe/Paris"));
+        StartupSettings::writeFirstOpenDefaults(store());
+        if (c.before != Before::FirstRun) {
+            // The place before the pick (the recent row's first), with its own method as the
+            // last save stored it.
+            for (const char *city : {c.city, c.before == Before::Paris ? "Paris" : "Jakarta"}) {
+                const Row before = rowOf(city);
+                storePlace(before.city, before.code, before.latitude, before.longitude, 0.0, before.zone);
+                store().setString("method_calcul_used_db", before.method);
+                if (c.way == Way::Recent && city == c.city)
+                    RecentLocations(&store()).fileCurrentPlace();
+            }
+        }
+        if (c.byHand) {
+            int index = 0;
+            while (SettingsManager::calculationMethodCode(index) != QLatin1String(c.byHand))
+                ++index;
+            store().setInt("default_settings_on_off", 0);
+            store().setInt("prayer_times_calculation_method_value_Integer", index);
+            store().setString("method_calcul_used_db", c.byHand);
+            store().setBool("permission_alert_setting_parameters", true);
+        }
+        const QString methodBefore = store().string("method_calcul_used_db");
+
+        HomeRefreshService service(nullptr);
+        QSignalSpy refreshed(&service, &HomeRefreshService::refreshed);
+        service.start();
+        processEvents();
+        refreshed.clear();
+
+        const Row chosen = rowOf(c.city);
+        PlaceChange change = PlaceChange::Refused;
+        FakePositionSource *source = nullptr;
+        auto positionSource = std::make_unique<FakePositionSource>();
+        source = positionSource.get();
+        DeviceLocationManager manager(nullptr, std::move(positionSource));
+        switch (c.way) {
+        case Way::Search: {
+            Cities city;
+            city.city_name = chosen.city;
+            city.country_code = chosen.code;
+            city.latitude = chosen.latitude;
+            city.longitude = chosen.longitude;
+            change = StoredPlace(&store()).saveChosenCity(city, c.before != Before::FirstRun);
+            break;
+        }
+        case Way::Recent:
+            change = RecentLocations(&store()).restoreRecentLocation(0);
+            break;
+        case Way::Position:
+            source->setLastKnownPosition(PositionFix{chosen.latitude, chosen.longitude, 35.0, {}});
+            manager.setUserAuthorization(DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+            change = StoredPlace(&store()).saveAutomaticLocation(
+                {chosen.latitude, chosen.longitude, 35.0, chosen.city, "France", false}, manager);
+            break;
+        }
+        ASSERT_EQ(change, c.answer == Answer::None ? PlaceChange::Finished : PlaceChange::AwaitingResetAnswer);
+        // Written with the place, before anything could compute with it.
+        EXPECT_EQ(store().string("method_calcul_used_db"),
+                  QString::fromLatin1(c.answer == Answer::None ? c.expected : c.byHand));
+        if (c.answer == Answer::Keep)
+            CalculationSettingsReset(&store()).keepCalculationSettings(false);
+        else if (c.answer == Answer::Reset)
+            CalculationSettingsReset(&store()).resetCalculationSettings(false);
+        EXPECT_EQ(store().string("method_calcul_used_db"), QString::fromLatin1(c.expected));
+
+        // The table shows the fault only where the method before computes other times.
+        if (methodBefore != QLatin1String(c.expected)) {
+            ASSERT_NE(timesWith(methodBefore), timesWith(c.expected));
+        }
+        ASSERT_TRUE(waitFor([&] { return !refreshed.isEmpty(); }));
+        EXPECT_EQ(storedTimes(), timesWith(c.expected));
+        EXPECT_EQ(store().string("city_country"), QString::fromLatin1(c.city));
+        service.stop();
+        processEvents();
+    }
 }
 
 // Left open past the place's midnight, the service stores the new day's Hijri texts even

@@ -723,6 +723,7 @@ TEST_F(LocationScreenTest, ANewPlaceWhoseMethodCannotBeLookedUpIsSaidBeforeTheSc
         vm.restoreRecentLocation(0);
         settle();
         EXPECT_EQ(store().string(u"city_country"_s), u"Cairo"_s);
+        EXPECT_EQ(store().string(u"method_calcul_used_db"_s), u"paris"_s);
         EXPECT_EQ(dismissed.count(), 0);
         EXPECT_EQ(vm.methodNotice(), row.notice);
         EXPECT_TRUE(warnings.lines().join(u'\n').contains(u"The calculation method of Cairo could not be looked up"_s))

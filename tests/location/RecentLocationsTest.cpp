@@ -160,7 +160,7 @@ TEST_F(RecentLocationsTest, RestoringMakesTheSlotThePlaceAndRearms)
         u"city_country"_qs, u"code_country"_qs, u"latitude"_qs, u"longitude"_qs, u"utc_offset"_qs,
         u"altitude"_qs, u"time_zone"_qs, u"is_dst_offset"_qs,
         u"kind_location"_qs, u"image_position"_qs, u"location_automatically_manually"_qs,
-        u"first_latitude"_qs, u"first_longitude"_qs,
+        u"first_latitude"_qs, u"first_longitude"_qs, u"method_calcul_used_db"_qs,
         u"save_alarm_state"_qs,
         u"permission_by_Location"_qs, u"is_time_calculation_progress"_qs, u"i_use_location"_qs,
         u"is_changed_date_hijri_clicked"_qs, u"permission_to_go_manually_location"_qs,

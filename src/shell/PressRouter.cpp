@@ -129,14 +129,13 @@ bool takesPress(QQuickItem *item, QPointF scenePos, bool touch, Qt::MouseButton 
 }
 
 // While a press is delivered: the pointer handlers outside one item take no device, nor
-// the tap handlers of any item but the control that takes it (or, for a list, of what
-// holds it); each gets its own again afterwards. Handlers are muted through the devices
-// they accept rather than their `enabled`, which screens bind and watch.
+// the tap handlers of any item but the control that takes it; each gets its own again
+// afterwards. Handlers are muted through the devices they accept rather than their
+// `enabled`, which screens bind and watch.
 class InputMuted
 {
 public:
-    InputMuted(QQuickItem *root, const QQuickItem *scope, const QQuickItem *control)
-        : m_control(control), m_holdsList(control != nullptr && control->inherits("QQuickFlickable"))
+    InputMuted(QQuickItem *root, const QQuickItem *scope, const QQuickItem *control) : m_control(control)
     {
         mute(root, scope, false);
     }
@@ -160,8 +159,7 @@ private:
             // A hover handler only shows a cursor, and leaving it be keeps its hover.
             if (!isPointerHandler(child) || child->inherits("QQuickHoverHandler"))
                 continue;
-            const bool otherTap = m_control != nullptr && item != m_control && child->inherits("QQuickTapHandler")
-                && !(m_holdsList && item->isAncestorOf(m_control));
+            const bool otherTap = m_control != nullptr && item != m_control && child->inherits("QQuickTapHandler");
             if (inside && !otherTap)
                 continue;
             const QVariant devices = child->property("acceptedDevices");
@@ -175,9 +173,6 @@ private:
     }
 
     const QQuickItem *m_control;
-    // A list takes a press to follow a drag, not as a click: a tap handler over the whole
-    // of what holds it (a page that closes a panel at any tap) still sees the press.
-    bool m_holdsList;
     QList<std::pair<QPointer<QObject>, QVariant>> m_handlers;
 };
 
@@ -210,8 +205,9 @@ bool isMouseEvent(const QEvent *event)
     }
 }
 
-// Drops a pen's tablet event: taken, so that Qt makes no mouse event of it.
-bool dropped(QEvent *event)
+// Drops the event from the window's delivery. A pen's tablet event is also taken, so that
+// Qt makes no mouse event of it. True, for the filter to answer.
+bool discard(QEvent *event)
 {
     if (event->type() == QEvent::TabletPress || event->type() == QEvent::TabletRelease
         || event->type() == QEvent::TabletMove)
@@ -420,7 +416,7 @@ bool PressRouter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TouchEnd:
     case QEvent::TabletRelease: {
         if (dropFollowing(window, event))
-            return dropped(event);
+            return discard(event);
         // A release goes to what took its press: only the handlers outside the scope
         // are kept from it, as from the press.
         auto *const pointer = static_cast<QPointerEvent *>(event);
@@ -433,7 +429,7 @@ bool PressRouter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TouchUpdate:
     case QEvent::TouchCancel:
     case QEvent::TabletMove:
-        return dropFollowing(window, event) && dropped(event);
+        return dropFollowing(window, event) && discard(event);
     default:
         return false;
     }
@@ -441,6 +437,15 @@ bool PressRouter::eventFilter(QObject *watched, QEvent *event)
 
 bool PressRouter::routePress(QWindow *window, QPointerEvent *event)
 {
+    if (isMouseEvent(event) && isPen(event->device()) && window == m_penPressWindow
+        && event->timestamp() == m_penPressTime) {
+        // Qt's mouse event (a press, and its double click) for the pen's press that no
+        // handler took: the same press, dropped or delivered as it was decided at the
+        // tablet event.
+        if (!m_penPressTaken)
+            return true;
+        return deliverToOneControl(window, event, m_penPressScope, m_penPressControl);
+    }
     const Press press = pressOf(window, event);
     // What the press lands on, found once: the screen or layer that takes it, and the
     // control within it.
@@ -452,13 +457,6 @@ bool PressRouter::routePress(QWindow *window, QPointerEvent *event)
         if (auto *quickWindow = qobject_cast<QQuickWindow *>(window))
             control = controlAt(quickWindow, press, scope);
     }
-    if (isMouseEvent(event) && isPen(event->device()) && window == m_penPressWindow && press.time == m_penPressTime) {
-        // Qt's mouse event (a press, and its double click) for the pen's press that no
-        // handler took: the same press, decided as it came.
-        if (!m_penPressTaken)
-            return true;
-        return deliverToOneControl(window, event, scope, control);
-    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         // Qt makes it of the press just before, and it goes where that press went.
         if (m_pressDropped && window == m_droppedWindow)
@@ -469,9 +467,11 @@ bool PressRouter::routePress(QWindow *window, QPointerEvent *event)
             m_penPressWindow = window;
             m_penPressTime = press.time;
             m_penPressTaken = !drop;
+            m_penPressScope = scope;
+            m_penPressControl = control;
         }
         if (drop)
-            return dropped(event);
+            return discard(event);
     }
     return deliverToOneControl(window, event, scope, control);
 }

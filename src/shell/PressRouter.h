@@ -36,8 +36,11 @@ class QWindow;
 // other item do not see the press, and a control that is only an item with a tap handler
 // takes the press as a button does, so that the items beneath it do not see it either
 // (the lists it lies in still follow a drag that starts on it). A list's empty space takes
-// the press for the list, which only follows a drag: the page that holds the list still
-// sees it as a tap, nothing beneath the list does.
+// the press for the list, which only follows a drag, and nothing beneath or around the list
+// sees it: Qt Quick offers a press to the handlers of what holds a list only after the list
+// has taken it. A page whose own tap covers its list has a tap handler in the list as well,
+// which lies in the list's content (the list follows a drag over it without taking the
+// press) and is then the control that takes it.
 //
 // The second press of a double click reaches only the control that took the first one,
 // and only while that control still lies under the pointer: desktop users double-click
@@ -75,8 +78,8 @@ class QWindow;
 // A pen is held to the same rules as a mouse and a finger. Qt hands a pen's press to the
 // pointer handlers as a tablet event, and makes a mouse event of one that no handler took
 // for the areas and the controls (a button, a switch): both are the one press, decided
-// once, at the tablet event. A pen's press that is dropped is taken here, so that no
-// mouse event is made of it.
+// once, at the tablet event, and the mouse event goes where the tablet event went. A
+// pen's press that is dropped is taken here, so that no mouse event is made of it.
 class PressRouter : public QObject
 {
     Q_OBJECT
@@ -171,11 +174,13 @@ private:
     // the double click Qt makes of it.
     bool m_pressDropped = false;
     QPointer<QWindow> m_droppedWindow;
-    // The pen's last press, and whether it was let through: the mouse events Qt makes of
-    // it go its way.
+    // The pen's last press, whether it was let through, and where to: the mouse events Qt
+    // makes of it go its way.
     QPointer<QWindow> m_penPressWindow;
     quint64 m_penPressTime = 0;
     bool m_penPressTaken = false;
+    QPointer<QQuickItem> m_penPressScope;
+    QPointer<QQuickItem> m_penPressControl;
     // An event being delivered again, with the handlers beneath the scope muted.
     bool m_delivering = false;
     // The control whose press is being delivered, while the press is taken for it (see

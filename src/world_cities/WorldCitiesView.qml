@@ -33,6 +33,8 @@ Item {
         fillMode: Image.PreserveAspectCrop
     }
 
+    // A tap anywhere on the tab closes the prayer list's Hijri panel: here for the header,
+    // and in the list for the cards and the space below them.
     TapHandler { onTapped: vm.resetHijriPanelFlag() }
 
     ColumnLayout {
@@ -121,6 +123,12 @@ Item {
             model: vm.cards
             boundsBehavior: Flickable.StopAtBounds
             ScrollIndicator.vertical: ScrollIndicator {}
+
+            // The tab's own tap within the list. Qt Quick offers a press to the handlers of
+            // what holds a list only after the list has taken it, so the tab's handler above
+            // never sees it; one in the list lies in its content, which the list follows a
+            // drag over without taking the press.
+            TapHandler { onTapped: vm.resetHijriPanelFlag() }
 
             delegate: Column {
                 id: row

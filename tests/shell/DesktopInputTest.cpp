@@ -711,6 +711,69 @@ INSTANTIATE_TEST_SUITE_P(Languages, DesktopInputInBothDirections, testing::Value
                              return std::string(info.param == 1 ? "Arabic" : "English");
                          });
 
+// The world-cities tab closes the prayer list's Hijri panel at a tap anywhere on it
+// ("adjust_hijiri_display_prayer_list" 0): on its header, on a card's body, and on the
+// list's empty space below the cards. The list takes a press only to follow a drag, and
+// the tab still sees the tap. Before, a click on the list reached the list alone, and the
+// panel's flag stayed 1.
+TEST_P(DesktopInputInBothDirections, TheWorldCitiesTabSeesATapOnItsList)
+{
+    // The three world cities every user starts with; the notice already agreed to.
+    StartupSettings::writeFirstOpenDefaults(store());
+    store().setBool("show_important_notice", false);
+    ASSERT_NE(showAppWindow(844, 3, GetParam()), nullptr);
+    QQuickItem *const list = named(QStringLiteral("cityList"));
+    ASSERT_NE(list, nullptr);
+    QList<QQuickItem *> cards;
+    for (QQuickItem *item : drawnItems()) {
+        if (QByteArray(item->metaObject()->className()).startsWith("DisplayCity"))
+            cards.append(item);
+    }
+    ASSERT_EQ(cards.size(), 3);
+    const QRectF listArea = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    qreal cardsEnd = 0;
+    for (const QQuickItem *card : std::as_const(cards))
+        cardsEnd = std::max(cardsEnd, card->mapRectToScene(QRectF(0, 0, card->width(), card->height())).bottom());
+    ASSERT_LT(cardsEnd + 40, listArea.bottom()) << "no empty space below the cards";
+    const QQuickItem *const firstCard = cards.first();
+    const QRectF firstArea = firstCard->mapRectToScene(QRectF(0, 0, firstCard->width(), firstCard->height()));
+
+    const struct
+    {
+        const char *where;
+        QPoint at;
+    } rows[] = {
+        {"the header's empty space", QPoint(int(listArea.center().x()), int(listArea.top()) - 80)},
+        {"a card's body", QPoint(int(firstArea.center().x()), int(firstArea.top()) + 12)},
+        {"the list below the cards", QPoint(int(listArea.center().x()), int(listArea.bottom()) - 20)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.where);
+        store().setInt("adjust_hijiri_display_prayer_list", 1);
+        settle();
+        click(row.at);
+        EXPECT_TRUE(waitFor([&] { return store().intValue("adjust_hijiri_display_prayer_list") == 0; }));
+    }
+
+    // A drag over the cards, unfolded so that they reach below the list, scrolls the list
+    // and is no tap.
+    for (int row = 0; row < cards.size(); ++row)
+        find<WorldCitiesViewModel>()->toggleExpanded(row);
+    settle();
+    ASSERT_GT(list->property("contentHeight").toReal(), list->height() + 80);
+    store().setInt("adjust_hijiri_display_prayer_list", 1);
+    settle();
+    const QPoint from(int(listArea.center().x()), int(listArea.bottom()) - 40);
+    QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(m_window.get(), from - QPoint(0, 20 * step), 16);
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from - QPoint(0, 200), 16);
+    settle();
+    EXPECT_GT(list->property("contentY").toReal(), 40);
+    EXPECT_EQ(store().intValue("adjust_hijiri_display_prayer_list"), 1);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}
+
 // Desktop users double-click buttons by habit. A double click on a button of the home
 // tab's question or alerts (the second press about 110 ms after the first) closes the
 // box, and the second press, which comes after the box has gone, does nothing beneath

@@ -18,6 +18,8 @@ Item {
     // Whole pixels: layouts round widths down, and a fraction short of its width wraps the text.
     implicitWidth: Math.ceil(label.implicitWidth)
     implicitHeight: Math.ceil(label.implicitHeight)
+    // The first line's baseline, from the view's top.
+    baselineOffset: label.y + label.baselineOffset
 
     Text {
         id: label

@@ -29,6 +29,7 @@ Item {
             mirror: AppLanguage.appLanguageIndex === 1
         }
         TextView {
+            id: label
             anchors.verticalCenter: parent.verticalCenter
             text: "Back"
             font: "Rubik-Medium"
@@ -37,5 +38,27 @@ Item {
         }
     }
 
-    TapHandler { onTapped: root.tapped() }
+    // The label's ink around its baseline. The Arabic word is drawn in the fallback font,
+    // whose letters reach below the line the primary font sets, and so below this button.
+    TextMetrics {
+        id: ink
+        font: FontMap.font(label.font, label.size)
+        text: qsTrId(label.text)
+    }
+
+    // What takes the tap: the button's box, widened over every pixel of the label it
+    // draws, a pixel more on each side for the edges that antialiasing and the renderers'
+    // rounding tint. The button keeps its own height, which the screens lay out by: the
+    // ink may reach over the content below, and a click there is a click on Back.
+    Item {
+        readonly property real inkLeft: row.x + label.x + ink.tightBoundingRect.x
+        readonly property real inkTop: row.y + label.y + label.baselineOffset + ink.tightBoundingRect.y
+
+        x: Math.min(0, Math.floor(inkLeft) - 1)
+        y: Math.min(0, Math.floor(inkTop) - 1)
+        width: Math.max(root.width, Math.ceil(inkLeft + ink.tightBoundingRect.width) + 1) - x
+        height: Math.max(root.height, Math.ceil(inkTop + ink.tightBoundingRect.height) + 1) - y
+
+        TapHandler { onTapped: root.tapped() }
+    }
 }

@@ -52,9 +52,11 @@ test-sanitize: deps
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# Speed and memory figures (not part of the tests).
+# Speed and memory figures (not part of the tests), offscreen: no display is needed. Every
+# benchmark runs; the target fails at the end if one of them stopped with an error.
 bench: build
-	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+	@failed=; for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b || failed="$$failed $$b"; done; \
+	  if [ -n "$$failed" ]; then echo "failed:$$failed"; exit 1; fi
 
 # Every built screen in the five languages, offscreen, as PNG files in shots/, and again
 # on a desktop scaled twice in shots/2x/.

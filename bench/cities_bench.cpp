@@ -4,6 +4,7 @@
 // each group is among the most frequent prefixes of its column, so it reads the most
 // rows ("Sain" matches about 2,200 cities, "Saint-" about 1,800).
 
+#include "BenchMain.h"
 #include "location/CitiesController.h"
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
@@ -163,15 +164,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // The search prints one line per result; the figures are for the queries.
     QLoggingCategory::setFilterRules(QStringLiteral("tuvalek.cities.search.debug=false"));
-    benchmark::Initialize(&argc, argv);
     for (const QString &prefix : keyPrefixes(5)) {
         benchmark::RegisterBenchmark(("searchCities/frequent_4_" + prefix.toStdString()).c_str(),
                                      [prefix](benchmark::State &state) { searchCities(state, prefix.toUtf8().constData()); })
             ->Unit(benchmark::kMicrosecond);
     }
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -3,20 +3,31 @@
 //   home_tab_tick_bench                  the benchmarks
 //   home_tab_tick_bench --steady         one run of the application, as the child of
 //                                        BM_ShownTabCpuShare
+//   home_tab_tick_bench --seed <folder>  writes the settings that run starts from into
+//                                        <folder>/Tuvalek/tuvalek (an XDG_DATA_HOME)
 //
 // BM_SecondTick: the tab's and the analog clock's work of one tick (countdown, athan
 // check, hands), without drawing; its time per iteration is the cost of one second.
-// BM_ShownTabCpuShare: the whole application with the tab on screen, offscreen, drawing
-// included: the process's CPU time over ten seconds of steady running, as a share of one
-// core. Target: under 1 %.
+// BM_ShownTabCpuShare: the whole application with the tab on screen and nothing over it (a
+// returning user who has answered the notification question), offscreen, drawing included:
+// the process's CPU time over ten seconds of steady running, as a share of one core, with
+// the frames drawn meanwhile. It stops with an error when the tab is not on screen, or is
+// covered, at the start or the end of the ten seconds, or when nothing was drawn.
+// Target: under 1 %.
 
+#include "BenchMain.h"
 #include "ChildHome.h"
+#include "Headless.h"
 #include "shell/TuvalekApp.h"
 #include "clock/AnalogClockViewModel.h"
+#include "coordinators/StartupSettings.h"
 #include "platform/Clock.h"
+#include "platform/NotificationStore.h"
 #include "platform/SettingsStore.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "shell/MainViewViewModel.h"
+#include "shell/NotificationStoreStatusViewModel.h"
+#include "shell/SettingsSaveStatusViewModel.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,6 +35,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,6 +44,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
 
 Q_IMPORT_QML_PLUGIN(TuvalekPlugin)
 
@@ -88,10 +103,72 @@ void BM_SecondTick(benchmark::State &state)
 }
 BENCHMARK(BM_SecondTick)->Unit(benchmark::kMicrosecond);
 
-// The child: the application with the next-prayer tab on screen.
+// The objects of type T that the window's items hold, wherever the items came from: the
+// main view makes its tabs through loaders in a repeater, whose items no object of the
+// window holds as its children.
+template<typename T> QList<T *> heldByItems(const QQuickWindow &window)
+{
+    QList<T *> found;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        found += item->findChildren<T *>(Qt::FindDirectChildrenOnly);
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(window.contentItem());
+    return found;
+}
+
+// What the child says of the tab: "shown", "hidden" (made, not on screen) or "absent";
+// and what lies over it, "nothing" or the first of the tab's covers and the main view's
+// alerts that is up.
+struct TabState
+{
+    const char *tab = "absent";
+    const char *over = "nothing";
+};
+
+TabState tabState(const QQuickWindow &window)
+{
+    TabState state;
+    for (const RemainingPrayerTimeViewModel *tab : heldByItems<RemainingPrayerTimeViewModel>(window)) {
+        if (!tab->shown()) {
+            state.tab = "hidden";
+            continue;
+        }
+        state.tab = "shown";
+        if (tab->promptKind() != RemainingPrayerTimeViewModel::PromptKind::NoPrompt)
+            state.over = "the_notification_question";
+        else if (tab->alertKind() != RemainingPrayerTimeViewModel::AlertKind::None)
+            state.over = "an_alert";
+        else if (tab->noticeShown())
+            state.over = "the_first_launch_notice";
+        else if (tab->manualLocationShown() || tab->placeLineLocationShown())
+            state.over = "the_location_screen";
+        else if (tab->progressCoverShown())
+            state.over = "the_recomputation_cover";
+        else if (tab->lookEditorShown())
+            state.over = "the_look_editor";
+        else if (tab->menuOpen())
+            state.over = "the_side_menu";
+        break;
+    }
+    if (std::strcmp(state.over, "nothing") == 0) {
+        for (const SettingsSaveStatusViewModel *status : heldByItems<SettingsSaveStatusViewModel>(window)) {
+            if (status->alertShown())
+                state.over = "the_settings_save_alert";
+        }
+        for (const NotificationStoreStatusViewModel *status : heldByItems<NotificationStoreStatusViewModel>(window)) {
+            if (status->alertShown())
+                state.over = "the_notification_file_alert";
+        }
+    }
+    return state;
+}
+
+// The child: the application with the next-prayer tab on screen and nothing over it.
 int steady(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    runHeadless();
     TuvalekApp::LaunchOptions options;
     options.onWindowLoaded = [](QQmlApplicationEngine &engine) {
         auto *window = engine.rootObjects().isEmpty() ? nullptr
@@ -100,19 +177,32 @@ int steady(int argc, char *argv[])
             QCoreApplication::exit(2);
             return;
         }
-        // Settle for 3 s after start (splash, first refresh), then measure 10 s.
+        // Settle for 3 s after start (splash, first refresh), then measure 10 s. The tab
+        // must be on screen, with nothing over it, when the measure starts and when it ends,
+        // and the frames drawn meanwhile are counted.
         auto startCpu = std::make_shared<double>(0);
         auto wall = std::make_shared<QElapsedTimer>();
+        auto atStart = std::make_shared<TabState>();
+        auto frames = std::make_shared<int>(0);
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [=] {
+            if (wall->isValid())
+                ++*frames;
+        });
         QTimer::singleShot(3000, window, [=] {
+            *atStart = tabState(*window);
             *startCpu = processCpuSeconds();
             wall->start();
             QTimer::singleShot(10000, window, [=] {
                 const double cpu = processCpuSeconds() - *startCpu;
                 const double seconds = double(wall->nsecsElapsed()) / 1e9;
-                bool tabShown = false;
-                for (RemainingPrayerTimeViewModel *tab : window->findChildren<RemainingPrayerTimeViewModel *>())
-                    tabShown = tabShown || tab->shown();
-                std::printf("STEADY cpu_s=%.4f wall_s=%.3f tab_shown=%d\n", cpu, seconds, tabShown ? 1 : 0);
+                const int drawn = *frames;
+                TabState state = tabState(*window);
+                if (std::strcmp(atStart->tab, "shown") != 0)
+                    state.tab = atStart->tab;
+                if (std::strcmp(atStart->over, "nothing") != 0)
+                    state.over = atStart->over;
+                std::printf("STEADY cpu_s=%.4f wall_s=%.3f frames=%d tab=%s over=%s\n", cpu, seconds, drawn, state.tab,
+                            state.over);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -122,37 +212,70 @@ int steady(int argc, char *argv[])
     return TuvalekApp::run(argc, argv, options);
 }
 
+// A returning user in English, London chosen by hand, on the next-prayer tab (the first-open
+// defaults' tab), the notification question answered, in the data folder `dataHome` (an
+// XDG_DATA_HOME).
+void seedHome(const QString &dataHome)
+{
+    const QString dataDir = QDir(dataHome).filePath(QStringLiteral("Tuvalek/tuvalek"));
+    QDir().mkpath(dataDir);
+    {
+        SettingsStore seed(QDir(dataDir).filePath(QStringLiteral("settings.sqlite")));
+        StartupSettings::writeFirstOpenDefaults(seed);
+        seed.setInt(QStringLiteral("language_index"), 2);
+        seed.setBool(QStringLiteral("first_open_app"), true);
+        seed.setInt(QStringLiteral("first_open"), 1);
+        seedPlace(seed);
+    }
+    // The notification question answered (allowed), where the application records the
+    // answer: unanswered, it is asked over the tab once a place is chosen.
+    NotificationStore(QDir(dataDir).filePath(QStringLiteral("notifications.sqlite")))
+        .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
+}
+
 void BM_ShownTabCpuShare(benchmark::State &state)
 {
     double share = 0;
+    int frames = 0;
     for (auto _ : state) {
         QTemporaryDir home;
-        const QString dataDir = home.filePath(QStringLiteral("data/Tuvalek/tuvalek"));
-        QDir().mkpath(dataDir);
-        {
-            SettingsStore seed(QDir(dataDir).filePath(QStringLiteral("settings.sqlite")));
-            seed.setInt(QStringLiteral("language_index"), 2);
-            seed.setBool(QStringLiteral("first_open_app"), true);
-            seed.setInt(QStringLiteral("first_open"), 0);
-            seedPlace(seed);
-        }
+        seedHome(home.filePath(QStringLiteral("data")));
         QProcess child;
         child.setProcessEnvironment(childHomeEnvironment(home));
+        // What the application says on its error channel is shown: a start state it does
+        // not know, a file it cannot open.
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(g_self, {QStringLiteral("--steady")});
-        child.waitForFinished(30000);
+        if (!child.waitForFinished(30000)) {
+            child.kill();
+            child.waitForFinished(1000);
+        }
         const QByteArray out = child.readAllStandardOutput();
         const int at = out.indexOf("STEADY");
         double cpu = 0, wall = 1;
-        int shown = 0;
-        if (at < 0 || std::sscanf(out.constData() + at, "STEADY cpu_s=%lf wall_s=%lf tab_shown=%d", &cpu, &wall, &shown) != 3
-            || !shown) {
+        char tab[32] = {}, over[64] = {};
+        if (at < 0
+            || std::sscanf(out.constData() + at, "STEADY cpu_s=%lf wall_s=%lf frames=%d tab=%31s over=%63s", &cpu,
+                           &wall, &frames, tab, over)
+                != 5
+            || std::strcmp(tab, "shown") != 0) {
             state.SkipWithError("the application did not show the next-prayer tab");
+            return;
+        }
+        if (std::strcmp(over, "nothing") != 0) {
+            const std::string covered = "the next-prayer tab was covered by " + std::string(over);
+            state.SkipWithError(covered.c_str());
+            return;
+        }
+        if (frames == 0) {
+            state.SkipWithError("the application drew nothing while it was measured");
             return;
         }
         share = 100.0 * cpu / wall;
         state.SetIterationTime(wall);
     }
     state.counters["cpu_share_of_core_pct"] = share;
+    state.counters["frames"] = frames;
 }
 BENCHMARK(BM_ShownTabCpuShare)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -162,11 +285,13 @@ int main(int argc, char *argv[])
 {
     if (argc >= 2 && std::strcmp(argv[1], "--steady") == 0)
         return steady(1, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--seed") == 0) {
+        seedHome(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
 
+    runHeadless();
     QGuiApplication app(argc, argv);
     g_self = QCoreApplication::applicationFilePath();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

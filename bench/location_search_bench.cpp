@@ -3,6 +3,8 @@
 // A keystroke must fit in one frame (16 ms); "San " falls under the length floor, the
 // others are among the most frequent prefixes of their column.
 
+#include "BenchMain.h"
+#include "Headless.h"
 #include "location/LocationManuallyAndAutomaticallyViewModel.h"
 #include "platform/SettingsStore.h"
 
@@ -44,15 +46,12 @@ BENCHMARK_CAPTURE(keystroke, ar_4, "مدين")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    runHeadless();
     QGuiApplication app(argc, argv);
     // The search's console lines would drown the table.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (type != QtInfoMsg && type != QtDebugMsg)
             fprintf(stderr, "%s\n", qPrintable(message));
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // disk; the claim's write costs one fsync there). Target: under 5 ms per claim, so that a
 // minute's wake stays unnoticed.
 
+#include "BenchMain.h"
 #include "platform/NotificationStore.h"
 
 #include <QCoreApplication>
@@ -88,7 +89,5 @@ BENCHMARK(BM_MinuteClaimWeekUnanswered)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

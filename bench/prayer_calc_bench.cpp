@@ -1,6 +1,7 @@
 // Prayer-times library: cost of one computed day (target: under 0.5 us on one core).
 // Each iteration computes every day of 2026 for ten cities; "per_day" is the time of one.
 
+#include "BenchMain.h"
 #include "prayer_calc/tptl.h"
 
 #include <benchmark/benchmark.h>
@@ -94,4 +95,7 @@ BENCHMARK(BM_YearOfDaysFreshObjects)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}

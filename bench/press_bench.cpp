@@ -19,7 +19,9 @@
 // (the last two lines one command)
 // counts those of the 300 clicks alone.
 
+#include "BenchMain.h"
 #include "ChildHome.h"
+#include "Headless.h"
 #include "coordinators/StartupSettings.h"
 #include "platform/SettingsStore.h"
 #include "shell/TuvalekApp.h"
@@ -106,7 +108,7 @@ private:
 // The child: the application, clicked once its main view is drawn and at rest.
 int launch(int argc, char *argv[], bool pen)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    runHeadless();
     TuvalekApp::LaunchOptions options;
     options.onWindowLoaded = [pen](QQmlApplicationEngine &engine) {
         auto *window = engine.rootObjects().isEmpty() ? nullptr
@@ -180,6 +182,8 @@ double launchOnce(bool pen)
     seed(home.filePath(QStringLiteral("data")));
     QProcess child;
     child.setProcessEnvironment(childHomeEnvironment(home));
+    // What the application says on its error channel is shown.
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(g_self, {QStringLiteral("--launch"), QLatin1String(pen ? "pen" : "mouse")});
     if (!child.waitForFinished(150000)) {
         child.kill();
@@ -222,8 +226,5 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     g_self = QCoreApplication::applicationFilePath();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

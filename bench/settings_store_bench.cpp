@@ -2,6 +2,7 @@
 // chooses the disk). A write commits to the write-ahead log without an fsync; the flush
 // to the disk (sync) is measured apart.
 
+#include "BenchMain.h"
 #include "platform/SettingsRecovery.h"
 #include "platform/SettingsStore.h"
 
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <thread>
 #include <vector>
 #include <benchmark/benchmark.h>
@@ -201,11 +204,47 @@ void BM_SyncAfterWrite(benchmark::State &state)
 }
 BENCHMARK(BM_SyncAfterWrite)->UseRealTime();
 
+// What the stores of the damaged-file benchmarks say, as the application says it, in the
+// settings' log: the file found damaged and what was kept, a search for rows stopped at its
+// bound. One or two lines for every start, hundreds in all: they are counted (lines_said
+// per start or salvage) rather than printed over the table. Every other message is printed.
+class SettingsLogCounted
+{
+public:
+    SettingsLogCounted()
+    {
+        s_lines = 0;
+        s_previous = qInstallMessageHandler(&take);
+    }
+    ~SettingsLogCounted() { qInstallMessageHandler(s_previous); }
+    SettingsLogCounted(const SettingsLogCounted &) = delete;
+    SettingsLogCounted &operator=(const SettingsLogCounted &) = delete;
+
+    int lines() const { return s_lines; }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && std::strcmp(context.category, "tuvalek.settings") == 0) {
+            ++s_lines;
+            return;
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::atomic<int> s_lines = 0;
+};
+
 // Each iteration is one start on a copy of `damaged` in a folder of its own: every row
 // that still reads is taken by rowid, and a new store is built, synced and put in place
 // with the damaged file kept aside. Timed per start, the copy of the damaged file apart.
 void timeStartsOnDamagedFile(benchmark::State &state, const QTemporaryDir &dir, const QByteArray &damaged)
 {
+    const SettingsLogCounted log;
     qint64 n = 0;
     qint64 kept = 0;
     for (auto _ : state) {
@@ -221,6 +260,7 @@ void timeStartsOnDamagedFile(benchmark::State &state, const QTemporaryDir &dir, 
         kept = store.keptFromDamagedFile().value_or(-1);
     }
     state.counters["kept"] = double(kept);
+    state.counters["lines_said"] = n ? double(log.lines()) / double(n) : 0;
     QCoreApplication::processEvents();
 }
 
@@ -307,8 +347,10 @@ void BM_SalvageSparseDamagedFile(benchmark::State &state)
         file.write(sparseDamagedFile(dir));
     }
     settings_detail::Salvaged salvaged;
+    const SettingsLogCounted log;
     for (auto _ : state)
         salvaged = settings_detail::SettingsRecovery(path).salvage();
+    state.counters["lines_said"] = double(log.lines()) / double(state.iterations());
     state.counters["kept"] = double(salvaged.rows.size());
     state.counters["gap_lookups"] = double(salvaged.gapLookups);
     state.counters["stopped"] = salvaged.gapSearchStoppedAt ? 1 : 0;
@@ -320,10 +362,5 @@ BENCHMARK(BM_SalvageSparseDamagedFile)->UseRealTime()->Unit(benchmark::kMillisec
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

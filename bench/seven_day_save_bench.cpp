@@ -4,6 +4,7 @@
 // replacement. The stores live in a temporary folder (TMPDIR chooses the disk; every
 // durable write costs one fsync there). Target: under 10 ms per save.
 
+#include "BenchMain.h"
 #include "platform/Clock.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/FakeAudioPlayer.h"
@@ -157,10 +158,5 @@ BENCHMARK(BM_SevenDaySaveInMemoryCentre)->Arg(5)->Arg(10)->Unit(benchmark::kMill
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

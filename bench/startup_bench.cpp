@@ -18,7 +18,9 @@
 // Targets: under 500 ms to the main view's first frame when the splash screen does not
 // hold it back, under 150 MB peak.
 
+#include "BenchMain.h"
 #include "ChildHome.h"
+#include "Headless.h"
 #include "coordinators/StartupSettings.h"
 #include "location/CitiesController.h"
 #include "location/StoredPlace.h"
@@ -60,7 +62,7 @@ int launch(int argc, char *argv[])
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    runHeadless();
 
     TuvalekApp::LaunchOptions options;
     options.onWindowLoaded = [&sinceMain](QQmlApplicationEngine &engine) {
@@ -134,7 +136,8 @@ Launch launchOnce(bool firstOpenApp, int firstOpen, const QString &registryFolde
     if (!registryFolder.isEmpty())
         env.insert(QStringLiteral("PATH"), registryFolder + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
     child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::SeparateChannels);
+    // What the application says on its error channel is shown.
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 
     QElapsedTimer timer;
     timer.start();
@@ -267,8 +270,5 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     g_self = QCoreApplication::applicationFilePath();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

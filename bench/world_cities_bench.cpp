@@ -2,6 +2,7 @@
 // minute every card is computed anew (its times, its clock, its hour difference).
 // Target: each second's update under 2 ms. And the lookup of a zone by its name.
 
+#include "BenchMain.h"
 #include "coordinators/StartupSettings.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
@@ -103,10 +104,5 @@ BENCHMARK(BM_ZoneByName)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

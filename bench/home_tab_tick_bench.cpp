@@ -21,6 +21,8 @@
 #include "shell/TuvalekApp.h"
 #include "clock/AnalogClockViewModel.h"
 #include "coordinators/StartupSettings.h"
+#include "engine/EffectiveOffset.h"
+#include "engine/PrayerCalculation.h"
 #include "platform/Clock.h"
 #include "platform/NotificationStore.h"
 #include "platform/SettingsStore.h"
@@ -61,19 +63,52 @@ double processCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-void seedPlace(SettingsStore &store)
+struct SeedPlace
+{
+    const char *city;
+    const char *code;
+    double latitude;
+    double longitude;
+    const char *zone;
+};
+constexpr SeedPlace kSeedPlaces[] = {
+    {"London", "GB", 51.50853, -0.12574, "Europe/London"},
+    {"Makkah", "SA", 21.42664, 39.82563, "Asia/Riyadh"},
+    {"Jakarta", "ID", -6.21462, 106.84513, "Asia/Jakarta"},
+    {"Istanbul", "TR", 41.01384, 28.94966, "Europe/Istanbul"},
+};
+
+void seedPlace(SettingsStore &store, const SeedPlace &place = kSeedPlaces[0])
 {
     const char *keys[] = {"prayer_time_fajr", "prayer_time_sunrise", "prayer_time_dhuhr",
                           "prayer_time_asr", "prayer_time_maghrib", "prayer_time_ishaa"};
     const char *times[] = {"05:12", "06:40", "12:30", "15:50", "18:20", "19:45"};
     for (int i = 0; i < 6; ++i)
         store.setString(QString::fromLatin1(keys[i]), QString::fromLatin1(times[i]));
-    store.setString(QStringLiteral("city_country"), QStringLiteral("London"));
-    store.setString(QStringLiteral("code_country"), QStringLiteral("GB"));
-    store.setDouble(QStringLiteral("latitude"), 51.50853);
-    store.setDouble(QStringLiteral("longitude"), -0.12574);
+    store.setString(QStringLiteral("city_country"), QString::fromLatin1(place.city));
+    store.setString(QStringLiteral("code_country"), QString::fromLatin1(place.code));
+    store.setDouble(QStringLiteral("latitude"), place.latitude);
+    store.setDouble(QStringLiteral("longitude"), place.longitude);
+    store.setString(QStringLiteral("time_zone"), QString::fromLatin1(place.zone));
     store.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
     store.setBool(QStringLiteral("show_important_notice"), false);
+}
+
+// Whether a prayer of the stored place comes within the next half hour of its clock, or
+// came within the last minute: the application, measured for about a quarter of a minute
+// from now, would announce its athan over the tab. Half an hour holds whatever method the
+// place's times are computed with.
+bool prayerComesSoon(const SettingsStore &store)
+{
+    const QDateTime now = EffectiveOffset::placeNow(&store);
+    const PrayerDayTimes times = PrayerCalculation::compute(PrayerCalculation::storedInput(&store), now.date());
+    for (const QString &text : times.inOrder()) {
+        const QTime at = QTime::fromString(text, QStringLiteral("HH:mm"));
+        const int ahead = at.isValid() ? now.time().secsTo(at) : -3600;
+        if (ahead >= -60 && ahead <= 30 * 60)
+            return true;
+    }
+    return false;
 }
 
 void BM_SecondTick(benchmark::State &state)
@@ -212,9 +247,9 @@ int steady(int argc, char *argv[])
     return TuvalekApp::run(argc, argv, options);
 }
 
-// A returning user in English, London chosen by hand, on the next-prayer tab (the first-open
-// defaults' tab), the notification question answered, in the data folder `dataHome` (an
-// XDG_DATA_HOME).
+// A returning user in English, London (or, when a prayer of London's is near, a place
+// further east) chosen by hand, on the next-prayer tab (the first-open defaults' tab), the
+// notification question answered, in the data folder `dataHome` (an XDG_DATA_HOME).
 void seedHome(const QString &dataHome)
 {
     const QString dataDir = QDir(dataHome).filePath(QStringLiteral("Tuvalek/tuvalek"));
@@ -225,7 +260,13 @@ void seedHome(const QString &dataHome)
         seed.setInt(QStringLiteral("language_index"), 2);
         seed.setBool(QStringLiteral("first_open_app"), true);
         seed.setInt(QStringLiteral("first_open"), 1);
-        seedPlace(seed);
+        // The first place whose athan the run cannot meet: the athan's alert would cover
+        // the tab. Their prayers lie hours apart.
+        for (const SeedPlace &place : kSeedPlaces) {
+            seedPlace(seed, place);
+            if (!prayerComesSoon(seed))
+                break;
+        }
     }
     // The notification question answered (allowed), where the application records the
     // answer: unanswered, it is asked over the tab once a place is chosen.

@@ -89,9 +89,13 @@ public:
         query->setChildProcessModifier([] { ::setpgid(0, 0); });
         m_running.insert(scheme, query);
         connect(query, &QProcess::finished, this, [this, scheme, query](int code, QProcess::ExitStatus status) {
+            const QByteArray printed = query->readAllStandardOutput().trimmed();
             std::optional<bool> handled;
-            if (status == QProcess::NormalExit && code == 0)
-                handled = !query->readAllStandardOutput().trimmed().isEmpty();
+            // Most desktops' ways of asking print nothing and exit with 0 when there is no
+            // program; KDE's (ktraderclient) prints nothing and exits with 4, the status
+            // xdg-mime also fails with. Status 4 with something printed is such a failure.
+            if (status == QProcess::NormalExit && (code == 0 || (code == failedStatus && printed.isEmpty())))
+                handled = !printed.isEmpty();
             ended(scheme, query, handled);
         });
         connect(query, &QProcess::errorOccurred, this, [this, scheme, query](QProcess::ProcessError error) {
@@ -109,6 +113,9 @@ public:
     }
 
 private:
+    // xdg-mime's "the operation failed".
+    static constexpr int failedStatus = 4;
+
     // Ends the question's process group, the registry and all it started.
     static void endWhole(QProcess *query)
     {
@@ -147,7 +154,7 @@ private:
             return;
         }
         if (kept == m_opener.m_answers.cend() || *kept != *handled)
-            qCInfo(lcDevice) << "Addresses of" << scheme << (*handled ? "have" : "have no") << "program to open them.";
+            qCInfo(lcDevice) << "Addresses of" << scheme << (*handled ? "have a" : "have no") << "program to open them.";
         m_opener.m_answers.insert(scheme, *handled);
     }
 

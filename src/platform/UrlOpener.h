@@ -57,10 +57,12 @@ public:
     // x-scheme-handler/<scheme>`), asked in the background on the application's thread:
     // first when a scheme is asked ahead (or about, for one never asked), and again each
     // time the application becomes active, so that a mail program set up or removed
-    // meanwhile counts. A question the registry does not answer (it hangs past the limit
-    // and is stopped, fails, or cannot be started: xdg-utils, which xdg-open comes with
-    // too, is missing) changes nothing: the answer found before stands, and until a first
-    // answer the answer is no, the caller's other way being the safe one.
+    // meanwhile counts. The registry says there is none by printing nothing, and exiting
+    // with 0, or with 4 on KDE. A question the registry does not answer (it hangs past the
+    // limit and is stopped, fails otherwise, or cannot be started: xdg-utils, which
+    // xdg-open comes with too, is missing) changes nothing: the answer found before
+    // stands, and until a first answer the answer is no, the caller's other way being the
+    // safe one.
     //
     // The registry is a shell script that starts programs of its own (dozens for one
     // question on a desktop): each question runs in a process group of its own, and a

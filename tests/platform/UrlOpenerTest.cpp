@@ -108,14 +108,15 @@ TEST(UrlOpener, DesktopEndsAQuestionWithAllItStarted)
     }
 }
 
-// A question that gets no answer (stopped past its limit, or ended with an error) leaves
-// the answer found before as it was, and without one the answer stays no. Before, a stop
-// or an error counted as no: a mail program found at the start was forgotten when the
+// A question that gets no answer (stopped past its limit, or ended with an error: status
+// 4 too, KDE's way of saying there is no program, when something was printed) leaves the
+// answer found before as it was, and without one the answer stays no. Before, a stop or
+// an error counted as no: a mail program found at the start was forgotten when the
 // registry hung on the next activation, and "Send us an email" showed the address to copy.
 TEST(UrlOpener, DesktopKeepsItsLastAnswerWhenAQuestionGetsNone)
 {
     using namespace std::chrono_literals;
-    enum class Ends { PastItsLimit, WithAnError };
+    enum class Ends { PastItsLimit, WithAnError, WithStatus4AndOutput };
     const struct
     {
         const char *name;
@@ -128,6 +129,8 @@ TEST(UrlOpener, DesktopKeepsItsLastAnswerWhenAQuestionGetsNone)
         {"a mail program, then a question that fails", "thunderbird.desktop", Ends::WithAnError, true},
         {"no mail program, then a question stopped", "", Ends::PastItsLimit, false},
         {"no answer yet, then a question that fails", std::nullopt, Ends::WithAnError, false},
+        {"a mail program, then status 4 with a name printed", "thunderbird.desktop", Ends::WithStatus4AndOutput, true},
+        {"no mail program, then status 4 with a name printed", "", Ends::WithStatus4AndOutput, false},
     };
     const EnabledLogs logs("tuvalek.device.info=true");
     const QUrl mail(QStringLiteral("mailto:support@example.org"));
@@ -155,11 +158,57 @@ TEST(UrlOpener, DesktopKeepsItsLastAnswerWhenAQuestionGetsNone)
         // Asked again (the window became active), the registry does not answer.
         if (c.ends == Ends::WithAnError)
             registry.fail(2);
+        else if (c.ends == Ends::WithStatus4AndOutput)
+            registry.end(2, 4, "kmail.desktop");
         const int before = said(unanswered);
         opener.askAhead(QStringLiteral("mailto"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return said(unanswered) == before + 1; }, 10000))
             << "the question never ended, or ended with an answer";
         EXPECT_EQ(opener.canOpen(mail), c.expected);
+        EXPECT_EQ(registry.starts(), 2);
+    }
+}
+
+// The registry's ways of saying that no program opens a scheme: on most desktops it
+// prints nothing and exits with 0; on KDE (through ktraderclient) it prints nothing and
+// exits with 4. Either way a mail program found before counts no more, and the log says
+// so. Before, KDE's way counted as no answer: a mail program removed while the application
+// ran stayed found, "Send us an email" handed the mail to a desktop that could not open
+// it, and each activation logged that the desktop had not said.
+TEST(UrlOpener, DesktopHearsNoProgramInEachDesktopsWay)
+{
+    using namespace std::chrono_literals;
+    const struct
+    {
+        const char *name;
+        int status;
+        QByteArray output;
+    } cases[] = {
+        {"nothing printed, status 0 (GNOME, Xfce and the rest)", 0, ""},
+        {"nothing printed, status 4 (KDE)", 4, ""},
+        {"only blanks printed, status 4", 4, " \t"},
+    };
+    const EnabledLogs logs("tuvalek.device.info=true");
+    const QUrl mail(QStringLiteral("mailto:support@example.org"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSchemeRegistry registry;
+        ASSERT_TRUE(registry.ready());
+        PrintedLines printed;
+        const auto aboutMail = [&] { return printed.lines().filter(QLatin1String("\"mailto\"")); };
+        // Long enough for each question's answer on a loaded machine.
+        DesktopUrlOpener opener(3s);
+        registry.answer(1, "thunderbird.desktop");
+        opener.askAhead(QStringLiteral("mailto"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return opener.canOpen(mail); }));
+
+        // Asked again (the window became active) after the mail program was removed.
+        registry.end(2, c.status, c.output);
+        opener.askAhead(QStringLiteral("mailto"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return aboutMail().size() == 2; }, 10000)) << "the question never ended";
+        EXPECT_FALSE(opener.canOpen(mail));
+        EXPECT_EQ(aboutMail(), QStringList({QStringLiteral("Addresses of \"mailto\" have a program to open them."),
+                                            QStringLiteral("Addresses of \"mailto\" have no program to open them.")}));
         EXPECT_EQ(registry.starts(), 2);
     }
 }

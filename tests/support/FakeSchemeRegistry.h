@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QSaveFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -23,8 +24,9 @@ inline bool processRunning(qint64 pid)
 // The desktop's own registry, xdg-mime, put first on PATH: each start is written to a log,
 // and each query starts a program of its own (as the real registry, a shell script, runs
 // dozens), then waits until the test lets the registry answer: with the handler the test
-// set (nothing: no program for the scheme), or with an error. What the test sets for one
-// question (the first is 1) goes before what it sets for every question.
+// set (nothing: no program for the scheme), or with the exit status and the output the
+// test set. What the test sets for one question (the first is 1) goes before what it sets
+// for every question.
 class FakeSchemeRegistry
 {
 public:
@@ -42,7 +44,10 @@ public:
                        "while [ ! -e \"$r/answer.$n\" ] && [ ! -e \"$r/answer\" ]; do sleep 0.02; done\n"
                        "kill $!\n"
                        "if [ -e \"$r/answer.$n\" ]; then a=\"$r/answer.$n\"; else a=\"$r/answer\"; fi\n"
-                       "if [ \"$(cat \"$a\")\" = '!fails' ]; then exit 3; fi\n"
+                       "read -r first < \"$a\"\n"
+                       "case \"$first\" in\n"
+                       "'!status '*) tail -n +2 \"$a\"; exit \"${first#!status }\" ;;\n"
+                       "esac\n"
                        "cat \"$a\"\n");
             file.close();
         }
@@ -68,7 +73,15 @@ public:
     // Question `question` answers with `handler`.
     void answer(int question, const QByteArray &handler) { write(QStringLiteral("answer.%1").arg(question), handler); }
     // Question `question` ends with an error and no answer.
-    void fail(int question) { write(QStringLiteral("answer.%1").arg(question), "!fails"); }
+    void fail(int question) { end(question, 3, ""); }
+    // Question `question` ends as xdg-mime does on KDE (ktraderclient) when there is no
+    // program for the scheme: status 4, nothing printed.
+    void sayNoneTheKdeWay(int question) { end(question, 4, ""); }
+    // Question `question` prints `output` and exits with `status`.
+    void end(int question, int status, const QByteArray &output)
+    {
+        write(QStringLiteral("answer.%1").arg(question), "!status " + QByteArray::number(status) + '\n' + output);
+    }
 
     // The queries started so far.
     int starts() const { return int(read(QStringLiteral("log")).count('\n')); }
@@ -87,11 +100,15 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // Whole or not at all: the script waits for the file to be there, and must not read
+    // it half written.
     void write(const QString &name, const QByteArray &content)
     {
-        QFile file(m_dir.filePath(name));
-        if (file.open(QIODevice::WriteOnly))
+        QSaveFile file(m_dir.filePath(name));
+        if (file.open(QIODevice::WriteOnly)) {
             file.write(content + '\n');
+            file.commit();
+        }
     }
 
     QList<qint64> programs() const

@@ -8,7 +8,6 @@
 #include <QMutexLocker>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <csignal>
@@ -55,32 +54,61 @@ bool DesktopUrlOpener::handOver(const QUrl &url)
 }
 
 // The registry's questions under way, one process group a scheme, run and answered on
-// the application's thread; asked again, for every scheme asked before, each time the
-// application becomes active.
+// the application's thread whichever thread asks them. As they come they ask every scheme
+// asked so far, some perhaps before there was an application to ask them on, and they ask
+// them all again each time the application becomes active. They go with the application
+// object, or with the opener should it go first.
 class DesktopUrlOpener::Questions : public QObject
 {
 public:
-    Questions(DesktopUrlOpener &opener, QObject *parent) : QObject(parent), m_opener(opener)
+    Questions(DesktopUrlOpener &opener, QCoreApplication &app) : m_opener(opener)
     {
-        if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive)
-                    return;
-                for (const QString &scheme : std::as_const(m_asked))
-                    ask(scheme);
+        moveToThread(app.thread());
+        // Not a child of the application, which cannot take one from another thread.
+        connect(&app, &QObject::destroyed, this, [this] { delete this; });
+        if (auto *gui = qobject_cast<QGuiApplication *>(&app)) {
+            connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    askAll();
             });
         }
         // At the quit a question still under way ends with the application, its answer
-        // no longer wanted; also when the application object goes without its loop.
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Questions::endAll);
+        // no longer wanted. Should the application object go without its loop, the
+        // questions go with it and end theirs then.
+        connect(&app, &QCoreApplication::aboutToQuit, this, &Questions::endAll);
+        QMetaObject::invokeMethod(this, &Questions::askAll, Qt::QueuedConnection);
     }
 
-    ~Questions() override { endAll(); }
+    ~Questions() override
+    {
+        {
+            QMutexLocker lock(&m_opener.m_mutex);
+            m_opener.m_questions = nullptr;
+        }
+        endAll();
+    }
+
+    // Called with the opener's mutex held: the questions cannot go before the call is
+    // posted, and a call posted to them goes with them.
+    void post(const QString &scheme)
+    {
+        QMetaObject::invokeMethod(this, [this, scheme] { ask(scheme); }, Qt::QueuedConnection);
+    }
+
+private:
+    void askAll()
+    {
+        QList<QString> asked;
+        {
+            QMutexLocker lock(&m_opener.m_mutex);
+            asked = m_opener.m_asked.values();
+        }
+        for (const QString &scheme : std::as_const(asked))
+            ask(scheme);
+    }
 
     void ask(const QString &scheme)
     {
-        if (!m_asked.contains(scheme))
-            m_asked.append(scheme);
         if (m_running.contains(scheme))
             return;
         auto *query = new QProcess(this);
@@ -112,7 +140,6 @@ public:
                      {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
     }
 
-private:
     // xdg-mime's "the operation failed".
     static constexpr int failedStatus = 4;
 
@@ -159,7 +186,6 @@ private:
     }
 
     DesktopUrlOpener &m_opener;
-    QStringList m_asked;
     QHash<QString, QProcess *> m_running;
 };
 
@@ -167,15 +193,16 @@ DesktopUrlOpener::DesktopUrlOpener(std::chrono::milliseconds questionLimit) : m_
 
 DesktopUrlOpener::~DesktopUrlOpener()
 {
-    delete m_questions.data();
+    delete m_questions;
 }
 
 DesktopUrlOpener::Questions *DesktopUrlOpener::questions()
 {
-    QCoreApplication *const app = QCoreApplication::instance();
-    if (!m_questions && app && QThread::currentThread() == app->thread())
-        m_questions = new Questions(*this, app);
-    return m_questions.data();
+    if (!m_questions) {
+        if (QCoreApplication *const app = QCoreApplication::instance())
+            m_questions = new Questions(*this, *app);
+    }
+    return m_questions;
 }
 
 namespace {
@@ -194,12 +221,10 @@ void DesktopUrlOpener::askAhead(const QString &scheme)
     const QString name = scheme.toLower();
     if (!plainScheme(name))
         return;
-    {
-        QMutexLocker lock(&m_mutex);
-        m_asked.insert(name);
-    }
+    QMutexLocker lock(&m_mutex);
+    m_asked.insert(name);
     if (Questions *const asking = questions())
-        QMetaObject::invokeMethod(asking, [asking, name] { asking->ask(name); });
+        asking->post(name);
 }
 
 bool DesktopUrlOpener::canOpen(const QUrl &url)
@@ -213,9 +238,12 @@ bool DesktopUrlOpener::canOpen(const QUrl &url)
         if (kept != m_answers.cend())
             return *kept;
         // Asked before and still without an answer (under way, stopped or failed): asked
-        // again when the application next becomes active, not at each click.
-        if (m_asked.contains(scheme))
+        // again when the application next becomes active, not at each click. Asked before
+        // there was an application, it is asked when the questions come, which may be now.
+        if (m_asked.contains(scheme)) {
+            questions();
             return false;
+        }
     }
     // Never asked: no until the registry answers.
     askAhead(scheme);

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 #include <QMutex>
-#include <QPointer>
 #include <QSet>
 #include <QUrl>
 #include <chrono>
@@ -51,18 +50,21 @@ public:
     // `questionLimit`: how long the desktop's registry may take to answer a question
     // before it is stopped.
     explicit DesktopUrlOpener(std::chrono::milliseconds questionLimit = std::chrono::seconds(5));
+    // Ends the questions under way. An opener that goes before the application goes on
+    // the application's thread.
     ~DesktopUrlOpener() override;
 
     // What the desktop's own registry last answered (`xdg-mime query default
-    // x-scheme-handler/<scheme>`), asked in the background on the application's thread:
-    // first when a scheme is asked ahead (or about, for one never asked), and again each
-    // time the application becomes active, so that a mail program set up or removed
-    // meanwhile counts. The registry says there is none by printing nothing, and exiting
-    // with 0, or with 4 on KDE. A question the registry does not answer (it hangs past the
-    // limit and is stopped, fails otherwise, or cannot be started: xdg-utils, which
-    // xdg-open comes with too, is missing) changes nothing: the answer found before
-    // stands, and until a first answer the answer is no, the caller's other way being the
-    // safe one.
+    // x-scheme-handler/<scheme>`), asked in the background on the application's thread,
+    // from whichever thread the asking comes: first when a scheme is asked ahead (or
+    // about, for one never asked; before there is an application, at the first such call
+    // once there is one), and again each time the application becomes active, so that a
+    // mail program set up or removed meanwhile counts. The registry says there is none by
+    // printing nothing, and exiting with 0, or with 4 on KDE. A question the registry does
+    // not answer (it hangs past the limit and is stopped, fails otherwise, or cannot be
+    // started: xdg-utils, which xdg-open comes with too, is missing) changes nothing: the
+    // answer found before stands, and until a first answer the answer is no, the caller's
+    // other way being the safe one.
     //
     // The registry is a shell script that starts programs of its own (dozens for one
     // question on a desktop): each question runs in a process group of its own, and a
@@ -76,16 +78,18 @@ protected:
 
 private:
     class Questions;
-    // The questions of the application's thread; null before any (or without an
-    // application). Owned by the application object, which goes first.
+    // Under m_mutex. The questions, made at the first call once there is an application
+    // (null before); they go with the application object, or with the opener if it goes
+    // first.
     Questions *questions();
 
     const std::chrono::milliseconds m_questionLimit;
+    // Guards what follows; Questions takes it too.
     QMutex m_mutex;
     QHash<QString, bool> m_answers;
-    // The schemes asked about, answered or not.
+    // The schemes asked about, answered or not: the ones asked again at each activation.
     QSet<QString> m_asked;
-    QPointer<Questions> m_questions;
+    Questions *m_questions = nullptr;
 };
 
 // Records every address instead of opening it; answers as told.

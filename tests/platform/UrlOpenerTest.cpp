@@ -10,11 +10,36 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace {
+
+// Makes the application become active, as when the user comes back to it from another
+// program: `window` is shown and activated. Should the application be active already, the
+// windowing system first takes the focus from it (Qt's platform layer, a private header).
+// That only works from a window that has the focus: offscreen, the application stays
+// active after its focused window has gone (an earlier test's), with none focused. False
+// when the application's state does not follow.
+bool activateTheApplication(QWindow &window)
+{
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive) {
+        QWindow focused;
+        focused.show();
+        focused.requestActivate();
+        if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &focused; }))
+            return false;
+        QWindowSystemInterface::handleWindowActivated(nullptr);
+        if (!QTest::qWaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }))
+            return false;
+    }
+    window.show();
+    window.requestActivate();
+    return QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; });
+}
 
 // A mail row asks whether a mail program is there and hears at once: the desktop's
 // registry is asked ahead, in the background, and its answer kept. While that question
@@ -42,16 +67,33 @@ TEST(UrlOpener, DesktopAnswersMailAtOnceFromWhatItAskedAhead)
 
     // The mail program removed while the application was in the background.
     registry.answer("");
-    if (QGuiApplication::applicationState() == Qt::ApplicationActive) {
-        // Nothing is active before the test's window; should something be, it goes first.
-        for (QWindow *window : QGuiApplication::topLevelWindows())
-            window->hide();
-        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }));
-    }
     QWindow window;
-    window.show();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
+    ASSERT_TRUE(activateTheApplication(window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opener.canOpen(mail); }));
+    EXPECT_EQ(registry.starts(), 2);
+}
+
+// A scheme asked ahead from another thread than the application's is asked all the same,
+// on the application's thread, and again when the application next becomes active. Before,
+// no question could be started from another thread until one had been on the
+// application's own: the scheme counted as asked, was never asked, and its answer stayed
+// no.
+TEST(UrlOpener, DesktopAsksWhatIsAskedAheadFromAnotherThread)
+{
+    FakeSchemeRegistry registry;
+    ASSERT_TRUE(registry.ready());
+    DesktopUrlOpener opener;
+    const QUrl mail(QStringLiteral("mailto:support@example.org"));
+
+    std::thread([&opener] { opener.askAhead(QStringLiteral("mailto")); }).join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return registry.starts() == 1; })) << "the scheme was never asked";
+    registry.answer(1, "thunderbird.desktop");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.canOpen(mail); }));
+
+    // The mail program removed while the application was in the background.
+    registry.answer("");
+    QWindow window;
+    ASSERT_TRUE(activateTheApplication(window));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opener.canOpen(mail); }));
     EXPECT_EQ(registry.starts(), 2);
 }

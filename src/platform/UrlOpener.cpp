@@ -113,7 +113,7 @@ private:
             return;
         auto *query = new QProcess(this);
         // The group takes the leader's number: ending it reaches everything the script
-        // started, whatever became of the script itself.
+        // started that stayed in it, whatever became of the script itself.
         query->setChildProcessModifier([] { ::setpgid(0, 0); });
         m_running.insert(scheme, query);
         connect(query, &QProcess::finished, this, [this, scheme, query](int code, QProcess::ExitStatus status) {
@@ -143,7 +143,7 @@ private:
     // xdg-mime's "the operation failed".
     static constexpr int failedStatus = 4;
 
-    // Ends the question's process group, the registry and all it started.
+    // Ends the question's process group, the registry and all it started that stayed in it.
     static void endWhole(QProcess *query)
     {
         const auto group = pid_t(query->processId());

@@ -16,8 +16,11 @@ class UrlOpener
 public:
     virtual ~UrlOpener() = default;
 
-    // False when the system has nothing that opens this kind of address. Every address
-    // handed over, opened or not, is then told to the listener.
+    // False when the address could not be handed over (for the desktop's opener: its
+    // launcher, xdg-open or the like, could not be started). True does not say it was
+    // opened: a desktop takes an address it has nothing to open with just the same, hence
+    // canOpen(). Each address it is given, handed over or not, is then told to the
+    // listener.
     bool open(const QUrl &url);
     // Whether something is set up to open this kind of address (a mail program for
     // "mailto:"), asked before opening where the caller has another way to offer. It
@@ -34,8 +37,9 @@ public:
     // Takes no ownership; nullptr restores the desktop's opener.
     static void setCurrent(UrlOpener *opener);
 
-    // Called after each address that any opener hands over, on the thread that handed
-    // it (the window's input guard takes it as the work of the click that asked for it).
+    // Called after each address that any opener is asked to open, handed over or not, on
+    // the thread that asked (the window's input guard takes it as the work of the click
+    // that asked for it).
     // One listener for the process; an empty one removes it.
     static void setHandedOverListener(std::function<void()> listener);
 
@@ -68,8 +72,10 @@ public:
     //
     // The registry is a shell script that starts programs of its own (dozens for one
     // question on a desktop): each question runs in a process group of its own, and a
-    // question stopped, or still running when the application quits, ends with all of
-    // them.
+    // question stopped, or still running when the application quits or the opener goes,
+    // ends with all of them that stayed in the group. A program that leaves it runs on:
+    // one started into a session of its own (setsid, or a daemon that forks twice into a
+    // new session) outlives the question.
     bool canOpen(const QUrl &url) override;
     void askAhead(const QString &scheme) override;
 

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <array>
 #include <cmath>
 
@@ -73,6 +74,11 @@ QFont FontMap::font(const QString &name, double size)
     }
     result.setPixelSize(std::isfinite(size) ? qMax(1, qRound(size)) : 1);
     return result;
+}
+
+QRectF FontMap::inkBounds(const QString &name, double size, const QString &text)
+{
+    return QFontMetricsF(font(name, size)).tightBoundingRect(text);
 }
 
 QString FontMap::family(const QString &name)

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -29,6 +30,10 @@ public:
     // The family and weight a name stands for; the empty family for an unknown name.
     Q_INVOKABLE static QString family(const QString &name);
     Q_INVOKABLE static int weight(const QString &name);
+    // What the text's letters cover when drawn on one line in the named font, its fallback
+    // included, from the start of its baseline (y negative above it): a script drawn in the
+    // fallback font may reach beyond the line the named font sets.
+    Q_INVOKABLE static QRectF inkBounds(const QString &name, double size, const QString &text);
 
     static QString arabicFallbackFamily();
 };

@@ -40,24 +40,22 @@ Item {
 
     // The label's ink around its baseline. The Arabic word is drawn in the fallback font,
     // whose letters reach below the line the primary font sets, and so below this button.
-    TextMetrics {
-        id: ink
-        font: FontMap.font(label.font, label.size)
-        text: qsTrId(label.text)
-    }
+    // Measured here rather than by Qt's TextMetrics, which left the heap damaged when the
+    // language changed while Back was shown, and the application fell soon after.
+    readonly property rect ink: FontMap.inkBounds(label.font, label.size, qsTrId(label.text))
 
     // What takes the tap: the button's box, widened over every pixel of the label it
     // draws, a pixel more on each side for the edges that antialiasing and the renderers'
     // rounding tint. The button keeps its own height, which the screens lay out by: the
     // ink may reach over the content below, and a click there is a click on Back.
     Item {
-        readonly property real inkLeft: row.x + label.x + ink.tightBoundingRect.x
-        readonly property real inkTop: row.y + label.y + label.baselineOffset + ink.tightBoundingRect.y
+        readonly property real inkLeft: row.x + label.x + root.ink.x
+        readonly property real inkTop: row.y + label.y + label.baselineOffset + root.ink.y
 
         x: Math.min(0, Math.floor(inkLeft) - 1)
         y: Math.min(0, Math.floor(inkTop) - 1)
-        width: Math.max(root.width, Math.ceil(inkLeft + ink.tightBoundingRect.width) + 1) - x
-        height: Math.max(root.height, Math.ceil(inkTop + ink.tightBoundingRect.height) + 1) - y
+        width: Math.max(root.width, Math.ceil(inkLeft + root.ink.width) + 1) - x
+        height: Math.max(root.height, Math.ceil(inkTop + root.ink.height) + 1) - y
 
         TapHandler { onTapped: root.tapped() }
     }

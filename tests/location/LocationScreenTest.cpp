@@ -91,7 +91,7 @@ TEST_P(PlaceWriterTest, AutomaticSaveWritesThePlaceThenFinishesOrAsks)
              << u"latitude"_s << u"first_latitude"_s << u"longitude"_s << u"first_longitude"_s
              << u"city_country"_s << u"code_country"_s << u"time_zone"_s << u"is_dst_offset"_s
              << u"utc_offset"_s << u"altitude"_s << u"image_position"_s << u"kind_location"_s
-             << u"location_automatically_manually"_s;
+             << u"location_automatically_manually"_s << u"method_calcul_used_db"_s;
     if (settingsChangedByHand)
         expected << u"alert_setting_parameters"_s;
     else
@@ -143,6 +143,7 @@ TEST_P(PlaceWriterTest, RecentRestoreWritesThePlaceThenFinishesOrAsks)
         u"city_country"_s, u"code_country"_s, u"latitude"_s, u"longitude"_s, u"utc_offset"_s,
         u"altitude"_s, u"time_zone"_s, u"is_dst_offset"_s, u"kind_location"_s, u"image_position"_s,
         u"location_automatically_manually"_s, u"first_latitude"_s, u"first_longitude"_s,
+        u"method_calcul_used_db"_s,
     };
     if (settingsChangedByHand) {
         expected << u"alert_setting_parameters"_s;
@@ -191,7 +192,8 @@ TEST_P(PlaceWriterTest, CityChoiceWritesThePlaceThenFinishesOrAsks)
     expected << slotKeys(0) << u"city_country"_s << u"latitude"_s << u"longitude"_s
              << u"first_latitude"_s << u"first_longitude"_s << u"code_country"_s << u"altitude"_s
              << u"time_zone"_s << u"utc_offset"_s << u"is_dst_offset"_s
-             << u"image_position"_s << u"kind_location"_s << u"location_automatically_manually"_s;
+             << u"image_position"_s << u"kind_location"_s << u"location_automatically_manually"_s
+             << u"method_calcul_used_db"_s;
     if (settingsChangedByHand)
         expected << u"alert_setting_parameters"_s;
     else

@@ -224,7 +224,7 @@ TEST_F(HomeRefreshServiceTest, PlaceChangeAndRearmRequestRefresh)
 // it the home computed and stored today's times with the place's before (on a first run,
 // the library's default). A method chosen by hand stays until the user answers the reset
 // question, and a reset gives the place's own at once. The shipped cities database.
-// 14 December 2026 at 16:45 in Paris, whose zone the device is on.
+// 14 December 2026 at 16:45 in Paris, whose zone the device is on, unless a row says.
 TEST_F(HomeRefreshServiceTest, ANewPlaceIsComputedWithItsOwnMethodFromTheFirstRefresh)
 {
     enum class Before { FirstRun, Paris, Jakarta };
@@ -239,6 +239,11 @@ TEST_F(HomeRefreshServiceTest, ANewPlaceIsComputedWithItsOwnMethodFromTheFirstRe
         const char *city;   // the place chosen
         Answer answer;
         const char *expected;
+        // When the pick is made, UTC, and the chosen place's day of December then; the
+        // user's Hijri correction.
+        QTime at = QTime(15, 45);
+        int day = 14;
+        int hijriCorrection = 0;
     } cases[] = {
         {"first run, a city found in the search", Before::FirstRun, nullptr, Way::Search, "Paris", Answer::None, "paris"},
         {"first run, the place found by position", Before::FirstRun, nullptr, Way::Position, "Paris", Answer::None, "paris"},
@@ -248,6 +253,9 @@ TEST_F(HomeRefreshServiceTest, ANewPlaceIsComputedWithItsOwnMethodFromTheFirstRe
         {"a method chosen by hand, kept", Before::Paris, "isna", Way::Search, "Makkah", Answer::Keep, "isna"},
         {"a method chosen by hand, reset", Before::Paris, "isna", Way::Search, "Makkah", Answer::Reset, "makkah"},
         {"a method chosen by hand, reset from the recent places", Before::Jakarta, "isna", Way::Recent, "Paris", Answer::Reset, "paris"},
+        // 21:30 in Paris, already 15 December in Jakarta; a Hijri correction set.
+        {"Paris, then Jakarta a day ahead", Before::Paris, nullptr, Way::Search, "Jakarta", Answer::None, "indonesia",
+         QTime(20, 30), 15, 1},
     };
     struct Row
     {
@@ -284,9 +292,10 @@ TEST_F(HomeRefreshServiceTest, ANewPlaceIsComputedWithItsOwnMethodFromTheFirstRe
         SCOPED_TRACE(c.name);
         for (const QString &key : store().keys())
             store().remove(key);
-        clock().setNow(QDateTime(QDate(2026, 12, 14), QTime(15, 45), QTimeZone("UTC")));
+        clock().setNow(QDateTime(QDate(2026, 12, 14), c.at, QTimeZone("UTC")));
         clock().setTimeZone(QTimeZone("Europe/Paris"));
         StartupSettings::writeFirstOpenDefaults(store());
+        store().setInt("value_day_hijri", c.hijriCorrection);
         if (c.before != Before::FirstRun) {
             // The place before the pick (the recent row's first), with its own method as the
             // last save stored it.
@@ -357,6 +366,7 @@ TEST_F(HomeRefreshServiceTest, ANewPlaceIsComputedWithItsOwnMethodFromTheFirstRe
         }
         ASSERT_TRUE(waitFor([&] { return !refreshed.isEmpty(); }));
         EXPECT_EQ(storedTimes(), timesWith(c.expected));
+        EXPECT_EQ(EffectiveOffset::placeNow(&store()).date(), QDate(2026, 12, c.day));
         EXPECT_EQ(store().string("city_country"), QString::fromLatin1(c.city));
         service.stop();
         processEvents();

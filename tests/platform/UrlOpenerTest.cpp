@@ -41,6 +41,18 @@ bool activateTheApplication(QWindow &window)
     return QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; });
 }
 
+// The mail program removed while the application was in the background: as the
+// application becomes active, the registry is asked again (its second question), and the
+// answer is no.
+void expectRemovalSeenAtActivation(FakeSchemeRegistry &registry, DesktopUrlOpener &opener, const QUrl &mail)
+{
+    registry.answer("");
+    QWindow window;
+    ASSERT_TRUE(activateTheApplication(window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opener.canOpen(mail); }));
+    EXPECT_EQ(registry.starts(), 2);
+}
+
 // A mail row asks whether a mail program is there and hears at once: the desktop's
 // registry is asked ahead, in the background, and its answer kept. While that question
 // hangs the answer is no, and no program is started or waited for by the asking; once the
@@ -65,12 +77,7 @@ TEST(UrlOpener, DesktopAnswersMailAtOnceFromWhatItAskedAhead)
     EXPECT_TRUE(QTest::qWaitFor([&] { return opener.canOpen(mail); }));
     EXPECT_EQ(registry.starts(), 1);
 
-    // The mail program removed while the application was in the background.
-    registry.answer("");
-    QWindow window;
-    ASSERT_TRUE(activateTheApplication(window));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !opener.canOpen(mail); }));
-    EXPECT_EQ(registry.starts(), 2);
+    ASSERT_NO_FATAL_FAILURE(expectRemovalSeenAtActivation(registry, opener, mail));
 }
 
 // A scheme asked ahead from another thread than the application's is asked all the same,
@@ -90,12 +97,7 @@ TEST(UrlOpener, DesktopAsksWhatIsAskedAheadFromAnotherThread)
     registry.answer(1, "thunderbird.desktop");
     EXPECT_TRUE(QTest::qWaitFor([&] { return opener.canOpen(mail); }));
 
-    // The mail program removed while the application was in the background.
-    registry.answer("");
-    QWindow window;
-    ASSERT_TRUE(activateTheApplication(window));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !opener.canOpen(mail); }));
-    EXPECT_EQ(registry.starts(), 2);
+    ASSERT_NO_FATAL_FAILURE(expectRemovalSeenAtActivation(registry, opener, mail));
 }
 
 // A scheme never asked ahead is asked about in the background at its first question,

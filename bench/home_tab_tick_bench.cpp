@@ -20,7 +20,6 @@
 #include "Headless.h"
 #include "shell/TuvalekApp.h"
 #include "clock/AnalogClockViewModel.h"
-#include "coordinators/StartupSettings.h"
 #include "engine/EffectiveOffset.h"
 #include "engine/PrayerCalculation.h"
 #include "platform/Clock.h"
@@ -252,14 +251,9 @@ int steady(int argc, char *argv[])
 // notification question answered, in the data folder `dataHome` (an XDG_DATA_HOME).
 void seedHome(const QString &dataHome)
 {
-    const QString dataDir = QDir(dataHome).filePath(QStringLiteral("Tuvalek/tuvalek"));
-    QDir().mkpath(dataDir);
     {
-        SettingsStore seed(QDir(dataDir).filePath(QStringLiteral("settings.sqlite")));
-        StartupSettings::writeFirstOpenDefaults(seed);
-        seed.setInt(QStringLiteral("language_index"), 2);
-        seed.setBool(QStringLiteral("first_open_app"), true);
-        seed.setInt(QStringLiteral("first_open"), 1);
+        const std::unique_ptr<SettingsStore> settings = returningUserSettings(dataHome);
+        SettingsStore &seed = *settings;
         // The first place whose athan the run cannot meet: the athan's alert would cover
         // the tab. Their prayers lie hours apart.
         for (const SeedPlace &place : kSeedPlaces) {
@@ -270,7 +264,7 @@ void seedHome(const QString &dataHome)
     }
     // The notification question answered (allowed), where the application records the
     // answer: unanswered, it is asked over the tab once a place is chosen.
-    NotificationStore(QDir(dataDir).filePath(QStringLiteral("notifications.sqlite")))
+    NotificationStore(QDir(dataHome).filePath(QStringLiteral("Tuvalek/tuvalek/notifications.sqlite")))
         .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
 }
 

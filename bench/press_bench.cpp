@@ -22,12 +22,10 @@
 #include "BenchMain.h"
 #include "ChildHome.h"
 #include "Headless.h"
-#include "coordinators/StartupSettings.h"
 #include "platform/SettingsStore.h"
 #include "shell/TuvalekApp.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QPointingDevice>
 #include <QProcess>
@@ -157,13 +155,8 @@ int launch(int argc, char *argv[], bool pen)
 // folder `dataHome` (an XDG_DATA_HOME).
 void seed(const QString &dataHome)
 {
-    const QString dataDir = QDir(dataHome).filePath(QStringLiteral("Tuvalek/tuvalek"));
-    QDir().mkpath(dataDir);
-    SettingsStore store(QDir(dataDir).filePath(QStringLiteral("settings.sqlite")));
-    StartupSettings::writeFirstOpenDefaults(store);
-    store.setInt(QStringLiteral("language_index"), 2);
-    store.setBool(QStringLiteral("first_open_app"), true);
-    store.setInt(QStringLiteral("first_open"), 1);
+    const std::unique_ptr<SettingsStore> settings = returningUserSettings(dataHome);
+    SettingsStore &store = *settings;
     store.setBool(QStringLiteral("show_important_notice"), false);
     store.setString(QStringLiteral("location_automatically_manually"), QStringLiteral("Manually"));
     store.setString(QStringLiteral("city_country"), QStringLiteral("Makkah"));

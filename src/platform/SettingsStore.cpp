@@ -1,4 +1,5 @@
 #include "platform/SettingsStore.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore_p.h"
 #include "platform/SettingsRecovery.h"
 
@@ -269,26 +270,43 @@ public:
         return all;
     }
 
-    void write(const QString &key, const StoredValue &value)
+    // Writes the changes of the keys given (each key once) in one commit. The keys whose
+    // value really changed, in the order given.
+    QStringList write(const QList<std::pair<QString, StoredValue>> &changes)
     {
         std::lock_guard writing(writeMutex);
-        if (sameValue(read(key), value))
-            return;
-        const bool written = db && writeRow(key, value);
-        setMirror(key, value);
+        QList<std::pair<QString, StoredValue>> changed;
+        for (const auto &change : changes) {
+            if (!sameValue(read(change.first), change.second))
+                changed.append(change);
+        }
+        if (changed.isEmpty())
+            return {};
+        const bool written = db && writeRows(changed);
+        QStringList keys;
+        for (const auto &[key, value] : changed) {
+            setMirror(key, value);
+            keys.append(key);
+        }
         if (written) {
-            unsaved.remove(key);
-            // The file takes writes again: what waited goes with this one.
+            for (const QString &key : std::as_const(keys))
+                unsaved.remove(key);
+            // The file takes writes again: what waited goes with these.
             if (!unsaved.isEmpty() || saveState() != SettingsStore::SaveState::Saving)
                 writeUnsaved(true);
         } else if (!path.isEmpty()) {
-            unsaved.insert(key);
+            // Kept together: what waits is written in one transaction (writeUnsaved).
+            for (const QString &key : std::as_const(keys))
+                unsaved.insert(key);
             saveAgainSoon();
         }
         scheduleSync();
         // Queued even on the store's own thread: observers run after the writer returns.
-        QMetaObject::invokeMethod(
-            q, [store = q, key] { emit store->valueChanged(key); }, Qt::QueuedConnection);
+        for (const QString &key : std::as_const(keys)) {
+            QMetaObject::invokeMethod(
+                q, [store = q, key] { emit store->valueChanged(key); }, Qt::QueuedConnection);
+        }
+        return keys;
     }
 
     // Flushes the log to the disk now (a passive checkpoint syncs the log first).
@@ -408,8 +426,9 @@ private:
     // application closes, and the state says so.
     void keepForSessionOnly(const QString &why);
     void setMirror(const QString &key, const StoredValue &value);
-    // One row written; false (and the state noted) when the file refused it.
-    bool writeRow(const QString &key, const StoredValue &value);
+    // The rows written, several in one transaction; false (and the state noted) when the
+    // file refused them, and then none of them is in it.
+    bool writeRows(const QList<std::pair<QString, StoredValue>> &rows);
     void runWrite(const QString &key, const StoredValue &value);
     // Notes why the file refused a write, with one line when saving stops.
     void refused(const std::exception &e, const QString &what);
@@ -931,13 +950,22 @@ void SettingsStoreBackend::keepForSessionOnly(const QString &why)
     noteState(SettingsStore::SaveState::SessionOnly, why);
 }
 
-bool SettingsStoreBackend::writeRow(const QString &key, const StoredValue &value)
+bool SettingsStoreBackend::writeRows(const QList<std::pair<QString, StoredValue>> &rows)
 {
     try {
-        runWrite(key, value);
+        if (rows.size() == 1) {
+            runWrite(rows.first().first, rows.first().second);
+            return true;
+        }
+        SQLite::Transaction transaction(*db);
+        for (const auto &[key, value] : rows)
+            runWrite(key, value);
+        transaction.commit();
         return true;
     } catch (const std::exception &e) {
-        refused(e, QStringLiteral("\"%1\"").arg(key));
+        refused(e, rows.size() == 1 ? QStringLiteral("\"%1\"").arg(rows.first().first)
+                                    : QStringLiteral("\"%1\" and the %2 settings written with it")
+                                          .arg(rows.first().first).arg(rows.size() - 1));
         return false;
     }
 }
@@ -1115,6 +1143,77 @@ bool SettingsStoreBackend::writeUnsaved(bool rearm)
 
 // ---------------------------------------------------------------------------------
 
+namespace {
+
+// What a change of SettingsChanges leaves: an invalid QVariant is a key removed.
+StoredValue pendingValue(const QVariant &change)
+{
+    return change.isValid() ? fromVariant(change) : StoredValue();
+}
+
+} // namespace
+
+SettingsChanges::SettingsChanges(const SettingsStore &store)
+    : m_store(&store)
+{
+}
+
+void SettingsChanges::put(const QString &key, const QVariant &value)
+{
+    if (!m_values.contains(key))
+        m_order.append(key);
+    m_values.insert(key, value);
+}
+
+void SettingsChanges::setBool(const QString &key, bool value) { put(key, QVariant(value)); }
+void SettingsChanges::setInt(const QString &key, qint64 value) { put(key, QVariant(qlonglong(value))); }
+void SettingsChanges::setDouble(const QString &key, double value) { put(key, QVariant(value)); }
+void SettingsChanges::setString(const QString &key, const QString &value) { put(key, QVariant(value)); }
+void SettingsChanges::setValue(const QString &key, const QVariant &value) { put(key, toVariant(fromVariant(value))); }
+void SettingsChanges::remove(const QString &key) { put(key, QVariant()); }
+
+bool SettingsChanges::boolValue(const QString &key) const
+{
+    const auto it = m_values.constFind(key);
+    return it == m_values.cend() ? m_store->boolValue(key) : toBool(pendingValue(*it));
+}
+
+qint64 SettingsChanges::intValue(const QString &key) const
+{
+    const auto it = m_values.constFind(key);
+    return it == m_values.cend() ? m_store->intValue(key) : toInt(pendingValue(*it));
+}
+
+double SettingsChanges::doubleValue(const QString &key) const
+{
+    const auto it = m_values.constFind(key);
+    return it == m_values.cend() ? m_store->doubleValue(key) : toDouble(pendingValue(*it));
+}
+
+std::optional<QString> SettingsChanges::stringValue(const QString &key) const
+{
+    const auto it = m_values.constFind(key);
+    return it == m_values.cend() ? m_store->stringValue(key) : toString(pendingValue(*it));
+}
+
+QString SettingsChanges::string(const QString &key) const
+{
+    return stringValue(key).value_or(QString());
+}
+
+SettingsStore::Kind SettingsChanges::kind(const QString &key) const
+{
+    const auto it = m_values.constFind(key);
+    return it == m_values.cend() ? m_store->kind(key) : kindOf(pendingValue(*it));
+}
+
+bool SettingsChanges::contains(const QString &key) const
+{
+    return kind(key) != SettingsStore::Kind::None;
+}
+
+// ---------------------------------------------------------------------------------
+
 SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
     : QObject(parent), d(std::make_unique<SettingsStoreBackend>(this, filePath))
 {
@@ -1169,15 +1268,26 @@ void SettingsStore::damageNoticeTold()
 bool SettingsStore::damageNoticeUntold() const { return d->keptFromDamage.has_value() && !d->damageTold; }
 bool SettingsStore::savesChangesLater() const { return d->savesLater(); }
 
-void SettingsStore::setBool(const QString &key, bool value) { d->write(key, value); }
-void SettingsStore::setInt(const QString &key, qint64 value) { d->write(key, value); }
-void SettingsStore::setDouble(const QString &key, double value) { d->write(key, value); }
-void SettingsStore::setString(const QString &key, const QString &value) { d->write(key, value); }
+void SettingsStore::setBool(const QString &key, bool value) { d->write({{key, value}}); }
+void SettingsStore::setInt(const QString &key, qint64 value) { d->write({{key, value}}); }
+void SettingsStore::setDouble(const QString &key, double value) { d->write({{key, value}}); }
+void SettingsStore::setString(const QString &key, const QString &value) { d->write({{key, value}}); }
 void SettingsStore::setValue(const QString &key, const QVariant &value)
 {
-    d->write(key, fromVariant(value));
+    d->write({{key, fromVariant(value)}});
 }
-void SettingsStore::remove(const QString &key) { d->write(key, StoredValue()); }
+void SettingsStore::remove(const QString &key) { d->write({{key, StoredValue()}}); }
+
+QStringList SettingsStore::write(const SettingsChanges &changes)
+{
+    Q_ASSERT(&changes.store() == this);
+    QList<std::pair<QString, StoredValue>> rows;
+    for (const QString &key : changes.keys()) {
+        const QVariant value = changes.change(key);
+        rows.append({key, value.isValid() ? fromVariant(value) : StoredValue()});
+    }
+    return d->write(rows);
+}
 
 bool SettingsStore::boolValue(const QString &key) const { return toBool(d->read(key)); }
 qint64 SettingsStore::intValue(const QString &key) const { return toInt(d->read(key)); }

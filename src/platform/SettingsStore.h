@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class SettingsChanges;
 class SettingsStoreBackend;
 
 // The key-value settings store. Every setting and all cross-screen state live here.
@@ -115,6 +116,11 @@ public:
     // else is written as its string form.
     void setValue(const QString &key, const QVariant &value);
     void remove(const QString &key);
+    // Writes the changes in one commit: a reader of the file, or a start after a kill, finds
+    // all of them or none; a file that refuses them keeps them all waiting together, as it
+    // keeps every change (saveState()). valueChanged() follows for each key that really
+    // changed, in the order of the changes. Those keys.
+    QStringList write(const SettingsChanges &changes);
 
     bool boolValue(const QString &key) const;
     qint64 intValue(const QString &key) const;

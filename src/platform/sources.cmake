@@ -1,6 +1,7 @@
 # Device services, each behind an interface with a real and a fake implementation.
 list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/SettingsStore.h platform/SettingsStore_p.h platform/SettingsStore.cpp
+  platform/SettingsChanges.h
   platform/StorageFault.h platform/StorageFault.cpp
   platform/Setting.h platform/Setting.cpp
   platform/Clock.h platform/Clock.cpp

@@ -1,6 +1,7 @@
 #include "PrivateMounts.h"
 #include "FaultyFileSystem.h"
 #include "KilledWriter.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "platform/SettingsStore_p.h"
 #include "StoreTestHelpers.h"
@@ -366,6 +367,63 @@ TEST_F(SettingsStoreFaultsTest, StoreThatStopsTryingTheFileSaysSo)
         EXPECT_EQ(store.intValue("permission_auto_refresh_home_value"), 3);
         EXPECT_EQ(fileBytes(path), theirs) << "written over the other program's file";
     }
+}
+
+// Changes written together reach the file together. A disk full at their commit leaves
+// every one of them out of the file (a reader finds the place before, with its method),
+// and once it has room they are saved at the same time. Each key changed is signalled in
+// the order of the changes, and only those that changed.
+TEST_F(SettingsStoreFaultsTest, ChangesWrittenTogetherReachTheFileTogether)
+{
+    const QString dir = tempPath("together");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString path = dir + "/settings.sqlite";
+    writeSettings(path);
+    FaultyFileSystem files(dir);
+    PrintedLines printed;
+    SettingsStore store(path);
+    processEvents();
+    const auto readFile = [&path] {
+        SQLite::Database reader(path.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(reader, "SELECT key, value FROM settings WHERE key IN "
+                                        "('city_country', 'time_zone', 'method_calcul_used_db') ORDER BY key");
+        QStringList values;
+        while (query.executeStep())
+            values << QString::fromStdString(query.getColumn(1).getString());
+        return values.join(u'|');
+    };
+    ASSERT_EQ(readFile(), "London|englandlondon|Europe/London");
+
+    files.setFault(FaultyFileSystem::Fault::DiskFull);
+    QStringList signalled;
+    QObject::connect(&store, &SettingsStore::valueChanged, [&signalled](const QString &key) { signalled << key; });
+    SettingsChanges paris(store);
+    paris.setString("city_country", "Paris");
+    paris.setString("language_index", "ignored");
+    paris.remove("language_index");
+    paris.setString("time_zone", "Europe/Paris");
+    paris.setBool("first_open_app", true);  // as it was
+    paris.setString("method_calcul_used_db", "paris");
+    EXPECT_EQ(paris.string("city_country"), "Paris");
+    EXPECT_FALSE(paris.contains("language_index"));
+    EXPECT_EQ(store.string("city_country"), "London") << "written before the store was asked to";
+    const QStringList changed = {"city_country", "language_index", "time_zone", "method_calcul_used_db"};
+    EXPECT_EQ(store.write(paris), changed);
+    processEvents();
+    EXPECT_EQ(signalled, changed);
+    EXPECT_EQ(store.saveState(), SaveState::DiskFull);
+    EXPECT_EQ(store.string("method_calcul_used_db"), "paris") << "kept in memory for the session";
+    EXPECT_EQ(readFile(), "London|englandlondon|Europe/London");
+    printed.take();
+
+    files.setFault(FaultyFileSystem::Fault::None);
+    store.setInt("permission_auto_refresh_home_value", 1);
+    processEvents();
+    EXPECT_EQ(store.saveState(), SaveState::Saving);
+    EXPECT_EQ(readFile(), "Paris|paris|Europe/Paris");
+    SettingsStore reader(path);
+    EXPECT_FALSE(reader.contains("language_index"));
+    EXPECT_TRUE(reader.boolValue("first_open_app"));
 }
 
 TEST_F(SettingsStoreFaultsTest, ChangesWaitingAreSavedWithinAMinuteWithoutAnotherChange)

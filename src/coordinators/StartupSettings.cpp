@@ -251,8 +251,8 @@ QStringList makePlaceRecordWhole(SettingsStore &s, CitiesController &cities)
 }
 
 // What the settings file holds of the place and of its method, made whole again: the
-// place's record, then the method the user had (which the place's own is told from), then
-// the method last used, chosen again from both when it was lost.
+// place's record, then the method the user had (which the place's own is told from) with
+// the method the times are computed with, chosen again from both.
 void makePlaceAndMethodWhole(SettingsStore &s, CitiesController &cities, bool placeLost)
 {
     if (!placeLost) {
@@ -265,16 +265,9 @@ void makePlaceAndMethodWhole(SettingsStore &s, CitiesController &cities, bool pl
                             QString::number(s.doubleValue(Keys::Longitude.key), 'g', QLocale::FloatingPointShortest),
                             keys.join(QStringLiteral(", ")));
     }
-    // Says what it settles.
+    // Says what it settles, and stores the method the times are computed with (a method
+    // last used that was lost, or that is not the place's, is chosen again).
     PlaceCalculationMethod::settleAtStart(s, cities, !placeLost && PlaceRecord::whole(s));
-    if (!placeLost && StoredPlace::computable(s) && !PlaceCalculationMethod::holdsMethodCode(s)) {
-        const PlaceMethod method = PlaceCalculationMethod::choose(s, cities);
-        if (!method.lookupFailed) {
-            s.setString(Keys::MethodCalculUsedDb.key, method.code);
-            qCInfo(lcSettings).noquote()
-                << QStringLiteral("The settings file lost the method last used: it is \"%1\" again.").arg(method.code);
-        }
-    }
 }
 
 } // namespace

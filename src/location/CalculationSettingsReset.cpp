@@ -6,6 +6,7 @@
 #include "location/CitiesController.h"
 #include "location/PlaceCalculationMethod.h"
 #include "platform/Clock.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "location/StoredPlace.h"
 
@@ -25,15 +26,21 @@ void CalculationSettingsReset::resetCalculationSettings(bool placeFromAutomaticS
     m_store->setBool(key(PlaceKeys::permissionAlertSettingParameters), false);
     m_store->setBool(key(PlaceKeys::alertSettingParameters), false);
 
-    // The first-open values of these settings; the method follows the place again.
-    m_store->setInt(Keys::DefaultSettingsOnOff.key, 1);
-    m_store->setString(Keys::AlAsrJuristicMethod.key, QStringLiteral("SHAFII_MALIKI_HANBALI"));
-    m_store->setString(Keys::AlAsrJuristicMethodValue.key, QStringLiteral("shafii"));
-    m_store->setString(Keys::FajrIshaaTimeAdjustments.key, QStringLiteral("ANGLE_BASED_METHOD"));
-    m_store->setString(Keys::FajrIshaaTimeAdjustmentsValue.key, QStringLiteral("angleNight"));
-    m_store->setInt(Keys::EnablePrayerTimesAdjustment.key, 0);
+    // The first-open values of these settings; the method follows the place again, and its
+    // code is written with them in one commit.
+    SettingsChanges reset(*m_store);
+    reset.setInt(Keys::DefaultSettingsOnOff.key, 1);
+    reset.setString(Keys::AlAsrJuristicMethod.key, QStringLiteral("SHAFII_MALIKI_HANBALI"));
+    reset.setString(Keys::AlAsrJuristicMethodValue.key, QStringLiteral("shafii"));
+    reset.setString(Keys::FajrIshaaTimeAdjustments.key, QStringLiteral("ANGLE_BASED_METHOD"));
+    reset.setString(Keys::FajrIshaaTimeAdjustmentsValue.key, QStringLiteral("angleNight"));
+    reset.setInt(Keys::EnablePrayerTimesAdjustment.key, 0);
     for (const char *prayer : {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa"})
-        m_store->setInt(Keys::TimesAdjustment.prefix + QString::fromLatin1(prayer), 0);
+        reset.setInt(Keys::TimesAdjustment.prefix + QString::fromLatin1(prayer), 0);
+    const auto cities = m_citiesDatabasePath.isEmpty() ? std::make_unique<CitiesController>()
+                                                       : std::make_unique<CitiesController>(m_citiesDatabasePath);
+    PlaceCalculationMethod::addForPlace(reset, *cities);
+    m_store->write(reset);
     // With the corrected date's texts, which the prayer list's header shows.
     if (!HijriCorrection::apply(Clock::instance().now(), 0, m_store)) {
         for (const QString &text : {Keys::DayHijriNumberPrayerList.key, Keys::MonthHijriNumberPrayerList.key,
@@ -41,9 +48,6 @@ void CalculationSettingsReset::resetCalculationSettings(bool placeFromAutomaticS
             m_store->remove(text);
         m_store->setInt(Keys::ValueDayHijri.key, 0);
     }
-    const auto cities = m_citiesDatabasePath.isEmpty() ? std::make_unique<CitiesController>()
-                                                       : std::make_unique<CitiesController>(m_citiesDatabasePath);
-    PlaceCalculationMethod::storeForPlace(*m_store, *cities);
 
     finishChange(placeFromAutomaticSave);
 }

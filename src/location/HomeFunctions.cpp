@@ -3,10 +3,11 @@
 #include "platform/SettingsKeys.h"
 
 #include "location/CitiesController.h"
+#include "location/PlaceCalculationMethod.h"
 #include "platform/Clock.h"
 #include "engine/DefaultCalculationMethod.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
-#include "prayer_calc/tptl.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -95,34 +96,25 @@ bool HomeFunctions::repairTranslatedPlaceMethod()
         return false;
     const QString stored = m_store->string(Keys::CityCountry.key);
     const QString country = m_store->string(Keys::CodeCountry.key);
-    const double latitude = m_store->doubleValue(Keys::Latitude.key);
-    const double longitude = m_store->doubleValue(Keys::Longitude.key);
     std::unique_ptr<CitiesController> cities = openCities(m_citiesDatabasePath);
     if (!cities->isOpen())
         return false;
-    const QString city = cities->defaultCityName(stored, country, latitude, longitude);
+    const QString city = cities->defaultCityName(stored, country, m_store->doubleValue(Keys::Latitude.key),
+                                                 m_store->doubleValue(Keys::Longitude.key));
     if (city == stored)
         return false;
 
-    QString method = cities->getCalcMethodUseCities(city, country);
-    if (method.isEmpty() && !cities->lastQueryFailed())
-        method = cities->getCalcMethodUseCountries(country);
-    // A lookup that failed says nothing about the place: the stored choice stays.
-    if (cities->lastQueryFailed())
-        return false;
-    if (method.isEmpty())
-        method = QString::fromLatin1(tptl::kDefaultMethodCode.data(), qsizetype(tptl::kDefaultMethodCode.size()));
+    SettingsChanges changes(*m_store);
     DefaultCalculationMethod methods;
     const QString name = methods.defaultCalculationMethod(country, city);
-    if (m_store->string(Keys::MethodCalculUsedDb.key) == method
-        && m_store->intValue(Keys::PrayerTimesCalculationMethodValueInteger.key) == methods.indexM
-        && m_store->string(Keys::PrayerTimesCalculationMethod.key) == name)
+    changes.setInt(Keys::PrayerTimesCalculationMethodValueInteger.key, methods.indexM);
+    changes.setString(Keys::PrayerTimesCalculationMethod.key, name);
+    // The code as every writer of the method stores it: the place's by its row.
+    const PlaceMethod method = PlaceCalculationMethod::addForPlace(changes, *cities);
+    // A lookup that failed says nothing about the place: the stored choice stays.
+    if (method.lookupFailed || m_store->write(changes).isEmpty())
         return false;
-
-    qCInfo(lcSettings).noquote() << QStringLiteral("Method of %1 (stored as %2): %3").arg(city, stored, method);
-    m_store->setString(Keys::MethodCalculUsedDb.key, method);
-    m_store->setInt(Keys::PrayerTimesCalculationMethodValueInteger.key, methods.indexM);
-    m_store->setString(Keys::PrayerTimesCalculationMethod.key, name);
+    qCInfo(lcSettings).noquote() << QStringLiteral("Method of %1 (stored as %2): %3").arg(city, stored, method.code);
     return true;
 }
 

@@ -36,9 +36,10 @@ public:
     // search) before methods were looked up by the place's row may carry the method of
     // its country instead of its city's. While the default settings are on, stores the
     // place's default method again ("prayer_times_calculation_method_value_Integer",
-    // "prayer_times_calculation_method" and the code "method_calcul_used_db"); a method
-    // the user picked by hand ("default_settings_on_off" 0) and the place itself stay.
-    // Answers whether anything was written.
+    // "prayer_times_calculation_method", and the code "method_calcul_used_db" as
+    // PlaceCalculationMethod::addForPlace chooses it), in one commit; a method the user
+    // picked by hand ("default_settings_on_off" 0) and the place itself stay. Answers
+    // whether anything was written.
     bool repairTranslatedPlaceMethod();
 
     // "Jumu'ah" for "Dhuhr" on a Friday of the device clock, whatever the device

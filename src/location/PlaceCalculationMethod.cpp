@@ -5,6 +5,7 @@
 #include "engine/DefaultCalculationMethod.h"
 #include "engine/SettingsManager.h"
 #include "location/CitiesController.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "prayer_calc/tptl.h"
 
@@ -26,7 +27,7 @@ bool indexHasCode(qint64 index, const QString &code)
 }
 
 // The switch as its writers write it: 0 (a method chosen by hand) or 1 (the place's own).
-std::optional<qint64> storedSwitch(const SettingsStore &store)
+std::optional<qint64> storedSwitch(const SettingsChanges &store)
 {
     const QString &key = Keys::DefaultSettingsOnOff.key;
     if (store.kind(key) != SettingsStore::Kind::Int)
@@ -36,7 +37,7 @@ std::optional<qint64> storedSwitch(const SettingsStore &store)
 }
 
 // An index of the method list, as the list writes it.
-std::optional<qint64> storedIndex(const SettingsStore &store)
+std::optional<qint64> storedIndex(const SettingsChanges &store)
 {
     const QString &key = Keys::PrayerTimesCalculationMethodValueInteger.key;
     if (store.kind(key) != SettingsStore::Kind::Int || !methodIndexInTable(store.intValue(key)))
@@ -56,19 +57,12 @@ std::optional<int> indexOfMethodName(const QString &name)
 
 // The index whose name the stored name is, when it is one of the list's; a name lost, of
 // another kind, or garbled is none.
-std::optional<int> storedNameIndex(const SettingsStore &store)
+std::optional<int> storedNameIndex(const SettingsChanges &store)
 {
     const QString &key = Keys::PrayerTimesCalculationMethod.key;
     if (store.kind(key) != SettingsStore::Kind::String)
         return std::nullopt;
     return indexOfMethodName(store.string(key));
-}
-
-// Writes `value` under `key` unless it is there already, as text.
-void putString(SettingsStore &store, const QString &key, const QString &value)
-{
-    if (store.kind(key) != SettingsStore::Kind::String || store.string(key) != value)
-        store.setString(key, value);
 }
 
 // The index that computes with `code`: the one kept beside it when it does (two indices
@@ -90,46 +84,68 @@ std::optional<int> indexOfCode(const QString &code, std::initializer_list<std::o
 
 PlaceMethod PlaceCalculationMethod::choose(const SettingsStore &store, CitiesController &cities)
 {
+    return choose(SettingsChanges(store), cities);
+}
+
+PlaceMethod PlaceCalculationMethod::choose(const SettingsChanges &settings, CitiesController &cities)
+{
     // A lost index would read 0, the Egyptian method: only one that is there is believed.
-    const std::optional<qint64> index = storedIndex(store);
-    if (storedSwitch(store) == 0 && index) {
+    const std::optional<qint64> index = storedIndex(settings);
+    if (storedSwitch(settings) == 0 && index) {
         PlaceMethod method;
         method.code = SettingsManager::calculationMethodCode(int(*index));
         method.followsPlace = false;
         return method;
     }
-    return placesOwn(store, cities);
+    return placesOwn(settings, cities);
 }
 
 PlaceMethod PlaceCalculationMethod::placesOwn(const SettingsStore &store, CitiesController &cities)
 {
+    return placesOwn(SettingsChanges(store), cities);
+}
+
+PlaceMethod PlaceCalculationMethod::placesOwn(const SettingsChanges &settings, CitiesController &cities)
+{
     PlaceMethod method;
-    const QString city = store.string(Keys::CityCountry.key);
-    const QString country = store.string(Keys::CodeCountry.key);
+    const QString city = settings.string(Keys::CityCountry.key);
+    const QString country = settings.string(Keys::CodeCountry.key);
     // By the place's row, so the language the place was searched in does not matter.
-    method.code = cities.getCalcMethodOfPlace(city, country, store.doubleValue(Keys::Latitude.key),
-                                              store.doubleValue(Keys::Longitude.key));
+    method.code = cities.getCalcMethodOfPlace(city, country, settings.doubleValue(Keys::Latitude.key),
+                                              settings.doubleValue(Keys::Longitude.key));
     method.lookupFailed = cities.lastQueryFailed();
     if (method.code.isEmpty() && !method.lookupFailed) {
         method.code = cities.getCalcMethodUseCountries(country);
         method.lookupFailed = cities.lastQueryFailed();
     }
     if (method.lookupFailed)
-        method.code = store.string(Keys::MethodCalculUsedDb.key);
+        method.code = settings.string(Keys::MethodCalculUsedDb.key);
     return method;
 }
 
 PlaceMethod PlaceCalculationMethod::storeForPlace(SettingsStore &store, CitiesController &cities)
 {
-    const PlaceMethod method = choose(store, cities);
+    SettingsChanges changes(store);
+    const PlaceMethod method = addForPlace(changes, cities);
+    store.write(changes);
+    return method;
+}
+
+PlaceMethod PlaceCalculationMethod::addForPlace(SettingsChanges &changes, CitiesController &cities)
+{
+    const PlaceMethod method = choose(changes, cities);
+    // A database that cannot be read says nothing of the place: what is stored stays as it
+    // is, whatever it holds.
+    if (method.lookupFailed)
+        return method;
     const QString &key = Keys::MethodCalculUsedDb.key;
-    if (store.kind(key) != SettingsStore::Kind::String || store.string(key) != method.code) {
+    if (changes.kind(key) != SettingsStore::Kind::String || changes.string(key) != method.code) {
         const QString which = method.code.isEmpty() ? QStringLiteral("the library's default method")
                                                     : QStringLiteral("the method \"%1\"").arg(method.code);
         qCInfo(lcSettings).noquote() << QStringLiteral("The times of %1 are computed with %2%3.")
-                                            .arg(store.string(Keys::CityCountry.key), which,
+                                            .arg(changes.string(Keys::CityCountry.key), which,
                                                  method.followsPlace ? QString() : QStringLiteral(", chosen by hand"));
-        store.setString(key, method.code);
+        changes.setString(key, method.code);
     }
     return method;
 }
@@ -145,23 +161,35 @@ bool PlaceCalculationMethod::holdsMethodCode(const SettingsStore &store)
 
 void PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesController &cities, bool placeKnown)
 {
+    SettingsChanges settings(store);
+    settleChoice(settings, cities, placeKnown);
+    // The method the times are computed with follows, in the same commit: the place's own
+    // (which a kill between a new place and its method, in an earlier version, left
+    // another's) or the one chosen by hand. The place's own is known only of a whole place.
+    if (placeKnown || !choose(settings, cities).followsPlace)
+        addForPlace(settings, cities);
+    store.write(settings);
+}
+
+void PlaceCalculationMethod::settleChoice(SettingsChanges &settings, CitiesController &cities, bool placeKnown)
+{
     const QString &switchKey = Keys::DefaultSettingsOnOff.key;
     const QString &indexKey = Keys::PrayerTimesCalculationMethodValueInteger.key;
     const QString &usedKey = Keys::MethodCalculUsedDb.key;
     const QString &nameKey = Keys::PrayerTimesCalculationMethod.key;
-    const std::optional<qint64> switchValue = storedSwitch(store);
+    const std::optional<qint64> switchValue = storedSwitch(settings);
     const bool switchKept = switchValue.has_value();
     if (switchValue == 1)
         return; // the place's own, chosen again from the place
-    const std::optional<qint64> index = storedIndex(store);
-    const std::optional<int> named = storedNameIndex(store);
+    const std::optional<qint64> index = storedIndex(settings);
+    const std::optional<int> named = storedNameIndex(settings);
     if (switchKept && index) {
         // Chosen by hand, and which one is kept. The calculation screen shows the stored
         // name and the method list ticks by it, so a name lost or garbled beside the index
         // is the index's again; a name of another method is left as it is.
         if (!named) {
             const QString name = DefaultCalculationMethod::displayName(int(*index));
-            store.setString(nameKey, name);
+            settings.setString(nameKey, name);
             qCInfo(lcSettings).noquote()
                 << QStringLiteral("The settings file lost the name of the method chosen by hand: it is %1 (%2) again.")
                        .arg(name, SettingsManager::calculationMethodCode(int(*index)));
@@ -170,8 +198,9 @@ void PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesControlle
     }
 
     // A code that is no method says nothing of the one the user had.
-    const std::optional<QString> used =
-        holdsMethodCode(store) && !store.string(usedKey).isEmpty() ? store.stringValue(usedKey) : std::nullopt;
+    const std::optional<QString> used = holdsMethodCode(settings.store()) && !settings.string(usedKey).isEmpty()
+                                            ? settings.stringValue(usedKey)
+                                            : std::nullopt;
     std::optional<int> chosen;
     if (used) {
         // Without the switch, the method last used tells a choice by hand only where the
@@ -179,7 +208,7 @@ void PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesControlle
         // used is computed with all the same.
         bool byHand = switchKept;
         if (!switchKept && placeKnown) {
-            const PlaceMethod own = placesOwn(store, cities);
+            const PlaceMethod own = placesOwn(settings, cities);
             byHand = !own.lookupFailed && own.code.compare(*used, Qt::CaseInsensitive) != 0;
         }
         if (byHand)
@@ -191,20 +220,19 @@ void PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesControlle
     }
 
     if (chosen) {
-        // Every key of the choice, as the method list and the computation write them: the
-        // screens read the name, the list ticks by it, and the code is what computes.
+        // Every key of the choice, as the method list writes them: the screens read the
+        // name and the list ticks by it. The code that computes follows from them.
         if (!switchKept)
-            store.setInt(switchKey, 0);
+            settings.setInt(switchKey, 0);
         if (index != qint64(*chosen))
-            store.setInt(indexKey, *chosen);
-        putString(store, nameKey, DefaultCalculationMethod::displayName(*chosen));
-        putString(store, usedKey, SettingsManager::calculationMethodCode(*chosen));
+            settings.setInt(indexKey, *chosen);
+        settings.setString(nameKey, DefaultCalculationMethod::displayName(*chosen));
         qCInfo(lcSettings).noquote()
             << QStringLiteral("The settings file kept the method chosen by hand in part: it is %1 (%2) again.")
                    .arg(DefaultCalculationMethod::displayName(*chosen),
                         SettingsManager::calculationMethodCode(*chosen));
     } else {
-        store.setInt(switchKey, 1);
+        settings.setInt(switchKey, 1);
         qCInfo(lcSettings).noquote() << (switchKept
             ? QStringLiteral("The settings file lost which method was chosen by hand: the place's own is "
                              "followed again.")

@@ -5,6 +5,7 @@
 #include "location/CitiesController.h"
 #include "location/PlaceCalculationMethod.h"
 #include "location/PlaceRecord.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 
 #include <QDebug>
@@ -192,21 +193,24 @@ PlaceChange RecentLocations::restoreRecentLocation(int n)
                               "part and nothing makes it whole. The stored place stays.").arg(n);
         return PlaceChange::Refused;
     }
-    m_store->setString(key(cityCountry), place->city);
-    m_store->setString(key(codeCountry), place->countryCode);
-    m_store->setDouble(key(PlaceKeys::latitude), place->latitude);
-    m_store->setDouble(key(PlaceKeys::longitude), place->longitude);
-    m_store->setDouble(key(utcOffset), place->utcOffset);
-    m_store->setDouble(key(PlaceKeys::altitude), place->altitude);
-    m_store->setString(key(PlaceKeys::timeZone), place->timeZone);
-    m_store->setBool(key(isDstOffset), place->isDstOffset);
+    // The place and its method, in one commit.
+    SettingsChanges restored(*m_store);
+    restored.setString(key(cityCountry), place->city);
+    restored.setString(key(codeCountry), place->countryCode);
+    restored.setDouble(key(PlaceKeys::latitude), place->latitude);
+    restored.setDouble(key(PlaceKeys::longitude), place->longitude);
+    restored.setDouble(key(utcOffset), place->utcOffset);
+    restored.setDouble(key(PlaceKeys::altitude), place->altitude);
+    restored.setString(key(PlaceKeys::timeZone), place->timeZone);
+    restored.setBool(key(isDstOffset), place->isDstOffset);
 
-    m_store->setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindRecent));
-    m_store->setString(key(imagePosition), QString::fromLatin1(PlaceValues::imagePushPin));
-    m_store->setString(key(locationMode), QString::fromLatin1(PlaceValues::manually));
-    m_store->setInt(key(firstLatitude), 0);
-    m_store->setInt(key(firstLongitude), 0);
-    PlaceCalculationMethod::storeForPlace(*m_store, cities());
+    restored.setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindRecent));
+    restored.setString(key(imagePosition), QString::fromLatin1(PlaceValues::imagePushPin));
+    restored.setString(key(locationMode), QString::fromLatin1(PlaceValues::manually));
+    restored.setInt(key(firstLatitude), 0);
+    restored.setInt(key(firstLongitude), 0);
+    PlaceCalculationMethod::addForPlace(restored, cities());
+    m_store->write(restored);
 
     StoredPlace stored(m_store);
     if (stored.raiseResetQuestionIfNeeded())

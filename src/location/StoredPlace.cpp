@@ -11,6 +11,7 @@
 #include "engine/PrayerCalculation.h"
 #include "location/TimeZoneManually.h"
 #include "location/RecentLocations.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "platform/ZoneDatabase.h"
@@ -100,13 +101,13 @@ void StoredPlace::raiseNewPlaceFlags()
     m_store->setBool(key(isChangedDateHijriClicked), true);
 }
 
-double StoredPlace::seedHandSetOffset(const QString &zone)
+double StoredPlace::seedHandSetOffset(SettingsChanges &place, const QString &zone)
 {
     using namespace PlaceKeys;
     const TimeZoneManually::Start start = TimeZoneManually::startFor(zone, 0.0, false, QStringLiteral("OFF"));
-    m_store->setDouble(key(utcOffset), start.offset);
-    m_store->setBool(key(isDstOffset), start.daylightSaving);
-    m_store->setString(key(manualTimeZoneString), TimeZoneManually::label(start.offset));
+    place.setDouble(key(utcOffset), start.offset);
+    place.setBool(key(isDstOffset), start.daylightSaving);
+    place.setString(key(manualTimeZoneString), TimeZoneManually::label(start.offset));
     qCInfo(lcLocation).noquote() << QStringLiteral("No hand-set offset was stored: it starts from the zone %1, %2")
                                         .arg(zone, TimeZoneManually::label(start.offset));
     return start.offset;
@@ -163,11 +164,13 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
 
     std::unique_ptr<CitiesController> cities = makeCities();
 
-    m_store->setDouble(key(PlaceKeys::latitude), fix.latitude);
-    m_store->setDouble(key(firstLatitude), fix.latitude);
-    m_store->setDouble(key(PlaceKeys::longitude), fix.longitude);
-    m_store->setDouble(key(firstLongitude), fix.longitude);
-    m_store->setString(key(cityCountry), fix.cityName);
+    // The place and its method are written together, once all of it is known.
+    SettingsChanges place(*m_store);
+    place.setDouble(key(PlaceKeys::latitude), fix.latitude);
+    place.setDouble(key(firstLatitude), fix.latitude);
+    place.setDouble(key(PlaceKeys::longitude), fix.longitude);
+    place.setDouble(key(firstLongitude), fix.longitude);
+    place.setString(key(cityCountry), fix.cityName);
 
     // The database city near the fix serves only the country-code fallback and the log.
     cities->getNearbyCity(fix.latitude, 0.02, fix.longitude, 0.02);
@@ -178,7 +181,7 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
     QString code = cities->getCountryCodeUseCountries(fix.countryName);
     if (code.isEmpty())
         code = nearbyCode;
-    m_store->setString(key(codeCountry), code);
+    place.setString(key(codeCountry), code);
 
     // The place is where the device is: its zone is the device's, by the name the zone
     // database files it under. A device on a zone of no such name (a rule in TZ) takes
@@ -195,31 +198,32 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
                                             .arg(deviceZone, placeZone.isEmpty() ? QStringLiteral("none") : placeZone);
         deviceZone = placeZone;
     }
-    m_store->setString(key(PlaceKeys::timeZone), deviceZone);
+    place.setString(key(PlaceKeys::timeZone), deviceZone);
     // A missing mode counts as hand-set here. While the offset follows the place, the
     // new place takes the offset in force in the device's zone; a hand-set one stays.
     if (m_store->stringValue(key(utcOffsetAuto)).value_or(QStringLiteral("OFF")) == QLatin1String("ON")) {
-        m_store->setBool(key(isDstOffset), LocationDataManager::isDaylightSavingTime(deviceZone) == 1);
+        place.setBool(key(isDstOffset), LocationDataManager::isDaylightSavingTime(deviceZone) == 1);
         if (const std::optional<double> hours = LocationDataManager::utcOffsetHours(deviceZone))
-            m_store->setDouble(key(utcOffset), *hours);
+            place.setDouble(key(utcOffset), *hours);
     } else if (!m_store->contains(key(utcOffset))) {
-        seedHandSetOffset(deviceZone);
+        seedHandSetOffset(place, deviceZone);
     }
 
     locationManager.startUpdatingLocation();
     double altitude = fix.altitude;
     if (const std::optional<PositionFix> last = locationManager.location(); last && last->altitude)
         altitude = *last->altitude;
-    m_store->setDouble(key(PlaceKeys::altitude), altitude);
+    place.setDouble(key(PlaceKeys::altitude), altitude);
 
     qCInfo(lcLocation).noquote() << QStringLiteral("Place found by position: %1 (%2) at %3, %4, %5 m, zone %6")
                                         .arg(nearbyName, nearbyCode, number(nearbyLatitude), number(nearbyLongitude),
                                              number(altitude), deviceZone);
 
-    m_store->setString(key(imagePosition), QString::fromLatin1(PlaceValues::imageLocation));
-    m_store->setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindAutomatic));
-    m_store->setString(key(locationMode), QString::fromLatin1(PlaceValues::automatically));
-    PlaceCalculationMethod::storeForPlace(*m_store, *cities);
+    place.setString(key(imagePosition), QString::fromLatin1(PlaceValues::imageLocation));
+    place.setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindAutomatic));
+    place.setString(key(locationMode), QString::fromLatin1(PlaceValues::automatically));
+    PlaceCalculationMethod::addForPlace(place, *cities);
+    m_store->write(place);
 
     if (raiseResetQuestionIfNeeded())
         return PlaceChange::AwaitingResetAnswer;
@@ -239,20 +243,22 @@ PlaceChange StoredPlace::saveChosenCity(const Cities &city, bool fileReplacedPla
     if (fileReplacedPlace)
         RecentLocations(m_store).fileCurrentPlace();
 
-    m_store->setString(key(cityCountry), city.city_name);
-    m_store->setDouble(key(PlaceKeys::latitude), city.latitude);
-    m_store->setDouble(key(PlaceKeys::longitude), city.longitude);
-    m_store->setInt(key(firstLatitude), 0);
-    m_store->setInt(key(firstLongitude), 0);
+    // The place and its method are written together, once all of it is known.
+    SettingsChanges place(*m_store);
+    place.setString(key(cityCountry), city.city_name);
+    place.setDouble(key(PlaceKeys::latitude), city.latitude);
+    place.setDouble(key(PlaceKeys::longitude), city.longitude);
+    place.setInt(key(firstLatitude), 0);
+    place.setInt(key(firstLongitude), 0);
 
     std::unique_ptr<CitiesController> cities = makeCities();
-    m_store->setString(key(codeCountry), city.country_code);
+    place.setString(key(codeCountry), city.country_code);
     // The row itself, at exactly its coordinates.
     const int altitude = cities->getAltitude(city.latitude, 0, city.longitude, 0);
-    m_store->setInt(key(PlaceKeys::altitude), altitude);
+    place.setInt(key(PlaceKeys::altitude), altitude);
     cities->getNearbyCity(city.latitude, 0, city.longitude, 0);  // finds the zone read below
     const QString zone = cities->timezone();
-    m_store->setString(key(PlaceKeys::timeZone), zone);
+    place.setString(key(PlaceKeys::timeZone), zone);
 
     double offset = 0.0;
     if (m_store->stringValue(key(utcOffsetAuto)).value_or(QStringLiteral("OFF")) == QLatin1String("ON")) {
@@ -260,26 +266,27 @@ PlaceChange StoredPlace::saveChosenCity(const Cities &city, bool fileReplacedPla
         // the zone is unknown.
         if (const std::optional<double> hours = LocationDataManager::utcOffsetHours(zone)) {
             offset = *hours;
-            m_store->setDouble(key(utcOffset), offset);
+            place.setDouble(key(utcOffset), offset);
         } else {
             offset = cities->getUtcOffset(city.latitude, 0, city.longitude, 0);
-            m_store->setInt(key(utcOffset), qint64(offset));
+            place.setInt(key(utcOffset), qint64(offset));
         }
-        m_store->setBool(key(isDstOffset), LocationDataManager::isDaylightSavingTime(zone) == 1);
+        place.setBool(key(isDstOffset), LocationDataManager::isDaylightSavingTime(zone) == 1);
     } else if (m_store->contains(key(utcOffset))) {
         offset = m_store->doubleValue(key(utcOffset));
-        m_store->setDouble(key(utcOffset), offset);
+        place.setDouble(key(utcOffset), offset);
     } else {
-        offset = seedHandSetOffset(zone);
+        offset = seedHandSetOffset(place, zone);
     }
     qCInfo(lcLocation).noquote() << QStringLiteral("Place chosen: %1 (%2) at %3, %4, %5 m, zone %6, UTC offset %7")
                                         .arg(city.city_name, city.country_code, number(city.latitude),
                                              number(city.longitude), QString::number(altitude), zone, number(offset));
 
-    m_store->setString(key(imagePosition), QString::fromLatin1(PlaceValues::imagePushPin));
-    m_store->setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindManual));
-    m_store->setString(key(locationMode), QString::fromLatin1(PlaceValues::manually));
-    PlaceCalculationMethod::storeForPlace(*m_store, *cities);
+    place.setString(key(imagePosition), QString::fromLatin1(PlaceValues::imagePushPin));
+    place.setString(key(kindLocation), QString::fromLatin1(PlaceValues::kindManual));
+    place.setString(key(locationMode), QString::fromLatin1(PlaceValues::manually));
+    PlaceCalculationMethod::addForPlace(place, *cities);
+    m_store->write(place);
 
     if (raiseResetQuestionIfNeeded())
         return PlaceChange::AwaitingResetAnswer;

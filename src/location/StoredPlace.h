@@ -5,6 +5,7 @@
 
 class CitiesController;
 class DeviceLocationManager;
+class SettingsChanges;
 class SettingsStore;
 struct Cities;
 
@@ -86,8 +87,8 @@ struct Place
 // Reads and writes the stored place. The writers here are those of the location screen:
 // the automatic save, the choice of a city in the search; the restore of a recent place
 // is RecentLocations::restoreRecentLocation. Each writes the place first, with the
-// calculation method it is computed with (PlaceCalculationMethod::storeForPlace), and then
-// either finishes the change or raises the reset question.
+// calculation method it is computed with (PlaceCalculationMethod::addForPlace) in the same
+// commit, and then either finishes the change or raises the reset question.
 class StoredPlace
 {
 public:
@@ -157,9 +158,9 @@ public:
 private:
     std::unique_ptr<CitiesController> makeCities() const;
     // A hand-set offset that is not stored (a damaged file took it) starts from `zone` as
-    // a switch to a hand-set offset does, with its daylight-saving switch and label; the
-    // offset written. Keeping "nothing" would put the place on UTC.
-    double seedHandSetOffset(const QString &zone);
+    // a switch to a hand-set offset does, with its daylight-saving switch and label, added
+    // to the place's changes; the offset. Keeping "nothing" would put the place on UTC.
+    double seedHandSetOffset(SettingsChanges &place, const QString &zone);
 
     SettingsStore *m_store;
     QString m_citiesDatabasePath;

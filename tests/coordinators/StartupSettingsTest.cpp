@@ -7,6 +7,10 @@
 #include "platform/NotificationCenter.h"
 #include "coordinators/StartupSettings.h"
 #include "components/LanguageManager.h"
+#include "location/CitiesController.h"
+#include "location/HomeFunctions.h"
+#include "location/PlaceCalculationMethod.h"
+#include "location/Cities.h"
 #include "location/RecentLocations.h"
 #include "location/StoredPlace.h"
 #include "location/TimeZoneManually.h"
@@ -1266,6 +1270,60 @@ TEST_F(StartupSettingsTest, PlaceStoredUnderATranslatedNameGetsItsCitysMethod)
     const QStringList written = applyAndRecord(From::Start);
     EXPECT_FALSE(written.contains("method_calcul_used_db"));
     EXPECT_FALSE(written.contains("prayer_times_calculation_method_value_Integer"));
+}
+
+// A place chosen under its French name, whose row and country give no method: the times
+// are computed with the library's default, stored as no code (""), as every writer of the
+// method stores it. The start and the week's save agree on it, so neither writes it again;
+// before, the start stored the default's own code and the save took it back, at every
+// start.
+TEST_F(StartupSettingsTest, APlaceUnderATranslatedNameWithoutAMethodStartsUntouched)
+{
+    const QString cities = tempPath(QStringLiteral("no-method-cities.db"));
+    {
+        SQLite::Database db(cities.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(R"sql(
+            CREATE TABLE cities (city_name TEXT, city_name_ar TEXT, city_name_fr TEXT,
+                latitude REAL, longitude REAL, country_code TEXT, altitude INTEGER,
+                timezone TEXT, utc_offset INTEGER, calc_method TEXT);
+            CREATE TABLE countries (country_name TEXT, country_name_ar TEXT,
+                country_name_fr TEXT, country_code TEXT, calc_method TEXT);
+            INSERT INTO cities VALUES ('Pristina', 'بريشتينا', 'Priština', 42.67272, 21.16688, 'XK', 652,
+                                       'Europe/Belgrade', 1, NULL);
+            INSERT INTO countries VALUES ('Kosovo', 'كوسوفو', 'Kosovo', 'XK', '');
+        )sql");
+    }
+    applyAndRecord();
+    Cities pristina;
+    pristina.city_name = QString::fromUtf8("Pri\u0161tina");
+    pristina.latitude = 42.67272;
+    pristina.longitude = 21.16688;
+    pristina.country_code = QStringLiteral("XK");
+    StoredPlace(&store(), cities).saveChosenCity(pristina, false);
+    const auto weeksSave = [&] {
+        CitiesController database(cities);
+        PlaceCalculationMethod::storeForPlace(store(), database);
+    };
+    weeksSave();
+    HomeFunctions(&store(), cities).saveDefaultCalculationMethod();
+    processEvents();
+    ASSERT_EQ(store().string("method_calcul_used_db"), "");
+    ASSERT_EQ(store().kind("method_calcul_used_db"), SettingsStore::Kind::String);
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        QStringList written;
+        const QMetaObject::Connection c = QObject::connect(
+            &store(), &SettingsStore::valueChanged, [&](const QString &key) { written.append(key); });
+        StartupSettings::repairAtOpen(store(), cities);
+        processEvents();
+        EXPECT_EQ(written, QStringList());
+        weeksSave();
+        processEvents();
+        EXPECT_EQ(written, QStringList());
+        QObject::disconnect(c);
+    }
+    EXPECT_EQ(store().string("city_country"), QString::fromUtf8("Pri\u0161tina"));
 }
 
 // The flags that show the look editor over a tab last one session: a start with any of

@@ -6,8 +6,12 @@
 #include "platform/DeviceLocationManager.h"
 #include "location/RecentLocations.h"
 #include "location/StoredPlace.h"
+#include "location/CalculationSettingsReset.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -390,6 +394,159 @@ TEST_F(StoredPlaceTest, PersistentNotificationIsSwitchedOnOnlyTheFirstTime)
     p.saveChosenCity(row(u"Paris"_qs, 48.85341, 2.3488, u"FR"_qs), false);
     EXPECT_FALSE(store().boolValue(u"persistent_notification"_qs));
     EXPECT_EQ(store().intValue(u"persistent_notification_with_time"_qs), 1);
+}
+
+// What a reader of the settings file finds after each commit of a writer of the place:
+// SQLite calls the write-ahead log's hook of the store's connection once a transaction is
+// in the file (its lock released), and a second connection reads the file there.
+class CommittedStates
+{
+public:
+    // Watches the file at `path`, opened after this, for the two keys.
+    CommittedStates(const QString &path, QString placeKey)
+        : m_path(QFileInfo(path).absoluteFilePath()), m_placeKey(std::move(placeKey))
+    {
+        current() = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&CommittedStates::onOpen));
+    }
+    ~CommittedStates()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&CommittedStates::onOpen));
+        current() = nullptr;
+    }
+    CommittedStates(const CommittedStates &) = delete;
+    CommittedStates &operator=(const CommittedStates &) = delete;
+
+    void record(bool on) { m_recording = on; }
+    // Each state read: the place's key and the method, as "value|method".
+    QStringList states() const { return m_states; }
+
+private:
+    static CommittedStates *&current()
+    {
+        static CommittedStates *watching = nullptr;
+        return watching;
+    }
+
+    static int onOpen(sqlite3 *db, const char **, const sqlite3_api_routines *)
+    {
+        CommittedStates *self = current();
+        const char *file = sqlite3_db_filename(db, "main");
+        if (self && file && QFileInfo(QString::fromUtf8(file)).absoluteFilePath() == self->m_path) {
+            // The open sets the log's hook (its automatic checkpoint) after this: ours is
+            // put in its place as the first transaction commits.
+            sqlite3_commit_hook(db, &CommittedStates::onCommitting, db);
+        }
+        return SQLITE_OK;
+    }
+
+    static int onCommitting(void *db)
+    {
+        sqlite3_wal_hook(static_cast<sqlite3 *>(db), &CommittedStates::onCommitted, current());
+        return 0;
+    }
+
+    static int onCommitted(void *context, sqlite3 *, const char *, int)
+    {
+        auto *self = static_cast<CommittedStates *>(context);
+        if (self->m_recording)
+            self->m_states.append(self->read());
+        return SQLITE_OK;
+    }
+
+    QString read() const
+    {
+        SQLite::Database reader(m_path.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(reader, "SELECT key, value FROM settings WHERE key IN (?1, ?2)");
+        query.bind(1, m_placeKey.toStdString());
+        query.bind(2, "method_calcul_used_db");
+        QString place = QStringLiteral("-"), method = QStringLiteral("-");
+        while (query.executeStep()) {
+            const QString value = QString::fromStdString(query.getColumn(1).getString());
+            (query.getColumn(0).getString() == "method_calcul_used_db" ? method : place) = value;
+        }
+        return place + u'|' + method;
+    }
+
+    const QString m_path;
+    const QString m_placeKey;
+    bool m_recording = false;
+    QStringList m_states;
+};
+
+// A new place and the method it is computed with reach the settings file in one commit,
+// from each of the writers of the place: a reader of the file, or a start after a kill at
+// any moment, finds the place before with its method or the new one with its own, never
+// the new place with the method of the one before (Kathmandu computed with Paris's method
+// until the week's save chose again). The reset of the calculation settings after a change
+// of place likewise writes the switch that makes the method follow the place with the
+// place's method.
+TEST_F(StoredPlaceTest, ANewPlaceAndItsMethodAreOneCommit)
+{
+    const struct
+    {
+        const char *writer;
+        const char *placeKey;
+        const char *before;
+        const char *after;
+    } rows[] = {
+        {"a city chosen in the search", "city_country", "Paris|paris", "Kathmandu|makkah"},
+        {"a recent place restored", "city_country", "Paris|paris", "Kathmandu|makkah"},
+        {"the place found by position", "city_country", "Paris|paris", "New York|isna"},
+        {"the reset of a method chosen by hand", "default_settings_on_off", "0|mwl", "1|makkah"},
+    };
+    manager().setUserAuthorization(DeviceLocationManager::Authorization::AuthorizedWhenInUse);
+    int files = 0;
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.writer);
+        const QString path = tempPath(QStringLiteral("watched-%1.sqlite").arg(files++));
+        CommittedStates file(path, QString::fromLatin1(r.placeKey));
+        SettingsStore watched(path);
+        const bool reset = QByteArray(r.placeKey) == "default_settings_on_off";
+        const Cities from = reset ? row("Kathmandu", 27.70169, 85.3206, "NP") : row("Paris", 48.85341, 2.3488, "FR");
+        StoredPlace(&watched, citiesPath()).saveChosenCity(from, false);
+        if (reset) {
+            // The Muslim World League's method, chosen by hand before the change of place.
+            watched.setInt(u"default_settings_on_off"_qs, 0);
+            watched.setInt(u"prayer_times_calculation_method_value_Integer"_qs, 2);
+            watched.setString(u"method_calcul_used_db"_qs, u"mwl"_qs);
+        }
+        // Kathmandu, filed among the recent places.
+        watched.setString(u"city_country_recent_0"_qs, u"Kathmandu"_qs);
+        watched.setString(u"code_country_recent_0"_qs, u"NP"_qs);
+        watched.setDouble(u"latitude_recent_0"_qs, 27.70169);
+        watched.setDouble(u"longitude_recent_0"_qs, 85.3206);
+        watched.setDouble(u"utc_offset_recent_0"_qs, 5.75);
+        watched.setDouble(u"altitude_recent_0"_qs, 1337);
+        watched.setString(u"time_zone_recent_0"_qs, u"Asia/Kathmandu"_qs);
+        watched.setBool(u"is_dst_offset_recent_0"_qs, false);
+        watched.setInt(u"index_recent_location"_qs, 0);
+        settle();
+
+        file.record(true);
+        const QString writer = QString::fromLatin1(r.writer);
+        if (writer.startsWith(u"a city"))
+            StoredPlace(&watched, citiesPath()).saveChosenCity(row("Kathmandu", 27.70169, 85.3206, "NP"), false);
+        else if (writer.startsWith(u"a recent"))
+            RecentLocations(&watched, citiesPath()).restoreRecentLocation(0);
+        else if (writer.startsWith(u"the place"))
+            StoredPlace(&watched, citiesPath()).saveAutomaticLocation(
+                {40.71427, -74.00597, 0.0, u"New York"_qs, u"United States"_qs, false}, manager());
+        else
+            CalculationSettingsReset(&watched, citiesPath()).resetCalculationSettings(false);
+        file.record(false);
+
+        const QStringList seen = file.states();
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.last(), QString::fromLatin1(r.after));
+        QStringList strays;
+        for (const QString &state : seen) {
+            if (state != QLatin1String(r.before) && state != QLatin1String(r.after))
+                strays.append(state);
+        }
+        EXPECT_EQ(strays, QStringList()) << "a reader of the file found: " << seen.join(u", ").toStdString();
+        settle();
+    }
 }
 
 } // namespace

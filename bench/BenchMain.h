@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 namespace bench_main_detail {
@@ -27,6 +26,8 @@ public:
         : m_shown(benchmark::CreateDefaultDisplayReporter())
     {
     }
+    NotingReporter(const NotingReporter &) = delete;
+    NotingReporter &operator=(const NotingReporter &) = delete;
 
     bool ReportContext(const Context &context) override { return m_shown->ReportContext(context); }
     void ReportRuns(const std::vector<Run> &runs) override
@@ -40,7 +41,9 @@ public:
     bool failed() const { return m_failed; }
 
 private:
-    std::unique_ptr<benchmark::BenchmarkReporter> m_shown;
+    // The library's own: it keeps one for the whole process and hands the same one out at
+    // every call, so it is never deleted here.
+    benchmark::BenchmarkReporter *const m_shown;
     bool m_failed = false;
 };
 

@@ -4,11 +4,12 @@
 #include "location/CitiesController.h"
 #include "location/LocationDataManager.h"
 #include "platform/AppStorage.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "world_cities/WorldCityKeys.h"
 
-#include <QTextStream>
+#include <QDebug>
 
 QHash<int, QByteArray> RecentWorldCitiesModel::roleNames() const
 {
@@ -154,8 +155,9 @@ bool AddCitiesViewModel::selectResult(int row)
     const WorldCity city = cityFromSearch(*found);
     record.addRecentCity(city);
     const std::optional<int> slot = record.appendCity(city, true);
-    QTextStream(stdout) << "World city saved: " << city.name << " (" << city.countryCode << ") "
-                        << city.latitude << ", " << city.longitude << ", zone " << city.timeZone << Qt::endl;
+    qCInfo(lcLocation).noquote() << QStringLiteral("World city saved: %1 (%2) %3, %4, zone %5")
+                                        .arg(city.name, city.countryCode, QString::number(city.latitude),
+                                             QString::number(city.longitude), city.timeZone);
     if (!slot)
         return false;
     accepted();

@@ -1,3 +1,5 @@
+#include "EnabledLogs.h"
+#include "PrintedLines.h"
 #include "Settle.h"
 #include "TuvalekTest.h"
 #include "coordinators/StartupSettings.h"
@@ -118,7 +120,20 @@ TEST_F(WorldCityScreensTest, AddingFromTheSearchDecidesAtTheTapAndTakesOneCityPe
 
     vm.setEnterNameCity("Istanbul");
     ASSERT_GT(vm.results()->count(), 0);
-    EXPECT_TRUE(vm.selectResult(0));
+    {
+        // The console shows only failures: the saved city is an information line of the
+        // place's log category.
+        const EnabledLogs logs("tuvalek.location.info=true");
+        const PrintedLines printed;
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(vm.selectResult(0));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        ASSERT_EQ(printed.entries().size(), 1);
+        EXPECT_EQ(printed.entries().first().type, QtInfoMsg);
+        EXPECT_EQ(printed.entries().first().category, "tuvalek.location");
+        EXPECT_TRUE(printed.entries().first().message.startsWith("World city saved: Istanbul (TR) "))
+            << printed.entries().first().message.toStdString();
+    }
     // The second click of a double click adds nothing.
     EXPECT_FALSE(vm.selectResult(0));
     EXPECT_EQ(dismissed.count(), 1);

@@ -1,3 +1,4 @@
+#include "CitiesTables.h"
 #include "LibcZone.h"
 #include "SaveTestSupport.h"
 #include "SearchedCity.h"
@@ -1282,12 +1283,8 @@ TEST_F(StartupSettingsTest, APlaceUnderATranslatedNameWithoutAMethodStartsUntouc
     const QString cities = tempPath(QStringLiteral("no-method-cities.db"));
     {
         SQLite::Database db(cities.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        createCitiesTables(db);
         db.exec(R"sql(
-            CREATE TABLE cities (city_name TEXT, city_name_ar TEXT, city_name_fr TEXT,
-                latitude REAL, longitude REAL, country_code TEXT, altitude INTEGER,
-                timezone TEXT, utc_offset INTEGER, calc_method TEXT);
-            CREATE TABLE countries (country_name TEXT, country_name_ar TEXT,
-                country_name_fr TEXT, country_code TEXT, calc_method TEXT);
             INSERT INTO cities VALUES ('Pristina', 'بريشتينا', 'Priština', 42.67272, 21.16688, 'XK', 652,
                                        'Europe/Belgrade', 1, NULL);
             INSERT INTO countries VALUES ('Kosovo', 'كوسوفو', 'Kosovo', 'XK', '');

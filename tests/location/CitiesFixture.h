@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CitiesTables.h"
 #include "location/CitiesController.h"
 #include "TuvalekTest.h"
 
@@ -20,12 +21,8 @@ protected:
         m_path = tempPath(QStringLiteral("cities.db"));
         {
             SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            createCitiesTables(db);
             db.exec(R"sql(
-                CREATE TABLE cities (city_name TEXT, city_name_ar TEXT, city_name_fr TEXT,
-                    latitude REAL, longitude REAL, country_code TEXT, altitude INTEGER,
-                    timezone TEXT, utc_offset INTEGER, calc_method TEXT);
-                CREATE TABLE countries (country_name TEXT, country_name_ar TEXT,
-                    country_name_fr TEXT, country_code TEXT, calc_method TEXT);
                 CREATE INDEX cities_name ON cities (city_name COLLATE NOCASE);
                 CREATE INDEX cities_name_ar ON cities (city_name_ar COLLATE NOCASE);
                 CREATE INDEX cities_name_fr ON cities (city_name_fr COLLATE NOCASE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CitiesTables.h"
 #include "Settle.h"
 #include "platform/FakeNotificationCenter.h"
 #include "KeyRecorder.h"
@@ -60,12 +61,8 @@ protected:
     {
         m_citiesPath = tempPath(QStringLiteral("cities.db"));
         SQLite::Database db(m_citiesPath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        createCitiesTables(db);
         db.exec(R"sql(
-            CREATE TABLE cities (city_name TEXT, city_name_ar TEXT, city_name_fr TEXT,
-                latitude REAL, longitude REAL, country_code TEXT, altitude INTEGER,
-                timezone TEXT, utc_offset INTEGER, calc_method TEXT);
-            CREATE TABLE countries (country_name TEXT, country_name_ar TEXT,
-                country_name_fr TEXT, country_code TEXT, calc_method TEXT);
             CREATE INDEX cities_position ON cities (latitude, longitude);
             INSERT INTO cities VALUES
               ('Paris', 'باريس', 'Paris', 48.85341, 2.3488, 'FR', 42, 'Europe/Paris', 1, 'paris'),

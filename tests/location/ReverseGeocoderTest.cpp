@@ -78,12 +78,8 @@ TEST_F(CitiesReverseGeocoderTest, AgreesWithBruteForceOnADenseMap)
     QList<City> all;
     {
         SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE cities (city_name TEXT, city_name_ar TEXT, city_name_fr TEXT, latitude REAL,"
-                " longitude REAL, country_code TEXT, altitude INTEGER, timezone TEXT, utc_offset INTEGER,"
-                " calc_method TEXT);"
-                "CREATE TABLE countries (country_name TEXT, country_name_ar TEXT, country_name_fr TEXT,"
-                " country_code TEXT, calc_method TEXT);"
-                "CREATE INDEX cities_position ON cities (latitude, longitude);");
+        createCitiesTables(db);
+        db.exec("CREATE INDEX cities_position ON cities (latitude, longitude);");
         SQLite::Transaction transaction(db);
         SQLite::Statement insert(db, "INSERT INTO cities VALUES (?1, '', '', ?2, ?3, 'XX', 0, 'UTC', 0, NULL)");
         QRandomGenerator random(20260310);

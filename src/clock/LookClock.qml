@@ -35,14 +35,24 @@ Item {
                 width: root.sizeClock
                 height: root.sizeClock
 
+                // The grounds are circles of an even diameter: Qt Quick's software
+                // renderer draws one of odd diameter as four quarters around a strip a
+                // pixel wide, which a drawing at a smaller scale can lose, and what lies
+                // under the face then shows down its middle.
+                readonly property real ground: 2 * Math.floor(root.sizeClock / 2)
+
                 Rectangle {
-                    anchors.fill: parent
+                    anchors.centerIn: parent
+                    width: face.ground
+                    height: width
                     radius: width / 2
                     visible: face.marked || face.number === 1 || face.fullDial
                     color: face.marked ? "#000000" : "#FFFFFF"
                 }
                 Rectangle {
-                    anchors.fill: parent
+                    anchors.centerIn: parent
+                    width: face.ground
+                    height: width
                     radius: width / 2
                     visible: face.marked && (face.number === 1 || face.fullDial)
                     color: UIColor.initWithHex("#F5F5F5", 1.0)

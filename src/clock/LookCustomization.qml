@@ -3,8 +3,9 @@ import Tuvalek
 
 // The look editor, laid over its host on a page of its own: the three looks as live
 // preview cards in a row that swipes (a tap on a card, the close button or "APPLY"
-// stores a look), and under them the three clock groups of the face picker. Right to
-// left in Arabic, by mirroring alone: the page of a look is the same in every language.
+// stores a look), and under them the three clock groups of the face picker. The looks
+// run right to left in Arabic, by mirroring alone: the page of a look is the same in
+// every language. The clock groups run left to right in every language.
 Item {
     id: root
 
@@ -118,12 +119,16 @@ Item {
             }
         }
 
-        // The clock groups, in reading order like the looks above them.
+        // The clock groups, left to right in every language: a group's faces stand in
+        // the order of their numbers from the left, and group 1 is the first page at the
+        // left. Its faces stand midway between the frame and the foot of the page.
         ListView {
             id: groups
             objectName: "clockGroups"
-            anchors { left: parent.left; right: parent.right; top: frame.bottom; topMargin: 24 }
-            height: 80
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            anchors { left: parent.left; right: parent.right; top: frame.bottom; topMargin: 22 }
+            height: stage.height * 0.12
             orientation: ListView.Horizontal
             snapMode: ListView.SnapOneItem
             highlightRangeMode: ListView.StrictlyEnforceRange
@@ -136,29 +141,14 @@ Item {
             onCurrentIndexChanged: if (root.ready) vm.selectedTab2 = currentIndex
 
             delegate: Item {
+                id: group
                 required property int index
                 width: groups.width
                 height: groups.height
                 LookClock {
-                    anchors.centerIn: parent
-                    kindClock: parent.index + 1
-                    sizeClock: 70
-                }
-            }
-        }
-
-        // Which of the three groups is shown.
-        Row {
-            anchors { horizontalCenter: parent.horizontalCenter; top: groups.bottom; topMargin: 8 }
-            spacing: 8
-            Repeater {
-                model: 3
-                Rectangle {
-                    required property int index
-                    width: 8
-                    height: 8
-                    radius: 4
-                    color: index === vm.selectedTab2 ? "#FFFFFF" : "#66FFFFFF"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                    kindClock: group.index + 1
+                    sizeClock: group.index === 2 ? 71 : 70
                 }
             }
         }

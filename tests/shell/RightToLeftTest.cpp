@@ -266,20 +266,24 @@ TEST_F(RightToLeftTest, AdjustmentSliderRunsTheWayOfItsStepButtons)
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
 
-// The looks and the clock groups of the look editor start at the right in Arabic, so a
-// swipe runs through them in the reading order.
-TEST_F(RightToLeftTest, TheLookEditorRowsRunInTheReadingOrder)
+// The looks of the look editor start at the right in Arabic, so a swipe runs through
+// them in the reading order; its clock groups run left to right in every language.
+TEST_F(RightToLeftTest, TheLooksRunInTheReadingOrderAndTheClockGroupsLeftToRight)
 {
+    const struct { const char *name; bool followsTheLanguage; } lists[] = {
+        {"looks", true},
+        {"clockGroups", false},
+    };
     for (int language : {2, 1}) {
         SCOPED_TRACE(language);
         QQuickItem *root = show(language, QStringLiteral("LookCustomization { anchors.fill: parent }"));
         ASSERT_NE(root, nullptr) << m_warnings.join('\n').toStdString();
-        for (const char *name : {"looks", "clockGroups"}) {
-            SCOPED_TRACE(name);
-            QQuickItem *list = find(root, name);
-            ASSERT_NE(list, nullptr);
-            EXPECT_EQ(list->property("effectiveLayoutDirection").toInt(),
-                      language == 1 ? int(Qt::RightToLeft) : int(Qt::LeftToRight));
+        for (const auto &list : lists) {
+            SCOPED_TRACE(list.name);
+            QQuickItem *item = find(root, list.name);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->property("effectiveLayoutDirection").toInt(),
+                      language == 1 && list.followsTheLanguage ? int(Qt::RightToLeft) : int(Qt::LeftToRight));
         }
     }
 }

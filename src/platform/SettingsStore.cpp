@@ -270,6 +270,17 @@ public:
         return all;
     }
 
+    void write(const QString &key, const StoredValue &value)
+    {
+        // Most writes leave the value as it is: they are answered before anything is built.
+        {
+            std::lock_guard writing(writeMutex);
+            if (sameValue(read(key), value))
+                return;
+        }
+        write(QList<std::pair<QString, StoredValue>>{{key, value}});
+    }
+
     // Writes the changes of the keys given (each key once) in one commit. The keys whose
     // value really changed, in the order given.
     QStringList write(const QList<std::pair<QString, StoredValue>> &changes)
@@ -1268,15 +1279,15 @@ void SettingsStore::damageNoticeTold()
 bool SettingsStore::damageNoticeUntold() const { return d->keptFromDamage.has_value() && !d->damageTold; }
 bool SettingsStore::savesChangesLater() const { return d->savesLater(); }
 
-void SettingsStore::setBool(const QString &key, bool value) { d->write({{key, value}}); }
-void SettingsStore::setInt(const QString &key, qint64 value) { d->write({{key, value}}); }
-void SettingsStore::setDouble(const QString &key, double value) { d->write({{key, value}}); }
-void SettingsStore::setString(const QString &key, const QString &value) { d->write({{key, value}}); }
+void SettingsStore::setBool(const QString &key, bool value) { d->write(key, value); }
+void SettingsStore::setInt(const QString &key, qint64 value) { d->write(key, value); }
+void SettingsStore::setDouble(const QString &key, double value) { d->write(key, value); }
+void SettingsStore::setString(const QString &key, const QString &value) { d->write(key, value); }
 void SettingsStore::setValue(const QString &key, const QVariant &value)
 {
-    d->write({{key, fromVariant(value)}});
+    d->write(key, fromVariant(value));
 }
-void SettingsStore::remove(const QString &key) { d->write({{key, StoredValue()}}); }
+void SettingsStore::remove(const QString &key) { d->write(key, StoredValue()); }
 
 QStringList SettingsStore::write(const SettingsChanges &changes)
 {

@@ -104,7 +104,7 @@ struct OnScreenChoice
     };
     QList<Click> clicks;
     // How the user sees that the last click took, and whether the window shows it; the
-    // item is the control that click was on, while it is still drawn.
+    // item is the control that click was on, or null once the click has removed it.
     const char *shownChosen;
     bool (*isShownChosen)(QQuickWindow &window, QQuickItem *lastControl);
     // An athan's title once the choice is armed.
@@ -353,9 +353,11 @@ private:
 
     QString seconds(qint64 msecs) const { return QString::number(msecs / 1000.0, 'f', 1); }
 
-    void click(QQuickItem *item)
+    // A click at a control's centre. The click runs the events it causes, a page's deferred
+    // deletion among them, so it is given the point: the control may be gone when it returns.
+    void click(QPointF at)
     {
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(item).toPoint());
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
         m_step.start();
         m_centres.clear();
     }
@@ -423,8 +425,10 @@ private:
         const QString notClickable = whyNotClickable(item);
         if (notClickable.isEmpty()) {
             say(QStringLiteral("user: clicks %1 on %2 at %3").arg(controlName(m_next), page, clockNow()));
-            click(item);
+            // Held before the click: a click that closes the control's page frees it, and
+            // the pointer is then null rather than left on freed memory.
             m_lastControl = item;
+            click(centreOf(item));
             ++m_next;
             return;
         }
@@ -436,7 +440,7 @@ private:
                 m_closing = alertName(alert);
                 m_closingBox = alert.box;
                 say(QStringLiteral("user: closes %1 to go on at %2").arg(m_closing, clockNow()));
-                click(alert.dismiss);
+                click(centreOf(alert.dismiss));
                 return;
             }
         }

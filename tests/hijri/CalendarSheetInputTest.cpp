@@ -11,6 +11,7 @@
 #include "components/LanguageManager.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -204,8 +205,9 @@ TEST_F(CalendarSheetInputTest, EveryDayAndTimeIsWithinReachInALowWindow)
         SCOPED_TRACE(testing::Message() << "language " << row.language << ", " << row.format
                                         << (row.hijriTab ? ", Hijri tab" : ", Gregorian tab"));
         store().setString("time_format_value", QString::fromLatin1(row.format));
-        CalendarHijriAndGregorianViewModel *sheet = openSheet(row.language, 390, 580);
-        ASSERT_NE(sheet, nullptr) << m_warnings.join(u'\n').toStdString();
+        // The sheet's view model goes with the sheet, should a click close it.
+        const QPointer<CalendarHijriAndGregorianViewModel> sheet = openSheet(row.language, 390, 580);
+        ASSERT_TRUE(sheet) << m_warnings.join(u'\n').toStdString();
         if (!row.hijriTab) {
             sheet->selectTab(false);
             settle();
@@ -238,6 +240,7 @@ TEST_F(CalendarSheetInputTest, EveryDayAndTimeIsWithinReachInALowWindow)
         EXPECT_TRUE(wheelIntoView(overTheGrid, lastDay));
         EXPECT_FALSE(sceneBox(lastDay).intersects(sceneBox(panel))) << "the day panel covers the last day";
         click(centreOf(lastDay));
+        ASSERT_TRUE(sheet) << "the click on the last day closed the sheet";
         EXPECT_EQ(sheet->chosenDate(), QDate(2026, 8, 31));
 
         // The chosen day's last row of times: Isha.
@@ -254,6 +257,7 @@ TEST_F(CalendarSheetInputTest, EveryDayAndTimeIsWithinReachInALowWindow)
         // A click there lands in the sheet, which stays.
         click(centreOf(ishaName));
         EXPECT_TRUE(named(QStringLiteral("tab"))->property("calendarSheetShown").toBool());
+        ASSERT_TRUE(sheet) << "the click on Isha closed the sheet";
         EXPECT_EQ(sheet->chosenDate(), QDate(2026, 8, 31));
     }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();

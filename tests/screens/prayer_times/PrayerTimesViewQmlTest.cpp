@@ -249,18 +249,20 @@ TEST_F(PrayerTimesViewQmlTest, HijriPanelStaysThroughItsPressesAndRecomputesWhen
             // The panel laid out where its buttons are clicked.
             settle();
             QQuickItem *add = named(item, QStringLiteral("hijriPanelAdd"));
-            QQuickItem *minus = named(item, QStringLiteral("hijriPanelMinus"));
-            ASSERT_TRUE(add && minus);
+            ASSERT_TRUE(add && named(item, QStringLiteral("hijriPanelMinus")));
             ASSERT_LE(add->mapToScene(QPointF(0, add->height())).y(), height);
+            // The panel's loader frees its buttons with it, should a click close it: each is
+            // found, and its point read, before the clicks on it.
+            const QPoint onAdd = centreOf(add);
             const int counter = store().intValue(QStringLiteral("permission_auto_refresh_home_value"));
 
             // Two quick clicks, as a hand gives them.
-            click(centreOf(add));
-            click(centreOf(add));
+            click(onAdd);
+            click(onAdd);
             EXPECT_EQ(store().intValue(QStringLiteral("value_day_hijri")), 2);
             EXPECT_EQ(date->property("dayHijriC").toString(), plus2->day);
             ASSERT_TRUE(item->property("hijriPanelShown").toBool());
-            click(centreOf(minus));
+            click(centreOf(named(item, QStringLiteral("hijriPanelMinus"))));
             EXPECT_EQ(store().intValue(QStringLiteral("value_day_hijri")), 1);
             EXPECT_EQ(date->property("dayHijriC").toString(), plus1->day);
             ASSERT_TRUE(item->property("hijriPanelShown").toBool());

@@ -76,12 +76,14 @@ Window {
 
     void tap(const char *name)
     {
-        QQuickItem *item = findItem(m_window->contentItem(), QString::fromLatin1(name));
+        // Followed by a guard through the waits, which run the event loop.
+        const QPointer<QQuickItem> item = findItem(m_window->contentItem(), QString::fromLatin1(name));
         ASSERT_TRUE(item) << name;
         // Where the click aims, once nothing slides and the clicks after a sheet that left
         // are taken again (a row that stays shut takes the click all the same).
         ASSERT_TRUE(Settle::still(*m_window, item));
         ASSERT_TRUE(Settle::inputTaken());
+        ASSERT_TRUE(item) << name << " went while the clicks were held";
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
         // Sheets and pushed screens slide in and out.

@@ -141,10 +141,14 @@ protected:
     }
 
     // A click once the item would take it: the page has slid in, and the clicks right after
-    // a screen left (dropped as part of the click that closed it) are taken again.
+    // a screen left (dropped as part of the click that closed it) are taken again. An item
+    // that never got there, or went meanwhile, is not clicked.
     void click(QQuickItem *item)
     {
-        EXPECT_TRUE(Settle::clickable(*m_window, item)) << "never ready for the click";
+        if (!Settle::clickable(*m_window, item)) {
+            ADD_FAILURE() << "never ready for the click";
+            return;
+        }
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, permissionsCentreOf(item));
         processEvents();
     }

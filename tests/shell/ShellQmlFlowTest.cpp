@@ -826,13 +826,16 @@ protected:
         processEvents();
     }
     // After the user's moment, once the item would take the click (a screen still rising
-    // or leaving under load would let it fall elsewhere).
+    // or leaving under load would let it fall elsewhere). The moment runs the event loop,
+    // which may free the item (an alert replaced, a screen gone): it is followed by a guard.
     void userClick(QQuickItem *item)
     {
+        const QByteArray type = item->metaObject()->className();
+        const QPointer<QQuickItem> guarded = item;
         rest();
-        ASSERT_TRUE(Settle::clickable(*m_window, item)) << "never ready for the click: "
-                                                        << item->metaObject()->className();
-        clickNow(item);
+        ASSERT_TRUE(Settle::clickable(*m_window, guarded))
+            << "never ready for the click, or gone: " << type.constData();
+        clickNow(guarded);
     }
     // A click on the topmost drawn item labelled `key`, which alone takes it.
     void clickButton(const char *key)

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -198,18 +199,23 @@ inline bool anyBusy(QQuickItem *item)
 
 // Until `item` (by default the whole window, its popups included) stands still: nothing
 // under it or around it busy (see busy()), and nothing moved, resized or faded over two
-// frames in a row. Whether it did within `msecs`.
+// frames in a row. Whether it did within `msecs`; false as soon as the item is found freed
+// (its page closed, its loader or list let it go), which the caller then must not touch.
 inline bool still(QQuickWindow &window, QQuickItem *item = nullptr, int msecs = kMsecs)
 {
     const QDeadlineTimer deadline(msecs);
     QQuickItem *root = window.contentItem()->parentItem() ? window.contentItem()->parentItem() : window.contentItem();
-    QQuickItem *watched = item ? item : root;
+    const QPointer<QQuickItem> watched = item ? item : root;
     events();
+    if (!watched)
+        return false;
     QList<Pose> last = posesOf(watched);
     int quietFrames = 0;
     while (!deadline.hasExpired()) {
         nextFrame(window, int(std::max<qint64>(1, deadline.remainingTime())));
         events();
+        if (!watched)
+            return false;
         const QList<Pose> now = posesOf(watched);
         quietFrames = now == last && !anyBusy(watched) ? quietFrames + 1 : 0;
         if (quietFrames >= 2)
@@ -236,22 +242,25 @@ inline QPoint centreOf(const QQuickItem *item)
 
 // Until a click at `item`'s centre reaches it: the window is shown, the item drawn and
 // enabled and still, it belongs to the topmost screen there, and the clicks dropped after
-// a screen leaves are taken again. Whether it came within `msecs`.
+// a screen leaves are taken again. Whether it came within `msecs`; false as soon as the
+// item is found freed, which the caller then must not touch. When true, the item is there
+// to be read.
 inline bool clickable(QQuickWindow &window, QQuickItem *item, int msecs = kMsecs)
 {
     const QDeadlineTimer deadline(msecs);
+    const QPointer<QQuickItem> guarded = item;
     const auto ready = [&] {
-        if (!window.isExposed() || !item->isVisible() || !item->isEnabled())
+        if (!guarded || !window.isExposed() || !guarded->isVisible() || !guarded->isEnabled())
             return false;
         if (PressRouter::instance()->inputGuarded())
             return false;
-        const QQuickItem *scope = PresentationStack::instance()->inputScope(&window, QPointF(centreOf(item)));
-        return !scope || scope == item || scope->isAncestorOf(item);
+        const QQuickItem *scope = PresentationStack::instance()->inputScope(&window, QPointF(centreOf(guarded)));
+        return !scope || scope == guarded || scope->isAncestorOf(guarded);
     };
     while (!deadline.hasExpired()) {
-        if (!until(ready, int(std::max<qint64>(1, deadline.remainingTime()))))
+        if (!until([&] { return !guarded || ready(); }, int(std::max<qint64>(1, deadline.remainingTime()))) || !guarded)
             return false;
-        if (still(window, item, int(std::max<qint64>(1, deadline.remainingTime()))) && ready())
+        if (still(window, guarded, int(std::max<qint64>(1, deadline.remainingTime()))) && ready())
             return true;
     }
     return false;

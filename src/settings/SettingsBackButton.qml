@@ -40,8 +40,7 @@ Item {
 
     // The label's ink around its baseline. The Arabic word is drawn in the fallback font,
     // whose letters reach below the line the primary font sets, and so below this button.
-    // Measured here rather than by Qt's TextMetrics, which left the heap damaged when the
-    // language changed while Back was shown, and the application fell soon after.
+    // FontMap measures it in the font the label is drawn in, the fallback included.
     readonly property rect ink: FontMap.inkBounds(label.font, label.size, qsTrId(label.text))
 
     // What takes the tap: the button's box, widened over every pixel of the label it

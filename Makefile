@@ -45,12 +45,23 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer (CI runs it too).
+# Freed memory is filled with 0xbe (190), up to 64 KiB of each block: a Qt Quick item with
+# its private data many times over. AddressSanitizer sees a read of a freed object only in
+# instrumented code, not inside Qt's libraries, and left as it was the memory still holds
+# the object: such a read goes on with stale but plausible data, and the test falls later,
+# at random, or not at all. Filled, the object's pointers lead nowhere and the read fails
+# at once, every time. The fill costs a memset at each free; larger blocks (images, caches)
+# are filled only up to the limit. The application's own crash reporter would take the
+# SIGSEGV of such a read and leave its report in the test's temporary home:
+# allow_user_segv_handler=0 keeps AddressSanitizer's handler, which prints where it fell.
+# Children (the application started by a test) inherit these options.
+SANITIZE_ENV ?= ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:max_free_fill_size=65536:free_fill_byte=190:allow_user_segv_handler=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test-sanitize: deps
 	@if [ ! -f $(ASAN_BUILD)/build.ninja ] || [ "$$(cat $(ASAN_BUILD)/.configured-with 2>/dev/null)" != '$(ASAN_FLAGS)' ]; then \
 	  cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null && echo '$(ASAN_FLAGS)' > $(ASAN_BUILD)/.configured-with; fi
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Speed and memory figures (not part of the tests), offscreen: no display is needed. Every
 # benchmark runs; the target fails at the end if one of them stopped with an error.

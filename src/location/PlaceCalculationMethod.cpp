@@ -166,7 +166,7 @@ void PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesControlle
     // The method the times are computed with follows, in the same commit: the place's own
     // (which a kill between a new place and its method, in an earlier version, left
     // another's) or the one chosen by hand. The place's own is known only of a whole place.
-    if (placeKnown || !choose(settings, cities).followsPlace)
+    if (placeKnown || (storedSwitch(settings) == 0 && storedIndex(settings)))
         addForPlace(settings, cities);
     store.write(settings);
 }

@@ -1273,6 +1273,37 @@ TEST_F(StartupSettingsTest, PlaceStoredUnderATranslatedNameGetsItsCitysMethod)
     EXPECT_FALSE(written.contains("prayer_times_calculation_method_value_Integer"));
 }
 
+// A place left with the method of another, as a kill between the place and its method
+// left it in an earlier version (Makkah with Paris's method): the start computes it with
+// its own from the first moment, where only the week's save used to choose again. A
+// method chosen by hand stays.
+TEST_F(StartupSettingsTest, AStartComputesThePlaceWithItsOwnMethod)
+{
+    const struct
+    {
+        const char *what;
+        int defaultSettings;
+        const char *expected;
+    } rows[] = {
+        {"the place's own followed", 1, "makkah"},
+        {"a method chosen by hand", 0, "paris"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        applyAndRecord(From::Start);
+        storeMakkah(store());
+        store().setInt("default_settings_on_off", row.defaultSettings);
+        // The Grand Mosque of Paris's method, as the list stores it when picked.
+        store().setInt("prayer_times_calculation_method_value_Integer", 16);
+        store().setString("method_calcul_used_db", "paris");
+        processEvents();
+        const QStringList written = applyAndRecord(From::Start);
+        EXPECT_EQ(store().string("method_calcul_used_db"), row.expected);
+        EXPECT_EQ(written.contains("method_calcul_used_db"), row.defaultSettings == 1);
+        EXPECT_EQ(store().string("city_country"), "Makkah");
+    }
+}
+
 // A place chosen under its French name, whose row and country give no method: the times
 // are computed with the library's default, stored as no code (""), as every writer of the
 // method stores it. The start and the week's save agree on it, so neither writes it again;

@@ -3,8 +3,11 @@
 #include "platform/SettingsKeys.h"
 
 #include "location/CitiesController.h"
+#include "location/PlaceCalculationMethod.h"
+#include "location/PlaceRecord.h"
 #include "platform/DeviceLocationManager.h"
 #include "location/LocationDataManager.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "location/SharedLocationObjects.h"
 
@@ -30,10 +33,8 @@ struct CountryAnswer
     bool foundByName = false;
 };
 
-CountryAnswer lookUpCountry(const Placemark &placemark, double latitude, double longitude,
-                            const QString &citiesDatabasePath)
+CountryAnswer lookUpCountry(const Placemark &placemark, double latitude, double longitude, CitiesController *cities)
 {
-    const auto cities = openCities(citiesDatabasePath);
     CountryAnswer answer;
     const QString code = cities->getCountryCodeUseCountries(placemark.country.value_or(QString()));
     if (code.isEmpty()) {
@@ -93,26 +94,28 @@ void FirstLocationFix::storePlacemark(Store store, const QList<Placemark> &place
     const Placemark &placemark = *nearest;
     const bool hasLocality = placemark.locality.has_value();
     const bool hasCountry = placemark.country.has_value();
-
-    if (store == Store::Splash) {
-        if (!hasCountry || !hasLocality)
-            return;
-        settings->setString(Keys::CityCountry.key, *placemark.locality);
-        const CountryAnswer country = lookUpCountry(placemark, latitude, longitude, citiesDatabasePath);
-        settings->setString(Keys::CodeCountry.key, country.code);
-        settings->setString(Keys::TimeZone.key, country.timeZone);
+    if (store == Store::Splash && (!hasCountry || !hasLocality))
         return;
-    }
 
+    // The name, the country, the zone and the method they give reach the file in one
+    // commit: a kill between them would leave the name of one place beside the country,
+    // zone or method of another. The method is looked up only for a place already whole,
+    // as the seven-day save would look it up next; none is guessed from a place's fragments.
+    const bool placeWhole = PlaceRecord::whole(*settings);
+    const auto cities = openCities(citiesDatabasePath);
+    SettingsChanges place(*settings);
     if (hasCountry && hasLocality) {
-        const CountryAnswer country = lookUpCountry(placemark, latitude, longitude, citiesDatabasePath);
-        settings->setString(Keys::CodeCountry.key, country.code);
-        settings->setString(Keys::TimeZone.key, country.timeZone);
-        if (country.foundByName)
+        const CountryAnswer country = lookUpCountry(placemark, latitude, longitude, cities.get());
+        place.setString(Keys::CodeCountry.key, country.code);
+        place.setString(Keys::TimeZone.key, country.timeZone);
+        if (store == Store::Notice && country.foundByName)
             qCInfo(lcLocation).noquote() << "Country found by name:" << country.code << country.timeZone;
     }
     if (hasLocality)
-        settings->setString(Keys::CityCountry.key, *placemark.locality);
+        place.setString(Keys::CityCountry.key, *placemark.locality);
     else
         qCInfo(lcLocation) << "No city name for the first position.";
+    if (placeWhole)
+        PlaceCalculationMethod::addForPlace(place, *cities);
+    settings->write(place);
 }

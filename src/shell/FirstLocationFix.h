@@ -12,7 +12,8 @@ class SettingsStore;
 // The first location fix of a launch: the last position the shared location manager
 // knows (no new request is made) is kept as "first_latitude" / "first_longitude" (both
 // removed when there is none) and reverse-geocoded, and the answer becomes the stored
-// place name, country code and time zone.
+// place name, country code and time zone. What one answer changes is written in one
+// commit, with the method of a place that was whole before.
 //
 // The splash screen and the important notice run it; they differ only in how the answer
 // is stored (Store below). Printed lines: "Please check your internet connection." for
@@ -24,9 +25,9 @@ public:
     enum class Store {
         // A placemark without a country or a locality changes nothing.
         Splash,
-        // The country's code and time zone are written first when the placemark has a
-        // country and a locality; the locality is then written for every placemark that
-        // has one, else "City information not available." is printed.
+        // The country's code and time zone are stored when the placemark has a country
+        // and a locality; the locality for every placemark that has one, else "No city
+        // name for the first position." is logged.
         Notice,
     };
 

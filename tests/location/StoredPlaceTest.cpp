@@ -1,4 +1,5 @@
 #include "LocationServicesFixture.h"
+#include "CommittedStates.h"
 
 #include "engine/EffectiveOffset.h"
 #include "location/Cities.h"
@@ -396,84 +397,6 @@ TEST_F(StoredPlaceTest, PersistentNotificationIsSwitchedOnOnlyTheFirstTime)
     EXPECT_EQ(store().intValue(u"persistent_notification_with_time"_qs), 1);
 }
 
-// What a reader of the settings file finds after each commit of a writer of the place:
-// SQLite calls the write-ahead log's hook of the store's connection once a transaction is
-// in the file (its lock released), and a second connection reads the file there.
-class CommittedStates
-{
-public:
-    // Watches the file at `path`, opened after this, for the two keys.
-    CommittedStates(const QString &path, QString placeKey)
-        : m_path(QFileInfo(path).absoluteFilePath()), m_placeKey(std::move(placeKey))
-    {
-        current() = this;
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&CommittedStates::onOpen));
-    }
-    ~CommittedStates()
-    {
-        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&CommittedStates::onOpen));
-        current() = nullptr;
-    }
-    CommittedStates(const CommittedStates &) = delete;
-    CommittedStates &operator=(const CommittedStates &) = delete;
-
-    void record(bool on) { m_recording = on; }
-    // Each state read: the place's key and the method, as "value|method".
-    QStringList states() const { return m_states; }
-
-private:
-    static CommittedStates *&current()
-    {
-        static CommittedStates *watching = nullptr;
-        return watching;
-    }
-
-    static int onOpen(sqlite3 *db, const char **, const sqlite3_api_routines *)
-    {
-        CommittedStates *self = current();
-        const char *file = sqlite3_db_filename(db, "main");
-        if (self && file && QFileInfo(QString::fromUtf8(file)).absoluteFilePath() == self->m_path) {
-            // The open sets the log's hook (its automatic checkpoint) after this: ours is
-            // put in its place as the first transaction commits.
-            sqlite3_commit_hook(db, &CommittedStates::onCommitting, db);
-        }
-        return SQLITE_OK;
-    }
-
-    static int onCommitting(void *db)
-    {
-        sqlite3_wal_hook(static_cast<sqlite3 *>(db), &CommittedStates::onCommitted, current());
-        return 0;
-    }
-
-    static int onCommitted(void *context, sqlite3 *, const char *, int)
-    {
-        auto *self = static_cast<CommittedStates *>(context);
-        if (self->m_recording)
-            self->m_states.append(self->read());
-        return SQLITE_OK;
-    }
-
-    QString read() const
-    {
-        SQLite::Database reader(m_path.toStdString(), SQLite::OPEN_READONLY);
-        SQLite::Statement query(reader, "SELECT key, value FROM settings WHERE key IN (?1, ?2)");
-        query.bind(1, m_placeKey.toStdString());
-        query.bind(2, "method_calcul_used_db");
-        QString place = QStringLiteral("-"), method = QStringLiteral("-");
-        while (query.executeStep()) {
-            const QString value = QString::fromStdString(query.getColumn(1).getString());
-            (query.getColumn(0).getString() == "method_calcul_used_db" ? method : place) = value;
-        }
-        return place + u'|' + method;
-    }
-
-    const QString m_path;
-    const QString m_placeKey;
-    bool m_recording = false;
-    QStringList m_states;
-};
-
 // A new place and the method it is computed with reach the settings file in one commit,
 // from each of the writers of the place: a reader of the file, or a start after a kill at
 // any moment, finds the place before with its method or the new one with its own, never
@@ -500,7 +423,7 @@ TEST_F(StoredPlaceTest, ANewPlaceAndItsMethodAreOneCommit)
     for (const auto &r : rows) {
         SCOPED_TRACE(r.writer);
         const QString path = tempPath(QStringLiteral("watched-%1.sqlite").arg(files++));
-        CommittedStates file(path, QString::fromLatin1(r.placeKey));
+        CommittedStates file(path, {QString::fromLatin1(r.placeKey), u"method_calcul_used_db"_qs});
         SettingsStore watched(path);
         const bool reset = QByteArray(r.placeKey) == "default_settings_on_off";
         const Cities from = reset ? row("Kathmandu", 27.70169, 85.3206, "NP") : row("Paris", 48.85341, 2.3488, "FR");

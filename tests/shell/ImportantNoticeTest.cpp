@@ -1,6 +1,10 @@
+#include "location/PlaceRecord.h"
+#include "location/StoredPlace.h"
 #include "shell/FirstLocationFix.h"
 #include "shell/ImportantNoticeViewModel.h"
+#include "CommittedStates.h"
 #include "EnabledLogs.h"
+#include "SearchedCity.h"
 #include "ShellAppFixture.h"
 
 namespace {
@@ -90,6 +94,43 @@ TEST_F(ImportantNoticeTest, ProceedEndsTheNoticeAndRearms)
     EXPECT_EQ(store().string("code_country"), "SA");
     EXPECT_EQ(store().string("time_zone"), "Asia/Riyadh");
     EXPECT_TRUE(printed().contains("Country found by name: SA Asia/Riyadh")) << printed().join(u'\n').toStdString();
+    // No place was chosen: no method is guessed from the name and the country alone.
+    EXPECT_FALSE(store().contains("method_calcul_used_db"));
+}
+
+// What the first fix learns of a place already whole (its name, country and zone, and the
+// method they give it) reaches the settings file in one commit, from the splash and from
+// the notice: a reader of the file, or a start after a kill, never finds Makkah in Paris's
+// country or zone, or computed with Paris's method.
+TEST_F(ImportantNoticeTest, TheFirstFixWritesThePlaceAndItsMethodInOneCommit)
+{
+    using Store = FirstLocationFix::Store;
+    const Placemark makkah{QString("Makkah"), QString("Saudi Arabia"), QString("SA"), QString("Asia/Riyadh")};
+    int files = 0;
+    for (const Store variant : {Store::Splash, Store::Notice}) {
+        SCOPED_TRACE(variant == Store::Splash ? "splash" : "notice");
+        const QString path = tempPath(QStringLiteral("watched-%1.sqlite").arg(files++));
+        CommittedStates file(path, {"city_country", "code_country", "time_zone", "method_calcul_used_db"});
+        SettingsStore watched(path);
+        SettingsStore::install(&watched, &suite());
+        StoredPlace(&watched).saveChosenCity(searchedCity("Paris", "FR", 48.85341, 2.3488), false);
+        ASSERT_TRUE(PlaceRecord::whole(watched));
+        processEvents();
+        const QString before = QStringList{watched.string("city_country"), watched.string("code_country"),
+                                           watched.string("time_zone"), watched.string("method_calcul_used_db")}
+                                   .join(u'|');
+
+        file.record(true);
+        FirstLocationFix::storePlacemark(variant, {makkah}, std::nullopt, 21.4225, 39.8262);
+        file.record(false);
+        processEvents();
+        SettingsStore::install(&store(), &suite());
+
+        const QStringList seen = file.states();
+        EXPECT_EQ(before, "Paris|FR|Europe/Paris|paris");
+        EXPECT_EQ(seen, QStringList{"Makkah|SA|Asia/Riyadh|makkah"}) << "a reader of the file found: "
+                                                                   << seen.join(u", ").toStdString();
+    }
 }
 
 TEST_F(ImportantNoticeTest, PrivacyLinkOpensThePrivacyPage)

@@ -293,19 +293,22 @@ public:
         }
         if (changed.isEmpty())
             return {};
-        const bool written = db && writeRows(changed);
+        // What waits goes in the same commit as these: written first on its own, or after
+        // them, it would leave the file for a moment (or for good, should the second commit
+        // be refused or the application killed between the two) with a choice in part,
+        // such as a new place's name beside the country, zone and method of the one before.
+        bool written = false;
+        if (db) {
+            written = unsaved.isEmpty() && saveState() == SettingsStore::SaveState::Saving
+                          ? writeRows(changed)
+                          : writeUnsaved(true, changed);
+        }
         QStringList keys;
         for (const auto &[key, value] : changed) {
             setMirror(key, value);
             keys.append(key);
         }
-        if (written) {
-            for (const QString &key : std::as_const(keys))
-                unsaved.remove(key);
-            // The file takes writes again: what waited goes with these.
-            if (!unsaved.isEmpty() || saveState() != SettingsStore::SaveState::Saving)
-                writeUnsaved(true);
-        } else if (!path.isEmpty()) {
+        if (!written && !path.isEmpty()) {
             // Kept together: what waits is written in one transaction (writeUnsaved).
             for (const QString &key : std::as_const(keys))
                 unsaved.insert(key);
@@ -451,9 +454,11 @@ private:
     // Opens the file again if needed and writes what waits; true when all of it is saved.
     bool saveAgain();
     bool reopenForWriting();
-    // Writes every key in `unsaved` in one transaction. With `rearm`, a re-arm of the week
-    // asked while it waited is asked again once it is saved.
-    bool writeUnsaved(bool rearm);
+    // Writes every key in `unsaved`, and the rows `with` (newer values, which win over what
+    // waits), in one transaction; false (and the state noted) when the file refused them,
+    // and then none of them is in it. With `rearm`, a re-arm of the week asked while it
+    // waited is asked again once it is saved, unless `with` sets it itself.
+    bool writeUnsaved(bool rearm, const QList<std::pair<QString, StoredValue>> &with = {});
 
     std::unique_ptr<SQLite::Database> db;
     std::unique_ptr<SQLite::Statement> upsert;
@@ -599,7 +604,9 @@ SettingsStoreBackend::Outcome SettingsStoreBackend::openFile(QString *reason,
         // Until the file has passed the checks below, closing it must not checkpoint:
         // a checkpoint would rewrite a damaged file and delete its log.
         sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        // Another process (the widget, the notification companion) may hold the file briefly.
+        // No other process of the application opens the file (a second start on the same
+        // folder stops before the stores, and the companion keeps a file of its own), but
+        // another program of the user's (a backup, the sqlite3 shell) may hold it briefly.
         db->exec("PRAGMA busy_timeout = 5000");
 
         // Read-only checks first, so a file that turns out not to be ours is left exactly
@@ -1123,21 +1130,30 @@ bool SettingsStoreBackend::reopenForWriting()
     return true;
 }
 
-bool SettingsStoreBackend::writeUnsaved(bool rearm)
+bool SettingsStoreBackend::writeUnsaved(bool rearm, const QList<std::pair<QString, StoredValue>> &with)
 {
     // A re-arm of the week that ran while nothing was saved armed what may not have been
     // kept either (the notification store shares the disk), on settings the file did not
     // hold: the week is armed again once they are.
     const QString &rearmKey = Keys::SaveAlarmState.key;
     const StoredValue rearmAsked = qint64(1);
-    rearm = rearm && unsaved.contains(rearmKey);
+    QSet<QString> given;
+    for (const auto &row : with)
+        given.insert(row.first);
+    rearm = rearm && unsaved.contains(rearmKey) && !given.contains(rearmKey);
     try {
         SQLite::Transaction transaction(*db);
-        for (const QString &key : std::as_const(unsaved))
-            runWrite(key, rearm && key == rearmKey ? rearmAsked : read(key));
+        for (const auto &[key, value] : with)
+            runWrite(key, value);
+        for (const QString &key : std::as_const(unsaved)) {
+            if (!given.contains(key))
+                runWrite(key, rearm && key == rearmKey ? rearmAsked : read(key));
+        }
         transaction.commit();
     } catch (const std::exception &e) {
-        refused(e, QStringLiteral("the %1 changes kept in memory").arg(unsaved.size()));
+        refused(e, with.isEmpty() ? QStringLiteral("the %1 changes kept in memory").arg(unsaved.size())
+                                  : QStringLiteral("\"%1\" with the %2 changes kept in memory")
+                                        .arg(with.first().first).arg(unsaved.size()));
         return false;
     }
     unsaved.clear();

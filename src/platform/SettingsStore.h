@@ -118,7 +118,10 @@ public:
     void remove(const QString &key);
     // Writes the changes in one commit: a reader of the file, or a start after a kill, finds
     // all of them or none; a file that refuses them keeps them all waiting together, as it
-    // keeps every change (saveState()). valueChanged() follows for each key that really
+    // keeps every change (saveState()). Changes that wait from an earlier refusal go in the
+    // same commit as these (this holds for the single writes above too): the file never
+    // holds a newer change without every change made before it, so a choice written
+    // together never reaches it in part. valueChanged() follows for each key that really
     // changed, in the order of the changes. Those keys.
     QStringList write(const SettingsChanges &changes);
 

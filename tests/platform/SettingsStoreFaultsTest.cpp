@@ -1,4 +1,5 @@
 #include "PrivateMounts.h"
+#include "CommittedStates.h"
 #include "FaultyFileSystem.h"
 #include "KilledWriter.h"
 #include "platform/SettingsChanges.h"
@@ -424,6 +425,67 @@ TEST_F(SettingsStoreFaultsTest, ChangesWrittenTogetherReachTheFileTogether)
     SettingsStore reader(path);
     EXPECT_FALSE(reader.contains("language_index"));
     EXPECT_TRUE(reader.boolValue("first_open_app"));
+}
+
+// Changes that wait go in the commit of the next write. The file holds Paris; Jakarta is
+// refused by a full disk and waits; once there is room, Bandung is written (in Jakarta's
+// country and zone, with its method), which differs from what waits only in its name. A
+// reader at every commit finds Paris whole, then Bandung whole, in one commit. Before,
+// the write committed the name alone, and what waited followed in a second transaction:
+// the file held "Bandung" in France, on Paris's zone and method, until then, and for good
+// when that second commit was refused or the application killed before it.
+TEST_F(SettingsStoreFaultsTest, ChangesThatWaitGoInTheNextCommit)
+{
+    struct Case
+    {
+        const char *name;
+        bool together; // Bandung written as a set of changes, else its name alone
+    } cases[] = {
+        {"a place written together", true},
+        {"a name written alone", false},
+    };
+    const QStringList place = {"city_country", "code_country", "time_zone", "method_calcul_used_db"};
+    const auto placeChanges = [](const SettingsStore &store, const char *city, const char *code, const char *zone,
+                                 const char *method) {
+        SettingsChanges changes(store);
+        changes.setString("city_country", city);
+        changes.setString("code_country", code);
+        changes.setString("time_zone", zone);
+        changes.setString("method_calcul_used_db", method);
+        return changes;
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("waiting%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        {
+            SettingsStore first(path);
+            first.write(placeChanges(first, "Paris", "FR", "Europe/Paris", "paris"));
+        }
+        FaultyFileSystem files(dir);
+        CommittedStates file(path, place);
+        PrintedLines printed;
+        SettingsStore store(path);
+        processEvents();
+
+        files.setFault(FaultyFileSystem::Fault::DiskFull);
+        store.write(placeChanges(store, "Jakarta", "ID", "Asia/Jakarta", "indonesia"));
+        ASSERT_EQ(store.saveState(), SaveState::DiskFull);
+        printed.take();
+
+        files.setFault(FaultyFileSystem::Fault::None);
+        file.record(true);
+        if (c.together)
+            store.write(placeChanges(store, "Bandung", "ID", "Asia/Jakarta", "indonesia"));
+        else
+            store.setString("city_country", "Bandung");
+        file.record(false);
+        processEvents();
+        EXPECT_EQ(store.saveState(), SaveState::Saving) << store.saveProblem().toStdString();
+        EXPECT_EQ(file.states(), QStringList{"Bandung|ID|Asia/Jakarta|indonesia"});
+    }
 }
 
 TEST_F(SettingsStoreFaultsTest, ChangesWaitingAreSavedWithinAMinuteWithoutAnotherChange)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 
 #include <QString>
@@ -11,6 +12,14 @@
 //   inline const Setting<int> DarkLight{"dark_light", 0};
 //   int mode = DarkLight.read();            // the default when the key is absent
 //   DarkLight.write(1);
+//
+// The keys of one choice are written together, so that the settings file never holds
+// them in part (SettingsStore::write()):
+//
+//   SettingsChanges choice(*SettingsStore::standard());
+//   TimeFormat.write(1, choice);
+//   TimeFormatValue.write(u"TIME_12"_qs, choice);
+//   SettingsStore::standard()->write(choice);
 //
 // Keys of numbered families ("reminder_name_" + N) are declared as a SettingFamily
 // and give the Setting of slot N with at(N).
@@ -65,6 +74,23 @@ struct Setting
             return store->string(key);
     }
 
+    // The value the changes leave (else the store's), or the default when absent.
+    T read(const SettingsChanges &changes) const
+    {
+        if (!changes.contains(key))
+            return def;
+        if constexpr (std::is_same_v<T, bool>)
+            return changes.boolValue(key);
+        else if constexpr (std::is_same_v<T, int>)
+            return static_cast<int>(changes.intValue(key));
+        else if constexpr (std::is_same_v<T, qint64>)
+            return changes.intValue(key);
+        else if constexpr (std::is_same_v<T, double>)
+            return changes.doubleValue(key);
+        else
+            return changes.string(key);
+    }
+
     void write(const T &value, SettingsStore *store = SettingsStore::standard()) const
     {
         if (!store)
@@ -79,11 +105,25 @@ struct Setting
             store->setString(key, value);
     }
 
+    // Adds the value to changes written later in one commit.
+    void write(const T &value, SettingsChanges &changes) const
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            changes.setBool(key, value);
+        else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, qint64>)
+            changes.setInt(key, value);
+        else if constexpr (std::is_same_v<T, double>)
+            changes.setDouble(key, value);
+        else
+            changes.setString(key, value);
+    }
+
     void remove(SettingsStore *store = SettingsStore::standard()) const
     {
         if (store)
             store->remove(key);
     }
+    void remove(SettingsChanges &changes) const { changes.remove(key); }
 };
 
 // A numbered family of keys: prefix + slot number ("city_world_" + 3).

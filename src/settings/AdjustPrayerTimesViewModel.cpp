@@ -85,15 +85,18 @@ void AdjustPrayerTimesViewModel::setEnabled(bool on)
         return;
     m_enabled = on;
     emit enabledChanged();
+    // The switch and the six offsets it applies are one choice: one commit.
+    SettingsChanges choice(*SettingsStore::standard());
     if (on) {
-        ManualChange.write(true);
-        AdjustmentEnabled.write(1);
-        return;
+        ManualChange.write(true, choice);
+        AdjustmentEnabled.write(1, choice);
+    } else {
+        setSheetPrayer(QString());
+        for (const char *prayer : kPrayers)
+            TimesAdjustment.at(QString::fromLatin1(prayer)).write(0, choice);
+        AdjustmentEnabled.write(0, choice);
     }
-    setSheetPrayer(QString());
-    for (const char *prayer : kPrayers)
-        TimesAdjustment.at(QString::fromLatin1(prayer)).write(0);
-    AdjustmentEnabled.write(0);
+    SettingsStore::standard()->write(choice);
 }
 
 void AdjustPrayerTimesViewModel::tapRow(int row)
@@ -101,9 +104,11 @@ void AdjustPrayerTimesViewModel::tapRow(int row)
     if (!m_enabled || row < 0 || row >= int(kPrayers.size()))
         return;
     const QString prayer = QString::fromLatin1(kPrayers[size_t(row)]);
-    AdjustedPrayer.write(prayer);
+    SettingsChanges choice(*SettingsStore::standard());
+    AdjustedPrayer.write(prayer, choice);
+    ManualChange.write(true, choice);
+    SettingsStore::standard()->write(choice);
     setSheetPrayer(prayer);
-    ManualChange.write(true);
 }
 
 void AdjustPrayerTimesViewModel::sheetClosed()

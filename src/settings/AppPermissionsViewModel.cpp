@@ -57,14 +57,18 @@ void AppPermissionsViewModel::setPositionAllowed(bool allowed)
     m_position = allowed;
     using Authorization = DeviceLocationManager::Authorization;
     sharedLocationManager().setUserAuthorization(allowed ? Authorization::AuthorizedWhenInUse : Authorization::Denied);
+    // The refusal and the line that tells it are written together.
+    SettingsChanges answer(*SettingsStore::standard());
     if (allowed) {
-        Keys::LocationPermissionDenied.write(false);
-        Keys::MsgLocationRedNot.write(QStringLiteral("not"));
+        Keys::LocationPermissionDenied.write(false, answer);
+        Keys::MsgLocationRedNot.write(QStringLiteral("not"), answer);
+        SettingsStore::standard()->write(answer);
         RearmRequest::raiseRefreshCounter();
     } else if (Keys::LocationAutomaticallyManually.read() == QLatin1String("Automatically")) {
         // A place chosen by hand does not depend on the position: its refusal is not told.
-        Keys::LocationPermissionDenied.write(true);
-        Keys::MsgLocationRedNot.write(QStringLiteral("location_permission_denied"));
+        Keys::LocationPermissionDenied.write(true, answer);
+        Keys::MsgLocationRedNot.write(QStringLiteral("location_permission_denied"), answer);
+        SettingsStore::standard()->write(answer);
     }
     emit changed();
 }

@@ -53,9 +53,12 @@ void AsrJuristicMethodViewModel::choose(int index)
 {
     if (!isRow(index))
         return;
-    ManualChange.write(true);
-    AsrMethod.write(QString::fromLatin1(kKeys[index]));
-    AsrMethodValue.write(QString::fromLatin1(kCodes[index]));
+    // The key shown and the code computed with are one choice: one commit.
+    SettingsChanges choice(*SettingsStore::standard());
+    ManualChange.write(true, choice);
+    AsrMethod.write(QString::fromLatin1(kKeys[index]), choice);
+    AsrMethodValue.write(QString::fromLatin1(kCodes[index]), choice);
+    SettingsStore::standard()->write(choice);
     setSelectedIndex(index);
     requestRearmAfterCalculationChange();
 }
@@ -89,9 +92,11 @@ void AdjustmentHigherLatitudesViewModel::choose(int index)
 {
     if (!isRow(index))
         return;
-    ManualChange.write(true);
-    HighLatitudeRule.write(QString::fromLatin1(kKeys[index]));
-    HighLatitudeRuleValue.write(QString::fromLatin1(kCodes[index]));
+    SettingsChanges choice(*SettingsStore::standard());
+    ManualChange.write(true, choice);
+    HighLatitudeRule.write(QString::fromLatin1(kKeys[index]), choice);
+    HighLatitudeRuleValue.write(QString::fromLatin1(kCodes[index]), choice);
+    SettingsStore::standard()->write(choice);
     setSelectedIndex(index);
     requestRearmAfterCalculationChange();
 }
@@ -116,10 +121,14 @@ void TimeFormatViewModel::choose(int index)
 {
     if (!isRow(index))
         return;
-    TimeFormat.write(index);
+    // The row, the format and the row's text are read apart (the screens, the texts of the
+    // notifications, the date-and-time screen): one commit, so no two of them disagree.
     const bool twentyFour = index == 2 || (index == 0 && TimeFormatManager::isDevice24Hour());
-    TimeFormatValue.write(twentyFour ? QStringLiteral("TIME_24") : QStringLiteral("TIME_12"));
-    TimeFormatMessage.write(QString::fromLatin1(kKeys[index]));
+    SettingsChanges choice(*SettingsStore::standard());
+    TimeFormat.write(index, choice);
+    TimeFormatValue.write(twentyFour ? QStringLiteral("TIME_24") : QStringLiteral("TIME_12"), choice);
+    TimeFormatMessage.write(QString::fromLatin1(kKeys[index]), choice);
+    SettingsStore::standard()->write(choice);
     setSelectedIndex(index);
     requestRearmAfterCalculationChange();
 }

@@ -52,25 +52,29 @@ void DarkModeViewModel::evaluate()
     DarkModeManager().updateScheduledDarkMode();
 }
 
-void DarkModeViewModel::clearWindows()
+// The modes exclude one another and the window is one of three: each choice writes its
+// keys in one commit, so the file never holds two modes on, or two windows, or none.
+void DarkModeViewModel::clearWindows(SettingsChanges &choice)
 {
-    WindowMaghribToFajr.write(false);
-    WindowIshaaToFajr.write(false);
-    WindowMaghribToShurooq.write(false);
+    WindowMaghribToFajr.write(false, choice);
+    WindowIshaaToFajr.write(false, choice);
+    WindowMaghribToShurooq.write(false, choice);
     // The next switch-on of the scheduled mode starts from Maghrib to Fajr again.
-    FirstViewInDarkMode.write(0);
+    FirstViewInDarkMode.write(0, choice);
 }
 
 void DarkModeViewModel::setTurnOnNow(bool on)
 {
     if (turnOnNow() == on)
         return;
-    AutoMode.write(false);
-    DarkNow.write(on);
+    SettingsChanges choice(*SettingsStore::standard());
+    AutoMode.write(false, choice);
+    DarkNow.write(on, choice);
     if (on) {
-        DarkScheduled.write(false);
-        clearWindows();
+        DarkScheduled.write(false, choice);
+        clearWindows(choice);
     }
+    SettingsStore::standard()->write(choice);
     evaluate();
 }
 
@@ -78,32 +82,37 @@ void DarkModeViewModel::setAutoMode(bool on)
 {
     if (autoMode() == on)
         return;
-    AutoMode.write(on);
-    if (!on)
-        return;  // the current look stays until the next evaluation
-    DarkNow.write(false);
-    DarkScheduled.write(false);
-    clearWindows();
-    Keys::DarkLight.write(DesktopAppearance::current().prefersDark() ? 1 : 0);
+    SettingsChanges choice(*SettingsStore::standard());
+    AutoMode.write(on, choice);
+    if (on) {
+        DarkNow.write(false, choice);
+        DarkScheduled.write(false, choice);
+        clearWindows(choice);
+        Keys::DarkLight.write(DesktopAppearance::current().prefersDark() ? 1 : 0, choice);
+    }
+    // Turned off, the current look stays until the next evaluation.
+    SettingsStore::standard()->write(choice);
 }
 
 void DarkModeViewModel::setScheduled(bool on)
 {
     if (scheduled() == on)
         return;
-    AutoMode.write(false);
-    DarkScheduled.write(on);
+    SettingsChanges choice(*SettingsStore::standard());
+    AutoMode.write(false, choice);
+    DarkScheduled.write(on, choice);
     if (on) {
-        DarkNow.write(false);
-        if (FirstViewInDarkMode.read() == 0) {
-            WindowMaghribToFajr.write(true);
-            WindowIshaaToFajr.write(false);
-            WindowMaghribToShurooq.write(false);
-            FirstViewInDarkMode.write(1);
+        DarkNow.write(false, choice);
+        if (FirstViewInDarkMode.read(choice) == 0) {
+            WindowMaghribToFajr.write(true, choice);
+            WindowIshaaToFajr.write(false, choice);
+            WindowMaghribToShurooq.write(false, choice);
+            FirstViewInDarkMode.write(1, choice);
         }
     } else {
-        clearWindows();
+        clearWindows(choice);
     }
+    SettingsStore::standard()->write(choice);
     evaluate();
 }
 
@@ -111,9 +120,11 @@ void DarkModeViewModel::chooseWindow(int window)
 {
     if (window < MaghribToFajr || window > MaghribToShurooq)
         return;
-    WindowMaghribToFajr.write(window == MaghribToFajr);
-    WindowIshaaToFajr.write(window == IshaaToFajr);
-    WindowMaghribToShurooq.write(window == MaghribToShurooq);
+    SettingsChanges choice(*SettingsStore::standard());
+    WindowMaghribToFajr.write(window == MaghribToFajr, choice);
+    WindowIshaaToFajr.write(window == IshaaToFajr, choice);
+    WindowMaghribToShurooq.write(window == MaghribToShurooq, choice);
+    SettingsStore::standard()->write(choice);
     evaluate();
 }
 

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class AppStorage;
+class SettingsChanges;
 
 // The dark-mode sheet: three modes that exclude one another (dark now, following the
 // desktop, scheduled between two of today's prayer times) and the scheduled window.
@@ -50,7 +51,7 @@ signals:
 
 private:
     void evaluate();
-    void clearWindows();
+    void clearWindows(SettingsChanges &choice);
 
     AppStorage *m_now;
     AppStorage *m_auto;

@@ -59,13 +59,18 @@ void LanguageSettingsViewModel::choose(int index)
     if (index < 1 || index > 5)
         return;
     SettingsStore *store = SettingsStore::standard();
-    store->setInt(Keys::LanguageIndex.key, index);
+    // The language and the end of the first run's question are one commit: a start after a
+    // kill finds the language chosen and the question answered, or neither.
+    SettingsChanges choice(*store);
+    choice.setInt(Keys::LanguageIndex.key, index);
+    choice.setBool(Keys::ClickedMenuBar.key, false);
+    choice.setBool(Keys::ShowLanguageSettings.key, false);
+    choice.setBool(Keys::FirstOpenApp.key, true);
+    store->write(choice);
+    // The widget's copy lives in the suite, a file of its own.
     if (SettingsStore *suite = SettingsStore::shared())
         suite->setInt(Keys::WidgetsLanguageIndex.key, index);
     setSelectedIndex(index);
-    store->setBool(Keys::ClickedMenuBar.key, false);
-    store->setBool(Keys::ShowLanguageSettings.key, false);
-    store->setBool(Keys::FirstOpenApp.key, true);
     // The scheduled notification texts are written in the application language.
     RearmRequest::request();
     emit dismissRequested();

@@ -2,6 +2,7 @@
 #include "platform/LogCategories.h"
 
 #include "location/CitiesController.h"
+#include "location/PlaceCalculationMethod.h"
 #include "platform/AppStorage.h"
 #include "settings/CalculationChange.h"
 #include "settings/SettingsScreenKeys.h"
@@ -89,10 +90,16 @@ void PrayerTimesCalculationMethodViewModel::choose(int index)
     if (index < 0 || index >= m_lines.size() || m_lines[index].isEmpty())
         return;
     const QString name = m_lines[index];
-    ManualChange.write(true);
-    CalculationMethodMalasia.write(name.toUpper() == QStringLiteral("MALASIA"));
-    CalculationMethod.write(name);
-    CalculationMethodIndex.write(index);
+    // The name shown, the index and the code the times are computed with are one choice:
+    // written in one commit, a kill or a full disk never leaves the file with the new name
+    // beside the method before, for the home's next computation or the next start.
+    SettingsChanges choice(*SettingsStore::standard());
+    ManualChange.write(true, choice);
+    CalculationMethodMalasia.write(name.toUpper() == QStringLiteral("MALASIA"), choice);
+    CalculationMethod.write(name, choice);
+    CalculationMethodIndex.write(index, choice);
+    PlaceCalculationMethod::addForPlace(choice, CitiesController::sharedCitiesController());
+    SettingsStore::standard()->write(choice);
     emit selectedIndexChanged();
     requestRearmAfterCalculationChange();
 }

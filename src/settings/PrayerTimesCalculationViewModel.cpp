@@ -1,7 +1,9 @@
 #include "settings/PrayerTimesCalculationViewModel.h"
 #include "platform/LogCategories.h"
 
+#include "location/CitiesController.h"
 #include "location/HomeFunctions.h"
+#include "location/PlaceCalculationMethod.h"
 #include "platform/AppStorage.h"
 #include "settings/CalculationChange.h"
 #include "settings/SettingsScreenKeys.h"
@@ -71,8 +73,10 @@ void PrayerTimesCalculationViewModel::appear()
     }
     // Default settings compute Asr with Shafii; a pair left otherwise is put right once.
     if (on && (AsrMethod.read() != QLatin1String("SHAFII_MALIKI_HANBALI") || AsrMethodValue.read() != QLatin1String("shafii"))) {
-        AsrMethod.write(QStringLiteral("SHAFII_MALIKI_HANBALI"));
-        AsrMethodValue.write(QStringLiteral("shafii"));
+        SettingsChanges shafii(*SettingsStore::standard());
+        AsrMethod.write(QStringLiteral("SHAFII_MALIKI_HANBALI"), shafii);
+        AsrMethodValue.write(QStringLiteral("shafii"), shafii);
+        SettingsStore::standard()->write(shafii);
         requestRearmAfterCalculationChange();
     }
 }
@@ -83,14 +87,22 @@ void PrayerTimesCalculationViewModel::setDefaultSettings(bool on)
         return;
     m_defaultSettings = on;
     emit defaultSettingsChanged();
+    // The switch decides which method the times are computed with: it is written with that
+    // method's code (and, turned on, with Shafii and the place's method shown by name) in
+    // one commit, so the file never holds the switch beside the other choice's method.
+    SettingsStore &store = *SettingsStore::standard();
+    SettingsChanges choice(store);
     if (on) {
-        DefaultSettingsOnOff.write(1);
-        AsrMethod.write(QStringLiteral("SHAFII_MALIKI_HANBALI"));
-        AsrMethodValue.write(QStringLiteral("shafii"));
+        DefaultSettingsOnOff.write(1, choice);
+        AsrMethod.write(QStringLiteral("SHAFII_MALIKI_HANBALI"), choice);
+        AsrMethodValue.write(QStringLiteral("shafii"), choice);
     } else {
-        ManualChange.write(true);
-        DefaultSettingsOnOff.write(0);
+        ManualChange.write(true, choice);
+        DefaultSettingsOnOff.write(0, choice);
     }
-    saveDefaultMethod();
+    const QString method = HomeFunctions().saveDefaultCalculationMethod(choice);
+    qCInfo(lcSettings).noquote() << QStringLiteral("Default calculation method: ") + method;
+    PlaceCalculationMethod::addForPlace(choice, CitiesController::sharedCitiesController());
+    store.write(choice);
     requestRearmAfterCalculationChange();
 }

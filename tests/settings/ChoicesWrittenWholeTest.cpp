@@ -1,0 +1,182 @@
+#include "CommittedStates.h"
+#include "SettingsScreensFixture.h"
+
+#include "engine/DefaultCalculationMethod.h"
+#include "settings/AdjustPrayerTimesViewModel.h"
+#include "settings/ChoiceScreens.h"
+#include "settings/DarkModeViewModel.h"
+#include "settings/LanguageSettingsViewModel.h"
+#include "settings/PrayerTimesCalculationMethodViewModel.h"
+#include "settings/PrayerTimesCalculationViewModel.h"
+
+#include <functional>
+
+// Each choice of the settings screens reaches the settings file in one commit: a reader of
+// the file at every commit, or a start after a kill at any moment, finds the choice before
+// or the choice made, never a part of each. The keys of a choice are read apart (the
+// calculation screen shows the method's name, the computation takes its code; the
+// notification texts read the format, the date-and-time screen the row's text).
+namespace {
+
+class ChoicesWrittenWholeTest : public SettingsScreensTest
+{
+};
+
+// The Muslim World League (index 2, "mwl"), chosen by hand for Makkah.
+void muslimWorldLeagueByHand(SettingsStore &s)
+{
+    s.setString("city_country", "Makkah");
+    s.setString("code_country", "SA");
+    s.setDouble("latitude", 21.42664);
+    s.setDouble("longitude", 39.82563);
+    s.setInt("default_settings_on_off", 0);
+    s.setBool("permission_alert_setting_parameters", true);
+    s.setInt("prayer_times_calculation_method_value_Integer", 2);
+    s.setString("prayer_times_calculation_method", DefaultCalculationMethod::displayName(2));
+    s.setString("method_calcul_used_db", "mwl");
+    s.setString("al_asr_juristic_method", "HANAFI");
+    s.setString("al_asr_juristic_method_value", "hanafi");
+}
+
+} // namespace
+
+TEST_F(ChoicesWrittenWholeTest, EachChoiceReachesTheFileInOneCommit)
+{
+    const QString mwl = DefaultCalculationMethod::displayName(2);
+    const QString egyptian = DefaultCalculationMethod::displayName(0);
+    struct Case
+    {
+        const char *choice;
+        QStringList keys;
+        std::function<void(SettingsStore &)> before;
+        std::function<void()> make;
+        QString from;
+        QString to;
+    };
+    const QList<Case> cases = {
+        {"the Egyptian method picked from the list",
+         {"prayer_times_calculation_method", "prayer_times_calculation_method_value_Integer", "method_calcul_used_db"},
+         muslimWorldLeagueByHand,
+         [] { PrayerTimesCalculationMethodViewModel().choose(0); },
+         mwl + "|2|mwl",
+         egyptian + "|0|egypt"},
+        {"default settings turned on again",
+         {"default_settings_on_off", "al_asr_juristic_method_value", "prayer_times_calculation_method",
+          "method_calcul_used_db"},
+         muslimWorldLeagueByHand,
+         [] {
+             PrayerTimesCalculationViewModel vm;
+             vm.appear();
+             vm.setDefaultSettings(true);
+         },
+         "0|hanafi|" + mwl + "|mwl",
+         "1|shafii| Umm al-Qura, Makkah|makkah"},
+        {"default settings turned off",
+         {"default_settings_on_off", "permission_alert_setting_parameters", "method_calcul_used_db"},
+         [](SettingsStore &s) {
+             muslimWorldLeagueByHand(s);
+             s.setInt("default_settings_on_off", 1);
+             s.setBool("permission_alert_setting_parameters", false);
+             s.setString("method_calcul_used_db", "makkah");
+         },
+         [] {
+             PrayerTimesCalculationViewModel vm;
+             vm.appear();
+             vm.setDefaultSettings(false);
+         },
+         "1|0|makkah",
+         // The method the switch shows while on, Makkah's own, is the one kept by hand.
+         "0|1|makkah"},
+        {"Hanafi for Asr",
+         {"permission_alert_setting_parameters", "al_asr_juristic_method", "al_asr_juristic_method_value"},
+         [](SettingsStore &s) {
+             s.setBool("permission_alert_setting_parameters", false);
+             s.setString("al_asr_juristic_method", "SHAFII_MALIKI_HANBALI");
+             s.setString("al_asr_juristic_method_value", "shafii");
+         },
+         [] { AsrJuristicMethodViewModel().choose(1); },
+         "0|SHAFII_MALIKI_HANBALI|shafii",
+         "1|HANAFI|hanafi"},
+        {"the middle of the night for high latitudes",
+         {"permission_alert_setting_parameters", "fajr_ishaa_time_adjustments", "fajr_ishaa_time_adjustments_value"},
+         [](SettingsStore &s) {
+             s.setBool("permission_alert_setting_parameters", false);
+             s.setString("fajr_ishaa_time_adjustments", "ANGLE_BASED_METHOD");
+             s.setString("fajr_ishaa_time_adjustments_value", "angleNight");
+         },
+         [] { AdjustmentHigherLatitudesViewModel().choose(1); },
+         "0|ANGLE_BASED_METHOD|angleNight",
+         "1|MIDDLE_OF_THE_NIGHT_METHOD|midNight"},
+        {"the 12-hour format",
+         {"time_format", "time_format_value", "time_format_value_msg"},
+         [](SettingsStore &s) {
+             s.setInt("time_format", 2);
+             s.setString("time_format_value", "TIME_24");
+             s.setString("time_format_value_msg", "USE_24_HOUR_FORMAT_13_00");
+         },
+         [] { TimeFormatViewModel().choose(1); },
+         "2|TIME_24|USE_24_HOUR_FORMAT_13_00",
+         "1|TIME_12|USE_12_HOUR_FORMAT_1_PM"},
+        {"the scheduled dark mode",
+         {"auto_mode", "is_turn_on_scheduled", "choose_maghrib_to_fajr", "first_view_in_dark_mode"},
+         [](SettingsStore &s) {
+             s.setBool("auto_mode", true);
+             s.setBool("is_turn_on_scheduled", false);
+             s.setBool("choose_maghrib_to_fajr", false);
+             s.setInt("first_view_in_dark_mode", 0);
+         },
+         [] { DarkModeViewModel().setScheduled(true); },
+         "1|0|0|0",
+         "0|1|1|1"},
+        {"the adjustments switched off",
+         {"enable_prayer_times_adjustment", "times_adjustment_Fajr", "times_adjustment_Ishaa"},
+         [](SettingsStore &s) {
+             s.setInt("enable_prayer_times_adjustment", 1);
+             s.setInt("times_adjustment_Fajr", 5);
+             s.setInt("times_adjustment_Ishaa", -3);
+         },
+         [] {
+             AdjustPrayerTimesViewModel vm;
+             vm.appear();
+             vm.setEnabled(false);
+         },
+         "1|5|-3",
+         "0|0|0"},
+        {"Arabic chosen on the first run",
+         {"language_index", "show_language_settings", "first_open_app"},
+         [](SettingsStore &s) {
+             s.setBool("show_language_settings", true);
+             s.setBool("first_open_app", false);
+         },
+         [] { LanguageSettingsViewModel().choose(1); },
+         "-|1|0",
+         "1|0|1"},
+    };
+
+    int files = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.choice);
+        const QString path = tempPath(QStringLiteral("watched-%1.sqlite").arg(files++));
+        CommittedStates file(path, c.keys);
+        SettingsStore watched(path);
+        SettingsStore::install(&watched, SettingsStore::shared());
+        c.before(watched);
+        processEvents();
+
+        file.record(true);
+        c.make();
+        file.record(false);
+        processEvents();
+        SettingsStore::install(&store(), SettingsStore::shared());
+
+        const QStringList seen = file.states();
+        ASSERT_FALSE(seen.isEmpty()) << "nothing was committed";
+        EXPECT_EQ(seen.last(), c.to);
+        QStringList strays;
+        for (const QString &state : seen) {
+            if (state != c.from && state != c.to)
+                strays.append(state);
+        }
+        EXPECT_EQ(strays, QStringList()) << "a reader of the file found: " << seen.join(u", ").toStdString();
+    }
+}

@@ -14,6 +14,7 @@
 #include "reminders/ReminderList.h"
 #include "world_cities/WorldCityKeys.h"
 #include "hijri/TodayHijriDate.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "engine/TimeFormatManager.h"
 
@@ -235,47 +236,51 @@ std::optional<QVariant> listCounterAfterDamage(const SettingsStore &store, const
     return QVariant(std::max(firstOpenValue.toLongLong(), highest ? *highest + past : qint64(-1)));
 }
 
-// A place whose coordinates a damage spared, made whole again as a new choice of it would
-// write it (PlaceRecord::rebuilt); the caller has found that it can be. A record that was
-// whole stays as it is. The keys written.
-QStringList makePlaceRecordWhole(SettingsStore &s, CitiesController &cities)
-{
-    QStringList keys;
-    if (const std::optional<PlaceRecord::Writes> writes = PlaceRecord::rebuilt(s, cities)) {
-        for (const auto &[key, value] : *writes) {
-            s.setValue(key, value);
-            keys << key;
-        }
-    }
-    return keys;
-}
-
-// What the settings file holds of the place and of its method, made whole again: the
-// place's record, then the method the user had (which the place's own is told from) with
-// the method the times are computed with, chosen again from both.
+// What the settings file holds of the place and of its method, made whole again, in one
+// commit: the place's record whose coordinates a damage spared, as a new choice of it
+// would write it (PlaceRecord::rebuilt), then the method the user had (which the place's
+// own is told from) with the method the times are computed with, chosen again from both. A
+// kill between them would leave the place rebuilt beside the method of its fragments, or
+// a part of the place. A record that was whole stays as it is.
 void makePlaceAndMethodWhole(SettingsStore &s, CitiesController &cities, bool placeLost)
 {
+    SettingsChanges repair(s);
+    bool placeWhole = false;
     if (!placeLost) {
-        const QStringList keys = makePlaceRecordWhole(s, cities);
-        if (!keys.isEmpty())
+        QStringList missing = PlaceRecord::missingKeys(s);
+        QStringList rebuiltKeys;
+        if (const std::optional<PlaceRecord::Writes> writes = PlaceRecord::rebuilt(s, cities)) {
+            for (const auto &[key, value] : *writes) {
+                repair.setValue(key, value);
+                rebuiltKeys << key;
+                missing.removeAll(key);
+            }
+        }
+        placeWhole = missing.isEmpty();
+        if (!rebuiltKeys.isEmpty())
             qCInfo(lcLocation).noquote()
                 << QStringLiteral("The settings file held the place %1 at %2, %3 in part; made whole again: %4")
-                       .arg(s.string(Keys::CityCountry.key),
-                            QString::number(s.doubleValue(Keys::Latitude.key), 'g', QLocale::FloatingPointShortest),
-                            QString::number(s.doubleValue(Keys::Longitude.key), 'g', QLocale::FloatingPointShortest),
-                            keys.join(QStringLiteral(", ")));
+                       .arg(repair.string(Keys::CityCountry.key),
+                            QString::number(repair.doubleValue(Keys::Latitude.key), 'g', QLocale::FloatingPointShortest),
+                            QString::number(repair.doubleValue(Keys::Longitude.key), 'g', QLocale::FloatingPointShortest),
+                            rebuiltKeys.join(QStringLiteral(", ")));
     }
-    // Says what it settles, and stores the method the times are computed with (a method
-    // last used that was lost, or that is not the place's, is chosen again).
-    PlaceCalculationMethod::settleAtStart(s, cities, !placeLost && PlaceRecord::whole(s));
+    // Says what it settles, and adds the method the times are computed with (a method last
+    // used that was lost, or that is not the place's, is chosen again).
+    PlaceCalculationMethod::settleAtStart(repair, cities, placeWhole);
+    s.write(repair);
 }
 
 } // namespace
 
 void StartupSettings::writeFirstOpenDefaults(SettingsStore &s, const QString &citiesDatabasePath)
 {
-    putStartupDefaults([&s](const QString &key, const QVariant &value) { s.setValue(key, value); },
+    // One commit: a kill during the first run leaves every default or none (the next start
+    // then writes them), never a default world city in part.
+    SettingsChanges defaults(s);
+    putStartupDefaults([&defaults](const QString &key, const QVariant &value) { defaults.setValue(key, value); },
                        startupCities(citiesDatabasePath).get());
+    s.write(defaults);
 }
 
 bool StartupSettings::holdsUserSettings(const SettingsStore &store)
@@ -412,9 +417,13 @@ int StartupSettings::applyStartupSettings(const QString &citiesDatabasePath)
     const FirstOpen firstOpen = firstOpenState(s);
 
     if (timeFormat == 0) {
-        s.setString(Keys::TimeFormatValue.key,
-                    TimeFormatManager::isDevice24Hour() ? QStringLiteral("TIME_24") : QStringLiteral("TIME_12"));
-        s.setString(Keys::TimeFormatValueMsg.key, QStringLiteral(QT_TRID_NOOP("AUTOMATIC_BASED_ON_PHONE_SETTINGS")));
+        // The format and the row's text, as the time format screen writes them: one commit.
+        SettingsChanges automatic(s);
+        automatic.setString(Keys::TimeFormatValue.key,
+                            TimeFormatManager::isDevice24Hour() ? QStringLiteral("TIME_24") : QStringLiteral("TIME_12"));
+        automatic.setString(Keys::TimeFormatValueMsg.key,
+                            QStringLiteral(QT_TRID_NOOP("AUTOMATIC_BASED_ON_PHONE_SETTINGS")));
+        s.write(automatic);
     }
 
     for (const Setting<bool> *tab : {&Keys::IsDisabledHome, &Keys::IsDisabledPrayerList, &Keys::IsDisabledPrayerReminders,

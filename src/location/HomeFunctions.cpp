@@ -76,17 +76,25 @@ void HomeFunctions::openAppSettings()
 
 QString HomeFunctions::saveDefaultCalculationMethod()
 {
-    if (m_store->intValue(Keys::DefaultSettingsOnOff.key) != 1)
+    SettingsChanges changes(*m_store);
+    const QString answer = saveDefaultCalculationMethod(changes);
+    m_store->write(changes);
+    return answer;
+}
+
+QString HomeFunctions::saveDefaultCalculationMethod(SettingsChanges &changes)
+{
+    if (changes.intValue(Keys::DefaultSettingsOnOff.key) != 1)
         return QStringLiteral("no save method");
-    const QString country = m_store->string(Keys::CodeCountry.key);
+    const QString country = changes.string(Keys::CodeCountry.key);
     const QString city = openCities(m_citiesDatabasePath)
-                             ->defaultCityName(m_store->string(Keys::CityCountry.key), country,
-                                               m_store->doubleValue(Keys::Latitude.key),
-                                               m_store->doubleValue(Keys::Longitude.key));
+                             ->defaultCityName(changes.string(Keys::CityCountry.key), country,
+                                               changes.doubleValue(Keys::Latitude.key),
+                                               changes.doubleValue(Keys::Longitude.key));
     DefaultCalculationMethod methods;
     const QString name = methods.defaultCalculationMethod(country, city);
-    m_store->setInt(Keys::PrayerTimesCalculationMethodValueInteger.key, methods.indexM);
-    m_store->setString(Keys::PrayerTimesCalculationMethod.key, name);
+    changes.setInt(Keys::PrayerTimesCalculationMethodValueInteger.key, methods.indexM);
+    changes.setString(Keys::PrayerTimesCalculationMethod.key, name);
     return QStringLiteral("Save method");
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class SettingsChanges;
 class SettingsStore;
 
 // Small operations that many screens share. No state of its own: make one where needed.
@@ -29,8 +30,10 @@ public:
     // While "default_settings_on_off" is 1, stores the place's default calculation
     // method (index and display name) and answers "Save method"; otherwise writes
     // nothing and answers "no save method". The city is taken under its row's default
-    // name, whatever language it was searched in.
+    // name, whatever language it was searched in. The index and the name are one commit.
     QString saveDefaultCalculationMethod();
+    // The same, of the store as the changes leave it, added to them.
+    QString saveDefaultCalculationMethod(SettingsChanges &changes);
 
     // At start: a place stored under a translated name (chosen from an Arabic or French
     // search) before methods were looked up by the place's row may carry the method of

@@ -162,13 +162,18 @@ bool PlaceCalculationMethod::holdsMethodCode(const SettingsStore &store)
 void PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesController &cities, bool placeKnown)
 {
     SettingsChanges settings(store);
+    settleAtStart(settings, cities, placeKnown);
+    store.write(settings);
+}
+
+void PlaceCalculationMethod::settleAtStart(SettingsChanges &settings, CitiesController &cities, bool placeKnown)
+{
     settleChoice(settings, cities, placeKnown);
     // The method the times are computed with follows, in the same commit: the place's own
     // (which a kill between a new place and its method, in an earlier version, left
     // another's) or the one chosen by hand. The place's own is known only of a whole place.
     if (placeKnown || (storedSwitch(settings) == 0 && storedIndex(settings)))
         addForPlace(settings, cities);
-    store.write(settings);
 }
 
 void PlaceCalculationMethod::settleChoice(SettingsChanges &settings, CitiesController &cities, bool placeKnown)

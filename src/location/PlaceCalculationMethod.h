@@ -63,6 +63,8 @@ public:
     // computed with is then stored as addForPlace() chooses it (when the place is whole, or
     // the method is chosen by hand), with the rest in one commit.
     static void settleAtStart(SettingsStore &store, CitiesController &cities, bool placeKnown);
+    // The same, added to changes that repair the place, of the store as they leave it.
+    static void settleAtStart(SettingsChanges &settings, CitiesController &cities, bool placeKnown);
 
     // Whether "method_calcul_used_db" holds a method the times can be computed with: a
     // code of the method list (any case), or "" (the place's country has none, and the

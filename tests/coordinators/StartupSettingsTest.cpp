@@ -1,4 +1,5 @@
 #include "CitiesTables.h"
+#include "CommittedStates.h"
 #include "LibcZone.h"
 #include "SaveTestSupport.h"
 #include "SearchedCity.h"
@@ -1374,6 +1375,41 @@ TEST_F(StartupSettingsTest, AutomaticTimeFormatFollowsTheDevice)
     clock().set24Hour(true);
     applyAndRecord();
     EXPECT_EQ(store().string("time_format_value"), "TIME_24");
+}
+
+// A place that a damage left in part is made whole at the start in one commit with the
+// method its times are computed with: a reader of the file, or a start after a kill at any
+// moment of the repair, finds the place in part as the damage left it, or whole with its
+// method, never a part of the repair. Before, each key rebuilt was a commit of its own, and
+// the method followed in another.
+TEST_F(StartupSettingsTest, APlaceMadeWholeAtTheStartIsOneCommitWithItsMethod)
+{
+    setLocalNow(QDate(2026, 12, 14), QTime(6, 30), "America/New_York");
+    const QString path = userFileIn(QStringLiteral("repaired-in-one"));
+    {
+        SettingsStore before(path);
+        SettingsStore::install(&before, &suite());
+        StoredPlace(&before).saveChosenCity(searchedCity("Paris", "FR", 48.85341, 2.3488), false);
+        StartupSettings::applyStartupSettings();
+        processEvents();
+        SettingsStore::install(&store(), &suite());
+    }
+    const QStringList repaired = {"code_country", "time_zone", "altitude", "method_calcul_used_db"};
+    {
+        // Rows gone from a sound file.
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+        for (const QString &key : repaired)
+            db.exec("DELETE FROM settings WHERE key = '" + key.toStdString() + "'");
+    }
+
+    CommittedStates file(path, repaired);
+    SettingsStore damaged(path);
+    file.record(true);
+    startOn(damaged);
+    file.record(false);
+    processEvents();
+    SettingsStore::install(&store(), &suite());
+    EXPECT_EQ(file.states(), QStringList{"FR|Europe/Paris|42|paris"});
 }
 
 } // namespace

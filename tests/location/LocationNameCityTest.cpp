@@ -1,3 +1,4 @@
+#include "CommittedStates.h"
 #include "LocationServicesFixture.h"
 
 #include "platform/DeviceLocationManager.h"
@@ -28,6 +29,7 @@ protected:
     }
 
     LocationNameCity lookup() { return LocationNameCity(m_data.get(), &store()); }
+    LocationNameCity lookupIn(SettingsStore &watched) { return LocationNameCity(m_data.get(), &watched, citiesPath()); }
     FakeReverseGeocoder &sharedGeocoder() { return *m_sharedGeocoder; }
     int allRequests() const { return geocoderRequests() + int(m_sharedGeocoder->requests().size()); }
 
@@ -108,6 +110,38 @@ TEST_F(LocationNameCityTest, FailuresArePrintedAndNothingIsWritten)
         EXPECT_EQ(lines(), c.lines);
         EXPECT_EQ(store().string(u"city_country"_qs), u"kept"_qs);
     }
+}
+
+// The name that comes for a place found by position, and the method it gives the place
+// (looked up by the place's row, the name included), reach the settings file in one commit:
+// neither the home's next computation nor a start after a kill finds Paris computed with the
+// method chosen while it had no name (France's). Before, the name was written alone and
+// the method followed only at the next save or start.
+TEST_F(LocationNameCityTest, TheNameAndTheMethodItGivesAreOneCommit)
+{
+    const QString path = tempPath(u"watched.sqlite"_qs);
+    CommittedStates file(path, {u"city_country"_qs, u"method_calcul_used_db"_qs});
+    SettingsStore watched(path);
+    watched.setString(u"location_automatically_manually"_qs, u"Automatically"_qs);
+    watched.setInt(u"permission_auto_location"_qs, 0);
+    watched.setDouble(u"latitude"_qs, 48.85341);
+    watched.setDouble(u"longitude"_qs, 2.3488);
+    watched.setString(u"city_country"_qs, QString());
+    watched.setString(u"code_country"_qs, u"FR"_qs);
+    watched.setDouble(u"altitude"_qs, 42);
+    watched.setString(u"time_zone"_qs, u"Europe/Paris"_qs);
+    watched.setDouble(u"utc_offset"_qs, 1.0);
+    watched.setString(u"image_position"_qs, u"location"_qs);
+    watched.setString(u"method_calcul_used_db"_qs, u"uoif"_qs);
+    settle();
+    setGeocoderAnswer({{placemark(u"Paris"_qs, u"France"_qs, u"FR"_qs)}, std::nullopt});
+    sharedGeocoder().setAnswer({{placemark(u"Paris"_qs, u"France"_qs, u"FR"_qs)}, std::nullopt});
+
+    file.record(true);
+    lookupIn(watched).cityNameForLocation(QString(), 48.85341, 2.3488);
+    settle();
+    file.record(false);
+    EXPECT_EQ(file.states(), QStringList{u"Paris|paris"_qs});
 }
 
 } // namespace

@@ -3,22 +3,26 @@
 // before the splash screen has run, as on a machine so busy that the home refresh's save
 // comes due before the main view appears:
 //
-//   app_start_repair_check --case=NAME
-//       the check (exit 0 passed, 1 failed)
+//   app_start_repair_check --case=NAME [--clock=YYYY-MM-DDTHH:MM]
+//       the check (exit 0 passed, 1 failed); with --clock, the application's clock starts
+//       at that wall-clock time of New York (libfaketime; exit 77, skipped, without it),
+//       and the user's file is the one a user has at that date
 //   app_start_repair_check --app
 //       the application itself, as the program `tuvalek` runs it (TuvalekApp::run); started
 //       by the check
-//   app_start_repair_check --case=NAME --prepare-in=DIR
+//   app_start_repair_check --case=NAME [--clock=...] --prepare-in=DIR
 //       only the damaged home, in DIR (its data folder DIR/data/Tuvalek/tuvalek), to start
 //       the application on by hand: HOME=DIR XDG_DATA_HOME=DIR/data tuvalek
 //
-// The device is in New York. The cases, each a user's file and what a damage did to it:
+// The device is in New York. Paris and Yellowknife were chosen from the city search in the
+// other season: when their zone last kept another hour than in the week the start arms,
+// and the search stored that hour's offset. A week armed on that offset is told from the
+// right one on every date. The cases, each a user's file and what a damage did to it:
 //   method-index-lost    Bandung, the Muslim World League chosen by hand (the switch at 0,
 //                        index 2, its name, "mwl" last used); the application was killed
 //                        after a change, before its save; the index's row lost in a salvage.
-//   zone-garbled         Paris, chosen from the search half a year ago (its offset stored
-//                        then, with the other season's hour); bytes of "time_zone" that are
-//                        not UTF-8, in a file that is otherwise sound (no salvage).
+//   zone-garbled         Paris; bytes of "time_zone" that are not UTF-8, in a file that is
+//                        otherwise sound (no salvage).
 //   coordinates-lost     Paris; "latitude" and "longitude" gone from a sound file.
 //   zone-unknown         Paris, its zone become "Europe/Parks" (text that names no zone), and
 //                        another row lost in a salvage.
@@ -28,8 +32,8 @@
 //                        Bandung, the Muslim World League chosen by hand; the rows of the
 //                        index and of its name (which Settings shows) lost in a salvage.
 //   zone-empty           Paris, its "time_zone" empty in a file otherwise sound, its offset
-//                        following the zone and stored half a year ago.
-//   zone-link            Yellowknife, picked half a year ago; nothing damaged. Its zone,
+//                        following the zone (the other season's).
+//   zone-link            Yellowknife; nothing damaged. Its zone,
 //                        America/Yellowknife, is a link of the zone database.
 //   device-zone-link     Accra, found by position on a device in Etc/UTC (the zone such a
 //                        fix stores, a link of the zone database); nothing damaged.
@@ -38,6 +42,7 @@
 // and a method chosen by hand keeps its index and its name; or, where the place cannot be
 // made whole, nothing is armed for it and it is asked for again.
 
+#include "FakedClock.h"
 #include "RealAppHome.h"
 #include "UserSettingsFile.h"
 
@@ -74,6 +79,7 @@ const QString kIndex = QStringLiteral("prayer_times_calculation_method_value_Int
 const QString kName = QStringLiteral("prayer_times_calculation_method");
 const QString kUsed = QStringLiteral("method_calcul_used_db");
 const QString kZone = QStringLiteral("time_zone");
+const char *const kDeviceZone = "America/New_York";
 
 // Long enough for a machine so busy that the application takes a minute to open.
 constexpr int kBoundMsecs = 180 * 1000;
@@ -160,28 +166,59 @@ struct Files
     QString notifications;
 };
 
-// A city as the city search stores it (its offset and summer flag those of the day, here
-// the other season's: the place was chosen half a year ago); its own method is followed.
-void storeCity(SettingsStore &s, double latitude, double longitude)
+// The days the application arms when it starts at `now`: the place's today and the six
+// after it.
+constexpr int kArmedDays = 7;
+
+// What the city search stored for a place in `zone` chosen when the zone last kept another
+// hour than the week armed from `now`: the offset of that season and its summer flag. Of
+// the zone's changes in the year before the week, the latest to an offset that most days
+// of the week do not have; every day of it where the week lies in one season. Taken from
+// the week itself, not from a date half a year away, which at some dates (April, October)
+// is in the week's own season: the stored offset would then be the week's, and the check
+// could not tell a week armed on it from the right one. The zone's own offset where it
+// keeps one hour all year.
+std::pair<double, bool> otherSeasonsOffset(const QTimeZone &zone, const QDateTime &now)
+{
+    const QDate first = now.toTimeZone(zone).date();
+    QList<int> week;
+    for (int i = 0; i < kArmedDays; ++i)
+        week.append(zone.offsetFromUtc(QDateTime(first.addDays(i), QTime(12, 0), zone)));
+    std::pair<double, bool> stored{zone.offsetFromUtc(now) / 3600.0, zone.isDaylightTime(now)};
+    qsizetype mostApart = 0;
+    const QDateTime weekBegins(first, QTime(0, 0), zone);
+    for (const QTimeZone::OffsetData &change : zone.transitions(weekBegins.addYears(-1), weekBegins)) {
+        const qsizetype apart = kArmedDays - week.count(change.offsetFromUtc);
+        if (apart > 0 && apart >= mostApart) {
+            mostApart = apart;
+            stored = {change.offsetFromUtc / 3600.0, change.daylightTimeOffset != 0};
+        }
+    }
+    return stored;
+}
+
+// A city as the city search stores it (its offset and summer flag those of the day it was
+// chosen, here in the other season than the week armed from `now`); its own method is
+// followed.
+void storeCity(SettingsStore &s, const QDateTime &now, double latitude, double longitude)
 {
     CitiesController cities;
     const std::optional<Cities> city = cities.cityAt(latitude, longitude);
     if (!city)
         return;
     StoredPlace(&s).saveChosenCity(*city, false);
-    const QDateTime halfAYearAway = QDateTime::currentDateTime().addMonths(6);
-    const QTimeZone zone(city->timezone.toUtf8());
-    s.setDouble(QStringLiteral("utc_offset"), zone.offsetFromUtc(halfAYearAway) / 3600.0);
-    s.setBool(QStringLiteral("is_dst_offset"), zone.isDaylightTime(halfAYearAway));
+    const auto [offset, summer] = otherSeasonsOffset(QTimeZone(city->timezone.toUtf8()), now);
+    s.setDouble(QStringLiteral("utc_offset"), offset);
+    s.setBool(QStringLiteral("is_dst_offset"), summer);
 }
 
-void storeParis(SettingsStore &s)
+void storeParis(SettingsStore &s, const QDateTime &now)
 {
-    storeCity(s, 48.85341, 2.3488);
+    storeCity(s, now, 48.85341, 2.3488);
 }
 
 // Accra as a fix of the device's position stores it on a device whose zone is Etc/UTC.
-void storeAccraFoundByPosition(SettingsStore &s)
+void storeAccraFoundByPosition(SettingsStore &s, const QDateTime &)
 {
     s.setString(QStringLiteral("city_country"), QStringLiteral("Accra"));
     s.setString(QStringLiteral("code_country"), QStringLiteral("GH"));
@@ -222,8 +259,8 @@ void deleteRows(const QString &path, const QStringList &keys)
 struct Case
 {
     const char *name;
-    // The user's settings, over those of UserSettingsFile.
-    std::function<void(SettingsStore &)> user;
+    // The user's settings, over those of UserSettingsFile, for a start at `now`.
+    std::function<void(SettingsStore &, const QDateTime &now)> user;
     // What the damage does to the closed file; false when it could not.
     std::function<bool(const QString &path)> damage;
     // What the fault this guards against would arm, from the undamaged input; none where
@@ -244,7 +281,7 @@ const QList<Case> &cases()
     };
     static const QList<Case> list = {
         {"method-index-lost",
-         [](SettingsStore &s) {
+         [](SettingsStore &s, const QDateTime &) {
              chooseTheMuslimWorldLeagueByHand(s);
              s.setInt(QStringLiteral("save_alarm_state"), 1);
          },
@@ -267,14 +304,14 @@ const QList<Case> &cases()
          },
          onTheOffsetStored},
         {"method-code-unknown",
-         [](SettingsStore &s) {
+         [](SettingsStore &s, const QDateTime &) {
              chooseTheMuslimWorldLeagueByHand(s);
              s.setString(kUsed, QStringLiteral("mwk"));
              s.setInt(QStringLiteral("save_alarm_state"), 1);
          },
          [](const QString &path) { return UserSettingsFile::damageTaking(path, {kIndex}); }, byTheEgyptianMethod},
         {"method-index-and-name-lost",
-         [](SettingsStore &s) {
+         [](SettingsStore &s, const QDateTime &) {
              chooseTheMuslimWorldLeagueByHand(s);
              s.setInt(QStringLiteral("save_alarm_state"), 1);
          },
@@ -286,7 +323,7 @@ const QList<Case> &cases()
              return db.exec("UPDATE settings SET value = '' WHERE key = 'time_zone'") == 1;
          },
          onTheOffsetStored},
-        {"zone-link", [](SettingsStore &s) { storeCity(s, 62.45411, -114.37248); },
+        {"zone-link", [](SettingsStore &s, const QDateTime &now) { storeCity(s, now, 62.45411, -114.37248); },
          [](const QString &) { return true; }, onTheOffsetStored},
         // The fault asked for the place again and armed nothing: the count of athans tells.
         {"device-zone-link", storeAccraFoundByPosition, [](const QString &) { return true; }, nullptr},
@@ -294,7 +331,7 @@ const QList<Case> &cases()
     return list;
 }
 
-Files prepare(const QString &dataDir, const Case &c)
+Files prepare(const QString &dataDir, const Case &c, const QDateTime &now)
 {
     QDir().mkpath(dataDir);
     const Files files{QDir(dataDir).filePath(QStringLiteral("settings.sqlite")),
@@ -303,7 +340,7 @@ Files prepare(const QString &dataDir, const Case &c)
     UserSettingsFile::write(files.settings);
     {
         SettingsStore settings(files.settings);
-        c.user(settings);
+        c.user(settings, now);
     }
     NotificationStore(files.notifications)
         .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
@@ -359,17 +396,22 @@ QString weekProblem(const Files &files, const Case &c)
         return QStringLiteral("%1 athans armed").arg(athans);
     if (apart == 0 && c.fault)
         return QStringLiteral("the fault would arm the same week: the check tells nothing");
+    if (c.fault)
+        say(QStringLiteral("check: the fault would arm %1 of the %2 athans at another minute").arg(apart).arg(athans));
     return QString();
 }
 
-int runCheck(const Case &c)
+// `clock` valid: the application's clock starts at that moment (exit 77, skipped, where
+// libfaketime is missing); invalid: the check's own.
+int runCheck(const Case &c, const QDateTime &clock)
 {
     QTemporaryDir home;
     if (!home.isValid()) {
         say(QStringLiteral("FAILED: no temporary folder"));
         return 1;
     }
-    const Files files = prepare(realAppDataDir(home), c);
+    const QDateTime now = clock.isValid() ? clock : QDateTime::currentDateTime();
+    const Files files = prepare(realAppDataDir(home), c, now);
     if (!c.damage(files.settings)) {
         say(QStringLiteral("FAILED: the damage could not be made"));
         return 1;
@@ -377,7 +419,17 @@ int runCheck(const Case &c)
 
     QProcessEnvironment env = realAppEnvironment(home, QStringLiteral("tuvalek.settings.info=true\n"
                                                                       "tuvalek.location.info=true"));
-    env.insert(QStringLiteral("TZ"), QStringLiteral("America/New_York"));
+    env.insert(QStringLiteral("TZ"), QString::fromLatin1(kDeviceZone));
+    if (clock.isValid() && !startClockAt(env, now)) {
+        say(QStringLiteral("skipped: no libfaketime to start the application's clock at %1")
+                .arg(now.toString(Qt::ISODate)));
+        return 77;
+    }
+    // A clock faked for the check itself (libfaketime's FAKETIME) is the application's too,
+    // from the check's moment: libfaketime reads a date it is given in each program's own
+    // zone, and the application's is New York's.
+    if (!clock.isValid() && env.contains(QStringLiteral("FAKETIME")))
+        startClockAt(env, now);
     QProcess app;
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -441,6 +493,8 @@ int main(int argc, char *argv[])
 {
     QByteArray caseName;
     QString prepareIn;
+    QDateTime clock;
+    bool clockGiven = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument == "--app")
@@ -449,19 +503,28 @@ int main(int argc, char *argv[])
             caseName = argument.mid(7);
         if (argument.startsWith("--prepare-in="))
             prepareIn = QString::fromLocal8Bit(argument.mid(13));
+        if (argument.startsWith("--clock=")) {
+            clockGiven = true;
+            const QDateTime wall = QDateTime::fromString(QString::fromLatin1(argument.mid(8)), Qt::ISODate);
+            clock = QDateTime(wall.date(), wall.time(), QTimeZone(kDeviceZone));
+        }
     }
     QCoreApplication app(argc, argv);
     for (const Case &c : cases()) {
         if (caseName != c.name)
             continue;
+        if (clockGiven && !clock.isValid())
+            break;
         if (prepareIn.isEmpty())
-            return runCheck(c);
+            return runCheck(c, clock);
         const QString dataDir = QDir(prepareIn).filePath(QStringLiteral("data/Tuvalek/tuvalek"));
-        const bool damaged = c.damage(prepare(dataDir, c).settings);
+        const bool damaged =
+            c.damage(prepare(dataDir, c, clock.isValid() ? clock : QDateTime::currentDateTime()).settings);
         say(damaged ? QStringLiteral("prepared: %1").arg(dataDir) : QStringLiteral("FAILED: the damage could not be made"));
         return damaged ? 0 : 1;
     }
-    say(QStringLiteral("usage: app_start_repair_check --case=NAME [--prepare-in=DIR], NAME one of: "
+    say(QStringLiteral("usage: app_start_repair_check --case=NAME [--clock=YYYY-MM-DDTHH:MM] [--prepare-in=DIR], "
+                       "NAME one of: "
                        "method-index-lost zone-garbled coordinates-lost zone-unknown method-code-unknown "
                        "method-index-and-name-lost zone-empty zone-link device-zone-link"));
     return 1;

@@ -5,9 +5,9 @@
 #include "EnabledLogs.h"
 #include "PrintedLines.h"
 #include "TuvalekTest.h"
+#include "Waits.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -29,15 +29,7 @@ constexpr char kSkipMarker[] = "CALENDAR STORE UNAVAILABLE: ";
 class EdsEndToEndTest : public TuvalekTest
 {
 protected:
-    template<typename Predicate>
-    bool waitFor(Predicate done, int msecs)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < msecs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        return done();
-    }
+    bool waitFor(const std::function<bool()> &done, int msecs) { return Waits::until(done, msecs); }
 
     struct ChildRun
     {

@@ -3,11 +3,11 @@
 #include "platform/LinuxAudioPlayer.h"
 #include "platform/SoundLibrary.h"
 #include "TuvalekTest.h"
+#include "Waits.h"
 #include "platform/WidgetCenter.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -92,12 +92,8 @@ TEST(LinuxAudioPlayerTest, ShippedSoundsLoadWithTheirLengths)
         QObject::connect(&player, &QMediaPlayer::errorOccurred,
                          [&](QMediaPlayer::Error, const QString &message) { error = message; });
         player.setSource(QUrl::fromLocalFile(bundle.resolve(c.name).path));
-        QElapsedTimer waited;
-        waited.start();
-        while (player.duration() <= 0 && player.mediaStatus() != QMediaPlayer::InvalidMedia
-               && waited.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
+        Waits::until([&] { return player.duration() > 0 || player.mediaStatus() == QMediaPlayer::InvalidMedia; }, 20000,
+                     &player, &QMediaPlayer::durationChanged);
         EXPECT_NE(player.mediaStatus(), QMediaPlayer::InvalidMedia) << c.name.toStdString() << ": " << error.toStdString();
         EXPECT_GE(player.duration(), c.minMsecs) << c.name.toStdString();
         EXPECT_LE(player.duration(), c.maxMsecs) << c.name.toStdString();

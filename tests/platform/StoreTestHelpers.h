@@ -1,10 +1,10 @@
 #pragma once
 
 #include "PrintedLines.h"
+#include "Waits.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -54,13 +54,8 @@ inline bool sameDouble(double a, double b)
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-// Processes events until `done` holds or a generous deadline passes; returns `done()`.
+// Runs the event loop until `done` holds or a generous deadline passes; returns `done()`.
 inline bool processEventsUntil(const std::function<bool()> &done, int timeoutMs = 30000)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
+    return Waits::until(done, timeoutMs);
 }

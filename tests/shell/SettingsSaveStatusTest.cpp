@@ -8,8 +8,8 @@
 #include "shell/SettingsSaveStatusViewModel.h"
 #include "TuvalekTest.h"
 #include "UserSettingsFile.h"
+#include "Waits.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTimer>
@@ -58,10 +58,8 @@ protected:
             file.write(QByteArray(4096, 'x'));
         }
         store.setString("city_country", "Paris");
-        QDeadlineTimer deadline(30000);
-        while (store.savesChangesLater() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_FALSE(store.savesChangesLater());
+        ASSERT_TRUE(Waits::until([&] { return !store.savesChangesLater(); }, Settle::kMsecs, &store,
+                                 &SettingsStore::saveStateChanged));
         processEvents();
     }
 
@@ -112,10 +110,8 @@ protected:
 // change) or a generous deadline passes.
 bool waitForSettingsSaving(SettingsStore &store)
 {
-    QDeadlineTimer deadline(30000);
-    while (store.saveState() != SettingsStore::SaveState::Saving && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return store.saveState() == SettingsStore::SaveState::Saving;
+    return Waits::until([&] { return store.saveState() == SettingsStore::SaveState::Saving; }, 30000, &store,
+                        &SettingsStore::saveStateChanged);
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "FakedClock.h"
 #include "PrivateMounts.h"
 #include "RealAppHome.h"
+#include "Waits.h"
 
 #include "engine/ClockTextFormat.h"
 #include "platform/NotificationStore.h"
@@ -596,16 +597,7 @@ ArmedWeek armedWeek(const QString &dataDir, const QDate &first, const QDateTime 
 
 bool waitFor(const std::function<bool()> &done, int limitMsecs)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < limitMsecs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-    return done();
-}
-
-void pause(int msecs)
-{
-    waitFor([] { return false; }, msecs);
+    return Waits::until(done, limitMsecs);
 }
 
 // The application in its own process, what it prints shown here as it comes.
@@ -898,14 +890,8 @@ int runCheck(const OnScreenChoice &choice)
         return SettingsStore(settingsFile(dataDir)).value(QString::fromLatin1(choice.settingsKey)) == choice.settingsValue
             && SettingsStore(suiteFile(dataDir)).value(QString::fromLatin1(choice.suiteKey)) == choice.suiteValue;
     };
-    const bool done = waitFor(
-        [&] {
-            if (armedAndSaved())
-                return true;
-            pause(1000);
-            return false;
-        },
-        120 * 1000);
+    // Each look reads three files: once a second is soon enough.
+    const bool done = Waits::until(armedAndSaved, 120 * 1000, 1000);
     check(done, QStringLiteral("%1 s after the space came back the week is armed with the choice and the choice is saved")
                     .arg(roomAt.msecsTo(appClock()) / 1000.0, 0, 'f', 1));
 

@@ -40,6 +40,7 @@
 #include "FakedClock.h"
 #include "NewerNotificationFile.h"
 #include "RealAppHome.h"
+#include "Waits.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -50,7 +51,6 @@
 #include <QDBusMessage>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
@@ -164,11 +164,7 @@ void arm(const QString &folder, const QString &identifier, const QString &title,
 // Serves D-Bus until `done` holds or the limit passes.
 bool waitFor(const std::function<bool()> &done, int limitMsecs)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < limitMsecs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return done();
+    return Waits::until(done, limitMsecs);
 }
 
 // Runs the notifier while this process keeps serving D-Bus.

@@ -1,4 +1,5 @@
 #include "FakedClock.h"
+#include "ReadOnlyAppFiles.h"
 #include "RealAppHome.h"
 
 #include "platform/NotificationStore.h"
@@ -46,10 +47,11 @@ Console runFor(const QString &loggingRules)
 
     QElapsedTimer waited;
     waited.start();
+    // Read-only, as the application writes the file meanwhile.
     while (app.state() == QProcess::Running && waited.elapsed() < 30000
-           && NotificationStore(notifications).pending().isEmpty())
+           && ReadOnlyAppFiles::pendingNotifications(notifications).isEmpty())
         QThread::msleep(100);
-    EXPECT_FALSE(NotificationStore(notifications).pending().isEmpty()) << "the week was not armed";
+    EXPECT_FALSE(ReadOnlyAppFiles::pendingNotifications(notifications).isEmpty()) << "the week was not armed";
     // Long enough for the countdown's ticks and a repeated check to show: past the home
     // tab's first place check, the earliest of its checks after the start.
     QThread::msleep((RemainingPrayerTimeViewModel::kCityTickSeconds + 1) * 1000);

@@ -20,7 +20,7 @@
 //      language); each click once its control can take it, the next page or the choice
 //      shown chosen telling that it did. At 10:01 (or once the full disk has shown what
 //      it does, when that takes longer) the space comes back.
-//   3. Within two minutes, read with stores of the check's own on the same files: the
+//   3. Within two minutes, in the files (read read-only, as the application runs): the
 //      week from 17 March is armed whole, its athans titled as the choice asks, and the
 //      settings file and the suite shared with the widget hold the choice. The user was
 //      told that settings could not be saved, and the alert went by itself. The
@@ -31,6 +31,7 @@
 #include "DrawnItems.h"
 #include "FakedClock.h"
 #include "PrivateMounts.h"
+#include "ReadOnlyAppFiles.h"
 #include "RealAppHome.h"
 #include "Waits.h"
 
@@ -68,6 +69,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 
 Q_IMPORT_QML_PLUGIN(TuvalekPlugin)
@@ -545,9 +547,9 @@ QDate dayOf(const NotificationRequest &r)
     return QDate(r.trigger.year, r.trigger.month, r.trigger.day);
 }
 
-// What the notification file holds armed, read by a store of the check's own, and why it
-// is not one whole week from `first` (every prayer of each day once, on the first day
-// those still to come at `from`, and the notice after them), empty when it is.
+// What the notification file holds armed, read read-only, and why it is not one whole week
+// from `first` (every prayer of each day once, on the first day those still to come at
+// `from`, and the notice after them), empty when it is.
 struct ArmedWeek
 {
     QList<NotificationRequest> athans;
@@ -558,7 +560,7 @@ struct ArmedWeek
 ArmedWeek armedWeek(const QString &dataDir, const QDate &first, const QDateTime &from)
 {
     ArmedWeek week;
-    const QList<NotificationRequest> pending = NotificationStore(notificationsFile(dataDir)).pending();
+    const QList<NotificationRequest> pending = ReadOnlyAppFiles::pendingNotifications(notificationsFile(dataDir));
     std::map<QString, int> perDayAndSlot;
     for (const NotificationRequest &r : pending) {
         if (r.slot == NotificationSlot::notice()) {
@@ -863,7 +865,7 @@ int runCheck(const OnScreenChoice &choice)
     bool keptInMemory = false;
     for (const auto &file : choiceFiles) {
         const QStringList refused = notSaved(file.path);
-        const bool written = SettingsStore(file.path).value(file.key) == file.value;
+        const bool written = ReadOnlyAppFiles::settings(file.path)->value(file.key) == file.value;
         keptInMemory = keptInMemory || !refused.isEmpty();
         check(!refused.isEmpty() || written,
               QStringLiteral("%1 took the choice or its store keeps it in memory: %2")
@@ -887,8 +889,10 @@ int runCheck(const OnScreenChoice &choice)
             || !std::all_of(after.athans.cbegin(), after.athans.cend(),
                             [&](const NotificationRequest &r) { return r.title == choice.title(r); }))
             return false;
-        return SettingsStore(settingsFile(dataDir)).value(QString::fromLatin1(choice.settingsKey)) == choice.settingsValue
-            && SettingsStore(suiteFile(dataDir)).value(QString::fromLatin1(choice.suiteKey)) == choice.suiteValue;
+        const auto settings = ReadOnlyAppFiles::settings(settingsFile(dataDir));
+        const auto suite = ReadOnlyAppFiles::settings(suiteFile(dataDir));
+        return settings->value(QString::fromLatin1(choice.settingsKey)) == choice.settingsValue
+            && suite->value(QString::fromLatin1(choice.suiteKey)) == choice.suiteValue;
     };
     // Each look reads three files: once a second is soon enough.
     const bool done = Waits::until(armedAndSaved, 120 * 1000, 1000);
@@ -910,15 +914,15 @@ int runCheck(const OnScreenChoice &choice)
     check(std::all_of(after.athans.cbegin(), after.athans.cend(), armedBefore),
           QStringLiteral("they are the athans of the opening, at the same moments with the same sounds"));
     {
-        SettingsStore settings(settingsFile(dataDir));
-        SettingsStore suite(suiteFile(dataDir));
-        check(settings.value(QString::fromLatin1(choice.settingsKey)) == choice.settingsValue,
+        const std::unique_ptr<SettingsStore> settings = ReadOnlyAppFiles::settings(settingsFile(dataDir));
+        const std::unique_ptr<SettingsStore> suite = ReadOnlyAppFiles::settings(suiteFile(dataDir));
+        check(settings->value(QString::fromLatin1(choice.settingsKey)) == choice.settingsValue,
               QStringLiteral("the settings file holds %1 = %2")
-                  .arg(QLatin1String(choice.settingsKey), settings.string(QString::fromLatin1(choice.settingsKey))));
-        check(suite.value(QString::fromLatin1(choice.suiteKey)) == choice.suiteValue,
+                  .arg(QLatin1String(choice.settingsKey), settings->string(QString::fromLatin1(choice.settingsKey))));
+        check(suite->value(QString::fromLatin1(choice.suiteKey)) == choice.suiteValue,
               QStringLiteral("the suite shared with the widget holds %1 = %2")
-                  .arg(QLatin1String(choice.suiteKey), suite.string(QString::fromLatin1(choice.suiteKey))));
-        check(settings.intValue(QStringLiteral("save_alarm_state")) == 0,
+                  .arg(QLatin1String(choice.suiteKey), suite->string(QString::fromLatin1(choice.suiteKey))));
+        check(settings->intValue(QStringLiteral("save_alarm_state")) == 0,
               QStringLiteral("no re-arm is left waiting in the settings file"));
     }
     // Told, and the alert went by itself once the changes were saved (unless it stood in

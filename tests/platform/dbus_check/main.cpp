@@ -39,6 +39,7 @@
 
 #include "FakedClock.h"
 #include "NewerNotificationFile.h"
+#include "ReadOnlyAppFiles.h"
 #include "RealAppHome.h"
 #include "Waits.h"
 
@@ -359,10 +360,10 @@ void checkStoreOfANewerVersion(const QString &notifierProgram, FakeNotificationS
     }
 }
 
+// Read while the companion writes the file: read-only.
 QString outcomeIn(const QString &folder, const QString &identifier)
 {
-    NotificationStore store(QDir(folder).filePath(QStringLiteral("notifications.sqlite")));
-    return store.outcomeOf(identifier).value_or(NotificationStore::Outcome{}).outcome;
+    return ReadOnlyAppFiles::outcomeOf(QDir(folder).filePath(QStringLiteral("notifications.sqlite")), identifier);
 }
 
 // A folder where the store should be: the notifier says so (not that a folder is

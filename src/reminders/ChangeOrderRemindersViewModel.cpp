@@ -90,8 +90,11 @@ void ChangeOrderRemindersViewModel::saveOrder()
         if (!order.contains(n))
             order.append(n);
     }
-    ReminderList::writeOrder(*m_store, order);
-    RemindersKeys::TagView.write(2, m_store);
+    // The whole order in one commit: a kill never leaves a number at two places.
+    SettingsChanges moved(*m_store);
+    ReminderList::writeOrder(moved, order);
+    RemindersKeys::TagView.write(2, moved);
+    m_store->write(moved);
     emit mainViewRequested();
     emit dismissRequested();
 }

@@ -2,6 +2,7 @@
 #include "platform/LogCategories.h"
 
 #include "platform/NotificationCenter.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "reminders/ReminderList.h"
 #include "reminders/ReminderRecord.h"
@@ -46,18 +47,22 @@ void DeleteRemindersViewModel::deleteChosenReminders()
     QList<int> deleted;
     QList<int> order = ReminderList::displayOrder(*m_store);
     const QList<int> stored = ReminderList::storedNumbers(*m_store);
+    // The records, the list's order, the re-arm and the counter go in one commit: the list
+    // never places a number whose record is gone, nor shows a record half removed.
+    SettingsChanges deletion(*m_store);
     for (int number : std::as_const(m_chosen)) {
         if (!stored.contains(number))
             continue;
-        ReminderList::removeReminder(*m_store, number);
+        ReminderList::removeReminder(deletion, number);
         order.removeAll(number);
         deleted.append(number);
     }
     qCDebug(lcReminders) << "Reminders chosen for deletion:" << RemindersKeys::DeleteRemindersCount.read(m_store);
     if (!deleted.isEmpty()) {
-        ReminderList::writeOrder(*m_store, order);
-        ReminderList::requestRearm(*m_store, *m_center, true);
-        ReminderList::resetReminderCounterIfEmpty(*m_store);
+        ReminderList::writeOrder(deletion, order);
+        ReminderList::requestRearm(deletion, *m_center, true);
+        ReminderList::resetReminderCounterIfEmpty(deletion);
+        m_store->write(deletion);
     }
     m_chosen.clear();
     emit dismissRequested();

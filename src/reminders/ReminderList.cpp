@@ -2,6 +2,7 @@
 #include "platform/LogCategories.h"
 
 #include "platform/NotificationCenter.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "reminders/ReminderRecord.h"
 #include "reminders/RemindersKeys.h"
@@ -28,9 +29,33 @@ constexpr const char *kRecordPrefixes[] = {
     "reminder_asr_", "reminder_maghrib_", "reminder_ishaa_",
     K::sound, K::toggle};
 
-qint64 storedCounter(const SettingsStore &store)
+// The store, or a set of changes read through to its store: the functions that write
+// read what the changes made before them leave.
+template<typename Reader>
+qint64 storedCounter(const Reader &store)
 {
     return store.intValue(QString::fromLatin1(K::incrementValue));
+}
+
+template<typename Reader>
+int scanLimitOf(const Reader &store)
+{
+    // A counter past any number a person adds (a damaged value) must not make every
+    // look-up walk millions of keys; numbers are only ever given from the counter up.
+    const qint64 counter = std::clamp<qint64>(storedCounter(store), 0, kCounterScanCap);
+    return int(std::max<qint64>(counter, 20)) + kScanMargin;
+}
+
+template<typename Reader>
+QList<int> existingNumbersOf(const Reader &store)
+{
+    QList<int> numbers;
+    const int limit = scanLimitOf(store);
+    for (int n = 1; n <= limit; ++n) {
+        if (!store.string(K::key(K::name, n)).isEmpty())
+            numbers.append(n);
+    }
+    return numbers;
 }
 
 } // namespace
@@ -45,21 +70,12 @@ QStringList recordKeyPrefixes()
 
 int scanLimit(const SettingsStore &store)
 {
-    // A counter past any number a person adds (a damaged value) must not make every
-    // look-up walk millions of keys; numbers are only ever given from the counter up.
-    const qint64 counter = std::clamp<qint64>(storedCounter(store), 0, kCounterScanCap);
-    return int(std::max<qint64>(counter, 20)) + kScanMargin;
+    return scanLimitOf(store);
 }
 
 QList<int> existingNumbers(const SettingsStore &store)
 {
-    QList<int> numbers;
-    const int limit = scanLimit(store);
-    for (int n = 1; n <= limit; ++n) {
-        if (!store.string(K::key(K::name, n)).isEmpty())
-            numbers.append(n);
-    }
-    return numbers;
+    return existingNumbersOf(store);
 }
 
 QList<int> storedNumbers(const SettingsStore &store)
@@ -101,19 +117,26 @@ QList<int> displayOrder(const SettingsStore &store)
     return order;
 }
 
-void writeOrder(SettingsStore &store, const QList<int> &order)
+void writeOrder(SettingsChanges &changes, const QList<int> &order)
 {
     for (int i = 0; i < order.size(); ++i) {
         const QString key = K::key(K::changeOrder, i + 1);
-        if (store.kind(key) != SettingsStore::Kind::Int || store.intValue(key) != order[i])
-            store.setInt(key, order[i]);
+        if (changes.kind(key) != SettingsStore::Kind::Int || changes.intValue(key) != order[i])
+            changes.setInt(key, order[i]);
     }
-    const int limit = std::max<int>(scanLimit(store), int(order.size()) + kScanMargin);
+    const int limit = std::max<int>(scanLimitOf(changes), int(order.size()) + kScanMargin);
     for (int p = int(order.size()) + 1; p <= limit; ++p) {
         const QString key = K::key(K::changeOrder, p);
-        if (store.contains(key))
-            store.remove(key);
+        if (changes.contains(key))
+            changes.remove(key);
     }
+}
+
+void writeOrder(SettingsStore &store, const QList<int> &order)
+{
+    SettingsChanges changes(store);
+    writeOrder(changes, order);
+    store.write(changes);
 }
 
 bool orderIsPermutation(const SettingsStore &store)
@@ -143,9 +166,9 @@ bool repairOrder(SettingsStore &store)
     return true;
 }
 
-bool resetReminderCounterIfEmpty(SettingsStore &store)
+bool resetReminderCounterIfEmpty(SettingsChanges &store)
 {
-    const QList<int> existing = existingNumbers(store);
+    const QList<int> existing = existingNumbersOf(store);
     const QString key = QString::fromLatin1(K::incrementValue);
     const qint64 counter = storedCounter(store);
     qint64 wanted = counter;
@@ -157,6 +180,14 @@ bool resetReminderCounterIfEmpty(SettingsStore &store)
         return false;
     store.setInt(key, wanted);
     return true;
+}
+
+bool resetReminderCounterIfEmpty(SettingsStore &store)
+{
+    SettingsChanges changes(store);
+    const bool written = resetReminderCounterIfEmpty(changes);
+    store.write(changes);
+    return written;
 }
 
 int nextReminderNumber(const SettingsStore &store)
@@ -183,21 +214,35 @@ QList<int> alignSwitches(SettingsStore &store)
     return changed;
 }
 
-void removeReminder(SettingsStore &store, int number)
+void removeReminder(SettingsChanges &changes, int number)
 {
     for (const char *prefix : kRecordPrefixes)
-        store.remove(K::key(prefix, number));
+        changes.remove(K::key(prefix, number));
 }
 
-void requestRearm(SettingsStore &store, NotificationCenter &center, bool raiseUpdated)
+void removeReminder(SettingsStore &store, int number)
+{
+    SettingsChanges changes(store);
+    removeReminder(changes, number);
+    store.write(changes);
+}
+
+void requestRearm(SettingsChanges &changes, NotificationCenter &center, bool raiseUpdated)
 {
     // The old alarms stay armed until the save replaces them in one write.
     Q_UNUSED(center);
     qCInfo(lcNotifications) << "Re-arm requested; what is armed stays until the save replaces it.";
-    RemindersKeys::SaveAlarmState.write(1, &store);
+    RemindersKeys::SaveAlarmState.write(1, changes);
     if (raiseUpdated)
-        RemindersKeys::IsUpdatedReminder.write(RemindersKeys::IsUpdatedReminder.read(&store) + 1, &store);
-    RemindersKeys::IsTimeCalculationProgress.write(true, &store);
+        RemindersKeys::IsUpdatedReminder.write(RemindersKeys::IsUpdatedReminder.read(changes) + 1, changes);
+    RemindersKeys::IsTimeCalculationProgress.write(true, changes);
+}
+
+void requestRearm(SettingsStore &store, NotificationCenter &center, bool raiseUpdated)
+{
+    SettingsChanges changes(store);
+    requestRearm(changes, center, raiseUpdated);
+    store.write(changes);
 }
 
 QString soundDisplayName(const QString &fileName)

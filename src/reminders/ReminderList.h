@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class NotificationCenter;
+class SettingsChanges;
 class SettingsStore;
 
 // The stored reminders as a whole: which numbers exist, the order the list shows them in
@@ -42,8 +43,10 @@ QStringList recordKeyPrefixes();
 QList<int> displayOrder(const SettingsStore &store);
 
 // Stores `order` as positions 1..order.size() and removes every position above it.
-// Writes only the keys whose value changes.
+// Writes only the keys whose value changes. The changes' form adds them to a choice
+// committed with the rest of it (a reminder saved or deleted with its place in the list).
 void writeOrder(SettingsStore &store, const QList<int> &order);
+void writeOrder(SettingsChanges &changes, const QList<int> &order);
 
 // Brings the stored map to displayOrder(); true when a key changed.
 bool repairOrder(SettingsStore &store);
@@ -54,6 +57,7 @@ bool orderIsPermutation(const SettingsStore &store);
 // The counter: back to 1 when no reminder is left; raised above the highest stored
 // number when a reminder lies at or above it. True when it was written.
 bool resetReminderCounterIfEmpty(SettingsStore &store);
+bool resetReminderCounterIfEmpty(SettingsChanges &changes);
 
 // The number an add gives the next reminder: the counter, or the highest stored number
 // (named or not) + 1 when that is larger; at least 1.
@@ -66,12 +70,14 @@ QList<int> alignSwitches(SettingsStore &store);
 
 // Removes the 21 keys of reminder `number` (its position is the caller's to compact).
 void removeReminder(SettingsStore &store, int number);
+void removeReminder(SettingsChanges &changes, int number);
 
 // A change of the reminders needs the coming days re-armed: every pending notification
 // goes, the next seven-day save recomputes ("save_alarm_state" 1) and the home screen
 // shows its progress cover. `raiseUpdated` also raises "is_updated_reminder" (edit save
 // and delete), which the list watches.
 void requestRearm(SettingsStore &store, NotificationCenter &center, bool raiseUpdated);
+void requestRearm(SettingsChanges &changes, NotificationCenter &center, bool raiseUpdated);
 
 // The file name of a reminder sound shown without its two-character prefix and its
 // extension: "10Alarm clock.m4a" shows as "Alarm clock"; shorter names show what is left.

@@ -1,6 +1,7 @@
 #include "reminders/ReminderRecord.h"
 
 #include "engine/DecimalText.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 
 #include <QLocale>
@@ -11,7 +12,10 @@ QString ReminderKeys::key(const char *prefix, qint64 number)
     return QLatin1String(prefix) + QString::number(number);
 }
 
-qint64 readReminderInteger(const SettingsStore &store, const QString &key)
+namespace {
+
+template<typename Reader>
+qint64 readInteger(const Reader &store, const QString &key)
 {
     switch (store.kind(key)) {
     case SettingsStore::Kind::Int:
@@ -30,6 +34,18 @@ qint64 readReminderInteger(const SettingsStore &store, const QString &key)
         break;
     }
     return 0;
+}
+
+} // namespace
+
+qint64 readReminderInteger(const SettingsStore &store, const QString &key)
+{
+    return readInteger(store, key);
+}
+
+qint64 readReminderInteger(const SettingsChanges &changes, const QString &key)
+{
+    return readInteger(changes, key);
 }
 
 bool ReminderRecord::appliesTo(int prayerIndex) const

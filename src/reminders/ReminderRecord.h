@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+class SettingsChanges;
 class SettingsStore;
 
 // A reminder is a family of settings keys, each a prefix followed by the reminder's
@@ -49,6 +50,7 @@ inline constexpr std::array<const char *, 7> kEnglishWeekdays = {
 // text), a stored floating-point number when it is whole; anything else, and an absent
 // key, gives 0.
 qint64 readReminderInteger(const SettingsStore &store, const QString &key);
+qint64 readReminderInteger(const SettingsChanges &changes, const QString &key);
 
 // One reminder's stored values, read key by key with their defaults.
 struct ReminderRecord

@@ -2,6 +2,7 @@
 #include "platform/LogCategories.h"
 
 #include "platform/NotificationCenter.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "reminders/ReminderList.h"
 #include "reminders/ReminderRecord.h"
@@ -85,9 +86,11 @@ void RemindersViewModel::remindersChanged()
 void RemindersViewModel::addReminder()
 {
     const QString sound = QString::fromLatin1(kDefaultReminderSound);
-    RemindersKeys::ChoseSoundReminders.write(sound, m_store);
-    RemindersKeys::SelectedSoundReminders.write(sound, m_store);
-    RemindersKeys::ByAddOrEditReminders.write(QStringLiteral("add"), m_store);
+    SettingsChanges form(*m_store);
+    RemindersKeys::ChoseSoundReminders.write(sound, form);
+    RemindersKeys::SelectedSoundReminders.write(sound, form);
+    RemindersKeys::ByAddOrEditReminders.write(QStringLiteral("add"), form);
+    m_store->write(form);
     m_addShown = true;
     emit coversChanged();
 }
@@ -133,10 +136,13 @@ void RemindersViewModel::setReminderOn(int number, bool on)
         return;
     const qint64 changes = RemindersKeys::CountOnOffReminders.read(m_store);
     qCInfo(lcReminders) << "Reminder" << number << (on ? "switched on" : "switched off");
-    m_store->setBool(toggleKey, on);
-    m_store->setString(onOffKey, word);
-    ReminderList::requestRearm(*m_store, *m_center, false);
-    RemindersKeys::CountOnOffReminders.write(changes + 1, m_store);
+    // The switch, the word the notifications read and the re-arm they wait for: one commit.
+    SettingsChanges choice(*m_store);
+    choice.setBool(toggleKey, on);
+    choice.setString(onOffKey, word);
+    ReminderList::requestRearm(choice, *m_center, false);
+    RemindersKeys::CountOnOffReminders.write(changes + 1, choice);
+    m_store->write(choice);
 }
 
 void RemindersViewModel::coverClosed()

@@ -3,6 +3,7 @@
 #include "engine/DecimalText.h"
 #include "notifications/SoundFileLists.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "reminders/ReminderList.h"
@@ -173,24 +174,31 @@ void ReminderFormViewModel::appear()
 
 void ReminderFormViewModel::clearScratchKeys()
 {
-    for (const auto &key : RK::ApplyTo)
-        key->write(0, m_store);
-    for (const auto &key : RK::RepeatOn)
-        key->write(0, m_store);
+    SettingsChanges scratch(*m_store);
+    clearScratchKeys(scratch);
+    m_store->write(scratch);
 }
 
-ReminderFormViewModel::Snapshot ReminderFormViewModel::readSnapshot(int number) const
+void ReminderFormViewModel::clearScratchKeys(SettingsChanges &changes)
+{
+    for (const auto &key : RK::ApplyTo)
+        key->write(0, changes);
+    for (const auto &key : RK::RepeatOn)
+        key->write(0, changes);
+}
+
+ReminderFormViewModel::Snapshot ReminderFormViewModel::readSnapshot(const SettingsChanges &record, int number) const
 {
     Snapshot s;
-    s.name = m_store->string(K::key(K::name, number));
+    s.name = record.string(K::key(K::name, number));
     for (int d = 0; d < kWeekdays; ++d)
-        s.weekdays[d] = readReminderInteger(*m_store, K::key(K::repeatOn[d], number));
+        s.weekdays[d] = readReminderInteger(record, K::key(K::repeatOn[d], number));
     for (int p = 0; p < kPrayers; ++p)
-        s.prayers[p] = m_store->string(K::key(K::prayer[p], number));
-    s.time = readReminderInteger(*m_store, K::key(K::time, number));
-    s.unit = m_store->string(K::key(K::timeForm, number));
-    s.beforeOrAfter = m_store->string(K::key(K::beforeOrAfter, number));
-    s.sound = m_store->string(K::key(K::sound, number));
+        s.prayers[p] = record.string(K::key(K::prayer[p], number));
+    s.time = readReminderInteger(record, K::key(K::time, number));
+    s.unit = record.string(K::key(K::timeForm, number));
+    s.beforeOrAfter = record.string(K::key(K::beforeOrAfter, number));
+    s.sound = record.string(K::key(K::sound, number));
     return s;
 }
 
@@ -198,7 +206,7 @@ void ReminderFormViewModel::loadStoredReminder()
 {
     RK::ByAddOrEditReminders.write(QStringLiteral("edit"), m_store);
     const int number = int(RK::EditReminders.read(m_store));
-    m_loaded = readSnapshot(number);
+    m_loaded = readSnapshot(SettingsChanges(*m_store), number);
     m_entries.name = m_loaded.name;
     for (int d = 0; d < kWeekdays; ++d)
         RK::RepeatOn[d]->write(m_loaded.weekdays[d], m_store);
@@ -299,21 +307,21 @@ QString ReminderFormViewModel::soundToStore() const
     return QString::fromLatin1(kDefaultReminderSound);
 }
 
-void ReminderFormViewModel::writeRecord(int number, bool adding)
+void ReminderFormViewModel::writeRecord(SettingsChanges &save, int number, bool adding) const
 {
     if (adding)
-        m_store->setString(K::key(K::onOff, number), QStringLiteral("ON"));
-    m_store->setString(K::key(K::name, number), m_entries.name);
+        save.setString(K::key(K::onOff, number), QStringLiteral("ON"));
+    save.setString(K::key(K::name, number), m_entries.name);
     for (int d = 0; d < kWeekdays; ++d)
-        m_store->setInt(K::key(K::repeatOn[d], number), m_entries.weekdays[d]);
-    m_store->setString(K::key(K::time, number), asciiAmount(m_entries.time));
-    m_store->setString(K::key(K::timeForm, number), m_entries.unit);
-    m_store->setString(K::key(K::timeFormMinH, number),
-                       m_entries.unit == kMinutes ? QStringLiteral("min") : QStringLiteral("h"));
-    m_store->setString(K::key(K::beforeOrAfter, number), m_beforeOrAfter);
+        save.setInt(K::key(K::repeatOn[d], number), m_entries.weekdays[d]);
+    save.setString(K::key(K::time, number), asciiAmount(m_entries.time));
+    save.setString(K::key(K::timeForm, number), m_entries.unit);
+    save.setString(K::key(K::timeFormMinH, number),
+                   m_entries.unit == kMinutes ? QStringLiteral("min") : QStringLiteral("h"));
+    save.setString(K::key(K::beforeOrAfter, number), m_beforeOrAfter);
     for (int p = 0; p < kPrayers; ++p)
-        m_store->setString(K::key(K::prayer[p], number), m_entries.prayers[p]);
-    m_store->setString(K::key(K::sound, number), soundToStore());
+        save.setString(K::key(K::prayer[p], number), m_entries.prayers[p]);
+    save.setString(K::key(K::sound, number), soundToStore());
 }
 
 bool ReminderFormViewModel::saveReminder()
@@ -327,16 +335,21 @@ bool ReminderFormViewModel::saveReminder()
         return false;
     }
 
+    // The record, its place in the list, the counter and the re-arm it asks for are one
+    // commit: a kill or a refusing disk never leaves a record in part (a name without its
+    // prayers, a reminder the list does not place, a number the next add gives again).
+    SettingsChanges save(*m_store);
     if (!m_editing) {
         // Counted before anything is written, so that the new name does not count itself.
         const QList<int> order = ReminderList::displayOrder(*m_store);
         const int number = ReminderList::nextReminderNumber(*m_store);
-        writeRecord(number, true);
-        ReminderList::writeOrder(*m_store, QList<int>(order) << number);
-        clearScratchKeys();
-        m_store->setBool(K::key(K::toggle, number), true);
-        RK::IncrementValueReminders.write(number + 1, m_store);
-        ReminderList::requestRearm(*m_store, *m_center, false);
+        writeRecord(save, number, true);
+        ReminderList::writeOrder(save, QList<int>(order) << number);
+        clearScratchKeys(save);
+        save.setBool(K::key(K::toggle, number), true);
+        RK::IncrementValueReminders.write(number + 1, save);
+        ReminderList::requestRearm(save, *m_center, false);
+        m_store->write(save);
         emit dismissRequested();
         return true;
     }
@@ -348,13 +361,15 @@ bool ReminderFormViewModel::saveReminder()
         emit dismissRequested();
         return true;
     }
-    writeRecord(number, false);
-    if (readSnapshot(number) == m_loaded) {
+    writeRecord(save, number, false);
+    if (readSnapshot(save, number) == m_loaded) {
+        m_store->write(save);
         emit dismissRequested();
         return true;
     }
-    clearScratchKeys();
-    ReminderList::requestRearm(*m_store, *m_center, true);
+    clearScratchKeys(save);
+    ReminderList::requestRearm(save, *m_center, true);
+    m_store->write(save);
     emit dismissRequested();
     return true;
 }

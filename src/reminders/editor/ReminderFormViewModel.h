@@ -8,6 +8,7 @@
 #include <optional>
 
 class NotificationCenter;
+class SettingsChanges;
 class SettingsStore;
 
 // The add and edit forms of one reminder. The name, the offset, its unit and the
@@ -125,8 +126,9 @@ signals:
 private:
     void loadStoredReminder();
     void clearScratchKeys();
+    void clearScratchKeys(SettingsChanges &changes);
     void readEntriesFromScratch();
-    void writeRecord(int number, bool adding);
+    void writeRecord(SettingsChanges &save, int number, bool adding) const;
     QString soundToStore() const;
 
     SettingsStore *m_store;
@@ -157,5 +159,5 @@ private:
         bool operator==(const Snapshot &) const = default;
     };
     Snapshot m_loaded;
-    Snapshot readSnapshot(int number) const;
+    Snapshot readSnapshot(const SettingsChanges &record, int number) const;
 };

@@ -5,6 +5,7 @@
 #include "location/LocationDataManager.h"
 #include "platform/AppStorage.h"
 #include "platform/LogCategories.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "world_cities/WorldCityKeys.h"
@@ -114,10 +115,11 @@ void AddCitiesViewModel::refuse(const QString &cityName)
     m_alertTimer.start();
 }
 
-void AddCitiesViewModel::accepted()
+void AddCitiesViewModel::accepted(SettingsChanges &addition)
 {
     m_sinceAccepted.start();
-    WorldCityKeys::AddedSignal.write(true, m_store);
+    WorldCityKeys::AddedSignal.write(true, addition);
+    m_store->write(addition);
     emit dismissRequested();
 }
 
@@ -153,14 +155,19 @@ bool AddCitiesViewModel::selectResult(int row)
     }
     WorldCityKeys::CalculationProgress.write(true, m_store);
     const WorldCity city = cityFromSearch(*found);
-    record.addRecentCity(city);
-    const std::optional<int> slot = record.appendCity(city, true);
+    // The recent entry, the slot with its count and place in the list, and the signal that
+    // the list has a city more are one commit.
+    SettingsChanges addition(*m_store);
+    record.addRecentCity(addition, city);
+    const std::optional<int> slot = record.appendCity(addition, city, true);
     qCInfo(lcLocation).noquote() << QStringLiteral("World city saved: %1 (%2) %3, %4, zone %5")
                                         .arg(city.name, city.countryCode, QString::number(city.latitude),
                                              QString::number(city.longitude), city.timeZone);
-    if (!slot)
+    if (!slot) {
+        m_store->write(addition);
         return false;
-    accepted();
+    }
+    accepted(addition);
     return true;
 }
 
@@ -181,9 +188,10 @@ bool AddCitiesViewModel::selectRecentCity(int number)
         cities.getNearbyCity(city->latitude, 0.0, city->longitude, 0.0);
         city->timeZone = cities.timezone();
     }
-    if (!record.appendCity(*city, false))
+    SettingsChanges addition(*m_store);
+    if (!record.appendCity(addition, *city, false))
         return false;
-    accepted();
+    accepted(addition);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class AppStorage;
+class SettingsChanges;
 class SettingsStore;
 
 // The recently added world cities, newest first: roles "number" and "cityName".
@@ -85,7 +86,8 @@ signals:
 private:
     bool accepting() const;
     void refuse(const QString &cityName);
-    void accepted();
+    // Commits the addition with the signal that the list has a city more.
+    void accepted(SettingsChanges &addition);
     void rebuildRecents();
 
     SettingsStore *m_store;

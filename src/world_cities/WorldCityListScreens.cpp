@@ -57,8 +57,10 @@ void ChangeOrderWorldCitiesViewModel::dropRow(int row, double dy, double rowHeig
 
 void ChangeOrderWorldCitiesViewModel::saveOrder()
 {
-    WorldCitySlots(m_store).writeOrder(m_cards.slotList());
-    Keys::TagView.write(3, m_store);
+    SettingsChanges moved(*m_store);
+    WorldCitySlots(m_store).writeOrder(moved, m_cards.slotList());
+    Keys::TagView.write(3, moved);
+    m_store->write(moved);
 }
 
 DeleteWorldCitiesViewModel::DeleteWorldCitiesViewModel(QObject *parent, SettingsStore *store)
@@ -98,9 +100,11 @@ void DeleteWorldCitiesViewModel::selectWorldCityForDeletion(int row)
 
 void DeleteWorldCitiesViewModel::saveWorldCityDeletion()
 {
-    WorldCitySlots(m_store).removeSlots(m_marked);
+    SettingsChanges deletion(*m_store);
+    WorldCitySlots(m_store).removeSlots(deletion, m_marked);
+    Keys::TagView.write(3, deletion);
+    m_store->write(deletion);
     m_marked.clear();
-    Keys::TagView.write(3, m_store);
 }
 
 void DeleteWorldCitiesViewModel::closeDeleteWorldCities()

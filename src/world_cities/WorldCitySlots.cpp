@@ -1,6 +1,7 @@
 #include "world_cities/WorldCitySlots.h"
 
 #include "location/CitiesController.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "platform/ZoneDatabase.h"
 #include "world_cities/WorldCityKeys.h"
@@ -12,6 +13,47 @@
 
 using namespace WorldCityKeys;
 
+namespace {
+
+// What the slots read: the store, or the changes of a choice not yet written, through to
+// the store (a slot written earlier in the same choice is in use).
+int slotCount(const SettingsChanges &record)
+{
+    return std::max(0, SlotCount.read(record));
+}
+
+bool occupied(const SettingsChanges &record, int slot)
+{
+    return slot >= 0 && !CityName.at(slot).read(record).isEmpty();
+}
+
+QList<int> slotsInOrder(const SettingsChanges &record)
+{
+    const int n = slotCount(record);
+    QList<int> result;
+    QSet<int> seen;
+    // The list may hold more positions than cities (older versions kept the identity
+    // from 0 to the count and exchanged one pair), so every position up to the count is
+    // read and each slot in use is taken once.
+    for (int position = 0; position <= n; ++position) {
+        const Setting<int> key = OrderAtPosition.at(position);
+        if (!record.contains(key.key))
+            continue;
+        const int slot = key.read(record);
+        if (slot >= 0 && slot < n && !seen.contains(slot) && occupied(record, slot)) {
+            result.append(slot);
+            seen.insert(slot);
+        }
+    }
+    for (int slot = 0; slot < n; ++slot) {
+        if (!seen.contains(slot) && occupied(record, slot))
+            result.append(slot);
+    }
+    return result;
+}
+
+} // namespace
+
 WorldCitySlots::WorldCitySlots(SettingsStore *store)
     : m_store(store ? store : SettingsStore::standard())
 {
@@ -19,12 +61,12 @@ WorldCitySlots::WorldCitySlots(SettingsStore *store)
 
 int WorldCitySlots::count() const
 {
-    return std::max(0, SlotCount.read(m_store));
+    return slotCount(SettingsChanges(*m_store));
 }
 
 bool WorldCitySlots::isOccupied(int slot) const
 {
-    return slot >= 0 && !CityName.at(slot).read(m_store).isEmpty();
+    return occupied(SettingsChanges(*m_store), slot);
 }
 
 std::optional<WorldCity> WorldCitySlots::city(int slot) const
@@ -44,36 +86,21 @@ std::optional<WorldCity> WorldCitySlots::city(int slot) const
 
 QList<int> WorldCitySlots::orderedSlots() const
 {
-    const int n = count();
-    QList<int> result;
-    QSet<int> seen;
-    // The list may hold more positions than cities (older versions kept the identity
-    // from 0 to the count and exchanged one pair), so every position up to the count is
-    // read and each slot in use is taken once.
-    for (int position = 0; position <= n; ++position) {
-        const Setting<int> key = OrderAtPosition.at(position);
-        if (!key.exists(m_store))
-            continue;
-        const int slot = key.read(m_store);
-        if (slot >= 0 && slot < n && !seen.contains(slot) && isOccupied(slot)) {
-            result.append(slot);
-            seen.insert(slot);
-        }
-    }
-    for (int slot = 0; slot < n; ++slot) {
-        if (!seen.contains(slot) && isOccupied(slot))
-            result.append(slot);
-    }
-    return result;
+    return slotsInOrder(SettingsChanges(*m_store));
 }
 
 bool WorldCitySlots::isDuplicate(double latitude, double longitude) const
 {
-    const int n = count();
+    return isDuplicate(SettingsChanges(*m_store), latitude, longitude);
+}
+
+bool WorldCitySlots::isDuplicate(const SettingsChanges &record, double latitude, double longitude)
+{
+    const int n = slotCount(record);
     for (int slot = 0; slot < n; ++slot) {
-        if (!isOccupied(slot))
+        if (!occupied(record, slot))
             continue;
-        if (Latitude.at(slot).read(m_store) == latitude && Longitude.at(slot).read(m_store) == longitude)
+        if (Latitude.at(slot).read(record) == latitude && Longitude.at(slot).read(record) == longitude)
             return true;
     }
     return false;
@@ -81,85 +108,116 @@ bool WorldCitySlots::isDuplicate(double latitude, double longitude) const
 
 std::optional<int> WorldCitySlots::appendCity(const WorldCity &city, bool altitudeAsInteger)
 {
-    if (city.name.isEmpty() || isDuplicate(city.latitude, city.longitude))
+    SettingsChanges record(*m_store);
+    const std::optional<int> slot = appendCity(record, city, altitudeAsInteger);
+    m_store->write(record);
+    return slot;
+}
+
+std::optional<int> WorldCitySlots::appendCity(SettingsChanges &record, const WorldCity &city, bool altitudeAsInteger)
+{
+    if (city.name.isEmpty() || isDuplicate(record, city.latitude, city.longitude))
         return std::nullopt;
-    const int slot = count();
-    QList<int> order = orderedSlots();
+    const int slot = slotCount(record);
+    QList<int> order = slotsInOrder(record);
 
-    CityName.at(slot).write(city.name, m_store);
-    Latitude.at(slot).write(city.latitude, m_store);
-    Longitude.at(slot).write(city.longitude, m_store);
-    CountryCode.at(slot).write(city.countryCode, m_store);
+    CityName.at(slot).write(city.name, record);
+    Latitude.at(slot).write(city.latitude, record);
+    Longitude.at(slot).write(city.longitude, record);
+    CountryCode.at(slot).write(city.countryCode, record);
     if (altitudeAsInteger)
-        m_store->setInt(Altitude.at(slot).key, qint64(city.altitude));
+        record.setInt(Altitude.at(slot).key, qint64(city.altitude));
     else
-        Altitude.at(slot).write(city.altitude, m_store);
-    UtcOffset.at(slot).write(city.utcOffset, m_store);
+        Altitude.at(slot).write(city.altitude, record);
+    UtcOffset.at(slot).write(city.utcOffset, record);
     if (city.timeZone.isEmpty())
-        TimeZone.at(slot).remove(m_store);
+        TimeZone.at(slot).remove(record);
     else
-        TimeZone.at(slot).write(city.timeZone, m_store);
+        TimeZone.at(slot).write(city.timeZone, record);
 
-    SlotCount.write(slot + 1, m_store);
+    SlotCount.write(slot + 1, record);
     order.append(slot);
-    writeOrder(order);
+    writeOrder(record, order);
     return slot;
 }
 
 void WorldCitySlots::writeOrder(const QList<int> &slotNumbers)
 {
-    const int n = count();
+    SettingsChanges record(*m_store);
+    writeOrder(record, slotNumbers);
+    m_store->write(record);
+}
+
+void WorldCitySlots::writeOrder(SettingsChanges &record, const QList<int> &slotNumbers)
+{
+    const int n = slotCount(record);
     QList<int> order;
     QSet<int> seen;
     for (int slot : slotNumbers) {
-        if (slot >= 0 && slot < n && !seen.contains(slot) && isOccupied(slot)) {
+        if (slot >= 0 && slot < n && !seen.contains(slot) && occupied(record, slot)) {
             order.append(slot);
             seen.insert(slot);
         }
     }
     for (int slot = 0; slot < n; ++slot) {
-        if (!seen.contains(slot) && isOccupied(slot))
+        if (!seen.contains(slot) && occupied(record, slot))
             order.append(slot);
     }
     for (int position = 0; position < order.size(); ++position)
-        OrderAtPosition.at(position).write(order.at(position), m_store);
+        OrderAtPosition.at(position).write(order.at(position), record);
     // Positions past the list would name slots a second time.
     for (int position = int(order.size()); position <= n; ++position)
-        OrderAtPosition.at(position).remove(m_store);
+        OrderAtPosition.at(position).remove(record);
 }
 
 QList<int> WorldCitySlots::removeSlots(const QList<int> &slotNumbers)
 {
+    SettingsChanges record(*m_store);
+    const QList<int> removed = removeSlots(record, slotNumbers);
+    m_store->write(record);
+    return removed;
+}
+
+QList<int> WorldCitySlots::removeSlots(SettingsChanges &record, const QList<int> &slotNumbers)
+{
     QList<int> removed;
     for (int slot : slotNumbers) {
-        if (!isOccupied(slot) || removed.contains(slot))
+        if (!occupied(record, slot) || removed.contains(slot))
             continue;
-        CityName.at(slot).remove(m_store);
-        Latitude.at(slot).remove(m_store);
-        Longitude.at(slot).remove(m_store);
-        CountryCode.at(slot).remove(m_store);
-        Altitude.at(slot).remove(m_store);
-        UtcOffset.at(slot).remove(m_store);
-        TimeZone.at(slot).remove(m_store);
+        CityName.at(slot).remove(record);
+        Latitude.at(slot).remove(record);
+        Longitude.at(slot).remove(record);
+        CountryCode.at(slot).remove(record);
+        Altitude.at(slot).remove(record);
+        UtcOffset.at(slot).remove(record);
+        TimeZone.at(slot).remove(record);
         removed.append(slot);
     }
     if (!removed.isEmpty())
-        writeOrder(orderedSlots());
+        writeOrder(record, slotsInOrder(record));
     return removed;
 }
 
 int WorldCitySlots::addRecentCity(const WorldCity &city)
 {
-    const int number = std::max(-1, RecentIndex.read(m_store)) + 1;
-    RecentCityName.at(number).write(city.name, m_store);
-    RecentCountryCode.at(number).write(city.countryCode, m_store);
-    RecentLatitude.at(number).write(city.latitude, m_store);
-    RecentLongitude.at(number).write(city.longitude, m_store);
-    RecentUtcOffset.at(number).write(city.utcOffset, m_store);
-    RecentAltitude.at(number).write(city.altitude, m_store);
+    SettingsChanges record(*m_store);
+    const int number = addRecentCity(record, city);
+    m_store->write(record);
+    return number;
+}
+
+int WorldCitySlots::addRecentCity(SettingsChanges &record, const WorldCity &city)
+{
+    const int number = std::max(-1, RecentIndex.read(record)) + 1;
+    RecentCityName.at(number).write(city.name, record);
+    RecentCountryCode.at(number).write(city.countryCode, record);
+    RecentLatitude.at(number).write(city.latitude, record);
+    RecentLongitude.at(number).write(city.longitude, record);
+    RecentUtcOffset.at(number).write(city.utcOffset, record);
+    RecentAltitude.at(number).write(city.altitude, record);
     if (!city.timeZone.isEmpty())
-        RecentTimeZone.at(number).write(city.timeZone, m_store);
-    RecentIndex.write(number, m_store);
+        RecentTimeZone.at(number).write(city.timeZone, record);
+    RecentIndex.write(number, record);
     return number;
 }
 
@@ -191,13 +249,15 @@ std::optional<WorldCity> WorldCitySlots::recentCity(int number) const
 
 void WorldCitySlots::removeRecentCity(int number)
 {
-    RecentCityName.at(number).remove(m_store);
-    RecentCountryCode.at(number).remove(m_store);
-    RecentLatitude.at(number).remove(m_store);
-    RecentLongitude.at(number).remove(m_store);
-    RecentUtcOffset.at(number).remove(m_store);
-    RecentAltitude.at(number).remove(m_store);
-    RecentTimeZone.at(number).remove(m_store);
+    SettingsChanges record(*m_store);
+    RecentCityName.at(number).remove(record);
+    RecentCountryCode.at(number).remove(record);
+    RecentLatitude.at(number).remove(record);
+    RecentLongitude.at(number).remove(record);
+    RecentUtcOffset.at(number).remove(record);
+    RecentAltitude.at(number).remove(record);
+    RecentTimeZone.at(number).remove(record);
+    m_store->write(record);
 }
 
 QString WorldCitySlots::zoneOfSlot(int slot, const QString &citiesDatabasePath) const

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class SettingsChanges;
 class SettingsStore;
 
 // One saved or recent world city as the slot record holds it.
@@ -24,7 +25,8 @@ struct WorldCity
 //
 // The slots are the user's data. Every change here leaves the order list a permutation
 // of the slots in use (positions 0 .. n-1 for n cities), never reuses a slot number and
-// writes a slot fully before the count that makes it visible.
+// writes a slot with its count and its place in the list in one commit. Each change also
+// has a form that adds its keys to a choice the caller commits whole.
 class WorldCitySlots
 {
 public:
@@ -41,24 +43,29 @@ public:
 
     // A city already saved at exactly these coordinates.
     bool isDuplicate(double latitude, double longitude) const;
+    static bool isDuplicate(const SettingsChanges &record, double latitude, double longitude);
 
     // Saves the city in slot `count()`, last in the list, and raises the count. Returns
     // the slot, or none when it duplicates a saved city.
     std::optional<int> appendCity(const WorldCity &city, bool altitudeAsInteger);
+    std::optional<int> appendCity(SettingsChanges &record, const WorldCity &city, bool altitudeAsInteger);
 
     // Makes the list show exactly `slots` in this order. Slots not in use are left out
     // and slots in use that are missing are kept at the end, so the result is always a
     // permutation of the slots in use.
     void writeOrder(const QList<int> &slotNumbers);
+    void writeOrder(SettingsChanges &record, const QList<int> &slotNumbers);
 
     // Removes the data keys of each slot in use among `slots` and closes the gaps in the
     // order list. The count keeps its value. Returns the slots removed.
     QList<int> removeSlots(const QList<int> &slotNumbers);
+    QList<int> removeSlots(SettingsChanges &record, const QList<int> &slotNumbers);
 
     // --- Recent entries ------------------------------------------------------------
 
     // Writes recent entry "index_city_world_recent" + 1 and raises the index.
     int addRecentCity(const WorldCity &city);
+    int addRecentCity(SettingsChanges &record, const WorldCity &city);
     // The numbers of the recent entries that exist, newest first.
     QList<int> recentNumbers() const;
     std::optional<WorldCity> recentCity(int number) const;

@@ -2,6 +2,7 @@
 #include "SettingsScreensFixture.h"
 
 #include "engine/DefaultCalculationMethod.h"
+#include "hijri/HijriCorrectionPanelViewModel.h"
 #include "settings/AdjustPrayerTimesViewModel.h"
 #include "settings/ChoiceScreens.h"
 #include "settings/DarkModeViewModel.h"
@@ -11,11 +12,12 @@
 
 #include <functional>
 
-// Each choice of the settings screens reaches the settings file in one commit: a reader of
-// the file at every commit, or a start after a kill at any moment, finds the choice before
-// or the choice made, never a part of each. The keys of a choice are read apart (the
-// calculation screen shows the method's name, the computation takes its code; the
-// notification texts read the format, the date-and-time screen the row's text).
+// Each choice of the settings screens (and of the screens beside them: the Hijri date, the
+// athan's mode, the look editor, the offset) reaches the settings file in one commit: a
+// reader of the file at every commit, or a start after a kill at any moment, finds the
+// choice before or the choice made, never a part of each. The keys of a choice are read
+// apart (the calculation screen shows the method's name, the computation takes its code;
+// the notification texts read the format, the date-and-time screen the row's text).
 namespace {
 
 class ChoicesWrittenWholeTest : public SettingsScreensTest
@@ -151,6 +153,19 @@ TEST_F(ChoicesWrittenWholeTest, EachChoiceReachesTheFileInOneCommit)
          [] { LanguageSettingsViewModel().choose(1); },
          "-|1|0",
          "1|0|1"},
+        {"the Hijri date a day later",
+         {"day_hijri_number_prayer_list", "month_hijri_number_prayer_list", "year_hijri_number_list",
+          "value_day_hijri"},
+         [this](SettingsStore &s) {
+             clock().setNow(QDateTime(QDate(2025, 3, 5), QTime(12, 0), QTimeZone("UTC")));
+             s.setString("day_hijri_number_prayer_list", "05");
+             s.setString("month_hijri_number_prayer_list", "9");
+             s.setString("year_hijri_number_list", "1446");
+             s.setInt("value_day_hijri", 0);
+         },
+         [] { HijriCorrectionPanelViewModel().addDay(); },
+         "05|9|1446|0",
+         "06|9|1446|1"},
     };
 
     int files = 0;

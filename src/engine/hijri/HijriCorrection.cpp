@@ -3,6 +3,7 @@
 #include "engine/hijri/CalendarDates.h"
 #include "engine/hijri/HijriDates.h"
 #include "engine/hijri/HijriKeys.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 
 #include <algorithm>
@@ -46,9 +47,13 @@ bool HijriCorrection::apply(const QDateTime &moment, int correction, SettingsSto
     if (!texts)
         return false;
     // The texts first: the prayer times screen copies them when the correction changes.
-    HijriKeys::DayHijriNumberPrayerList.write(texts->day, store);
-    HijriKeys::MonthHijriNumberPrayerList.write(texts->month, store);
-    HijriKeys::YearHijriNumberList.write(texts->year, store);
-    HijriKeys::ValueDayHijri.write(value, store);
+    // The texts and the correction they show are one commit: a start never finds the
+    // correction beside the date of the one before.
+    SettingsChanges correctionWithTexts(*store);
+    HijriKeys::DayHijriNumberPrayerList.write(texts->day, correctionWithTexts);
+    HijriKeys::MonthHijriNumberPrayerList.write(texts->month, correctionWithTexts);
+    HijriKeys::YearHijriNumberList.write(texts->year, correctionWithTexts);
+    HijriKeys::ValueDayHijri.write(value, correctionWithTexts);
+    store->write(correctionWithTexts);
     return true;
 }

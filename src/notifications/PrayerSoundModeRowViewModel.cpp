@@ -2,6 +2,7 @@
 #include "platform/LogCategories.h"
 
 #include "engine/RearmRequest.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 
 #include <QDebug>
@@ -86,9 +87,12 @@ void PrayerSoundModeRowViewModel::selectMode(const QString &mode)
         qCInfo(lcNotifications).noquote() << "Unknown athan mode or key:" << mode << m_keyMode << m_keyImage;
         return;
     }
+    // The mode the notifications follow and the icon the row shows are one commit.
     SettingsStore *store = SettingsStore::standard();
-    store->setString(m_keyMode, mode);
-    store->setString(m_keyImage, icon);
+    SettingsChanges choice(*store);
+    choice.setString(m_keyMode, mode);
+    choice.setString(m_keyImage, icon);
+    store->write(choice);
     RearmRequest::markForRearm();
     emit rearmRequested();
 }

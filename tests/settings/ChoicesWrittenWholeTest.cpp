@@ -3,6 +3,7 @@
 
 #include "engine/DefaultCalculationMethod.h"
 #include "hijri/HijriCorrectionPanelViewModel.h"
+#include "notifications/PrayerSoundModeRowViewModel.h"
 #include "settings/AdjustPrayerTimesViewModel.h"
 #include "settings/ChoiceScreens.h"
 #include "settings/DarkModeViewModel.h"
@@ -166,6 +167,20 @@ TEST_F(ChoicesWrittenWholeTest, EachChoiceReachesTheFileInOneCommit)
          [] { HijriCorrectionPanelViewModel().addDay(); },
          "05|9|1446|0",
          "06|9|1446|1"},
+        {"Fajr's athan on vibration",
+         {"fajr_mode_volume", "image_volume_fajr"},
+         [](SettingsStore &s) {
+             s.setString("fajr_mode_volume", "ON");
+             s.setString("image_volume_fajr", "volume_up_2");
+         },
+         [] {
+             PrayerSoundModeRowViewModel row;
+             row.setKeyMode("fajr_mode_volume");
+             row.setKeyImage("image_volume_fajr");
+             row.selectMode("VIBRATION");
+         },
+         "ON|volume_up_2",
+         "VIBRATION|vibration_up"},
     };
 
     int files = 0;

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "engine/DecimalText.h"
 #include "engine/EffectiveOffset.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 
 #include <limits>
@@ -44,12 +45,16 @@ QString PrayerManagement::computeTodayPrayerTimes()
 
     m_times = PrayerCalculation::compute(input, m_now.date());
 
-    store->setString(Keys::PrayerTimeFajr.key, m_times.fajr);
-    store->setString(Keys::PrayerTimeSunrise.key, m_times.sunrise);
-    store->setString(Keys::PrayerTimeDhuhr.key, m_times.dhuhr);
-    store->setString(Keys::PrayerTimeAsr.key, m_times.asr);
-    store->setString(Keys::PrayerTimeMaghrib.key, m_times.maghrib);
-    store->setString(Keys::PrayerTimeIshaa.key, m_times.ishaa);
+    // The six times of one day in one commit: a reader never finds Fajr of today beside
+    // Ishaa of yesterday (or of the method before).
+    SettingsChanges day(*store);
+    day.setString(Keys::PrayerTimeFajr.key, m_times.fajr);
+    day.setString(Keys::PrayerTimeSunrise.key, m_times.sunrise);
+    day.setString(Keys::PrayerTimeDhuhr.key, m_times.dhuhr);
+    day.setString(Keys::PrayerTimeAsr.key, m_times.asr);
+    day.setString(Keys::PrayerTimeMaghrib.key, m_times.maghrib);
+    day.setString(Keys::PrayerTimeIshaa.key, m_times.ishaa);
+    store->write(day);
 
     const int nowMinutes = m_now.time().hour() * 60 + m_now.time().minute();
     prayerName = choosePrayer(nowMinutes, m_times);

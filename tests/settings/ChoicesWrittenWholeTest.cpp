@@ -2,6 +2,7 @@
 #include "SettingsScreensFixture.h"
 
 #include "engine/DefaultCalculationMethod.h"
+#include "engine/PrayerManagement.h"
 #include "hijri/HijriCorrectionPanelViewModel.h"
 #include "notifications/PrayerSoundModeRowViewModel.h"
 #include "settings/AdjustPrayerTimesViewModel.h"
@@ -181,6 +182,20 @@ TEST_F(ChoicesWrittenWholeTest, EachChoiceReachesTheFileInOneCommit)
          },
          "ON|volume_up_2",
          "VIBRATION|vibration_up"},
+        {"today's times computed again",
+         {"prayer_time_fajr", "prayer_time_sunrise", "prayer_time_dhuhr", "prayer_time_asr", "prayer_time_maghrib",
+          "prayer_time_ishaa"},
+         [this](SettingsStore &s) {
+             clock().setNow(QDateTime(QDate(2026, 3, 10), QTime(12, 0), QTimeZone("UTC")));
+             muslimWorldLeagueByHand(s);
+             for (const char *key : {"prayer_time_fajr", "prayer_time_sunrise", "prayer_time_dhuhr", "prayer_time_asr",
+                                     "prayer_time_maghrib", "prayer_time_ishaa"})
+                 s.setString(key, "00:00");
+         },
+         [] { PrayerManagement().computeTodayPrayerTimes(); },
+         "00:00|00:00|00:00|00:00|00:00|00:00",
+         // 10 March 2026 in Makkah, on the clock of an offset of 0.
+         "02:20|03:34|09:31|13:49|15:28|16:38"},
     };
 
     int files = 0;

@@ -10,6 +10,7 @@
 #include "engine/PrayerCalculation.h"
 #include "location/PlaceRecord.h"
 #include "location/StoredPlace.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 
 SavePrayerTimes::SavePrayerTimes(SettingsStore *store, SettingsStore *suite, NotificationCenter *center,
@@ -107,9 +108,13 @@ void SavePrayerTimes::saveDays(const QDate &first, int days)
     // ahead of the last day the application ran, not of the day of the last request.
     const int storedDay = nextSaveDay(first.day(), first.month(), first.year());
     const int storedMonth = storedDay == 1 ? (first.month() % 12) + 1 : first.month();
-    m_store->setInt(Keys::SaveLastDay.key, storedDay);
-    m_store->setInt(Keys::SaveLastMonth.key, storedMonth);
-    m_store->setInt(QStringLiteral("save_alarm_state"), 0);
+    // The day and month of the next save and the end of the request: one commit, so that a
+    // start never reads a day of one save beside the month of another.
+    SettingsChanges saved(*m_store);
+    saved.setInt(Keys::SaveLastDay.key, storedDay);
+    saved.setInt(Keys::SaveLastMonth.key, storedMonth);
+    saved.setInt(QStringLiteral("save_alarm_state"), 0);
+    m_store->write(saved);
     save->finishRun(first, last);
 }
 

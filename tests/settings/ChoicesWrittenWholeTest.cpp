@@ -1,6 +1,7 @@
 #include "CommittedStates.h"
 #include "SettingsScreensFixture.h"
 
+#include "coordinators/SavePrayerTimes.h"
 #include "engine/DefaultCalculationMethod.h"
 #include "engine/PrayerManagement.h"
 #include "hijri/HijriCorrectionPanelViewModel.h"
@@ -196,6 +197,19 @@ TEST_F(ChoicesWrittenWholeTest, EachChoiceReachesTheFileInOneCommit)
          "00:00|00:00|00:00|00:00|00:00|00:00",
          // 10 March 2026 in Makkah, on the clock of an offset of 0.
          "02:20|03:34|09:31|13:49|15:28|16:38"},
+        {"the days armed by the seven-day save",
+         {"save_last_day", "save_last_Month", "save_alarm_state"},
+         [this](SettingsStore &s) {
+             clock().setNow(QDateTime(QDate(2026, 3, 10), QTime(12, 0), QTimeZone("UTC")));
+             muslimWorldLeagueByHand(s);
+             s.setInt("save_last_day", 3);
+             s.setInt("save_last_Month", 2);
+             s.setInt("save_alarm_state", 1);
+         },
+         [] { SavePrayerTimes().savePrayerTimesForDays(7); },
+         "3|2|1",
+         // The day after 10 March 2026, when the save comes back.
+         "11|3|0"},
     };
 
     int files = 0;

@@ -50,13 +50,17 @@ void LookClockViewModel::chooseFace(int face)
     if (face < 1 || face > 4)
         return;
     setSelected(face);
-    ClockKeys::ChooseClock.write(QStringLiteral("%1_%2").arg(m_kind).arg(face));
+    // The face's name and number, and the counters that make the editor's cards follow
+    // them, are one commit.
+    SettingsChanges pick(*SettingsStore::standard());
+    ClockKeys::ChooseClock.write(QStringLiteral("%1_%2").arg(m_kind).arg(face), pick);
     const int group = ClockKeys::TabNumBottomClock.read();
     if (group >= 1 && group <= 3)
-        ClockKeys::ChooseClockValue.write(face + 4 * (group - 1));
+        ClockKeys::ChooseClockValue.write(face + 4 * (group - 1), pick);
     ++m_taps;
-    ClockKeys::AutoRefreshLookCus.write(m_taps);
-    ClockKeys::AutoRefreshLookCusComp.write(true);
+    ClockKeys::AutoRefreshLookCus.write(m_taps, pick);
+    ClockKeys::AutoRefreshLookCusComp.write(true, pick);
+    SettingsStore::standard()->write(pick);
 }
 
 void LookClockViewModel::loadFaces()

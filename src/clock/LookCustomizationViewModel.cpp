@@ -2,6 +2,7 @@
 
 #include "clock/ClockKeys.h"
 #include "clock/LookCustomizationCompViewModel.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
@@ -70,31 +71,36 @@ void LookCustomizationViewModel::appear()
 
 void LookCustomizationViewModel::store(int page)
 {
+    // The look applied, its face and dials and the hosts' flags are one commit: the home
+    // never reloads a look beside the face or the group of the one before.
+    SettingsChanges look(*SettingsStore::standard());
     // The clock group shown last may not be the one the face was picked in; the home's
     // dark dials read the face of "choose_clock" in the stored group, so the group goes
     // back to the picked face's (value = face + 4 × (group − 1)). Without a face ever
     // picked, the groups were only browsed.
     const int value = ClockKeys::ChooseClockValue.read();
     if (value >= 1 && value <= 12)
-        ClockKeys::TabNumBottomClock.write((value - 1) / 4 + 1);
+        ClockKeys::TabNumBottomClock.write((value - 1) / 4 + 1, look);
     else
-        putBack(ClockKeys::TabNumBottomClock.key);
+        putBack(look, ClockKeys::TabNumBottomClock.key);
     // The light looks' dial and second hand: those the applied look's card shows.
     const LookCustomizationCompViewModel::Face face = LookCustomizationCompViewModel::faceOfLook(page + 1, value);
     if (face.dial) {
-        ClockKeys::SelectClockImageBackground.write(QString::fromLatin1(face.dial));
-        ClockKeys::SelectSecondIndicatorStyle.write(QString::fromLatin1(face.style));
+        ClockKeys::SelectClockImageBackground.write(QString::fromLatin1(face.dial), look);
+        ClockKeys::SelectSecondIndicatorStyle.write(QString::fromLatin1(face.style), look);
     }
-    ClockKeys::LookPosition.write(page);
-    Keys::LookCustomization.write(page + 1);
-    closeHosts();
+    ClockKeys::LookPosition.write(page, look);
+    Keys::LookCustomization.write(page + 1, look);
+    closeHosts(look);
+    SettingsStore::standard()->write(look);
 }
 
-void LookCustomizationViewModel::closeHosts()
+void LookCustomizationViewModel::closeHosts(SettingsChanges &changes)
 {
-    ClockKeys::ClickAnalogClock.write(false);
-    ClockKeys::LookCusDisHome.write(false);
-    ClockKeys::ClickCompass.write(false);
+    // Every way out of the editor writes the three together.
+    ClockKeys::ClickAnalogClock.write(false, changes);
+    ClockKeys::LookCusDisHome.write(false, changes);
+    ClockKeys::ClickCompass.write(false, changes);
 }
 
 void LookCustomizationViewModel::applyLookAtPage(int page)
@@ -102,24 +108,26 @@ void LookCustomizationViewModel::applyLookAtPage(int page)
     store(page >= 0 && page <= 2 ? page : 0);
 }
 
-void LookCustomizationViewModel::putBack(const QString &key)
+void LookCustomizationViewModel::putBack(SettingsChanges &changes, const QString &key)
 {
     const auto kept = m_keptOnOpen.constFind(key);
     if (kept == m_keptOnOpen.cend())
         return;
     if (kept->isValid())
-        SettingsStore::standard()->setValue(key, *kept);
+        changes.setValue(key, *kept);
     else
-        SettingsStore::standard()->remove(key);
+        changes.remove(key);
 }
 
 void LookCustomizationViewModel::closeEditor()
 {
+    SettingsChanges closing(*SettingsStore::standard());
     const QStringList keys = m_keptOnOpen.keys();
     for (const QString &key : keys)
-        putBack(key);
+        putBack(closing, key);
     // The hosts reload the home look as they close, so they find it as it was.
-    closeHosts();
+    closeHosts(closing);
+    SettingsStore::standard()->write(closing);
 }
 
 void LookCustomizationViewModel::applyShownLook()

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class SettingsChanges;
+
 // The look editor: three look cards on pages 0..2 (page = look − 1 in every language;
 // Arabic runs them right to left through the layout's mirroring) and three clock groups
 // on pages 0..2 (group = page + 1). Browsing changes nothing the home tab shows: the
@@ -50,9 +52,9 @@ signals:
 private:
     void raiseChangeCounter();
     void store(int page);
-    void closeHosts();
+    void closeHosts(SettingsChanges &changes);
     // The key as it was when the editor opened.
-    void putBack(const QString &key);
+    void putBack(SettingsChanges &changes, const QString &key);
 
     // The picker's keys as they were when the editor opened (an invalid value: absent).
     QHash<QString, QVariant> m_keptOnOpen;

@@ -121,8 +121,10 @@ void MenuBarViewModel::setLookCustomizationShown(bool shown)
 void MenuBarViewModel::openLookCustomization()
 {
     setLookCustomizationShown(true);
-    SettingsStore::standard()->setBool(Keys::ClickAnalogClock.key, true);
-    SettingsStore::standard()->setBool(Keys::LookCusDisHome.key, true);
+    SettingsChanges opening(*SettingsStore::standard());
+    Keys::ClickAnalogClock.write(true, opening);
+    Keys::LookCusDisHome.write(true, opening);
+    SettingsStore::standard()->write(opening);
 }
 
 void MenuBarViewModel::followLookCustomizationFlag()

@@ -1,6 +1,8 @@
 #include "CommittedStates.h"
 #include "SettingsScreensFixture.h"
 
+#include "clock/LookClockViewModel.h"
+#include "clock/LookCustomizationViewModel.h"
 #include "coordinators/SavePrayerTimes.h"
 #include "engine/DefaultCalculationMethod.h"
 #include "engine/PrayerManagement.h"
@@ -210,6 +212,50 @@ TEST_F(ChoicesWrittenWholeTest, EachChoiceReachesTheFileInOneCommit)
          "3|2|1",
          // The day after 10 March 2026, when the save comes back.
          "11|3|0"},
+        {"a face picked in the look editor",
+         {"choose_clock", "choose_clock_value", "auto_refresh_look_cus", "auto_refresh_look_cus_comp"},
+         [](SettingsStore &s) {
+             s.setString("choose_clock", "1_1");
+             s.setInt("choose_clock_value", 1);
+             s.setInt("tab_num_bottom_clock", 2);
+         },
+         [] {
+             LookClockViewModel row;
+             row.setKindClock(2);
+             row.chooseFace(3);
+         },
+         "1_1|1|-|-",
+         "2_3|7|1|1"},
+        {"a look applied",
+         {"look_position", "look_customization", "click_analog_clock", "look_cus_dis_home", "click_compass"},
+         [](SettingsStore &s) {
+             s.setInt("look_position", 0);
+             s.setInt("look_customization", 1);
+             s.setBool("click_analog_clock", true);
+             s.setBool("look_cus_dis_home", true);
+             s.setBool("click_compass", true);
+         },
+         [] {
+             LookCustomizationViewModel editor;
+             editor.appear();
+             editor.applyLookAtPage(1);
+         },
+         "0|1|1|1|1",
+         "1|2|0|0|0"},
+        {"the look editor closed",
+         {"click_analog_clock", "look_cus_dis_home", "click_compass"},
+         [](SettingsStore &s) {
+             s.setBool("click_analog_clock", true);
+             s.setBool("look_cus_dis_home", true);
+             s.setBool("click_compass", true);
+         },
+         [] {
+             LookCustomizationViewModel editor;
+             editor.appear();
+             editor.closeEditor();
+         },
+         "1|1|1",
+         "0|0|0"},
     };
 
     int files = 0;

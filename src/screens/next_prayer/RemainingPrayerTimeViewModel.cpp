@@ -508,16 +508,20 @@ void RemainingPrayerTimeViewModel::closeManualLocation()
 
 void RemainingPrayerTimeViewModel::clockTapped()
 {
-    PrayerNowCusLook.write(m_state.displayName);
+    // The card's texts and the flags that open the editor over the home are one commit:
+    // the editor never opens on the texts of another moment.
+    SettingsChanges opening(*SettingsStore::standard());
+    PrayerNowCusLook.write(m_state.displayName, opening);
     // In one form: the look editor's card shows it in the form chosen when it is shown.
-    PrayerTimeCusLook.write(m_state.time);
-    SignHoursCusLook.write(m_state.hours);
-    PrayerSignCusLook.write(m_state.sign);
-    RemainingCusLook.write(m_state.remaining);
-    MinutesCusLook.write(m_state.elapsedSeconds / 60);
-    ClickAnalogClock.write(true);
-    OpenAppSavePrayerTimes.write(false);
-    LookCusDisHome.write(true);
+    PrayerTimeCusLook.write(m_state.time, opening);
+    SignHoursCusLook.write(m_state.hours, opening);
+    PrayerSignCusLook.write(m_state.sign, opening);
+    RemainingCusLook.write(m_state.remaining, opening);
+    MinutesCusLook.write(m_state.elapsedSeconds / 60, opening);
+    ClickAnalogClock.write(true, opening);
+    OpenAppSavePrayerTimes.write(false, opening);
+    LookCusDisHome.write(true, opening);
+    SettingsStore::standard()->write(opening);
     if (!m_lookEditorShown) {
         m_lookEditorShown = true;
         emit lookEditorShownChanged();

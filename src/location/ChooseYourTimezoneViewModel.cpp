@@ -6,6 +6,7 @@
 #include "engine/DarkModeManager.h"
 #include "location/HomeFunctions.h"
 #include "components/Theme.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 
 #include <QDebug>
@@ -168,9 +169,12 @@ void ChooseYourTimezoneViewModel::selectTimezone(const QString &label)
 {
     SettingsStore &s = *SettingsStore::standard();
     setSelected(label);
-    s.setString(Keys::ManualTimeZoneString.key, label);
     m_timezoneDouble = offsetOfLabel(label);
-    s.setDouble(Keys::UtcOffset.key, m_timezoneDouble);
+    // The label shown and the offset the times are computed with: one commit.
+    SettingsChanges choice(s);
+    choice.setString(Keys::ManualTimeZoneString.key, label);
+    choice.setDouble(Keys::UtcOffset.key, m_timezoneDouble);
+    s.write(choice);
     emit isSelectedChanged();
     HomeFunctions(&s).deleteAllOldAlarms();
 }

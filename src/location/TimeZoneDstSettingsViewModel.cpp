@@ -12,6 +12,7 @@
 #include "location/ReverseGeocoder.h"
 #include "location/StoredPlace.h"
 #include "components/Theme.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "components/Routes.h"
 #include "location/TimeZoneManually.h"
@@ -151,13 +152,17 @@ void TimeZoneDstSettingsViewModel::automaticChanged(bool on)
     SettingsStore &s = *store();
     if (on) {
         // Manual values were seeded since the last automatic offset: detect it again.
+        // The end of the manual seeding and the mode are one commit; the offset detected
+        // comes with the geocoder's answer.
+        SettingsChanges automatic(s);
         if (s.intValue(kFirstClickManual) == 1) {
             detectOffset();
-            s.setInt(kFirstClickManual, 0);
+            automatic.setInt(kFirstClickManual, 0);
         }
+        automatic.setString(kMode, QStringLiteral("ON"));
+        s.write(automatic);
         setSelectedManualSettings(false);
         m_valueUTCOffsetAuto = QStringLiteral("ON");
-        s.setString(kMode, QStringLiteral("ON"));
         m_messageTimeZoneDetected = kDetected;
     } else {
         m_messageTimeZoneDetected = kSetManually;
@@ -181,10 +186,15 @@ void TimeZoneDstSettingsViewModel::manualChanged(bool on)
         if (s.intValue(kFirstClickManual) == 0) {
             TimeZoneManually timeZoneManually(nullptr, &s);
             const double offset = timeZoneManually.updateMsgTimeZoneManually();
-            s.setDouble(kUtcOffset, offset);
-            s.setBool(kIsDst, timeZoneManually.daylightSaving());
-            s.setString(kManualLabel, timeZoneManually.msgTimeZoneManually());
-            s.setInt(kFirstClickManual, 1);
+            // The seeded offset, its label, its summer switch and the manual mode they are
+            // in force in are one commit: a start never finds the mode without them.
+            SettingsChanges manual(s);
+            manual.setDouble(kUtcOffset, offset);
+            manual.setBool(kIsDst, timeZoneManually.daylightSaving());
+            manual.setString(kManualLabel, timeZoneManually.msgTimeZoneManually());
+            manual.setInt(kFirstClickManual, 1);
+            manual.setString(kMode, QStringLiteral("OFF"));
+            s.write(manual);
             // Stored first, so the switch's own action finds nothing to change.
             setDaylightSavingTimeOnOff(timeZoneManually.daylightSaving());
             HomeFunctions(&s).deleteAllOldAlarms();

@@ -7,6 +7,8 @@
 #include "engine/DefaultCalculationMethod.h"
 #include "engine/PrayerManagement.h"
 #include "hijri/HijriCorrectionPanelViewModel.h"
+#include "location/ChooseYourTimezoneViewModel.h"
+#include "location/TimeZoneDstSettingsViewModel.h"
 #include "notifications/PrayerSoundModeRowViewModel.h"
 #include "settings/AdjustPrayerTimesViewModel.h"
 #include "settings/ChoiceScreens.h"
@@ -256,6 +258,36 @@ TEST_F(ChoicesWrittenWholeTest, EachChoiceReachesTheFileInOneCommit)
          },
          "1|1|1",
          "0|0|0"},
+        {"a hand-set offset",
+         {"manual_time_zone_string", "utc_offset"},
+         [](SettingsStore &s) {
+             s.setString("utc_Offset_auto", "OFF");
+             s.setString("manual_time_zone_string", "UTC+01:00");
+             s.setDouble("utc_offset", 1.0);
+         },
+         [] {
+             ChooseYourTimezoneViewModel list(ChooseYourTimezoneViewModel::timeZoneListPath());
+             list.appear();
+             list.selectTimezone("UTC-03:30");
+         },
+         "UTC+01:00|1.0",
+         "UTC-03:30|-3.5"},
+        {"the offset set by hand",
+         {"utc_Offset_auto", "manual_time_zone_string", "frist_click_manual_time_zone"},
+         [](SettingsStore &s) {
+             muslimWorldLeagueByHand(s);
+             s.setString("time_zone", "Asia/Riyadh");
+             s.setDouble("utc_offset", 3.0);
+             s.setString("utc_Offset_auto", "ON");
+             s.setInt("frist_click_manual_time_zone", 0);
+         },
+         [] {
+             TimeZoneDstSettingsViewModel screen;
+             screen.appear();
+             screen.setSelectedManualSettings(true);
+         },
+         "ON|-|0",
+         "OFF|UTC+03:00|1"},
     };
 
     int files = 0;

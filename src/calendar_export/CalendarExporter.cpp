@@ -7,6 +7,7 @@
 #include "location/CitiesController.h"
 #include "location/StoredPlace.h"
 #include "platform/Clock.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "prayer_calc/tptl.h"
 #include "components/AppLanguage.h"
@@ -203,10 +204,14 @@ bool CalendarExporter::isExportStillValid(const QDate &today) const
 
 void CalendarExporter::storeExportedPeriod(const QDate &lastDay)
 {
-    Keys::ExportCalendarDay.write(lastDay.day(), m_store);
-    Keys::ExportCalendarMonth.write(lastDay.month(), m_store);
-    Keys::ExportCalendarYear.write(lastDay.year(), m_store);
-    Keys::FirstPermissionExportAfter.write(true, m_store);
+    // The day, month and year make one date only together: one commit, so that a kill
+    // never leaves the 31st of the month after, or a day of this export in a year before.
+    SettingsChanges period(*m_store);
+    Keys::ExportCalendarDay.write(lastDay.day(), period);
+    Keys::ExportCalendarMonth.write(lastDay.month(), period);
+    Keys::ExportCalendarYear.write(lastDay.year(), period);
+    Keys::FirstPermissionExportAfter.write(true, period);
+    m_store->write(period);
 }
 
 void CalendarExporter::exportPrayerTimesToCalendar(int days, Completion completion)

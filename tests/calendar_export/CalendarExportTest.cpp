@@ -1,3 +1,4 @@
+#include "ChoicesWatched.h"
 #include "PrintedLines.h"
 #include "EnabledLogs.h"
 #include "calendar_export/CalendarExportKeys.h"
@@ -7,7 +8,9 @@
 #include "components/AppLanguage.h"
 #include "TuvalekTest.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <QTimeZone>
 
 #include <optional>
@@ -106,6 +109,45 @@ TEST_F(CalendarExportTest, DaysAndStoredLastDayAcrossTheYearEnd)
         EXPECT_TRUE(Keys::FirstPermissionExportAfter.read(&store()));
         EXPECT_EQ(Keys::NumberDaysCalendar.read(&store()), c.days);
     }
+}
+
+// The last day exported is read as one date from three keys: an export writes them in one
+// commit, so a reader at any commit finds the period before or the one exported.
+TEST_F(CalendarExportTest, TheLastDayExportedReachesTheFileInOneCommit)
+{
+    const QList<WatchedChoice> choices = {
+        {"seven days exported over the year's end",
+         {"export_google_calendar_day", "export_google_calendar_month", "export_google_calendar_year",
+          "first_permission_Export_After"},
+         [this](SettingsStore &s) {
+             for (const QString &key : store().keys())
+                 s.setValue(key, store().value(key));
+             s.setInt("export_google_calendar_day", 31);
+             s.setInt("export_google_calendar_month", 12);
+             s.setInt("export_google_calendar_year", 2026);
+             s.setBool("first_permission_Export_After", true);
+         },
+         [](SettingsStore &s) {
+             FakeCalendarStore fresh;
+             CalendarExporter exporter(&s, &fresh);
+             std::optional<CalendarExporter::Result> result;
+             QEventLoop answered;
+             exporter.exportPrayerTimesToCalendar(7, [&](const CalendarExporter::Result &r) {
+                 result = r;
+                 answered.quit();
+             });
+             // A calendar that never answers fails the test instead of holding it.
+             QTimer::singleShot(60000, &answered, &QEventLoop::quit);
+             if (!result)
+                 answered.exec();
+             ASSERT_TRUE(result.has_value());
+             EXPECT_EQ(result->outcome, Outcome::Exported);
+         },
+         "31|12|2026|1",
+         "2|1|2027|1"},
+    };
+    expectEachWrittenWhole(
+        choices, [this](int i) { return tempPath(QStringLiteral("calendar-%1.sqlite").arg(i)); }, store());
 }
 
 TEST_F(CalendarExportTest, PeriodRule)

@@ -10,6 +10,7 @@
 #include "location/ChooseYourTimezoneViewModel.h"
 #include "location/TimeZoneDstSettingsViewModel.h"
 #include "notifications/PrayerSoundModeRowViewModel.h"
+#include "shell/MenuBarViewModel.h"
 #include "settings/AdjustPrayerTimesViewModel.h"
 #include "settings/ChoiceScreens.h"
 #include "settings/DarkModeViewModel.h"
@@ -258,6 +259,15 @@ TEST_F(ChoicesWrittenWholeTest, EachChoiceReachesTheFileInOneCommit)
          },
          "1|1|1",
          "0|0|0"},
+        {"the look editor opened from the menu",
+         {"click_analog_clock", "look_cus_dis_home"},
+         [](SettingsStore &s) {
+             s.setBool("click_analog_clock", false);
+             s.setBool("look_cus_dis_home", false);
+         },
+         [] { MenuBarViewModel().openLookCustomization(); },
+         "0|0",
+         "1|1"},
         {"a hand-set offset",
          {"manual_time_zone_string", "utc_offset"},
          [](SettingsStore &s) {

@@ -96,6 +96,74 @@ TEST(PrayerArcsTest, TimesThatDoNotRiseGiveNoArcs)
     }
 }
 
+// Clockwise distance from `from` to `to` on the dial, 0 to 360.
+double turnBetween(double from, double to)
+{
+    const double d = std::fmod(to - from, 360.0);
+    return d < 0 ? d + 360.0 : d;
+}
+
+// The wedges as drawn meet with no seam, at every minute of a table of days: the lower
+// (whole-interval) wedge ends under the one ahead, well inside it, so the end of the arc
+// ahead is one edge, with no sliver of the lower colour past it and no second edge beside
+// it; where nothing lies ahead the lower wedge ends on its own. The arcs' own angles put
+// the two ends up to 6° apart (the hour marks sit off their 30° steps, 10 o'clock's by
+// 5°, while the spans count 30° an hour): at 22:30 after an Isha at 20:28 the lower colour
+// showed past the upper's end. A night longer than twelve hours turns the wedges more
+// than once round the 12-hour dial.
+TEST(PrayerArcsTest, WedgesAsDrawnEndInOneEdge)
+{
+    const struct
+    {
+        const char *what;
+        DayTimes day;
+    } days[] = {
+        {"the worked example", kExampleDay},
+        {"Paris in March", {"06:02", "07:33", "13:22", "16:28", "19:05", "20:28"}},
+        {"London in March", {"04:35", "06:26", "12:11", "15:15", "17:56", "19:41"}},
+        {"London in December: a night longer than twelve hours",
+         {"06:10", "08:03", "11:56", "13:37", "15:52", "17:55"}},
+        {"Makkah in March", {"05:16", "06:46", "12:27", "15:50", "18:29", "19:59"}},
+        {"a summer night crossing midnight late", {"02:51", "04:43", "13:01", "17:17", "21:18", "22:58"}},
+        {"the dial's defaults", {"04:00", "06:00", "13:02", "17:02", "19:32", "20:42"}},
+    };
+    const double kSmallestGap = 1e-9;
+    for (const auto &row : days) {
+        SCOPED_TRACE(row.what);
+        int lowerEndsInsideAhead = 0;
+        for (int minute = 0; minute < 24 * 60; ++minute) {
+            SCOPED_TRACE(testing::Message() << minute / 60 << ":" << minute % 60);
+            const PrayerArcs arcs = prayerArcs(minute / 60, minute % 60, row.day);
+            const double lowerSpan = wholeWedgeSpan(arcs);
+            ASSERT_GT(arcs.wholeSpan, 0);
+            ASSERT_GE(lowerSpan, 0);
+            if (arcs.aheadSpan == 0) {
+                EXPECT_DOUBLE_EQ(lowerSpan, arcs.wholeSpan) << "nothing ahead";
+                continue;
+            }
+            if (lowerSpan == 0)
+                continue; // wholly under the wedge ahead
+            // The lower wedge's end, measured from the start of the wedge ahead, lies inside
+            // it and as far from both its edges as it can.
+            const double lowerEnd = turnBetween(arcs.aheadStart, arcs.wholeStart + lowerSpan);
+            EXPECT_GT(lowerEnd, kSmallestGap);
+            EXPECT_LT(lowerEnd, arcs.aheadSpan - kSmallestGap);
+            EXPECT_NEAR(lowerEnd, arcs.aheadSpan / 2, 1e-9);
+            ++lowerEndsInsideAhead;
+        }
+        EXPECT_GT(lowerEndsInsideAhead, 20 * 60);
+    }
+
+    // The ends of the arcs themselves lie apart, as the table of angles gives them.
+    const PrayerArcs afterIsha = prayerArcs(22, 30, {"06:02", "07:33", "13:22", "16:28", "19:05", "20:28"});
+    EXPECT_NEAR(turnBetween(afterIsha.aheadStart + afterIsha.aheadSpan, afterIsha.wholeStart + afterIsha.wholeSpan), 6,
+                1e-9);
+    const PrayerArcs winterNight = prayerArcs(18, 0, {"06:10", "08:03", "11:56", "13:37", "15:52", "17:55"});
+    EXPECT_GT(winterNight.wholeSpan, 360);
+    EXPECT_DOUBLE_EQ(wholeWedgeSpan(winterNight),
+                     turnBetween(winterNight.wholeStart, winterNight.aheadStart + winterNight.aheadSpan / 2));
+}
+
 class AnalogClockTest : public TuvalekTest
 {
 };

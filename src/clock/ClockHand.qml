@@ -1,10 +1,15 @@
 import QtQuick
-import QtQuick.Shapes
 import Tuvalek
 
 // One clock hand: a round-capped line from the centre of its square towards 12 o'clock,
 // `lengthFactor` of the half side long, turned clockwise by `angle` degrees.
-Shape {
+//
+// Drawn as a rounded rectangle, which Qt Quick smooths itself in every renderer and at
+// every scale. A shape's line is smooth on a GPU only through a multisampled layer, and
+// that layer held the upright hand: turned as a picture, sampled pixel by pixel, the hand
+// showed as a staircase rather than a straight bar (at twice the scale without any
+// smoothing at all).
+Item {
     id: hand
 
     property string colour
@@ -14,20 +19,15 @@ Shape {
 
     rotation: angle
     transformOrigin: Item.Center
-    // A GPU draws a shape's edges smooth only through a multisampled layer. The software
-    // renderer smooths them itself and has no such layers: there a layer lost the hand,
-    // or drew it off its place, on a scaled desktop.
-    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-    layer.samples: 4
 
-    ShapePath {
-        strokeColor: UIColor.initWithHex(hand.colour, 1.0)
-        strokeWidth: hand.lineWidth
-        capStyle: ShapePath.RoundCap
-        joinStyle: ShapePath.RoundJoin
-        fillColor: "transparent"
-        startX: hand.width / 2
-        startY: hand.height / 2
-        PathLine { x: hand.width / 2; y: hand.height / 2 - hand.width / 2 * hand.lengthFactor }
+    Rectangle {
+        // The caps reach half the line's width past both ends, as a stroke's round caps do.
+        x: (hand.width - width) / 2
+        y: hand.height / 2 - hand.width / 2 * hand.lengthFactor - hand.lineWidth / 2
+        width: hand.lineWidth
+        height: hand.width / 2 * hand.lengthFactor + hand.lineWidth
+        radius: hand.lineWidth / 2
+        color: UIColor.initWithHex(hand.colour, 1.0)
+        antialiasing: true
     }
 }

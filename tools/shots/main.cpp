@@ -1,12 +1,15 @@
 // Renders each screen of shotTable() offscreen at 390 x 844 in the five languages, each
 // from fresh settings stores and a fixed clock, into PNG files:
 //
-//   tuvalek-shots [--width=N] [--height=N] [--scale=F] <output folder> [screen name ...]
+//   tuvalek-shots [--width=N] [--height=N] [--scale=F] [--gpu] <output folder> [screen name ...]
 //
 // --width draws the screens in a window N px wide instead (320: the narrowest the
 // application's window allows). --height draws them in a window N px tall (580: the
 // lowest laptop window the screens are laid out for). --scale draws them on a desktop
 // scaled by F (1.25, 1.5, 2: a high-density screen), so the pictures are F times as large.
+// --gpu draws them with the platform of QT_QPA_PLATFORM and Qt Quick's default (OpenGL)
+// renderer instead of offscreen with the software renderer, as on a desktop with a GPU:
+// run it as QT_QPA_PLATFORM=xcb under xvfb-run, where Mesa draws.
 //
 // Exits non-zero when a screen fails to load or render, or when QML printed any warning.
 
@@ -122,8 +125,13 @@ bool render(const Shot &shot, int languageIndex, const QString &outputFile)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    bool gpu = false;
+    for (int i = 1; i < argc; ++i)
+        gpu = gpu || QByteArray(argv[i]) == "--gpu";
+    if (!gpu) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
     // The scale is the desktop's, so it is set before the application reads it.
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
@@ -145,7 +153,7 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments().mid(1);
     while (!args.isEmpty() && args.first().startsWith(u"--")) {
         const QString option = args.takeFirst();
-        if (option.startsWith(u"--scale="))
+        if (option.startsWith(u"--scale=") || option == u"--gpu")
             continue;
         if (option.startsWith(u"--width=")) {
             g_windowWidth = option.mid(8).toInt();
@@ -167,7 +175,7 @@ int main(int argc, char *argv[])
     }
     if (args.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: tuvalek-shots [--width=N] [--height=N] [--scale=F] <output folder> [screen name ...]\n");
+                     "usage: tuvalek-shots [--width=N] [--height=N] [--scale=F] [--gpu] <output folder> [screen name ...]\n");
         return 2;
     }
     const QDir out(args.first());

@@ -2,6 +2,7 @@
 #include "ScaledDrawing.h"
 #include "TuvalekTest.h"
 #include "clock/ClockGeometry.h"
+#include "platform/SettingsStore.h"
 
 #include <QImage>
 #include <QQmlComponent>
@@ -10,6 +11,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtMath>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -205,6 +208,144 @@ TEST_F(DialDrawingTest, HandsAndArcsLieWhereTheyBelongAtEveryScale)
         for (Paint paint : {Paint::HourHand, Paint::MinuteHand, Paint::WholeArc, Paint::AheadArc}) {
             const double area = pixels[paint] / (scale * scale);
             EXPECT_NEAR(area, pixelsOnce[paint], 0.15 * pixelsOnce[paint]) << paintName(paint);
+        }
+    }
+}
+
+// Where the two prayer wedges end and how the hands are drawn, on the home dial as a
+// desktop draws it with the software renderer and with OpenGL (on Xvfb), at the scales
+// 1, 1.25, 1.5 and 2. At 22:37 in Paris the arcs' own ends lie 6.5° apart: the end of the
+// wedge ahead is its one edge, with none of the whole-interval colour past it. At 18:04
+// on a London December evening the night is longer than twelve hours and the wedges turn
+// more than once round: the dial is the colour of the wedge ahead all round, with no gap
+// where they overlap themselves. The minute hand is a straight smooth bar: every row of
+// pixels across it holds as much of it as the next, where a layer turned as a picture
+// drew a staircase on OpenGL.
+class DialEdgesTest : public TuvalekTest
+{
+protected:
+    struct Day
+    {
+        const char *what;
+        ClockGeometry::DayTimes times;
+        QTime placeTime; // in UTC, the zone of the place and the device
+    };
+
+    static void storeDay(SettingsStore &store, const Day &day)
+    {
+        const QString keys[] = {"prayer_time_fajr", "prayer_time_sunrise", "prayer_time_dhuhr",
+                                "prayer_time_asr",  "prayer_time_maghrib", "prayer_time_ishaa"};
+        const QString texts[]
+            = {day.times.fajr, day.times.sunrise, day.times.dhuhr, day.times.asr, day.times.maghrib, day.times.ishaa};
+        for (int i = 0; i < 6; ++i)
+            store.setString(keys[i], texts[i]);
+    }
+
+    void SetUp() override
+    {
+        TuvalekTest::SetUp();
+        store().setString(QStringLiteral("city_country"), QStringLiteral("London"));
+        store().setDouble(QStringLiteral("latitude"), 51.50853);
+        store().setDouble(QStringLiteral("longitude"), -0.12574);
+        store().setString(QStringLiteral("time_zone"), QStringLiteral("UTC"));
+        store().setString(QStringLiteral("utc_Offset_auto"), QStringLiteral("ON"));
+        store().setDouble(QStringLiteral("utc_offset"), 0.0);
+        store().setBool(QStringLiteral("is_dst_offset"), false);
+        clock().setTimeZone(QTimeZone("UTC"));
+    }
+
+    QImage draw(const Day &day)
+    {
+        storeDay(store(), day);
+        clock().setNow(QDateTime(QDate(2026, 3, 10), day.placeTime, QTimeZone("UTC")));
+        QStringList warnings;
+        std::unique_ptr<QQmlEngine> engine = makeAppQmlEngine(warnings);
+        QQmlComponent component(engine.get());
+        component.setData(kDialScene, QUrl(QStringLiteral("qrc:/clock-tests/Dials.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        auto *root = qobject_cast<QQuickItem *>(object.get());
+        if (!root) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return {};
+        }
+        QQuickWindow window;
+        window.resize(460, 260);
+        root->setParentItem(window.contentItem());
+        if (!showAndWaitForFrame(window)) {
+            ADD_FAILURE() << "no frame";
+            return {};
+        }
+        window.grabWindow();
+        const QImage frame = window.grabWindow();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+        return frame;
+    }
+};
+
+TEST_F(DialEdgesTest, TheWedgesEndInOneEdgeAndTheHandsAreStraightInEveryRenderer)
+{
+    if (!ScaledDrawing::inChild()) {
+        ScaledDrawing::runWithBothRenderers({1.0, 1.25, 1.5, 2.0});
+        return;
+    }
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    const QPointF home(130, 130);
+    auto paintAt = [scale](const QImage &frame, QPointF at) {
+        return paintName(paintOf(frame.pixelColor(QPoint(int(at.x() * scale), int(at.y() * scale)))));
+    };
+
+    const Day paris{"Paris in March, 22:37", {"06:02", "07:33", "13:22", "16:28", "19:05", "20:28"}, QTime(22, 37)};
+    QImage frame = draw(paris);
+    ASSERT_FALSE(frame.isNull());
+    const ClockGeometry::PrayerArcs arcs = ClockGeometry::prayerArcs(22, 37, paris.times);
+    const double aheadEnd = arcs.aheadStart + arcs.aheadSpan;
+    ASSERT_NEAR(std::fmod(arcs.wholeStart + arcs.wholeSpan - aheadEnd, 360.0), 6.5, 1e-9);
+    for (double r : {45, 62, 80}) {
+        SCOPED_TRACE(r);
+        EXPECT_STREQ(paintAt(frame, fromThree(home, r, aheadEnd - 2)), paintName(Paint::AheadArc));
+        EXPECT_STREQ(paintAt(frame, fromThree(home, r, aheadEnd + 2)), paintName(Paint::None));
+        EXPECT_STREQ(paintAt(frame, fromThree(home, r, aheadEnd + 5)), paintName(Paint::None));
+    }
+
+    // The minute hand at 37 minutes, over the plain face: how much of it each row of
+    // pixels across it holds (its red channel goes from the face's 255 to its 0).
+    const double minute = 37 * 6;
+    const double across = 5 * scale / std::fabs(std::cos(qDegreesToRadians(minute - 180)));
+    std::vector<double> rows;
+    for (double r = 22; r <= 44; r += 1 / scale) {
+        const QPointF centre = fromTwelve(home, r, minute) * scale;
+        const int y = int(centre.y());
+        if (!rows.empty() && y == int((fromTwelve(home, r - 1 / scale, minute) * scale).y()))
+            continue;
+        double held = 0;
+        for (int x = int(centre.x() - 2 * across); x <= int(centre.x() + 2 * across); ++x)
+            held += std::clamp((255 - frame.pixelColor(x, y).red()) / 255.0, 0.0, 1.0);
+        rows.push_back(held);
+    }
+    ASSERT_GT(rows.size(), 15u);
+    const auto [least, most] = std::minmax_element(rows.begin(), rows.end());
+    EXPECT_NEAR(*least, across, 0.2 * across);
+    EXPECT_NEAR(*most, across, 0.2 * across);
+    EXPECT_LT(*most - *least, 0.5) << "the hand's rows differ: a staircase, not a straight bar";
+
+    const Day december{
+        "London in December, 18:04", {"06:10", "08:03", "11:56", "13:37", "15:52", "17:55"}, QTime(18, 4)};
+    frame = draw(december);
+    ASSERT_FALSE(frame.isNull());
+    ASSERT_GT(ClockGeometry::prayerArcs(18, 4, december.times).aheadSpan, 360);
+    // Between the numerals and clear of the hands (the minute hand points at 294°).
+    for (double degrees = 7.5; degrees < 360; degrees += 15) {
+        if (std::fabs(degrees - 294) < 12)
+            continue;
+        for (double r : {52, 60}) {
+            EXPECT_STREQ(paintAt(frame, fromThree(home, r, degrees)), paintName(Paint::AheadArc))
+                << degrees << "° at " << r;
+        }
+    }
+    for (double degrees : {90.5, 91.25, 92.0}) {
+        for (double r : {52, 60}) {
+            EXPECT_STREQ(paintAt(frame, fromThree(home, r, degrees)), paintName(Paint::AheadArc))
+                << degrees << "° at " << r;
         }
     }
 }

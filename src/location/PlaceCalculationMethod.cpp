@@ -100,11 +100,6 @@ PlaceMethod PlaceCalculationMethod::choose(const SettingsChanges &settings, Citi
     return placesOwn(settings, cities);
 }
 
-PlaceMethod PlaceCalculationMethod::placesOwn(const SettingsStore &store, CitiesController &cities)
-{
-    return placesOwn(SettingsChanges(store), cities);
-}
-
 PlaceMethod PlaceCalculationMethod::placesOwn(const SettingsChanges &settings, CitiesController &cities)
 {
     PlaceMethod method;
@@ -157,13 +152,6 @@ bool PlaceCalculationMethod::holdsMethodCode(const SettingsStore &store)
         return false;
     const QString code = store.string(key);
     return code.isEmpty() || indexOfCode(code, {}).has_value();
-}
-
-void PlaceCalculationMethod::settleAtStart(SettingsStore &store, CitiesController &cities, bool placeKnown)
-{
-    SettingsChanges settings(store);
-    settleAtStart(settings, cities, placeKnown);
-    store.write(settings);
 }
 
 void PlaceCalculationMethod::settleAtStart(SettingsChanges &settings, CitiesController &cities, bool placeKnown)

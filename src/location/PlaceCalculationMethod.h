@@ -29,7 +29,6 @@ public:
     // The same, of the store as the changes leave it (a place about to be written).
     static PlaceMethod choose(const SettingsChanges &settings, CitiesController &cities);
     // The place's own, whatever was chosen by hand.
-    static PlaceMethod placesOwn(const SettingsStore &store, CitiesController &cities);
     static PlaceMethod placesOwn(const SettingsChanges &settings, CitiesController &cities);
     // The one writer of "method_calcul_used_db", which every computation of the stored
     // place reads: chooses the method as choose() does of the store as the changes leave
@@ -60,10 +59,9 @@ public:
     // tells a method chosen by hand, the place's own is followed again. A lost index would
     // otherwise read 0, the Egyptian method. `placeKnown`: the stored place is whole, so
     // its own method can be looked up. Each outcome is logged. The method the times are
-    // computed with is then stored as addForPlace() chooses it (when the place is whole, or
-    // the method is chosen by hand), with the rest in one commit.
-    static void settleAtStart(SettingsStore &store, CitiesController &cities, bool placeKnown);
-    // The same, added to changes that repair the place, of the store as they leave it.
+    // computed with is then chosen as addForPlace() chooses it (when the place is whole, or
+    // the method is chosen by hand). All of it is added to changes that repair the place, of
+    // the store as they leave it, and reaches the file in their one commit.
     static void settleAtStart(SettingsChanges &settings, CitiesController &cities, bool placeKnown);
 
     // Whether "method_calcul_used_db" holds a method the times can be computed with: a

@@ -96,12 +96,15 @@ TEST_F(LookClockStripTest, RunsLeftToRightInEveryLanguageWithNothingUnderIt)
         store().setInt(QStringLiteral("choose_clock_value"), 6);
         QQuickItem *root = showEditor(QSize(390, 844));
         ASSERT_NE(root, nullptr) << m_warnings.join(u'\n').toStdString();
-        QQuickItem *looks = root->findChild<QQuickItem *>(QStringLiteral("looks"));
-        QQuickItem *groups = root->findChild<QQuickItem *>(QStringLiteral("clockGroups"));
+        // Followed by guards across the waits and the tap below.
+        const QPointer<QQuickItem> looks = root->findChild<QQuickItem *>(QStringLiteral("looks"));
+        const QPointer<QQuickItem> groups = root->findChild<QQuickItem *>(QStringLiteral("clockGroups"));
         ASSERT_TRUE(looks && groups);
         // Every page made, on the shown ones, and the faces of each placed in their row.
         const auto laidOut = [&] {
-            for (QQuickItem *list : {looks, groups}) {
+            if (!looks || !groups)
+                return true;
+            for (QQuickItem *list : {looks.data(), groups.data()}) {
                 if (list->property("currentIndex").toInt() != 1)
                     return false;
                 for (int index = 0; index < 3; ++index) {
@@ -118,10 +121,12 @@ TEST_F(LookClockStripTest, RunsLeftToRightInEveryLanguageWithNothingUnderIt)
             return true;
         };
         ASSERT_TRUE(Settle::until(laidOut));
+        ASSERT_TRUE(looks && groups) << "the editor let a strip go while it was laid out";
 
         // Group 1 on the first page at the left, the third page's faces a pixel larger.
         for (int index = 0; index < 3; ++index) {
             QQuickItem *clock = clockOf(pageOf(groups, index));
+            ASSERT_NE(clock, nullptr) << "page " << index;
             EXPECT_EQ(clock->property("kindClock").toInt(), index + 1) << "page " << index;
             EXPECT_EQ(clock->property("sizeClock").toDouble(), index == 2 ? 71.0 : 70.0) << "page " << index;
         }
@@ -187,15 +192,18 @@ TEST_F(LookClockStripTest, TheFacesGroundsAreWholeInEveryWindow)
         store().setInt(QStringLiteral("choose_clock_value"), 2 + 4 * (row.group - 1));
         QQuickItem *root = showEditor(row.window);
         ASSERT_NE(root, nullptr) << m_warnings.join(u'\n').toStdString();
-        QQuickItem *groups = root->findChild<QQuickItem *>(QStringLiteral("clockGroups"));
-        ASSERT_NE(groups, nullptr);
+        const QPointer<QQuickItem> groups = root->findChild<QQuickItem *>(QStringLiteral("clockGroups"));
+        ASSERT_TRUE(groups);
         QList<QQuickItem *> faces;
         ASSERT_TRUE(Settle::until([&] {
+            if (!groups)
+                return true;
             auto *page = groups->property("currentItem").value<QQuickItem *>();
             QQuickItem *clock = page && groups->property("currentIndex").toInt() == row.group - 1 ? clockOf(page) : nullptr;
             faces = clock ? facesOf(clock) : QList<QQuickItem *>();
             return faces.size() == 4 && faces.first()->x() != faces.last()->x();
         }));
+        ASSERT_TRUE(groups) << "the editor let the strip of groups go while it was laid out";
 
         // A quarter of the way down the full dial, across its middle, where the dials
         // have no mark: the white ground under the dial's light veil, every pixel.

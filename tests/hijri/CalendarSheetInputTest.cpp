@@ -88,7 +88,8 @@ Window {
             return nullptr;
         click(centreOf(icon));
         settle();
-        if (!named(QStringLiteral("tab"))->property("calendarSheetShown").toBool())
+        const QQuickItem *tab = named(QStringLiteral("tab"));
+        if (!tab || !tab->property("calendarSheetShown").toBool())
             return nullptr;
         return m_window->findChild<CalendarHijriAndGregorianViewModel *>();
     }
@@ -126,7 +127,7 @@ Window {
     }
 
     static QRectF sceneBox(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
-    static QPoint centreOf(const QQuickItem *item) { return sceneBox(item).center().toPoint(); }
+    static QPoint centreOf(const QQuickItem *item) { return Settle::centreOf(item); }
 
     // The part of the window in which `item` can be seen: inside every ancestor that
     // clips what it holds.
@@ -169,12 +170,14 @@ Window {
         QCoreApplication::sendEvent(m_window.get(), &wheel);
         settle();
     }
-    // Turns the wheel over `at` until `item` is in view, twenty notches at the most.
-    bool wheelIntoView(const QPoint &at, const QQuickItem *item)
+    // Turns the wheel over `at` until `item` is in view, twenty notches at the most; false
+    // also when the item went meanwhile, which the caller then must not touch.
+    bool wheelIntoView(const QPoint &at, QQuickItem *item)
     {
-        for (int notch = 0; notch < 20 && !inView(item); ++notch)
+        const QPointer<QQuickItem> guarded = item;
+        for (int notch = 0; notch < 20 && guarded && !inView(guarded); ++notch)
             wheelDown(at);
-        return inView(item);
+        return guarded && inView(guarded);
     }
 
     FakeNotificationCenter m_center;
@@ -213,8 +216,10 @@ TEST_F(CalendarSheetInputTest, EveryDayAndTimeIsWithinReachInALowWindow)
             settle();
         }
         ASSERT_FALSE(sheet->message().isEmpty());
-        QQuickItem *panel = named(QStringLiteral("chosenDayPanel"));
-        ASSERT_NE(panel, nullptr);
+        // The panel, the days and the times are followed by guards across the drag, the
+        // wheel and the clicks, which run the event loop.
+        const QPointer<QQuickItem> panel = named(QStringLiteral("chosenDayPanel"));
+        ASSERT_TRUE(panel);
 
         // A drag upwards moves the page as the wheel does.
         const QPoint from = (sceneBox(panel) & seenArea(panel)).center().toPoint();
@@ -224,20 +229,22 @@ TEST_F(CalendarSheetInputTest, EveryDayAndTimeIsWithinReachInALowWindow)
             QTest::mouseMove(m_window.get(), from - QPoint(0, dy), 15);
         QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from - QPoint(0, 120), 15);
         settle();
+        ASSERT_TRUE(panel) << "the drag freed the day panel";
         EXPECT_LT(sceneBox(panel).top(), panelBefore.top() - 20) << "a drag moves nothing";
         EXPECT_EQ(sheet->chosenDate(), QDate(2026, 8, 25));
 
         // The last day of the month: the last cell drawn.
         const QList<QQuickItem *> days = allNamed(QStringLiteral("dayCell"));
         ASSERT_FALSE(days.isEmpty());
-        QQuickItem *lastDay = nullptr;
+        QPointer<QQuickItem> lastDay;
         for (QQuickItem *day : days) {
             if (day->property("shown").toBool())
                 lastDay = day;
         }
-        ASSERT_NE(lastDay, nullptr);
+        ASSERT_TRUE(lastDay);
         const QPoint overTheGrid = centreOf(days.first());
         EXPECT_TRUE(wheelIntoView(overTheGrid, lastDay));
+        ASSERT_TRUE(lastDay && panel) << "the wheel freed the last day or the day panel";
         EXPECT_FALSE(sceneBox(lastDay).intersects(sceneBox(panel))) << "the day panel covers the last day";
         click(centreOf(lastDay));
         ASSERT_TRUE(sheet) << "the click on the last day closed the sheet";
@@ -248,15 +255,18 @@ TEST_F(CalendarSheetInputTest, EveryDayAndTimeIsWithinReachInALowWindow)
         ASSERT_NE(times, nullptr);
         const QList<QQuickItem *> cells = times->childItems();
         ASSERT_GE(cells.size(), 12);
-        QQuickItem *ishaTime = cells.at(10);
-        QQuickItem *ishaName = cells.at(11);
+        const QPointer<QQuickItem> ishaTime = cells.at(10);
+        const QPointer<QQuickItem> ishaName = cells.at(11);
         EXPECT_EQ(ishaTime->property("text").toString(), sheet->ishaaTime());
         EXPECT_TRUE(wheelIntoView(overTheGrid, ishaName));
+        ASSERT_TRUE(ishaTime && ishaName) << "the wheel freed the row of Isha";
         EXPECT_TRUE(inView(ishaTime));
         EXPECT_TRUE(inView(ishaName));
         // A click there lands in the sheet, which stays.
         click(centreOf(ishaName));
-        EXPECT_TRUE(named(QStringLiteral("tab"))->property("calendarSheetShown").toBool());
+        const QQuickItem *tab = named(QStringLiteral("tab"));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_TRUE(tab->property("calendarSheetShown").toBool());
         ASSERT_TRUE(sheet) << "the click on Isha closed the sheet";
         EXPECT_EQ(sheet->chosenDate(), QDate(2026, 8, 31));
     }
@@ -330,13 +340,15 @@ TEST_F(CalendarSheetInputTest, MonthTitleStaysClearOfItsButtons)
 {
     clock().setNow(QDateTime(QDate(2026, 3, 10), QTime(9, 0), QTimeZone("UTC")));
     for (int language = 1; language <= 5; ++language) {
-        CalendarHijriAndGregorianViewModel *sheet = openSheet(language, 390, 844);
-        ASSERT_NE(sheet, nullptr) << m_warnings.join(u'\n').toStdString();
+        // The sheet's view model goes with the sheet, should a click on an arrow close it.
+        const QPointer<CalendarHijriAndGregorianViewModel> sheet = openSheet(language, 390, 844);
+        ASSERT_TRUE(sheet) << m_warnings.join(u'\n').toStdString();
         QList<bool> tabs = {true};
         if (language <= 2)
             tabs.append(false);
         for (bool hijriTab : tabs) {
             if (!hijriTab) {
+                ASSERT_TRUE(sheet) << "the clicks on the arrows closed the sheet";
                 sheet->selectTab(false);
                 settle();
             }

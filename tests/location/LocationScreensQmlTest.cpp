@@ -87,14 +87,18 @@ TEST_F(LocationScreensQmlTest, ThePlaceLinePresentsTheLocationScreen)
         imagePostion: "baseline_push_pin"; yourPositionCity: "Paris"; checkMsgLocation: "not"
         foregroundColor: "#000000"
     })"), nullptr);
-    auto *line = find<ButtonLocationManuallyAndAutomaticallyViewModel>();
-    ASSERT_NE(line, nullptr);
+    // The line stays while the screen it opened comes and goes; a fault that freed it
+    // fails the test rather than reading it.
+    const QPointer<ButtonLocationManuallyAndAutomaticallyViewModel> line
+        = find<ButtonLocationManuallyAndAutomaticallyViewModel>();
+    ASSERT_TRUE(line);
     EXPECT_EQ(line->note(), u"LOCATION_CHOSEN_MANUALLY"_s);
 
     line->open();
     ASSERT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr; }));
     find<LocationManuallyAndAutomaticallyViewModel>()->close();
-    ASSERT_TRUE(waitFor([&] { return !line->isClicked(); }));
+    ASSERT_TRUE(waitFor([&] { return !line || !line->isClicked(); }));
+    ASSERT_TRUE(line) << "the place line went with the screen";
     EXPECT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() == nullptr; }));
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }
@@ -114,18 +118,20 @@ TEST_F(LocationScreensQmlTest, TheTimeZoneScreensLoadAndGoBack)
         Component.onCompleted: push(timeZone)
     })"), nullptr);
     processEvents();
-    auto *host = m_window->findChild<QQuickItem *>(u"host"_s);
-    ASSERT_NE(host, nullptr);
+    const QPointer<QQuickItem> host = m_window->findChild<QQuickItem *>(u"host"_s);
+    ASSERT_TRUE(host);
     ASSERT_TRUE(waitFor([&] { return find<TimeZoneDstSettingsViewModel>() != nullptr; }));
     TimeZoneDstSettingsViewModel *vm = find<TimeZoneDstSettingsViewModel>();
     EXPECT_TRUE(vm->isSelectedManualSettings());
     EXPECT_EQ(vm->currentTimeOffset(), u"UTC+3"_s);
+    ASSERT_TRUE(host) << "the stack went while the screen was pushed";
     EXPECT_EQ(host->property("depth").toInt(), 2);
 
     QQuickItem *screen = qvariant_cast<QQuickItem *>(host->property("currentItem"));
     ASSERT_NE(screen, nullptr);
     QMetaObject::invokeMethod(screen, "goBack");
-    EXPECT_TRUE(waitFor([&] { return host->property("depth").toInt() == 1; }));
+    EXPECT_TRUE(waitFor([&] { return !host || host->property("depth").toInt() == 1; }));
+    EXPECT_TRUE(host) << "the stack went with the screen it popped";
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }
 
@@ -168,28 +174,32 @@ TEST_F(LocationScreensQmlTest, TheAutomaticPanelTakesAClick)
             onDismissRequested: dismissals++
         })"), nullptr);
         ASSERT_TRUE(waitFor([&] { return find<AutomaticLocationPanelViewModel>() != nullptr; }));
-        AutomaticLocationPanelViewModel *panel = find<AutomaticLocationPanelViewModel>();
+        const QPointer<AutomaticLocationPanelViewModel> panel = find<AutomaticLocationPanelViewModel>();
         if (!c.position)
             source().fail(u"No position source is available."_s);
         ASSERT_TRUE(waitFor([&] {
-            return c.position ? panel->cityNameLocation() == u"Paris"_s
-                              : panel->automaticPanel() == AutomaticLocationPanelViewModel::NoFix;
+            return !panel
+                || (c.position ? panel->cityNameLocation() == u"Paris"_s
+                               : panel->automaticPanel() == AutomaticLocationPanelViewModel::NoFix);
         }));
+        ASSERT_TRUE(panel) << "the automatic panel went before the position's answer";
 
-        QQuickItem *screen = m_window->findChild<QQuickItem *>(u"screen"_s);
-        QQuickItem *button = nullptr;
-        QQuickItem *field = nullptr;
+        // Each followed by a guard across the waits and the click below.
+        const QPointer<QQuickItem> screen = m_window->findChild<QQuickItem *>(u"screen"_s);
+        QPointer<QQuickItem> button;
+        QPointer<QQuickItem> field;
         for (QQuickItem *item : m_window->findChildren<QQuickItem *>()) {
             if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"AutomaticLocationPanel_"_s))
                 button = item;
             if (item->inherits("QQuickTextArea"))
                 field = item;
         }
-        ASSERT_NE(screen, nullptr);
-        ASSERT_NE(button, nullptr);
-        ASSERT_NE(field, nullptr);
-        ASSERT_TRUE(waitFor([&] { return button->height() > 8 && button->isEnabled(); }));
-        ASSERT_TRUE(Settle::clickable(*m_window, button));
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(field);
+        ASSERT_TRUE(waitFor([&] { return !button || (button->height() > 8 && button->isEnabled()); }));
+        ASSERT_TRUE(Settle::clickable(*m_window, button)) << "the panel's button never took clicks, or went";
+        ASSERT_TRUE(field) << "the search field went";
         EXPECT_FALSE(field->hasActiveFocus());
 
         const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
@@ -198,11 +208,13 @@ TEST_F(LocationScreensQmlTest, TheAutomaticPanelTakesAClick)
         processEvents();
 
         if (c.position) {
-            EXPECT_TRUE(waitFor([&] { return screen->property("dismissals").toInt() == 1; }));
+            EXPECT_TRUE(waitFor([&] { return !screen || screen->property("dismissals").toInt() == 1; }));
+            ASSERT_TRUE(screen) << "the screen went before it asked to be dismissed";
             EXPECT_EQ(store().string(u"location_automatically_manually"_s), u"Automatically"_s);
             EXPECT_EQ(store().doubleValue(u"latitude"_s), 48.85341);
         } else {
-            EXPECT_TRUE(waitFor([&] { return field->hasActiveFocus(); }));
+            EXPECT_TRUE(waitFor([&] { return !field || field->hasActiveFocus(); }));
+            ASSERT_TRUE(field && screen) << "the search field or its screen went with the click";
             EXPECT_EQ(screen->property("dismissals").toInt(), 0);
             EXPECT_FALSE(store().contains(u"location_automatically_manually"_s));
         }
@@ -226,46 +238,52 @@ TEST_F(LocationScreensQmlTest, ThePositionQuestionComesOverTheScreenBeforeAnyLoo
         const int lookups = source().requestCount() + source().startCount();
         ASSERT_NE(show(R"(LocationManuallyAndAutomaticallyView { anchors.fill: parent })"), nullptr);
         m_window->resize(390, 580);
-        QQuickItem *question = nullptr;
+        // Each followed by a guard: the waits and clicks below run the event loop, and the
+        // question goes once answered.
+        QPointer<QQuickItem> question;
         ASSERT_TRUE(waitFor([&] {
             question = m_window->findChild<QQuickItem *>(u"positionQuestion"_s);
             return question && question->isVisible();
         }));
         // The question has come to rest where it is measured.
         ASSERT_TRUE(Settle::still(*m_window));
+        ASSERT_TRUE(question) << "the question went before it came to rest";
         QQuickItem *box = question->findChild<QQuickItem *>(u"alertBox"_s);
         ASSERT_NE(box, nullptr);
         const QRectF shown = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
         EXPECT_TRUE(QRectF(0, 0, 390, 580).contains(shown)) << "within the window";
-        QQuickItem *dontAllow = nullptr;
-        QQuickItem *field = nullptr;
+        QPointer<QQuickItem> dontAllow;
+        QPointer<QQuickItem> field;
         for (QQuickItem *item : m_window->findChildren<QQuickItem *>()) {
             if (item->property("label").toString() == u"DONT_ALLOW"_s && question->isAncestorOf(item))
                 dontAllow = item;
             if (item->inherits("QQuickTextArea"))
                 field = item;
         }
-        ASSERT_NE(dontAllow, nullptr);
-        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(dontAllow);
+        ASSERT_TRUE(field);
         settle();
         EXPECT_EQ(source().requestCount() + source().startCount(), lookups);
         EXPECT_FALSE(store().contains(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey)));
 
         // Clicks on the screen beneath reach nothing while it asks.
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
-                          field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+        ASSERT_TRUE(field) << "the search field went while the screen settled";
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, Settle::centreOf(field));
         processEvents();
+        ASSERT_TRUE(field && question) << "the click beneath the question freed the field or the question";
         EXPECT_FALSE(field->hasActiveFocus());
         EXPECT_TRUE(question->isVisible());
 
-        ASSERT_TRUE(Settle::clickable(*m_window, dontAllow));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
-                          dontAllow->mapToScene(QPointF(dontAllow->width() / 2, dontAllow->height() / 2)).toPoint());
-        EXPECT_TRUE(waitFor([&] { return field->hasActiveFocus(); }));
+        ASSERT_TRUE(Settle::clickable(*m_window, dontAllow)) << "\"Don't allow\" never took clicks, or went";
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, Settle::centreOf(dontAllow));
+        EXPECT_TRUE(waitFor([&] { return !field || field->hasActiveFocus(); }));
+        EXPECT_TRUE(field) << "the search field went with the answer";
         EXPECT_EQ(store().intValue(QString::fromLatin1(DeviceLocationManager::kAuthorizationKey)),
                   int(DeviceLocationManager::Authorization::Denied));
         EXPECT_EQ(source().requestCount() + source().startCount(), lookups);
-        EXPECT_EQ(find<AutomaticLocationPanelViewModel>()->automaticPanel(), AutomaticLocationPanelViewModel::AccessDenied);
+        AutomaticLocationPanelViewModel *panel = find<AutomaticLocationPanelViewModel>();
+        ASSERT_NE(panel, nullptr) << "the automatic panel went with the answer";
+        EXPECT_EQ(panel->automaticPanel(), AutomaticLocationPanelViewModel::AccessDenied);
         m_window.reset();
     }
     LanguageManager::instance()->apply(2);
@@ -316,15 +334,16 @@ TEST_F(LocationScreensQmlTest, TheFirstSearchPrintsNothing)
         IncubationHeldBack incubation;
         m_engine->setIncubationController(&incubation);
         ASSERT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr; }));
-        QQuickItem *field = nullptr;
+        QPointer<QQuickItem> field;
         for (QQuickItem *item : m_window->findChildren<QQuickItem *>()) {
             if (item->inherits("QQuickTextArea"))
                 field = item;
         }
-        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field);
         // What the screen's start queued (the network state it reports) is done before
         // the keys, whose lines alone are read.
         Settle::events();
+        ASSERT_TRUE(field) << "the search field went as the screen started";
         field->forceActiveFocus();
         captureLog();
         for (const char *key = word; *key; ++key)
@@ -348,7 +367,9 @@ TEST_F(LocationScreensQmlTest, TheFirstSearchPrintsNothing)
         incubation.letOn();
         processEvents();
         EXPECT_EQ(capturedLog(), "");
-        EXPECT_EQ(find<LocationManuallyAndAutomaticallyViewModel>()->cities()->count(), found);
+        LocationManuallyAndAutomaticallyViewModel *screen = find<LocationManuallyAndAutomaticallyViewModel>();
+        ASSERT_NE(screen, nullptr) << "the screen went with the last key";
+        EXPECT_EQ(screen->cities()->count(), found);
         m_window.reset();
         m_engine->setIncubationController(nullptr);
     }

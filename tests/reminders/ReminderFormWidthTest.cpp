@@ -58,8 +58,9 @@ TEST_F(ReminderFormWidthTest, EveryWeekdayChipIsInsideTheWindowAndAnswersAClick)
                 QStringLiteral("import QtQuick\nimport Tuvalek\nReminderForm { width: %1; height: 844 }").arg(width).toUtf8(),
                 QStringLiteral("qrc:/reminder-form-tests/Form.qml"), QSize(width, 844));
             ASSERT_NE(root, nullptr) << m_warnings.join('\n').toStdString();
-            auto *vm = root->findChild<ReminderFormViewModel *>();
-            ASSERT_NE(vm, nullptr);
+            // Read again after the click on Sunday below.
+            const QPointer<ReminderFormViewModel> vm = root->findChild<ReminderFormViewModel *>();
+            ASSERT_TRUE(vm);
             QQuickItem *row = drawnItemNamed(*m_window, QStringLiteral("weekdayChips"));
             ASSERT_NE(row, nullptr);
             const QList<QQuickItem *> chips = chipsOf(row);
@@ -101,6 +102,7 @@ TEST_F(ReminderFormWidthTest, EveryWeekdayChipIsInsideTheWindowAndAnswersAClick)
             const QRectF sunday = areas.last();
             EXPECT_EQ(vm->weekdayFlags().at(6).toInt(), 0);
             QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, sunday.center().toPoint());
+            ASSERT_TRUE(vm) << "the click on Sunday freed the form";
             EXPECT_EQ(vm->weekdayFlags().at(6).toInt(), 1);
             EXPECT_EQ(vm->weekdayFlags().at(5).toInt(), 0);
         }

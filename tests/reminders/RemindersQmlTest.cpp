@@ -99,7 +99,10 @@ protected:
 
 TEST_F(RemindersQmlTest, ReorderFromTheMenuThenSaveShowsTheRemindersTab)
 {
-    RemindersViewModel *list = find<RemindersViewModel>();
+    // The tab and the main view stay while the reorder screen comes and goes: each is
+    // followed by a guard across the waits.
+    const QPointer<RemindersViewModel> list = find<RemindersViewModel>();
+    ASSERT_TRUE(list);
     EXPECT_EQ(list->rowsModel().numbers(), (QList<int>{3, 1, 2}));
     list->changeOrderReminders();
     ASSERT_TRUE(waitFor([&] { return find<ChangeOrderRemindersViewModel>() != nullptr; }));
@@ -107,17 +110,19 @@ TEST_F(RemindersQmlTest, ReorderFromTheMenuThenSaveShowsTheRemindersTab)
     EXPECT_EQ(screen->order(), (QList<int>{3, 1, 2}));
     screen->dragEnded(2, -200, 105);
     store().setInt(u"tag_view"_s, 0);
-    auto *main = find<MainViewViewModel>();
-    ASSERT_NE(main, nullptr);
+    const QPointer<MainViewViewModel> main = find<MainViewViewModel>();
+    ASSERT_TRUE(main);
     main->setSelectedTab(0);
     const int appearances = main->appearances();
     screen->saveOrder();
     ASSERT_TRUE(waitFor([&] { return find<ChangeOrderRemindersViewModel>() == nullptr; }));
+    ASSERT_TRUE(main && list) << "the main view or the tab went with the reorder screen";
     EXPECT_EQ(main->appearances(), appearances + 1);
     EXPECT_EQ(main->selectedTab(), 2);
     EXPECT_FALSE(list->reorderShown());
     EXPECT_EQ(storedOrder(), (QList<int>{2, 3, 1}));
-    EXPECT_TRUE(waitFor([&] { return list->rowsModel().numbers() == QList<int>({2, 3, 1}); }));
+    EXPECT_TRUE(waitFor([&] { return !list || list->rowsModel().numbers() == QList<int>({2, 3, 1}); }));
+    ASSERT_TRUE(list) << "the tab went";
     expectPermutation();
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }
@@ -138,12 +143,16 @@ TEST_F(RemindersQmlTest, DraggingARowByItsHeightMovesItOnePlace)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.number);
         RemindersViewModel *list = find<RemindersViewModel>();
+        ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->rowsModel().numbers(), (QList<int>{3, 1, 2}));
         list->changeOrderReminders();
         ASSERT_TRUE(waitFor([&] { return find<ChangeOrderRemindersViewModel>() != nullptr; }));
-        ChangeOrderRemindersViewModel *screen = find<ChangeOrderRemindersViewModel>();
+        // The screen goes when it closes; followed by a guard across the waits and the drag.
+        const QPointer<ChangeOrderRemindersViewModel> screen = find<ChangeOrderRemindersViewModel>();
         QQuickItem *dragged = nullptr;
         ASSERT_TRUE(waitFor([&] {
+            if (!screen)
+                return true;
             std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *item) -> QQuickItem * {
                 const QVariant number = item->property("number");
                 if (number.isValid() && number.toInt() == row.number && item->property("timeText").isValid()
@@ -160,6 +169,7 @@ TEST_F(RemindersQmlTest, DraggingARowByItsHeightMovesItOnePlace)
             dragged = screenItem ? walk(screenItem) : nullptr;
             return dragged != nullptr;
         }));
+        ASSERT_TRUE(screen) << "the reorder screen went before its rows were drawn";
         // The previous row's screen has just closed: the pointer rests first, as the
         // presses that follow a closing screen are dropped for a double-click's time; and
         // the new screen has slid in, so that the row is where the press aims.
@@ -175,6 +185,7 @@ TEST_F(RemindersQmlTest, DraggingARowByItsHeightMovesItOnePlace)
         }
         QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, start + QPoint(0, int(row.rowsMoved * height)));
         processEvents();
+        ASSERT_TRUE(screen) << "the drag closed the reorder screen";
         EXPECT_EQ(screen->order(), row.order);
         screen->closeAction();
         ASSERT_TRUE(waitFor([&] { return find<ChangeOrderRemindersViewModel>() == nullptr; }));
@@ -185,7 +196,8 @@ TEST_F(RemindersQmlTest, DraggingARowByItsHeightMovesItOnePlace)
 
 TEST_F(RemindersQmlTest, AddFormSavesAndCloses)
 {
-    RemindersViewModel *list = find<RemindersViewModel>();
+    const QPointer<RemindersViewModel> list = find<RemindersViewModel>();
+    ASSERT_TRUE(list);
     int requests = 0;
     QObject::connect(list, &RemindersViewModel::weekSaveRequested, [&] { ++requests; });
     list->addReminder();
@@ -198,8 +210,10 @@ TEST_F(RemindersQmlTest, AddFormSavesAndCloses)
     form->setEnterTime(u"5"_s);
     ASSERT_TRUE(form->saveReminder());
     ASSERT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() == nullptr; }));
+    ASSERT_TRUE(list) << "the tab went with the form";
     EXPECT_FALSE(list->addShown());
-    EXPECT_TRUE(waitFor([&] { return list->rowsModel().numbers() == QList<int>({3, 1, 2, 4}); }));
+    EXPECT_TRUE(waitFor([&] { return !list || list->rowsModel().numbers() == QList<int>({3, 1, 2, 4}); }));
+    ASSERT_TRUE(list) << "the tab went";
     // The tab hands the request to the home refresh, which saves the week 3 s later.
     EXPECT_TRUE(waitFor([&] { return requests == 1; }));
     expectPermutation();
@@ -227,24 +241,29 @@ TEST_F(RemindersQmlTest, TheUnitMenuOpensUnderItsBox)
         SCOPED_TRACE(language);
         LanguageManager::instance()->apply(language);
         RemindersViewModel *list = find<RemindersViewModel>();
+        ASSERT_NE(list, nullptr);
         list->addReminder();
         ASSERT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() != nullptr; }));
-        ReminderFormViewModel *form = find<ReminderFormViewModel>();
-        QQuickItem *box = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (box = item(u"unitMenu"_s)) != nullptr && box->width() > 0; }));
+        // The form, its box and the box's menu are followed by guards across the waits and
+        // the clicks below.
+        const QPointer<ReminderFormViewModel> form = find<ReminderFormViewModel>();
+        QPointer<QQuickItem> box;
+        ASSERT_TRUE(waitFor([&] { return (box = item(u"unitMenu"_s)) && box->width() > 0; }));
         // The cover has slid in.
-        ASSERT_TRUE(Settle::clickable(*m_window, box));
+        ASSERT_TRUE(Settle::clickable(*m_window, box)) << "the unit box never took clicks, or went";
         const QRectF boxArea = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
         // Near the arrow at the box's trailing end, where a pointer most often is.
         const double trailing = language == 1 ? boxArea.left() + 12 : boxArea.right() - 12;
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPointF(trailing, boxArea.center().y()).toPoint());
-        QObject *menu = nullptr;
+        ASSERT_TRUE(box) << "the click on the unit box freed it";
+        QPointer<QObject> menu;
         for (QObject *child : box->findChildren<QObject *>()) {
             if (child->inherits("QQuickMenu"))
                 menu = child;
         }
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(waitFor([&] { return menu->property("opened").toBool(); }));
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(waitFor([&] { return !menu || menu->property("opened").toBool(); }));
+        ASSERT_TRUE(menu) << "the unit menu went as it opened";
         auto *background = qvariant_cast<QQuickItem *>(menu->property("background"));
         ASSERT_NE(background, nullptr);
         const QRectF menuArea = background->mapRectToScene(QRectF(0, 0, background->width(), background->height()));
@@ -265,7 +284,8 @@ TEST_F(RemindersQmlTest, TheUnitMenuOpensUnderItsBox)
         ASSERT_NE(hours, nullptr);
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
                           hours->mapToScene(QPointF(hours->width() / 2, hours->height() / 2)).toPoint());
-        EXPECT_TRUE(waitFor([&] { return form->minutesOrHours() == u"hours"_s; }));
+        EXPECT_TRUE(waitFor([&] { return !form || form->minutesOrHours() == u"hours"_s; }));
+        ASSERT_TRUE(form) << "the click on \"hours\" closed the form";
         form->closeWithoutSaving();
         ASSERT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() == nullptr; }));
     }
@@ -278,7 +298,8 @@ TEST_F(RemindersQmlTest, EditFormWithItsSoundPickerStopsThePreviewWhenItCloses)
     RemindersViewModel *list = find<RemindersViewModel>();
     list->openEditor(3);
     ASSERT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() != nullptr; }));
-    ReminderFormViewModel *form = find<ReminderFormViewModel>();
+    // The form stays under its sound picker; followed by a guard across the waits.
+    const QPointer<ReminderFormViewModel> form = find<ReminderFormViewModel>();
     EXPECT_EQ(form->addReminderName(), u"Asr dhikr"_s);
     form->openSoundPicker();
     ASSERT_TRUE(waitFor([&] { return find<ChooseSoundViewModel>() != nullptr; }));
@@ -287,6 +308,7 @@ TEST_F(RemindersQmlTest, EditFormWithItsSoundPickerStopsThePreviewWhenItCloses)
     find<ChooseSoundViewModel>()->saveAction();
     ASSERT_TRUE(waitFor([&] { return find<ChooseSoundViewModel>() == nullptr; }));
     EXPECT_FALSE(m_player.isPlaying());
+    ASSERT_TRUE(form) << "the form went with its sound picker";
     EXPECT_EQ(form->soundDisplayName(), u"Birds"_s);
     // The picker closing does not load the reminder again.
     EXPECT_EQ(store().string(u"chose_sound_reminders"_s), u"12Birds.m4a"_s);
@@ -299,20 +321,23 @@ TEST_F(RemindersQmlTest, EditFormWithItsSoundPickerStopsThePreviewWhenItCloses)
 
 TEST_F(RemindersQmlTest, DeleteScreenDeletesAndCloses)
 {
-    RemindersViewModel *list = find<RemindersViewModel>();
+    const QPointer<RemindersViewModel> list = find<RemindersViewModel>();
+    ASSERT_TRUE(list);
     list->deleteReminders();
     ASSERT_TRUE(waitFor([&] { return find<DeleteRemindersViewModel>() != nullptr; }));
     find<DeleteRemindersViewModel>()->iconTapped(1);
     find<DeleteRemindersViewModel>()->deleteChosenReminders();
     ASSERT_TRUE(waitFor([&] { return find<DeleteRemindersViewModel>() == nullptr; }));
-    EXPECT_TRUE(waitFor([&] { return list->rowsModel().numbers() == QList<int>({3, 2}); }));
+    EXPECT_TRUE(waitFor([&] { return !list || list->rowsModel().numbers() == QList<int>({3, 2}); }));
+    ASSERT_TRUE(list) << "the tab went with the delete screen";
     expectPermutation();
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }
 
 TEST_F(RemindersQmlTest, ATapOnTheSwitchSwitchesAndATapOnTheRowEdits)
 {
-    RemindersViewModel *list = find<RemindersViewModel>();
+    const QPointer<RemindersViewModel> list = find<RemindersViewModel>();
+    ASSERT_TRUE(list);
     // The first row is reminder 3, on.
     QQuickItem *toggle = nullptr;
     ASSERT_TRUE(waitFor([&] {
@@ -334,6 +359,7 @@ TEST_F(RemindersQmlTest, ATapOnTheSwitchSwitchesAndATapOnTheRowEdits)
     EXPECT_TRUE(waitFor([&] { return store().string(u"reminder_on_off_3"_s) == u"OFF"_s; }));
     EXPECT_FALSE(store().boolValue(u"reminders_toggle_turn_off_on_3"_s));
     processEvents();
+    ASSERT_TRUE(list) << "the tap on the switch freed the tab";
     EXPECT_FALSE(list->editShown());
 
     // The row's name, left of the switch, once the switch has come to rest.

@@ -161,10 +161,7 @@ protected:
         return close;
     }
 
-    static QPoint centreOf(const QQuickItem *item)
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
+    static QPoint centreOf(const QQuickItem *item) { return Settle::centreOf(item); }
 
     // A click at a user's pace: not within the moment after a screen left, whose clicks
     // are dropped.
@@ -298,7 +295,8 @@ protected:
     // when there is no such row.
     bool tapRow(const QString &key)
     {
-        QQuickItem *row = withText(key);
+        // The wheel runs the event loop: the row is followed by a guard.
+        const QPointer<QQuickItem> row = withText(key);
         for (int turns = 0; row && turns < 10 && centreOf(row).y() > m_window->height() - 20; ++turns)
             wheelScrolls(QPoint(m_window->width() / 2, m_window->height() / 2));
         if (!row)
@@ -428,7 +426,9 @@ TEST_F(DesktopInputTest, WheelOverALayerLeavesTheListsBeneathIt)
 {
     ASSERT_NE(showAppWindow(580), nullptr);
     openMenu();
-    MenuBarViewModel *menu = find<MenuBarViewModel>();
+    // The menu and its list are followed by guards across the settling and the wheel.
+    const QPointer<MenuBarViewModel> menu = find<MenuBarViewModel>();
+    ASSERT_TRUE(menu);
     menu->openLookCustomization();
     settle();
     QQuickItem *close = lookEditorCloseButton();
@@ -436,10 +436,11 @@ TEST_F(DesktopInputTest, WheelOverALayerLeavesTheListsBeneathIt)
     const QPoint at = centreOf(close);
     const QList<QQuickItem *> beneath = flickablesAt(at);
     ASSERT_EQ(beneath.size(), 1);
-    QQuickItem *menuList = beneath.first();
+    const QPointer<QQuickItem> menuList = beneath.first();
     ASSERT_GT(menuList->property("contentHeight").toReal(), menuList->height());
 
     EXPECT_FALSE(wheelScrolls(at));
+    ASSERT_TRUE(menu && menuList) << "the wheel freed the side menu or its list";
     EXPECT_EQ(menuList->property("contentY").toReal(), 0);
     EXPECT_TRUE(menu->isClickedLookCustomization());
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
@@ -502,8 +503,9 @@ TEST_F(DesktopInputTest, TabsScrollToTheirLastRowInALowWindow)
         for (const Tab &tab : tabs) {
             SCOPED_TRACE(testing::Message() << "language " << language << ", tab " << tab.tag);
             ASSERT_NE(showAppWindow(580, tab.tag, language), nullptr);
-            QQuickItem *page = named(QString::fromLatin1(tab.page));
-            ASSERT_NE(page, nullptr);
+            // Followed by a guard across the wheel's turns.
+            const QPointer<QQuickItem> page = named(QString::fromLatin1(tab.page));
+            ASSERT_TRUE(page);
             ASSERT_TRUE(page->isVisible());
             const QRectF box = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
             EXPECT_GE(box.top(), 57);                        // below the side-menu button
@@ -511,8 +513,9 @@ TEST_F(DesktopInputTest, TabsScrollToTheirLastRowInALowWindow)
             ASSERT_GT(page->property("contentHeight").toReal(), page->height()); // too low for it all
 
             const QPoint middle = box.center().toPoint();
-            for (int turns = 0; turns < 20 && !page->property("atYEnd").toBool(); ++turns)
+            for (int turns = 0; turns < 20 && page && !page->property("atYEnd").toBool(); ++turns)
                 EXPECT_TRUE(wheelScrolls(middle));
+            ASSERT_TRUE(page) << "the wheel freed the tab's list";
             EXPECT_TRUE(page->property("atYEnd").toBool());
             if (tab.lastText) {
                 QQuickItem *last = withText(QString::fromLatin1(tab.lastText));
@@ -559,25 +562,31 @@ TEST_F(DesktopInputTest, EscapeClosesTheTopmostLayer)
 {
     ASSERT_NE(showAppWindow(), nullptr);
     openMenu();
-    MenuBarViewModel *menu = find<MenuBarViewModel>();
+    // Followed by a guard: Escape may close the menu itself, which is looked at after each.
+    const QPointer<MenuBarViewModel> menu = find<MenuBarViewModel>();
+    ASSERT_TRUE(menu);
     menu->present(MenuBarViewModel::About);
     settle();
 
     pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(menu) << "Escape closed the menu beneath the sheet";
     EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
     EXPECT_TRUE(store().boolValue("clicked_menu_bar"));
 
     menu->present(MenuBarViewModel::Settings);
     settle();
     pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(menu) << "Escape closed the menu beneath the settings";
     EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
     EXPECT_TRUE(store().boolValue("clicked_menu_bar"));
 
     // The look editor inside the menu leaves as its close button does.
     menu->openLookCustomization();
     settle();
+    ASSERT_TRUE(menu) << "the menu went as the look editor opened";
     ASSERT_TRUE(menu->isClickedLookCustomization());
     pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(menu) << "Escape closed the menu with the look editor";
     EXPECT_FALSE(menu->isClickedLookCustomization());
     EXPECT_FALSE(store().boolValue("click_analog_clock"));
     EXPECT_TRUE(store().boolValue("clicked_menu_bar"));
@@ -601,8 +610,8 @@ TEST_F(DesktopInputTest, EscapeClosesTheTopmostLayer)
 TEST_F(DesktopInputTest, EscapeLeavesTheRecomputationCoverToEndByItself)
 {
     ASSERT_NE(showAppWindow(), nullptr);
-    auto *home = find<RemainingPrayerTimeViewModel>();
-    ASSERT_NE(home, nullptr);
+    const QPointer<RemainingPrayerTimeViewModel> home = find<RemainingPrayerTimeViewModel>();
+    ASSERT_TRUE(home);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         store().setBool("is_time_calculation_progress", true);
@@ -611,7 +620,7 @@ TEST_F(DesktopInputTest, EscapeLeavesTheRecomputationCoverToEndByItself)
         EXPECT_NE(find<TimesCalculationProgressViewModel>(), nullptr) << "Escape closed the cover";
         // Its three steps of a second, then the tab's flag and the cover follow.
         const auto ended = [&] {
-            return !store().boolValue("is_time_calculation_progress") && !home->progressCoverShown()
+            return !store().boolValue("is_time_calculation_progress") && home && !home->progressCoverShown()
                 && find<TimesCalculationProgressViewModel>() == nullptr;
         };
         for (int wait = 0; wait < 5 && !ended(); ++wait)
@@ -646,6 +655,7 @@ TEST_F(DesktopInputTest, MenuRowsOverTheDialDoNotTapTheDial)
         ASSERT_NE(item, nullptr);
         click(centreOf(item));
         EXPECT_FALSE(store().boolValue("click_compass"));
+        ASSERT_NE(find<QiblaViewModel>(), nullptr) << "the Qibla tab went with the click on the row";
         EXPECT_FALSE(find<QiblaViewModel>()->isClickedCompass());
         m_window.reset();
         store().setBool("clicked_menu_bar", false);
@@ -662,8 +672,9 @@ TEST_F(DesktopInputTest, HomeAlertsTakeTheirTapsAlone)
     for (bool inMenu : {false, true}) {
         SCOPED_TRACE(inMenu ? "menu beneath" : "look editor beneath");
         ASSERT_NE(showAppWindow(), nullptr);
-        auto *home = find<RemainingPrayerTimeViewModel>();
-        ASSERT_NE(home, nullptr);
+        // Followed by a guard across the settling and the clicks below.
+        const QPointer<RemainingPrayerTimeViewModel> home = find<RemainingPrayerTimeViewModel>();
+        ASSERT_TRUE(home);
         if (inMenu) {
             openMenu();
         } else {
@@ -678,6 +689,7 @@ TEST_F(DesktopInputTest, HomeAlertsTakeTheirTapsAlone)
         store().setBool("notification_permission_denied", true);
         store().setBool("location_permission_denied", false);
         settle();
+        ASSERT_TRUE(home) << "the home tab went";
         ASSERT_EQ(home->alertKind(), RemainingPrayerTimeViewModel::AlertKind::NotificationsRefused);
         QQuickItem *notNow = nullptr;
         for (QQuickItem *item : drawnItems()) {
@@ -686,8 +698,10 @@ TEST_F(DesktopInputTest, HomeAlertsTakeTheirTapsAlone)
         }
         ASSERT_NE(notNow, nullptr);
         click(centreOf(notNow));
+        ASSERT_TRUE(home) << "the click on \"Not now\" freed the home tab";
         EXPECT_EQ(home->alertKind(), RemainingPrayerTimeViewModel::AlertKind::None);
         if (inMenu) {
+            ASSERT_NE(find<MenuBarViewModel>(), nullptr) << "the click on \"Not now\" closed the menu";
             EXPECT_EQ(find<MenuBarViewModel>()->presented(), MenuBarViewModel::None);
             EXPECT_TRUE(opener().openedUrls().isEmpty());
         } else {
@@ -722,8 +736,9 @@ TEST_P(DesktopInputInBothDirections, TheWorldCitiesTabSeesATapOnItsList)
     StartupSettings::writeFirstOpenDefaults(store());
     store().setBool("show_important_notice", false);
     ASSERT_NE(showAppWindow(844, 3, GetParam()), nullptr);
-    QQuickItem *const list = named(QStringLiteral("cityList"));
-    ASSERT_NE(list, nullptr);
+    // Followed by a guard across the clicks and the drag below.
+    const QPointer<QQuickItem> list = named(QStringLiteral("cityList"));
+    ASSERT_TRUE(list);
     QList<QQuickItem *> cards;
     for (QQuickItem *item : drawnItems()) {
         if (QByteArray(item->metaObject()->className()).startsWith("DisplayCity"))
@@ -757,9 +772,11 @@ TEST_P(DesktopInputInBothDirections, TheWorldCitiesTabSeesATapOnItsList)
 
     // A drag over the cards, unfolded so that they reach below the list, scrolls the list
     // and is no tap.
+    ASSERT_NE(find<WorldCitiesViewModel>(), nullptr) << "the taps freed the world-cities tab";
     for (int row = 0; row < cards.size(); ++row)
         find<WorldCitiesViewModel>()->toggleExpanded(row);
     settle();
+    ASSERT_TRUE(list) << "the taps or the unfolding freed the list";
     ASSERT_GT(list->property("contentHeight").toReal(), list->height() + 80);
     store().setInt("adjust_hijiri_display_prayer_list", 1);
     settle();
@@ -769,6 +786,7 @@ TEST_P(DesktopInputInBothDirections, TheWorldCitiesTabSeesATapOnItsList)
         QTest::mouseMove(m_window.get(), from - QPoint(0, 20 * step), 16);
     QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from - QPoint(0, 200), 16);
     settle();
+    ASSERT_TRUE(list) << "the drag freed the list";
     EXPECT_GT(list->property("contentY").toReal(), 40);
     EXPECT_EQ(store().intValue("adjust_hijiri_display_prayer_list"), 1);
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
@@ -847,24 +865,25 @@ TEST_P(DesktopInputInBothDirections, DoubleClicksOnAHomeQuestionOrAlertOpenNothi
                                                          ? DeviceLocationManager::Authorization::Denied
                                                          : DeviceLocationManager::Authorization::AuthorizedWhenInUse);
         ASSERT_NE(showAppWindow(580, 0, GetParam(), !asks, refused ? "Automatically" : "Manually"), nullptr);
-        Home *home = find<Home>();
-        ASSERT_NE(home, nullptr);
+        // Followed by a guard across the waits and the clicks below.
+        const QPointer<Home> home = find<Home>();
+        ASSERT_TRUE(home);
         switch (c.shows) {
         case Shows::NotificationQuestion:
-            ASSERT_TRUE(waitFor([&] { return home->promptKind() == Home::PromptKind::NotificationPrompt; }));
+            ASSERT_TRUE(waitFor([&] { return home && home->promptKind() == Home::PromptKind::NotificationPrompt; }));
             break;
         case Shows::NotificationsRefused:
             // "Notifications are off" comes when a refused location is settled.
             store().setBool("location_permission_denied", true);
             store().setBool("notification_permission_denied", true);
             store().setBool("location_permission_denied", false);
-            ASSERT_TRUE(waitFor([&] { return home->alertKind() == Home::AlertKind::NotificationsRefused; }));
+            ASSERT_TRUE(waitFor([&] { return home && home->alertKind() == Home::AlertKind::NotificationsRefused; }));
             break;
         case Shows::LocationRefused:
-            ASSERT_TRUE(waitFor([&] { return home->alertKind() == Home::AlertKind::LocationRefused; }));
+            ASSERT_TRUE(waitFor([&] { return home && home->alertKind() == Home::AlertKind::LocationRefused; }));
             break;
         case Shows::Athan:
-            ASSERT_TRUE(waitFor([&] { return home->alertKind() == Home::AlertKind::Athan; }));
+            ASSERT_TRUE(waitFor([&] { return home && home->alertKind() == Home::AlertKind::Athan; }));
             break;
         }
         settle();
@@ -883,6 +902,7 @@ TEST_P(DesktopInputInBothDirections, DoubleClicksOnAHomeQuestionOrAlertOpenNothi
         QTest::qWait(110);
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
         settle();
+        ASSERT_TRUE(home) << "the double click freed the home tab";
         // Answered once: the box asked about has gone (a refusal just made may follow it).
         EXPECT_EQ(home->promptKind(), Home::PromptKind::NoPrompt);
         if (c.shows == Shows::NotificationsRefused) {
@@ -960,8 +980,13 @@ TEST_P(DesktopInputInBothDirections, OverlaysTakeTheirClicksAlone)
         {"side menu row over the Qibla dial", 4, 844, [&] { openMenu(); },
          [&] { return withText(QStringLiteral("DARK_MODE")); },
          [&](const QPoint &) { return named(QStringLiteral("qiblaDial")); },
-         [&] { return find<MenuBarViewModel>()->presented() == MenuBarViewModel::DarkMode; },
-         [&] { return !store().boolValue("click_compass") && !find<QiblaViewModel>()->isClickedCompass(); }},
+         [&] {
+             return find<MenuBarViewModel>() && find<MenuBarViewModel>()->presented() == MenuBarViewModel::DarkMode;
+         },
+         [&] {
+             return !store().boolValue("click_compass") && find<QiblaViewModel>()
+                 && !find<QiblaViewModel>()->isClickedCompass();
+         }},
         {"side menu's look editor over the menu rows", 0, 844,
          [&] {
              openMenu();
@@ -969,8 +994,7 @@ TEST_P(DesktopInputInBothDirections, OverlaysTakeTheirClicksAlone)
              settle();
          },
          [&] { return qvariant_cast<QQuickItem *>(named(QStringLiteral("looks"))->property("currentItem")); },
-         menuRowAt,
-         [&] { return !find<MenuBarViewModel>()->isClickedLookCustomization(); },
+         menuRowAt, [&] { return find<MenuBarViewModel>() && !find<MenuBarViewModel>()->isClickedLookCustomization(); },
          [&] {
              // The card closes the editor; a row beneath would present its screen.
              MenuBarViewModel *menu = find<MenuBarViewModel>();
@@ -993,7 +1017,8 @@ TEST_P(DesktopInputInBothDirections, OverlaysTakeTheirClicksAlone)
              return card;
          },
          [&] {
-             return find<RemainingPrayerTimeViewModel>()->alertKind() == RemainingPrayerTimeViewModel::AlertKind::None;
+             return find<RemainingPrayerTimeViewModel>()
+                 && find<RemainingPrayerTimeViewModel>()->alertKind() == RemainingPrayerTimeViewModel::AlertKind::None;
          },
          [&] {
              return store().boolValue("click_analog_clock") && store().intValue("look_customization") == lookBefore
@@ -1006,7 +1031,8 @@ TEST_P(DesktopInputInBothDirections, OverlaysTakeTheirClicksAlone)
          },
          [&] { return alertButton(find<RemainingPrayerTimeViewModel>()->alertButton1()); }, menuRowAt,
          [&] {
-             return find<RemainingPrayerTimeViewModel>()->alertKind() == RemainingPrayerTimeViewModel::AlertKind::None;
+             return find<RemainingPrayerTimeViewModel>()
+                 && find<RemainingPrayerTimeViewModel>()->alertKind() == RemainingPrayerTimeViewModel::AlertKind::None;
          },
          [&] { return menuRowsUntouched(MenuBarViewModel::None); }},
         {"dialog over the side menu rows", 0, 800,
@@ -1021,8 +1047,7 @@ TEST_P(DesktopInputInBothDirections, OverlaysTakeTheirClicksAlone)
              QQuickItem *text = withText(qtTrId("COPY_ADDRESS"));
              return text ? text->parentItem() : nullptr;
          },
-         menuRowAt,
-         [&] { return find<MenuBarViewModel>()->addressCopied(); },
+         menuRowAt, [&] { return find<MenuBarViewModel>() && find<MenuBarViewModel>()->addressCopied(); },
          [&] { return menuRowsUntouched(MenuBarViewModel::None); }},
         {"cover over the side menu rows", 0, 844,
          [&] {
@@ -1043,7 +1068,7 @@ TEST_P(DesktopInputInBothDirections, OverlaysTakeTheirClicksAlone)
              settle();
          },
          [&] { return named(QStringLiteral("window_2")); }, menuRowAt,
-         [&] { return find<DarkModeViewModel>()->window() == 2; },
+         [&] { return find<DarkModeViewModel>() && find<DarkModeViewModel>()->window() == 2; },
          [&] { return menuRowsUntouched(MenuBarViewModel::DarkMode); }},
     };
     const int language = GetParam();
@@ -1096,19 +1121,25 @@ TEST_F(DesktopInputTest, BackFromSettingsReturnsToTheMenuAfterTheLookEditor)
             ASSERT_NE(showAppWindow(844, 0, language), nullptr);
             openMenu();
             click(centreOf(withText(QStringLiteral("LOOK_CUSTOMIZATION"))));
+            ASSERT_NE(find<MenuBarViewModel>(), nullptr) << "the click on the look row closed the menu";
             ASSERT_TRUE(find<MenuBarViewModel>()->isClickedLookCustomization());
             QQuickItem *close = lookEditorCloseButton();
             ASSERT_NE(close, nullptr);
             click(centreOf(close));
+            ASSERT_NE(find<MenuBarViewModel>(), nullptr) << "the look editor's close button closed the menu";
             ASSERT_FALSE(find<MenuBarViewModel>()->isClickedLookCustomization());
 
             click(centreOf(withText(screen == MenuBarViewModel::Settings ? QStringLiteral("SETTINGS")
                                                                          : QStringLiteral("DARK_MODE"))));
-            MenuBarViewModel *menu = find<MenuBarViewModel>();
+            // Followed by a guard: Escape may close the menu itself.
+            const QPointer<MenuBarViewModel> menu = find<MenuBarViewModel>();
+            ASSERT_TRUE(menu) << "the click on the row closed the menu";
             ASSERT_EQ(menu->presented(), screen);
             pressKey(Qt::Key_Escape);
+            ASSERT_TRUE(menu) << "Escape closed the menu with the screen";
             EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
             EXPECT_FALSE(menu->isClickedLookCustomization());
+            ASSERT_NE(find<RemainingPrayerTimeViewModel>(), nullptr) << "the home tab went";
             EXPECT_FALSE(find<RemainingPrayerTimeViewModel>()->lookEditorShown());
             EXPECT_EQ(find<LookCustomizationViewModel>(), nullptr);
             EXPECT_TRUE(store().boolValue("clicked_menu_bar"));
@@ -1237,13 +1268,15 @@ TEST_P(DesktopInputInBothDirections, EscapeClosesOnlyTheScreenOnTop)
              ReminderFormViewModel *form = find<ReminderFormViewModel>();
              return form && form->isAlerted() && form->messageAlert() == QLatin1String("FORGOT_SELECT_DAY");
          },
-         [&] { return reminderFormKeeps(typed) && !find<ReminderFormViewModel>()->isAlerted(); }},
+         [&] {
+             return reminderFormKeeps(typed) && find<ReminderFormViewModel>()
+                 && !find<ReminderFormViewModel>()->isAlerted();
+         }},
         {"sheet over the reminder form", withForm, [&] { find<ReminderFormViewModel>()->openSoundPicker(); },
          [&] { return find<ChooseSoundViewModel>() != nullptr; },
          [&] { return reminderFormKeeps(typed) && find<ChooseSoundViewModel>() == nullptr; }},
-        {"drop-down menu over the reminder form", withForm,
-         [&] { click(centreOf(named(QStringLiteral("unitMenu")))); }, [&] { return dropDownShown(); },
-         [&] { return reminderFormKeeps(typed) && !dropDownShown(); }},
+        {"drop-down menu over the reminder form", withForm, [&] { click(centreOf(named(QStringLiteral("unitMenu")))); },
+         [&] { return dropDownShown(); }, [&] { return reminderFormKeeps(typed) && !dropDownShown(); }},
         {"drop-down menu over the reminders tab", [&] { return showAppWindow(844, 2, GetParam()) != nullptr; },
          [&] { click(centreOf(named(QStringLiteral("moreButton")))); }, [&] { return dropDownShown(); },
          [&] {
@@ -1337,7 +1370,10 @@ TEST_P(DesktopInputInBothDirections, HeldEscapeClosesOnlyTheLayerOnTop)
                  ReminderFormViewModel *form = find<ReminderFormViewModel>();
                  return form && form->isAlerted() && form->messageAlert() == QLatin1String("FORGOT_SELECT_DAY");
              },
-             [&] { return reminderFormKeeps(typed) && !find<ReminderFormViewModel>()->isAlerted(); }},
+             [&] {
+                 return reminderFormKeeps(typed) && find<ReminderFormViewModel>()
+                     && !find<ReminderFormViewModel>()->isAlerted();
+             }},
             {"adjustment sheet over its page",
              [&] {
                  if (!showAppWindow(844, 0, GetParam()) || !openSideMenu())
@@ -1407,7 +1443,9 @@ TEST_P(DesktopInputInBothDirections, EscapeOnASettingsPageGoesBackOnePage)
         SCOPED_TRACE(path.name);
         ASSERT_NE(showAppWindow(844, 0, GetParam()), nullptr);
         openMenu();
-        MenuBarViewModel *menu = find<MenuBarViewModel>();
+        // Followed by a guard across the taps and the keys below.
+        const QPointer<MenuBarViewModel> menu = find<MenuBarViewModel>();
+        ASSERT_TRUE(menu);
         menu->present(MenuBarViewModel::Settings);
         settle();
         ASSERT_EQ(drawnStackDepths(), QList<int>({1}));
@@ -1419,16 +1457,19 @@ TEST_P(DesktopInputInBothDirections, EscapeOnASettingsPageGoesBackOnePage)
             pressKey(Qt::Key_Escape);
             waitForPagesAtRest();
             EXPECT_EQ(drawnStackDepths(), path.depths[i]);
+            ASSERT_TRUE(menu) << "Escape closed the side menu";
             EXPECT_EQ(menu->presented(), MenuBarViewModel::Settings);
         }
         // Back on the Settings page, with its title.
         pressKey(Qt::Key_Escape);
         waitForPagesAtRest();
         EXPECT_EQ(drawnStackDepths(), QList<int>({1}));
+        ASSERT_TRUE(menu) << "Escape closed the side menu";
         EXPECT_EQ(menu->presented(), MenuBarViewModel::Settings);
         EXPECT_NE(withText(QStringLiteral("SETTINGS")), nullptr);
 
         pressKey(Qt::Key_Escape);
+        ASSERT_TRUE(menu) << "Escape closed the side menu with the settings";
         EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
         EXPECT_TRUE(store().boolValue("clicked_menu_bar"));
         m_window.reset();
@@ -2066,6 +2107,7 @@ TEST_P(DoubleClicksThatActInPlace, InvitingByMailWithoutAMailProgramActsOncePerD
         const int clicks = step.give(m_window.get(), at);
         restAfterClicks();
         EXPECT_EQ(mailsRefused() - before, step.doubleClick ? 1 : clicks);
+        ASSERT_NE(find<InviteFriendsToTuvalekViewModel>(), nullptr) << "the clicks closed the invitation";
         EXPECT_EQ(find<InviteFriendsToTuvalekViewModel>()->outcome(), QStringLiteral("NO_MAIL_PROGRAM_FOR_LINK"));
     }
     EXPECT_TRUE(opener().openedUrls().isEmpty());
@@ -2495,6 +2537,7 @@ TEST_P(DoubleClicksThatActInPlace, OneClickWorksTheControlDrawnOnTop)
              return arrow && date ? sceneRect(arrow, 10).intersected(sceneRect(date)) : QRectF();
          },
          [&] {
+             ASSERT_NE(find<PrayerTimesViewModel>(), nullptr) << "the prayer-times tab went";
              EXPECT_EQ(find<PrayerTimesViewModel>()->selectedTab(), 0);
              EXPECT_EQ(findAll<HijriCorrectionPanelViewModel>().size(), 0) << "the Hijri panel opened";
          }},

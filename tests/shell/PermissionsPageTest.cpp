@@ -180,16 +180,20 @@ TEST_P(PermissionsPageTest, TheRefusalAlertsSettingsButtonOpensThePageWhereNotif
     ASSERT_TRUE(openThePageFromTheAlert());
     EXPECT_TRUE(PermissionsPageOpener::instance()->shown());
     EXPECT_TRUE(printed().contains(QStringLiteral("Settings opened: true")));
+    ASSERT_NE(find<Home>(), nullptr) << "the home tab went as the page opened";
     EXPECT_EQ(find<Home>()->alertKind(), Home::AlertKind::None);
-    AppPermissionsViewModel *page = find<AppPermissionsViewModel>();
+    // The page and its rows are followed by guards across the clicks below.
+    const QPointer<AppPermissionsViewModel> page = find<AppPermissionsViewModel>();
+    ASSERT_TRUE(page);
     EXPECT_FALSE(page->notificationsAllowed());
     // The page has slid in: its rows stand where they are measured.
     ASSERT_TRUE(Settle::still(*m_window));
 
     QQuickItem *notifications = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("notificationsSwitch"));
-    QQuickItem *position = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("positionSwitch"));
+    const QPointer<QQuickItem> position
+        = permissionsTopmostWith(*m_window, "objectName", QStringLiteral("positionSwitch"));
     ASSERT_NE(notifications, nullptr);
-    ASSERT_NE(position, nullptr);
+    ASSERT_TRUE(position);
     // Both rows within the window, the switches at the trailing edge (the left in Arabic).
     const QRectF lastRow = position->mapRectToScene(QRectF(0, 0, position->width(), position->height()));
     EXPECT_LE(lastRow.bottom(), 580);
@@ -203,19 +207,23 @@ TEST_P(PermissionsPageTest, TheRefusalAlertsSettingsButtonOpensThePageWhereNotif
     EXPECT_TRUE(scope->isAncestorOf(toggle));
 
     click(toggle);
+    ASSERT_TRUE(page) << "the click on the notifications switch closed the page";
     EXPECT_TRUE(page->notificationsAllowed());
     EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::Authorized);
     EXPECT_FALSE(store().boolValue("notification_permission_denied"));
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
 
     // The position, allowed and refused again with the mouse.
-    QQuickItem *positionToggle = switchOf(position);
-    ASSERT_NE(positionToggle, nullptr);
+    ASSERT_TRUE(position) << "the click on the notifications switch freed the position row";
+    const QPointer<QQuickItem> positionToggle = switchOf(position);
+    ASSERT_TRUE(positionToggle);
     const bool positionWasAllowed = page->positionAllowed();
     click(positionToggle);
+    ASSERT_TRUE(page && positionToggle) << "the click on the position switch closed the page or freed the switch";
     EXPECT_EQ(page->positionAllowed(), !positionWasAllowed);
     EXPECT_EQ(sharedLocationManager().isAuthorized(), !positionWasAllowed);
     click(positionToggle);
+    ASSERT_TRUE(page) << "the second click on the position switch closed the page";
     EXPECT_EQ(page->positionAllowed(), positionWasAllowed);
     EXPECT_EQ(sharedLocationManager().isAuthorized(), positionWasAllowed);
 
@@ -261,13 +269,14 @@ TEST_P(PermissionsPageTest, AChoiceMadeOnThePageEndsTheQuestionThatWaitedBehindT
     // Home again, past the click that closed the page.
     ASSERT_TRUE(Settle::still(*m_window));
     ASSERT_TRUE(Settle::inputTaken());
-    Home *home = find<Home>();
-    ASSERT_NE(home, nullptr);
+    const QPointer<Home> home = find<Home>();
+    ASSERT_TRUE(home);
     for (int i = 0; i < 2 * Home::kPermissionTickSeconds; ++i) {
         home->secondTick();
         processEvents();
         ASSERT_EQ(permissionsTopmostWith(*m_window, "title", QStringLiteral("NOTIFICATION_PROMPT_TITLE")), nullptr)
             << "the question came back";
+        ASSERT_TRUE(home) << "the home tab went at a permission check";
     }
     EXPECT_EQ(home->promptKind(), Home::PromptKind::NoPrompt);
     EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::Authorized);

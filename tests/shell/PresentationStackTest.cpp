@@ -150,9 +150,10 @@ TEST_F(PresentationStackTest, OnlyAScreenOrLayerClosedByAClickDropsTheClicksThat
     const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(windowType.create()));
     ASSERT_TRUE(window) << windowType.errorString().toStdString();
     ASSERT_TRUE(showAndWaitForFrame(*window));
-    auto *screen = window->findChild<QQuickItem *>(QStringLiteral("screen"));
-    QObject *screenTimer = window->findChild<QObject *>(QStringLiteral("screenTimer"));
-    QObject *layerTimer = window->findChild<QObject *>(QStringLiteral("layerTimer"));
+    // The window's own, kept for every case; followed by guards across the clicks.
+    const QPointer<QQuickItem> screen = window->findChild<QQuickItem *>(QStringLiteral("screen"));
+    const QPointer<QObject> screenTimer = window->findChild<QObject *>(QStringLiteral("screenTimer"));
+    const QPointer<QObject> layerTimer = window->findChild<QObject *>(QStringLiteral("layerTimer"));
     ASSERT_TRUE(screen && screenTimer && layerTimer);
     const QPoint centre(100, 100);
     auto tapsBeneath = [&] { return window->property("tapsBeneath").toInt(); };
@@ -164,6 +165,7 @@ TEST_F(PresentationStackTest, OnlyAScreenOrLayerClosedByAClickDropsTheClicksThat
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         rest();
+        ASSERT_TRUE(screen && screenTimer && layerTimer) << "the case before freed the window's screen or its timers";
         window->setProperty("tapsBeneath", 0);
         const bool slow = c.leaves == Leaves::OnASlowClick || c.leaves == Leaves::AfterASlowClick;
         window->setProperty("slowClickMs", slow ? QGuiApplication::styleHints()->mouseDoubleClickInterval() + 200 : 0);
@@ -172,7 +174,7 @@ TEST_F(PresentationStackTest, OnlyAScreenOrLayerClosedByAClickDropsTheClicksThat
         if (c.kind == Kind::Screen) {
             screen->setVisible(true);
             stack.shown(screen);
-            ASSERT_EQ(stack.top(), screen);
+            ASSERT_EQ(stack.top(), screen.data());
         } else {
             window->setProperty("layerLoaded", true);
             ASSERT_TRUE(waitFor([&] {
@@ -184,7 +186,7 @@ TEST_F(PresentationStackTest, OnlyAScreenOrLayerClosedByAClickDropsTheClicksThat
         if (c.leaves != Leaves::ByItsTimer)
             QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
         else
-            QMetaObject::invokeMethod(c.kind == Kind::Screen ? screenTimer : layerTimer, "start");
+            QMetaObject::invokeMethod((c.kind == Kind::Screen ? screenTimer : layerTimer).data(), "start");
         ASSERT_TRUE(waitFor([&] { return c.kind == Kind::Screen ? stack.top() == nullptr : layer.isNull(); }));
         EXPECT_EQ(tapsBeneath(), 0) << "the closing click lands beneath";
 
@@ -224,13 +226,13 @@ TEST_F(PresentationStackTest, ALayerEndedBeneathTheScreenClickedDropsNoClick)
     ASSERT_TRUE(window) << windowType.errorString().toStdString();
     ASSERT_TRUE(showAndWaitForFrame(*window));
     QPointer<QQuickItem> layer = window->findChild<QQuickItem *>(QStringLiteral("layer"));
-    auto *screen = window->findChild<QQuickItem *>(QStringLiteral("screen"));
+    const QPointer<QQuickItem> screen = window->findChild<QQuickItem *>(QStringLiteral("screen"));
     ASSERT_TRUE(layer && screen);
     PresentationStack &stack = *PresentationStack::instance();
     PressRouter &router = *PressRouter::instance();
     stack.shown(screen);
     const QPoint centre(100, 100);
-    ASSERT_EQ(stack.inputScope(window.get(), QPointF(centre)), screen);
+    ASSERT_EQ(stack.inputScope(window.get(), QPointF(centre)), screen.data());
     // The pointer at rest: no click of a test before counts as just given.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
 
@@ -240,6 +242,7 @@ TEST_F(PresentationStackTest, ALayerEndedBeneathTheScreenClickedDropsNoClick)
     processEvents();
     EXPECT_EQ(window->property("tapsOnScreen").toInt(), 2);
     EXPECT_FALSE(router.inputGuarded());
+    ASSERT_TRUE(screen) << "the clicks freed the screen";
     stack.hidden(screen);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }

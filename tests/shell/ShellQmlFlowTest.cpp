@@ -74,7 +74,7 @@ TEST_F(ShellQmlFlowTest, OneMainViewForTheLifeOfTheWindow)
     ASSERT_NE(showSplash(), nullptr);
 
     ASSERT_TRUE(waitFor([&] { return mainViews().size() == 1 && mainViews().first()->shown(); }));
-    MainViewViewModel *mainView = mainViews().first();
+    const QPointer<MainViewViewModel> mainView = mainViews().first();
     EXPECT_EQ(mainView->appearances(), 1);
 
     // Returning from a list-editing screen on the world-cities tab.
@@ -82,6 +82,7 @@ TEST_F(ShellQmlFlowTest, OneMainViewForTheLifeOfTheWindow)
     MainViewPresenter::instance()->presentMainView();
     processEvents();
     EXPECT_EQ(mainViews().size(), 1);
+    ASSERT_TRUE(mainView) << "the main view was made again";
     EXPECT_EQ(mainView->appearances(), 2);
     EXPECT_EQ(mainView->selectedTab(), 3);
 
@@ -186,11 +187,15 @@ TEST_F(AppWindowTest, LanguageChosenFromTheMenuStartsTheContentAgain)
     ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
     settleWindow();
     grab("1_menu");
-    find<MenuBarViewModel>()->present(MenuBarViewModel::Language);
+    MenuBarViewModel *menu = find<MenuBarViewModel>();
+    ASSERT_NE(menu, nullptr) << "the menu went while it settled";
+    menu->present(MenuBarViewModel::Language);
     ASSERT_TRUE(waitFor([&] { return find<LanguageSettingsViewModel>() != nullptr; }));
     settleWindow();
     grab("2_language");
-    find<LanguageSettingsViewModel>()->choose(1);
+    LanguageSettingsViewModel *languages = find<LanguageSettingsViewModel>();
+    ASSERT_NE(languages, nullptr) << "the language screen went while it settled";
+    languages->choose(1);
 
     ASSERT_TRUE(waitFor([&] { return firstMainView.isNull(); }));
     FirstScreenViewModel *splash = find<FirstScreenViewModel>();
@@ -218,21 +223,26 @@ TEST_F(AppWindowTest, LookEditorOpenedFromTheMenuKeepsTheMenu)
     store().setString("location_automatically_manually", "Manually");
     ASSERT_NE(showAppWindow(), nullptr);
     ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
-    MainViewViewModel *mainView = find<MainViewViewModel>();
+    // Both stay for the whole test; a fault that let either go fails it here rather
+    // than reading a freed object.
+    const QPointer<MainViewViewModel> mainView = find<MainViewViewModel>();
 
     store().setBool("clicked_menu_bar", true);
     ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
-    MenuBarViewModel *menu = find<MenuBarViewModel>();
+    const QPointer<MenuBarViewModel> menu = find<MenuBarViewModel>();
     menu->present(MenuBarViewModel::About);
     settleWindow();
     grab("4_about_sheet");
+    ASSERT_TRUE(menu) << "the menu went with the About sheet";
     menu->dismissPresented();
 
     menu->openLookCustomization();
     processEvents();
+    ASSERT_TRUE(mainView) << "the main view went when the look editor opened";
     EXPECT_FALSE(mainView->tabBarVisible());
     settleWindow();
     grab("5_look_editor");
+    ASSERT_TRUE(menu) << "the menu went when the look editor opened";
     ASSERT_EQ(find<MenuBarViewModel>(), menu);
     EXPECT_TRUE(menu->isClickedLookCustomization());
 
@@ -240,6 +250,7 @@ TEST_F(AppWindowTest, LookEditorOpenedFromTheMenuKeepsTheMenu)
     store().setBool("click_analog_clock", false);
     store().setBool("look_cus_dis_home", false);
     processEvents();
+    ASSERT_TRUE(menu && mainView) << "the menu or the main view went with the look editor";
     EXPECT_FALSE(menu->isClickedLookCustomization());
     EXPECT_TRUE(mainView->tabBarVisible());
     EXPECT_EQ(find<MenuBarViewModel>(), menu);
@@ -283,14 +294,17 @@ TEST_F(AppWindowTest, TapsOnAPresentedScreenNeverReachTheMenuBeneath)
     ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
     store().setBool("clicked_menu_bar", true);
     ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
-    MenuBarViewModel *menu = find<MenuBarViewModel>();
+    // A tap that reached the language row would start the window's content again, menu
+    // and all: it is followed by a guard.
+    const QPointer<MenuBarViewModel> menu = find<MenuBarViewModel>();
     settleWindow();
     ASSERT_TRUE(nothingOverTheMenu());
     QQuickItem *languageRow = itemWith(m_window->contentItem(), "text", QStringLiteral("LANGUAGE"));
     ASSERT_NE(languageRow, nullptr);
-    const QPoint onTheRow = languageRow->mapToScene(QPointF(languageRow->width() / 2, languageRow->height() / 2)).toPoint();
+    const QPoint onTheRow = Settle::centreOf(languageRow);
 
     // The location screen over the menu, with the search's first city under that point.
+    ASSERT_TRUE(menu) << "the menu went while it settled";
     menu->present(MenuBarViewModel::Location);
     ASSERT_TRUE(waitFor([&] { return find<LocationManuallyAndAutomaticallyViewModel>() != nullptr; }));
     find<LocationManuallyAndAutomaticallyViewModel>()->setYourLocationManually(QStringLiteral("Paris"));
@@ -299,6 +313,7 @@ TEST_F(AppWindowTest, TapsOnAPresentedScreenNeverReachTheMenuBeneath)
     processEvents();
 
     EXPECT_EQ(store().string("city_country"), "Paris");
+    ASSERT_TRUE(menu) << "the tap went on to the menu beneath and started the content again";
     EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 }
@@ -395,10 +410,7 @@ QQuickItem *itemOfType(QQuickItem *root, const char *type)
     return nullptr;
 }
 
-QPoint centreOf(const QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
+using Settle::centreOf;
 
 // Two or three quick clicks: the first one presses and releases, the others follow
 // within the double-click interval.
@@ -480,8 +492,9 @@ INSTANTIATE_TEST_SUITE_P(Searches, QuickClicksOnASearchRow,
 TEST_P(QuickClicksOnASearchRow, StoresOneCityAndOpensNothingBeneath)
 {
     const SearchRowClicks &c = GetParam();
-    MenuBarViewModel *menu = openMenu(c.language);
-    ASSERT_NE(menu, nullptr);
+    // A click that chose a language would start the window's content again, menu and all.
+    QPointer<MenuBarViewModel> menu = openMenu(c.language);
+    ASSERT_TRUE(menu);
     QQuickItem *languageRow = itemWith(m_window->contentItem(), "text", QStringLiteral("LANGUAGE"));
     ASSERT_NE(languageRow, nullptr);
     const QPoint onTheRow = centreOf(languageRow);
@@ -497,6 +510,7 @@ TEST_P(QuickClicksOnASearchRow, StoresOneCityAndOpensNothingBeneath)
 
     EXPECT_EQ(store().string("city_country"), QString::fromUtf8(c.stored));
     EXPECT_EQ(store().intValue("index_recent_location"), index + 1);
+    ASSERT_TRUE(menu) << "the clicks started the window's content again";
     EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
     EXPECT_EQ(find<LanguageSettingsViewModel>(), nullptr);
     EXPECT_EQ(store().intValue("language_index"), c.language);
@@ -532,10 +546,11 @@ TEST_P(QuickClicksOnASearchRow, StoresOneCityAndOpensNothingBeneath)
 // beneath), and never the look editor from the clock.
 TEST_F(QuickClicksTest, ClicksOnMenuRowsNeverReachTheHomeTabBeneath)
 {
-    MenuBarViewModel *menu = openMenu(2);
-    ASSERT_NE(menu, nullptr);
-    auto *home = find<RemainingPrayerTimeViewModel>();
-    ASSERT_NE(home, nullptr);
+    // Followed by guards: a click that went astray may start the content again.
+    const QPointer<MenuBarViewModel> menu = openMenu(2);
+    ASSERT_TRUE(menu);
+    const QPointer<RemainingPrayerTimeViewModel> home = find<RemainingPrayerTimeViewModel>();
+    ASSERT_TRUE(home);
     using S = MenuBarViewModel;
     QObject *const beneath = PresentationStack::instance()->top();
     const struct { const char *row; S::Screen screen; } cases[] = {
@@ -552,6 +567,7 @@ TEST_F(QuickClicksTest, ClicksOnMenuRowsNeverReachTheHomeTabBeneath)
         const QPoint onTheRow(int(m_window->width() * 0.4), centreOf(label).y());
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, onTheRow);
         settleWindow(); // the sheet has risen
+        ASSERT_TRUE(menu && home) << "the click started the window's content again";
         EXPECT_EQ(menu->presented(), c.screen);
         EXPECT_EQ(findAll<LocationManuallyAndAutomaticallyViewModel>().size(), c.screen == S::Location ? 1 : 0);
         EXPECT_FALSE(home->lookEditorShown());
@@ -568,8 +584,8 @@ TEST_F(QuickClicksTest, ClicksOnMenuRowsNeverReachTheHomeTabBeneath)
 // nothing else: the second click opens nothing beneath and leaves the menu open.
 TEST_F(QuickClicksTest, DoubleClicksThatCloseAScreenOpenNothingBeneath)
 {
-    MenuBarViewModel *menu = openMenu(2);
-    ASSERT_NE(menu, nullptr);
+    const QPointer<MenuBarViewModel> menu = openMenu(2);
+    ASSERT_TRUE(menu);
     using S = MenuBarViewModel;
     QObject *const beneath = PresentationStack::instance()->top();
     const struct { S::Screen screen; const char *closer; } cases[] = {
@@ -587,6 +603,7 @@ TEST_F(QuickClicksTest, DoubleClicksThatCloseAScreenOpenNothingBeneath)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.screen));
+        ASSERT_TRUE(menu) << "the clicks started the window's content again";
         menu->present(c.screen);
         settleWindow(); // the sheet has risen
         ASSERT_NE(PresentationStack::instance()->top(), beneath);
@@ -600,6 +617,7 @@ TEST_F(QuickClicksTest, DoubleClicksThatCloseAScreenOpenNothingBeneath)
         }
         quickClicks(m_window.get(), at, 2);
         restAfterClicks();
+        ASSERT_TRUE(menu) << "the clicks started the window's content again";
         EXPECT_EQ(menu->presented(), S::None);
         EXPECT_EQ(PresentationStack::instance()->top(), beneath);
         EXPECT_TRUE(store().boolValue("clicked_menu_bar"));
@@ -830,6 +848,7 @@ protected:
     // which may free the item (an alert replaced, a screen gone): it is followed by a guard.
     void userClick(QQuickItem *item)
     {
+        ASSERT_NE(item, nullptr) << "nothing to click: it was not found, or it was freed";
         const QByteArray type = item->metaObject()->className();
         const QPointer<QQuickItem> guarded = item;
         rest();
@@ -929,7 +948,9 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
     QQuickItem *agree = itemOfType(contentRoot(), "OnOffSwitch");
     ASSERT_NE(agree, nullptr);
     clickNow(agree);
-    ASSERT_TRUE(find<ImportantNoticeViewModel>()->isAgreed());
+    ImportantNoticeViewModel *notice = find<ImportantNoticeViewModel>();
+    ASSERT_NE(notice, nullptr) << "the notice went with the click on its switch";
+    ASSERT_TRUE(notice->isAgreed());
     // Ordinary: the notice read past the home tab's first place check.
     if (c.pace == Pace::Ordinary)
         QTest::qWait(Home::kCityTickSeconds * 1000 + 500);
@@ -950,7 +971,9 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
         ASSERT_TRUE(waitUntil([&] { return locationScreen() != nullptr; }));
         QQuickItem *question = drawn("title", QStringLiteral("LOCATION_PROMPT_TITLE"));
         ASSERT_NE(question, nullptr) << "the position question";
-        EXPECT_TRUE(locationScreen()->isAncestorOf(question));
+        QQuickItem *screen = locationScreen();
+        ASSERT_NE(screen, nullptr) << "the location screen went while the question came";
+        EXPECT_TRUE(screen->isAncestorOf(question));
         EXPECT_FALSE(positionStored());
         EXPECT_EQ(lookups(), 0);
         EXPECT_TRUE(store().string("city_country").isEmpty());
@@ -1041,9 +1064,11 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
             auto *screen = find<LocationManuallyAndAutomaticallyViewModel>();
             return screen && !screen->automaticLocation()->cityNameLocation().isEmpty();
         }));
-        QQuickItem *locate = itemWith(locationScreen(), "objectName", QStringLiteral("locateAutomatically"));
-        ASSERT_NE(locate, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return locate->isEnabled(); }));
+        const QPointer<QQuickItem> locate
+            = itemWith(locationScreen(), "objectName", QStringLiteral("locateAutomatically"));
+        ASSERT_TRUE(locate);
+        ASSERT_TRUE(waitUntil([&] { return !locate || locate->isEnabled(); }));
+        ASSERT_TRUE(locate) << "the button went before it was enabled";
         userClick(locate);
     } else {
         // The city typed into the search field and picked from its list.
@@ -1051,6 +1076,9 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
         ASSERT_NE(field, nullptr);
         if (!field->hasActiveFocus())
             userClick(field);
+        // Found again: the click ran the event loop.
+        field = searchField();
+        ASSERT_NE(field, nullptr) << "the search field went with the click on it";
         ASSERT_TRUE(field->hasActiveFocus());
         for (const char key : {'P', 'a', 'r', 'i', 's'})
             QTest::keyClick(m_window.get(), key);
@@ -1085,10 +1113,13 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
     EXPECT_TRUE(scope->isAncestorOf(button)) << "on top";
     grab(QStringLiteral("first_run_%1").arg(QString::fromStdString(firstRunName(testing::TestParamInfo<FirstRunCase>(GetParam(), 0)))));
     if (c.pace == Pace::Quick) {
-        // Answered a moment after it came, as the cover closed by itself: no click of the
-        // user's closed anything, so none is dropped.
-        QTest::qWait(350);
-        clickNow(button);
+        // Answered as soon as it stands still, without the moment that lets clicks be
+        // taken again after a screen left: the cover closed by itself, no click of the
+        // user's closed anything, so no click may be dropped.
+        const QPointer<QQuickItem> guarded = button;
+        ASSERT_TRUE(Settle::still(*m_window, guarded)) << "the question never came to rest, or went";
+        EXPECT_FALSE(PressRouter::instance()->inputGuarded()) << "clicks dropped though no click closed a screen";
+        clickNow(guarded);
     } else {
         userClick(button);
     }
@@ -1105,12 +1136,13 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
 
     // Nothing more: two permission checks later, no question and no screen; the only
     // alert says that notifications are off, once they were refused.
-    Home *home = find<Home>();
-    ASSERT_NE(home, nullptr);
+    const QPointer<Home> home = find<Home>();
+    ASSERT_TRUE(home);
     for (int i = 0; i < 2 * Home::kPermissionTickSeconds; ++i) {
         home->secondTick();
         processEvents();
         watch();
+        ASSERT_TRUE(home) << "the home tab went at a permission check";
     }
     EXPECT_EQ(home->promptKind(), Home::PromptKind::NoPrompt);
     EXPECT_EQ(home->alertKind(), allowNotifications ? Home::AlertKind::None : Home::AlertKind::NotificationsRefused);
@@ -1162,9 +1194,8 @@ TEST_P(PlaceLineTappedFirst, OneLocationScreenThenTheNotificationQuestion)
     ASSERT_NE(dontAllow, nullptr);
     m_positionAnswered = true;
     userClick(dontAllow);
-    QQuickItem *field = searchField();
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+    ASSERT_NE(searchField(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return searchField() && searchField()->hasActiveFocus(); }));
     for (const char key : {'P', 'a', 'r', 'i', 's'})
         QTest::keyClick(m_window.get(), key);
     QQuickItem *paris = drawn("text", QStringLiteral("Paris, France"));
@@ -1218,6 +1249,7 @@ TEST_F(AppWindowTest, AnAthanAlertClosedInItsMinuteStaysClosedAfterALanguageChan
     ASSERT_NE(carryOn, nullptr);
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(carryOn));
     processEvents();
+    ASSERT_NE(find<Home>(), nullptr) << "the home tab went with the click on its alert";
     ASSERT_EQ(find<Home>()->alertKind(), Home::AlertKind::None);
     QPointer<MainViewViewModel> firstMainView = find<MainViewViewModel>();
 
@@ -1233,9 +1265,12 @@ TEST_F(AppWindowTest, AnAthanAlertClosedInItsMinuteStaysClosedAfterALanguageChan
     // its first place check: its own ticks, each of which looks for the prayer's athan,
     // however late a loaded machine runs its timer.
     for (int tick = 0; tick < Home::kCityTickSeconds; ++tick) {
-        find<Home>()->secondTick();
+        Home *home = find<Home>();
+        ASSERT_NE(home, nullptr) << "the home tab went at tick " << tick;
+        home->secondTick();
         Settle::events();
     }
+    ASSERT_NE(find<Home>(), nullptr) << "the home tab went at its last tick";
     EXPECT_EQ(find<Home>()->alertKind(), Home::AlertKind::None);
     EXPECT_EQ(topmostDrawnWith(*m_window, "label", QStringLiteral("ATHAN_CONTINUES")), nullptr);
     grab(QStringLiteral("athan_after_language_change"));
@@ -1281,20 +1316,23 @@ TEST_F(AppWindowTest, ALookAppliedFromAnotherTabRecoloursTheArcsOnceHomeIsShown)
     notificationQuestionAnswered();
     ASSERT_NE(showAppWindow(), nullptr);
     ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
-    MainViewViewModel *mainView = find<MainViewViewModel>();
+    const QPointer<MainViewViewModel> mainView = find<MainViewViewModel>();
     ASSERT_TRUE(waitFor([&] { return lightArcPixels(m_window->grabWindow(), false) > 1000; }));
 
+    ASSERT_TRUE(mainView) << "the main view went while the arcs were drawn";
     mainView->setSelectedTab(4);  // Qibla
     store().setBool("clicked_menu_bar", true);
     ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
     find<MenuBarViewModel>()->openLookCustomization();
     ASSERT_TRUE(waitFor([&] { return find<LookCustomizationViewModel>() != nullptr; }));
     m_window->grabWindow();
+    ASSERT_NE(find<LookCustomizationViewModel>(), nullptr) << "the look editor went as it was drawn";
     find<LookCustomizationViewModel>()->applyLookAtPage(1);
     store().setBool("clicked_menu_bar", false);
     processEvents();
     m_window->grabWindow();
 
+    ASSERT_TRUE(mainView) << "the main view went with the look editor";
     mainView->setSelectedTab(0);
     processEvents();
     m_window->grabWindow();
@@ -1346,6 +1384,7 @@ TEST_F(AppWindowTest, SettingsThatCannotBeSavedAreToldAfterALanguageChosenMeanwh
     ASSERT_TRUE(waitFor([&] { return find<MenuBarViewModel>() != nullptr; }));
     find<MenuBarViewModel>()->present(MenuBarViewModel::Language);
     ASSERT_TRUE(waitFor([&] { return find<LanguageSettingsViewModel>() != nullptr; }));
+    ASSERT_NE(find<SettingsSaveStatusViewModel>(), nullptr);
     ASSERT_FALSE(find<SettingsSaveStatusViewModel>()->alertShown());
 
     files.setFault(FaultyFileSystem::Fault::DiskFull);
@@ -1353,13 +1392,14 @@ TEST_F(AppWindowTest, SettingsThatCannotBeSavedAreToldAfterALanguageChosenMeanwh
     ASSERT_TRUE(waitFor([&] { return firstMainView.isNull(); }));
     ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
     processEvents();
-    SettingsSaveStatusViewModel *status = find<SettingsSaveStatusViewModel>();
-    ASSERT_NE(status, nullptr);
+    const QPointer<SettingsSaveStatusViewModel> status = find<SettingsSaveStatusViewModel>();
+    ASSERT_TRUE(status);
     // Once the refusal lasts.
     clock().advanceSecs(SettingsSaveStatusViewModel::kLastingSecs);
     if (auto *wait = status->findChild<QTimer *>(QStringLiteral("settings-save-alert-wait")); wait && wait->isActive())
         wait->start(0);
-    EXPECT_TRUE(waitFor([&] { return status->alertShown(); }));
+    EXPECT_TRUE(waitFor([&] { return !status || status->alertShown(); }));
+    ASSERT_TRUE(status) << "the main view that tells the refusal went";
     EXPECT_EQ(status->messageKey(), QStringLiteral("SETTINGS_DISK_FULL"));
     const QString arabicTitle = qtTrId("SETTINGS_CANNOT_BE_SAVED");
     EXPECT_NE(arabicTitle, QStringLiteral("Settings cannot be saved"));
@@ -1372,7 +1412,8 @@ TEST_F(AppWindowTest, SettingsThatCannotBeSavedAreToldAfterALanguageChosenMeanwh
 
     files.setFault(FaultyFileSystem::Fault::None);
     settings.setInt("permission_auto_refresh_home_value", settings.intValue("permission_auto_refresh_home_value") + 1);
-    EXPECT_TRUE(waitFor([&] { return !status->alertShown(); }));
+    EXPECT_TRUE(waitFor([&] { return !status || !status->alertShown(); }));
+    ASSERT_TRUE(status) << "the main view that told the refusal went";
     EXPECT_EQ(settings.intValue("language_index"), 1);
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
 

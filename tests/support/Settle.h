@@ -18,6 +18,8 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
 // Waits for the state the next step of a test needs rather than for a fixed time: on a
 // machine loaded by other work a sheet may take seconds to rise and a queued answer
 // seconds to come, and a test that slept for the usual time would act on what is not
@@ -234,9 +236,15 @@ inline bool inputTaken(int msecs = kMsecs)
     }, msecs);
 }
 
-// The point of `item` a click aims at.
+// The point of `item` a click aims at. An item that was not found, or was freed before
+// the caller looked again, fails the test here, and the click goes outside the window
+// rather than through a null pointer.
 inline QPoint centreOf(const QQuickItem *item)
 {
+    if (!item) {
+        ADD_FAILURE() << "no item to aim a click at: it was not found, or it was freed";
+        return QPoint(-1, -1);
+    }
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 

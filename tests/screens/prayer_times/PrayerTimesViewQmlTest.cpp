@@ -98,10 +98,7 @@ protected:
         return nullptr;
     }
 
-    static QPoint centreOf(const QQuickItem *item)
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
+    static QPoint centreOf(const QQuickItem *item) { return Settle::centreOf(item); }
 
     // Clicks right after the panel was closed with one are dropped as that click's
     // second: the next test's click comes as a new one.
@@ -242,8 +239,10 @@ TEST_F(PrayerTimesViewQmlTest, HijriPanelStaysThroughItsPressesAndRecomputesWhen
             m_window->show();
             QQuickItem *item = show(QStringLiteral("PrayerTimesView"), height);
             ASSERT_TRUE(item) << m_warnings.join(u'\n').toStdString();
-            QQuickItem *date = named(item, QStringLiteral("dateText"));
-            ASSERT_NE(date, nullptr);
+            // The header's date is read after each click: a fault that rebuilt the header
+            // fails the test at the guard instead of reading what was freed.
+            const QPointer<QQuickItem> date = named(item, QStringLiteral("dateText"));
+            ASSERT_TRUE(date);
             click(centreOf(date));
             ASSERT_TRUE(item->property("hijriPanelShown").toBool());
             // The panel laid out where its buttons are clicked.
@@ -260,10 +259,15 @@ TEST_F(PrayerTimesViewQmlTest, HijriPanelStaysThroughItsPressesAndRecomputesWhen
             click(onAdd);
             click(onAdd);
             EXPECT_EQ(store().intValue(QStringLiteral("value_day_hijri")), 2);
+            ASSERT_TRUE(date) << "the header's date went with the clicks on the panel";
             EXPECT_EQ(date->property("dayHijriC").toString(), plus2->day);
             ASSERT_TRUE(item->property("hijriPanelShown").toBool());
-            click(centreOf(named(item, QStringLiteral("hijriPanelMinus"))));
+            // Found again after the clicks, which may have freed the panel's buttons.
+            QQuickItem *minus = named(item, QStringLiteral("hijriPanelMinus"));
+            ASSERT_NE(minus, nullptr) << "the panel's minus button went with the clicks on its plus";
+            click(centreOf(minus));
             EXPECT_EQ(store().intValue(QStringLiteral("value_day_hijri")), 1);
+            ASSERT_TRUE(date) << "the header's date went with the click on the panel";
             EXPECT_EQ(date->property("dayHijriC").toString(), plus1->day);
             ASSERT_TRUE(item->property("hijriPanelShown").toBool());
             // Nothing is recomputed nor re-armed while the panel stays.
@@ -277,6 +281,7 @@ TEST_F(PrayerTimesViewQmlTest, HijriPanelStaysThroughItsPressesAndRecomputesWhen
             EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 1);
             EXPECT_FALSE(store().boolValue(QStringLiteral("is_changed_date_hijri_clicked")));
             EXPECT_EQ(store().intValue(QStringLiteral("value_day_hijri")), 1);
+            ASSERT_TRUE(date) << "the header's date went as the panel closed";
             EXPECT_EQ(date->property("dayHijriC").toString(), plus1->day);
             EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
             m_item.reset();

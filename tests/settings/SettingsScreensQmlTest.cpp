@@ -133,6 +133,7 @@ TEST_F(SettingsScreensQmlTest, AdjustmentSheetSavesAndLeavingRearms)
     EXPECT_EQ(store().doubleValue("times_adjustment_Asr"), 2.0);
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
     EXPECT_TRUE(RearmScheduler::instance().isPending());
+    ASSERT_NE(m_window->findChild<AdjustPrayerTimesViewModel *>(), nullptr) << "the taps closed the screen";
     EXPECT_EQ(m_window->findChild<AdjustPrayerTimesViewModel *>()->sheetPrayer(), "");
 
     store().setInt("save_alarm_state", 0);

@@ -993,7 +993,10 @@ TEST_P(DesktopInputInBothDirections, OverlaysTakeTheirClicksAlone)
              find<MenuBarViewModel>()->openLookCustomization();
              settle();
          },
-         [&] { return qvariant_cast<QQuickItem *>(named(QStringLiteral("looks"))->property("currentItem")); },
+         [&] {
+             QQuickItem *looks = named(QStringLiteral("looks"));
+             return looks ? qvariant_cast<QQuickItem *>(looks->property("currentItem")) : nullptr;
+         },
          menuRowAt, [&] { return find<MenuBarViewModel>() && !find<MenuBarViewModel>()->isClickedLookCustomization(); },
          [&] {
              // The card closes the editor; a row beneath would present its screen.
@@ -1056,7 +1059,10 @@ TEST_P(DesktopInputInBothDirections, OverlaysTakeTheirClicksAlone)
              settle();
          },
          [&] { return withText(QStringLiteral("DATE_AND_TIME_SETTINGS")); }, menuRowAt,
-         [&] { return named(QStringLiteral("settingsNavigation"))->property("depth").toInt() == 2; },
+         [&] {
+             QQuickItem *navigation = named(QStringLiteral("settingsNavigation"));
+             return navigation && navigation->property("depth").toInt() == 2;
+         },
          [&] { return menuRowsUntouched(MenuBarViewModel::Settings); }},
         {"sheet over the side menu rows", 0, 844,
          [&] {

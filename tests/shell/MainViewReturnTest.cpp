@@ -106,18 +106,21 @@ TEST_F(MainViewReturnTest, AfterAListScreensSaveTheNextStartOpensOnTheHomeTab)
     const Case cases[] = {
         {"reminders reorder", 2,
          [this] {
+             ASSERT_NE(find<RemindersViewModel>(), nullptr);
              find<RemindersViewModel>()->changeOrderReminders();
              ASSERT_TRUE(waitFor([&] { return find<ChangeOrderRemindersViewModel>() != nullptr; }));
              find<ChangeOrderRemindersViewModel>()->dragEnded(1, 120, 60);
          }},
         {"world-cities reorder", 3,
          [this] {
+             ASSERT_NE(find<WorldCitiesViewModel>(), nullptr);
              find<WorldCitiesViewModel>()->changeOrder();
              ASSERT_TRUE(waitFor([&] { return find<ChangeOrderWorldCitiesViewModel>() != nullptr; }));
              find<ChangeOrderWorldCitiesViewModel>()->dropRow(0, 250, 120);
          }},
         {"world-city delete", 3,
          [this] {
+             ASSERT_NE(find<WorldCitiesViewModel>(), nullptr);
              find<WorldCitiesViewModel>()->deleteCities();
              ASSERT_TRUE(waitFor([&] { return find<DeleteWorldCitiesViewModel>() != nullptr; }));
              find<DeleteWorldCitiesViewModel>()->selectWorldCityForDeletion(0);
@@ -125,8 +128,10 @@ TEST_F(MainViewReturnTest, AfterAListScreensSaveTheNextStartOpensOnTheHomeTab)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.screen);
-        MainViewViewModel *main = startMainView();
-        ASSERT_NE(main, nullptr) << m_warnings.join('\n').toStdString();
+        // The main view is the one the screen returns to: a fault that made it anew would
+        // free this one, which is followed by a guard.
+        QPointer<MainViewViewModel> main = startMainView();
+        ASSERT_TRUE(main) << m_warnings.join('\n').toStdString();
         EXPECT_EQ(main->selectedTab(), 0);
         // The user chooses the list's tab.
         main->setSelectedTab(c.tab);
@@ -140,16 +145,18 @@ TEST_F(MainViewReturnTest, AfterAListScreensSaveTheNextStartOpensOnTheHomeTab)
         processEvents();
         QQuickItem *save = drawnItemNamed(*m_window, QStringLiteral("saveButton"));
         ASSERT_NE(save, nullptr);
+        ASSERT_TRUE(main) << "the main view was made anew when the list screen opened";
         const int appearances = main->appearances();
         click(save);
         ASSERT_TRUE(waitFor([&] { return drawnItemNamed(*m_window, QStringLiteral("saveButton")) == nullptr; }));
+        ASSERT_TRUE(main) << "the main view was made anew when the list screen closed";
         EXPECT_EQ(main->appearances(), appearances + 1);
         EXPECT_EQ(main->selectedTab(), c.tab);
         EXPECT_EQ(store().intValue("tag_view"), 0);
 
         // Quit, and start again from the same store.
         main = startMainView();
-        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(main);
         EXPECT_EQ(main->selectedTab(), 0);
     }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();

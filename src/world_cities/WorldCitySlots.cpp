@@ -27,29 +27,38 @@ bool occupied(const SettingsChanges &record, int slot)
     return slot >= 0 && !CityName.at(slot).read(record).isEmpty();
 }
 
-QList<int> slotsInOrder(const SettingsChanges &record)
+// `wanted` as far as it names slots in use, each once, then the other slots in use.
+QList<int> wholeOrder(const SettingsChanges &record, const QList<int> &wanted)
 {
     const int n = slotCount(record);
-    QList<int> result;
+    QList<int> order;
     QSet<int> seen;
-    // The list may hold more positions than cities (older versions kept the identity
-    // from 0 to the count and exchanged one pair), so every position up to the count is
-    // read and each slot in use is taken once.
-    for (int position = 0; position <= n; ++position) {
-        const Setting<int> key = OrderAtPosition.at(position);
-        if (!record.contains(key.key))
-            continue;
-        const int slot = key.read(record);
+    for (int slot : wanted) {
         if (slot >= 0 && slot < n && !seen.contains(slot) && occupied(record, slot)) {
-            result.append(slot);
+            order.append(slot);
             seen.insert(slot);
         }
     }
     for (int slot = 0; slot < n; ++slot) {
         if (!seen.contains(slot) && occupied(record, slot))
-            result.append(slot);
+            order.append(slot);
     }
-    return result;
+    return order;
+}
+
+QList<int> slotsInOrder(const SettingsChanges &record)
+{
+    const int n = slotCount(record);
+    // The list may hold more positions than cities (older versions kept the identity
+    // from 0 to the count and exchanged one pair), so every position up to the count is
+    // read and each slot in use is taken once.
+    QList<int> stored;
+    for (int position = 0; position <= n; ++position) {
+        const Setting<int> key = OrderAtPosition.at(position);
+        if (record.contains(key.key))
+            stored.append(key.read(record));
+    }
+    return wholeOrder(record, stored);
 }
 
 } // namespace
@@ -151,18 +160,7 @@ void WorldCitySlots::writeOrder(const QList<int> &slotNumbers)
 void WorldCitySlots::writeOrder(SettingsChanges &record, const QList<int> &slotNumbers)
 {
     const int n = slotCount(record);
-    QList<int> order;
-    QSet<int> seen;
-    for (int slot : slotNumbers) {
-        if (slot >= 0 && slot < n && !seen.contains(slot) && occupied(record, slot)) {
-            order.append(slot);
-            seen.insert(slot);
-        }
-    }
-    for (int slot = 0; slot < n; ++slot) {
-        if (!seen.contains(slot) && occupied(record, slot))
-            order.append(slot);
-    }
+    const QList<int> order = wholeOrder(record, slotNumbers);
     for (int position = 0; position < order.size(); ++position)
         OrderAtPosition.at(position).write(order.at(position), record);
     // Positions past the list would name slots a second time.

@@ -1,4 +1,4 @@
-#include "CommittedStates.h"
+#include "ChoicesWatched.h"
 #include "SettingsScreensFixture.h"
 
 #include "clock/LookClockViewModel.h"
@@ -300,30 +300,9 @@ TEST_F(ChoicesWrittenWholeTest, EachChoiceReachesTheFileInOneCommit)
          "OFF|UTC+03:00|1"},
     };
 
-    int files = 0;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.choice);
-        const QString path = tempPath(QStringLiteral("watched-%1.sqlite").arg(files++));
-        CommittedStates file(path, c.keys);
-        SettingsStore watched(path);
-        SettingsStore::install(&watched, SettingsStore::shared());
-        c.before(watched);
-        processEvents();
-
-        file.record(true);
-        c.make();
-        file.record(false);
-        processEvents();
-        SettingsStore::install(&store(), SettingsStore::shared());
-
-        const QStringList seen = file.states();
-        ASSERT_FALSE(seen.isEmpty()) << "nothing was committed";
-        EXPECT_EQ(seen.last(), c.to);
-        QStringList strays;
-        for (const QString &state : seen) {
-            if (state != c.from && state != c.to)
-                strays.append(state);
-        }
-        EXPECT_EQ(strays, QStringList()) << "a reader of the file found: " << seen.join(u", ").toStdString();
-    }
+    QList<WatchedChoice> watched;
+    for (const Case &c : cases)
+        watched.append({c.choice, c.keys, c.before, [make = c.make](SettingsStore &) { make(); }, c.from, c.to});
+    expectEachWrittenWhole(
+        watched, [this](int i) { return tempPath(QStringLiteral("watched-%1.sqlite").arg(i)); }, store());
 }

@@ -48,7 +48,7 @@ Item {
         height: root.arcSize
         progressColor: root.clock_rotation1
         startAngle: 0
-        endAngle: vm.wholeWedgeSpan
+        endAngle: vm.wholeSpan
         rotationEffectCircle: vm.wholeStart
     }
 

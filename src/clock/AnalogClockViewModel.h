@@ -30,8 +30,6 @@ class AnalogClockViewModel : public QObject
     Q_PROPERTY(double wholeSpan READ wholeSpan NOTIFY arcsChanged)
     Q_PROPERTY(double aheadStart READ aheadStart NOTIFY arcsChanged)
     Q_PROPERTY(double aheadSpan READ aheadSpan NOTIFY arcsChanged)
-    // The span the whole-interval wedge is drawn with (ClockGeometry::wholeWedgeSpan).
-    Q_PROPERTY(double wholeWedgeSpan READ wholeWedgeSpan NOTIFY arcsChanged)
 public:
     explicit AnalogClockViewModel(QObject *parent = nullptr);
 
@@ -44,7 +42,6 @@ public:
     double wholeSpan() const { return m_arcs.wholeSpan; }
     double aheadStart() const { return m_arcs.aheadStart; }
     double aheadSpan() const { return m_arcs.aheadSpan; }
-    double wholeWedgeSpan() const { return ClockGeometry::wholeWedgeSpan(m_arcs); }
     ClockGeometry::PrayerArcs arcs() const { return m_arcs; }
     bool timerActive() const { return m_timer.isActive(); }
 

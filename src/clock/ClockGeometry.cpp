@@ -88,19 +88,6 @@ double turnFraction(HandKind kind, double seconds)
     return 0;
 }
 
-double wholeWedgeSpan(const PrayerArcs &arcs)
-{
-    if (arcs.aheadSpan <= 0)
-        return arcs.wholeSpan;
-    double toMiddle = std::fmod(arcs.aheadStart + arcs.aheadSpan / 2 - arcs.wholeStart, 360.0);
-    if (toMiddle < 0)
-        toMiddle += 360.0;
-    // Where the dial's hour marks step back (10 o'clock's lies 5° short of its 30° step),
-    // the arc ahead may start before the interval in its first minutes; its middle then
-    // lies behind the interval's start and the wedge ahead covers all that shows of it.
-    return toMiddle <= arcs.wholeSpan + arcs.aheadSpan / 2 ? toMiddle : 0;
-}
-
 DayTimes storedTimes(SettingsStore *store)
 {
     if (!store)

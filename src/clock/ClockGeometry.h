@@ -37,13 +37,6 @@ struct PrayerArcs
     friend bool operator==(const PrayerArcs &, const PrayerArcs &) = default;
 };
 
-// The span the whole-interval wedge is drawn with, from its own start. The wedge ahead
-// lies over it, and both are opaque: the lower one runs on under it to its middle, so the
-// end of the wedge ahead is the one edge where they end (a lower wedge ending beside it
-// showed a thin sliver of its colour past it, or a faint line of the background where two
-// smoothed edges met). Its own span while nothing lies ahead.
-double wholeWedgeSpan(const PrayerArcs &arcs);
-
 struct DayTimes
 {
     QString fajr, sunrise, dhuhr, asr, maghrib, ishaa;

@@ -1,4 +1,5 @@
 #include "AppQmlEngine.h"
+#include "DueDialSectors.h"
 #include "ScaledDrawing.h"
 #include "TuvalekTest.h"
 #include "clock/ClockGeometry.h"
@@ -9,9 +10,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -212,13 +216,12 @@ TEST_F(DialDrawingTest, HandsAndArcsLieWhereTheyBelongAtEveryScale)
     }
 }
 
-// Where the two prayer wedges end and how the hands are drawn, on the home dial as a
-// desktop draws it with the software renderer and with OpenGL (on Xvfb), at the scales
-// 1, 1.25, 1.5 and 2. At 22:37 in Paris the arcs' own ends lie 6.5° apart: the end of the
-// wedge ahead is its one edge, with none of the whole-interval colour past it. At 18:04
-// on a London December evening the night is longer than twelve hours and the wedges turn
-// more than once round: the dial is the colour of the wedge ahead all round, with no gap
-// where they overlap themselves. The minute hand is a straight smooth bar: every row of
+// Which colour the two prayer sectors give each degree of the home dial, and how the hands
+// are drawn, as a desktop draws them with the software renderer and with OpenGL (on Xvfb),
+// at the scales 1, 1.25, 1.5 and 2. At 18:04 on a London December evening the night is
+// longer than twelve hours and the wedges turn more than once round: the dial is the
+// colour of the wedge ahead all round, with no gap where they overlap themselves. The
+// minute hand is a straight smooth bar: every row of
 // pixels across it holds as much of it as the next, where a layer turned as a picture
 // drew a staircase on OpenGL.
 class DialEdgesTest : public TuvalekTest
@@ -282,7 +285,7 @@ protected:
     }
 };
 
-TEST_F(DialEdgesTest, TheWedgesEndInOneEdgeAndTheHandsAreStraightInEveryRenderer)
+TEST_F(DialEdgesTest, TheIntervalsColourAndTheHandsAreWhereTheyBelongInEveryRenderer)
 {
     if (!ScaledDrawing::inChild()) {
         ScaledDrawing::runWithBothRenderers({1.0, 1.25, 1.5, 2.0});
@@ -294,17 +297,83 @@ TEST_F(DialEdgesTest, TheWedgesEndInOneEdgeAndTheHandsAreStraightInEveryRenderer
         return paintName(paintOf(frame.pixelColor(QPoint(int(at.x() * scale), int(at.y() * scale)))));
     };
 
-    const Day paris{"Paris in March, 22:37", {"06:02", "07:33", "13:22", "16:28", "19:05", "20:28"}, QTime(22, 37)};
-    QImage frame = draw(paris);
-    ASSERT_FALSE(frame.isNull());
-    const ClockGeometry::PrayerArcs arcs = ClockGeometry::prayerArcs(22, 37, paris.times);
-    const double aheadEnd = arcs.aheadStart + arcs.aheadSpan;
-    ASSERT_NEAR(std::fmod(arcs.wholeStart + arcs.wholeSpan - aheadEnd, 360.0), 6.5, 1e-9);
-    for (double r : {45, 62, 80}) {
-        SCOPED_TRACE(r);
-        EXPECT_STREQ(paintAt(frame, fromThree(home, r, aheadEnd - 2)), paintName(Paint::AheadArc));
-        EXPECT_STREQ(paintAt(frame, fromThree(home, r, aheadEnd + 2)), paintName(Paint::None));
-        EXPECT_STREQ(paintAt(frame, fromThree(home, r, aheadEnd + 5)), paintName(Paint::None));
+    // The interval's colour where the dial's rules put it, at moments where it was lost:
+    // the last minutes before a prayer, and the end of nights of twelve hours or more.
+    // Each quarter degree is judged by the colour most of a row of points along its
+    // radius shows, clear of the hands and of the sectors' edges; the dial picture's
+    // numerals and ticks lie over some points, never over most of a row.
+    const DueDial::ClockTime parisDay[6] = {{6, 43}, {8, 37}, {12, 48}, {14, 38}, {16, 59}, {18, 38}};
+    const DueDial::ClockTime parisNextDay[6] = {{6, 44}, {8, 38}, {12, 48}, {14, 38}, {16, 59}, {18, 39}};
+    const DueDial::ClockTime londonDay[6] = {{5, 55}, {7, 57}, {11, 55}, {13, 35}, {15, 53}, {17, 49}};
+    const struct
+    {
+        const char *what;
+        const DueDial::ClockTime *times;
+        DueDial::ClockTime now;
+    } moments[] = {
+        {"a December day in Paris, 12:44", parisDay, {12, 44}},
+        {"a December day in Paris, 22:37", parisDay, {22, 37}},
+        {"the day after in Paris, 06:38", parisNextDay, {6, 38}},
+        {"London, 14 December 2026, 04:00", londonDay, {4, 0}},
+    };
+    const QString pictures = qEnvironmentVariable("TUVALEK_DIAL_PICTURES");
+    for (const auto &moment : moments) {
+        SCOPED_TRACE(moment.what);
+        std::array<DueDial::ClockTime, 6> times;
+        std::copy(moment.times, moment.times + 6, times.begin());
+        const auto text = [](DueDial::ClockTime t) { return QString::asprintf("%02d:%02d", t.hour, t.minute); };
+        const Day day{moment.what,
+                      {text(times[0]), text(times[1]), text(times[2]), text(times[3]), text(times[4]), text(times[5])},
+                      QTime(moment.now.hour, moment.now.minute)};
+        const QImage drawn = draw(day);
+        ASSERT_FALSE(drawn.isNull());
+        if (!pictures.isEmpty())
+            drawn.save(QStringLiteral("%1/%2-%3-%4.png")
+                           .arg(pictures, QString::fromLatin1(moment.what).replace(QRegularExpression("[^A-Za-z0-9]+"), "-"),
+                                ScaledDrawing::onOpenGL() ? "opengl" : "software")
+                           .arg(scale));
+        const DueDial::Sectors due = DueDial::dueSectors(moment.now, times);
+        const double hands[] = {(moment.now.hour % 12 + moment.now.minute / 60.0) * 30 - 90, moment.now.minute * 6.0 - 90};
+        int judged = 0, intervalDue = 0, intervalShown = 0, wrong = 0;
+        for (int quarter = 0; quarter < 4 * 360; ++quarter) {
+            const double degrees = quarter / 4.0;
+            if (due.whole.nearEdge(degrees, 1.5) || due.ahead.nearEdge(degrees, 1.5))
+                continue;
+            if (std::any_of(std::begin(hands), std::end(hands), [degrees](double hand) {
+                    const double d = std::fabs(std::remainder(degrees - hand, 360.0));
+                    return d < 8;
+                }))
+                continue;
+            std::map<Paint, int> votes;
+            for (double r : {42, 50, 58, 66, 74, 82})
+                ++votes[paintOf(drawn.pixelColor(
+                    QPoint(int(fromThree(home, r, degrees).x() * scale), int(fromThree(home, r, degrees).y() * scale))))];
+            const Paint shown = std::max_element(votes.begin(), votes.end(), [](auto &a, auto &b) {
+                                    return a.second < b.second;
+                                })->first;
+            const DueDial::Colour want = DueDial::colourAt(due, degrees);
+            const Paint wanted = want == DueDial::Colour::Interval ? Paint::WholeArc
+                                 : want == DueDial::Colour::Ahead  ? Paint::AheadArc
+                                                                   : Paint::None;
+            ++judged;
+            intervalDue += want == DueDial::Colour::Interval;
+            intervalShown += shown == Paint::WholeArc;
+            if (shown != wanted && ++wrong <= 3)
+                ADD_FAILURE() << degrees << "°: " << paintName(shown) << " where " << paintName(wanted) << " is due";
+        }
+        ASSERT_GT(judged, 4 * 300);
+        const double dueShare = 100.0 * intervalDue / judged, shownShare = 100.0 * intervalShown / judged;
+        std::printf("%s at %g%s: the interval's colour on %.1f %% of the face, %.1f %% due\n", moment.what, scale,
+                    ScaledDrawing::onOpenGL() ? " with OpenGL" : "", shownShare, dueShare);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_NEAR(shownShare, dueShare, 0.5);
+    }
+
+    QImage frame;
+    {
+        const Day paris{"Paris in March, 22:37", {"06:02", "07:33", "13:22", "16:28", "19:05", "20:28"}, QTime(22, 37)};
+        frame = draw(paris);
+        ASSERT_FALSE(frame.isNull());
     }
 
     // The minute hand at 37 minutes, over the plain face: how much of it each row of

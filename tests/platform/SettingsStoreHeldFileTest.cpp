@@ -37,8 +37,13 @@ const QStringList kPickedPlaceKeys = {
 const QString kLondonAsStored = "London|GB|51.5072|-0.1276|Europe/London|englandlondon|8|1|shafii|1";
 const QString kParisAsStored = "Paris|FR|48.8566|2.3522|Europe/Paris|paris|12|0|hanafi|2";
 
-void fileLondon(SettingsStore &s)
+// A settings file in a folder of its own that holds London, made and closed: its path.
+QString londonFileIn(const QString &dir)
 {
+    if (!QDir().mkpath(dir))
+        return {};
+    const QString path = dir + "/settings.sqlite";
+    SettingsStore s(path);
     SettingsChanges london(s);
     london.setString("city_country", "London");
     london.setString("code_country", "GB");
@@ -51,6 +56,7 @@ void fileLondon(SettingsStore &s)
     london.setString("al_asr_juristic_method_value", "shafii");
     london.setInt("first_open", 1);
     s.write(london);
+    return path;
 }
 
 // Paris picked as the place screen picks a city: ten writes, one after the other.
@@ -203,13 +209,8 @@ class SettingsStoreHeldFileTest : public TuvalekTest
 TEST_F(SettingsStoreHeldFileTest, TheWindowTicksThroughAThirtySecondHoldAndThePickIsSavedWholeAfterIt)
 {
     constexpr int kHoldMs = 30000;
-    const QString dir = tempPath("held");
-    ASSERT_TRUE(QDir().mkpath(dir));
-    const QString path = dir + "/settings.sqlite";
-    {
-        SettingsStore first(path);
-        fileLondon(first);
-    }
+    const QString path = londonFileIn(tempPath("held"));
+    ASSERT_FALSE(path.isEmpty());
     CommittedStates file(path, kPickedPlaceKeys);
     PrintedLines printed;
     SettingsStore store(path);
@@ -269,13 +270,8 @@ TEST_F(SettingsStoreHeldFileTest, APickMadeWhileTheFileIsHeldReachesItWholeOnceF
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString dir = tempPath(QStringLiteral("brief%1").arg(n++));
-        ASSERT_TRUE(QDir().mkpath(dir));
-        const QString path = dir + "/settings.sqlite";
-        {
-            SettingsStore first(path);
-            fileLondon(first);
-        }
+        const QString path = londonFileIn(tempPath(QStringLiteral("brief%1").arg(n++)));
+        ASSERT_FALSE(path.isEmpty());
         CommittedStates file(path, kPickedPlaceKeys);
         PrintedLines printed;
         auto store = std::make_unique<SettingsStore>(path);
@@ -318,12 +314,8 @@ TEST_F(SettingsStoreHeldFileTest, APickMadeWhileTheFileIsHeldReachesItWholeOnceF
 TEST_F(SettingsStoreHeldFileTest, AFileHeldForAMomentTakesTheWriteAtOnce)
 {
     const QString dir = tempPath("moment");
-    ASSERT_TRUE(QDir().mkpath(dir));
-    const QString path = dir + "/settings.sqlite";
-    {
-        SettingsStore first(path);
-        fileLondon(first);
-    }
+    const QString path = londonFileIn(dir);
+    ASSERT_FALSE(path.isEmpty());
     FaultyFileSystem files(dir);
     CommittedStates file(path, kPickedPlaceKeys);
     SettingsStore store(path);

@@ -223,12 +223,24 @@ using namespace settings_detail;
 // stretch of refusals begins, when a change comes (at most once each kRetryGapMs), every
 // kRetryIntervalMs while changes wait, and when it closes; then it writes exactly those
 // keys, so what another writer put in the file meanwhile under other keys stays.
+//
+// Writes come from the window's thread, so a write never waits long for another program's
+// lock on the file: SQLite waits kBriefHoldMs for it, which the sqlite3 shell or a tool
+// writing for a moment stays within. Once the file has refused a write because another
+// connection holds it, later changes wait with the rest without trying it, and the file is
+// tried every kHeldRetryMs, waiting kHeldTryMs at most: the window keeps answering however
+// long the file is held, and what waits is written in one commit once it is free. Only the
+// last try, as the store closes, waits as long as kClosingWaitMs.
 class SettingsStoreBackend
 {
 public:
     static constexpr int kSyncDelayMs = 2000;
     static constexpr qint64 kRetryGapMs = 1000;
     static constexpr int kRetryIntervalMs = 60 * 1000;
+    static constexpr int kBriefHoldMs = 200;
+    static constexpr int kHeldRetryMs = 500;
+    static constexpr int kHeldTryMs = 10;
+    static constexpr int kClosingWaitMs = 5000;
 
     SettingsStoreBackend(SettingsStore *q, const QString &path) : q(q), path(path)
     {
@@ -244,8 +256,10 @@ public:
     ~SettingsStoreBackend()
     {
         {
-            // The application closes: a last try for what waits.
+            // The application closes: a last try for what waits. A file that another program
+            // holds is waited for seconds here, where no window waits on the writer.
             std::lock_guard writing(writeMutex);
+            closing = true;
             if (!unsaved.isEmpty() && canTryAgain())
                 saveAgain();
         }
@@ -297,8 +311,10 @@ public:
         // them, it would leave the file for a moment (or for good, should the second commit
         // be refused or the application killed between the two) with a choice in part,
         // such as a new place's name beside the country, zone and method of the one before.
+        // A file that another program holds is not tried: these wait with the rest for the
+        // retry, which does not keep the writer waiting for that program.
         bool written = false;
-        if (db) {
+        if (db && !heldByAnother) {
             written = unsaved.isEmpty() && saveState() == SettingsStore::SaveState::Saving
                           ? writeRows(changed)
                           : writeUnsaved(true, changed);
@@ -448,6 +464,10 @@ private:
     void refused(const std::exception &e, const QString &what);
 
     bool canTryAgain() const { return db || reopen != Reopen::Never; }
+    // Sets how long the next statement waits for a lock held by another connection.
+    void waitForLocksAtMost(int ms);
+    // How long a write waits for another connection's lock now.
+    int lockWaitMs() const;
     void saveAgainSoon();
     void retryFromTimer();
     void armRetry(int delayMs);
@@ -479,6 +499,10 @@ private:
     QSet<QString> unsaved;
     Reopen reopen = Reopen::Never;  // guarded by writeMutex
     QElapsedTimer lastTry;          // guarded by writeMutex
+    // The last try of the file was refused because another connection held it (guarded
+    // by writeMutex).
+    bool heldByAnother = false;
+    bool closing = false;           // guarded by writeMutex
     QTimer *retryTimer = nullptr;   // on the store's thread
     mutable std::mutex stateMutex;
     QString problem;
@@ -971,14 +995,16 @@ void SettingsStoreBackend::keepForSessionOnly(const QString &why)
 bool SettingsStoreBackend::writeRows(const QList<std::pair<QString, StoredValue>> &rows)
 {
     try {
+        waitForLocksAtMost(lockWaitMs());
         if (rows.size() == 1) {
             runWrite(rows.first().first, rows.first().second);
-            return true;
+        } else {
+            SQLite::Transaction transaction(*db);
+            for (const auto &[key, value] : rows)
+                runWrite(key, value);
+            transaction.commit();
         }
-        SQLite::Transaction transaction(*db);
-        for (const auto &[key, value] : rows)
-            runWrite(key, value);
-        transaction.commit();
+        heldByAnother = false;
         return true;
     } catch (const std::exception &e) {
         refused(e, rows.size() == 1 ? QStringLiteral("\"%1\"").arg(rows.first().first)
@@ -1012,6 +1038,8 @@ void SettingsStoreBackend::refused(const std::exception &e, const QString &what)
     const auto *sqliteError = dynamic_cast<const SQLite::Exception *>(&e);
     const SettingsStore::SaveState newState =
         sqliteError ? stateOf(*sqliteError) : SettingsStore::SaveState::NotSaving;
+    const int code = sqliteError ? sqliteError->getErrorCode() & 0xff : SQLITE_OK;
+    heldByAnother = code == SQLITE_BUSY || code == SQLITE_LOCKED;
     if (noteState(newState, why))
         qCWarning(lcSettings).noquote() << QStringLiteral(
             "Settings store %1: cannot save %2 (%3); changes are kept in memory and saved "
@@ -1030,8 +1058,9 @@ void SettingsStoreBackend::refused(const std::exception &e, const QString &what)
 void SettingsStoreBackend::saveAgainSoon()
 {
     if (db) {
-        // Each change tries the open file again; the timer covers a pause in changes.
-        armRetry(kRetryIntervalMs);
+        // Each change tries the open file again (but one that another program holds); the
+        // timer covers a pause in changes.
+        armRetry(heldByAnother ? kHeldRetryMs : kRetryIntervalMs);
         return;
     }
     if (reopen == Reopen::Never)
@@ -1050,7 +1079,19 @@ void SettingsStoreBackend::retryFromTimer()
     if ((unsaved.isEmpty() && reopen != Reopen::DamagedFile) || !canTryAgain())
         return;
     if (!saveAgain() && canTryAgain())
-        armRetry(kRetryIntervalMs);
+        armRetry(heldByAnother && db ? kHeldRetryMs : kRetryIntervalMs);
+}
+
+void SettingsStoreBackend::waitForLocksAtMost(int ms)
+{
+    sqlite3_busy_timeout(db->getHandle(), ms);
+}
+
+int SettingsStoreBackend::lockWaitMs() const
+{
+    if (closing)
+        return kClosingWaitMs;
+    return heldByAnother ? kHeldTryMs : kBriefHoldMs;
 }
 
 // From any thread: the timer is started on the store's, and an earlier try is never
@@ -1142,6 +1183,7 @@ bool SettingsStoreBackend::writeUnsaved(bool rearm, const QList<std::pair<QStrin
         given.insert(row.first);
     rearm = rearm && unsaved.contains(rearmKey) && !given.contains(rearmKey);
     try {
+        waitForLocksAtMost(lockWaitMs());
         SQLite::Transaction transaction(*db);
         for (const auto &[key, value] : with)
             runWrite(key, value);
@@ -1156,6 +1198,7 @@ bool SettingsStoreBackend::writeUnsaved(bool rearm, const QList<std::pair<QStrin
                                         .arg(with.first().first).arg(unsaved.size()));
         return false;
     }
+    heldByAnother = false;
     unsaved.clear();
     scheduleSync();
     if (rearm && !sameValue(read(rearmKey), rearmAsked)) {

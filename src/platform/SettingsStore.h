@@ -49,6 +49,12 @@ public:
     // A refusal often ends by itself within moments: the log's flush, two seconds after a
     // write, gives the next write room that a nearly full disk lacked. The store tries
     // again just after it, so that what waits reaches the file without a later change.
+    // A file that another program holds (a connection in a write transaction) is waited for
+    // a fraction of a second at most. While it stays held, changes wait without a try of the
+    // file, and it is tried twice a second, each try waiting a few milliseconds at most: a
+    // writer (the window's thread) never stops for that program, and what waits reaches the
+    // file in one commit within half a second of its release. Only the store's close waits
+    // longer for it, seconds.
     static constexpr int kFirstRetryMs = 3000;
 
     enum class SaveState {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,7 @@ struct State
     std::string folder; // with a trailing separator
     std::atomic<int> fault{int(FaultyFileSystem::Fault::None)};
     std::atomic<int> refused{0};
+    std::function<void()> onSleep;
 };
 State state;
 sqlite3_vfs shimVfs;
@@ -168,7 +170,12 @@ void vfsDlError(sqlite3_vfs *, int n, char *msg) { state.real->xDlError(state.re
 void (*vfsDlSym(sqlite3_vfs *, void *h, const char *sym))(void) { return state.real->xDlSym(state.real, h, sym); }
 void vfsDlClose(sqlite3_vfs *, void *h) { state.real->xDlClose(state.real, h); }
 int vfsRandomness(sqlite3_vfs *, int n, char *out) { return state.real->xRandomness(state.real, n, out); }
-int vfsSleep(sqlite3_vfs *, int us) { return state.real->xSleep(state.real, us); }
+int vfsSleep(sqlite3_vfs *, int us)
+{
+    if (state.onSleep)
+        state.onSleep();
+    return state.real->xSleep(state.real, us);
+}
 int vfsCurrentTime(sqlite3_vfs *, double *t) { return state.real->xCurrentTime(state.real, t); }
 int vfsGetLastError(sqlite3_vfs *, int n, char *out) { return state.real->xGetLastError(state.real, n, out); }
 int vfsCurrentTimeInt64(sqlite3_vfs *, sqlite3_int64 *t) { return state.real->xCurrentTimeInt64(state.real, t); }
@@ -208,6 +215,7 @@ FaultyFileSystem::~FaultyFileSystem()
     sqlite3_vfs_unregister(&shimVfs);
     sqlite3_vfs_register(state.real, 1);
     state.fault = int(Fault::None);
+    state.onSleep = nullptr;
 }
 
 void FaultyFileSystem::setFault(Fault f)
@@ -218,4 +226,9 @@ void FaultyFileSystem::setFault(Fault f)
 int FaultyFileSystem::refusedWrites() const
 {
     return state.refused.load();
+}
+
+void FaultyFileSystem::setOnSleep(std::function<void()> onSleep)
+{
+    state.onSleep = std::move(onSleep);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // SQLite's default file system, made to fail inside one folder the way the real one
 // fails for a user who is not root: a read-only file, a read-only folder, a full disk.
 // Tests run as root, for whom file modes stop nothing, so the faults are made here, one
@@ -30,4 +32,7 @@ public:
     void setFault(Fault fault);
     // How many writes in the folder were refused so far.
     int refusedWrites() const;
+    // Called on a connection's thread as it sleeps: SQLite waiting for a lock that another
+    // connection holds (its busy timeout), before it tries again.
+    void setOnSleep(std::function<void()> onSleep);
 };

@@ -1,0 +1,344 @@
+#include "CommittedStates.h"
+#include "FaultyFileSystem.h"
+#include "StoreTestHelpers.h"
+#include "TuvalekTest.h"
+#include "platform/SettingsChanges.h"
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTimer>
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <iostream>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+// Another program holds the settings file (a connection of its own in a write transaction,
+// as the sqlite3 shell after BEGIN IMMEDIATE). The window writes on its own thread: while
+// the file is held, a choice waits in memory without stopping it, readers in the
+// application find the choice, and once the file is free the choice reaches it whole, in
+// one commit, with nothing lost, even when the application closes while it is still held.
+namespace {
+
+// The keys a city picked from the search writes, in its order, and the two places.
+const QStringList kPickedPlaceKeys = {
+    "city_country", "code_country", "latitude", "longitude", "time_zone", "method_calcul_used_db",
+    "prayer_times_calculation_method_value_Integer", "default_settings_on_off", "al_asr_juristic_method_value",
+    "first_open",
+};
+const QString kLondonAsStored = "London|GB|51.5072|-0.1276|Europe/London|englandlondon|8|1|shafii|1";
+const QString kParisAsStored = "Paris|FR|48.8566|2.3522|Europe/Paris|paris|12|0|hanafi|2";
+
+// A settings file in a folder of its own that holds London, made and closed: its path.
+QString londonFileIn(const QString &dir)
+{
+    if (!QDir().mkpath(dir))
+        return {};
+    const QString path = dir + "/settings.sqlite";
+    SettingsStore s(path);
+    SettingsChanges london(s);
+    london.setString("city_country", "London");
+    london.setString("code_country", "GB");
+    london.setDouble("latitude", 51.5072);
+    london.setDouble("longitude", -0.1276);
+    london.setString("time_zone", "Europe/London");
+    london.setString("method_calcul_used_db", "englandlondon");
+    london.setInt("prayer_times_calculation_method_value_Integer", 8);
+    london.setInt("default_settings_on_off", 1);
+    london.setString("al_asr_juristic_method_value", "shafii");
+    london.setInt("first_open", 1);
+    s.write(london);
+    return path;
+}
+
+// Paris picked as the place screen picks a city: ten writes, one after the other.
+void pickParis(SettingsStore &s)
+{
+    s.setString("city_country", "Paris");
+    s.setString("code_country", "FR");
+    s.setDouble("latitude", 48.8566);
+    s.setDouble("longitude", 2.3522);
+    s.setString("time_zone", "Europe/Paris");
+    s.setString("method_calcul_used_db", "paris");
+    s.setInt("prayer_times_calculation_method_value_Integer", 12);
+    s.setInt("default_settings_on_off", 0);
+    s.setString("al_asr_juristic_method_value", "hanafi");
+    s.setInt("first_open", 2);
+}
+
+// The place as the file holds it now, read by a connection of its own.
+QString placeInFile(const QString &path)
+{
+    SQLite::Database reader(path.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(reader, "SELECT value FROM settings WHERE key = ?1");
+    QStringList values;
+    for (const QString &key : kPickedPlaceKeys) {
+        query.reset();
+        query.bind(1, key.toStdString());
+        values << (query.executeStep() ? QString::fromStdString(query.getColumn(0).getString()) : QStringLiteral("-"));
+    }
+    return values.join(u'|');
+}
+
+// Another program's connection that holds the file's write lock from a thread of its own
+// for `holdMs`, or until released, and then ends its transaction without a change.
+class ForeignWriteLock
+{
+public:
+    ForeignWriteLock(const QString &path, int holdMs)
+    {
+        std::promise<QString> taken;
+        std::future<QString> takenAnswer = taken.get_future();
+        m_thread = std::thread([this, path, holdMs, taken = std::move(taken)]() mutable {
+            try {
+                SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+                db.exec("BEGIN IMMEDIATE");
+                m_held.start();
+                taken.set_value(QString());
+                {
+                    std::unique_lock lock(m_mutex);
+                    m_wake.wait_for(lock, std::chrono::milliseconds(holdMs), [this] { return m_releaseAsked; });
+                }
+                m_heldForMs = m_held.elapsed();
+                db.exec("ROLLBACK");
+            } catch (const std::exception &e) {
+                m_failure = QString::fromUtf8(e.what());
+                try {
+                    taken.set_value(m_failure);
+                } catch (const std::future_error &) {
+                }
+            }
+            m_over = true;
+        });
+        m_takeFailure = takenAnswer.get();
+    }
+    ~ForeignWriteLock()
+    {
+        release();
+        m_thread.join();
+    }
+    ForeignWriteLock(const ForeignWriteLock &) = delete;
+    ForeignWriteLock &operator=(const ForeignWriteLock &) = delete;
+
+    // Empty when the lock was taken.
+    QString takeFailure() const { return m_takeFailure; }
+    void release()
+    {
+        std::lock_guard lock(m_mutex);
+        m_releaseAsked = true;
+        m_wake.notify_all();
+    }
+    // The transaction has ended (or failed).
+    bool over() const { return m_over; }
+    // How long it was held, once over.
+    qint64 heldForMs() const { return m_heldForMs; }
+    QString failure() const { return m_over ? m_failure : QString(); }
+
+private:
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_releaseAsked = false; // guarded by m_mutex
+    QElapsedTimer m_held;
+    std::atomic<qint64> m_heldForMs{0};
+    std::atomic<bool> m_over{false};
+    QString m_failure; // written before m_over
+    QString m_takeFailure;
+};
+
+// A timer of the window's thread that ticks each second, as the home's countdown does: the
+// moments of its ticks, from its start.
+class SecondTicks
+{
+public:
+    SecondTicks()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1000);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_ticks.append(m_since.elapsed()); });
+        m_since.start();
+        m_timer.start();
+    }
+    qint64 sinceStartMs() const { return m_since.elapsed(); }
+    // The ticks up to `untilMs`, and the longest stretch without one from the start to then.
+    QList<qint64> ticksUntil(qint64 untilMs) const
+    {
+        QList<qint64> seen;
+        for (qint64 at : m_ticks) {
+            if (at <= untilMs)
+                seen.append(at);
+        }
+        return seen;
+    }
+    qint64 longestGapUntil(qint64 untilMs) const
+    {
+        qint64 last = 0;
+        qint64 longest = 0;
+        for (qint64 at : ticksUntil(untilMs)) {
+            longest = std::max(longest, at - last);
+            last = at;
+        }
+        return std::max(longest, untilMs - last);
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    QList<qint64> m_ticks;
+};
+
+class SettingsStoreHeldFileTest : public TuvalekTest
+{
+};
+
+} // namespace
+
+// The hold the users reported, 30 s: the window's timer ticks each second throughout, the
+// ten writes of the pick return at once, and the pick reaches the file whole in the one
+// commit that follows the release. Before, each write waited for the lock, 5 s, and after
+// the first refusal each later one waited again: the timer did not tick during the hold,
+// and the writes took as long as the hold.
+TEST_F(SettingsStoreHeldFileTest, TheWindowTicksThroughAThirtySecondHoldAndThePickIsSavedWholeAfterIt)
+{
+    constexpr int kHoldMs = 30000;
+    const QString path = londonFileIn(tempPath("held"));
+    ASSERT_FALSE(path.isEmpty());
+    CommittedStates file(path, kPickedPlaceKeys);
+    PrintedLines printed;
+    SettingsStore store(path);
+    processEvents();
+    ASSERT_EQ(placeInFile(path), kLondonAsStored);
+
+    ForeignWriteLock held(path, kHoldMs);
+    ASSERT_EQ(held.takeFailure(), QString());
+    SecondTicks ticks;
+    file.record(true);
+    pickParis(store);
+    const qint64 pickTookMs = ticks.sinceStartMs();
+    // The application reads the pick while it waits; a reader of the file finds London whole.
+    EXPECT_EQ(store.string("city_country"), "Paris");
+    EXPECT_EQ(store.string("time_zone"), "Europe/Paris");
+    EXPECT_EQ(store.intValue("first_open"), 2);
+    EXPECT_EQ(placeInFile(path), kLondonAsStored);
+
+    ASSERT_TRUE(Waits::until([&] { return held.over(); }, kHoldMs + 60000));
+    const qint64 releasedAtMs = ticks.sinceStartMs();
+    ASSERT_EQ(held.failure(), QString());
+    ASSERT_TRUE(Waits::until([&] { return store.saveState() == SettingsStore::SaveState::Saving; }, 10000))
+        << store.saveProblem().toStdString();
+    file.record(false);
+    processEvents();
+
+    const QList<qint64> during = ticks.ticksUntil(releasedAtMs);
+    const qint64 longestGapMs = ticks.longestGapUntil(releasedAtMs);
+    std::cout << "held " << held.heldForMs() << " ms; the pick's writes took " << pickTookMs << " ms; "
+              << during.size() << " ticks of 1 s during the hold, the longest stretch without one " << longestGapMs
+              << " ms" << std::endl;
+    EXPECT_LT(pickTookMs, 1000) << "the writes waited for the file";
+    EXPECT_LE(longestGapMs, 2000) << "the window's thread stopped during the hold";
+    EXPECT_GE(during.size(), kHoldMs / 1000 - 2);
+    EXPECT_EQ(file.states(), QStringList{kParisAsStored}) << "not one commit of the whole pick";
+    EXPECT_EQ(placeInFile(path), kParisAsStored);
+    printed.take();
+}
+
+// Shorter holds. The file freed while the pick waits gets it whole in one commit; the
+// application closing while the file is still held tries once more, waiting for the lock
+// (seconds) as a write did, and the pick reaches the file whole. A re-arm of the week asked
+// and done while the file was held is asked again once the file holds what it armed on.
+// Before, the first write waited for the release and the others were written one by one: a
+// reader found Paris's name beside London's country and zone.
+TEST_F(SettingsStoreHeldFileTest, APickMadeWhileTheFileIsHeldReachesItWholeOnceFree)
+{
+    struct Case
+    {
+        const char *name;
+        int holdMs;
+        bool closeWhileHeld;
+    } cases[] = {
+        {"freed while the application runs", 3000, false},
+        {"freed while the application closes", 1500, true},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = londonFileIn(tempPath(QStringLiteral("brief%1").arg(n++)));
+        ASSERT_FALSE(path.isEmpty());
+        CommittedStates file(path, kPickedPlaceKeys);
+        PrintedLines printed;
+        auto store = std::make_unique<SettingsStore>(path);
+        processEvents();
+
+        ForeignWriteLock held(path, c.holdMs);
+        ASSERT_EQ(held.takeFailure(), QString());
+        QElapsedTimer writing;
+        writing.start();
+        file.record(true);
+        pickParis(*store);
+        store->setInt("save_alarm_state", 1);
+        store->setInt("save_alarm_state", 0);
+        EXPECT_LT(writing.elapsed(), 1000) << "the writes waited for the file";
+        EXPECT_FALSE(held.over()) << "the test's hold ended before the writes; no hold was tested";
+        if (c.closeWhileHeld) {
+            store.reset();
+        } else {
+            ASSERT_TRUE(Waits::until([&] { return held.over(); }, c.holdMs + 60000));
+            ASSERT_TRUE(Waits::until([&] { return store->saveState() == SettingsStore::SaveState::Saving; }, 10000))
+                << store->saveProblem().toStdString();
+        }
+        file.record(false);
+        processEvents();
+        EXPECT_EQ(held.failure(), QString());
+        EXPECT_EQ(file.states(), QStringList{kParisAsStored}) << "not one commit of the whole pick";
+        SettingsStore reader(path);
+        EXPECT_EQ(reader.intValue("save_alarm_state"), 1) << "the re-arm was not asked again";
+        if (store) {
+            EXPECT_EQ(store->intValue("save_alarm_state"), 1);
+        }
+        printed.take();
+    }
+}
+
+// Another program that holds the file for a moment, as the sqlite3 shell writing a row or a
+// backup, ends its transaction while the write waits for it: the write reaches the file at
+// once, and no refusal is noted or waits in memory. Its transaction ends as soon as the
+// store's connection sleeps for the lock.
+TEST_F(SettingsStoreHeldFileTest, AFileHeldForAMomentTakesTheWriteAtOnce)
+{
+    const QString dir = tempPath("moment");
+    const QString path = londonFileIn(dir);
+    ASSERT_FALSE(path.isEmpty());
+    FaultyFileSystem files(dir);
+    CommittedStates file(path, kPickedPlaceKeys);
+    SettingsStore store(path);
+    processEvents();
+    QSignalSpy stateChanges(&store, &SettingsStore::saveStateChanged);
+
+    SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    bool holding = true;
+    files.setOnSleep([&] {
+        if (std::exchange(holding, false))
+            other.exec("ROLLBACK");
+    });
+    file.record(true);
+    pickParis(store);
+    file.record(false);
+    processEvents();
+
+    EXPECT_FALSE(holding) << "the store did not wait for the lock";
+    EXPECT_EQ(store.saveState(), SettingsStore::SaveState::Saving) << store.saveProblem().toStdString();
+    EXPECT_EQ(stateChanges.count(), 0);
+    ASSERT_FALSE(file.states().isEmpty());
+    EXPECT_EQ(file.states().first(), "Paris|GB|51.5072|-0.1276|Europe/London|englandlondon|8|1|shafii|1")
+        << "the first write waited in memory";
+    EXPECT_EQ(placeInFile(path), kParisAsStored);
+}

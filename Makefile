@@ -6,6 +6,18 @@ JOBS        ?= $(shell nproc)
 # Most tests wait on timers and animations in real time rather than compute: twice as
 # many run at once as there are cores (not under the sanitizers, where they compute).
 TEST_JOBS   ?= $(shell echo $$(( $(JOBS) * 2 )))
+# What breaks tests on a busy machine is many processes starting at once, so no run piles
+# its tests onto one that other work already keeps busy: ctest starts no test while the
+# load average (one minute) would pass TEST_LOAD, twice the cores, as most tests wait
+# rather than compute; on a machine already loaded past it, the limit is the load found at
+# the start plus TEST_HEADROOM, the cores: the tests add one machine's worth to the other
+# work, not TEST_JOBS processes at once. TEST_HEADROOM is at least the PROCESSORS of any
+# test, or ctest would never start that one. A test that starts the application or draws with
+# OpenGL counts for two (tests/HeavyTests.cmake), and the OpenGL ones run one at a time.
+# ctest would wait for ever while the load stays above its limit, even with no test of
+# its own running: scripts/run-tests.sh then resumes it with the limit taken anew.
+TEST_LOAD     ?= $(shell echo $$(( $(JOBS) * 2 )))
+TEST_HEADROOM ?= $(JOBS)
 # Line tables only (-g1): backtraces keep file and line, and the build is much cheaper
 # than with full debug info.
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -42,7 +54,7 @@ uninstall-services:
 	@bash scripts/install-user-services.sh --remove
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
+	@bash scripts/run-tests.sh '$(BUILD)' $(TEST_JOBS) $(TEST_LOAD) $(TEST_HEADROOM)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer (CI runs it too).
 # Freed memory is filled with 0xbe (190), up to 64 KiB of each block: a Qt Quick item with
@@ -61,7 +73,7 @@ test-sanitize: deps
 	@if [ ! -f $(ASAN_BUILD)/build.ninja ] || [ "$$(cat $(ASAN_BUILD)/.configured-with 2>/dev/null)" != '$(ASAN_FLAGS)' ]; then \
 	  cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null && echo '$(ASAN_FLAGS)' > $(ASAN_BUILD)/.configured-with; fi
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+	$(SANITIZE_ENV) bash scripts/run-tests.sh '$(ASAN_BUILD)' $(JOBS) $(TEST_LOAD) $(TEST_HEADROOM)
 
 # Speed and memory figures (not part of the tests), offscreen: no display is needed. Every
 # benchmark runs; the target fails at the end if one of them stopped with an error.

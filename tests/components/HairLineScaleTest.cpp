@@ -11,9 +11,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QSignalSpy>
+#include <qpa/qplatformwindow.h>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -247,6 +248,36 @@ struct SceneOnChosenRenderer
     bool shown = false;
 };
 
+// Resizes `window` and waits until a frame drawn at the new size has been swapped; whether
+// one was. A frame synchronized before the window took its new size may still be swapped
+// after it (OpenGL's render thread swapped one of 380 points at 1.25, 475 pixels, after
+// the window had become 392 points), and OpenGL grabs through the surface its last frame
+// was drawn on, of the old size. The frame counted is one synchronized once the window
+// has its new size: the render thread draws it at that size.
+bool drawnAtItsNewSize(QQuickWindow &window, QSize size)
+{
+    window.resize(size);
+    if (!Settle::until([&] { return window.size() == size; }))
+        return false;
+    // Set on the render thread: 1 once a frame is synchronized, 2 once that frame is swapped.
+    const auto stage = std::make_shared<std::atomic<int>>(0);
+    const auto advance = [stage](int from) {
+        return [stage, from] {
+            int expected = from;
+            stage->compare_exchange_strong(expected, from + 1);
+        };
+    };
+    const QMetaObject::Connection synchronized =
+        QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, advance(0), Qt::DirectConnection);
+    const QMetaObject::Connection swapped =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, advance(1), Qt::DirectConnection);
+    window.update();
+    const bool drawn = Settle::until([&] { return stage->load() == 2; });
+    QObject::disconnect(synchronized);
+    QObject::disconnect(swapped);
+    return drawn;
+}
+
 // The dark runs across the line `item` at the middle of its length, from a few pixels
 // before it to a few after.
 std::vector<int> runsAcross(const QImage &frame, const QQuickItem *item, bool vertical, qreal scale)
@@ -296,10 +327,13 @@ TEST_F(HairLineScaleTest, UprightLinesAsThickAsLevelOnesWhereverTheyFall)
         SCOPED_TRACE(side);
         // Grabbed once a frame of the new size is drawn: before, OpenGL gives a picture of
         // the old size and the software renderer an empty one.
-        QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
-        window.resize(side, side);
-        ASSERT_TRUE(Settle::until([&] { return window.size() == QSize(side, side) && !drawn.isEmpty(); }));
+        ASSERT_TRUE(drawnAtItsNewSize(window, QSize(side, side)));
         const QImage frame = window.grabWindow();
+        // What the lines are looked for in: the window at its new size, in device pixels.
+        const QSize pixels = window.handle()->geometry().size();
+        ASSERT_EQ(frame.size(), pixels) << "a picture of " << frame.width() << " x " << frame.height()
+                                        << " pixels where the window has " << pixels.width() << " x "
+                                        << pixels.height();
         int lines = 0;
         for (QQuickItem *item : drawnItems(window)) {
             auto *line = qobject_cast<HairLine *>(item);

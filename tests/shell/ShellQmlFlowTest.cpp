@@ -1046,12 +1046,11 @@ TEST_P(FirstRunWithTheMouse, ThePositionIsAskedOverTheLocationScreenThenNotifica
                 ASSERT_NE(back, nullptr);
                 userClick(back);
                 ASSERT_TRUE(waitUntil([&] { return find<AppPermissionsViewModel>() == nullptr; }));
-                // Back home, the place line (or the refusal told again) leads to the screen.
-                QQuickItem *way = topmostDrawnWith(*m_window, "label", QStringLiteral("LOCATION_BTN_SEC"));
-                if (!way)
-                    way = itemWith(contentRoot(), "objectName", QStringLiteral("homePlace"));
-                ASSERT_NE(way, nullptr);
-                userClick(way);
+                // Back home, the tab's next check of the permissions (every 15 s, maybe
+                // while the page was open) tells the refusal again, over the place line:
+                // its second button leads to the screen. The place line found before it
+                // came would stay covered, and a click on it would go to the alert.
+                clickButton("LOCATION_BTN_SEC");
             }
             ASSERT_TRUE(waitUntil([&] { return locationScreen() != nullptr; }));
         }

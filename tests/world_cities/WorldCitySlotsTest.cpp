@@ -143,6 +143,45 @@ TEST_F(WorldCitySlotsTest, DeletingCompactsTheOrderAndNeverReusesASlot)
     expectPermutation();
 }
 
+// A count that a damage lost, lowered or made negative in a file kept as it was (no
+// salvage put it back): the next adds take slots past every city, and none is written over.
+TEST_F(WorldCitySlotsTest, AnAddNeverWritesOverACityWhateverTheCount)
+{
+    const struct
+    {
+        const char *damage;
+        std::optional<int> count;
+    } rows[] = {
+        {"the count lost", std::nullopt},
+        {"the count lowered to 1", 1},
+        {"the count at 0", 0},
+        {"a negative count", -5},
+        {"a count past the cities", 9},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.damage);
+        for (const QString &key : store().keys())
+            store().remove(key);
+        addFour();
+        if (row.count)
+            store().setInt(SlotCount.key, *row.count);
+        else
+            store().remove(SlotCount.key);
+
+        WorldCitySlots record(&store());
+        const int next = std::max(4, row.count.value_or(0));
+        EXPECT_EQ(record.appendCity(cityAt("E", 5, 5), true), next);
+        EXPECT_EQ(record.appendCity(cityAt("F", 6, 6), true), next + 1);
+        for (const auto &[slot, name] : {std::pair{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {next, "E"}, {next + 1, "F"}})
+            EXPECT_EQ(record.city(slot).value_or(WorldCity{}).name, QString::fromLatin1(name)) << slot;
+        EXPECT_EQ(record.count(), next + 2);
+        QStringList names = namesInOrder();
+        names.sort();
+        EXPECT_EQ(names, (QStringList{"A", "B", "C", "D", "E", "F"}));
+        expectPermutation();
+    }
+}
+
 TEST_F(WorldCitySlotsTest, AnOlderOrderListWithAnExchangedPairReadsRight)
 {
     addFour();

@@ -10,6 +10,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <memory>
 
 using namespace WorldCityKeys;
@@ -117,7 +118,17 @@ std::optional<WorldCity> WorldCitySlots::city(int slot) const
 
 QList<int> WorldCitySlots::orderedSlots() const
 {
-    return slotsInOrder(SettingsChanges(*m_store));
+    const SettingsChanges record(*m_store);
+    QList<int> shown;
+    QSet<std::pair<double, double>> places;
+    for (int slot : slotsInOrder(record)) {
+        const std::pair<double, double> place(Latitude.at(slot).read(record), Longitude.at(slot).read(record));
+        if (places.contains(place))
+            continue;
+        places.insert(place);
+        shown.append(slot);
+    }
+    return shown;
 }
 
 bool WorldCitySlots::isDuplicate(double latitude, double longitude) const

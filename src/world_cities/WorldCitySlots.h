@@ -38,7 +38,9 @@ public:
     std::optional<WorldCity> city(int slot) const;
 
     // The slots in use in display order: those the order list names (each once, in
-    // list order), then any slot in use it misses, in slot order.
+    // list order), then any slot in use it misses, in slot order. A city that a damaged
+    // file holds in two slots (the same coordinates) is shown once, by the first of them;
+    // the other slot is kept, and the order written still names it.
     QList<int> orderedSlots() const;
 
     // A city already saved at exactly these coordinates.

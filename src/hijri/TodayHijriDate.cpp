@@ -6,6 +6,7 @@
 #include "engine/hijri/CalendarDates.h"
 #include "platform/Clock.h"
 #include "engine/hijri/HijriDates.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "engine/hijri/HijriCorrection.h"
 
@@ -38,7 +39,11 @@ void TodayHijriDate::saveTodayHijriDate()
     const QString day = makeIslamicDateFormatter(QStringLiteral("dd")).format(corrected);
     const QString month = makeIslamicDateFormatter(QStringLiteral("M")).format(corrected);
     const QString year = makeIslamicDateFormatter(QStringLiteral("yyyy")).format(corrected);
-    store->setString(Keys::DayHijriNumberPrayerList.key, day);
-    store->setString(Keys::MonthHijriNumberPrayerList.key, month);
-    store->setString(Keys::YearHijriNumberList.key, year);
+    // One commit: the prayer times screen and the widget read the three texts apart, and
+    // a kill between them would leave the day of one date beside the month of another.
+    SettingsChanges texts(*store);
+    Keys::DayHijriNumberPrayerList.write(day, texts);
+    Keys::MonthHijriNumberPrayerList.write(month, texts);
+    Keys::YearHijriNumberList.write(year, texts);
+    store->write(texts);
 }

@@ -123,7 +123,7 @@ void AutomaticLocationPanelViewModel::appear()
     if (status == Authorization::NotDetermined)
         setPositionQuestion(true);
     else if (status == Authorization::AuthorizedWhenInUse && !m_hasFix)
-        locationData().requestFix();
+        locationData().requestFix(this);
 
     emit automaticPanelChanged();
     if (!m_timerCity.isActive())
@@ -159,7 +159,7 @@ void AutomaticLocationPanelViewModel::readAuthorization(bool onAppear)
     if (m_positionQuestion && status != Authorization::NotDetermined) {
         setPositionQuestion(false);
         if (status == Authorization::AuthorizedWhenInUse && !m_hasFix)
-            locationData().requestFix();
+            locationData().requestFix(this);
     }
     emit automaticPanelChanged();
 }
@@ -184,7 +184,7 @@ void AutomaticLocationPanelViewModel::answerPositionQuestion(bool allow)
         return;
     if (allow) {
         // The lookup follows the grant.
-        data.requestFix();
+        data.requestFix(this);
         store()->setBool(QString::fromLatin1(PlaceKeys::locationPermissionDenied), false);
         manager->setUserAuthorization(Authorization::AuthorizedWhenInUse);
     } else {

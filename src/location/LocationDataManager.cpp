@@ -25,11 +25,13 @@ LocationDataManager::LocationDataManager(QObject *parent,
             &LocationDataManager::checkLocationAuthorization);
     connect(m_locationManager.get(), &DeviceLocationManager::failed, this, [this](const QString &description) {
         qCWarning(lcLocation).noquote() << "Position unavailable:" << description;
+        forgetWaiting();
         setLocating(false);
         setPositionNotFound(true);
     });
     // A fix stays in the location manager; readers take it from there.
     connect(m_locationManager.get(), &DeviceLocationManager::locationsUpdated, this, [this] {
+        forgetWaiting();
         setLocating(false);
         setPositionNotFound(false);
     });
@@ -94,16 +96,47 @@ void LocationDataManager::setLocating(bool locating)
     emit locatingChanged();
 }
 
-void LocationDataManager::requestFix()
+void LocationDataManager::requestFix(QObject *waiting)
 {
+    if (!waiting)
+        m_waitedUntilAnswered = true;
+    else if (!m_waiting.contains(waiting))
+        m_waiting.insert(waiting, connect(waiting, &QObject::destroyed, this, [this, waiting] { withdrawFix(waiting); }));
     m_fixRequested = true;
     checkLocationAuthorization();
 }
 
+void LocationDataManager::withdrawFix(QObject *waiting)
+{
+    const auto found = m_waiting.find(waiting);
+    if (found == m_waiting.end())
+        return;
+    disconnect(found.value());
+    m_waiting.erase(found);
+    if (!m_waiting.isEmpty() || m_waitedUntilAnswered || placeFollowsDevice())
+        return;
+    m_fixRequested = false;
+    if (m_locating) {
+        m_locationManager->cancelLocationRequest();
+        setLocating(false);
+    }
+}
+
+void LocationDataManager::forgetWaiting()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_waiting))
+        disconnect(connection);
+    m_waiting.clear();
+    m_waitedUntilAnswered = false;
+}
+
 bool LocationDataManager::positionWanted() const
 {
-    if (m_fixRequested)
-        return true;
+    return m_fixRequested || placeFollowsDevice();
+}
+
+bool LocationDataManager::placeFollowsDevice()
+{
     const SettingsStore *store = SettingsStore::standard();
     return store && store->string(Keys::LocationAutomaticallyManually.key) == QLatin1String(PlaceValues::automatically);
 }

@@ -3,6 +3,7 @@
 #include "platform/DeviceLocationManager.h"
 #include "location/ReverseGeocoder.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -65,8 +66,15 @@ public:
     //   never needs the device's position, so nothing is asked for it.
     void checkLocationAuthorization();
     // The user wants the device's position (the location screen's automatic road): one
-    // fix, now or as soon as access is granted, whatever the stored place.
-    void requestFix();
+    // fix, now or as soon as access is granted, whatever the stored place. With `waiting`
+    // (the screen that shows it), the fix is wanted while that object lives and until
+    // withdrawFix(); without, until it comes.
+    void requestFix(QObject *waiting = nullptr);
+    // `waiting` no longer waits for the fix (its screen closed, the place chosen by other
+    // means). When nothing else waits for it and the stored place does not follow the
+    // device, the fix is no longer asked: a request under way is withdrawn, and neither its
+    // fix nor its failure is told.
+    void withdrawFix(QObject *waiting);
 
     // Reverse-geocodes the coordinate and later, on the main thread, calls completion
     // with (city, country, none) when the first placemark has both, (none, none, error)
@@ -95,6 +103,9 @@ signals:
 private:
     void publish(Authorization status);
     bool positionWanted() const;
+    static bool placeFollowsDevice();
+    // The request is answered or withdrawn: nobody waits any more.
+    void forgetWaiting();
     void setPositionNotFound(bool notFound);
     void setLocating(bool locating);
 
@@ -102,6 +113,10 @@ private:
     std::unique_ptr<ReverseGeocoder> m_geocoder;
     std::optional<Authorization> m_authorizationStatus;
     bool m_fixRequested = false;
+    // Who waits for the fix asked for: objects that withdraw when they go, and callers
+    // that wait until it comes.
+    QHash<QObject *, QMetaObject::Connection> m_waiting;
+    bool m_waitedUntilAnswered = false;
     bool m_positionNotFound = false;
     bool m_locating = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/AppStorage.h"
 #include "location/CalculationSettingsReset.h"
 #include "location/CitiesController.h"
+#include "location/LocationDataManager.h"
 #include "engine/DarkModeManager.h"
 #include "location/PlaceCalculationMethod.h"
 #include "location/RecentLocations.h"
@@ -187,6 +188,8 @@ void LocationManuallyAndAutomaticallyViewModel::close()
 
 void LocationManuallyAndAutomaticallyViewModel::placeChangeFinished()
 {
+    // The place is chosen: a device position still asked for serves nothing now.
+    AutomaticLocationPanelViewModel::locationData().withdrawFix(&m_automaticLocation);
     SettingsStore &s = *store();
     std::unique_ptr<CitiesController> own;
     if (!m_citiesDatabasePath.isEmpty())

@@ -50,30 +50,42 @@ RecentLocations::~RecentLocations() = default;
 
 void RecentLocations::saveRecentLocation()
 {
-    using namespace PlaceKeys;
-    const qint64 index = m_store->intValue(key(kIndexKey));
-    // Slot numbers are ints everywhere else; an index beyond that range is corrupt.
-    if (index < 0 || index > std::numeric_limits<int>::max()) {
-        qCWarning(lcLocation) << "Invalid recent location index, place not saved";
-        return;
-    }
-    const int n = int(index);
-    m_store->setString(slotKey(kCity, n), m_store->string(key(cityCountry)));
-    m_store->setString(slotKey(kCode, n), m_store->string(key(codeCountry)));
-    m_store->setDouble(slotKey(kLatitude, n), m_store->doubleValue(key(PlaceKeys::latitude)));
-    m_store->setDouble(slotKey(kLongitude, n), m_store->doubleValue(key(PlaceKeys::longitude)));
-    m_store->setDouble(slotKey(kUtcOffset, n), m_store->doubleValue(key(utcOffset)));
-    m_store->setDouble(slotKey(kAltitude, n), m_store->doubleValue(key(PlaceKeys::altitude)));
-    m_store->setString(slotKey(kTimeZone, n), m_store->string(key(PlaceKeys::timeZone)));
-    m_store->setBool(slotKey(kIsDst, n), m_store->boolValue(key(isDstOffset)));
+    SettingsChanges copy(*m_store);
+    if (addCopyOfPlace(copy))
+        m_store->write(copy);
 }
 
 void RecentLocations::fileCurrentPlace()
 {
-    const qint64 index = m_store->intValue(key(kIndexKey));
+    // The count and the slot it covers are one commit: the list never finds the count on a
+    // slot written in part (read as empty, or as a place the database must make whole).
+    SettingsChanges filed(*m_store);
+    const qint64 index = filed.intValue(key(kIndexKey));
     // A missing index reads 0 here, as everywhere; the first-open value is -1.
-    m_store->setInt(key(kIndexKey), std::max<qint64>(index, -1) + 1);
-    saveRecentLocation();
+    filed.setInt(key(kIndexKey), std::max<qint64>(index, -1) + 1);
+    if (addCopyOfPlace(filed))
+        m_store->write(filed);
+}
+
+bool RecentLocations::addCopyOfPlace(SettingsChanges &changes) const
+{
+    using namespace PlaceKeys;
+    const qint64 index = changes.intValue(key(kIndexKey));
+    // Slot numbers are ints everywhere else; an index beyond that range is corrupt.
+    if (index < 0 || index > std::numeric_limits<int>::max()) {
+        qCWarning(lcLocation) << "Invalid recent location index, place not saved";
+        return false;
+    }
+    const int n = int(index);
+    changes.setString(slotKey(kCity, n), m_store->string(key(cityCountry)));
+    changes.setString(slotKey(kCode, n), m_store->string(key(codeCountry)));
+    changes.setDouble(slotKey(kLatitude, n), m_store->doubleValue(key(PlaceKeys::latitude)));
+    changes.setDouble(slotKey(kLongitude, n), m_store->doubleValue(key(PlaceKeys::longitude)));
+    changes.setDouble(slotKey(kUtcOffset, n), m_store->doubleValue(key(utcOffset)));
+    changes.setDouble(slotKey(kAltitude, n), m_store->doubleValue(key(PlaceKeys::altitude)));
+    changes.setString(slotKey(kTimeZone, n), m_store->string(key(PlaceKeys::timeZone)));
+    changes.setBool(slotKey(kIsDst, n), m_store->boolValue(key(isDstOffset)));
+    return true;
 }
 
 CitiesController &RecentLocations::cities() const

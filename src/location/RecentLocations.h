@@ -9,6 +9,7 @@
 #include <optional>
 
 class CitiesController;
+class SettingsChanges;
 class SettingsStore;
 
 // One recent place: a copy of the stored place taken just before it was replaced.
@@ -54,9 +55,10 @@ public:
     ~RecentLocations();
 
     // Copies the stored place into the slot numbered "index_recent_location", whatever
-    // the place holds. The index is not changed.
+    // the place holds, in one commit. The index is not changed.
     void saveRecentLocation();
-    // Files the place about to be replaced: "index_recent_location" + 1, then the copy.
+    // Files the place about to be replaced: "index_recent_location" + 1 and the copy into
+    // that slot, in one commit.
     void fileCurrentPlace();
 
     // The slots to list, newest first: one per place (same city name and country code),
@@ -84,6 +86,9 @@ public:
     static QStringList slotKeyPrefixes();
 
 private:
+    // Adds the copy of the stored place into the slot the changes' "index_recent_location"
+    // names; false (nothing added) when that index is no slot number.
+    bool addCopyOfPlace(SettingsChanges &changes) const;
     // A slot's values with what a damage took of them, by key prefix.
     RecentPlace read(int n, QStringList *lost) const;
     // The slot's lost values, from its database row and its zone; false when they cannot be.

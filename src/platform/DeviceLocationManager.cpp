@@ -112,6 +112,11 @@ void DeviceLocationManager::requestLocation()
     m_source->requestUpdate();
 }
 
+void DeviceLocationManager::cancelLocationRequest()
+{
+    m_source->cancelUpdate();
+}
+
 void DeviceLocationManager::startUpdatingLocation()
 {
     if (!isAuthorized()) {

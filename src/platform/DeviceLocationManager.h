@@ -50,6 +50,9 @@ public:
 
     // One fix: locationsUpdated or failed, later. Without access: failed.
     Q_INVOKABLE void requestLocation();
+    // Withdraws the fix asked by requestLocation(), nobody waiting for it any more: neither
+    // the fix nor its failure is told. Continuous updates go on.
+    void cancelLocationRequest();
     Q_INVOKABLE void startUpdatingLocation();
     Q_INVOKABLE void stopUpdatingLocation();
 

@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -49,18 +50,23 @@ QtPositionSource::QtPositionSource(QObject *parent)
     : PositionSource(parent)
 {
     qRegisterMetaType<PositionFix>();
-    m_source = QGeoPositionInfoSource::createDefaultSource(this);
-    if (!m_source) {
+    makeBackend();
+    if (!m_source)
         qCInfo(lcLocation).noquote() << "No position source is available on this device.";
+}
+
+QtPositionSource::~QtPositionSource() = default;
+
+void QtPositionSource::makeBackend()
+{
+    m_source = QGeoPositionInfoSource::createDefaultSource(this);
+    if (!m_source)
         return;
-    }
     connect(m_source, &QGeoPositionInfoSource::positionUpdated, this,
             &QtPositionSource::onPositionUpdated);
     connect(m_source, &QGeoPositionInfoSource::errorOccurred, this,
             [this](QGeoPositionInfoSource::Error error) { onError(int(error)); });
 }
-
-QtPositionSource::~QtPositionSource() = default;
 
 void QtPositionSource::requestUpdate()
 {
@@ -68,7 +74,28 @@ void QtPositionSource::requestUpdate()
         failLater(QStringLiteral("No position source is available."));
         return;
     }
+    m_requestPending = true;
+    // The backend's wait starts again with this request: its timeout is this one's.
+    m_requestWithdrawn = false;
     m_source->requestUpdate(kSingleUpdateTimeoutMs);
+}
+
+void QtPositionSource::cancelUpdate()
+{
+    if (!m_requestPending)
+        return;
+    m_requestPending = false;
+    // QtPositioning has no way to withdraw a request. A backend that serves nothing else
+    // is made anew: the old one takes the request's wait and its client of the position
+    // service with it. One that also serves continuous fixes keeps them; the request's
+    // timeout is then not told (onError).
+    if (m_updating) {
+        m_requestWithdrawn = true;
+        return;
+    }
+    delete m_source;
+    m_source = nullptr;
+    makeBackend();
 }
 
 void QtPositionSource::startUpdates()
@@ -117,6 +144,7 @@ void QtPositionSource::onPositionUpdated(const QGeoPositionInfo &info)
         fix.altitude = info.coordinate().altitude();
     fix.timestamp = info.timestamp();
     m_last = fix;
+    m_requestPending = false;
     emit positionUpdated(fix);
 }
 
@@ -127,6 +155,9 @@ void QtPositionSource::onError(int error)
     case QGeoPositionInfoSource::NoError:
         return;
     case QGeoPositionInfoSource::UpdateTimeoutError:
+        if (std::exchange(m_requestWithdrawn, false))
+            return;
+        m_requestPending = false;
         description = QStringLiteral("The device position could not be determined in time.");
         break;
     case QGeoPositionInfoSource::AccessError:
@@ -158,7 +189,24 @@ FakePositionSource::FakePositionSource(QObject *parent)
 void FakePositionSource::requestUpdate()
 {
     ++m_requests;
+    m_requestPending = true;
     answerLater();
+}
+
+void FakePositionSource::cancelUpdate()
+{
+    if (!m_requestPending)
+        return;
+    m_requestPending = false;
+    ++m_cancels;
+}
+
+void FakePositionSource::timeOutRequest()
+{
+    if (!m_requestPending)
+        return;
+    m_requestPending = false;
+    emit updateFailed(QStringLiteral("The device position could not be determined in time."));
 }
 
 void FakePositionSource::startUpdates()
@@ -185,10 +233,12 @@ void FakePositionSource::stopUpdates()
 void FakePositionSource::deliver(const PositionFix &fix)
 {
     m_last = fix;
+    m_requestPending = false;
     emit positionUpdated(fix);
 }
 
 void FakePositionSource::fail(const QString &description)
 {
+    m_requestPending = false;
     emit updateFailed(description);
 }

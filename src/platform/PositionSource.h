@@ -37,6 +37,9 @@ public:
 
     // One fix, answered by positionUpdated or updateFailed.
     virtual void requestUpdate() = 0;
+    // Withdraws the one-fix request that waits for its answer: none comes for it, not even
+    // its timeout. Continuous fixes go on.
+    virtual void cancelUpdate() = 0;
     // Continuous fixes until stopUpdates().
     virtual void startUpdates() = 0;
     virtual void stopUpdates() = 0;
@@ -67,6 +70,7 @@ public:
     ~QtPositionSource() override;
 
     void requestUpdate() override;
+    void cancelUpdate() override;
     void startUpdates() override;
     void stopUpdates() override;
     bool isUpdating() const override { return m_updating; }
@@ -75,6 +79,7 @@ public:
     bool hasBackend() const { return m_source != nullptr; }
 
 private:
+    void makeBackend();
     void onPositionUpdated(const QGeoPositionInfo &info);
     void onError(int error);
     void failLater(const QString &description);
@@ -82,6 +87,9 @@ private:
     QGeoPositionInfoSource *m_source = nullptr;
     std::optional<PositionFix> m_last;
     bool m_updating = false;
+    bool m_requestPending = false;
+    // Withdrawn while continuous fixes kept the backend: its timeout is nobody's.
+    bool m_requestWithdrawn = false;
 };
 
 // A position source driven by the test: it records the requests and answers only when
@@ -93,6 +101,7 @@ public:
     explicit FakePositionSource(QObject *parent = nullptr);
 
     void requestUpdate() override;
+    void cancelUpdate() override;
     void startUpdates() override;
     void stopUpdates() override;
     bool isUpdating() const override { return m_updating; }
@@ -106,8 +115,13 @@ public:
     // Announces a fix now and keeps it as the last known one.
     void deliver(const PositionFix &fix);
     void fail(const QString &description);
+    // The one-fix request that waits runs out of time, as the real source says it; nothing
+    // when none waits (answered or withdrawn).
+    void timeOutRequest();
 
     int requestCount() const { return m_requests; }
+    int cancelCount() const { return m_cancels; }
+    bool requestPending() const { return m_requestPending; }
     int startCount() const { return m_starts; }
     int stopCount() const { return m_stops; }
 
@@ -118,7 +132,9 @@ private:
     std::optional<PositionFix> m_last;
     std::optional<PositionFix> m_autoAnswer;
     bool m_updating = false;
+    bool m_requestPending = false;
     int m_requests = 0;
+    int m_cancels = 0;
     int m_starts = 0;
     int m_stops = 0;
 };

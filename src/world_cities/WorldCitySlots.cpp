@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QTimeZone>
 #include <algorithm>
+#include <limits>
+#include <utility>
 #include <memory>
 
 using namespace WorldCityKeys;
@@ -44,6 +46,27 @@ QList<int> wholeOrder(const SettingsChanges &record, const QList<int> &wanted)
             order.append(slot);
     }
     return order;
+}
+
+// The highest slot number that holds a city, read from the keys themselves (-1 for none):
+// a count that a damage lost or lowered does not cover every slot in use.
+int highestSlotInUse(const SettingsChanges &record)
+{
+    int highest = -1;
+    const auto consider = [&](const QString &key) {
+        if (!key.startsWith(CityName.prefix))
+            return;
+        bool number = false;
+        // "city_world_recent_<n>" is no slot: its rest does not read as a number.
+        const int slot = QStringView(key).mid(CityName.prefix.size()).toInt(&number);
+        if (number && slot > highest && occupied(record, slot))
+            highest = slot;
+    };
+    for (const QString &key : record.store().keys())
+        consider(key);
+    for (const QString &key : record.keys())
+        consider(key);
+    return highest;
 }
 
 QList<int> slotsInOrder(const SettingsChanges &record)
@@ -95,7 +118,17 @@ std::optional<WorldCity> WorldCitySlots::city(int slot) const
 
 QList<int> WorldCitySlots::orderedSlots() const
 {
-    return slotsInOrder(SettingsChanges(*m_store));
+    const SettingsChanges record(*m_store);
+    QList<int> shown;
+    QSet<std::pair<double, double>> places;
+    for (int slot : slotsInOrder(record)) {
+        const std::pair<double, double> place(Latitude.at(slot).read(record), Longitude.at(slot).read(record));
+        if (places.contains(place))
+            continue;
+        places.insert(place);
+        shown.append(slot);
+    }
+    return shown;
 }
 
 bool WorldCitySlots::isDuplicate(double latitude, double longitude) const
@@ -127,7 +160,10 @@ std::optional<int> WorldCitySlots::appendCity(SettingsChanges &record, const Wor
 {
     if (city.name.isEmpty() || isDuplicate(record, city.latitude, city.longitude))
         return std::nullopt;
-    const int slot = slotCount(record);
+    const int highest = highestSlotInUse(record);
+    if (highest == std::numeric_limits<int>::max() || slotCount(record) == std::numeric_limits<int>::max())
+        return std::nullopt;
+    const int slot = std::max(slotCount(record), highest + 1);
     QList<int> order = slotsInOrder(record);
 
     CityName.at(slot).write(city.name, record);

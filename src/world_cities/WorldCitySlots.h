@@ -38,15 +38,19 @@ public:
     std::optional<WorldCity> city(int slot) const;
 
     // The slots in use in display order: those the order list names (each once, in
-    // list order), then any slot in use it misses, in slot order.
+    // list order), then any slot in use it misses, in slot order. A city that a damaged
+    // file holds in two slots (the same coordinates) is shown once, by the first of them;
+    // the other slot is kept, and the order written still names it.
     QList<int> orderedSlots() const;
 
     // A city already saved at exactly these coordinates.
     bool isDuplicate(double latitude, double longitude) const;
     static bool isDuplicate(const SettingsChanges &record, double latitude, double longitude);
 
-    // Saves the city in slot `count()`, last in the list, and raises the count. Returns
-    // the slot, or none when it duplicates a saved city.
+    // Saves the city in the next free slot, last in the list, and raises the count past
+    // it. That slot is `count()`, or the one after the highest slot that holds a city when
+    // a damaged count falls short of it: an add never writes over a city. Returns the
+    // slot, or none when it duplicates a saved city (or no slot number is left).
     std::optional<int> appendCity(const WorldCity &city, bool altitudeAsInteger);
     std::optional<int> appendCity(SettingsChanges &record, const WorldCity &city, bool altitudeAsInteger);
 

@@ -590,6 +590,66 @@ TEST_F(LocationScreenTest, ThePlaceLineSpinsOnlyWhileSomethingIsLookedUp)
     }
 }
 
+// The device's position that the location screen asks for is asked while something waits
+// for it: the screen closed, or a city chosen in the search, the request is withdrawn, and
+// its timeout half a minute later says nothing ("Position unavailable: The device position
+// could not be determined in time."). A stored place that follows the device still wants
+// the position: its request stays, and its failure is said.
+TEST_F(LocationScreenTest, ThePositionAskedIsWithdrawnOnceNothingWaitsForIt)
+{
+    const struct
+    {
+        const char *name;
+        const char *mode;
+        bool cityChosen;
+        bool withdrawn;
+    } rows[] = {
+        {"the screen closed", "Manually", false, true},
+        {"a city chosen in the search", "Manually", true, true},
+        {"the screen closed, the place following the device", "Automatically", false, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        store().setString(u"location_automatically_manually"_s, QString::fromLatin1(row.mode));
+        grantWithFix(0, 0);
+        source().setLastKnownPosition(std::nullopt);
+        const int cancelsBefore = source().cancelCount();
+        LocationDataManager &device = AutomaticLocationPanelViewModel::locationData();
+
+        auto screen = std::make_unique<LocationManuallyAndAutomaticallyViewModel>();
+        screen->appear();
+        settle();
+        ASSERT_TRUE(source().requestPending());
+        ASSERT_TRUE(device.locating());
+        if (row.cityChosen) {
+            screen->setYourLocationManually(u"Makk"_s);
+            SearchBarListCityViewModel list;
+            list.setCitiesData(screen->cities());
+            list.appear();
+            const int makkah = rowOf(*screen->cities(), u"Makkah"_s);
+            ASSERT_GE(makkah, 0);
+            QSignalSpy dismissed(&list, &SearchBarListCityViewModel::dismissRequested);
+            list.selectCity(makkah);
+            ASSERT_EQ(dismissed.count(), 1);
+            screen->placeChangeFinished();
+            settle();
+            EXPECT_EQ(source().requestPending(), !row.withdrawn) << "the screen still open";
+        }
+        screen.reset();
+        settle();
+        EXPECT_EQ(source().requestPending(), !row.withdrawn);
+        EXPECT_EQ(source().cancelCount() - cancelsBefore, row.withdrawn ? 1 : 0);
+        EXPECT_EQ(device.locating(), !row.withdrawn);
+
+        PrintedLines warnings(QtWarningMsg);
+        source().timeOutRequest();
+        settle();
+        EXPECT_EQ(warnings.lines().join(u'\n').contains(u"Position unavailable"_s), !row.withdrawn)
+            << warnings.lines().join(u'\n').toStdString();
+        EXPECT_FALSE(device.locating());
+    }
+}
+
 // A place a damaged file took, or left in part, is to be chosen again. Chosen by hand, it
 // is chosen again by hand: the line says so ("Tap here to search for your city.") also
 // once the location screen's own lookup has found no position. One that follows the

@@ -1,3 +1,4 @@
+#include "ChoicesWatched.h"
 #include "LocationServicesFixture.h"
 
 #include "location/RecentLocations.h"
@@ -359,6 +360,72 @@ TEST_F(RecentLocationsTest, RestoringWithHandSetSettingsAsksFirst)
     EXPECT_EQ(store().string(u"city_country"_qs), u"Lyon"_qs);
     EXPECT_FALSE(store().contains(u"save_alarm_state"_qs));
     EXPECT_EQ(notifications().removeAllCount(), 0);
+}
+
+// A place filed among the recent ones reaches the settings file in one commit with the count
+// that covers its slot: the list reads the count and then each slot, so a kill at any moment
+// leaves the places before or the place filed, never the count on a slot written in part
+// (read as empty, the place lost) or a slot holding part of two places.
+TEST_F(RecentLocationsTest, AFiledPlaceReachesTheFileWithItsCountInOneCommit)
+{
+    const auto slotKeys = [](int n) {
+        QStringList keys{u"index_recent_location"_qs};
+        for (const QString &prefix : RecentLocations::slotKeyPrefixes())
+            keys.append(prefix + QString::number(n));
+        return keys;
+    };
+    // Paris is the stored place, Lyon is filed in slot 0 and Kathmandu in slot 1.
+    const auto parisStored = [](SettingsStore &s) {
+        s.setString(u"city_country"_qs, u"Paris"_qs);
+        s.setString(u"code_country"_qs, u"FR"_qs);
+        s.setDouble(u"latitude"_qs, 48.85341);
+        s.setDouble(u"longitude"_qs, 2.3488);
+        s.setDouble(u"utc_offset"_qs, 2.0);
+        s.setDouble(u"altitude"_qs, 42.0);
+        s.setString(u"time_zone"_qs, u"Europe/Paris"_qs);
+        s.setBool(u"is_dst_offset"_qs, true);
+    };
+    const QString paris = u"Paris|FR|48.85341|2.3488|2.0|42.0|Europe/Paris|1"_qs;
+    const QString empty = u"-|-|-|-|-|-|-|-"_qs;
+    const QString cities = citiesPath();
+    const QList<WatchedChoice> choices = {
+        {"the first place filed",
+         slotKeys(0),
+         [parisStored](SettingsStore &s) {
+             parisStored(s);
+             s.setInt(u"index_recent_location"_qs, -1);
+         },
+         [](SettingsStore &s) { RecentLocations(&s).fileCurrentPlace(); },
+         u"-1|"_qs + empty,
+         u"0|"_qs + paris},
+        {"the place before a city chosen in the search",
+         slotKeys(1),
+         [parisStored](SettingsStore &s) {
+             parisStored(s);
+             putSlot(s, 0, u"Lyon"_qs, u"FR"_qs, 45.75);
+         },
+         [cities](SettingsStore &s) {
+             Cities kathmandu;
+             kathmandu.city_name = u"Kathmandu"_qs;
+             kathmandu.latitude = 27.70169;
+             kathmandu.longitude = 85.3206;
+             kathmandu.country_code = u"NP"_qs;
+             StoredPlace(&s, cities).saveChosenCity(kathmandu, true);
+         },
+         u"0|"_qs + empty,
+         u"1|"_qs + paris},
+        {"the place copied over the newest slot",
+         slotKeys(1),
+         [parisStored](SettingsStore &s) {
+             parisStored(s);
+             putSlot(s, 1, u"Lyon"_qs, u"FR"_qs, 45.75);
+         },
+         [](SettingsStore &s) { RecentLocations(&s).saveRecentLocation(); },
+         u"1|Lyon|FR|45.75|2.0|1.0|40.0|Europe/Paris|1"_qs,
+         u"1|"_qs + paris},
+    };
+    expectEachWrittenWhole(
+        choices, [this](int i) { return tempPath(QStringLiteral("recent-places-%1.sqlite").arg(i)); }, store());
 }
 
 } // namespace

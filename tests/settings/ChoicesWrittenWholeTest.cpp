@@ -7,6 +7,7 @@
 #include "engine/DefaultCalculationMethod.h"
 #include "engine/PrayerManagement.h"
 #include "hijri/HijriCorrectionPanelViewModel.h"
+#include "hijri/TodayHijriDate.h"
 #include "location/ChooseYourTimezoneViewModel.h"
 #include "location/TimeZoneDstSettingsViewModel.h"
 #include "notifications/PrayerSoundModeRowViewModel.h"
@@ -174,6 +175,19 @@ TEST_F(ChoicesWrittenWholeTest, EachChoiceReachesTheFileInOneCommit)
          [] { HijriCorrectionPanelViewModel().addDay(); },
          "05|9|1446|0",
          "06|9|1446|1"},
+        {"today's Hijri date stored on a new day",
+         {"day_hijri_number_prayer_list", "month_hijri_number_prayer_list", "year_hijri_number_list"},
+         [this](SettingsStore &s) {
+             // The texts of a day in Shaban 1446, written before the clock reached Ramadan.
+             s.setString("day_hijri_number_prayer_list", "29");
+             s.setString("month_hijri_number_prayer_list", "8");
+             s.setString("year_hijri_number_list", "1446");
+             s.setInt("value_day_hijri", 0);
+             clock().setNow(QDateTime(QDate(2025, 3, 5), QTime(12, 0), QTimeZone("UTC")));
+         },
+         [] { TodayHijriDate::saveTodayHijriDate(); },
+         "29|8|1446",
+         "05|9|1446"},
         {"Fajr's athan on vibration",
          {"fajr_mode_volume", "image_volume_fajr"},
          [](SettingsStore &s) {

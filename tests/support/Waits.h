@@ -28,7 +28,9 @@ inline bool until(const std::function<bool()> &done, int msecs, int lookEveryMse
 {
     if (done())
         return true;
-    const QDeadlineTimer deadline(msecs);
+    // A negative time is no time left (a deadline already past), not QDeadlineTimer's
+    // "forever", whose remaining time of -1 would look again at once, over and over.
+    const QDeadlineTimer deadline(std::max(msecs, 0));
     QEventLoop loop;
     QTimer look;
     look.setSingleShot(true);
@@ -57,7 +59,8 @@ inline bool until(const std::function<bool()> &done, int msecs, int lookEveryMse
 
 } // namespace detail
 
-// Runs the event loop until `done` holds or `msecs` pass; whether it holds.
+// Runs the event loop until `done` holds or `msecs` pass; whether it holds. With no time
+// left (0 or less) `done` is looked at once.
 inline bool until(const std::function<bool()> &done, int msecs, int lookEveryMsecs = kLookEveryMsecs)
 {
     return detail::until(done, msecs, lookEveryMsecs, {});

@@ -143,6 +143,97 @@ TEST_F(WorldCitySlotsTest, DeletingCompactsTheOrderAndNeverReusesASlot)
     expectPermutation();
 }
 
+// A count that a damage lost, lowered or made negative in a file kept as it was (no
+// salvage put it back): the next adds take slots past every city, and none is written over.
+TEST_F(WorldCitySlotsTest, AnAddNeverWritesOverACityWhateverTheCount)
+{
+    const struct
+    {
+        const char *damage;
+        std::optional<int> count;
+    } rows[] = {
+        {"the count lost", std::nullopt},
+        {"the count lowered to 1", 1},
+        {"the count at 0", 0},
+        {"a negative count", -5},
+        {"a count past the cities", 9},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.damage);
+        for (const QString &key : store().keys())
+            store().remove(key);
+        addFour();
+        if (row.count)
+            store().setInt(SlotCount.key, *row.count);
+        else
+            store().remove(SlotCount.key);
+
+        WorldCitySlots record(&store());
+        const int next = std::max(4, row.count.value_or(0));
+        EXPECT_EQ(record.appendCity(cityAt("E", 5, 5), true), next);
+        EXPECT_EQ(record.appendCity(cityAt("F", 6, 6), true), next + 1);
+        for (const auto &[slot, name] : {std::pair{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {next, "E"}, {next + 1, "F"}})
+            EXPECT_EQ(record.city(slot).value_or(WorldCity{}).name, QString::fromLatin1(name)) << slot;
+        EXPECT_EQ(record.count(), next + 2);
+        QStringList names = namesInOrder();
+        names.sort();
+        EXPECT_EQ(names, (QStringList{"A", "B", "C", "D", "E", "F"}));
+        expectPermutation();
+    }
+}
+
+// A damaged file whose list holds one city twice shows its card once: one slot named
+// twice, or two slots holding the same city (Makkah in slots 0 and 3). The first in the
+// list is shown; the other slot stays in the file, and the order written keeps it.
+TEST_F(WorldCitySlotsTest, ACityTheListHoldsTwiceIsShownOnce)
+{
+    enum Slot3 { Empty, MakkahAgain, AnotherMakkah };
+    const struct
+    {
+        const char *damage;
+        QList<int> order;
+        Slot3 slot3;
+        QList<int> shown;
+    } rows[] = {
+        {"one slot named twice", {0, 1, 0, 2}, Empty, {0, 1, 2}},
+        {"Makkah in slots 0 and 3", {0, 1, 2, 3}, MakkahAgain, {0, 1, 2}},
+        {"the copy listed first", {3, 1, 0, 2}, MakkahAgain, {3, 1, 2}},
+        {"the copy missing from the list", {1, 0, 2}, MakkahAgain, {1, 0, 2}},
+        {"another city of the same name", {0, 1, 2, 3}, AnotherMakkah, {0, 1, 2, 3}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.damage);
+        for (const QString &key : store().keys())
+            store().remove(key);
+        StartupSettings::writeFirstOpenDefaults(store());
+        WorldCitySlots record(&store());
+        if (row.slot3 != Empty) {
+            // As a damage left it, past the check that refuses a city already saved.
+            WorldCity copy = *record.city(0);
+            if (row.slot3 == AnotherMakkah)
+                copy.latitude += 1.0;
+            store().setString(CityName.at(3).key, copy.name);
+            store().setDouble(Latitude.at(3).key, copy.latitude);
+            store().setDouble(Longitude.at(3).key, copy.longitude);
+            store().setString(TimeZone.at(3).key, copy.timeZone);
+            store().setInt(SlotCount.key, 4);
+        }
+        for (int position = 0; position < 5; ++position)
+            store().remove(OrderAtPosition.at(position).key);
+        for (int position = 0; position < row.order.size(); ++position)
+            store().setInt(OrderAtPosition.at(position).key, row.order.at(position));
+
+        EXPECT_EQ(record.orderedSlots(), row.shown);
+        // The list saved as shown keeps every slot, the hidden one last.
+        record.writeOrder(record.orderedSlots());
+        EXPECT_EQ(record.orderedSlots(), row.shown);
+        if (row.slot3 != Empty) {
+            EXPECT_EQ(record.city(3).value_or(WorldCity{}).name, u"Makkah"_qs);
+            EXPECT_EQ(storedPositions(store(), record.count()).size(), 4);
+        }
+    }
+}
+
 TEST_F(WorldCitySlotsTest, AnOlderOrderListWithAnExchangedPairReadsRight)
 {
     addFour();

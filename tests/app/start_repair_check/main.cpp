@@ -4,9 +4,11 @@
 // comes due before the main view appears:
 //
 //   app_start_repair_check --case=NAME [--clock=YYYY-MM-DDTHH:MM]
-//       the check (exit 0 passed, 1 failed); with --clock, the application's clock starts
-//       at that wall-clock time of New York (libfaketime; exit 77, skipped, without it),
-//       and the user's file is the one a user has at that date
+//       the check (exit 0 passed, 1 failed, 2 a command line that names no check: an
+//       unknown case, a clock that does not read or names no moment in New York); with
+//       --clock, the application's clock starts at that wall-clock time of New York
+//       (libfaketime; exit 77, skipped, without it), and the user's file is the one a user
+//       has at that date
 //   app_start_repair_check --app
 //       the application itself, as the program `tuvalek` runs it (TuvalekApp::run); started
 //       by the check
@@ -80,6 +82,9 @@ const QString kName = QStringLiteral("prayer_times_calculation_method");
 const QString kUsed = QStringLiteral("method_calcul_used_db");
 const QString kZone = QStringLiteral("time_zone");
 const char *const kDeviceZone = "America/New_York";
+
+// The exit status of a command line that names no check: not a check that failed (1).
+constexpr int kUsageError = 2;
 
 // Long enough for a machine so busy that the application takes a minute to open.
 constexpr int kBoundMsecs = 180 * 1000;
@@ -493,6 +498,7 @@ int main(int argc, char *argv[])
 {
     QByteArray caseName;
     QString prepareIn;
+    QDateTime wall;
     QDateTime clock;
     bool clockGiven = false;
     for (int i = 1; i < argc; ++i) {
@@ -505,11 +511,19 @@ int main(int argc, char *argv[])
             prepareIn = QString::fromLocal8Bit(argument.mid(13));
         if (argument.startsWith("--clock=")) {
             clockGiven = true;
-            const QDateTime wall = QDateTime::fromString(QString::fromLatin1(argument.mid(8)), Qt::ISODate);
+            wall = QDateTime::fromString(QString::fromLatin1(argument.mid(8)), Qt::ISODate);
             clock = QDateTime(wall.date(), wall.time(), QTimeZone(kDeviceZone));
         }
     }
     QCoreApplication app(argc, argv);
+    // A wall-clock time that reads well but that New York's clocks skip when summer time
+    // begins names no moment; a guess an hour off would check another day's week.
+    if (clockGiven && wall.isValid() && !clock.isValid()) {
+        say(QStringLiteral("usage: --clock=%1 does not exist in New York: its clocks skip that hour when summer "
+                           "time begins; give a time outside it")
+                .arg(wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm"))));
+        return kUsageError;
+    }
     for (const Case &c : cases()) {
         if (caseName != c.name)
             continue;
@@ -527,5 +541,5 @@ int main(int argc, char *argv[])
                        "NAME one of: "
                        "method-index-lost zone-garbled coordinates-lost zone-unknown method-code-unknown "
                        "method-index-and-name-lost zone-empty zone-link device-zone-link"));
-    return 1;
+    return kUsageError;
 }

@@ -157,6 +157,8 @@ void SavePrayer::computeAndSavePrayerTimes(int year, int month, int day, const Q
 
 void SavePrayer::authorizationCompletion(bool granted, const QString &error, const DayHandOver &day)
 {
+    if (!m_store)
+        return;
     NotificationScheduler::scheduleNotifications(granted, error, day, *this, *m_center);
     if (!granted)
         m_store->setInt(QStringLiteral("save_alarm_state"), 1);
@@ -214,7 +216,7 @@ void SavePrayer::replaceWhenDone()
             NotificationDateComponents::atOffset(t.instant().addSecs(60), t.utcOffsetSeconds);
         m_gathered.append(NotificationScheduler::noticeRequest(m_lastDay, at, *this));
     }
-    m_center->replacePendingRequests(m_gathered, [store = QPointer<SettingsStore>(m_store), first = m_firstRunDay,
+    m_center->replacePendingRequests(m_gathered, [store = m_store, first = m_firstRunDay,
                                                   last = m_lastRunDay](const QList<ArmResult> &results) {
         printRunOutcome(first, last, results);
         // Some of the week could not be stored (a full disk, a folder that cannot be

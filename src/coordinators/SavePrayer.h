@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -18,7 +19,8 @@ class SettingsStore;
 //
 // Everything runs on the main thread: the notification centre answers there, so the
 // count needs no lock. Made with create(); the pending answers keep it alive after the
-// save has let go of it.
+// save has let go of it. An answer that comes after the store the run was made with has
+// closed is dropped: nothing is armed for a file that is gone.
 class SavePrayer : public std::enable_shared_from_this<SavePrayer>
 {
 public:
@@ -77,7 +79,7 @@ private:
 
     void replaceWhenDone();
 
-    SettingsStore *m_store;
+    QPointer<SettingsStore> m_store;
     NotificationCenter *m_center;
     DayPrayerComputation m_computation;
 

@@ -20,6 +20,9 @@ int g_pipe[2] = {-1, -1};
 std::atomic<bool> g_quitting{false};
 // 0 until an instance watches the pipe: a signal that comes before only waits in it.
 std::atomic<unsigned> g_watchdogSeconds{0};
+// A start is under way without the event loop: a quit signal is given the start's limit.
+std::atomic<bool> g_starting{false};
+std::atomic<unsigned> g_startWatchdogSeconds{QuitOnSignals::kStartWatchdogSeconds};
 bool g_watched = false;
 
 // Only async-signal-safe calls here: write, alarm, _exit.
@@ -28,7 +31,7 @@ void onQuitSignal(int sig)
     if (g_quitting.exchange(true))
         _exit(128 + sig);
     if (const unsigned seconds = g_watchdogSeconds.load())
-        alarm(seconds);
+        alarm(g_starting.load() ? g_startWatchdogSeconds.load() : seconds);
     const unsigned char number = static_cast<unsigned char>(sig);
     const int savedErrno = errno;
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &number, 1);
@@ -60,7 +63,7 @@ bool QuitOnSignals::quitSignalled()
     return g_quitting.load();
 }
 
-QuitOnSignals::QuitOnSignals(unsigned watchdogSeconds, QObject *parent)
+QuitOnSignals::QuitOnSignals(unsigned watchdogSeconds, unsigned startWatchdogSeconds, QObject *parent)
     : QObject(parent)
 {
     if (g_watched)
@@ -75,6 +78,7 @@ QuitOnSignals::QuitOnSignals(unsigned watchdogSeconds, QObject *parent)
     std::signal(SIGALRM, SIG_DFL);
     g_watched = true;
     g_watchdogSeconds = watchdogSeconds;
+    g_startWatchdogSeconds = startWatchdogSeconds;
     // A signal that came before: its quit is under way from here on.
     if (g_quitting)
         alarm(watchdogSeconds);
@@ -90,12 +94,32 @@ QuitOnSignals::~QuitOnSignals()
     delete m_notifier;
     m_notifier = nullptr;
     g_watchdogSeconds = 0;
+    g_starting = false;
     g_watched = false;
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);
     g_pipe[0] = g_pipe[1] = -1;
     // A quit asked by a signal keeps its watchdog until the process ends: closing the
     // stores after the event loop is part of that quit.
+}
+
+void QuitOnSignals::startsWithoutLoop()
+{
+    if (!m_installed)
+        return;
+    g_starting = true;
+    // A signal already taken waits for the start's end as well.
+    if (g_quitting)
+        alarm(g_startWatchdogSeconds.load());
+}
+
+void QuitOnSignals::loopStarts()
+{
+    if (!m_installed || !g_starting.exchange(false))
+        return;
+    // A handler that runs from here on arms the quit's own seconds itself.
+    if (g_quitting)
+        alarm(g_watchdogSeconds.load());
 }
 
 void QuitOnSignals::readSignal()

@@ -39,12 +39,7 @@ const QString kInstanceGoingError = QStringLiteral("com.vantoreapp.tuvalek.Error
 const QByteArray kInstanceAnswered = QByteArrayLiteral("ok\n");
 const QByteArray kInstanceGoing = QByteArrayLiteral("going\n");
 
-// How long a later start waits for the running copy's answer. A copy busy on its main
-// thread (a long recovery of a damaged file, or work that holds it across a quit) answers
-// later: the request waits for it, and only an answer says whether the copy stays. The
-// start that waits shows nothing, so waiting long costs the user nothing, while giving up
-// early on a copy that then quits would leave no window at all.
-constexpr int InstanceAnswerMsecs = 10000;
+constexpr int InstanceAnswerMsecs = SingleInstance::kAnswerMsecs;
 // How long a later start that finds the folder held looks for the copy that holds it
 // (counted again from a copy's answer that it is quitting): longer than a copy that is
 // ending takes to finish its deliveries and close its stores.

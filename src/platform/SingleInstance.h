@@ -53,6 +53,15 @@ public:
         AnotherRuns,
     };
 
+    // How long a later start waits for the running copy's answer. A copy busy on its main
+    // thread (a long recovery of a damaged file, or work that holds it across a quit)
+    // answers later: the request waits for it, and only an answer says whether the copy
+    // stays. The start that waits shows nothing, so waiting long costs the user nothing,
+    // while giving up early on a copy that then quits would leave no window at all. A copy
+    // that never answers (held still) is left after this wait, over the bus or over its
+    // socket, not both: the start then ends.
+    static constexpr int kAnswerMsecs = 10000;
+
     explicit SingleInstance(const QString &dataFolder, QObject *parent = nullptr);
     ~SingleInstance() override;
 

@@ -122,6 +122,10 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     // open yet, and the rest of the start would only spend the watchdog's time.
     if (QuitOnSignals::quitSignalled())
         return 0;
+    // Up to app.exec() below, the event loop does not run: a quit signal waits for the
+    // fonts' registering and the window's loading, which on a busy machine outlast the
+    // quit's own watchdog (the fonts wait while another program writes the font cache).
+    quitOnSignals.startsWithoutLoop();
 
     if (options.installDefaultStores) {
         // A second start on the same data folder opens nothing there: the first copy
@@ -201,6 +205,7 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
         });
     }
 
+    quitOnSignals.loopStarts();
     // From the quit's request on, `instance` answers a start that this copy is going, and
     // that start runs once the stores below are closed.
     const int code = app.exec();

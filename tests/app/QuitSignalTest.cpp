@@ -1,7 +1,9 @@
 #include "FakeSchemeRegistry.h"
+#include "HeldFontCache.h"
 #include "RealAppHome.h"
 
 #include "platform/NotificationStore.h"
+#include "platform/QuitOnSignals.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -308,4 +310,43 @@ TEST(QuitSignalTest, TermInTheFirstMomentsOfTheCompanionQuitsNormally)
                                {QStringLiteral("--data-dir"), realAppDataDir(home)}, realAppEnvironment(home, {}), row),
                   QString());
     }
+}
+
+// SIGTERM while the start waits for the font cache (locked by a program that writes it,
+// as on a busy machine), longer than the quit's watchdog: the start goes on once the cache
+// is let go, and the application then quits as from its window (exit code 0), its
+// settings whole. Before, the watchdog counted from the signal and ended the start still
+// waiting with SIGALRM.
+TEST(QuitSignalTest, TermWhileTheStartWaitsForTheFontCacheQuitsNormally)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString dataDir = realAppDataDir(home);
+    writeMakkahHome(dataDir);
+    HeldFontCache fontCache(home.filePath(QStringLiteral("fontconfig")));
+    ASSERT_TRUE(fontCache.held());
+    QProcessEnvironment env = realAppEnvironment(home, QStringLiteral("tuvalek.app.info=true"));
+    fontCache.addTo(env);
+
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(QStringLiteral(TUVALEK_APP_BINARY));
+    ASSERT_TRUE(app.waitForStarted(10000));
+    QElapsedTimer waited;
+    waited.start();
+    while (!fontCache.waitedOnBy(app.processId()) && app.state() == QProcess::Running && waited.elapsed() < 60000)
+        app.waitForFinished(20);
+    ASSERT_TRUE(fontCache.waitedOnBy(app.processId())) << app.readAll().toStdString();
+    ::kill(pid_t(app.processId()), SIGTERM);
+    // The start outlasts the quit's watchdog; it would end the application meanwhile.
+    app.waitForFinished(int(QuitOnSignals::kWatchdogSeconds + 1) * 1000);
+    fontCache.release();
+    // A quit signal keeps the application no longer than its watchdogs.
+    ASSERT_TRUE(app.state() == QProcess::NotRunning
+                || app.waitForFinished(int(QuitOnSignals::kLongestQuitSeconds + 5) * 1000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0) << app.readAll().toStdString();
+    SettingsStore settings(QDir(dataDir).filePath(QStringLiteral("settings.sqlite")));
+    EXPECT_EQ(settings.string(QStringLiteral("city_country")), QStringLiteral("Makkah"));
 }

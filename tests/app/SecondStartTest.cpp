@@ -1,6 +1,7 @@
 #include "RealAppHome.h"
 
 #include "platform/NotificationStore.h"
+#include "platform/QuitOnSignals.h"
 #include "platform/SingleInstance.h"
 
 #include <QCryptographicHash>
@@ -34,6 +35,17 @@ const QByteArray kAskedForTheWindow = "Asked to bring the window to the front.";
 // What a start says when it finds a lock file whose copy has ended, and removes it.
 const QByteArray kTookOverAbandonedLock = "was left by a copy that has ended";
 const QByteArray kToldQuitting = "is quitting; this start runs once it has ended.";
+
+// How long a start is given to take the folder, or to find it held, and say so. Nothing
+// slow comes before: the fonts, which a busy machine's font cache holds back, and the
+// window come after (57 ms to there in a start here at a load of 20).
+constexpr int kStartMsecs = 30000;
+// How long a copy takes at most to end once it is asked to quit by a signal, during its
+// start or after (the quit's watchdogs), and a moment for the kernel to take it down.
+constexpr int kQuitMsecs = int(QuitOnSignals::kLongestQuitSeconds) * 1000 + 5000;
+// How long a second start takes at most: its start, the wait for an answer from a copy
+// that gives none (held still), and its end, which opens nothing.
+constexpr int kSecondStartMsecs = kStartMsecs + SingleInstance::kAnswerMsecs + 5000;
 
 // A session bus of the test's own (dbus-daemon), never the desktop's.
 class PrivateSessionBus
@@ -103,7 +115,7 @@ public:
     {
         QElapsedTimer waited;
         waited.start();
-        while (log().count(text) < times && waited.elapsed() < 30000) {
+        while (log().count(text) < times && waited.elapsed() < kStartMsecs) {
             if (m_process.state() != QProcess::Running)
                 return log().count(text) >= times;
             m_process.waitForReadyRead(100);
@@ -183,7 +195,7 @@ QString secondStart(const QProcessEnvironment &env)
     second.start(QStringLiteral(TUVALEK_APP_BINARY));
     if (!second.waitForStarted(10000))
         return QStringLiteral("did not start");
-    if (!second.waitForFinished(30000)) {
+    if (!second.waitForFinished(kSecondStartMsecs)) {
         second.kill();
         second.waitForFinished(10000);
         return QStringLiteral("still running: ") + QString::fromUtf8(second.readAll());
@@ -261,7 +273,7 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
         EXPECT_TRUE(QFileInfo::exists(otherSettings));
         EXPECT_EQ(other.process().state(), QProcess::Running);
         other.process().terminate();
-        EXPECT_TRUE(other.process().waitForFinished(20000));
+        EXPECT_TRUE(other.process().waitForFinished(kQuitMsecs));
         EXPECT_EQ(other.process().exitCode(), 0);
     }
 
@@ -271,13 +283,13 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
         SCOPED_TRACE("a start just as the first quits");
         first.process().terminate();
         StartedCopy next(env);
-        ASSERT_TRUE(first.process().waitForFinished(20000));
+        ASSERT_TRUE(first.process().waitForFinished(kQuitMsecs));
         EXPECT_EQ(first.process().exitCode(), 0) << first.log().toStdString();
         EXPECT_EQ(first.log().count(kAskedForTheWindow), 2) << first.log().toStdString();
         EXPECT_TRUE(next.waitFor(kHoldsTheFolder)) << next.log().toStdString();
         EXPECT_EQ(next.process().state(), QProcess::Running);
         next.process().terminate();
-        EXPECT_TRUE(next.process().waitForFinished(20000));
+        EXPECT_TRUE(next.process().waitForFinished(kQuitMsecs));
         EXPECT_EQ(next.process().exitCode(), 0) << next.log().toStdString();
     }
 }
@@ -318,7 +330,7 @@ TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
     EXPECT_EQ(next.process().state(), QProcess::Running) << next.log().toStdString();
     ::kill(firstPid, SIGCONT);
 
-    ASSERT_TRUE(first.process().waitForFinished(20000));
+    ASSERT_TRUE(first.process().waitForFinished(kQuitMsecs));
     EXPECT_EQ(first.process().exitCode(), 0) << first.log().toStdString();
     EXPECT_EQ(first.log().count(kAskedForTheWindow), 0) << first.log().toStdString();
     EXPECT_TRUE(next.waitFor(kHoldsTheFolder))
@@ -327,7 +339,7 @@ TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
     EXPECT_EQ(secondStart(env), QString());
     EXPECT_TRUE(next.waitFor(kAskedForTheWindow)) << next.log().toStdString();
     next.process().terminate();
-    EXPECT_TRUE(next.process().waitForFinished(20000));
+    EXPECT_TRUE(next.process().waitForFinished(kQuitMsecs));
     EXPECT_EQ(next.process().exitCode(), 0) << next.log().toStdString();
 }
 
@@ -391,7 +403,7 @@ TEST_P(OtherRuntimeFolderTest, TheSecondDoesNotRun)
     }
     EXPECT_EQ(first.process().state(), QProcess::Running) << first.log().toStdString();
     first.process().terminate();
-    EXPECT_TRUE(first.process().waitForFinished(20000));
+    EXPECT_TRUE(first.process().waitForFinished(kQuitMsecs));
     EXPECT_EQ(first.process().exitCode(), 0) << first.log().toStdString();
 }
 
@@ -460,7 +472,7 @@ TEST_P(AbandonedLockTest, TheNextStartRunsAtOnce)
     EXPECT_EQ(other.process().state(), QProcess::Running) << other.log().toStdString();
     for (StartedCopy *copy : {&next, &other}) {
         copy->process().terminate();
-        EXPECT_TRUE(copy->process().waitForFinished(20000));
+        EXPECT_TRUE(copy->process().waitForFinished(kQuitMsecs));
         EXPECT_EQ(copy->process().exitCode(), 0) << copy->log().toStdString();
     }
 }

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <functional>
 #include <limits>
+#include <memory>
 
 #include <optional>
 #include <string>
@@ -253,6 +254,29 @@ TEST_F(SevenDaySaveTest, RefusedPermissionKeepsTheRequestPending)
     EXPECT_EQ(save(), 7);
     EXPECT_EQ(center().addedRequests().size(), 7 * 6 + 1);
     EXPECT_EQ(store().intValue("save_alarm_state"), 0);
+}
+
+// A save run on a store of its own (a test's file, a screen's) whose answers come after
+// that store has closed: they are dropped, and nothing is read from or armed for the store
+// that is gone. Before, the answers read the place through the closed store.
+TEST_F(SevenDaySaveTest, AnswersAfterTheirStoreHasClosedAreDropped)
+{
+    setLocalNow(QDate(2026, 3, 10), QTime(8, 0), "Asia/Riyadh");
+    for (const bool granted : {true, false}) {
+        SCOPED_TRACE(granted ? "allowed" : "refused");
+        center().setAuthorizationAnswer(granted);
+        const qsizetype asked = center().authorizationRequests().size();
+        const qsizetype added = center().addedRequests().size();
+        {
+            auto own = std::make_unique<SettingsStore>(tempPath(QStringLiteral("own-%1.sqlite").arg(granted)));
+            storeMakkah(*own);
+            own->setInt("save_alarm_state", 1);
+            SavePrayerTimes(own.get(), &suite(), &center()).savePrayerTimesForDays(7);
+            EXPECT_EQ(center().authorizationRequests().size() - asked, 7);
+        }
+        processEvents();
+        EXPECT_EQ(center().addedRequests().size(), added);
+    }
 }
 
 TEST_F(SevenDaySaveTest, WeekdayAndDatesAreGregorianWhateverTheDeviceLocale)

@@ -2,6 +2,7 @@
 #include "TuvalekTest.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -55,4 +56,65 @@ TEST_F(QuitOnSignalsTest, QuitThatHangsIsEndedByTheWatchdog)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGALRM);
+}
+
+namespace {
+
+// How a child process ended: its exit code, or 128 and the signal that ended it.
+int endOfChild(pid_t child)
+{
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+} // namespace
+
+// A quit signal while a start goes on without its loop (the window loading on a busy
+// machine) is timed from the loop's start: a start longer than the quit's watchdog ends
+// through the normal quit. In a child, with a watchdog of 1 s and a start of 2 s.
+TEST_F(QuitOnSignalsTest, QuitDuringASlowStartWaitsForTheLoop)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QuitOnSignals quitOnSignals(1, 5);
+        quitOnSignals.startsWithoutLoop();
+        ::raise(SIGTERM);
+        // The start: the loop does not run meanwhile.
+        ::sleep(2);
+        quitOnSignals.loopStarts();
+        QTimer::singleShot(3000, [] { QCoreApplication::exit(2); });
+        _exit(QCoreApplication::exec());
+    }
+    EXPECT_EQ(endOfChild(child), 0);
+}
+
+// A start that never reaches its loop after a quit signal is ended all the same, once the
+// start's limit is over; a loop that hangs after the start, once the quit's own is.
+TEST_F(QuitOnSignalsTest, HungStartAndHungLoopAreEndedByTheWatchdog)
+{
+    for (const bool loopStarted : {false, true}) {
+        SCOPED_TRACE(loopStarted ? "the loop hangs" : "the start hangs");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            QuitOnSignals quitOnSignals(1, 4);
+            quitOnSignals.startsWithoutLoop();
+            if (loopStarted)
+                quitOnSignals.loopStarts();
+            ::raise(SIGTERM);
+            for (;;)
+                ::pause();  // SIGALRM ends it
+        }
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_EQ(endOfChild(child), 128 + SIGALRM);
+        // The start's 4 s, or the loop's 1 s.
+        EXPECT_GE(waited.elapsed(), loopStarted ? 900 : 3900);
+        if (loopStarted) {
+            EXPECT_LT(waited.elapsed(), 3900);
+        }
+    }
 }

@@ -564,17 +564,26 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
         return started;
     };
     // Waits for one call and says whether it came at `moment` (the fake clock started
-    // `lead` seconds before it, at `started` on the real clock).
-    const auto expectAt = [&](const char *who, qsizetype before, qint64 started, int lead, const QString &title) {
+    // `lead` seconds before it, at `started` on the real clock), or at once when the
+    // program could deliver only later (`ready`, on the real clock, when it says so).
+    const auto expectAt = [&](const char *who, qsizetype before, qint64 started, int lead, const QString &title,
+                              const std::function<qint64()> &ready = {}) {
         const bool came = waitFor([&] { return server.calls.size() > before; }, (lead + 60) * 1000);
         check(came, QStringLiteral("%1: a notification came").arg(QLatin1String(who)));
         if (!came)
             return;
         const auto &call = server.calls[before];
         const double at = (call.receivedMsecs - started) / 1000.0;
-        check(at >= lead - 1 && at <= lead + 15,
-              QStringLiteral("%1: at Paris's moment, %2 s after the start (the prayer %3 s after it)")
-                  .arg(QLatin1String(who)).arg(at, 0, 'f', 1).arg(lead));
+        // The week is armed in the same turn of the loop as the athan's delivery, and says
+        // so just after it.
+        if (ready)
+            waitFor([&] { return ready() > 0; }, 15000);
+        const double readyAt = ready && ready() > 0 ? (ready() - started) / 1000.0 : 0.0;
+        const double due = std::max<double>(lead, readyAt);
+        const QString armed = ready ? QStringLiteral(", the week armed %1 s after it").arg(readyAt, 0, 'f', 1) : QString();
+        check(at >= lead - 1 && at <= due + 15,
+              QStringLiteral("%1: at Paris's moment, %2 s after the start (the prayer %3 s after it%4)")
+                  .arg(QLatin1String(who)).arg(at, 0, 'f', 1).arg(lead).arg(armed));
         check(call.title == title, QStringLiteral("%1: \"%2\" with Paris's clock").arg(QLatin1String(who), call.title));
     };
 
@@ -585,15 +594,30 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
 
     // The application, open from a little before Dhuhr; the server answers late, and the
     // application is stopped (SIGTERM) before the answer comes.
+    // The open application arms the week and delivers from its event loop, which runs once
+    // its start is over (the fonts, which wait while another program writes the font
+    // cache, and the window): a start longer than the lead delays the athan to its end.
+    // When that was is told by the week's line.
     constexpr int AppLead = 40;
     qsizetype before = server.calls.size();
     QProcess app;
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.setProcessEnvironment(startAt(momentOf(times.dhuhr).addSecs(-AppLead)));
+    app.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    QProcessEnvironment appEnv = startAt(momentOf(times.dhuhr).addSecs(-AppLead));
+    appEnv.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tuvalek.notifications.info=true"));
+    app.setProcessEnvironment(appEnv);
+    qint64 weekArmed = 0;
+    QByteArray appSaid;
+    QObject::connect(&app, &QProcess::readyReadStandardError, [&] {
+        const QByteArray said = app.readAllStandardError();
+        std::fputs(said.constData(), stderr);
+        appSaid += said;
+        if (weekArmed == 0 && appSaid.contains("Prayer notifications armed"))
+            weekArmed = QDateTime::currentMSecsSinceEpoch();
+    });
     const qint64 appStarted = QDateTime::currentMSecsSinceEpoch();
     server.answerLate = true;
     app.start(appProgram, {});
-    expectAt("open application", before, appStarted, AppLead, titleOf(times.dhuhr));
+    expectAt("open application", before, appStarted, AppLead, titleOf(times.dhuhr), [&] { return weekArmed; });
     app.terminate();
     waitFor([] { return false; }, 300);
     server.answerAll();

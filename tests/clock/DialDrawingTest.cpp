@@ -247,14 +247,7 @@ protected:
     void SetUp() override
     {
         TuvalekTest::SetUp();
-        store().setString(QStringLiteral("city_country"), QStringLiteral("London"));
-        store().setDouble(QStringLiteral("latitude"), 51.50853);
-        store().setDouble(QStringLiteral("longitude"), -0.12574);
-        store().setString(QStringLiteral("time_zone"), QStringLiteral("UTC"));
-        store().setString(QStringLiteral("utc_Offset_auto"), QStringLiteral("ON"));
-        store().setDouble(QStringLiteral("utc_offset"), 0.0);
-        store().setBool(QStringLiteral("is_dst_offset"), false);
-        clock().setTimeZone(QTimeZone("UTC"));
+        DueDial::storeDialPlace(store(), clock());
     }
 
     QImage draw(const Day &day)

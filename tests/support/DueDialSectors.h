@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
+
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -120,6 +124,20 @@ inline double intervalShare(const Sectors &s)
     for (int quarter = 0; quarter < 4 * 360; ++quarter)
         shown += colourAt(s, quarter / 4.0) == Colour::Interval;
     return shown / (4.0 * 360);
+}
+
+// The place the dial's tests store: one the dial computes for (London), on UTC like the
+// device, so that the place's wall clock is the test clock's.
+inline void storeDialPlace(SettingsStore &store, FixedClock &clock)
+{
+    store.setString(QStringLiteral("city_country"), QStringLiteral("London"));
+    store.setDouble(QStringLiteral("latitude"), 51.50853);
+    store.setDouble(QStringLiteral("longitude"), -0.12574);
+    store.setString(QStringLiteral("time_zone"), QStringLiteral("UTC"));
+    store.setString(QStringLiteral("utc_Offset_auto"), QStringLiteral("ON"));
+    store.setDouble(QStringLiteral("utc_offset"), 0.0);
+    store.setBool(QStringLiteral("is_dst_offset"), false);
+    clock.setTimeZone(QTimeZone("UTC"));
 }
 
 } // namespace DueDial

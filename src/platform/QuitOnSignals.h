@@ -22,10 +22,9 @@ class QSocketNotifier;
 // The watchdog times the quit from the moment the event loop can take it. A program whose
 // start goes on without its loop (the application registers its fonts and loads its
 // window: on a busy machine the fonts waited for the system's font cache longer than the
-// watchdog's seconds) says
-// so with startsWithoutLoop(): a quit signal meanwhile is given the rest of the start, up
-// to startWatchdogSeconds, and its watchdogSeconds from loopStarts() on. A start that
-// hangs still ends, within the longer limit.
+// watchdog's seconds) says so with startsWithoutLoop(): a quit signal meanwhile is given
+// the rest of the start, up to startWatchdogSeconds, and its watchdogSeconds from
+// loopStarts() on. A start that hangs still ends, within the longer limit.
 //
 // One instance, made after the application object, in the main thread.
 class QuitOnSignals : public QObject

@@ -9,8 +9,9 @@
 # found when ctest starts plus HEADROOM: on a calm machine LOAD holds, and on a busy one
 # the tests add at most HEADROOM to what the other work makes. ctest itself waits as long
 # as the load stays above its limit, even with none of its tests running; when none has
-# run for IDLE_SECONDS, it is stopped and resumed where it was (ctest -F) with the limit
-# taken again from the load of that moment, so that some test always runs.
+# run for STALL_SECONDS after its tests began (IDLE_SECONDS before, while it may still be
+# listing them), it is stopped and resumed where it was (ctest -F) with the limit taken
+# again from the load of that moment, so that some test always runs.
 set -u
 
 build=$1 jobs=$2 load=$3 headroom=$4
@@ -18,6 +19,9 @@ shift 4
 # Longer than ctest takes to list the tests of a test program on a loaded machine (it
 # waits up to 300 s for that), which is done before any test starts.
 idle_seconds=${IDLE_SECONDS:-330}
+# Once tests have started, every listing is done: nothing running for this long is ctest
+# holding back for the load alone (its one-minute average answers within a minute).
+stall_seconds=${STALL_SECONDS:-60}
 
 cd "$build" || exit 1
 checkpoint=Testing/Temporary/CTestCheckpoint.txt
@@ -47,7 +51,7 @@ while :; do
         started=$(grep -cE '^ *Start +[0-9]+: ' "$log")
         ended=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$log")
         if [ "$started" -eq "$ended" ]; then idle=$(( idle + 5 )); else idle=0; fi
-        if [ "$idle" -ge "$idle_seconds" ]; then
+        if [ "$idle" -ge "$idle_seconds" ] || { [ "$started" -gt 0 ] && [ "$idle" -ge "$stall_seconds" ]; }; then
             starved=true
             kill "$pid" 2>/dev/null
             break
@@ -63,7 +67,7 @@ while :; do
     # fails the run.
     earlier_failures=$(( earlier_failures + $(grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$log" \
                                                 | grep '\*\*\*' | grep -vc '\*\*\*Skipped') ))
-    echo "ctest waited ${idle_seconds} s with no test running (load above ${gate}): resumed with the limit taken from the load now"
+    echo "ctest waited ${idle} s with no test running (load above ${gate}): resumed with the limit taken from the load now"
 done
 if [ "$earlier_failures" -gt 0 ]; then
     echo "${earlier_failures} tests failed before ctest was resumed (see above)"

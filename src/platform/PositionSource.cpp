@@ -93,7 +93,10 @@ void QtPositionSource::cancelUpdate()
         m_requestWithdrawn = true;
         return;
     }
-    delete m_source;
+    // Let go of later, not at once: a withdrawal may come while the backend is telling
+    // something, and nothing it tells from now on reaches this source.
+    m_source->disconnect(this);
+    m_source->deleteLater();
     m_source = nullptr;
     makeBackend();
 }

@@ -58,7 +58,7 @@ AddCitiesViewModel::AddCitiesViewModel(QObject *parent, SettingsStore *store)
 
 bool AddCitiesViewModel::showRecent() const
 {
-    return WorldCityKeys::SlotCount.read(m_store) >= 3;
+    return WorldCitySlots(m_store).count() >= 3;
 }
 
 void AddCitiesViewModel::appear()

@@ -19,7 +19,7 @@ namespace {
 
 // What the slots read: the store, or the changes of a choice not yet written, through to
 // the store (a slot written earlier in the same choice is in use).
-int slotCount(const SettingsChanges &record)
+int storedCount(const SettingsChanges &record)
 {
     return std::max(0, SlotCount.read(record));
 }
@@ -29,58 +29,74 @@ bool occupied(const SettingsChanges &record, int slot)
     return slot >= 0 && !CityName.at(slot).read(record).isEmpty();
 }
 
-// `wanted` as far as it names slots in use, each once, then the other slots in use.
-QList<int> wholeOrder(const SettingsChanges &record, const QList<int> &wanted)
+// The numbers of a family's keys that the store or the changes hold, ascending. The keys
+// themselves are read, not the range the count gives: a count that a damage lost, lowered or
+// made negative does not cover every city, nor every position of the list.
+QList<int> numbersHeld(const SettingsChanges &record, const QString &prefix)
 {
-    const int n = slotCount(record);
-    QList<int> order;
-    QSet<int> seen;
-    for (int slot : wanted) {
-        if (slot >= 0 && slot < n && !seen.contains(slot) && occupied(record, slot)) {
-            order.append(slot);
-            seen.insert(slot);
-        }
-    }
-    for (int slot = 0; slot < n; ++slot) {
-        if (!seen.contains(slot) && occupied(record, slot))
-            order.append(slot);
-    }
-    return order;
-}
-
-// The highest slot number that holds a city, read from the keys themselves (-1 for none):
-// a count that a damage lost or lowered does not cover every slot in use.
-int highestSlotInUse(const SettingsChanges &record)
-{
-    int highest = -1;
+    QSet<int> numbers;
     const auto consider = [&](const QString &key) {
-        if (!key.startsWith(CityName.prefix))
+        if (!key.startsWith(prefix))
             return;
+        const QStringView digits = QStringView(key).mid(prefix.size());
         bool number = false;
+        const int n = digits.toInt(&number);
         // "city_world_recent_<n>" is no slot: its rest does not read as a number.
-        const int slot = QStringView(key).mid(CityName.prefix.size()).toInt(&number);
-        if (number && slot > highest && occupied(record, slot))
-            highest = slot;
+        if (number && n >= 0 && digits == QString::number(n) && record.contains(key))
+            numbers.insert(n);
     };
     for (const QString &key : record.store().keys())
         consider(key);
     for (const QString &key : record.keys())
         consider(key);
-    return highest;
+    QList<int> sorted(numbers.cbegin(), numbers.cend());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+QList<int> slotsInUse(const SettingsChanges &record)
+{
+    QList<int> inUse = numbersHeld(record, CityName.prefix);
+    inUse.removeIf([&record](int slot) { return !occupied(record, slot); });
+    return inUse;
+}
+
+// The slot an add takes: the count, or the one after the highest slot that holds a city
+// when a damaged count falls short of it, so that no city is written over.
+qint64 nextFreeSlot(const SettingsChanges &record)
+{
+    const QList<int> inUse = slotsInUse(record);
+    return std::max<qint64>(storedCount(record), inUse.isEmpty() ? 0 : qint64(inUse.last()) + 1);
+}
+
+// `wanted` as far as it names slots in use, each once, then the other slots in use.
+QList<int> wholeOrder(const SettingsChanges &record, const QList<int> &wanted)
+{
+    const QList<int> inUse = slotsInUse(record);
+    const QSet<int> cities(inUse.cbegin(), inUse.cend());
+    QList<int> order;
+    QSet<int> seen;
+    for (int slot : wanted) {
+        if (cities.contains(slot) && !seen.contains(slot)) {
+            order.append(slot);
+            seen.insert(slot);
+        }
+    }
+    for (int slot : inUse) {
+        if (!seen.contains(slot))
+            order.append(slot);
+    }
+    return order;
 }
 
 QList<int> slotsInOrder(const SettingsChanges &record)
 {
-    const int n = slotCount(record);
     // The list may hold more positions than cities (older versions kept the identity
-    // from 0 to the count and exchanged one pair), so every position up to the count is
-    // read and each slot in use is taken once.
+    // up to position 15 and exchanged one pair), so every position held is read and each
+    // slot in use is taken once.
     QList<int> stored;
-    for (int position = 0; position <= n; ++position) {
-        const Setting<int> key = OrderAtPosition.at(position);
-        if (record.contains(key.key))
-            stored.append(key.read(record));
-    }
+    for (int position : numbersHeld(record, OrderAtPosition.prefix))
+        stored.append(OrderAtPosition.at(position).read(record));
     return wholeOrder(record, stored);
 }
 
@@ -93,7 +109,7 @@ WorldCitySlots::WorldCitySlots(SettingsStore *store)
 
 int WorldCitySlots::count() const
 {
-    return slotCount(SettingsChanges(*m_store));
+    return int(std::min<qint64>(nextFreeSlot(SettingsChanges(*m_store)), std::numeric_limits<int>::max()));
 }
 
 bool WorldCitySlots::isOccupied(int slot) const
@@ -138,10 +154,7 @@ bool WorldCitySlots::isDuplicate(double latitude, double longitude) const
 
 bool WorldCitySlots::isDuplicate(const SettingsChanges &record, double latitude, double longitude)
 {
-    const int n = slotCount(record);
-    for (int slot = 0; slot < n; ++slot) {
-        if (!occupied(record, slot))
-            continue;
+    for (int slot : slotsInUse(record)) {
         if (Latitude.at(slot).read(record) == latitude && Longitude.at(slot).read(record) == longitude)
             return true;
     }
@@ -160,10 +173,10 @@ std::optional<int> WorldCitySlots::appendCity(SettingsChanges &record, const Wor
 {
     if (city.name.isEmpty() || isDuplicate(record, city.latitude, city.longitude))
         return std::nullopt;
-    const int highest = highestSlotInUse(record);
-    if (highest == std::numeric_limits<int>::max() || slotCount(record) == std::numeric_limits<int>::max())
+    const qint64 next = nextFreeSlot(record);
+    if (next >= std::numeric_limits<int>::max())
         return std::nullopt;
-    const int slot = std::max(slotCount(record), highest + 1);
+    const int slot = int(next);
     QList<int> order = slotsInOrder(record);
 
     CityName.at(slot).write(city.name, record);
@@ -195,13 +208,14 @@ void WorldCitySlots::writeOrder(const QList<int> &slotNumbers)
 
 void WorldCitySlots::writeOrder(SettingsChanges &record, const QList<int> &slotNumbers)
 {
-    const int n = slotCount(record);
     const QList<int> order = wholeOrder(record, slotNumbers);
+    // Positions past the list would name slots a second time.
+    for (int position : numbersHeld(record, OrderAtPosition.prefix)) {
+        if (position >= order.size())
+            OrderAtPosition.at(position).remove(record);
+    }
     for (int position = 0; position < order.size(); ++position)
         OrderAtPosition.at(position).write(order.at(position), record);
-    // Positions past the list would name slots a second time.
-    for (int position = int(order.size()); position <= n; ++position)
-        OrderAtPosition.at(position).remove(record);
 }
 
 QList<int> WorldCitySlots::removeSlots(const QList<int> &slotNumbers)

@@ -32,13 +32,16 @@ class WorldCitySlots
 public:
     explicit WorldCitySlots(SettingsStore *store = nullptr);
 
-    // The number of slots ever allocated (a negative stored count reads 0).
+    // The number of slots ever allocated, which is the number of the next free slot: the
+    // stored count, or the slot after the highest one that holds a city when a damage lost,
+    // lowered or made negative the count.
     int count() const;
     bool isOccupied(int slot) const;
     std::optional<WorldCity> city(int slot) const;
 
     // The slots in use in display order: those the order list names (each once, in
-    // list order), then any slot in use it misses, in slot order. A city that a damaged
+    // list order), then any slot in use it misses, in slot order. The slots and positions
+    // the file holds are read, whatever the count says. A city that a damaged
     // file holds in two slots (the same coordinates) is shown once, by the first of them;
     // the other slot is kept, and the order written still names it.
     QList<int> orderedSlots() const;
@@ -47,10 +50,9 @@ public:
     bool isDuplicate(double latitude, double longitude) const;
     static bool isDuplicate(const SettingsChanges &record, double latitude, double longitude);
 
-    // Saves the city in the next free slot, last in the list, and raises the count past
-    // it. That slot is `count()`, or the one after the highest slot that holds a city when
-    // a damaged count falls short of it: an add never writes over a city. Returns the
-    // slot, or none when it duplicates a saved city (or no slot number is left).
+    // Saves the city in the next free slot, `count()`, last in the list, and raises the
+    // stored count past it: an add never writes over a city. Returns the slot, or none when
+    // it duplicates a saved city (or no slot number is left).
     std::optional<int> appendCity(const WorldCity &city, bool altitudeAsInteger);
     std::optional<int> appendCity(SettingsChanges &record, const WorldCity &city, bool altitudeAsInteger);
 

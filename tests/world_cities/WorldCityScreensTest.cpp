@@ -214,3 +214,64 @@ TEST_F(WorldCityScreensTest, DeleteRemovesExactlyTheMarkedCitiesOnce)
     EXPECT_EQ(storedNames(), QStringList{"Medina"});
     EXPECT_EQ(DeleteWorldCity.read(&store()), 0);
 }
+
+// A file whose count a damage lost, zeroed or made negative, or that holds a city past its
+// count: the tab shows every city once in the stored order, the add screen offers the recent
+// cities, a recent city added comes last on the tab and one already saved is refused.
+TEST_F(WorldCityScreensTest, TheTabShowsEveryCityInTheStoredOrderWhateverTheCount)
+{
+    const QStringList reversed{"London", "Al Quds (Jerusalem)", "Medina", "Makkah"};
+    const struct
+    {
+        const char *damage;
+        std::optional<int> count;
+        bool tokyo; // in slot 5, first in the list
+        QStringList shown;
+    } rows[] = {
+        {"the count lost", std::nullopt, false, reversed},
+        {"the count at 0", 0, false, reversed},
+        {"a negative count", -5, false, reversed},
+        {"Tokyo past the count", 4, true, QStringList{"Tokyo"} + reversed},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.damage);
+        for (const QString &key : store().keys())
+            store().remove(key);
+        StartupSettings::writeFirstOpenDefaults(store());
+        WorldCitySlots record(&store());
+        ASSERT_EQ(record.appendCity({"London", "GB", 51.50853, -0.12574, 25, 0, "Europe/London"}, true), 3);
+        QList<int> order{3, 2, 1, 0};
+        if (row.tokyo) {
+            store().setString(CityName.at(5).key, u"Tokyo"_qs);
+            store().setDouble(Latitude.at(5).key, 35.6895);
+            store().setDouble(Longitude.at(5).key, 139.69171);
+            store().setString(CountryCode.at(5).key, u"JP"_qs);
+            store().setString(TimeZone.at(5).key, u"Asia/Tokyo"_qs);
+            order.prepend(5);
+        }
+        for (int position = 0; position < order.size(); ++position)
+            store().setInt(OrderAtPosition.at(position).key, order.at(position));
+        if (row.count)
+            store().setInt(SlotCount.key, *row.count);
+        else
+            store().remove(SlotCount.key);
+        record.addRecentCity({"Cairo", "EG", 30.06263, 31.24967, 23, 2, "Africa/Cairo"});
+        record.addRecentCity({"Makkah", "SA", 21.42664, 39.82563, 333, 3, "Asia/Riyadh"});
+        processEvents();
+
+        WorldCitiesViewModel tab(nullptr, &store());
+        tab.appear();
+        EXPECT_EQ(shownNames(*tab.cards()), row.shown);
+
+        AddCitiesViewModel add(nullptr, &store());
+        add.appear();
+        EXPECT_TRUE(add.showRecent());
+        EXPECT_FALSE(add.selectRecentCity(1));
+        EXPECT_TRUE(add.alertShown());
+        EXPECT_TRUE(add.selectRecentCity(0));
+        processEvents();
+        EXPECT_EQ(shownNames(*tab.cards()), row.shown + QStringList{"Cairo"});
+        EXPECT_EQ(tab.cards()->slotList(), record.orderedSlots());
+        tab.disappear();
+    }
+}

@@ -175,10 +175,93 @@ TEST_F(WorldCitySlotsTest, AnAddNeverWritesOverACityWhateverTheCount)
         for (const auto &[slot, name] : {std::pair{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {next, "E"}, {next + 1, "F"}})
             EXPECT_EQ(record.city(slot).value_or(WorldCity{}).name, QString::fromLatin1(name)) << slot;
         EXPECT_EQ(record.count(), next + 2);
-        QStringList names = namesInOrder();
-        names.sort();
-        EXPECT_EQ(names, (QStringList{"A", "B", "C", "D", "E", "F"}));
+        EXPECT_EQ(namesInOrder(), (QStringList{"A", "B", "C", "D", "E", "F"}));
         expectPermutation();
+    }
+}
+
+// A file kept as it was with its count lost, lowered, negative or short of a city, or with an
+// older list that names slots past the cities: every city it holds shows once, in the stored
+// order; an add comes last, takes a slot past every city, and a city already saved, wherever
+// its slot, is not added again.
+TEST_F(WorldCitySlotsTest, EveryCityShowsOnceInItsStoredOrderWhateverTheCount)
+{
+    const WorldCity saved[] = {
+        {},
+        cityAt("Makkah", 21.42664, 39.82563, "Asia/Riyadh"),
+        cityAt("Medina", 24.46861, 39.61417, "Asia/Riyadh"),
+        cityAt("Al Quds", 31.76904, 35.21633, "Asia/Jerusalem"),
+        cityAt("London", 51.50853, -0.12574, "Europe/London"),
+        {},
+        cityAt("Tokyo", 35.6895, 139.69171, "Asia/Tokyo"),
+    };
+    const WorldCity cairo = cityAt("Cairo", 30.06263, 31.24967, "Africa/Cairo");
+    QList<int> olderList; // the identity to position 15 with slots 1 and 4 exchanged
+    for (int k = 0; k <= 15; ++k)
+        olderList.append(k == 1 ? 4 : k == 4 ? 1 : k);
+    const struct
+    {
+        const char *damage;
+        std::optional<int> count;
+        bool tokyo; // in slot 6
+        QList<int> order;
+        QList<int> shown;
+        int cairoSlot;
+    } rows[] = {
+        {"the count whole", 5, false, {4, 3, 2, 1}, {4, 3, 2, 1}, 5},
+        {"the count lost", std::nullopt, false, {4, 3, 2, 1}, {4, 3, 2, 1}, 5},
+        {"the count at 0", 0, false, {4, 3, 2, 1}, {4, 3, 2, 1}, 5},
+        {"a negative count", -5, false, {4, 3, 2, 1}, {4, 3, 2, 1}, 5},
+        {"the count lowered to 3", 3, false, {4, 3, 2, 1}, {4, 3, 2, 1}, 5},
+        {"a count past the cities", 9, false, {4, 3, 2, 1}, {4, 3, 2, 1}, 9},
+        {"a city past the count, first in the list", 5, true, {6, 4, 3, 2, 1}, {6, 4, 3, 2, 1}, 7},
+        {"a city past a lost count", std::nullopt, true, {4, 6, 3, 2, 1}, {4, 6, 3, 2, 1}, 7},
+        {"a city the list misses, past the count", 5, true, {4, 3, 2, 1}, {4, 3, 2, 1, 6}, 7},
+        {"an older list past the cities, the count lost", std::nullopt, false, olderList, {4, 2, 3, 1}, 5},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.damage);
+        for (const QString &key : store().keys())
+            store().remove(key);
+        for (int slot = 1; slot <= (row.tokyo ? 6 : 4); ++slot) {
+            const WorldCity &c = saved[slot];
+            if (c.name.isEmpty())
+                continue;
+            store().setString(CityName.at(slot).key, c.name);
+            store().setDouble(Latitude.at(slot).key, c.latitude);
+            store().setDouble(Longitude.at(slot).key, c.longitude);
+            store().setString(CountryCode.at(slot).key, c.countryCode);
+            store().setString(TimeZone.at(slot).key, c.timeZone);
+        }
+        for (int position = 0; position < row.order.size(); ++position)
+            store().setInt(OrderAtPosition.at(position).key, row.order.at(position));
+        if (row.count)
+            store().setInt(SlotCount.key, *row.count);
+
+        WorldCitySlots record(&store());
+        EXPECT_EQ(record.orderedSlots(), row.shown);
+
+        // A city already saved is refused wherever its slot lies, and nothing is written.
+        QStringList keysBefore = store().keys();
+        keysBefore.sort();
+        for (const WorldCity &c : saved) {
+            if (c.name.isEmpty() || (!row.tokyo && c.name == u"Tokyo"_qs))
+                continue;
+            EXPECT_EQ(record.appendCity(c, true), std::nullopt) << c.name.toStdString();
+        }
+        QStringList keysAfter = store().keys();
+        keysAfter.sort();
+        EXPECT_EQ(keysAfter, keysBefore);
+
+        EXPECT_EQ(record.appendCity(cairo, true), row.cairoSlot);
+        const QList<int> withCairo = QList<int>(row.shown) << row.cairoSlot;
+        EXPECT_EQ(record.orderedSlots(), withCairo);
+        EXPECT_EQ(storedPositions(store(), 64), withCairo) << "the order written";
+        for (int position = int(withCairo.size()); position <= 16; ++position)
+            EXPECT_FALSE(store().contains(OrderAtPosition.at(position).key)) << "position " << position << " past the list";
+        EXPECT_EQ(record.count(), row.cairoSlot + 1);
+        EXPECT_EQ(record.appendCity(cairo, true), std::nullopt);
+        EXPECT_EQ(record.orderedSlots(), withCairo);
     }
 }
 

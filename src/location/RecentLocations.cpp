@@ -29,6 +29,12 @@ constexpr char kAltitude[] = "altitude_recent_";
 constexpr char kTimeZone[] = "time_zone_recent_";
 constexpr char kIsDst[] = "is_dst_offset_recent_";
 
+void removeRecentSlot(SettingsChanges &changes, int n)
+{
+    for (const char *prefix : {kCity, kCode, kLatitude, kLongitude, kUtcOffset, kAltitude, kTimeZone, kIsDst})
+        changes.remove(slotKey(prefix, n));
+}
+
 } // namespace
 
 QStringList RecentLocations::slotKeyPrefixes()
@@ -239,8 +245,9 @@ PlaceChange RecentLocations::restoreRecentLocation(int n)
 
 void RecentLocations::deleteRecentLocation(int n)
 {
-    for (const char *prefix : {kCity, kCode, kLatitude, kLongitude, kUtcOffset, kAltitude, kTimeZone, kIsDst})
-        m_store->remove(slotKey(prefix, n));
+    SettingsChanges deletion(*m_store);
+    removeRecentSlot(deletion, n);
+    m_store->write(deletion);
 }
 
 void RecentLocations::deleteRecentPlace(int n)
@@ -250,11 +257,15 @@ void RecentLocations::deleteRecentPlace(int n)
         deleteRecentLocation(n);
         return;
     }
+    // Every copy goes in one commit: a kill part-way would leave a slot in part, or an older
+    // copy that the list then shows.
+    SettingsChanges deletion(*m_store);
     const qint64 newest = std::min<qint64>(m_store->intValue(key(kIndexKey)),
                                            std::numeric_limits<int>::max());
     for (qint64 other = std::max<qint64>(newest, n); other >= 0; --other) {
         const std::optional<RecentPlace> copy = slot(int(other));
         if (copy && copy->city == place->city && copy->countryCode == place->countryCode)
-            deleteRecentLocation(int(other));
+            removeRecentSlot(deletion, int(other));
     }
+    m_store->write(deletion);
 }

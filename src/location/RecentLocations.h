@@ -74,11 +74,12 @@ public:
     // and the index stay as they are. A slot that slot() does not give is refused, and
     // nothing is written.
     PlaceChange restoreRecentLocation(int n);
-    // Forgets slot n: removes its eight keys. The stored place and the index stay.
+    // Forgets slot n: removes its eight keys, in one commit. The stored place and the index
+    // stay.
     void deleteRecentLocation(int n);
     // Forgets the place of slot n: every slot with the same city name and country code
     // (the list shows only the newest of them, so deleting that one alone would bring
-    // an older copy back). The stored place and the index stay.
+    // an older copy back), in one commit. The stored place and the index stay.
     void deleteRecentPlace(int n);
 
     static constexpr char kIndexKey[] = "index_recent_location";

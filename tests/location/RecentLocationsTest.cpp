@@ -428,4 +428,46 @@ TEST_F(RecentLocationsTest, AFiledPlaceReachesTheFileWithItsCountInOneCommit)
         choices, [this](int i) { return tempPath(QStringLiteral("recent-places-%1.sqlite").arg(i)); }, store());
 }
 
+// A row's delete reaches the settings file in one commit: each of its slots goes whole, and a
+// place filed twice loses both copies together. Each key was a commit of its own: a kill
+// between them left a slot in part, or the older copy of the place, which the list then shows.
+TEST_F(RecentLocationsTest, ARowsDeleteReachesTheFileInOneCommit)
+{
+    const auto slotKeys = [](const QList<int> &numbers) {
+        QStringList keys{u"index_recent_location"_qs};
+        for (int n : numbers) {
+            for (const QString &prefix : RecentLocations::slotKeyPrefixes())
+                keys.append(prefix + QString::number(n));
+        }
+        return keys;
+    };
+    // Paris filed in slots 2 and 5, Lyon in slot 6.
+    const auto filed = [](SettingsStore &s) {
+        putSlot(s, 2, u"Paris"_qs, u"FR"_qs, 48.8);
+        putSlot(s, 5, u"Paris"_qs, u"FR"_qs, 48.9);
+        putSlot(s, 6, u"Lyon"_qs, u"FR"_qs, 45.7);
+    };
+    const auto slotOf = [](const char *city, const char *latitude) {
+        return QStringLiteral("%1|FR|%2|2.0|1.0|40.0|Europe/Paris|1").arg(QLatin1String(city), QLatin1String(latitude));
+    };
+    const QString gone = u"-|-|-|-|-|-|-|-"_qs;
+    const QString cities = citiesPath();
+    const QList<WatchedChoice> choices = {
+        {"a place filed once",
+         slotKeys({6, 5}),
+         filed,
+         [cities](SettingsStore &s) { RecentLocations(&s, cities).deleteRecentPlace(6); },
+         u"6|"_qs + slotOf("Lyon", "45.7") + u'|' + slotOf("Paris", "48.9"),
+         u"6|"_qs + gone + u'|' + slotOf("Paris", "48.9")},
+        {"a place filed twice",
+         slotKeys({5, 2, 6}),
+         filed,
+         [cities](SettingsStore &s) { RecentLocations(&s, cities).deleteRecentPlace(5); },
+         u"6|"_qs + slotOf("Paris", "48.9") + u'|' + slotOf("Paris", "48.8") + u'|' + slotOf("Lyon", "45.7"),
+         u"6|"_qs + gone + u'|' + gone + u'|' + slotOf("Lyon", "45.7")},
+    };
+    expectEachWrittenWhole(
+        choices, [this](int i) { return tempPath(QStringLiteral("recent-deletes-%1.sqlite").arg(i)); }, store());
+}
+
 } // namespace

@@ -2,6 +2,12 @@
 # tuvalek_tests_TESTS): what the heavy ones among them take of the machine, so that `make
 # test` does not start many of them at once (see the Makefile). Each one counts for two of
 # ctest's -j slots and two of the load it leaves room for.
+#
+# The longest a drawing test may run before ctest ends it as hung (the others have
+# TUVALEK_TEST_TIMEOUT, tests/CMakeLists.txt): about twice the slowest run seen, 925 s of
+# DropDownMenuBorderTest under the sanitizers beside other work (load 5 to 45 on 8 cores),
+# where it takes 33 s in a plain build at a load of 10 to 30.
+set(drawing_test_timeout 1800)
 foreach(test IN LISTS tuvalek_tests_TESTS)
   if(test MATCHES "^(Starts/|QuitSignalTest\\.|ConsoleTest\\.|EdsEndToEndTest\\.)")
     # The application or its companion started as a process of its own, or a private
@@ -13,6 +19,6 @@ foreach(test IN LISTS tuvalek_tests_TESTS)
     # An X server of its own and a child process for each scale and renderer, drawing with
     # OpenGL on Mesa's software rasterizer, which spreads each frame over threads of its
     # own: one such test at a time.
-    set_tests_properties("${test}" PROPERTIES PROCESSORS 2 RESOURCE_LOCK opengl_on_xvfb)
+    set_tests_properties("${test}" PROPERTIES PROCESSORS 2 RESOURCE_LOCK opengl_on_xvfb TIMEOUT ${drawing_test_timeout})
   endif()
 endforeach()

@@ -19,7 +19,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-roboto fonts-noto-core tzdata
-  xvfb xauth dbus dbus-x11 faketime desktop-file-utils
+  xvfb xauth dbus dbus-x11 faketime desktop-file-utils fontconfig libfontconfig-dev
 )
 
 # One query for the whole list (it fails for a package it has never heard of, which is

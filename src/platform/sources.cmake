@@ -14,11 +14,13 @@ list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/NetworkMonitor.h platform/NetworkMonitor.cpp
   platform/HeadingSource.h platform/HeadingSource.cpp)
 
-# Fatal-signal reports, the quit signals that end the application normally, and the one
-# copy of the application per data folder.
+# Fatal-signal reports, the quit signals that end the application normally (a copy that
+# ends before its window leaves its fonts unloaded), and the one copy of the application
+# per data folder.
 list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/CrashReporter.h platform/CrashReporter.cpp
   platform/QuitOnSignals.h platform/QuitOnSignals.cpp
+  platform/FontSetup.h platform/FontSetup.cpp
   platform/SingleInstance.h platform/SingleInstance.cpp)
 
 # Notifications, sounds and the widget centre.

@@ -4,6 +4,7 @@
 #include "shell/AppDelegate.h"
 #include "platform/AppStorage.h"
 #include "platform/AudioPlayer.h"
+#include "platform/FontSetup.h"
 #include "components/FontMap.h"
 #include "components/LanguageManager.h"
 #include "platform/LinuxAudioPlayer.h"
@@ -118,10 +119,17 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     QCoreApplication::setApplicationVersion(QStringLiteral(TUVALEK_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tuvalek"));
     QuitOnSignals quitOnSignals;
+    // A copy that ends before its window ends without its fonts: it never drew text, and
+    // loading them on the way out waits for the font caches, outlasting the quit's
+    // watchdog while another program writes one.
+    const auto endBeforeTheWindow = [] {
+        FontSetup::leaveUnloaded();
+        return 0;
+    };
     // A quit signal that came while the application object was being made: nothing is
     // open yet, and the rest of the start would only spend the watchdog's time.
     if (QuitOnSignals::quitSignalled())
-        return 0;
+        return endBeforeTheWindow();
     // Up to app.exec() below, the event loop does not run: a quit signal waits for the
     // fonts' registering and the window's loading, which on a busy machine outlast the
     // quit's own watchdog (the fonts wait while another program writes the font cache).
@@ -135,7 +143,7 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
         if (!dataFolder.isEmpty()) {
             instance = std::make_unique<SingleInstance>(dataFolder);
             if (instance->claim() == SingleInstance::Claim::AnotherRuns)
-                return 0;
+                return endBeforeTheWindow();
         }
         SettingsStore::installDefault();
     }
@@ -147,11 +155,16 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
 
+    // A quit signal during the stores' opening: they close with the application object,
+    // as at any quit, before the fonts are loaded for nothing.
+    if (QuitOnSignals::quitSignalled())
+        return endBeforeTheWindow();
     registerApplicationFonts();
     LanguageManager::instance()->followStoredLanguage();
 
-    // A quit signal during the stores' opening: they close with the application object,
-    // as at any quit, before the device services and the window are made for nothing.
+    // A quit signal while the fonts were loaded: the stores close with the application
+    // object, as at any quit, before the device services and the window are made for
+    // nothing.
     if (QuitOnSignals::quitSignalled())
         return 0;
 

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <iterator>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,11 @@
 namespace {
 
 constexpr int kPreviousWeek = 7 * 6 + 1;
+// How long a start is given to arm the week or ask the desktop, both from its loop's
+// first turns: the program takes a start that has not reached its loop within its start
+// watchdog for hung, and 30 s more for a busy machine's first turns of the loop (the
+// main view's first frame, drawn by the software renderer, comes before the question).
+constexpr int kStartedMsecs = int(QuitOnSignals::kStartWatchdogSeconds) * 1000 + 30000;
 
 void prepareHome(const QString &dataDir)
 {
@@ -69,7 +75,7 @@ TEST(QuitSignalTest, TermDuringTheStartUpReArmQuitsNormallyAndLeavesAWholeWeek)
     QByteArray out;
     QElapsedTimer waited;
     waited.start();
-    while (!out.contains("Arming 7 days") && app.state() == QProcess::Running && waited.elapsed() < 30000) {
+    while (!out.contains("Arming 7 days") && app.state() == QProcess::Running && waited.elapsed() < kStartedMsecs) {
         app.waitForReadyRead(100);
         out += app.readAllStandardError();
     }
@@ -119,7 +125,7 @@ TEST(QuitSignalTest, TermWhileTheDesktopIsAskedLeavesNothingOfTheQuestionRunning
     ASSERT_TRUE(app.waitForStarted(10000));
     QElapsedTimer waited;
     waited.start();
-    while (registry.programsRunning() == 0 && app.state() == QProcess::Running && waited.elapsed() < 30000)
+    while (registry.programsRunning() == 0 && app.state() == QProcess::Running && waited.elapsed() < kStartedMsecs)
         app.waitForFinished(20);
     ASSERT_EQ(registry.programsRunning(), 1) << app.readAllStandardError().toStdString();
     EXPECT_EQ(registry.starts(), 1);
@@ -209,9 +215,10 @@ bool catchesQuitSignal(qint64 pid)
 }
 
 // Starts `program`, sends it SIGTERM at `row`'s moment and waits for its end: "" when it
-// ended with exit code 0, otherwise how it ended.
+// ended with exit code 0, otherwise how it ended. `fontCache`, when given, is held past the
+// quit's watchdog from the signal on, then let go.
 QString termAtMoment(const QString &program, const QStringList &arguments, QProcessEnvironment env,
-                     const QuitSignalRow &row)
+                     const QuitSignalRow &row, HeldFontCache *fontCache = nullptr)
 {
     QTemporaryDir locales;
     QStringList pipes;
@@ -255,10 +262,17 @@ QString termAtMoment(const QString &program, const QStringList &arguments, QProc
         QThread::usleep(1000);
     }
     ::kill(pid_t(pid), SIGTERM);
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
     if (heldPipe >= 0)
         ::close(heldPipe);
-    while (process.state() == QProcess::Running && sinceStart.elapsed() < 120000) {
+    // A quit signal keeps the program no longer than its watchdogs, and a moment for the
+    // kernel to take it down.
+    while (process.state() == QProcess::Running
+           && sinceSignal.elapsed() < qint64(QuitOnSignals::kLongestQuitSeconds) * 1000 + 5000) {
         releaseWaitingReaders(pipes);
+        if (fontCache && sinceSignal.elapsed() > qint64(QuitOnSignals::kWatchdogSeconds + 1) * 1000)
+            fontCache->release();
         process.waitForFinished(20);
     }
     if (process.state() == QProcess::Running) {
@@ -286,17 +300,32 @@ const QuitSignalRow kQuitMomentRows[] = {
 
 } // namespace
 
+// Each row also while another program holds the font cache past the quit's watchdog, as
+// one that writes it does on a busy machine. Before, a copy that ended before its window
+// loaded the whole font set-up on its way out, and so waited for the cache until the
+// watchdog ended it (SIGALRM).
 TEST(QuitSignalTest, TermInTheFirstMomentsOfTheApplicationQuitsNormally)
 {
-    for (const QuitSignalRow &row : kQuitMomentRows) {
-        SCOPED_TRACE(row.name);
-        QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        const QString dataDir = realAppDataDir(home);
-        writeMakkahHome(dataDir);
-        EXPECT_EQ(termAtMoment(QStringLiteral(TUVALEK_APP_BINARY), {}, realAppEnvironment(home, {}), row), QString());
-        SettingsStore settings(QDir(dataDir).filePath(QStringLiteral("settings.sqlite")));
-        EXPECT_EQ(settings.string(QStringLiteral("city_country")), QStringLiteral("Makkah"));
+    for (const bool fontCacheHeld : {false, true}) {
+        SCOPED_TRACE(fontCacheHeld ? "the font cache held" : "the font cache free");
+        for (const QuitSignalRow &row : kQuitMomentRows) {
+            SCOPED_TRACE(row.name);
+            QTemporaryDir home;
+            ASSERT_TRUE(home.isValid());
+            const QString dataDir = realAppDataDir(home);
+            writeMakkahHome(dataDir);
+            QProcessEnvironment env = realAppEnvironment(home, {});
+            std::optional<HeldFontCache> fontCache;
+            if (fontCacheHeld) {
+                fontCache.emplace(home.filePath(QStringLiteral("fontconfig")));
+                ASSERT_TRUE(fontCache->held());
+                fontCache->addTo(env);
+            }
+            EXPECT_EQ(termAtMoment(QStringLiteral(TUVALEK_APP_BINARY), {}, env, row, fontCache ? &*fontCache : nullptr),
+                      QString());
+            SettingsStore settings(QDir(dataDir).filePath(QStringLiteral("settings.sqlite")));
+            EXPECT_EQ(settings.string(QStringLiteral("city_country")), QStringLiteral("Makkah"));
+        }
     }
 }
 

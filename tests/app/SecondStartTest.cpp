@@ -1,3 +1,4 @@
+#include "HeldFontCache.h"
 #include "RealAppHome.h"
 
 #include "platform/NotificationStore.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/types.h>
 
 // The real application started twice on one data folder, offscreen, as a launcher starts
@@ -413,6 +415,56 @@ INSTANTIATE_TEST_SUITE_P(
                       RuntimeFolderRow{"FirstWithoutRuntimeFolder", false, false, true},
                       RuntimeFolderRow{"NoSocketInTheFolder", true, true, false}),
     [](const ::testing::TestParamInfo<RuntimeFolderRow> &info) { return std::string(info.param.name); });
+
+// A second start beside a copy whose loop runs, while another program holds the font
+// cache (as one that writes it does on a busy machine): it brings the first's window to
+// the front and ends at once, loading no fonts, which it never draws. Before, its end
+// loaded the whole font set-up and so waited for the cache, here for ever.
+TEST(SecondStartFontsTest, EndsAtOnceWhileTheFontCacheIsHeld)
+{
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(home.isValid() && runtime.isValid());
+    writeMakkahHome(realAppDataDir(home));
+    const QProcessEnvironment env = copyEnvironment(home, runtime.path(), nullptr);
+    StartedCopy first(env);
+    ASSERT_TRUE(first.waitFor(kHoldsTheFolder)) << first.log().toStdString();
+    // The first copy answers once its loop runs: a second start on the free cache waits
+    // for that.
+    ASSERT_EQ(secondStart(env), QString());
+    ASSERT_TRUE(first.waitFor(kAskedForTheWindow)) << first.log().toStdString();
+
+    HeldFontCache fontCache(home.filePath(QStringLiteral("fontconfig")));
+    ASSERT_TRUE(fontCache.held());
+    QProcessEnvironment heldFonts = env;
+    fontCache.addTo(heldFonts);
+    // The longest the second start waits for the first copy's answer, and 5 s for a busy
+    // machine to start and end a process that opens nothing.
+    constexpr int kAnsweredSecondStartMsecs = SingleInstance::kAnswerMsecs + 5000;
+    QProcess second;
+    second.setProcessEnvironment(heldFonts);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer took;
+    took.start();
+    second.start(QStringLiteral(TUVALEK_APP_BINARY));
+    ASSERT_TRUE(second.waitForStarted(10000));
+    const bool ended = second.waitForFinished(kAnsweredSecondStartMsecs);
+    const bool waitedForTheFonts = fontCache.waitedOnBy(second.processId());
+    if (!ended) {
+        second.kill();
+        second.waitForFinished(10000);
+    }
+    const QByteArray secondLog = second.readAll();
+    std::printf("The second start ended after %lld ms.\n", took.elapsed());
+    EXPECT_TRUE(ended) << "still running after " << kAnsweredSecondStartMsecs << " ms"
+                       << (waitedForTheFonts ? ", waiting for the font cache: " : ": ") << secondLog.toStdString();
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << secondLog.toStdString();
+    EXPECT_TRUE(first.waitFor(kAskedForTheWindow, 2)) << first.log().toStdString();
+    first.process().terminate();
+    EXPECT_TRUE(first.process().waitForFinished(kQuitMsecs));
+    EXPECT_EQ(first.process().exitCode(), 0) << first.log().toStdString();
+}
 
 class AbandonedLockTest : public ::testing::TestWithParam<BusRow> {};
 

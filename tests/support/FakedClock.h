@@ -9,7 +9,11 @@
 
 // A program started with this environment sees the real clock set to `start` (in the
 // program's own zone, TZ) and running on from there, through libfaketime (Debian package
-// faketime). The monotonic clock is left alone, so the program's timers run as usual.
+// faketime). The monotonic clock is left alone, so the program's timers run as usual, and
+// so are the times of files: shifted, they made each font folder look changed since its
+// fontconfig cache (the system's, written as root) was made, and the program rewrote the
+// cache under its lock with the shifted time, which the next program on the real clock
+// found stale in turn, every start beside it waiting for the lock meanwhile.
 // Returns false, changing nothing, where the library is missing.
 inline bool startClockAt(QProcessEnvironment &env, const QDateTime &start)
 {
@@ -27,6 +31,7 @@ inline bool startClockAt(QProcessEnvironment &env, const QDateTime &start)
     env.insert(QStringLiteral("FAKETIME"),
                QLatin1Char('@') + start.toTimeZone(programZone).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    env.insert(QStringLiteral("NO_FAKE_STAT"), QStringLiteral("1"));
     // The sanitizers' runtime would refuse a library loaded before it.
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));

@@ -36,10 +36,14 @@ const QByteArray kAskedForTheWindow = "Asked to bring the window to the front.";
 const QByteArray kTookOverAbandonedLock = "was left by a copy that has ended";
 const QByteArray kToldQuitting = "is quitting; this start runs once it has ended.";
 
-// How long a start is given to take the folder, or to find it held, and say so. Nothing
-// slow comes before: the fonts, which a busy machine's font cache holds back, and the
-// window come after (57 ms to there in a start here at a load of 20).
-constexpr int kStartMsecs = 30000;
+// How long a start is given to say what it found for the folder, or to reach its event
+// loop, from which a copy answers a later start: the start's bound that the program names
+// (past it, a start asked to quit is taken for hung), and 15 s for a busy machine. Taking
+// the folder comes before anything slow (57 ms to there in a start here at a load of 20);
+// the fonts, which a busy machine's font cache holds back, and the window come after.
+constexpr int kStartMsecs = int(QuitOnSignals::kStartWatchdogSeconds) * 1000 + 15000;
+// What the kernel does at once (a process started, held still or killed), on a busy machine.
+constexpr int kKernelMsecs = 10000;
 // How long a copy takes at most to end once it is asked to quit by a signal, during its
 // start or after (the quit's watchdogs), and a moment for the kernel to take it down.
 constexpr int kQuitMsecs = int(QuitOnSignals::kLongestQuitSeconds) * 1000 + 5000;
@@ -57,13 +61,13 @@ public:
         if (daemon.isEmpty())
             return false;
         m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForStarted(10000))
+        if (!m_daemon.waitForStarted(kKernelMsecs))
             return false;
         QByteArray out;
         QElapsedTimer waited;
         waited.start();
         // A loaded machine may take more than a moment to start it.
-        while (!out.contains('\n') && waited.elapsed() < 10000 && m_daemon.state() == QProcess::Running) {
+        while (!out.contains('\n') && waited.elapsed() < kKernelMsecs && m_daemon.state() == QProcess::Running) {
             m_daemon.waitForReadyRead(200);
             out += m_daemon.readAllStandardOutput();
         }
@@ -100,14 +104,14 @@ public:
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(QStringLiteral(TUVALEK_APP_BINARY));
-        m_process.waitForStarted(10000);
+        m_process.waitForStarted(kKernelMsecs);
     }
     ~StartedCopy()
     {
         if (m_process.state() != QProcess::NotRunning) {
             ::kill(pid_t(m_process.processId()), SIGCONT);
             m_process.kill();
-            m_process.waitForFinished(10000);
+            m_process.waitForFinished(kKernelMsecs);
         }
     }
     // Waits until the error channel has said `text` `times` times.
@@ -171,7 +175,7 @@ void holdStill(qint64 pid)
     ::kill(pid_t(pid), SIGSTOP);
     QElapsedTimer waited;
     waited.start();
-    while (!heldStill(pid) && waited.elapsed() < 10000)
+    while (!heldStill(pid) && waited.elapsed() < kKernelMsecs)
         QThread::msleep(10);
 }
 
@@ -193,11 +197,11 @@ QString secondStart(const QProcessEnvironment &env)
     second.setProcessEnvironment(env);
     second.setProcessChannelMode(QProcess::MergedChannels);
     second.start(QStringLiteral(TUVALEK_APP_BINARY));
-    if (!second.waitForStarted(10000))
+    if (!second.waitForStarted(kKernelMsecs))
         return QStringLiteral("did not start");
     if (!second.waitForFinished(kSecondStartMsecs)) {
         second.kill();
-        second.waitForFinished(10000);
+        second.waitForFinished(kKernelMsecs);
         return QStringLiteral("still running: ") + QString::fromUtf8(second.readAll());
     }
     if (second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0)
@@ -268,7 +272,7 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
         QElapsedTimer waited;
         waited.start();
         while (!QFileInfo::exists(otherSettings) && other.process().state() == QProcess::Running
-               && waited.elapsed() < 20000)
+               && waited.elapsed() < kStartMsecs)
             QThread::msleep(50);
         EXPECT_TRUE(QFileInfo::exists(otherSettings));
         EXPECT_EQ(other.process().state(), QProcess::Running);
@@ -387,11 +391,11 @@ TEST_P(OtherRuntimeFolderTest, TheSecondDoesNotRun)
     second.setProcessEnvironment(environmentOf(!row.firstHasRuntimeFolder));
     second.setProcessChannelMode(QProcess::MergedChannels);
     second.start(QStringLiteral(TUVALEK_APP_BINARY));
-    ASSERT_TRUE(second.waitForStarted(10000));
-    const bool ended = second.waitForFinished(30000);
+    ASSERT_TRUE(second.waitForStarted(kKernelMsecs));
+    const bool ended = second.waitForFinished(kSecondStartMsecs);
     if (!ended) {
         second.kill();
-        second.waitForFinished(10000);
+        second.waitForFinished(kKernelMsecs);
     }
     const QByteArray secondLog = second.readAll();
     EXPECT_TRUE(ended) << "the second ran beside the first: " << secondLog.toStdString();
@@ -445,7 +449,7 @@ TEST_P(AbandonedLockTest, TheNextStartRunsAtOnce)
         ASSERT_TRUE(killed.waitFor(kHoldsTheFolder)) << killed.log().toStdString();
         killedPid = killed.process().processId();
         killed.process().kill();
-        ASSERT_TRUE(killed.process().waitForFinished(10000));
+        ASSERT_TRUE(killed.process().waitForFinished(kKernelMsecs));
     }
     // The lock files it left, as if its process id had since been given to the other copy.
     int rewritten = 0;

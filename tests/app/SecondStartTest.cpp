@@ -1,3 +1,4 @@
+#include "HeldFontCache.h"
 #include "RealAppHome.h"
 
 #include "platform/NotificationStore.h"
@@ -306,10 +307,18 @@ struct BusRow
 
 class StartDuringQuitTest : public ::testing::TestWithParam<BusRow> {};
 
-// A start made while the running copy is between its quit's request and the end of its
-// loop (held still with a quit signal waiting, then let go) is answered that the copy is
-// going, and runs once it has ended: afterwards one copy runs, and a further start brings
-// its window to the front.
+// How long the first copy's quit is kept waiting for the fonts once the next start is told
+// it is quitting: longer than such a start used to wait (10 s), and within the start's
+// bound, past which the first would be ended by its watchdog.
+constexpr int kSlowQuitMsecs = 15000;
+static_assert(kSlowQuitMsecs < SingleInstance::kQuittingWaitMsecs
+              && kSlowQuitMsecs + 2 * kKernelMsecs < int(QuitOnSignals::kStartWatchdogSeconds) * 1000);
+
+// A start made while the running copy is quitting, slowly, as on a busy machine: the copy
+// is held still in its start, waiting for the font cache, with a quit signal waiting, then
+// let go while the font cache stays held. The start is answered that the copy is going,
+// although the copy's main thread still waits, waits for the copy's end and runs:
+// afterwards one copy runs, and a further start brings its window to the front.
 TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
 {
     const BusRow &row = GetParam();
@@ -321,11 +330,20 @@ TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
     if (row.bus && !bus.start()) {
         GTEST_SKIP() << "no dbus-daemon here";
     }
-    const QProcessEnvironment env = copyEnvironment(home, runtime.path(), row.bus ? &bus : nullptr);
+    HeldFontCache fontCache(home.filePath(QStringLiteral("fontconfig")));
+    ASSERT_TRUE(fontCache.held());
+    QProcessEnvironment env = copyEnvironment(home, runtime.path(), row.bus ? &bus : nullptr);
+    fontCache.addTo(env);
 
     StartedCopy first(env);
     ASSERT_TRUE(first.waitFor(kHoldsTheFolder)) << first.log().toStdString();
     const auto firstPid = pid_t(first.process().processId());
+    QElapsedTimer waited;
+    waited.start();
+    while (!fontCache.waitedOnBy(firstPid) && first.process().state() == QProcess::Running
+           && waited.elapsed() < kStartMsecs)
+        first.process().waitForFinished(20);
+    ASSERT_TRUE(fontCache.waitedOnBy(firstPid)) << first.log().toStdString();
     holdStill(firstPid);
     ::kill(firstPid, SIGTERM);
     StartedCopy next(env);
@@ -333,8 +351,14 @@ TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
     QThread::msleep(2500);
     EXPECT_EQ(next.process().state(), QProcess::Running) << next.log().toStdString();
     ::kill(firstPid, SIGCONT);
+    EXPECT_TRUE(next.waitFor(kToldQuitting))
+        << next.log().toStdString() << next.process().readAllStandardOutput().toStdString();
+    // Its quit cannot end while the fonts are held.
+    EXPECT_FALSE(first.process().waitForFinished(kSlowQuitMsecs))
+        << "status " << first.process().exitCode() << ": " << first.log().toStdString();
+    fontCache.release();
 
-    ASSERT_TRUE(first.process().waitForFinished(kQuitMsecs));
+    ASSERT_TRUE(first.process().state() == QProcess::NotRunning || first.process().waitForFinished(kQuitMsecs));
     EXPECT_EQ(first.process().exitCode(), 0) << first.log().toStdString();
     EXPECT_EQ(first.log().count(kAskedForTheWindow), 0) << first.log().toStdString();
     EXPECT_TRUE(next.waitFor(kHoldsTheFolder))

@@ -160,6 +160,30 @@ QMap<QString, QString> folderFiles(const QString &folder)
     return files;
 }
 
+// What the kernel says of a process that outlives its quit's bound: held still ("T"), or a
+// thread waiting where no signal ends it ("D", with where it waits), and its signals.
+std::string kernelStateOf(qint64 pid)
+{
+    std::string state;
+    for (const QFileInfo &task :
+         QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(task.filePath() + QStringLiteral("/status"));
+        QFile wchan(task.filePath() + QStringLiteral("/wchan"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        state += "thread " + task.fileName().toStdString() + ":";
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Name:") || line.startsWith("State:") || line.startsWith("SigPnd:")
+                || line.startsWith("ShdPnd:") || line.startsWith("SigBlk:"))
+                state += " " + line.simplified().toStdString();
+        }
+        if (wchan.open(QIODevice::ReadOnly))
+            state += " waits in " + wchan.readAll().toStdString();
+        state += "\n";
+    }
+    return state;
+}
+
 bool heldStill(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -500,7 +524,8 @@ TEST_P(AbandonedLockTest, TheNextStartRunsAtOnce)
     EXPECT_EQ(other.process().state(), QProcess::Running) << other.log().toStdString();
     for (StartedCopy *copy : {&next, &other}) {
         copy->process().terminate();
-        EXPECT_TRUE(copy->process().waitForFinished(kQuitMsecs));
+        EXPECT_TRUE(copy->process().waitForFinished(kQuitMsecs))
+            << kernelStateOf(copy->process().processId()) << copy->log().toStdString();
         EXPECT_EQ(copy->process().exitCode(), 0) << copy->log().toStdString();
     }
 }

@@ -71,9 +71,9 @@ public:
     // Once, before anything in the data folder is opened. A copy that runs stops
     // answering by itself as soon as its application is asked to quit.
     Claim claim();
-    // Takes no more requests, and tells those waiting for an answer that this copy is
-    // going; the folder stays held until this object goes, which the caller keeps until
-    // the stores are closed.
+    // Answers the requests waiting, and every later one, that this copy is going; the
+    // folder stays held, and later starts are answered, until this object goes, which the
+    // caller keeps until the stores are closed.
     void stopAnswering();
 
     // The session bus name of the copy that runs on `dataFolder`: the application's id

@@ -1,4 +1,5 @@
 #include "platform/SingleInstance.h"
+#include "platform/SingleInstance_p.h"
 
 #include "platform/LogCategories.h"
 #include "platform/QuitOnSignals.h"
@@ -40,9 +41,9 @@ const QByteArray kInstanceAnswered = QByteArrayLiteral("ok\n");
 const QByteArray kInstanceGoing = QByteArrayLiteral("going\n");
 
 constexpr int InstanceAnswerMsecs = SingleInstance::kAnswerMsecs;
-// How long a later start that finds the folder held looks for the copy that holds it
-// (counted again from a copy's answer that it is quitting): longer than a copy that is
-// ending takes to finish its deliveries and close its stores.
+// How long a later start that finds the folder held looks for the copy that holds it when
+// nothing answers there: a copy takes the folder a moment before it opens its door, and
+// lets go of it a moment after closing it.
 constexpr int InstanceReachMsecs = 10000;
 constexpr int InstanceRetryMsecs = 100;
 // How long a copy lets its loop run before it answers that it stays. A quit asked at about
@@ -50,6 +51,13 @@ constexpr int InstanceRetryMsecs = 100;
 // has come while the copy was held (another of its threads may take it, and run its
 // handler only once the scheduler gives that thread its turn).
 constexpr int InstanceSettleMsecs = 150;
+
+// What a start that ends without running says: on the console, whatever the logging rules.
+void printInstanceLine(const QString &line)
+{
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
 
 QString instanceFolderHash(const QString &canonicalFolder)
 {
@@ -68,6 +76,7 @@ SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
 SingleInstance::~SingleInstance()
 {
     stopAnswering();
+    closeDoor();
     releaseLocks();
 }
 
@@ -108,6 +117,12 @@ SingleInstance::Claim SingleInstance::claim()
     waited.start();
     bool toldGoing = false;
     for (;;) {
+        // A quit signal to this start ends it, as one that found the copy ends: the folder
+        // is not opened.
+        if (QuitOnSignals::quitSignalled()) {
+            qCInfo(lcApp).noquote() << "Asked to quit before taking" << m_folder << ": this start ends.";
+            return Claim::AnotherRuns;
+        }
         const LockResult lock = takeLocks();
         // Only a copy that is not known to be second may take the name: a second one
         // that took it would turn the first away.
@@ -136,9 +151,13 @@ SingleInstance::Claim SingleInstance::claim()
             return Claim::AnotherRuns;
         }
         if (answer == Answer::NotYet) {
-            std::printf("Tuvalek is already running on %s; its window comes to the front once it answers.\n",
-                        QFile::encodeName(m_folder).constData());
-            std::fflush(stdout);
+            // A copy that is quitting says so at once, whatever it is doing: this one stays,
+            // and takes the request when its start or its work lets it.
+            printInstanceLine(
+                QStringLiteral("Tuvalek is already running on %1 and has not answered within %2 s; its window "
+                               "comes to the front once it answers.")
+                    .arg(m_folder)
+                    .arg(InstanceAnswerMsecs / 1000));
             return Claim::AnotherRuns;
         }
         if (answer == Answer::Going && !toldGoing) {
@@ -151,11 +170,20 @@ SingleInstance::Claim SingleInstance::claim()
         // the folder's, whatever process now has the id it names.
         if (answer == Answer::Unreachable && lock == LockResult::HeldByAnother && removeAbandonedLockFile())
             continue;
+        if (toldGoing && waited.elapsed() >= SingleInstance::kQuittingWaitMsecs) {
+            printInstanceLine(QStringLiteral("Tuvalek on %1 is still quitting after %2 s: this start ends; start "
+                                             "Tuvalek again once it has ended.")
+                                  .arg(m_folder)
+                                  .arg(waited.elapsed() / 1000));
+            return Claim::AnotherRuns;
+        }
         // A copy takes the folder a moment before it can be reached, and one that is
         // ending lets go of it a moment later: both are looked for again for a while.
-        if (waited.elapsed() >= InstanceReachMsecs) {
-            std::printf("Tuvalek is already running on %s.\n", QFile::encodeName(m_folder).constData());
-            std::fflush(stdout);
+        if (!toldGoing && waited.elapsed() >= InstanceReachMsecs) {
+            printInstanceLine(
+                QStringLiteral("Tuvalek is already running on %1, and cannot be reached to bring its window to "
+                               "the front.")
+                    .arg(m_folder));
             return Claim::AnotherRuns;
         }
         QThread::msleep(InstanceRetryMsecs);
@@ -164,7 +192,6 @@ SingleInstance::Claim SingleInstance::claim()
 
 void SingleInstance::followQuit()
 {
-    m_answering = true;
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
@@ -194,14 +221,49 @@ bool SingleInstance::quitting() const
 
 void SingleInstance::stopAnswering()
 {
+    // The door goes on answering that this copy is going, until it is closed.
     m_answering = false;
     answerWaiting();
-    qDeleteAll(m_servers);
-    m_servers.clear();
-    if (m_onBus) {
-        QDBusConnection::sessionBus().unregisterObject(kInstanceBusPath);
-        m_onBus = false;
+}
+
+void SingleInstance::openDoor()
+{
+    if (m_door)
+        return;
+    // From here on this copy stays, until its quit is asked.
+    m_answering = true;
+    m_doorThread = new QThread;
+    m_doorThread->setObjectName(QStringLiteral("instance-door"));
+    m_door = new SingleInstanceDoor(
+        [this] { return quitting(); },
+        [this] { QMetaObject::invokeMethod(this, &SingleInstance::requestHandedOver, Qt::QueuedConnection); });
+    m_door->moveToThread(m_doorThread);
+    m_doorThread->start();
+}
+
+void SingleInstance::closeDoor()
+{
+    // The bus goes with the application object, and the name with it.
+    if (!m_doorBus.isEmpty() && QCoreApplication::instance()) {
+        QDBusConnection bus(m_doorBus);
+        if (m_onBus) {
+            bus.unregisterObject(kInstanceBusPath);
+            if (bus.interface())
+                bus.interface()->unregisterService(busNameFor(m_folder));
+        }
+        QDBusConnection::disconnectFromBus(m_doorBus);
     }
+    m_doorBus.clear();
+    m_onBus = false;
+    if (!m_door)
+        return;
+    QMetaObject::invokeMethod(m_door, &SingleInstanceDoor::close, Qt::BlockingQueuedConnection);
+    m_doorThread->quit();
+    m_doorThread->wait();
+    delete m_door;
+    m_door = nullptr;
+    delete m_doorThread;
+    m_doorThread = nullptr;
 }
 
 SingleInstance::LockResult SingleInstance::holdFolder()
@@ -300,12 +362,19 @@ bool SingleInstance::removeAbandonedLockFile()
 
 bool SingleInstance::registerOnBus()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!QDBusConnection::sessionBus().isConnected())
+        return true;
+    // A connection of the door's own: the application's delivers nothing before its event
+    // loop runs.
+    m_doorBus = QStringLiteral("tuvalek-instance-") + instanceFolderHash(m_folder);
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_doorBus);
     if (!bus.isConnected() || !bus.interface())
         return true;
+    openDoor();
     // The object is there before the name, so that whoever sees the name can call it.
-    if (!bus.registerObject(kInstanceBusPath, this, QDBusConnection::ExportScriptableSlots)) {
-        qCInfo(lcApp).noquote() << "Cannot offer" << kInstanceBusPath << "on the session bus:" << bus.lastError().message();
+    if (!bus.registerObject(kInstanceBusPath, m_door, QDBusConnection::ExportScriptableSlots)) {
+        qCInfo(lcApp).noquote() << "Cannot offer" << kInstanceBusPath
+                                << "on the session bus:" << bus.lastError().message();
         return true;
     }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus.interface()->registerService(
@@ -333,50 +402,14 @@ void SingleInstance::listenLocally()
         paths.append(m_folderSocketPath);
     if (m_lock && !m_runtimeSocketPath.isEmpty())
         paths.append(m_runtimeSocketPath);
-    for (const QString &path : std::as_const(paths)) {
-        // What holds the socket's place is ours, so a socket left there belongs to a copy
-        // that has ended.
-        QLocalServer::removeServer(path);
-        auto *server = new QLocalServer(this);
-        server->setSocketOptions(QLocalServer::UserAccessOption);
-        if (!server->listen(path)) {
-            qCInfo(lcApp).noquote() << QStringLiteral("Cannot listen on %1: %2").arg(path, server->errorString());
-            delete server;
-            continue;
-        }
-        connect(server, &QLocalServer::newConnection, this, [this, server] {
-            while (QLocalSocket *socket = server->nextPendingConnection()) {
-                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-                // Answered from here, so that it outlives the server when this copy stops.
-                socket->setParent(this);
-                m_waitingSockets.append(socket);
-                // Taken even when the start that asked has stopped waiting and gone.
-                ++m_waitingRequests;
-            }
-            answerLater();
-        });
-        m_servers.append(server);
-    }
+    openDoor();
+    QMetaObject::invokeMethod(
+        m_door, [door = m_door, paths] { door->listen(paths); }, Qt::BlockingQueuedConnection);
 }
 
-void SingleInstance::Activate(const QVariantMap &platformData)
+void SingleInstance::requestHandedOver()
 {
-    Q_UNUSED(platformData)
-    if (!calledFromDBus()) {
-        if (!quitting()) {
-            qCInfo(lcApp) << "Asked to bring the window to the front.";
-            emit activationRequested();
-        }
-        return;
-    }
-    setDelayedReply(true);
-    m_waitingCalls.append(message());
     ++m_waitingRequests;
-    answerLater();
-}
-
-void SingleInstance::answerLater()
-{
     if (!m_answering) {
         answerWaiting();
         return;
@@ -390,31 +423,123 @@ void SingleInstance::answerLater()
 void SingleInstance::answerWaiting()
 {
     m_answerScheduled = false;
-    const bool going = quitting();
-    const QList<QPointer<QLocalSocket>> sockets = std::exchange(m_waitingSockets, {});
-    const QList<QDBusMessage> calls = std::exchange(m_waitingCalls, {});
     const int requests = std::exchange(m_waitingRequests, 0);
-    for (const QPointer<QLocalSocket> &socket : sockets) {
-        if (!socket)
-            continue;
-        socket->write(going ? kInstanceGoing : kInstanceAnswered);
-        socket->flush();
-        socket->disconnectFromServer();
-    }
-    for (const QDBusMessage &call : calls) {
-        QDBusConnection::sessionBus().send(
-            going ? call.createErrorReply(kInstanceGoingError, QStringLiteral("Tuvalek is quitting."))
-                  : call.createReply());
-    }
-    if (going) {
-        if (requests > 0) {
-            qCInfo(lcApp) << "Asked to come to the front while quitting: answered that this copy is going.";
+    if (requests == 0)
+        return;
+    const bool going = quitting();
+    if (!going) {
+        for (int i = 0; i < requests; ++i) {
+            qCInfo(lcApp) << "Asked to bring the window to the front.";
+            emit activationRequested();
         }
+    }
+    if (m_door) {
+        QMetaObject::invokeMethod(
+            m_door, [door = m_door, requests, going] { door->answer(requests, going); }, Qt::QueuedConnection);
+    }
+}
+
+SingleInstanceDoor::SingleInstanceDoor(std::function<bool()> going, std::function<void()> handOver)
+    : m_going(std::move(going))
+    , m_handOver(std::move(handOver))
+    , m_watch(new QTimer(this))
+{
+    m_watch->setInterval(InstanceRetryMsecs);
+    connect(m_watch, &QTimer::timeout, this, [this] {
+        if (m_going())
+            answerAllGoing();
+    });
+}
+
+void SingleInstanceDoor::listen(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        // What holds the socket's place is ours, so a socket left there belongs to a copy
+        // that has ended.
+        QLocalServer::removeServer(path);
+        auto *server = new QLocalServer(this);
+        server->setSocketOptions(QLocalServer::UserAccessOption);
+        if (!server->listen(path)) {
+            qCInfo(lcApp).noquote() << QStringLiteral("Cannot listen on %1: %2").arg(path, server->errorString());
+            delete server;
+            continue;
+        }
+        connect(server, &QLocalServer::newConnection, this, [this, server] {
+            while (QLocalSocket *socket = server->nextPendingConnection()) {
+                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+                // Answered from here, so that it outlives the server when the door closes.
+                socket->setParent(this);
+                // Connecting is the request.
+                Request request;
+                request.socket = socket;
+                take(request);
+            }
+        });
+        m_servers.append(server);
+    }
+}
+
+void SingleInstanceDoor::Activate(const QVariantMap &platformData)
+{
+    Q_UNUSED(platformData)
+    Request request;
+    if (calledFromDBus()) {
+        setDelayedReply(true);
+        request.call = message();
+        request.bus = connection();
+    }
+    take(request);
+}
+
+void SingleInstanceDoor::take(const Request &request)
+{
+    if (m_closed || m_going()) {
+        qCInfo(lcApp) << "Asked to come to the front while quitting: answered that this copy is going.";
+        reply(request, true);
         return;
     }
-    for (int i = 0; i < requests; ++i) {
-        qCInfo(lcApp) << "Asked to bring the window to the front.";
-        emit activationRequested();
+    m_handedOver.append(request);
+    // Taken even when the start that asked has stopped waiting and gone.
+    m_handOver();
+    m_watch->start();
+}
+
+void SingleInstanceDoor::answer(int count, bool going)
+{
+    // The oldest first: they were handed over in that order. Those a quit answered
+    // meanwhile are no longer here.
+    for (int i = 0; i < count && !m_handedOver.isEmpty(); ++i)
+        reply(m_handedOver.takeFirst(), going);
+    if (m_handedOver.isEmpty())
+        m_watch->stop();
+}
+
+void SingleInstanceDoor::answerAllGoing()
+{
+    if (!m_handedOver.isEmpty())
+        qCInfo(lcApp) << "Asked to come to the front while quitting: answered that this copy is going.";
+    answer(int(m_handedOver.size()), true);
+}
+
+void SingleInstanceDoor::close()
+{
+    m_closed = true;
+    qDeleteAll(m_servers);
+    m_servers.clear();
+    answerAllGoing();
+}
+
+void SingleInstanceDoor::reply(const Request &request, bool going)
+{
+    if (request.socket) {
+        request.socket->write(going ? kInstanceGoing : kInstanceAnswered);
+        request.socket->flush();
+        request.socket->disconnectFromServer();
+    }
+    if (request.bus) {
+        request.bus->send(
+            going ? request.call.createErrorReply(kInstanceGoingError, QStringLiteral("Tuvalek is quitting."))
+                  : request.call.createReply());
     }
 }
 

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <QDBusContext>
-#include <QDBusMessage>
-#include <QList>
-#include <QObject>
-#include <QPointer>
-#include <QString>
-#include <QStringList>
-#include <QVariantMap>
+#include "platform/QuitOnSignals.h"
 
+#include <QObject>
+#include <QString>
+
+#include <atomic>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
 class QLockFile;
+class QThread;
+class SingleInstanceDoor;
 
 // One copy of the application per data folder, as desktop applications do: a second
 // start on the folder asks the running copy to bring its window to the front and ends,
@@ -34,15 +31,16 @@ class QLockFile;
 //
 // The copy answers a request from its event loop a moment after taking it, so that a
 // quit asked at about the same time is known by then. From the quit's request on (a quit
-// signal, the window's quit, the loop's end) it answers "going", and the start that asked
-// waits for the copy to end and runs. A start that finds the folder held by a copy that
-// does not answer (one that is starting or ending) looks again for a few seconds, and
-// runs once the folder is free. A lock file that nobody holds any more is taken over,
-// whatever process now has the id it names.
-class SingleInstance : public QObject, protected QDBusContext
+// signal, the window's quit, the loop's end) it answers "going" at once, from a thread of
+// its own, whatever its main thread is doing (a start waiting for the fonts, a quit
+// closing the stores), until its stores are closed; the start that asked waits for the
+// copy to end, as long as a quit may keep it, and runs. A start that finds the folder held
+// by a copy that cannot be reached (one that is taking it or letting it go) looks again
+// for a few seconds, and runs once the folder is free. A lock file that nobody holds any
+// more is taken over, whatever process now has the id it names.
+class SingleInstance : public QObject
 {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 public:
     enum class Claim {
         // This copy is the one on the folder (or the folder could not be held at all;
@@ -61,6 +59,11 @@ public:
     // that never answers (held still) is left after this wait, over the bus or over its
     // socket, not both: the start then ends.
     static constexpr int kAnswerMsecs = 10000;
+    // How long a start that a copy told it is quitting waits for the folder: as long as a
+    // quit signal's watchdogs keep a copy (a quit from the window closes within them too),
+    // and a moment for the kernel to let go of what the copy held. A copy quit by a signal
+    // that ended its start early (before its loop) is within it as well.
+    static constexpr int kQuittingWaitMsecs = int(QuitOnSignals::kLongestQuitSeconds) * 1000 + 5000;
 
     explicit SingleInstance(const QString &dataFolder, QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -68,18 +71,14 @@ public:
     // Once, before anything in the data folder is opened. A copy that runs stops
     // answering by itself as soon as its application is asked to quit.
     Claim claim();
-    // Takes no more requests, and tells those waiting for an answer that this copy is
-    // going; the folder stays held until this object goes, which the caller keeps until
-    // the stores are closed.
+    // Answers the requests waiting, and every later one, that this copy is going; the
+    // folder stays held, and later starts are answered, until this object goes, which the
+    // caller keeps until the stores are closed.
     void stopAnswering();
 
     // The session bus name of the copy that runs on `dataFolder`: the application's id
     // and a short hash of the folder's canonical path (the folder itself may not exist yet).
     static QString busNameFor(const QString &dataFolder);
-
-public slots:
-    // What the bus offers a later start (and the desktop); `platformData` is not read.
-    Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
 
 signals:
     // Another start on the same folder asks this copy to bring its window to the front.
@@ -96,6 +95,8 @@ private:
     LockResult takeLocks();
     void releaseLocks();
     bool removeAbandonedLockFile();
+    void openDoor();
+    void closeDoor();
     bool registerOnBus();
     void listenLocally();
     void followQuit();
@@ -113,7 +114,7 @@ private:
     Answer askOverSocket(const QString &path);
     Answer askRunningCopy();
     bool quitting() const;
-    void answerLater();
+    void requestHandedOver();
     void answerWaiting();
 
     QString m_folder;
@@ -125,11 +126,15 @@ private:
     int m_folderHandle = -1;
     QString m_folderProblem;
     std::unique_ptr<QLockFile> m_lock;
-    QList<QLocalServer *> m_servers;
-    QList<QPointer<QLocalSocket>> m_waitingSockets;
-    QList<QDBusMessage> m_waitingCalls;
+    // The door and its thread, from the moment this copy offers itself to later starts.
+    QThread *m_doorThread = nullptr;
+    SingleInstanceDoor *m_door = nullptr;
+    // Requests the door handed over, not answered yet.
     int m_waitingRequests = 0;
     bool m_answerScheduled = false;
-    bool m_answering = false;
+    // Read by the door's thread too.
+    std::atomic<bool> m_answering{false};
+    // The door's own connection to the session bus, by name.
+    QString m_doorBus;
     bool m_onBus = false;
 };

@@ -21,7 +21,7 @@ list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/CrashReporter.h platform/CrashReporter.cpp
   platform/QuitOnSignals.h platform/QuitOnSignals.cpp
   platform/FontSetup.h platform/FontSetup.cpp
-  platform/SingleInstance.h platform/SingleInstance.cpp)
+  platform/SingleInstance.h platform/SingleInstance_p.h platform/SingleInstance.cpp)
 
 # Notifications, sounds and the widget centre.
 list(APPEND TUVALEK_PLATFORM_SOURCES

@@ -38,10 +38,14 @@ const QByteArray kAskedForTheWindow = "Asked to bring the window to the front.";
 const QByteArray kTookOverAbandonedLock = "was left by a copy that has ended";
 const QByteArray kToldQuitting = "is quitting; this start runs once it has ended.";
 
-// How long a start is given to take the folder, or to find it held, and say so. Nothing
-// slow comes before: the fonts, which a busy machine's font cache holds back, and the
-// window come after (57 ms to there in a start here at a load of 20).
-constexpr int kStartMsecs = 30000;
+// How long a start is given to say what it found for the folder, or to reach its event
+// loop, from which a copy answers a later start: the start's bound that the program names
+// (past it, a start asked to quit is taken for hung), and 15 s for a busy machine. Taking
+// the folder comes before anything slow (57 ms to there in a start here at a load of 20);
+// the fonts, which a busy machine's font cache holds back, and the window come after.
+constexpr int kStartMsecs = int(QuitOnSignals::kStartWatchdogSeconds) * 1000 + 15000;
+// What the kernel does at once (a process started, held still or killed), on a busy machine.
+constexpr int kKernelMsecs = 10000;
 // How long a copy takes at most to end once it is asked to quit by a signal, during its
 // start or after (the quit's watchdogs), and a moment for the kernel to take it down.
 constexpr int kQuitMsecs = int(QuitOnSignals::kLongestQuitSeconds) * 1000 + 5000;
@@ -59,13 +63,13 @@ public:
         if (daemon.isEmpty())
             return false;
         m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForStarted(10000))
+        if (!m_daemon.waitForStarted(kKernelMsecs))
             return false;
         QByteArray out;
         QElapsedTimer waited;
         waited.start();
         // A loaded machine may take more than a moment to start it.
-        while (!out.contains('\n') && waited.elapsed() < 10000 && m_daemon.state() == QProcess::Running) {
+        while (!out.contains('\n') && waited.elapsed() < kKernelMsecs && m_daemon.state() == QProcess::Running) {
             m_daemon.waitForReadyRead(200);
             out += m_daemon.readAllStandardOutput();
         }
@@ -102,14 +106,14 @@ public:
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(QStringLiteral(TUVALEK_APP_BINARY));
-        m_process.waitForStarted(10000);
+        m_process.waitForStarted(kKernelMsecs);
     }
     ~StartedCopy()
     {
         if (m_process.state() != QProcess::NotRunning) {
             ::kill(pid_t(m_process.processId()), SIGCONT);
             m_process.kill();
-            m_process.waitForFinished(10000);
+            m_process.waitForFinished(kKernelMsecs);
         }
     }
     // Waits until the error channel has said `text` `times` times.
@@ -157,6 +161,30 @@ QMap<QString, QString> folderFiles(const QString &folder)
     return files;
 }
 
+// What the kernel says of a process that outlives its quit's bound: held still ("T"), or a
+// thread waiting where no signal ends it ("D", with where it waits), and its signals.
+std::string kernelStateOf(qint64 pid)
+{
+    std::string state;
+    for (const QFileInfo &task :
+         QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(task.filePath() + QStringLiteral("/status"));
+        QFile wchan(task.filePath() + QStringLiteral("/wchan"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        state += "thread " + task.fileName().toStdString() + ":";
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Name:") || line.startsWith("State:") || line.startsWith("SigPnd:")
+                || line.startsWith("ShdPnd:") || line.startsWith("SigBlk:"))
+                state += " " + line.simplified().toStdString();
+        }
+        if (wchan.open(QIODevice::ReadOnly))
+            state += " waits in " + wchan.readAll().toStdString();
+        state += "\n";
+    }
+    return state;
+}
+
 bool heldStill(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -173,7 +201,7 @@ void holdStill(qint64 pid)
     ::kill(pid_t(pid), SIGSTOP);
     QElapsedTimer waited;
     waited.start();
-    while (!heldStill(pid) && waited.elapsed() < 10000)
+    while (!heldStill(pid) && waited.elapsed() < kKernelMsecs)
         QThread::msleep(10);
 }
 
@@ -195,11 +223,11 @@ QString secondStart(const QProcessEnvironment &env)
     second.setProcessEnvironment(env);
     second.setProcessChannelMode(QProcess::MergedChannels);
     second.start(QStringLiteral(TUVALEK_APP_BINARY));
-    if (!second.waitForStarted(10000))
+    if (!second.waitForStarted(kKernelMsecs))
         return QStringLiteral("did not start");
     if (!second.waitForFinished(kSecondStartMsecs)) {
         second.kill();
-        second.waitForFinished(10000);
+        second.waitForFinished(kKernelMsecs);
         return QStringLiteral("still running: ") + QString::fromUtf8(second.readAll());
     }
     if (second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0)
@@ -270,7 +298,7 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
         QElapsedTimer waited;
         waited.start();
         while (!QFileInfo::exists(otherSettings) && other.process().state() == QProcess::Running
-               && waited.elapsed() < 20000)
+               && waited.elapsed() < kStartMsecs)
             QThread::msleep(50);
         EXPECT_TRUE(QFileInfo::exists(otherSettings));
         EXPECT_EQ(other.process().state(), QProcess::Running);
@@ -304,10 +332,18 @@ struct BusRow
 
 class StartDuringQuitTest : public ::testing::TestWithParam<BusRow> {};
 
-// A start made while the running copy is between its quit's request and the end of its
-// loop (held still with a quit signal waiting, then let go) is answered that the copy is
-// going, and runs once it has ended: afterwards one copy runs, and a further start brings
-// its window to the front.
+// How long the first copy's quit is kept waiting for the fonts once the next start is told
+// it is quitting: longer than such a start used to wait (10 s), and within the start's
+// bound, past which the first would be ended by its watchdog.
+constexpr int kSlowQuitMsecs = 15000;
+static_assert(kSlowQuitMsecs < SingleInstance::kQuittingWaitMsecs
+              && kSlowQuitMsecs + 2 * kKernelMsecs < int(QuitOnSignals::kStartWatchdogSeconds) * 1000);
+
+// A start made while the running copy is quitting, slowly, as on a busy machine: the copy
+// is held still in its start, waiting for the font cache, with a quit signal waiting, then
+// let go while the font cache stays held. The start is answered that the copy is going,
+// although the copy's main thread still waits, waits for the copy's end and runs:
+// afterwards one copy runs, and a further start brings its window to the front.
 TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
 {
     const BusRow &row = GetParam();
@@ -319,11 +355,20 @@ TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
     if (row.bus && !bus.start()) {
         GTEST_SKIP() << "no dbus-daemon here";
     }
-    const QProcessEnvironment env = copyEnvironment(home, runtime.path(), row.bus ? &bus : nullptr);
+    HeldFontCache fontCache(home.filePath(QStringLiteral("fontconfig")));
+    ASSERT_TRUE(fontCache.held());
+    QProcessEnvironment env = copyEnvironment(home, runtime.path(), row.bus ? &bus : nullptr);
+    fontCache.addTo(env);
 
     StartedCopy first(env);
     ASSERT_TRUE(first.waitFor(kHoldsTheFolder)) << first.log().toStdString();
     const auto firstPid = pid_t(first.process().processId());
+    QElapsedTimer waited;
+    waited.start();
+    while (!fontCache.waitedOnBy(firstPid) && first.process().state() == QProcess::Running
+           && waited.elapsed() < kStartMsecs)
+        first.process().waitForFinished(20);
+    ASSERT_TRUE(fontCache.waitedOnBy(firstPid)) << first.log().toStdString();
     holdStill(firstPid);
     ::kill(firstPid, SIGTERM);
     StartedCopy next(env);
@@ -331,8 +376,14 @@ TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
     QThread::msleep(2500);
     EXPECT_EQ(next.process().state(), QProcess::Running) << next.log().toStdString();
     ::kill(firstPid, SIGCONT);
+    EXPECT_TRUE(next.waitFor(kToldQuitting))
+        << next.log().toStdString() << next.process().readAllStandardOutput().toStdString();
+    // Its quit cannot end while the fonts are held.
+    EXPECT_FALSE(first.process().waitForFinished(kSlowQuitMsecs))
+        << "status " << first.process().exitCode() << ": " << first.log().toStdString();
+    fontCache.release();
 
-    ASSERT_TRUE(first.process().waitForFinished(kQuitMsecs));
+    ASSERT_TRUE(first.process().state() == QProcess::NotRunning || first.process().waitForFinished(kQuitMsecs));
     EXPECT_EQ(first.process().exitCode(), 0) << first.log().toStdString();
     EXPECT_EQ(first.log().count(kAskedForTheWindow), 0) << first.log().toStdString();
     EXPECT_TRUE(next.waitFor(kHoldsTheFolder))
@@ -389,11 +440,11 @@ TEST_P(OtherRuntimeFolderTest, TheSecondDoesNotRun)
     second.setProcessEnvironment(environmentOf(!row.firstHasRuntimeFolder));
     second.setProcessChannelMode(QProcess::MergedChannels);
     second.start(QStringLiteral(TUVALEK_APP_BINARY));
-    ASSERT_TRUE(second.waitForStarted(10000));
-    const bool ended = second.waitForFinished(30000);
+    ASSERT_TRUE(second.waitForStarted(kKernelMsecs));
+    const bool ended = second.waitForFinished(kSecondStartMsecs);
     if (!ended) {
         second.kill();
-        second.waitForFinished(10000);
+        second.waitForFinished(kKernelMsecs);
     }
     const QByteArray secondLog = second.readAll();
     EXPECT_TRUE(ended) << "the second ran beside the first: " << secondLog.toStdString();
@@ -497,7 +548,7 @@ TEST_P(AbandonedLockTest, TheNextStartRunsAtOnce)
         ASSERT_TRUE(killed.waitFor(kHoldsTheFolder)) << killed.log().toStdString();
         killedPid = killed.process().processId();
         killed.process().kill();
-        ASSERT_TRUE(killed.process().waitForFinished(10000));
+        ASSERT_TRUE(killed.process().waitForFinished(kKernelMsecs));
     }
     // The lock files it left, as if its process id had since been given to the other copy.
     int rewritten = 0;
@@ -524,7 +575,8 @@ TEST_P(AbandonedLockTest, TheNextStartRunsAtOnce)
     EXPECT_EQ(other.process().state(), QProcess::Running) << other.log().toStdString();
     for (StartedCopy *copy : {&next, &other}) {
         copy->process().terminate();
-        EXPECT_TRUE(copy->process().waitForFinished(kQuitMsecs));
+        EXPECT_TRUE(copy->process().waitForFinished(kQuitMsecs))
+            << kernelStateOf(copy->process().processId()) << copy->log().toStdString();
         EXPECT_EQ(copy->process().exitCode(), 0) << copy->log().toStdString();
     }
 }

@@ -3,6 +3,7 @@
 #include "coordinators/HomeRefreshService.h"
 #include "engine/RearmRequest.h"
 #include "location/StoredPlace.h"
+#include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
 
@@ -70,6 +71,18 @@ void RearmScheduler::flush()
 {
     if (m_timer.isActive())
         run();
+}
+
+QStringList RearmScheduler::finishWriting(QDeadlineTimer deadline)
+{
+    const QStringList lost = SettingsStore::standard()->finishWriting(deadline);
+    // The suite only copies the standard store for the widget.
+    SettingsStore::shared()->finishWriting(deadline);
+    if (!lost.isEmpty()) {
+        request();
+        run();
+    }
+    return lost;
 }
 
 void RearmScheduler::run()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QTimer>
 
 // Brings today's stored times and the armed notifications of the coming seven days in
@@ -37,6 +39,11 @@ public:
     void flush();
     // Forgets a waiting save without running it.
     void cancel() { m_timer.stop(); }
+    // The application quits: the settings' last try of their files, which waits for another
+    // program's hold until `deadline` (SettingsStore::finishWriting). A choice that the file
+    // still does not take is lost, and the week armed on it is armed again at once on what
+    // the file holds, which the next start finds too. The keys lost.
+    QStringList finishWriting(QDeadlineTimer deadline);
     // Forgets a waiting save, if the scheduler was ever made (tests, between cases).
     static void cancelPending();
     int runCount() const { return m_runs; }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +62,15 @@ bool QuitOnSignals::catchSignals()
 bool QuitOnSignals::quitSignalled()
 {
     return g_quitting.load();
+}
+
+QDeadlineTimer QuitOnSignals::watchdogDeadline()
+{
+    // alarm() runs the process's real-time interval timer.
+    itimerval left = {};
+    if (::getitimer(ITIMER_REAL, &left) != 0 || (left.it_value.tv_sec == 0 && left.it_value.tv_usec == 0))
+        return QDeadlineTimer(QDeadlineTimer::Forever);
+    return QDeadlineTimer(qint64(left.it_value.tv_sec) * 1000 + left.it_value.tv_usec / 1000);
 }
 
 QuitOnSignals::QuitOnSignals(unsigned watchdogSeconds, unsigned startWatchdogSeconds, QObject *parent)

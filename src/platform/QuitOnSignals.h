@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 
 class QSocketNotifier;
@@ -48,6 +49,9 @@ public:
     // True from the moment the handler of one of the three signals runs (in whichever of
     // the process's threads), before its quit reaches the event loop.
     static bool quitSignalled();
+
+    // When the watchdog of a quit signal ends the process: forever while none runs.
+    static QDeadlineTimer watchdogDeadline();
 
     explicit QuitOnSignals(unsigned watchdogSeconds = kWatchdogSeconds,
                            unsigned startWatchdogSeconds = kStartWatchdogSeconds, QObject *parent = nullptr);

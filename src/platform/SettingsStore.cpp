@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/LogCategories.h"
+#include "platform/QuitOnSignals.h"
 #include "platform/SettingsKeys.h"
 #include "platform/StorageFault.h"
 
@@ -230,7 +231,8 @@ using namespace settings_detail;
 // connection holds it, later changes wait with the rest without trying it, and the file is
 // tried every kHeldRetryMs, waiting kHeldTryMs at most: the window keeps answering however
 // long the file is held, and what waits is written in one commit once it is free. Only the
-// last try, as the store closes, waits as long as kClosingWaitMs.
+// last try waits longer: until the deadline the quitting application gives it
+// (finishWriting), or kClosingWaitMs as the store closes without one.
 class SettingsStoreBackend
 {
 public:
@@ -240,7 +242,8 @@ public:
     static constexpr int kBriefHoldMs = 200;
     static constexpr int kHeldRetryMs = 500;
     static constexpr int kHeldTryMs = 10;
-    static constexpr int kClosingWaitMs = 5000;
+    // Half the quit's watchdog: the rest is left to what comes before the close and after.
+    static constexpr int kClosingWaitMs = int(QuitOnSignals::kWatchdogSeconds) * 1000 / 2;
 
     SettingsStoreBackend(SettingsStore *q, const QString &path) : q(q), path(path)
     {
@@ -259,11 +262,20 @@ public:
             // The application closes: a last try for what waits. A file that another program
             // holds is waited for seconds here, where no window waits on the writer.
             std::lock_guard writing(writeMutex);
+            if (!closing)
+                closingBy = QDeadlineTimer(kClosingWaitMs);
             closing = true;
-            if (!unsaved.isEmpty() && canTryAgain())
-                saveAgain();
+            finalTry(false);
         }
         delete retryTimer;
+    }
+
+    QStringList finishWriting(QDeadlineTimer deadline)
+    {
+        std::lock_guard writing(writeMutex);
+        closing = true;
+        closingBy = deadline;
+        return finalTry(true);
     }
 
     StoredValue read(const QString &key) const
@@ -462,6 +474,13 @@ private:
     void runWrite(const QString &key, const StoredValue &value);
     // Notes why the file refused a write, with one line when saving stops.
     void refused(const std::exception &e, const QString &what);
+    // The last try for what waits, as the application quits or the store closes; what the
+    // file still does not take is named in one line and no longer waits. With `fromFile`,
+    // each of those keys takes the value the file holds. The keys lost.
+    QStringList finalTry(bool fromFile);
+    // The values that the file holds now under `keys` (absent ones as none); none when it
+    // cannot be read, or is not this store's to read (a damaged file left in its place).
+    std::optional<QHash<QString, StoredValue>> valuesInFile(const QSet<QString> &keys);
 
     bool canTryAgain() const { return db || reopen != Reopen::Never; }
     // Sets how long the next statement waits for a lock held by another connection.
@@ -503,6 +522,10 @@ private:
     // by writeMutex).
     bool heldByAnother = false;
     bool closing = false;           // guarded by writeMutex
+    // Until when the last tries wait for another program's hold (guarded by writeMutex).
+    QDeadlineTimer closingBy;
+    // The keys a last try has named lost (guarded by writeMutex).
+    QSet<QString> toldLost;
     QTimer *retryTimer = nullptr;   // on the store's thread
     mutable std::mutex stateMutex;
     QString problem;
@@ -1054,6 +1077,82 @@ void SettingsStoreBackend::refused(const std::exception &e, const QString &what)
     }
 }
 
+// Called with writeMutex held.
+QStringList SettingsStoreBackend::finalTry(bool fromFile)
+{
+    if (unsaved.isEmpty())
+        return {};
+    QElapsedTimer waited;
+    waited.start();
+    if (canTryAgain() && saveAgain())
+        return {};
+    // A change made and then undone while it waited is not lost: the file holds it.
+    const std::optional<QHash<QString, StoredValue>> inFile = valuesInFile(unsaved);
+    // A key named once is not named again at the close: what the quit writes after its
+    // last try (the week armed again on what the file holds) only follows from the loss.
+    QStringList lost;
+    for (const QString &key : std::as_const(unsaved)) {
+        if ((!inFile || !sameValue(read(key), inFile->value(key))) && !toldLost.contains(key))
+            lost.append(key);
+    }
+    unsaved.clear();
+    lost.sort();
+    if (lost.isEmpty())
+        return {};
+    for (const QString &key : std::as_const(lost))
+        toldLost.insert(key);
+    QStringList named;
+    for (const QString &key : std::as_const(lost))
+        named << QLatin1Char('"') + key + QLatin1Char('"');
+    const QString why = saveProblem();
+    qCWarning(lcSettings).noquote() << QStringLiteral(
+        "Settings store %1: %2 could not be saved before closing (%3; the last try waited %4 s); %5 lost, "
+        "and the file keeps what it held.")
+        .arg(nativePath(path), named.join(QLatin1String(", ")),
+             why.isEmpty() ? QStringLiteral("the file cannot be written") : why,
+             QString::number(waited.elapsed() / 1000.0, 'f', 1),
+             lost.size() == 1 ? QStringLiteral("this change is") : QStringLiteral("these changes are"));
+    if (fromFile && inFile) {
+        for (const QString &key : std::as_const(lost)) {
+            setMirror(key, inFile->value(key));
+            QMetaObject::invokeMethod(
+                q, [store = q, key] { emit store->valueChanged(key); }, Qt::QueuedConnection);
+        }
+    }
+    return lost;
+}
+
+// Called with writeMutex held.
+std::optional<QHash<QString, StoredValue>> SettingsStoreBackend::valuesInFile(const QSet<QString> &keys)
+{
+    if (path.isEmpty() || reopen == Reopen::DamagedFile)
+        return std::nullopt;
+    // A reader is not kept out by another program's write transaction (the log lets it read
+    // the last commit), only by a file that cannot be read at all.
+    std::unique_ptr<SQLite::Database> own;
+    SQLite::Database *file = db.get();
+    try {
+        if (!file) {
+            if (!QFileInfo::exists(path) || !(own = openSettingsForReading(path, false)))
+                return std::nullopt;
+            file = own.get();
+        }
+        sqlite3_busy_timeout(file->getHandle(), kHeldTryMs);
+        QHash<QString, StoredValue> values;
+        SQLite::Statement row(*file, "SELECT kind, value FROM settings WHERE key = ?1");
+        for (const QString &key : keys) {
+            row.bind(1, key.toStdString());
+            if (row.executeStep())
+                values.insert(key, settingsRowValue(row.getColumn(0).getInt64(), row.getColumn(1)));
+            row.reset();
+            row.clearBindings();
+        }
+        return values;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
 // Called with writeMutex held, after a change the file did not take.
 void SettingsStoreBackend::saveAgainSoon()
 {
@@ -1089,8 +1188,10 @@ void SettingsStoreBackend::waitForLocksAtMost(int ms)
 
 int SettingsStoreBackend::lockWaitMs() const
 {
-    if (closing)
-        return kClosingWaitMs;
+    if (closing) {
+        const qint64 left = closingBy.isForever() ? kClosingWaitMs : closingBy.remainingTime();
+        return int(std::clamp(left, qint64(kHeldTryMs), qint64(std::numeric_limits<int>::max())));
+    }
     return heldByAnother ? kHeldTryMs : kBriefHoldMs;
 }
 
@@ -1337,6 +1438,7 @@ void SettingsStore::damageNoticeTold()
 }
 bool SettingsStore::damageNoticeUntold() const { return d->keptFromDamage.has_value() && !d->damageTold; }
 bool SettingsStore::savesChangesLater() const { return d->savesLater(); }
+QStringList SettingsStore::finishWriting(QDeadlineTimer deadline) { return d->finishWriting(deadline); }
 
 void SettingsStore::setBool(const QString &key, bool value) { d->write(key, value); }
 void SettingsStore::setInt(const QString &key, qint64 value) { d->write(key, value); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -53,8 +54,8 @@ public:
     // a fraction of a second at most. While it stays held, changes wait without a try of the
     // file, and it is tried twice a second, each try waiting a few milliseconds at most: a
     // writer (the window's thread) never stops for that program, and what waits reaches the
-    // file in one commit within half a second of its release. Only the store's close waits
-    // longer for it, seconds.
+    // file in one commit within half a second of its release. Only the last try, as the
+    // application quits (finishWriting()) or the store closes, waits longer for it, seconds.
     static constexpr int kFirstRetryMs = 3000;
 
     enum class SaveState {
@@ -100,6 +101,17 @@ public:
     bool savesChangesLater() const;
     // Flushes every write so far to the disk (a power cut no longer takes it back).
     void sync();
+    // The application quits: what waits has its last try of the file, which waits for
+    // another program's hold until `deadline`, and the store's close waits no longer. What
+    // the file still does not take is lost: one line on the console names each of its keys
+    // (a key named once is not named again at the close), and each reads from then on as
+    // the file holds it, when the file can be read
+    // (valueChanged follows), so that what was made of it (the armed week) can be made again
+    // from the file before the application ends. Those keys, in order; empty when the file
+    // holds every change. A store closed without this call waits for a hold as long as half
+    // the quit's watchdog (QuitOnSignals::kWatchdogSeconds), and names what it loses the
+    // same way.
+    QStringList finishWriting(QDeadlineTimer deadline);
     // When the file was found damaged, at this open or at an earlier one whose notice the
     // user has not closed yet (damageNoticeTold()): how many of its settings still read and
     // were kept (0 when nothing could be read). None when it was sound.

@@ -21,12 +21,14 @@
 #include "shell/PermissionsPageOpener.h"
 #include "shell/PressRouter.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -34,6 +36,22 @@ namespace {
 // How long a quit waits for the notification service's answers: well within the quit
 // signal's watchdog.
 constexpr int FinishDeliveriesMsecs = 3000;
+
+// A quit ends within the quit signal's watchdog, whether a signal or the window asked for
+// it. The settings file's last try, which waits for another program's hold, leaves this
+// much of it to what follows: the week armed again should a choice be lost, the window's
+// and the stores' teardown (0.3 to 0.6 s on a busy machine, several times that under the
+// sanitizers).
+constexpr int AfterLastSaveMsecs = 4000;
+
+// The answers a quit waits for (the week's arming, queued) are delivered.
+void deliverQueuedAnswers()
+{
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
 
 } // namespace
 
@@ -222,20 +240,24 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     // From the quit's request on, `instance` answers a start that this copy is going, and
     // that start runs once the stores below are closed.
     const int code = app.exec();
+    QDeadlineTimer quitEnds(qint64(QuitOnSignals::kWatchdogSeconds) * 1000);
+    quitEnds = std::min(quitEnds, QuitOnSignals::watchdogDeadline());
     // A save still waiting for its delay (a change made just before quitting) runs now,
     // and the answers that arm its notifications are delivered before leaving: the athan
     // must not stay unarmed while the application is closed.
     home.flushPendingSave();
-    for (int round = 0; round < 4; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
+    deliverQueuedAnswers();
     home.stop();
     // A notification handed to the desktop just before quitting is recorded as shown
     // once the desktop answers; one left without an answer is offered again at the next
     // start (of the application or of the companion).
     if (notifications)
         notifications->finishDeliveries(FinishDeliveriesMsecs);
+    // Choices that wait for a settings file that another program holds: the window has
+    // closed, and the process waits for the file while the quit's time allows. A choice
+    // lost re-arms the week on what the file holds, whose answers come queued.
+    if (!RearmScheduler::instance().finishWriting(quitEnds - AfterLastSaveMsecs).isEmpty())
+        deliverQueuedAnswers();
     if (options.installDeviceServices) {
         NotificationCenter::setCurrent(nullptr);
         AudioPlayer::setCurrent(nullptr);

@@ -14,10 +14,13 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <sys/stat.h>
@@ -378,4 +381,102 @@ TEST(QuitSignalTest, TermWhileTheStartWaitsForTheFontCacheQuitsNormally)
     EXPECT_EQ(app.exitCode(), 0) << app.readAll().toStdString();
     SettingsStore settings(QDir(dataDir).filePath(QStringLiteral("settings.sqlite")));
     EXPECT_EQ(settings.string(QStringLiteral("city_country")), QStringLiteral("Makkah"));
+}
+
+// Another program holds the settings file from before the start (as the sqlite3 shell after
+// BEGIN IMMEDIATE), so what the start writes, the day of the week's next save among it,
+// waits in memory. SIGTERM comes once the week is armed. The quit waits for the file within
+// the signal's watchdog: a hold that ends 5.5 s after the signal, later than the settings'
+// close alone waited, lets it all in; a hold that outlasts the watchdog loses it, and the
+// console names each key lost. Either way the application ends normally within the watchdog
+// and leaves a whole week armed. Before, the close waited 5 s and lost it without a word.
+TEST(QuitSignalTest, AHeldSettingsFileIsWaitedForWithinTheQuitsWatchdog)
+{
+    constexpr qint64 kWatchdogMs = qint64(QuitOnSignals::kWatchdogSeconds) * 1000;
+    // What a busy machine may add: to a start, which is taken for hung after its own
+    // watchdog, and to the end of a process.
+    constexpr qint64 kStartMs = qint64(QuitOnSignals::kStartWatchdogSeconds) * 1000 + 30000;
+    constexpr qint64 kLateMs = 5000;
+    const struct
+    {
+        const char *name;
+        qint64 releaseAfterMs;  // after the signal; -1: once the application has ended
+    } rows[] = {
+        {"freed 5.5 s after the signal", kWatchdogMs * 55 / 100},
+        {"held past the watchdog", -1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const QString dataDir = realAppDataDir(home);
+        prepareHome(dataDir);
+        NotificationStore(QDir(dataDir).filePath(QStringLiteral("notifications.sqlite")))
+            .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
+        const std::string settingsPath = QDir(dataDir).filePath(QStringLiteral("settings.sqlite")).toStdString();
+        SQLite::Database other(settingsPath, SQLite::OPEN_READWRITE);
+        other.exec("BEGIN IMMEDIATE");
+        bool holding = true;
+
+        QProcess app;
+        app.setProcessEnvironment(realAppEnvironment(home, QStringLiteral("tuvalek.notifications.info=true")));
+        app.setProcessChannelMode(QProcess::SeparateChannels);
+        app.setReadChannel(QProcess::StandardError);
+        app.start(QStringLiteral(TUVALEK_APP_BINARY));
+        ASSERT_TRUE(app.waitForStarted(10000));
+        QByteArray out;
+        QElapsedTimer waited;
+        waited.start();
+        while (!out.contains("Prayer notifications armed") && app.state() == QProcess::Running
+               && waited.elapsed() < kStartMs) {
+            app.waitForReadyRead(100);
+            out += app.readAllStandardError();
+        }
+        ASSERT_TRUE(out.contains("Prayer notifications armed")) << out.toStdString();
+
+        QElapsedTimer sinceSignal;
+        ::kill(pid_t(app.processId()), SIGTERM);
+        sinceSignal.start();
+        if (row.releaseAfterMs >= 0) {
+            app.waitForFinished(int(std::max<qint64>(1, row.releaseAfterMs - sinceSignal.elapsed())));
+            other.exec("ROLLBACK");
+            holding = false;
+        }
+        const bool ended = app.state() == QProcess::NotRunning
+            || app.waitForFinished(int(std::max<qint64>(1, kWatchdogMs + kLateMs - sinceSignal.elapsed())));
+        const qint64 endedAfterMs = sinceSignal.elapsed();
+        if (holding)
+            other.exec("ROLLBACK");
+        out += app.readAllStandardError();
+        ASSERT_TRUE(ended) << out.toStdString();
+        std::cout << row.name << ": ended " << endedAfterMs << " ms after the signal" << std::endl;
+        for (const QByteArray &line : out.split('\n')) {
+            if (line.contains("could not be saved"))
+                std::cout << "  " << line.toStdString() << std::endl;
+        }
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << out.toStdString();
+        EXPECT_EQ(app.exitCode(), 0) << out.toStdString();
+
+        SQLite::Statement nextSave(other, "SELECT value FROM settings WHERE key = 'save_last_day'");
+        const bool saved = nextSave.executeStep();
+        if (row.releaseAfterMs >= 0) {
+            EXPECT_TRUE(saved) << "what the start wrote was lost\n" << out.toStdString();
+            EXPECT_FALSE(out.contains("could not be saved")) << out.toStdString();
+        } else {
+            EXPECT_FALSE(saved);
+            EXPECT_TRUE(out.contains("could not be saved") && out.contains("\"save_last_day\""))
+                << "the loss went without a word\n" << out.toStdString();
+        }
+        // The start's week, armed on what the file holds (only the days' bookkeeping differs).
+        const QList<NotificationRequest> pending =
+            NotificationStore(QDir(dataDir).filePath(QStringLiteral("notifications.sqlite"))).pending();
+        QSet<QDate> days;
+        for (const NotificationRequest &r : pending) {
+            EXPECT_FALSE(r.identifier.startsWith(QStringLiteral("previous-")));
+            days.insert(QDate(r.trigger.year, r.trigger.month, r.trigger.day));
+        }
+        EXPECT_GE(days.size(), 6);
+        ASSERT_FALSE(pending.isEmpty());
+        EXPECT_EQ(pending.last().slot, NotificationSlot::notice());
+    }
 }

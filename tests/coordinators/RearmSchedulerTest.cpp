@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <csignal>
 #include <functional>
 #include <unistd.h>
@@ -101,6 +102,57 @@ TEST_F(RearmSchedulerTest, APlaceTheSaveRefusesIsNotReportedRearmed)
         EXPECT_TRUE(center().pendingRequests().isEmpty());
         HomeRefreshService::setInstance(nullptr);
     }
+}
+
+// Maghrib's athan turned off (silent), as the athan sheet does, while another program holds
+// the settings file: the week follows the choice at once. The application quits and the hold
+// outlasts the quit's last try of the file: the choice is lost, the console names it, and the
+// week is armed again on what the file holds, Maghrib's athans back. Before, the week stayed
+// armed without them while the file held them on, until the next start.
+TEST_F(RearmSchedulerTest, AChoiceTheFileDoesNotTakeAtTheQuitLeavesTheWeekArmedOnWhatTheFileHolds)
+{
+    // The quit's last try, cut short: the hold outlasts it whatever its length.
+    constexpr int kLastTryMs = 500;
+    storeMakkah(store());
+    HomeRefreshService service(nullptr);
+    HomeRefreshService::setInstance(&service);
+    // Maghrib's athans that sound (off, they come silent).
+    const auto maghribAthans = [this] {
+        int n = 0;
+        for (const NotificationRequest &r : center().pendingRequests())
+            n += r.slot == NotificationSlot::athan(4) && !(r.sound == NotificationSound::none()) ? 1 : 0;
+        return n;
+    };
+    const auto rearmNow = [] {
+        RearmScheduler::instance().request();
+        RearmScheduler::instance().flush();
+        Settle::events();
+    };
+    rearmNow();
+    const int armed = maghribAthans();
+    ASSERT_GT(armed, 0);
+
+    SQLite::Database other(store().filePath().toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    captureLog();
+    store().setString("maghrib_mode_volume", "OFF");
+    rearmNow();
+    ASSERT_EQ(maghribAthans(), 0) << "the week did not follow the choice";
+
+    const QStringList lost = RearmScheduler::instance().finishWriting(QDeadlineTimer(kLastTryMs));
+    Settle::events();
+    const std::string log = capturedLog();
+    other.exec("ROLLBACK");
+
+    EXPECT_TRUE(lost.contains("maghrib_mode_volume")) << lost.join(", ").toStdString();
+    EXPECT_NE(log.find("\"maghrib_mode_volume\""), std::string::npos) << log;
+    EXPECT_NE(log.find("could not be saved"), std::string::npos) << log;
+    SQLite::Statement inFile(other, "SELECT value FROM settings WHERE key = 'maghrib_mode_volume'");
+    ASSERT_TRUE(inFile.executeStep());
+    EXPECT_EQ(inFile.getColumn(0).getString(), "ON");
+    EXPECT_EQ(store().string("maghrib_mode_volume"), "ON");
+    EXPECT_EQ(maghribAthans(), armed) << "the week is not armed on what the file holds";
+    HomeRefreshService::setInstance(nullptr);
 }
 
 TEST_F(RearmSchedulerTest, QuittingRunsAWaitingSave)

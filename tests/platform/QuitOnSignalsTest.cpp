@@ -34,7 +34,13 @@ TEST_F(QuitOnSignalsTest, EachQuitSignalEndsTheEventLoopNormally)
         // Stands for a hang: the test fails rather than waits.
         QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
         EXPECT_EQ(QCoreApplication::exec(), 0);
+        // The quit knows when its watchdog ends the process, for what it still waits for.
+        const QDeadlineTimer watchdog = QuitOnSignals::watchdogDeadline();
         ::alarm(0);
+        EXPECT_FALSE(watchdog.isForever());
+        EXPECT_GT(watchdog.remainingTime(), 0);
+        EXPECT_LE(watchdog.remainingTime(), qint64(QuitOnSignals::kWatchdogSeconds) * 1000);
+        EXPECT_TRUE(QuitOnSignals::watchdogDeadline().isForever());
         EXPECT_EQ(asked.count(), 1);
         EXPECT_EQ(asked.value(0).value(0).toInt(), sig);
         EXPECT_EQ(aboutToQuit.count(), 1);

@@ -2,6 +2,7 @@
 #include "FaultyFileSystem.h"
 #include "StoreTestHelpers.h"
 #include "TuvalekTest.h"
+#include "platform/QuitOnSignals.h"
 #include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 
@@ -341,4 +342,125 @@ TEST_F(SettingsStoreHeldFileTest, AFileHeldForAMomentTakesTheWriteAtOnce)
     EXPECT_EQ(file.states().first(), "Paris|GB|51.5072|-0.1276|Europe/London|englandlondon|8|1|shafii|1")
         << "the first write waited in memory";
     EXPECT_EQ(placeInFile(path), kParisAsStored);
+}
+
+// The athan sheet's Maghrib turned off while another program holds the file, then the
+// application quits. The quit's last try waits for the hold until the deadline it is given,
+// longer than a close alone waits: a hold that ends within it lets the choice in. A hold
+// that outlasts it loses the choice: one warning names each key lost (not a key changed and
+// changed back), and the keys read as the file holds them, for the week to be armed on.
+// Before, the quit's last try was the close's, 5 s; what it could not save went without a
+// word, and the store went on serving the lost choice.
+TEST_F(SettingsStoreHeldFileTest, TheQuitsLastTryWaitsUntilItsDeadlineAndNamesWhatTheFileDidNotTake)
+{
+    // The quit's time in the application: the quit signal's watchdog.
+    constexpr int kQuitMs = int(QuitOnSignals::kWatchdogSeconds) * 1000;
+    // What a busy machine adds to a wait that ends at its deadline, or once the file is freed.
+    constexpr int kLateMs = 2000;
+    const struct Case
+    {
+        const char *name;
+        int holdMs;      // -1: until the last try has ended
+        int deadlineMs;
+    } cases[] = {
+        {"freed within the quit's time, later than a close alone waits", kQuitMs * 6 / 10, kQuitMs},
+        {"held past the quit's time", -1, kQuitMs / 5},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = londonFileIn(tempPath(QStringLiteral("quit%1").arg(n++)));
+        ASSERT_FALSE(path.isEmpty());
+        {
+            SettingsStore before(path);
+            before.setString("maghrib_mode_volume", "ON");
+            before.setString("image_volume_maghrib", "volume_up_2");
+            before.setInt("dark_light", 0);
+        }
+        PrintedLines printed;
+        SettingsStore store(path);
+        processEvents();
+        ForeignWriteLock held(path, c.holdMs < 0 ? 3600 * 1000 : c.holdMs);
+        ASSERT_EQ(held.takeFailure(), QString());
+        store.setString("maghrib_mode_volume", "OFF");
+        store.setString("image_volume_maghrib", "volume_off_2");
+        store.setInt("dark_light", 1);
+        store.setInt("dark_light", 0);
+        processEvents();
+        ASSERT_FALSE(held.over()) << "the test's hold ended before the quit; no hold was tested";
+        QSignalSpy changed(&store, &SettingsStore::valueChanged);
+
+        QElapsedTimer lastTry;
+        lastTry.start();
+        const QStringList lost = store.finishWriting(QDeadlineTimer(c.deadlineMs));
+        const qint64 tookMs = lastTry.elapsed();
+        held.release();
+        ASSERT_TRUE(Waits::until([&] { return held.over(); }, kLateMs));
+        processEvents();
+        QStringList warned;
+        for (const PrintedLines::Entry &line : printed.entries()) {
+            if (line.type == QtWarningMsg && line.category == "tuvalek.settings"
+                && line.message.contains("could not be saved"))
+                warned << line.message;
+        }
+        SQLite::Database file(path.toStdString(), SQLite::OPEN_READONLY);
+        const auto inFile = [&file](const char *key) {
+            SQLite::Statement row(file, "SELECT value FROM settings WHERE key = ?1");
+            row.bind(1, key);
+            return row.executeStep() ? QString::fromStdString(row.getColumn(0).getString()) : QString("-");
+        };
+        std::cout << c.name << ": the last try took " << tookMs << " ms" << std::endl;
+
+        if (c.holdMs >= 0) {
+            EXPECT_EQ(lost, QStringList());
+            EXPECT_EQ(inFile("maghrib_mode_volume"), "OFF");
+            EXPECT_EQ(inFile("image_volume_maghrib"), "volume_off_2");
+            EXPECT_EQ(warned, QStringList());
+            EXPECT_EQ(store.string("maghrib_mode_volume"), "OFF");
+        } else {
+            EXPECT_EQ(lost, (QStringList{"image_volume_maghrib", "maghrib_mode_volume"}));
+            EXPECT_EQ(inFile("maghrib_mode_volume"), "ON");
+            ASSERT_EQ(warned.size(), 1) << printed.lines().join('\n').toStdString();
+            EXPECT_TRUE(warned[0].contains("\"maghrib_mode_volume\"")) << warned[0].toStdString();
+            EXPECT_TRUE(warned[0].contains("\"image_volume_maghrib\"")) << warned[0].toStdString();
+            EXPECT_FALSE(warned[0].contains("dark_light")) << warned[0].toStdString();
+            // What the week is armed on from now on is what the file holds.
+            EXPECT_EQ(store.string("maghrib_mode_volume"), "ON");
+            EXPECT_EQ(store.string("image_volume_maghrib"), "volume_up_2");
+            QStringList signalled;
+            for (const QList<QVariant> &signal : changed)
+                signalled << signal.value(0).toString();
+            signalled.sort();
+            EXPECT_EQ(signalled, lost);
+            EXPECT_GE(tookMs, c.deadlineMs - 100) << "no wait for the hold";
+        }
+        EXPECT_LT(tookMs, c.deadlineMs + kLateMs) << "the last try outlasted its deadline";
+        EXPECT_EQ(inFile("dark_light"), "0");
+        printed.take();
+    }
+}
+
+// A store closed while the file is held, without the quit's last try: its close waits for
+// the hold, then names what it could not save. Before, it dropped it without a word.
+TEST_F(SettingsStoreHeldFileTest, ACloseThatCannotSaveNamesWhatIsLost)
+{
+    const QString path = londonFileIn(tempPath("close"));
+    ASSERT_FALSE(path.isEmpty());
+    PrintedLines printed;
+    auto store = std::make_unique<SettingsStore>(path);
+    processEvents();
+    ForeignWriteLock held(path, 3600 * 1000);
+    ASSERT_EQ(held.takeFailure(), QString());
+    store->setString("maghrib_mode_volume", "OFF");
+    processEvents();
+    store.reset();
+    held.release();
+    QStringList warned;
+    for (const PrintedLines::Entry &line : printed.entries()) {
+        if (line.type == QtWarningMsg && line.category == "tuvalek.settings" && line.message.contains("could not be saved"))
+            warned << line.message;
+    }
+    ASSERT_EQ(warned.size(), 1) << printed.lines().join('\n').toStdString();
+    EXPECT_TRUE(warned[0].contains("\"maghrib_mode_volume\"")) << warned[0].toStdString();
+    printed.take();
 }

@@ -9,6 +9,7 @@
 #include "components/LanguageManager.h"
 #include "platform/LinuxAudioPlayer.h"
 #include "platform/LinuxNotificationCenter.h"
+#include "platform/LogCategories.h"
 #include "platform/SettingsStore.h"
 #include "coordinators/HomeRefreshService.h"
 #include "coordinators/RearmScheduler.h"
@@ -237,6 +238,10 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     }
 
     quitOnSignals.loopStarts();
+    // Said in the loop's first turn, so that its moment tells how long the start took to
+    // reach the loop: what fell due meanwhile (an athan among it) comes from then on.
+    QMetaObject::invokeMethod(
+        &app, [] { qCInfo(lcApp) << "Started: the event loop runs from here."; }, Qt::QueuedConnection);
     // From the quit's request on, `instance` answers a start that this copy is going, and
     // that start runs once the stores below are closed.
     const int code = app.exec();

@@ -1,8 +1,11 @@
 #include "FakedClock.h"
 #include "ReadOnlyAppFiles.h"
 #include "RealAppHome.h"
+#include "Waits.h"
 
+#include "coordinators/HomeRefreshService.h"
 #include "platform/NotificationStore.h"
+#include "platform/QuitOnSignals.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 
 #include <QDir>
@@ -17,6 +20,15 @@
 // What the real application writes to the console in its first seconds with a place
 // chosen: the start, the seven-day save, a few seconds of the home tab's clock, the quit.
 namespace {
+
+// The week is armed the save's delay after the start's refresh, in the event loop, which
+// a start reaches within the start's watchdog or is ended as hung; and a margin of 15 s
+// for the save itself under the sanitizers on a loaded machine (a fixed 30 s for all of
+// it failed every run at a load of 45 on 8 cores).
+constexpr int kConsoleWeekArmedMsecs = int(QuitOnSignals::kStartWatchdogSeconds) * 1000 + HomeRefreshService::kSaveDelayMs + 15000;
+// A quit signal in the event loop ends the process within the quit's watchdog, and a
+// moment for the kernel to take it down.
+constexpr int kConsoleQuitMsecs = int(QuitOnSignals::kWatchdogSeconds) * 1000 + 5000;
 
 struct Console
 {
@@ -42,21 +54,24 @@ Console runFor(const QString &loggingRules)
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::SeparateChannels);
     app.start(QStringLiteral(TUVALEK_APP_BINARY));
-    if (!app.waitForStarted(10000))
+    if (!app.waitForStarted(10000)) {
+        ADD_FAILURE() << "the application did not start: " << app.errorString().toStdString();
         return {};
+    }
 
     QElapsedTimer waited;
     waited.start();
     // Read-only, as the application writes the file meanwhile.
-    while (app.state() == QProcess::Running && waited.elapsed() < 30000
-           && ReadOnlyAppFiles::pendingNotifications(notifications).isEmpty())
-        QThread::msleep(100);
-    EXPECT_FALSE(ReadOnlyAppFiles::pendingNotifications(notifications).isEmpty()) << "the week was not armed";
+    Waits::until([&] {
+        return app.state() != QProcess::Running || !ReadOnlyAppFiles::pendingNotifications(notifications).isEmpty();
+    }, kConsoleWeekArmedMsecs, 100);
+    EXPECT_FALSE(ReadOnlyAppFiles::pendingNotifications(notifications).isEmpty())
+        << "the week was not armed within " << waited.elapsed() << " ms";
     // Long enough for the countdown's ticks and a repeated check to show: past the home
     // tab's first place check, the earliest of its checks after the start.
     QThread::msleep((RemainingPrayerTimeViewModel::kCityTickSeconds + 1) * 1000);
     ::kill(pid_t(app.processId()), SIGTERM);
-    EXPECT_TRUE(app.waitForFinished(20000));
+    EXPECT_TRUE(app.waitForFinished(kConsoleQuitMsecs));
     EXPECT_EQ(app.exitCode(), 0);
     Console console;
     console.out = QString::fromUtf8(app.readAllStandardOutput());

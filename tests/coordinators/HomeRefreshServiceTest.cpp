@@ -26,6 +26,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
+
 // The home refresh service is what keeps today's times stored and the coming days'
 // notifications armed, whichever screen is showing.
 namespace {
@@ -135,31 +137,61 @@ TEST_F(HomeRefreshServiceTest, StartStoresTodaysTimesAndArmsTheComingDays)
 
 // Refreshes one after another (a burst of changes, each raising the counter) do not put
 // the save off: it runs at most its delay after the first of them.
+//
+// A save put off by a refresh would come no sooner than its delay after that refresh (a
+// coarse timer fires up to 5 % early), so while the burst's refreshes keep coming closer
+// together than that, such a save never comes. The times are measured rather than taken
+// for granted: the save must come while the refresh before it is less than that long
+// past. A burst in which the test itself was held back that long between two refreshes
+// (a machine busy enough to stall it for seconds) cannot tell the two apart, and is
+// tried again.
 TEST_F(HomeRefreshServiceTest, BurstOfRefreshesDoesNotPutTheSaveOff)
 {
+    constexpr qint64 kPutOffAtLeastMs = HomeRefreshService::kSaveDelayMs * 95 / 100;
+    constexpr int kBursts = 3;
     storePlace("Makkah", "SA", 21.42664, 39.82563, 3.0, "Asia/Riyadh");
-    store().setInt("save_alarm_state", 1);
-    HomeRefreshService service(nullptr);
-    QSignalSpy saved(&service, &HomeRefreshService::weekSaved);
-    captureLog();
-    QElapsedTimer burst;
-    burst.start();
-    qint64 savedAfter = -1;
-    // Read as the save comes, not after the pause in which it came.
-    QObject::connect(&service, &HomeRefreshService::weekSaved, [&] {
-        if (savedAfter < 0)
-            savedAfter = burst.elapsed();
-    });
-    service.start();
-    while (saved.isEmpty() && burst.elapsed() < 3 * HomeRefreshService::kSaveDelayMs) {
-        QTest::qWait(HomeRefreshService::kSaveDelayMs / 6);
-        service.requestRefresh();
+    QList<qint64> stalls;
+    for (int burstTry = 0; burstTry < kBursts; ++burstTry) {
+        SCOPED_TRACE(testing::Message() << "burst " << burstTry);
+        store().setInt("save_alarm_state", 1);
+        HomeRefreshService service(nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        // Read as they come, not after the pause in which they came.
+        QList<qint64> refreshes;
+        qint64 savedAt = -1;
+        QObject::connect(&service, &HomeRefreshService::refreshed, [&] { refreshes.append(clock.elapsed()); });
+        QObject::connect(&service, &HomeRefreshService::weekSaved, [&] {
+            if (savedAt < 0)
+                savedAt = clock.elapsed();
+        });
+        captureLog();
+        service.start();
+        // Refreshes every sixth of the delay until the save comes; a save put off by each
+        // of them would never come, and the burst goes on as long as a wait of the tests
+        // may take on a loaded machine.
+        while (savedAt < 0 && clock.elapsed() < Settle::kMsecs) {
+            QTest::qWait(HomeRefreshService::kSaveDelayMs / 6);
+            if (savedAt < 0)
+                service.requestRefresh();
+        }
+        capturedLog();
+        service.stop();
+        ASSERT_FALSE(refreshes.isEmpty());
+        ASSERT_GE(savedAt, 0) << "no save within " << clock.elapsed() << " ms of " << refreshes.size()
+                              << " refreshes, each within " << HomeRefreshService::kSaveDelayMs / 6
+                              << " ms and the event loop's delay of the one before";
+        EXPECT_EQ(store().intValue("save_alarm_state"), 0);
+        // The largest gap in the burst up to the save, the last one ending at the save.
+        qint64 largestGap = savedAt - refreshes.last();
+        for (qsizetype i = 1; i < refreshes.size(); ++i)
+            largestGap = std::max(largestGap, refreshes[i] - refreshes[i - 1]);
+        if (largestGap < kPutOffAtLeastMs)
+            return;
+        stalls.append(largestGap);
     }
-    capturedLog();
-    ASSERT_EQ(saved.count(), 1);
-    EXPECT_LE(savedAfter, HomeRefreshService::kSaveDelayMs + HomeRefreshService::kSaveDelayMs / 6 + 200);
-    EXPECT_EQ(store().intValue("save_alarm_state"), 0);
-    service.stop();
+    FAIL() << "in each of " << kBursts << " bursts the test was held back between two refreshes for as long as "
+           << "a put-off save waits (ms): " << testing::PrintToString(std::vector<qint64>(stalls.cbegin(), stalls.cend()));
 }
 
 // Before any place is stored, athans computed for latitude and longitude 0 would ring at

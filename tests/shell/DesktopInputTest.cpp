@@ -30,6 +30,7 @@
 #include "WindowSystemKeys.h"
 #include "HandClicks.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -1404,21 +1405,55 @@ TEST_P(DesktopInputInBothDirections, HeldEscapeClosesOnlyTheLayerOnTop)
 // The reminder form's alert closes by itself three seconds after it shows. An Escape the
 // user meant for it that comes just after it went closes nothing: the form stays with what
 // was typed. A later Escape closes the form.
+//
+// "Just after" is the double-click interval from the alert's leaving. The test sees the
+// alert gone only when its wait looks again, and a busy machine holds it back, so each
+// try measures the time from the moment the alert began to close (the view model's
+// alert cleared, no later than the leaving the interval is counted from) to the moment
+// the Escape's delivery had returned. Only a try within the interval must keep the form;
+// a later one may rightly close it and judges nothing: the form is opened again when it
+// closed, and the try is made again, until ten have been judged.
 TEST_P(DesktopInputInBothDirections, EscapeJustAfterAnAlertClosedItselfKeepsTheForm)
 {
+    constexpr int kJudgedTries = 10;
+    constexpr int kMostTries = 3 * kJudgedTries;
+    const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const QString typed = QStringLiteral("Tea");
     ASSERT_NE(openReminderForm(typed, GetParam()), nullptr);
-    for (int attempt = 0; attempt < 10; ++attempt) {
+    int judged = 0;
+    QList<qint64> late;
+    for (int attempt = 0; attempt < kMostTries && judged < kJudgedTries; ++attempt) {
         SCOPED_TRACE(testing::Message() << "try " << attempt);
+        if (!reminderFormKeeps(typed))
+            ASSERT_NE(openReminderForm(typed, GetParam()), nullptr);
         tapSave();
         ReminderFormViewModel *form = find<ReminderFormViewModel>();
         ASSERT_TRUE(form && form->isAlerted());
+        QElapsedTimer sinceClosing;
+        const QMetaObject::Connection closing =
+            QObject::connect(form, &ReminderFormViewModel::alertChanged, form, [&sinceClosing, form] {
+                if (!form->isAlerted() && !sinceClosing.isValid())
+                    sinceClosing.start();
+            });
         // Closes by itself 3 s after it showed.
-        ASSERT_TRUE(waitFor([&] { return !form->isAlerted(); }));
+        const bool closed = waitFor([&] { return !form->isAlerted(); });
+        QObject::disconnect(closing);
+        ASSERT_TRUE(closed);
+        ASSERT_TRUE(sinceClosing.isValid());
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        const qint64 delivered = sinceClosing.elapsed();
         settle();
-        ASSERT_TRUE(reminderFormKeeps(typed));
+        if (delivered >= interval) {
+            late.append(delivered);
+            continue;
+        }
+        ++judged;
+        ASSERT_TRUE(reminderFormKeeps(typed)) << "the Escape came " << delivered << " ms after the alert closed";
     }
+    ASSERT_EQ(judged, kJudgedTries) << "Escapes later than the " << interval << " ms after the alert closed (ms): "
+                                    << testing::PrintToString(std::vector<qint64>(late.cbegin(), late.cend()));
+    if (!reminderFormKeeps(typed))
+        ASSERT_NE(openReminderForm(typed, GetParam()), nullptr);
     settle();
     pressKey(Qt::Key_Escape);
     EXPECT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() == nullptr; }));

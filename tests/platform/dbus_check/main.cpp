@@ -72,6 +72,10 @@
 namespace {
 
 constexpr int Skipped = 77;
+// How much later than it is due a notification may come on a busy machine: the process's
+// faked clock starts a moment after this check started it, and the wake, the call on the
+// bus and this process's loop each take their turn.
+constexpr int kDeliveryMarginSecs = 5;
 const char *const InsideMarker = "TUVALEK_NOTIFIER_CHECK_PRIVATE_BUS";
 
 int failures = 0;
@@ -563,27 +567,30 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
         startClockAt(started, moment);
         return started;
     };
-    // Waits for one call and says whether it came at `moment` (the fake clock started
-    // `lead` seconds before it, at `started` on the real clock), or at once when the
-    // program could deliver only later (`ready`, on the real clock, when it says so).
+    // Waits for one call and says whether it came at the prayer, `lead` seconds after the
+    // faked clock started (at `started` on the real clock), or, for the open application
+    // (`loopStarted` given, on the real clock, once the application has said it), no later
+    // than its slow start allows. The application arms the week the save's delay after its
+    // start's refresh, in its event loop: an athan that fell due during a start comes at
+    // most that delay after the loop began. Nothing else may make it late: a timer that
+    // fires late fails here. Beyond that, only kDeliveryMarginSecs.
     const auto expectAt = [&](const char *who, qsizetype before, qint64 started, int lead, const QString &title,
-                              const std::function<qint64()> &ready = {}) {
+                              const std::function<qint64()> &loopStarted = {}) {
         const bool came = waitFor([&] { return server.calls.size() > before; }, (lead + 60) * 1000);
         check(came, QStringLiteral("%1: a notification came").arg(QLatin1String(who)));
         if (!came)
             return;
         const auto &call = server.calls[before];
         const double at = (call.receivedMsecs - started) / 1000.0;
-        // The week is armed in the same turn of the loop as the athan's delivery, and says
-        // so just after it.
-        if (ready)
-            waitFor([&] { return ready() > 0; }, 15000);
-        const double readyAt = ready && ready() > 0 ? (ready() - started) / 1000.0 : 0.0;
-        const double due = std::max<double>(lead, readyAt);
-        const QString armed = ready ? QStringLiteral(", the week armed %1 s after it").arg(readyAt, 0, 'f', 1) : QString();
-        check(at >= lead - 1 && at <= due + 15,
-              QStringLiteral("%1: at Paris's moment, %2 s after the start (the prayer %3 s after it%4)")
-                  .arg(QLatin1String(who)).arg(at, 0, 'f', 1).arg(lead).arg(armed));
+        // The line comes before the delivery, but its pipe may be read after the call.
+        if (loopStarted && !waitFor([&] { return loopStarted() > 0; }, 15000))
+            check(false, QStringLiteral("%1: says when its event loop runs").arg(QLatin1String(who)));
+        const double loopAt = loopStarted && loopStarted() > 0 ? (loopStarted() - started) / 1000.0 : 0.0;
+        const double due = std::max<double>(lead, loopStarted ? loopAt + HomeRefreshService::kSaveDelayMs / 1000.0 : 0.0);
+        const QString loop = loopStarted ? QStringLiteral(", its event loop %1 s").arg(loopAt, 0, 'f', 1) : QString();
+        check(at >= lead - 1 && at <= due + kDeliveryMarginSecs,
+              QStringLiteral("%1: at Paris's moment, %2 s after the start (the prayer %3 s after it%4; due by %5 s)")
+                  .arg(QLatin1String(who)).arg(at, 0, 'f', 1).arg(lead).arg(loop).arg(due + kDeliveryMarginSecs, 0, 'f', 1));
         check(call.title == title, QStringLiteral("%1: \"%2\" with Paris's clock").arg(QLatin1String(who), call.title));
     };
 
@@ -597,27 +604,28 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
     // The open application arms the week and delivers from its event loop, which runs once
     // its start is over (the fonts, which wait while another program writes the font
     // cache, and the window): a start longer than the lead delays the athan to its end.
-    // When that was is told by the week's line.
+    // When that was is told by the application's line at its loop's first turn.
     constexpr int AppLead = 40;
     qsizetype before = server.calls.size();
     QProcess app;
     app.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     QProcessEnvironment appEnv = startAt(momentOf(times.dhuhr).addSecs(-AppLead));
-    appEnv.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tuvalek.notifications.info=true"));
+    appEnv.insert(QStringLiteral("QT_LOGGING_RULES"),
+                  QStringLiteral("tuvalek.notifications.info=true;tuvalek.app.info=true"));
     app.setProcessEnvironment(appEnv);
-    qint64 weekArmed = 0;
+    qint64 loopStarted = 0;
     QByteArray appSaid;
     QObject::connect(&app, &QProcess::readyReadStandardError, [&] {
         const QByteArray said = app.readAllStandardError();
         std::fputs(said.constData(), stderr);
         appSaid += said;
-        if (weekArmed == 0 && appSaid.contains("Prayer notifications armed"))
-            weekArmed = QDateTime::currentMSecsSinceEpoch();
+        if (loopStarted == 0 && appSaid.contains("Started: the event loop runs from here."))
+            loopStarted = QDateTime::currentMSecsSinceEpoch();
     });
     const qint64 appStarted = QDateTime::currentMSecsSinceEpoch();
     server.answerLate = true;
     app.start(appProgram, {});
-    expectAt("open application", before, appStarted, AppLead, titleOf(times.dhuhr), [&] { return weekArmed; });
+    expectAt("open application", before, appStarted, AppLead, titleOf(times.dhuhr), [&] { return loopStarted; });
     app.terminate();
     waitFor([] { return false; }, 300);
     server.answerAll();

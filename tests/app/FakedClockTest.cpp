@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 // The programs the checks start at another date (start_repair_check, dbus_check,
@@ -55,4 +58,52 @@ TEST(FakedClockTest, AProgramOnAFakedClockLeavesTheFontCachesAsTheRealClockFinds
         << "libfaketime not found (Debian package faketime)";
     EXPECT_EQ(fontCachesWritten(fakedClock), 0) << "the program on the faked clock rewrote the cache";
     EXPECT_EQ(fontCachesWritten(realClock), 0) << "the next program on the real clock rewrote it back";
+}
+
+// A program on the faked clock that is killed leaves its clock's files in the machine's
+// /dev/shm; the next faked start removes them, and leaves those of programs still running.
+TEST(FakedClockTest, TheClockFilesOfAKilledProgramAreRemovedAtTheNextFakedStart)
+{
+    QProcessEnvironment fakedClock = QProcessEnvironment::systemEnvironment();
+    ASSERT_TRUE(startClockAt(fakedClock, QDateTime::currentDateTime().addDays(100)))
+        << "libfaketime not found (Debian package faketime)";
+    const auto clockFiles = [](qint64 pid) {
+        return QStringList{QStringLiteral("/dev/shm/faketime_shm_%1").arg(pid),
+                           QStringLiteral("/dev/shm/sem.faketime_sem_%1").arg(pid)};
+    };
+    const auto startSleeper = [&](QProcess &sleeper) {
+        sleeper.setProcessEnvironment(fakedClock);
+        sleeper.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        return sleeper.waitForStarted(10000);
+    };
+    // A program's start, on a machine that other work keeps busy, and more.
+    constexpr int kProgramStartMsecs = 30000;
+    QProcess killed;
+    QProcess running;
+    ASSERT_TRUE(startSleeper(killed) && startSleeper(running));
+    // libfaketime makes them as the program starts, before its main: a moment after the
+    // start is told, which on a busy machine may be seconds.
+    for (QProcess *sleeper : {&killed, &running}) {
+        for (const QString &file : clockFiles(sleeper->processId())) {
+            const QDeadlineTimer made(kProgramStartMsecs);
+            while (!QFileInfo::exists(file) && !made.hasExpired())
+                QThread::msleep(10);
+            ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        }
+    }
+    const qint64 killedPid = killed.processId();
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(10000));
+    for (const QString &file : clockFiles(killedPid))
+        EXPECT_TRUE(QFileInfo::exists(file)) << "left by the killed program: " << file.toStdString();
+
+    QProcessEnvironment next = QProcessEnvironment::systemEnvironment();
+    ASSERT_TRUE(startClockAt(next, QDateTime::currentDateTime()));
+    for (const QString &file : clockFiles(killedPid))
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    for (const QString &file : clockFiles(running.processId()))
+        EXPECT_TRUE(QFileInfo::exists(file)) << "of a program still running: " << file.toStdString();
+    running.kill();
+    running.waitForFinished(10000);
+    startClockAt(next, QDateTime::currentDateTime());
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QString>
@@ -15,6 +16,24 @@
 // cache under its lock with the shifted time, which the next program on the real clock
 // found stale in turn, every start beside it waiting for the lock meanwhile.
 // Returns false, changing nothing, where the library is missing.
+//
+// Each program on the faked clock keeps its clock's state in two files of the machine's
+// /dev/shm, "faketime_shm_<pid>" and "sem.faketime_sem_<pid>", removed only when it ends
+// normally: those of programs that were killed or crashed are removed here, before the
+// next one starts.
+inline void removeFakedClocksOfEndedPrograms()
+{
+    const QDir shared(QStringLiteral("/dev/shm"));
+    const QStringList files = shared.entryList({QStringLiteral("faketime_shm_*"), QStringLiteral("sem.faketime_sem_*")},
+                                               QDir::Files | QDir::System);
+    for (const QString &name : files) {
+        bool number = false;
+        const qint64 pid = name.mid(name.lastIndexOf(QLatin1Char('_')) + 1).toLongLong(&number);
+        if (number && pid > 0 && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+            QFile::remove(shared.filePath(name));
+    }
+}
+
 inline bool startClockAt(QProcessEnvironment &env, const QDateTime &start)
 {
     QString library;
@@ -25,6 +44,7 @@ inline bool startClockAt(QProcessEnvironment &env, const QDateTime &start)
     }
     if (library.isEmpty())
         return false;
+    removeFakedClocksOfEndedPrograms();
     const QByteArray zone = env.value(QStringLiteral("TZ")).toUtf8();
     const QTimeZone programZone = zone.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(zone);
     env.insert(QStringLiteral("LD_PRELOAD"), library);

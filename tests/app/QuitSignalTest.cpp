@@ -57,6 +57,25 @@ void prepareHome(const QString &dataDir)
         .replacePending(week, NotificationDateComponents::fromDateTime(now));
 }
 
+// Starts the application and reads its error channel into `out` until it says `line`, it
+// ends, or a start's time (kStartedMsecs) has passed; returns whether it said it.
+bool startUntilItSays(QProcess &app, const QProcessEnvironment &env, const char *line, QByteArray &out)
+{
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::SeparateChannels);
+    app.setReadChannel(QProcess::StandardError);
+    app.start(QStringLiteral(TUVALEK_APP_BINARY));
+    if (!app.waitForStarted(10000))
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!out.contains(line) && app.state() == QProcess::Running && waited.elapsed() < kStartedMsecs) {
+        app.waitForReadyRead(100);
+        out += app.readAllStandardError();
+    }
+    return out.contains(line);
+}
+
 } // namespace
 
 TEST(QuitSignalTest, TermDuringTheStartUpReArmQuitsNormallyAndLeavesAWholeWeek)
@@ -66,23 +85,12 @@ TEST(QuitSignalTest, TermDuringTheStartUpReArmQuitsNormallyAndLeavesAWholeWeek)
     const QString dataDir = realAppDataDir(home);
     prepareHome(dataDir);
 
-    const QProcessEnvironment env = realAppEnvironment(home, QStringLiteral("tuvalek.notifications.debug=true"));
     QProcess app;
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::SeparateChannels);
-    app.setReadChannel(QProcess::StandardError);
-    app.start(QStringLiteral(TUVALEK_APP_BINARY));
-    ASSERT_TRUE(app.waitForStarted(10000));
-
     // The seven-day save says when it starts (a debug line, on the error channel).
     QByteArray out;
-    QElapsedTimer waited;
-    waited.start();
-    while (!out.contains("Arming 7 days") && app.state() == QProcess::Running && waited.elapsed() < kStartedMsecs) {
-        app.waitForReadyRead(100);
-        out += app.readAllStandardError();
-    }
-    ASSERT_TRUE(out.contains("Arming 7 days")) << out.toStdString();
+    ASSERT_TRUE(startUntilItSays(app, realAppEnvironment(home, QStringLiteral("tuvalek.notifications.debug=true")),
+                                 "Arming 7 days", out))
+        << out.toStdString();
     QThread::msleep(QRandomGenerator::global()->bounded(300));
     ::kill(pid_t(app.processId()), SIGTERM);
     ASSERT_TRUE(app.waitForFinished(20000));
@@ -393,9 +401,7 @@ TEST(QuitSignalTest, TermWhileTheStartWaitsForTheFontCacheQuitsNormally)
 TEST(QuitSignalTest, AHeldSettingsFileIsWaitedForWithinTheQuitsWatchdog)
 {
     constexpr qint64 kWatchdogMs = qint64(QuitOnSignals::kWatchdogSeconds) * 1000;
-    // What a busy machine may add: to a start, which is taken for hung after its own
-    // watchdog, and to the end of a process.
-    constexpr qint64 kStartMs = qint64(QuitOnSignals::kStartWatchdogSeconds) * 1000 + 30000;
+    // What a busy machine may add to the end of a process.
     constexpr qint64 kLateMs = 5000;
     const struct
     {
@@ -419,20 +425,10 @@ TEST(QuitSignalTest, AHeldSettingsFileIsWaitedForWithinTheQuitsWatchdog)
         bool holding = true;
 
         QProcess app;
-        app.setProcessEnvironment(realAppEnvironment(home, QStringLiteral("tuvalek.notifications.info=true")));
-        app.setProcessChannelMode(QProcess::SeparateChannels);
-        app.setReadChannel(QProcess::StandardError);
-        app.start(QStringLiteral(TUVALEK_APP_BINARY));
-        ASSERT_TRUE(app.waitForStarted(10000));
         QByteArray out;
-        QElapsedTimer waited;
-        waited.start();
-        while (!out.contains("Prayer notifications armed") && app.state() == QProcess::Running
-               && waited.elapsed() < kStartMs) {
-            app.waitForReadyRead(100);
-            out += app.readAllStandardError();
-        }
-        ASSERT_TRUE(out.contains("Prayer notifications armed")) << out.toStdString();
+        ASSERT_TRUE(startUntilItSays(app, realAppEnvironment(home, QStringLiteral("tuvalek.notifications.info=true")),
+                                     "Prayer notifications armed", out))
+            << out.toStdString();
 
         QElapsedTimer sinceSignal;
         ::kill(pid_t(app.processId()), SIGTERM);

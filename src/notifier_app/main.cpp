@@ -146,6 +146,9 @@ int main(int argc, char *argv[])
     }
 
     center.startDispatching();
+    // Said in the loop's first turn: what fell due during the start is delivered from then on.
+    QMetaObject::invokeMethod(
+        &app, [] { qCInfo(lcApp) << "Started: the event loop runs from here."; }, Qt::QueuedConnection);
     const int status = app.exec();
     center.finishDeliveries(FinishDeliveriesMsecs);
     return status;

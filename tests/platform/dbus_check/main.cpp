@@ -574,8 +574,19 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
     // start's refresh, in its event loop: an athan that fell due during a start comes at
     // most that delay after the loop began. Nothing else may make it late: a timer that
     // fires late fails here. Beyond that, only kDeliveryMarginSecs.
+    // Passes on what `process` says on its error channel, keeps it in `said`, and notes in
+    // `loopStarted` when it said that its event loop runs.
+    const auto watchLoopStart = [](QProcess &process, QByteArray &said, qint64 &loopStarted) {
+        QObject::connect(&process, &QProcess::readyReadStandardError, [&process, &said, &loopStarted] {
+            const QByteArray more = process.readAllStandardError();
+            std::fputs(more.constData(), stderr);
+            said += more;
+            if (loopStarted == 0 && said.contains("Started: the event loop runs from here."))
+                loopStarted = QDateTime::currentMSecsSinceEpoch();
+        });
+    };
     const auto expectAt = [&](const char *who, qsizetype before, qint64 started, int lead, const QString &title,
-                              const std::function<qint64()> &loopStarted = {}) {
+                              const std::function<qint64()> &loopStarted, int afterLoopMsecs) {
         const bool came = waitFor([&] { return server.calls.size() > before; }, (lead + 60) * 1000);
         check(came, QStringLiteral("%1: a notification came").arg(QLatin1String(who)));
         if (!came)
@@ -586,7 +597,7 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
         if (loopStarted && !waitFor([&] { return loopStarted() > 0; }, 15000))
             check(false, QStringLiteral("%1: says when its event loop runs").arg(QLatin1String(who)));
         const double loopAt = loopStarted && loopStarted() > 0 ? (loopStarted() - started) / 1000.0 : 0.0;
-        const double due = std::max<double>(lead, loopStarted ? loopAt + HomeRefreshService::kSaveDelayMs / 1000.0 : 0.0);
+        const double due = std::max<double>(lead, loopStarted ? loopAt + afterLoopMsecs / 1000.0 : 0.0);
         const QString loop = loopStarted ? QStringLiteral(", its event loop %1 s").arg(loopAt, 0, 'f', 1) : QString();
         check(at >= lead - 1 && at <= due + kDeliveryMarginSecs,
               QStringLiteral("%1: at Paris's moment, %2 s after the start (the prayer %3 s after it%4; due by %5 s)")
@@ -615,17 +626,12 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
     app.setProcessEnvironment(appEnv);
     qint64 loopStarted = 0;
     QByteArray appSaid;
-    QObject::connect(&app, &QProcess::readyReadStandardError, [&] {
-        const QByteArray said = app.readAllStandardError();
-        std::fputs(said.constData(), stderr);
-        appSaid += said;
-        if (loopStarted == 0 && appSaid.contains("Started: the event loop runs from here."))
-            loopStarted = QDateTime::currentMSecsSinceEpoch();
-    });
+    watchLoopStart(app, appSaid, loopStarted);
     const qint64 appStarted = QDateTime::currentMSecsSinceEpoch();
     server.answerLate = true;
     app.start(appProgram, {});
-    expectAt("open application", before, appStarted, AppLead, titleOf(times.dhuhr), [&] { return loopStarted; });
+    expectAt("open application", before, appStarted, AppLead, titleOf(times.dhuhr), [&] { return loopStarted; },
+             HomeRefreshService::kSaveDelayMs);
     app.terminate();
     waitFor([] { return false; }, 300);
     server.answerAll();
@@ -651,12 +657,19 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
     // The notifier alone, from a little before Asr, with the week the application armed.
     constexpr int CompanionLead = 15;
     before = server.calls.size();
+    // It delivers what fell due during its start from its loop's first turn, which it tells.
     QProcess companion;
-    companion.setProcessChannelMode(QProcess::ForwardedChannels);
-    companion.setProcessEnvironment(startAt(momentOf(times.asr).addSecs(-CompanionLead)));
+    companion.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    QProcessEnvironment companionEnv = startAt(momentOf(times.asr).addSecs(-CompanionLead));
+    companionEnv.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tuvalek.app.info=true"));
+    companion.setProcessEnvironment(companionEnv);
+    qint64 companionLoopStarted = 0;
+    QByteArray companionSaid;
+    watchLoopStart(companion, companionSaid, companionLoopStarted);
     const qint64 companionStarted = QDateTime::currentMSecsSinceEpoch();
     companion.start(notifierProgram, {});
-    expectAt("notifier alone", before, companionStarted, CompanionLead, titleOf(times.asr));
+    expectAt("notifier alone", before, companionStarted, CompanionLead, titleOf(times.asr),
+             [&] { return companionLoopStarted; }, 0);
     companion.terminate();
     companion.waitForFinished(10000);
 }

@@ -514,8 +514,20 @@ TEST_F(DesktopInputTest, TabsScrollToTheirLastRowInALowWindow)
             ASSERT_GT(page->property("contentHeight").toReal(), page->height()); // too low for it all
 
             const QPoint middle = box.center().toPoint();
-            for (int turns = 0; turns < 20 && page && !page->property("atYEnd").toBool(); ++turns)
-                EXPECT_TRUE(wheelScrolls(middle));
+            // Where the list stood around a turn that did not move it.
+            const auto standing = [&] {
+                return testing::Message() << "contentY " << page->property("contentY").toReal() << " of contentHeight "
+                                          << page->property("contentHeight").toReal() << " (height " << page->height()
+                                          << ", originY " << page->property("originY").toReal() << "), atYEnd "
+                                          << page->property("atYEnd").toBool() << ", moving "
+                                          << page->property("moving").toBool() << ", lists under the point "
+                                          << flickablesAt(middle).size();
+            };
+            for (int turns = 0; turns < 20 && page && !page->property("atYEnd").toBool(); ++turns) {
+                const std::string before = standing().GetString();
+                EXPECT_TRUE(wheelScrolls(middle)) << "turn " << turns << ": before, " << before << "; after, "
+                                                  << (page ? standing().GetString() : std::string("freed"));
+            }
             ASSERT_TRUE(page) << "the wheel freed the tab's list";
             EXPECT_TRUE(page->property("atYEnd").toBool());
             if (tab.lastText) {

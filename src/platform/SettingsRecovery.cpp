@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <limits>
 #include <map>
 #include <set>
@@ -502,6 +503,16 @@ bool isSoundSettingsFile(const QString &path)
 void setReplacementStepHook(ReplacementStepHook hook)
 {
     g_replacementStepHook.store(hook);
+}
+
+std::chrono::steady_clock::time_point threadProcessorTime()
+{
+    timespec spent = {};
+    // Not to be had (it is on Linux): the wall clock's steady time, as before.
+    if (::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent) != 0)
+        return std::chrono::steady_clock::now();
+    return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec)));
 }
 
 SettingsRecovery::SettingsRecovery(const QString &path)

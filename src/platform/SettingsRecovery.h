@@ -40,19 +40,24 @@ SettingsStore::SaveState saveStateOf(const SQLite::Exception &e, const QString &
 // no log holds later commits: none then.
 std::unique_ptr<SQLite::Database> openSettingsForReading(const QString &path, bool immutable);
 
+// The processor time the calling thread has spent, as a point on the steady clock's scale:
+// what work costs, without the time that other programs on a busy machine take from it.
+std::chrono::steady_clock::time_point threadProcessorTime();
+
 // How long the search for rows between the rowids that a scan and the key index name may
-// take, on a steady clock. A lookup takes about half a microsecond, so the default half
-// second covers some hundreds of thousands of rowids: every gap of a file whose rows lie
-// close together, as SQLite numbers them, but not all of one whose rows lie thousands
-// apart, where the search would otherwise hold the start for seconds before any window.
-// Past the rowid where it stopped, a row that neither the scan nor the index names is not
-// kept.
+// take, in the processor time of the thread that searches. A lookup takes about half a
+// microsecond, so the default half second covers some hundreds of thousands of rowids:
+// every gap of a file whose rows lie close together, as SQLite numbers them, but not all
+// of one whose rows lie thousands apart, where the search would otherwise hold the start
+// for seconds before any window. Counted in processor time, not on the wall clock, so that
+// what is kept of a file does not depend on how busy the machine was at the start. Past
+// the rowid where it stopped, a row that neither the scan nor the index names is not kept.
 struct GapSearchBound
 {
     std::chrono::steady_clock::duration time = std::chrono::milliseconds(500);
     // Read when the search begins and before each of its lookups; a test gives one of its
     // own, to stop the search where it chooses whatever the machine's speed.
-    std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
+    std::function<std::chrono::steady_clock::time_point()> clock = threadProcessorTime;
 };
 
 // The rows a salvage read from a damaged file, and how the search between named rows went.

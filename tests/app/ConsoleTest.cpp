@@ -1,6 +1,7 @@
 #include "FakedClock.h"
 #include "ReadOnlyAppFiles.h"
 #include "RealAppHome.h"
+#include "SignalProgram.h"
 #include "Waits.h"
 
 #include "coordinators/HomeRefreshService.h"
@@ -70,7 +71,7 @@ Console runFor(const QString &loggingRules)
     // Long enough for the countdown's ticks and a repeated check to show: past the home
     // tab's first place check, the earliest of its checks after the start.
     QThread::msleep((RemainingPrayerTimeViewModel::kCityTickSeconds + 1) * 1000);
-    ::kill(pid_t(app.processId()), SIGTERM);
+    EXPECT_TRUE(signalProgram(app, SIGTERM)) << "the application ended before its quit was asked";
     EXPECT_TRUE(app.waitForFinished(kConsoleQuitMsecs));
     EXPECT_EQ(app.exitCode(), 0);
     Console console;

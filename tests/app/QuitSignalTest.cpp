@@ -1,6 +1,7 @@
 #include "FakeSchemeRegistry.h"
 #include "HeldFontCache.h"
 #include "RealAppHome.h"
+#include "SignalProgram.h"
 
 #include "platform/NotificationStore.h"
 #include "platform/QuitOnSignals.h"
@@ -92,7 +93,7 @@ TEST(QuitSignalTest, TermDuringTheStartUpReArmQuitsNormallyAndLeavesAWholeWeek)
                                  "Arming 7 days", out))
         << out.toStdString();
     QThread::msleep(QRandomGenerator::global()->bounded(300));
-    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(signalProgram(app, SIGTERM)) << "the application ended before its quit was asked";
     ASSERT_TRUE(app.waitForFinished(20000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0) << (out + app.readAllStandardError()).toStdString();
@@ -141,7 +142,7 @@ TEST(QuitSignalTest, TermWhileTheDesktopIsAskedLeavesNothingOfTheQuestionRunning
     ASSERT_EQ(registry.programsRunning(), 1) << app.readAllStandardError().toStdString();
     EXPECT_EQ(registry.starts(), 1);
 
-    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(signalProgram(app, SIGTERM)) << "the application ended before its quit was asked";
     ASSERT_TRUE(app.waitForFinished(20000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
@@ -378,7 +379,7 @@ TEST(QuitSignalTest, TermWhileTheStartWaitsForTheFontCacheQuitsNormally)
     while (!fontCache.waitedOnBy(app.processId()) && app.state() == QProcess::Running && waited.elapsed() < 60000)
         app.waitForFinished(20);
     ASSERT_TRUE(fontCache.waitedOnBy(app.processId())) << app.readAll().toStdString();
-    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(signalProgram(app, SIGTERM)) << "the application ended before its quit was asked";
     // The start outlasts the quit's watchdog; it would end the application meanwhile.
     app.waitForFinished(int(QuitOnSignals::kWatchdogSeconds + 1) * 1000);
     fontCache.release();
@@ -431,7 +432,7 @@ TEST(QuitSignalTest, AHeldSettingsFileIsWaitedForWithinTheQuitsWatchdog)
             << out.toStdString();
 
         QElapsedTimer sinceSignal;
-        ::kill(pid_t(app.processId()), SIGTERM);
+        ASSERT_TRUE(signalProgram(app, SIGTERM)) << "the application ended before its quit was asked";
         sinceSignal.start();
         if (row.releaseAfterMs >= 0) {
             app.waitForFinished(int(std::max<qint64>(1, row.releaseAfterMs - sinceSignal.elapsed())));

@@ -1,5 +1,6 @@
 #include "HeldFontCache.h"
 #include "RealAppHome.h"
+#include "SignalProgram.h"
 
 #include "platform/NotificationStore.h"
 #include "platform/QuitOnSignals.h"
@@ -111,7 +112,7 @@ public:
     ~StartedCopy()
     {
         if (m_process.state() != QProcess::NotRunning) {
-            ::kill(pid_t(m_process.processId()), SIGCONT);
+            signalProgram(m_process, SIGCONT);
             m_process.kill();
             m_process.waitForFinished(kKernelMsecs);
         }
@@ -195,9 +196,14 @@ bool heldStill(qint64 pid)
     return close > 0 && line.mid(close + 2, 1) == "T";
 }
 
-// Stops `pid` and waits until it is held still.
+// Stops `pid` and waits until it is held still. 0 is no process: kill() would stop the
+// whole process group, the test, ctest and every test beside them.
 void holdStill(qint64 pid)
 {
+    if (pid <= 0) {
+        ADD_FAILURE() << "nothing to hold still: the copy has ended";
+        return;
+    }
     ::kill(pid_t(pid), SIGSTOP);
     QElapsedTimer waited;
     waited.start();
@@ -286,7 +292,7 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
         ASSERT_TRUE(before.contains(QStringLiteral("data/Tuvalek/tuvalek/settings.sqlite")));
         EXPECT_EQ(secondStart(env), QString());
         EXPECT_EQ(folderFiles(home.path()), before);
-        ::kill(pid_t(first.process().processId()), SIGCONT);
+        signalProgram(first.process(), SIGCONT);
         // The request waited for the first.
         EXPECT_TRUE(first.waitFor(kAskedForTheWindow, 2)) << first.log().toStdString();
     }

@@ -148,7 +148,7 @@ TEST_F(RunTestsScriptTest, AFailureBeforeAStopIsInTheRecordAndTheLastSummary)
     const int status = waitForEnd(kRunnerIdleSeconds + kRunnerStallSeconds + kRunnerBusyMarginSeconds);
 
     EXPECT_NE(status, 0) << m_output.toStdString();
-    for (const QString test : {QStringLiteral("passes"), QStringLiteral("fails"), QStringLiteral("held")})
+    for (const QString &test : {QStringLiteral("passes"), QStringLiteral("fails"), QStringLiteral("held")})
         EXPECT_EQ(resultsOf(test), 1) << test.toStdString() << "\n" << m_output.toStdString();
     EXPECT_EQ(readText(temporary(QStringLiteral("LastTestsFailed.log"))), QStringLiteral("2:fails\n"));
     EXPECT_EQ(lastLine(), QStringLiteral("67% tests passed, 1 tests failed out of 3")) << m_output.toStdString();

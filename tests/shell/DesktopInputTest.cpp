@@ -186,6 +186,16 @@ protected:
         return found;
     }
 
+    // What the wheel and the clicks at `at` go to: a screen or a layer over it, or what
+    // Qt Quick finds there when neither is.
+    std::string whatTakesInputAt(const QPoint &at) const
+    {
+        const QQuickItem *scope = PresentationStack::instance()->inputScope(m_window.get(), QPointF(at));
+        if (!scope)
+            return "what lies there";
+        return std::string(scope->metaObject()->className()) + " \"" + scope->objectName().toStdString() + "\"";
+    }
+
     // Turns the wheel a few notches towards the end of the page at `at`; true when the
     // page under the point moved.
     bool wheelScrolls(const QPoint &at)
@@ -521,7 +531,8 @@ TEST_F(DesktopInputTest, TabsScrollToTheirLastRowInALowWindow)
                                           << ", originY " << page->property("originY").toReal() << "), atYEnd "
                                           << page->property("atYEnd").toBool() << ", moving "
                                           << page->property("moving").toBool() << ", lists under the point "
-                                          << flickablesAt(middle).size();
+                                          << flickablesAt(middle).size() << ", input there goes to "
+                                          << whatTakesInputAt(middle);
             };
             for (int turns = 0; turns < 20 && page && !page->property("atYEnd").toBool(); ++turns) {
                 const std::string before = standing().GetString();
@@ -1436,8 +1447,9 @@ TEST_P(DesktopInputInBothDirections, EscapeJustAfterAnAlertClosedItselfKeepsTheF
     QList<qint64> late;
     for (int attempt = 0; attempt < kMostTries && judged < kJudgedTries; ++attempt) {
         SCOPED_TRACE(testing::Message() << "try " << attempt);
-        if (!reminderFormKeeps(typed))
+        if (!reminderFormKeeps(typed)) {
             ASSERT_NE(openReminderForm(typed, GetParam()), nullptr);
+        }
         tapSave();
         ReminderFormViewModel *form = find<ReminderFormViewModel>();
         ASSERT_TRUE(form && form->isAlerted());
@@ -1464,8 +1476,9 @@ TEST_P(DesktopInputInBothDirections, EscapeJustAfterAnAlertClosedItselfKeepsTheF
     }
     ASSERT_EQ(judged, kJudgedTries) << "Escapes later than the " << interval << " ms after the alert closed (ms): "
                                     << testing::PrintToString(std::vector<qint64>(late.cbegin(), late.cend()));
-    if (!reminderFormKeeps(typed))
+    if (!reminderFormKeeps(typed)) {
         ASSERT_NE(openReminderForm(typed, GetParam()), nullptr);
+    }
     settle();
     pressKey(Qt::Key_Escape);
     EXPECT_TRUE(waitFor([&] { return find<ReminderFormViewModel>() == nullptr; }));

@@ -33,6 +33,7 @@
 #include "PrivateMounts.h"
 #include "ReadOnlyAppFiles.h"
 #include "RealAppHome.h"
+#include "SignalProgram.h"
 #include "Waits.h"
 
 #include "engine/ClockTextFormat.h"
@@ -634,7 +635,10 @@ public:
     // SIGTERM, as a logout sends it; true when the application quit with status 0.
     bool quit()
     {
-        ::kill(pid_t(m_process.processId()), SIGTERM);
+        if (!signalProgram(m_process, SIGTERM)) {
+            readLines();
+            return false;  // it had ended before
+        }
         const bool ended = waitFor([this] { return m_process.state() == QProcess::NotRunning; }, 20000);
         readLines();
         return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;

@@ -41,6 +41,7 @@
 #include "NewerNotificationFile.h"
 #include "ReadOnlyAppFiles.h"
 #include "RealAppHome.h"
+#include "SignalProgram.h"
 #include "Waits.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -485,7 +486,8 @@ void checkDeliveryUnderWayAtTheEnd(const QString &notifierProgram, FakeNotificat
         companion.start(notifierProgram, arguments);
         check(waitFor([&] { return server.calls.size() == before + 1; }, 30000),
               QStringLiteral("%1: the service took the athan").arg(identifier));
-        ::kill(pid_t(companion.processId()), quit.number);
+        check(signalProgram(companion, quit.number),
+              QStringLiteral("%1: the companion still runs when its quit is asked").arg(identifier));
         // The answer comes while the companion is quitting.
         waitFor([] { return false; }, 300);
         server.answerAll();

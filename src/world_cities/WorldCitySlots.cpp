@@ -192,6 +192,9 @@ std::optional<int> WorldCitySlots::appendCity(SettingsChanges &record, const Wor
         TimeZone.at(slot).remove(record);
     else
         TimeZone.at(slot).write(city.timeZone, record);
+    // A new card opens folded. A slot taken again after its count was lost may still hold
+    // the flag of the city deleted from it, which a delete leaves.
+    DisplayPrayerTimes.at(slot).remove(record);
 
     SlotCount.write(slot + 1, record);
     order.append(slot);

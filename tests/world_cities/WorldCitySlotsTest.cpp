@@ -180,6 +180,22 @@ TEST_F(WorldCitySlotsTest, AnAddNeverWritesOverACityWhateverTheCount)
     }
 }
 
+// With its count lost, an add may take a slot again that a city deleted from the end of
+// the list left free: the new card opens folded, as in a slot never used, whatever the
+// deleted city's card was.
+TEST_F(WorldCitySlotsTest, ASlotTakenAgainOpensItsCardFolded)
+{
+    addFour();
+    WorldCitySlots record(&store());
+    DisplayPrayerTimes.at(3).write(1, &store());
+    record.removeSlots({3});
+    store().remove(SlotCount.key);
+
+    EXPECT_EQ(record.appendCity(cityAt("E", 5, 5), true), 3);
+    EXPECT_EQ(DisplayPrayerTimes.at(3).read(&store()), 0);
+    EXPECT_EQ(namesInOrder(), (QStringList{"A", "B", "C", "E"}));
+}
+
 // A file kept as it was with its count lost, lowered, negative or short of a city, or with an
 // older list that names slots past the cities: every city it holds shows once, in the stored
 // order; an add comes last, takes a slot past every city, and a city already saved, wherever

@@ -39,6 +39,9 @@ constexpr int kPreviousWeek = 7 * 6 + 1;
 // watchdog for hung, and 30 s more for a busy machine's first turns of the loop (the
 // main view's first frame, drawn by the software renderer, comes before the question).
 constexpr int kStartedMsecs = int(QuitOnSignals::kStartWatchdogSeconds) * 1000 + 30000;
+// How long the program keeps a quit signal at most, whenever it comes (its watchdogs), and
+// 5 s for the kernel to take it down on a busy machine.
+constexpr int kQuitMsecs = int(QuitOnSignals::kLongestQuitSeconds) * 1000 + 5000;
 
 void prepareHome(const QString &dataDir)
 {
@@ -94,7 +97,7 @@ TEST(QuitSignalTest, TermDuringTheStartUpReArmQuitsNormallyAndLeavesAWholeWeek)
         << out.toStdString();
     QThread::msleep(QRandomGenerator::global()->bounded(300));
     ASSERT_TRUE(signalProgram(app, SIGTERM)) << "the application ended before its quit was asked";
-    ASSERT_TRUE(app.waitForFinished(20000));
+    ASSERT_TRUE(app.waitForFinished(kQuitMsecs));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0) << (out + app.readAllStandardError()).toStdString();
 
@@ -143,7 +146,7 @@ TEST(QuitSignalTest, TermWhileTheDesktopIsAskedLeavesNothingOfTheQuestionRunning
     EXPECT_EQ(registry.starts(), 1);
 
     ASSERT_TRUE(signalProgram(app, SIGTERM)) << "the application ended before its quit was asked";
-    ASSERT_TRUE(app.waitForFinished(20000));
+    ASSERT_TRUE(app.waitForFinished(kQuitMsecs));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
     // The registry's own program is ended by the time the application has gone; a moment
@@ -281,7 +284,7 @@ QString termAtMoment(const QString &program, const QStringList &arguments, QProc
     // A quit signal keeps the program no longer than its watchdogs, and a moment for the
     // kernel to take it down.
     while (process.state() == QProcess::Running
-           && sinceSignal.elapsed() < qint64(QuitOnSignals::kLongestQuitSeconds) * 1000 + 5000) {
+           && sinceSignal.elapsed() < kQuitMsecs) {
         releaseWaitingReaders(pipes);
         if (fontCache && sinceSignal.elapsed() > qint64(QuitOnSignals::kWatchdogSeconds + 1) * 1000)
             fontCache->release();
@@ -385,7 +388,7 @@ TEST(QuitSignalTest, TermWhileTheStartWaitsForTheFontCacheQuitsNormally)
     fontCache.release();
     // A quit signal keeps the application no longer than its watchdogs.
     ASSERT_TRUE(app.state() == QProcess::NotRunning
-                || app.waitForFinished(int(QuitOnSignals::kLongestQuitSeconds + 5) * 1000));
+                || app.waitForFinished(kQuitMsecs));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0) << app.readAll().toStdString();
     SettingsStore settings(QDir(dataDir).filePath(QStringLiteral("settings.sqlite")));

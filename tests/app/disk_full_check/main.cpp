@@ -38,6 +38,7 @@
 
 #include "engine/ClockTextFormat.h"
 #include "platform/NotificationStore.h"
+#include "platform/QuitOnSignals.h"
 #include "platform/SettingsStore.h"
 #include "shell/PresentationStack.h"
 #include "shell/PressRouter.h"
@@ -639,7 +640,10 @@ public:
             readLines();
             return false;  // it had ended before
         }
-        const bool ended = waitFor([this] { return m_process.state() == QProcess::NotRunning; }, 20000);
+        // Within the longest the program keeps a quit signal (its watchdogs), and 5 s for
+        // the kernel to take it down on a busy machine.
+        const bool ended = waitFor([this] { return m_process.state() == QProcess::NotRunning; },
+                                   int(QuitOnSignals::kLongestQuitSeconds) * 1000 + 5000);
         readLines();
         return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }

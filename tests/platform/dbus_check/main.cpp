@@ -34,6 +34,7 @@
 #include "platform/LinuxNotificationCenter.h"
 #include "platform/NotificationStore.h"
 #include "platform/PositionSource.h"
+#include "platform/QuitOnSignals.h"
 #include "platform/SettingsStore.h"
 #include "settings/AppPermissionsViewModel.h"
 
@@ -77,6 +78,15 @@ constexpr int Skipped = 77;
 // faked clock starts a moment after this check started it, and the wake, the call on the
 // bus and this process's loop each take their turn.
 constexpr int kDeliveryMarginSecs = 5;
+// How long a program takes at most to reach its event loop, from which the companion
+// delivers what is due at its start and says what it found: the start the programs allow
+// before a start is taken for hung, and 15 s for a busy machine.
+constexpr int kStartedMsecs = int(QuitOnSignals::kStartWatchdogSeconds) * 1000 + 15000;
+// How long a program keeps a quit signal at most, whenever it comes (its watchdogs), and
+// 5 s for the kernel to take it down on a busy machine.
+constexpr int kQuitMsecs = int(QuitOnSignals::kLongestQuitSeconds) * 1000 + 5000;
+// What comes at once, on a busy machine: a queued answer, a line through a pipe.
+constexpr int kAtOnceMsecs = 15000;
 const char *const InsideMarker = "TUVALEK_NOTIFIER_CHECK_PRIVATE_BUS";
 
 int failures = 0;
@@ -275,7 +285,7 @@ void checkUnwritableDataFolder(const QString &notifierProgram, FakeNotificationS
     resident.start(unshare.first(), unshare.mid(1) + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
         QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && exec \"$2\" --data-dir \"$1\""),
         QStringLiteral("sh"), readOnly.path(), notifierProgram});
-    check(waitFor([&] { return server.calls.size() == before + 1; }, 30000),
+    check(waitFor([&] { return server.calls.size() == before + 1; }, kStartedMsecs),
           QStringLiteral("read-only folder: the resident notifier delivers"));
     waitFor([] { return false; }, 1500);
     check(resident.state() == QProcess::Running, QStringLiteral("read-only folder: the resident notifier keeps running"));
@@ -401,7 +411,7 @@ void checkFolderInTheStoresPlace(const QString &notifierProgram, FakeNotificatio
     QObject::connect(&companion, &QProcess::readyRead, [&] { said += QString::fromUtf8(companion.readAll()); });
     companion.start(notifierProgram, {QStringLiteral("--data-dir"), data.path()});
     const QString reason = QStringLiteral("%1 is a folder, not a file").arg(storePath);
-    check(waitFor([&] { return said.contains(QStringLiteral("looks again each minute")); }, 30000),
+    check(waitFor([&] { return said.contains(QStringLiteral("looks again each minute")); }, kStartedMsecs),
           QStringLiteral("folder in the store's place: the notifier says it has nothing to deliver yet"));
     check(said.count(reason) == 1 && !said.contains(QStringLiteral("cannot be written")),
           QStringLiteral("folder in the store's place: the true reason, once: %1").arg(said.trimmed()));
@@ -444,7 +454,7 @@ void checkDeliveryUnderWayAtTheEnd(const QString &notifierProgram, FakeNotificat
         QProcess companion;
         companion.setProcessChannelMode(QProcess::ForwardedChannels);
         companion.start(notifierProgram, arguments);
-        check(waitFor([&] { return server.calls.size() == before + 1; }, 30000),
+        check(waitFor([&] { return server.calls.size() == before + 1; }, kStartedMsecs),
               QStringLiteral("killed: the service took the athan"));
         check(outcomeIn(data.path(), QStringLiteral("killed")) == QStringLiteral("sending"),
               QStringLiteral("killed: not recorded as shown before the answer"));
@@ -457,7 +467,7 @@ void checkDeliveryUnderWayAtTheEnd(const QString &notifierProgram, FakeNotificat
         QProcess restarted;
         restarted.setProcessChannelMode(QProcess::ForwardedChannels);
         restarted.start(notifierProgram, arguments);
-        const bool cameAgain = waitFor([&] { return server.calls.size() == before + 2; }, 30000)
+        const bool cameAgain = waitFor([&] { return server.calls.size() == before + 2; }, kStartedMsecs)
             && server.calls.last().title == QStringLiteral("Tuvalek(killed)");
         check(cameAgain, QStringLiteral("killed: the athan comes after the restart"));
         check(waitFor([&] { return outcomeIn(data.path(), QStringLiteral("killed")) == QStringLiteral("delivered"); },
@@ -484,7 +494,7 @@ void checkDeliveryUnderWayAtTheEnd(const QString &notifierProgram, FakeNotificat
         QProcess companion;
         companion.setProcessChannelMode(QProcess::ForwardedChannels);
         companion.start(notifierProgram, arguments);
-        check(waitFor([&] { return server.calls.size() == before + 1; }, 30000),
+        check(waitFor([&] { return server.calls.size() == before + 1; }, kStartedMsecs),
               QStringLiteral("%1: the service took the athan").arg(identifier));
         check(signalProgram(companion, quit.number),
               QStringLiteral("%1: the companion still runs when its quit is asked").arg(identifier));
@@ -492,7 +502,7 @@ void checkDeliveryUnderWayAtTheEnd(const QString &notifierProgram, FakeNotificat
         waitFor([] { return false; }, 300);
         server.answerAll();
         server.answerLate = false;
-        const bool ended = waitFor([&] { return companion.state() == QProcess::NotRunning; }, 15000);
+        const bool ended = waitFor([&] { return companion.state() == QProcess::NotRunning; }, kQuitMsecs);
         check(ended && companion.exitStatus() == QProcess::NormalExit && companion.exitCode() == 0,
               QStringLiteral("%1: the companion ends with status 0 (%2)")
                   .arg(identifier)
@@ -596,7 +606,7 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
         const auto &call = server.calls[before];
         const double at = (call.receivedMsecs - started) / 1000.0;
         // The line comes before the delivery, but its pipe may be read after the call.
-        if (loopStarted && !waitFor([&] { return loopStarted() > 0; }, 15000))
+        if (loopStarted && !waitFor([&] { return loopStarted() > 0; }, kAtOnceMsecs))
             check(false, QStringLiteral("%1: says when its event loop runs").arg(QLatin1String(who)));
         const double loopAt = loopStarted && loopStarted() > 0 ? (loopStarted() - started) / 1000.0 : 0.0;
         const double due = std::max<double>(lead, loopStarted ? loopAt + afterLoopMsecs / 1000.0 : 0.0);
@@ -638,7 +648,7 @@ void checkPlacesMomentWithTheDeviceElsewhere(const QString &appProgram, const QS
     waitFor([] { return false; }, 300);
     server.answerAll();
     server.answerLate = false;
-    check(waitFor([&] { return app.state() == QProcess::NotRunning; }, 20000) && app.exitStatus() == QProcess::NormalExit
+    check(waitFor([&] { return app.state() == QProcess::NotRunning; }, kQuitMsecs) && app.exitStatus() == QProcess::NormalExit
               && app.exitCode() == 0,
           QStringLiteral("the application quits with status 0"));
     if (app.state() != QProcess::NotRunning) {
@@ -720,7 +730,7 @@ void checkAllowedAgainOnThePermissionsPage(const QString &notifierProgram, FakeN
         check(center.authorizationStatus() == AuthorizationStatus::Authorized
                   && !settings.boolValue(QStringLiteral("notification_permission_denied")),
               QStringLiteral("allowed on the page: the decision is recorded"));
-        const bool armedSoon = waitFor([&] { return !center.pendingRequests().isEmpty(); }, 15000);
+        const bool armedSoon = waitFor([&] { return !center.pendingRequests().isEmpty(); }, kAtOnceMsecs);
         check(armedSoon, QStringLiteral("allowed on the page: the week is armed at once"));
         armed = center.pendingRequests();
 
@@ -809,7 +819,7 @@ void checkNothingBeforeTheAnswer(const QString &appProgram, FakeNotificationServ
           QStringLiteral("unanswered: nothing delivered (calls: %1)").arg(server.calls.size() - before));
     check(app.state() == QProcess::Running, QStringLiteral("unanswered: the application is still open"));
     app.terminate();
-    check(app.waitForFinished(20000), QStringLiteral("unanswered: the application quits"));
+    check(app.waitForFinished(kQuitMsecs), QStringLiteral("unanswered: the application quits"));
     NotificationStore store(QDir(data).filePath(QStringLiteral("notifications.sqlite")));
     check(store.authorization() == AuthorizationStatus::NotDetermined,
           QStringLiteral("unanswered: the permission stays undecided (status %1)").arg(int(store.authorization())));
@@ -923,7 +933,7 @@ int main(int argc, char *argv[])
         QProcess resident;
         resident.setProcessChannelMode(QProcess::ForwardedChannels);
         resident.start(notifierProgram, {QStringLiteral("--data-dir"), dataDir.path()});
-        const bool delivered = waitFor([&] { return server.calls.size() == before + 1; }, 30000);
+        const bool delivered = waitFor([&] { return server.calls.size() == before + 1; }, kStartedMsecs);
         check(delivered, QStringLiteral("the resident notifier delivers at start (calls: %1)").arg(server.calls.size()));
         if (server.calls.size() == before + 1)
             check(server.calls.last().title == QStringLiteral("Tuvalek(resident)"), QStringLiteral("resident title"));

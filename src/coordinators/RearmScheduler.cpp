@@ -75,6 +75,11 @@ void RearmScheduler::flush()
 
 QStringList RearmScheduler::finishWriting(QDeadlineTimer deadline)
 {
+    return finishWriting([deadline] { return deadline; });
+}
+
+QStringList RearmScheduler::finishWriting(const std::function<QDeadlineTimer()> &deadline)
+{
     const QStringList lost = SettingsStore::standard()->finishWriting(deadline);
     // The suite only copies the standard store for the widget.
     SettingsStore::shared()->finishWriting(deadline);

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // Brings today's stored times and the armed notifications of the coming seven days in
 // line with a changed setting, soon and once per burst of changes, whatever screen the
 // user goes to next.
@@ -44,6 +46,9 @@ public:
     // still does not take is lost, and the week armed on it is armed again at once on what
     // the file holds, which the next start finds too. The keys lost.
     QStringList finishWriting(QDeadlineTimer deadline);
+    // The same with a deadline read again as the last try waits (a quit signal that comes
+    // meanwhile brings it nearer).
+    QStringList finishWriting(const std::function<QDeadlineTimer()> &deadline);
     // Forgets a waiting save, if the scheduler was ever made (tests, between cases).
     static void cancelPending();
     int runCount() const { return m_runs; }

@@ -232,7 +232,9 @@ using namespace settings_detail;
 // tried every kHeldRetryMs, waiting kHeldTryMs at most: the window keeps answering however
 // long the file is held, and what waits is written in one commit once it is free. Only the
 // last try waits longer: until the deadline the quitting application gives it
-// (finishWriting), or kClosingWaitMs as the store closes without one.
+// (finishWriting), or kClosingWaitMs as the store closes without one. It waits in slices of
+// kClosingSliceMs and reads the deadline again after each, so that a deadline that comes
+// nearer meanwhile (a quit signal's watchdog) is kept.
 class SettingsStoreBackend
 {
 public:
@@ -244,6 +246,7 @@ public:
     static constexpr int kHeldTryMs = 10;
     // Half the quit's watchdog: the rest is left to what comes before the close and after.
     static constexpr int kClosingWaitMs = int(QuitOnSignals::kWatchdogSeconds) * 1000 / 2;
+    static constexpr int kClosingSliceMs = 250;
 
     SettingsStoreBackend(SettingsStore *q, const QString &path) : q(q), path(path)
     {
@@ -262,15 +265,17 @@ public:
             // The application closes: a last try for what waits. A file that another program
             // holds is waited for seconds here, where no window waits on the writer.
             std::lock_guard writing(writeMutex);
-            if (!closing)
-                closingBy = QDeadlineTimer(kClosingWaitMs);
+            if (!closing) {
+                const QDeadlineTimer closeBy(kClosingWaitMs);
+                closingBy = [closeBy] { return closeBy; };
+            }
             closing = true;
             finalTry(false);
         }
         delete retryTimer;
     }
 
-    QStringList finishWriting(QDeadlineTimer deadline)
+    QStringList finishWriting(const std::function<QDeadlineTimer()> &deadline)
     {
         std::lock_guard writing(writeMutex);
         closing = true;
@@ -522,8 +527,9 @@ private:
     // by writeMutex).
     bool heldByAnother = false;
     bool closing = false;           // guarded by writeMutex
-    // Until when the last tries wait for another program's hold (guarded by writeMutex).
-    QDeadlineTimer closingBy;
+    // Until when the last tries wait for another program's hold, read at each of their
+    // slices (guarded by writeMutex).
+    std::function<QDeadlineTimer()> closingBy;
     // The keys a last try has named lost (guarded by writeMutex).
     QSet<QString> toldLost;
     QTimer *retryTimer = nullptr;   // on the store's thread
@@ -1086,6 +1092,11 @@ QStringList SettingsStoreBackend::finalTry(bool fromFile)
     waited.start();
     if (canTryAgain() && saveAgain())
         return {};
+    // Another program's hold is waited out until the deadline, a slice at a time.
+    while (heldByAnother && canTryAgain() && closingBy && !closingBy().hasExpired()) {
+        if (saveAgain())
+            return {};
+    }
     // A change made and then undone while it waited is not lost: the file holds it.
     const std::optional<QHash<QString, StoredValue>> inFile = valuesInFile(unsaved);
     // A key named once is not named again at the close: what the quit writes after its
@@ -1189,8 +1200,9 @@ void SettingsStoreBackend::waitForLocksAtMost(int ms)
 int SettingsStoreBackend::lockWaitMs() const
 {
     if (closing) {
-        const qint64 left = closingBy.isForever() ? kClosingWaitMs : closingBy.remainingTime();
-        return int(std::clamp(left, qint64(kHeldTryMs), qint64(std::numeric_limits<int>::max())));
+        const QDeadlineTimer by = closingBy ? closingBy() : QDeadlineTimer(kClosingWaitMs);
+        const qint64 left = by.isForever() ? kClosingWaitMs : by.remainingTime();
+        return int(std::clamp(left, qint64(kHeldTryMs), qint64(kClosingSliceMs)));
     }
     return heldByAnother ? kHeldTryMs : kBriefHoldMs;
 }
@@ -1438,7 +1450,14 @@ void SettingsStore::damageNoticeTold()
 }
 bool SettingsStore::damageNoticeUntold() const { return d->keptFromDamage.has_value() && !d->damageTold; }
 bool SettingsStore::savesChangesLater() const { return d->savesLater(); }
-QStringList SettingsStore::finishWriting(QDeadlineTimer deadline) { return d->finishWriting(deadline); }
+QStringList SettingsStore::finishWriting(QDeadlineTimer deadline)
+{
+    return d->finishWriting([deadline] { return deadline; });
+}
+QStringList SettingsStore::finishWriting(const std::function<QDeadlineTimer()> &deadline)
+{
+    return d->finishWriting(deadline);
+}
 
 void SettingsStore::setBool(const QString &key, bool value) { d->write(key, value); }
 void SettingsStore::setInt(const QString &key, qint64 value) { d->write(key, value); }

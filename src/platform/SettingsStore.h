@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -112,6 +113,10 @@ public:
     // the quit's watchdog (QuitOnSignals::kWatchdogSeconds), and names what it loses the
     // same way.
     QStringList finishWriting(QDeadlineTimer deadline);
+    // The same with a deadline read again as the last try waits, which may come nearer
+    // meanwhile: a quit signal that comes during a quit asked from the window arms its
+    // watchdog.
+    QStringList finishWriting(const std::function<QDeadlineTimer()> &deadline);
     // When the file was found damaged, at this open or at an earlier one whose notice the
     // user has not closed yet (damageNoticeTold()): how many of its settings still read and
     // were kept (0 when nothing could be read). None when it was sound.

@@ -38,11 +38,10 @@ namespace {
 // signal's watchdog.
 constexpr int FinishDeliveriesMsecs = 3000;
 
-// A quit ends within the quit signal's watchdog, whether a signal or the window asked for
-// it. The settings file's last try, which waits for another program's hold, leaves this
-// much of it to what follows: the week armed again should a choice be lost, the window's
-// and the stores' teardown (0.3 to 0.6 s on a busy machine, several times that under the
-// sanitizers).
+// A quit ends within its bound (below, after the event loop). The settings file's last
+// try, which waits for another program's hold, leaves this much of it to what follows: the
+// week armed again should a choice be lost, the window's and the stores' teardown (0.3 to
+// 0.6 s on a busy machine, several times that under the sanitizers).
 constexpr int AfterLastSaveMsecs = 4000;
 
 // The answers a quit waits for (the week's arming, queued) are delivered.
@@ -245,8 +244,14 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     // From the quit's request on, `instance` answers a start that this copy is going, and
     // that start runs once the stores below are closed.
     const int code = app.exec();
-    QDeadlineTimer quitEnds(qint64(QuitOnSignals::kWatchdogSeconds) * 1000);
-    quitEnds = std::min(quitEnds, QuitOnSignals::watchdogDeadline());
+    // A quit asked by a signal ends within its watchdog. One asked from the window (Ctrl+Q,
+    // its close) has no watchdog: it keeps the process, its window closed, no longer than a
+    // quit signal may (kLongestQuitSeconds), the while a start that finds this copy going
+    // waits for it. A signal that comes meanwhile brings the end to its own watchdog.
+    const QDeadlineTimer quitBound(qint64(QuitOnSignals::quitSignalled() ? QuitOnSignals::kWatchdogSeconds
+                                                                          : QuitOnSignals::kLongestQuitSeconds)
+                                   * 1000);
+    const auto quitEnds = [quitBound] { return std::min(quitBound, QuitOnSignals::watchdogDeadline()); };
     // A save still waiting for its delay (a change made just before quitting) runs now,
     // and the answers that arm its notifications are delivered before leaving: the athan
     // must not stay unarmed while the application is closed.
@@ -261,7 +266,7 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     // Choices that wait for a settings file that another program holds: the window has
     // closed, and the process waits for the file while the quit's time allows. A choice
     // lost re-arms the week on what the file holds, whose answers come queued.
-    if (!RearmScheduler::instance().finishWriting(quitEnds - AfterLastSaveMsecs).isEmpty())
+    if (!RearmScheduler::instance().finishWriting([&quitEnds] { return quitEnds() - AfterLastSaveMsecs; }).isEmpty())
         deliverQueuedAnswers();
     if (options.installDeviceServices) {
         NotificationCenter::setCurrent(nullptr);

@@ -357,14 +357,23 @@ TEST_F(SettingsStoreHeldFileTest, TheQuitsLastTryWaitsUntilItsDeadlineAndNamesWh
     constexpr int kQuitMs = int(QuitOnSignals::kWatchdogSeconds) * 1000;
     // What a busy machine adds to a wait that ends at its deadline, or once the file is freed.
     constexpr int kLateMs = 2000;
+    // The quit asked from the window: no watchdog, the longest a quit may keep the process.
+    constexpr int kWindowQuitMs = int(QuitOnSignals::kLongestQuitSeconds) * 1000;
     const struct Case
     {
         const char *name;
         int holdMs;      // -1: until the last try has ended
         int deadlineMs;
+        // A quit signal that comes this long into the wait brings the deadline to
+        // signalledDeadlineMs from the wait's start (0: none comes).
+        int signalAtMs = 0;
+        int signalledDeadlineMs = 0;
     } cases[] = {
         {"freed within the quit's time, later than a close alone waits", kQuitMs * 6 / 10, kQuitMs},
         {"held past the quit's time", -1, kQuitMs / 5},
+        // As a user tried it: another program's 15 s hold, Ctrl+Q a moment after the choice.
+        {"a quit from the window, freed 15 s later", 15000, kWindowQuitMs},
+        {"a quit from the window, then a quit signal", -1, kWindowQuitMs, 1000, 3000},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -392,8 +401,13 @@ TEST_F(SettingsStoreHeldFileTest, TheQuitsLastTryWaitsUntilItsDeadlineAndNamesWh
 
         QElapsedTimer lastTry;
         lastTry.start();
-        const QStringList lost = store.finishWriting(QDeadlineTimer(c.deadlineMs));
+        const QDeadlineTimer deadline(c.deadlineMs);
+        const QDeadlineTimer signalled(c.signalledDeadlineMs);
+        const QStringList lost = store.finishWriting([&] {
+            return c.signalAtMs > 0 && lastTry.elapsed() >= c.signalAtMs ? std::min(deadline, signalled) : deadline;
+        });
         const qint64 tookMs = lastTry.elapsed();
+        const int endsMs = c.signalAtMs > 0 ? std::min(c.deadlineMs, c.signalledDeadlineMs) : c.deadlineMs;
         held.release();
         ASSERT_TRUE(Waits::until([&] { return held.over(); }, kLateMs));
         processEvents();
@@ -432,9 +446,9 @@ TEST_F(SettingsStoreHeldFileTest, TheQuitsLastTryWaitsUntilItsDeadlineAndNamesWh
                 signalled << signal.value(0).toString();
             signalled.sort();
             EXPECT_EQ(signalled, lost);
-            EXPECT_GE(tookMs, c.deadlineMs - 100) << "no wait for the hold";
+            EXPECT_GE(tookMs, endsMs - 100) << "no wait for the hold";
         }
-        EXPECT_LT(tookMs, c.deadlineMs + kLateMs) << "the last try outlasted its deadline";
+        EXPECT_LT(tookMs, endsMs + kLateMs) << "the last try outlasted its deadline";
         EXPECT_EQ(inFile("dark_light"), "0");
         printed.take();
     }

@@ -129,10 +129,14 @@ TEST_F(SettingsScreensQmlTest, AdjustmentSheetSavesAndLeavingRearms)
     EXPECT_EQ(sheet->heading(), "Asr 15:40");
     tap("plusButton");
     tap("plusButton");
+    const int rearmsBefore = RearmScheduler::instance().runCount();
     tap("saveButton");
     EXPECT_EQ(store().doubleValue("times_adjustment_Asr"), 2.0);
     EXPECT_EQ(store().intValue("save_alarm_state"), 1);
-    EXPECT_TRUE(RearmScheduler::instance().isPending());
+    // The re-arm waits a moment for more changes (kDebounceMs); a busy machine may reach
+    // these lines after it ran.
+    EXPECT_TRUE(RearmScheduler::instance().isPending() || RearmScheduler::instance().runCount() > rearmsBefore)
+        << "the save asked for no re-arm";
     ASSERT_NE(m_window->findChild<AdjustPrayerTimesViewModel *>(), nullptr) << "the taps closed the screen";
     EXPECT_EQ(m_window->findChild<AdjustPrayerTimesViewModel *>()->sheetPrayer(), "");
 

@@ -203,9 +203,15 @@ protected:
         const QList<QQuickItem *> lists = flickablesAt(at);
         if (lists.isEmpty())
             return false;
+        // How far into its content a list stands: a list view moves its origin as it makes
+        // and lets go of rows whose heights differ from its estimate, and its contentY with
+        // it, so contentY alone may fall while the list moves down.
+        const auto intoContent = [](const QQuickItem *list) {
+            return list->property("contentY").toReal() - list->property("originY").toReal();
+        };
         QList<qreal> before;
         for (QQuickItem *list : lists)
-            before << list->property("contentY").toReal();
+            before << intoContent(list);
         // Each turn comes well after the last one, as a hand turns a wheel: a list reads
         // its speed from the events' times, which would otherwise all be 0.
         m_wheelTime += 1000;
@@ -217,7 +223,7 @@ protected:
         }
         settle();
         for (int i = 0; i < lists.size(); ++i) {
-            if (lists[i]->property("contentY").toReal() > before[i] + 1)
+            if (intoContent(lists[i]) > before[i] + 1)
                 return true;
         }
         return false;

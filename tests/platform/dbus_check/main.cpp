@@ -76,8 +76,14 @@ namespace {
 constexpr int Skipped = 77;
 // How much later than it is due a notification may come on a busy machine: the process's
 // faked clock starts a moment after this check started it, and the wake, the call on the
-// bus and this process's loop each take their turn.
+// bus and this process's loop each take their turn. Under the sanitizers every one of
+// them runs several times slower: there the open application's athan came 5.2 s after
+// its moment at a load of 60 on 8 cores, and the margin is three times as long.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kDeliveryMarginSecs = 15;
+#else
 constexpr int kDeliveryMarginSecs = 5;
+#endif
 // How long a program takes at most to reach its event loop, from which the companion
 // delivers what is due at its start and says what it found: the start the programs allow
 // before a start is taken for hung, and 15 s for a busy machine.

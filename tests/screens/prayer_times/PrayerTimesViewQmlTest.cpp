@@ -3,6 +3,7 @@
 #include "Settle.h"
 #include "TuvalekTest.h"
 
+#include "coordinators/HomeRefreshService.h"
 #include "engine/hijri/HijriCorrection.h"
 #include "screens/prayer_times/PrayerTimesViewModel.h"
 #include "components/LanguageManager.h"
@@ -17,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
@@ -228,6 +230,14 @@ TEST_F(PrayerTimesViewQmlTest, HijriPanelStaysThroughItsPressesAndRecomputesWhen
     const auto plus1 = HijriCorrection::textsFor(clock().now(), 1);
     const auto plus2 = HijriCorrection::textsFor(clock().now(), 2);
     ASSERT_TRUE(plus1 && plus2);
+    // The screen's refreshes, followed: the week's save that the panel's close asks for
+    // sets "save_alarm_state" back to 0 kSaveDelayMs later, which a busy machine may reach
+    // before the test looks.
+    HomeRefreshService home(nullptr);
+    HomeRefreshService::setInstance(&home);
+    const auto uninstall = qScopeGuard([] { HomeRefreshService::setInstance(nullptr); });
+    int weekSaves = 0;
+    QObject::connect(&home, &HomeRefreshService::weekSaved, &home, [&weekSaves] { ++weekSaves; });
     for (int language : {2, 1}) {
         for (int height : {844, 580}) {
             SCOPED_TRACE(testing::Message() << "language " << language << ", height " << height);
@@ -275,10 +285,12 @@ TEST_F(PrayerTimesViewQmlTest, HijriPanelStaysThroughItsPressesAndRecomputesWhen
             EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 0);
 
             // Above the card.
+            const int savesBefore = weekSaves;
             click(QPoint(195, 40));
             EXPECT_FALSE(item->property("hijriPanelShown").toBool());
             EXPECT_EQ(store().intValue(QStringLiteral("permission_auto_refresh_home_value")), counter + 1);
-            EXPECT_EQ(store().intValue(QStringLiteral("save_alarm_state")), 1);
+            EXPECT_TRUE(store().intValue(QStringLiteral("save_alarm_state")) == 1 || weekSaves > savesBefore)
+                << "the close asked for no re-arm of the week";
             EXPECT_FALSE(store().boolValue(QStringLiteral("is_changed_date_hijri_clicked")));
             EXPECT_EQ(store().intValue(QStringLiteral("value_day_hijri")), 1);
             ASSERT_TRUE(date) << "the header's date went as the panel closed";

@@ -280,7 +280,13 @@ public:
         std::lock_guard writing(writeMutex);
         closing = true;
         closingBy = deadline;
-        return finalTry(true);
+        const QStringList lost = finalTry(true);
+        // The caller's deadline is read no more once this returns (what it reads may be
+        // gone by the store's close): what the quit writes later waits no longer than the
+        // deadline stood at the end of this try.
+        const QDeadlineTimer by = deadline();
+        closingBy = [by] { return by; };
+        return lost;
     }
 
     StoredValue read(const QString &key) const

@@ -266,7 +266,7 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     // Choices that wait for a settings file that another program holds: the window has
     // closed, and the process waits for the file while the quit's time allows. A choice
     // lost re-arms the week on what the file holds, whose answers come queued.
-    if (!RearmScheduler::instance().finishWriting([&quitEnds] { return quitEnds() - AfterLastSaveMsecs; }).isEmpty())
+    if (!RearmScheduler::instance().finishWriting([quitEnds] { return quitEnds() - AfterLastSaveMsecs; }).isEmpty())
         deliverQueuedAnswers();
     if (options.installDeviceServices) {
         NotificationCenter::setCurrent(nullptr);

@@ -454,6 +454,36 @@ TEST_F(SettingsStoreHeldFileTest, TheQuitsLastTryWaitsUntilItsDeadlineAndNamesWh
     }
 }
 
+// The quit's deadline is read only during its last try: the application's function reads
+// its own locals, which are gone by the time the stores close. What the quit writes after
+// the last try, and the store's close, wait by the deadline as it stood.
+TEST_F(SettingsStoreHeldFileTest, TheQuitsDeadlineIsNotReadAfterItsLastTry)
+{
+    const QString path = londonFileIn(tempPath("deadline"));
+    ASSERT_FALSE(path.isEmpty());
+    PrintedLines printed;
+    auto store = std::make_unique<SettingsStore>(path);
+    processEvents();
+    ForeignWriteLock held(path, 3600 * 1000);
+    ASSERT_EQ(held.takeFailure(), QString());
+    store->setString("maghrib_mode_volume", "OFF");
+    processEvents();
+    int reads = 0;
+    const QDeadlineTimer deadline(300);
+    store->finishWriting([&reads, deadline] {
+        ++reads;
+        return deadline;
+    });
+    const int readsInTheLastTry = reads;
+    EXPECT_GT(readsInTheLastTry, 0);
+    store->setString("image_volume_maghrib", "volume_off_2");
+    processEvents();
+    store.reset();
+    held.release();
+    EXPECT_EQ(reads, readsInTheLastTry) << "the deadline was read after the last try";
+    printed.take();
+}
+
 // A store closed while the file is held, without the quit's last try: its close waits for
 // the hold, then names what it could not save. Before, it dropped it without a word.
 TEST_F(SettingsStoreHeldFileTest, ACloseThatCannotSaveNamesWhatIsLost)

@@ -4,6 +4,7 @@
 
 #include "components/FontMap.h"
 #include "components/LanguageManager.h"
+#include "coordinators/RearmScheduler.h"
 #include "location/HomeFunctions.h"
 #include "screens/next_prayer/RemainingPrayerTimeViewModel.h"
 #include "settings/AppPermissionsViewModel.h"
@@ -153,6 +154,15 @@ protected:
         processEvents();
     }
 
+    // The week's re-arm was asked for: still waiting, or, as a busy machine may take longer
+    // than its wait (RearmScheduler::kDebounceMs) to come back from the click, already run,
+    // which sets "save_alarm_state" back to 0 once the week is saved.
+    bool weekRearmAsked(int rearmsBefore)
+    {
+        const RearmScheduler &rearm = RearmScheduler::instance();
+        return (store().intValue("save_alarm_state") == 1 && rearm.isPending()) || rearm.runCount() > rearmsBefore;
+    }
+
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QStringList m_warnings;
@@ -206,12 +216,13 @@ TEST_P(PermissionsPageTest, TheRefusalAlertsSettingsButtonOpensThePageWhereNotif
     ASSERT_NE(scope, nullptr);
     EXPECT_TRUE(scope->isAncestorOf(toggle));
 
+    const int rearmsBefore = RearmScheduler::instance().runCount();
     click(toggle);
     ASSERT_TRUE(page) << "the click on the notifications switch closed the page";
     EXPECT_TRUE(page->notificationsAllowed());
     EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::Authorized);
     EXPECT_FALSE(store().boolValue("notification_permission_denied"));
-    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+    EXPECT_TRUE(weekRearmAsked(rearmsBefore)) << "allowing notifications asked for no re-arm";
 
     // The position, allowed and refused again with the mouse.
     ASSERT_TRUE(position) << "the click on the notifications switch freed the position row";
@@ -257,10 +268,11 @@ TEST_P(PermissionsPageTest, AChoiceMadeOnThePageEndsTheQuestionThatWaitedBehindT
     ASSERT_NE(notifications, nullptr);
     QQuickItem *toggle = switchOf(notifications);
     ASSERT_NE(toggle, nullptr);
+    const int rearmsBefore = RearmScheduler::instance().runCount();
     click(toggle);
     EXPECT_EQ(center().authorizationStatus(), AuthorizationStatus::Authorized);
     EXPECT_FALSE(store().boolValue("notification_permission_denied"));
-    EXPECT_EQ(store().intValue("save_alarm_state"), 1);
+    EXPECT_TRUE(weekRearmAsked(rearmsBefore)) << "allowing notifications asked for no re-arm";
 
     QQuickItem *back = backButton();
     ASSERT_NE(back, nullptr);

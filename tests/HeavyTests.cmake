@@ -9,7 +9,7 @@
 # where it takes 33 s in a plain build at a load of 10 to 30.
 set(drawing_test_timeout 1800)
 foreach(test IN LISTS tuvalek_tests_TESTS)
-  if(test MATCHES "^(Starts/|QuitSignalTest\\.|ConsoleTest\\.|EdsEndToEndTest\\.)")
+  if(test MATCHES "^(Starts/|QuitSignalTest\\.|WindowQuitTest\\.|ConsoleTest\\.|EdsEndToEndTest\\.)")
     # The application or its companion started as a process of its own, or a private
     # session bus with a calendar server: each start loads the QML, the fonts and the
     # settings file, and on a loaded machine one took over ten seconds, its main thread

@@ -27,9 +27,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace settings_detail {
@@ -234,7 +236,11 @@ using namespace settings_detail;
 // last try waits longer: until the deadline the quitting application gives it
 // (finishWriting), or kClosingWaitMs as the store closes without one. It waits in slices of
 // kClosingSliceMs and reads the deadline again after each, so that a deadline that comes
-// nearer meanwhile (a quit signal's watchdog) is kept.
+// nearer meanwhile (a quit signal's watchdog) is kept. It waits for the hold however the
+// file came to refuse what waits: a write refused, or the file opened again for writing (one
+// that was held when the store opened it, which it then read without writing). Opened
+// again, a file meets the hold at once, without waiting for it; such a try is made again
+// kClosingPollMs later.
 class SettingsStoreBackend
 {
 public:
@@ -247,6 +253,10 @@ public:
     // Half the quit's watchdog: the rest is left to what comes before the close and after.
     static constexpr int kClosingWaitMs = int(QuitOnSignals::kWatchdogSeconds) * 1000 / 2;
     static constexpr int kClosingSliceMs = 250;
+    // SQLite refuses the change to the write-ahead log at once, without waiting, while another
+    // connection holds the file in rollback-journal mode. A try of a file opened again (an
+    // open and its checks) takes a fraction of a millisecond; the release is met within this.
+    static constexpr int kClosingPollMs = 50;
 
     SettingsStoreBackend(SettingsStore *q, const QString &path) : q(q), path(path)
     {
@@ -281,6 +291,7 @@ public:
         closing = true;
         closingBy = deadline;
         const QStringList lost = finalTry(true);
+        lastTryMade = true;
         // The caller's deadline is read no more once this returns (what it reads may be
         // gone by the store's close): what the quit writes later waits no longer than the
         // deadline stood at the end of this try.
@@ -536,8 +547,9 @@ private:
     // Until when the last tries wait for another program's hold, read at each of their
     // slices (guarded by writeMutex).
     std::function<QDeadlineTimer()> closingBy;
-    // The keys a last try has named lost (guarded by writeMutex).
-    QSet<QString> toldLost;
+    // The quit's last try has been made (finishWriting): what waits from then on, the quit
+    // wrote after it (guarded by writeMutex).
+    bool lastTryMade = false;
     QTimer *retryTimer = nullptr;   // on the store's thread
     mutable std::mutex stateMutex;
     QString problem;
@@ -1099,25 +1111,38 @@ QStringList SettingsStoreBackend::finalTry(bool fromFile)
     if (canTryAgain() && saveAgain())
         return {};
     // Another program's hold is waited out until the deadline, a slice at a time.
+    QElapsedTimer tried;
     while (heldByAnother && canTryAgain() && closingBy && !closingBy().hasExpired()) {
+        tried.start();
         if (saveAgain())
             return {};
+        const qint64 pauseMs = kClosingPollMs - tried.elapsed();
+        if (pauseMs > 0 && heldByAnother) {
+            const QDeadlineTimer by = closingBy();
+            const qint64 leftMs = by.isForever() ? pauseMs : std::max<qint64>(0, by.remainingTime());
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(pauseMs, leftMs)));
+        }
     }
     // A change made and then undone while it waited is not lost: the file holds it.
     const std::optional<QHash<QString, StoredValue>> inFile = valuesInFile(unsaved);
-    // A key named once is not named again at the close: what the quit writes after its
-    // last try (the week armed again on what the file holds) only follows from the loss.
     QStringList lost;
     for (const QString &key : std::as_const(unsaved)) {
-        if ((!inFile || !sameValue(read(key), inFile->value(key))) && !toldLost.contains(key))
+        if (!inFile || !sameValue(read(key), inFile->value(key)))
             lost.append(key);
     }
     unsaved.clear();
     lost.sort();
     if (lost.isEmpty())
         return {};
-    for (const QString &key : std::as_const(lost))
-        toldLost.insert(key);
+    if (lastTryMade) {
+        // Written by the quit after its last try, on what the file holds (the week armed again
+        // after a loss, the home's refresh counter raised): none of it is a choice of the
+        // user's, and what the user's changes lost has been named.
+        qCInfo(lcSettings).noquote() << QStringLiteral(
+            "Settings store %1: what the quit wrote after its last try (%2) did not reach the file either.")
+            .arg(nativePath(path), someSettingsKeys(lost));
+        return {};
+    }
     QStringList named;
     for (const QString &key : std::as_const(lost))
         named << QLatin1Char('"') + key + QLatin1Char('"');
@@ -1240,6 +1265,10 @@ bool SettingsStoreBackend::saveAgain()
 // cannot be written. Nothing of it is read into the mirror, which holds newer values.
 bool SettingsStoreBackend::reopenForWriting()
 {
+    // Another program's hold is waited for as a write waits for it (in the quit's last try,
+    // a slice), and is noted as a write's refusal notes it.
+    const int waitMs = lockWaitMs();
+    heldByAnother = false;
     if (reopen == Reopen::Never)
         return false;
     const bool hasContent = QFileInfo(path).size() > 0;
@@ -1262,12 +1291,14 @@ bool SettingsStoreBackend::reopenForWriting()
             closeFile();
             return false;
         }
-        db->exec("PRAGMA busy_timeout = 5000");
+        waitForLocksAtMost(waitMs);
         checkIntact();
         prepareForWriting(checkSchema());
     } catch (const std::exception &e) {
         const auto *sqliteError = dynamic_cast<const SQLite::Exception *>(&e);
         const bool broken = dynamic_cast<const WrongSchema *>(&e) || (sqliteError && isSettingsDamage(*sqliteError));
+        const int code = sqliteError ? sqliteError->getErrorCode() & 0xff : SQLITE_OK;
+        heldByAnother = code == SQLITE_BUSY || code == SQLITE_LOCKED;
         closeFile();
         if (broken) {
             // Not written into: the next start moves it aside and keeps what reads.

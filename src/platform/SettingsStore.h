@@ -103,15 +103,17 @@ public:
     // Flushes every write so far to the disk (a power cut no longer takes it back).
     void sync();
     // The application quits: what waits has its last try of the file, which waits for
-    // another program's hold until `deadline`, and the store's close waits no longer. What
-    // the file still does not take is lost: one line on the console names each of its keys
-    // (a key named once is not named again at the close), and each reads from then on as
-    // the file holds it, when the file can be read
-    // (valueChanged follows), so that what was made of it (the armed week) can be made again
-    // from the file before the application ends. Those keys, in order; empty when the file
-    // holds every change. A store closed without this call waits for a hold as long as half
-    // the quit's watchdog (QuitOnSignals::kWatchdogSeconds), and names what it loses the
-    // same way.
+    // another program's hold until `deadline` (also a hold met as the file is opened again
+    // for writing, one that was held when the store opened it), and the store's close waits
+    // no longer. What the file still does not take is lost: one line on the console names
+    // each of its keys, and each reads from then on as the file holds it, when the file can
+    // be read (valueChanged follows), so that what was made of it (the armed week) can be made
+    // again from the file before the application ends. What is written after this call (that
+    // week armed again, the home's refresh counter) is the quit's own, made on what the file
+    // holds: the close tries it once more and does not name it. Those keys, in order; empty
+    // when the file holds every change. A store closed without this call waits for a hold as
+    // long as half the quit's watchdog (QuitOnSignals::kWatchdogSeconds), and names what it
+    // loses the same way.
     QStringList finishWriting(QDeadlineTimer deadline);
     // The same with a deadline read again as the last try waits, which may come nearer
     // meanwhile: a quit signal that comes during a quit asked from the window arms its

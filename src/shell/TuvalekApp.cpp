@@ -38,12 +38,6 @@ namespace {
 // signal's watchdog.
 constexpr int FinishDeliveriesMsecs = 3000;
 
-// A quit ends within its bound (below, after the event loop). The settings file's last
-// try, which waits for another program's hold, leaves this much of it to what follows: the
-// week armed again should a choice be lost, the window's and the stores' teardown (0.3 to
-// 0.6 s on a busy machine, several times that under the sanitizers).
-constexpr int AfterLastSaveMsecs = 4000;
-
 // The answers a quit waits for (the week's arming, queued) are delivered.
 void deliverQueuedAnswers()
 {
@@ -266,7 +260,7 @@ int TuvalekApp::run(int argc, char *argv[], const LaunchOptions &options)
     // Choices that wait for a settings file that another program holds: the window has
     // closed, and the process waits for the file while the quit's time allows. A choice
     // lost re-arms the week on what the file holds, whose answers come queued.
-    if (!RearmScheduler::instance().finishWriting([quitEnds] { return quitEnds() - AfterLastSaveMsecs; }).isEmpty())
+    if (!RearmScheduler::instance().finishWriting([quitEnds] { return quitEnds() - kAfterLastSaveMsecs; }).isEmpty())
         deliverQueuedAnswers();
     if (options.installDeviceServices) {
         NotificationCenter::setCurrent(nullptr);

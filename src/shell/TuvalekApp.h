@@ -67,6 +67,14 @@ public:
         std::function<void(QQmlApplicationEngine &)> onWindowLoaded;
     };
 
+    // A quit ends within its bound: a quit signal's watchdog (QuitOnSignals::kWatchdogSeconds),
+    // or at a quit from the window the longest a quit signal may keep the process
+    // (QuitOnSignals::kLongestQuitSeconds). The settings file's last try, which waits for
+    // another program's hold, leaves this much of it to what follows: the week armed again
+    // should a choice be lost, the window's and the stores' teardown (0.3 to 0.6 s on a busy
+    // machine, several times that under the sanitizers).
+    static constexpr int kAfterLastSaveMsecs = 4000;
+
     // The program's entry: the application object, the launch handler, fonts,
     // language, device services and the window; returns the event loop's exit code.
     static int run(int argc, char *argv[], const LaunchOptions &options);

@@ -5,6 +5,7 @@
 
 #include "platform/NotificationStore.h"
 #include "platform/QuitOnSignals.h"
+#include "shell/TuvalekApp.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -398,22 +399,35 @@ TEST(QuitSignalTest, TermWhileTheStartWaitsForTheFontCacheQuitsNormally)
 // Another program holds the settings file from before the start (as the sqlite3 shell after
 // BEGIN IMMEDIATE), so what the start writes, the day of the week's next save among it,
 // waits in memory. SIGTERM comes once the week is armed. The quit waits for the file within
-// the signal's watchdog: a hold that ends 5.5 s after the signal, later than the settings'
-// close alone waited, lets it all in; a hold that outlasts the watchdog loses it, and the
-// console names each key lost. Either way the application ends normally within the watchdog
-// and leaves a whole week armed. Before, the close waited 5 s and lost it without a word.
+// the signal's watchdog: a hold that ends late in that wait lets it all in; a hold that
+// outlasts the watchdog loses it, and one line on the console names each key lost (nothing
+// that the quit wrote after its last try is named). Either way the application ends normally
+// within the watchdog and leaves a whole week armed. The same for a file in rollback-journal
+// mode, which the application opens without writing: before, its quit gave the file up at
+// once and lost what waited. Before, too, a second line named what the quit wrote after its
+// last try (a refresh counter raised as the week was armed again).
 TEST(QuitSignalTest, AHeldSettingsFileIsWaitedForWithinTheQuitsWatchdog)
 {
     constexpr qint64 kWatchdogMs = qint64(QuitOnSignals::kWatchdogSeconds) * 1000;
+    // The quit's last try of the file waits at most this long from the signal.
+    constexpr qint64 kLastTryEndsMs = kWatchdogMs - TuvalekApp::kAfterLastSaveMsecs;
+    // The test frees the file this long before that, by its own clock: a test thread up to
+    // this late on a busy machine still frees it within the wait.
+    constexpr qint64 kTestThreadLateMs = 2500;
     // What a busy machine may add to the end of a process.
     constexpr qint64 kLateMs = 5000;
     const struct
     {
         const char *name;
+        // The file as one never opened for writing keeps it (an older one, or a copy put
+        // back by another tool): the application opens it without writing.
+        bool rollbackJournal;
         qint64 releaseAfterMs;  // after the signal; -1: once the application has ended
     } rows[] = {
-        {"freed 5.5 s after the signal", kWatchdogMs * 55 / 100},
-        {"held past the watchdog", -1},
+        {"freed late in the last try's wait", false, kLastTryEndsMs - kTestThreadLateMs},
+        {"held past the watchdog", false, -1},
+        {"a file in rollback-journal mode, freed late in the last try's wait", true, kLastTryEndsMs - kTestThreadLateMs},
+        {"a file in rollback-journal mode, held past the watchdog", true, -1},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -425,6 +439,9 @@ TEST(QuitSignalTest, AHeldSettingsFileIsWaitedForWithinTheQuitsWatchdog)
             .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
         const std::string settingsPath = QDir(dataDir).filePath(QStringLiteral("settings.sqlite")).toStdString();
         SQLite::Database other(settingsPath, SQLite::OPEN_READWRITE);
+        if (row.rollbackJournal) {
+            ASSERT_EQ(other.execAndGet("PRAGMA journal_mode = DELETE").getString(), "delete");
+        }
         other.exec("BEGIN IMMEDIATE");
         bool holding = true;
 
@@ -437,10 +454,12 @@ TEST(QuitSignalTest, AHeldSettingsFileIsWaitedForWithinTheQuitsWatchdog)
         QElapsedTimer sinceSignal;
         ASSERT_TRUE(signalProgram(app, SIGTERM)) << "the application ended before its quit was asked";
         sinceSignal.start();
+        qint64 releasedAfterMs = -1;
         if (row.releaseAfterMs >= 0) {
             app.waitForFinished(int(std::max<qint64>(1, row.releaseAfterMs - sinceSignal.elapsed())));
             other.exec("ROLLBACK");
             holding = false;
+            releasedAfterMs = sinceSignal.elapsed();
         }
         const bool ended = app.state() == QProcess::NotRunning
             || app.waitForFinished(int(std::max<qint64>(1, kWatchdogMs + kLateMs - sinceSignal.elapsed())));
@@ -449,10 +468,14 @@ TEST(QuitSignalTest, AHeldSettingsFileIsWaitedForWithinTheQuitsWatchdog)
             other.exec("ROLLBACK");
         out += app.readAllStandardError();
         ASSERT_TRUE(ended) << out.toStdString();
-        std::cout << row.name << ": ended " << endedAfterMs << " ms after the signal" << std::endl;
+        std::cout << row.name << ": freed " << releasedAfterMs << " ms and ended " << endedAfterMs
+                  << " ms after the signal" << std::endl;
+        int lossLines = 0;
         for (const QByteArray &line : out.split('\n')) {
-            if (line.contains("could not be saved"))
+            if (line.contains("could not be saved")) {
+                ++lossLines;
                 std::cout << "  " << line.toStdString() << std::endl;
+            }
         }
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << out.toStdString();
         EXPECT_EQ(app.exitCode(), 0) << out.toStdString();
@@ -466,6 +489,7 @@ TEST(QuitSignalTest, AHeldSettingsFileIsWaitedForWithinTheQuitsWatchdog)
             EXPECT_FALSE(saved);
             EXPECT_TRUE(out.contains("could not be saved") && out.contains("\"save_last_day\""))
                 << "the loss went without a word\n" << out.toStdString();
+            EXPECT_EQ(lossLines, 1) << out.toStdString();
         }
         // The start's week, armed on what the file holds (only the days' bookkeeping differs).
         const QList<NotificationRequest> pending =

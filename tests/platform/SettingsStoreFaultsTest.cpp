@@ -2,13 +2,16 @@
 #include "CommittedStates.h"
 #include "FaultyFileSystem.h"
 #include "KilledWriter.h"
+#include "platform/QuitOnSignals.h"
 #include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "platform/SettingsStore_p.h"
 #include "StoreTestHelpers.h"
 #include "TuvalekTest.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -298,6 +301,55 @@ TEST_F(SettingsStoreFaultsTest, ChangesKeptWhileTheFileCouldNotBeWrittenAreSaved
         SettingsStore reader(path);
         EXPECT_EQ(reader.string("city_country"), "Leeds") << "a stale value was written over the file";
         EXPECT_EQ(reader.intValue("permission_auto_refresh_home_value"), 2);
+    }
+}
+
+// The quit's last try waits for a file that another program holds; a file that cannot be
+// written for another reason is not waited for, however long the quit may take: the change
+// is named lost at once.
+TEST_F(SettingsStoreFaultsTest, TheQuitsLastTryDoesNotWaitForAFileThatCannotBeWritten)
+{
+    // The longest a quit may keep the process (a quit from the window). A last try that
+    // waited would end at this deadline; half of it is margin enough for a busy machine.
+    constexpr int kQuitMs = int(QuitOnSignals::kLongestQuitSeconds) * 1000;
+    struct Case
+    {
+        const char *name;
+        FaultyFileSystem::Fault fault;
+        bool fromStart;
+    } cases[] = {
+        {"read-only folder at start-up", FaultyFileSystem::Fault::ReadOnlyFolder, true},
+        {"read-only file at start-up", FaultyFileSystem::Fault::ReadOnlyFile, true},
+        {"full disk at start-up", FaultyFileSystem::Fault::DiskFull, true},
+        {"full disk during the run", FaultyFileSystem::Fault::DiskFull, false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tempPath(QStringLiteral("quit%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = dir + "/settings.sqlite";
+        writeSettings(path);
+
+        FaultyFileSystem files(dir);
+        if (c.fromStart)
+            files.setFault(c.fault);
+        PrintedLines printed;
+        SettingsStore store(path);
+        processEvents();
+        files.setFault(c.fault);
+        store.setString("maghrib_mode_volume", "OFF");
+        processEvents();
+        ASSERT_NE(store.saveState(), SaveState::Saving);
+
+        QElapsedTimer lastTry;
+        lastTry.start();
+        const QStringList lost = store.finishWriting(QDeadlineTimer(kQuitMs));
+        const qint64 tookMs = lastTry.elapsed();
+        EXPECT_TRUE(lost.contains("maghrib_mode_volume")) << lost.join(", ").toStdString();
+        EXPECT_LT(tookMs, kQuitMs / 2) << "the last try waited for a hold that is not there";
+        files.setFault(FaultyFileSystem::Fault::None);
+        printed.take();
     }
 }
 

@@ -19,6 +19,7 @@
 #include <future>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -351,6 +352,9 @@ TEST_F(SettingsStoreHeldFileTest, AFileHeldForAMomentTakesTheWriteAtOnce)
 // changed back), and the keys read as the file holds them, for the week to be armed on.
 // Before, the quit's last try was the close's, 5 s; what it could not save went without a
 // word, and the store went on serving the lost choice.
+// The same for a file in rollback-journal mode held since before the store opened it, which
+// the store then read without writing: before, its last try gave the file up at once, and
+// lost the choice however soon the hold ended.
 TEST_F(SettingsStoreHeldFileTest, TheQuitsLastTryWaitsUntilItsDeadlineAndNamesWhatTheFileDidNotTake)
 {
     // The quit's time in the application: the quit signal's watchdog.
@@ -368,12 +372,16 @@ TEST_F(SettingsStoreHeldFileTest, TheQuitsLastTryWaitsUntilItsDeadlineAndNamesWh
         // signalledDeadlineMs from the wait's start (0: none comes).
         int signalAtMs = 0;
         int signalledDeadlineMs = 0;
+        // The file in rollback-journal mode, held from before the store opens it.
+        bool heldSinceOpen = false;
     } cases[] = {
         {"freed within the quit's time, later than a close alone waits", kQuitMs * 6 / 10, kQuitMs},
         {"held past the quit's time", -1, kQuitMs / 5},
         // As a user tried it: another program's 15 s hold, Ctrl+Q a moment after the choice.
         {"a quit from the window, freed 15 s later", 15000, kWindowQuitMs},
         {"a quit from the window, then a quit signal", -1, kWindowQuitMs, 1000, 3000},
+        {"held since the open, freed within the quit's time", kQuitMs * 6 / 10, kQuitMs, 0, 0, true},
+        {"held since the open, past the quit's time", -1, kQuitMs / 5, 0, 0, true},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -386,17 +394,30 @@ TEST_F(SettingsStoreHeldFileTest, TheQuitsLastTryWaitsUntilItsDeadlineAndNamesWh
             before.setString("image_volume_maghrib", "volume_up_2");
             before.setInt("dark_light", 0);
         }
+        if (c.heldSinceOpen) {
+            SQLite::Database file(path.toStdString(), SQLite::OPEN_READWRITE);
+            ASSERT_EQ(file.execAndGet("PRAGMA journal_mode = DELETE").getString(), "delete");
+        }
         PrintedLines printed;
+        std::optional<ForeignWriteLock> held;
+        const int holdMs = c.holdMs < 0 ? 3600 * 1000 : c.holdMs;
+        if (c.heldSinceOpen)
+            held.emplace(path, holdMs);
         SettingsStore store(path);
         processEvents();
-        ForeignWriteLock held(path, c.holdMs < 0 ? 3600 * 1000 : c.holdMs);
-        ASSERT_EQ(held.takeFailure(), QString());
+        if (!c.heldSinceOpen)
+            held.emplace(path, holdMs);
+        ASSERT_EQ(held->takeFailure(), QString());
+        if (c.heldSinceOpen) {
+            ASSERT_NE(store.saveState(), SettingsStore::SaveState::Saving)
+                << "the store opened the held file for writing; no such hold was tested";
+        }
         store.setString("maghrib_mode_volume", "OFF");
         store.setString("image_volume_maghrib", "volume_off_2");
         store.setInt("dark_light", 1);
         store.setInt("dark_light", 0);
         processEvents();
-        ASSERT_FALSE(held.over()) << "the test's hold ended before the quit; no hold was tested";
+        ASSERT_FALSE(held->over()) << "the test's hold ended before the quit; no hold was tested";
         QSignalSpy changed(&store, &SettingsStore::valueChanged);
 
         QElapsedTimer lastTry;
@@ -408,8 +429,8 @@ TEST_F(SettingsStoreHeldFileTest, TheQuitsLastTryWaitsUntilItsDeadlineAndNamesWh
         });
         const qint64 tookMs = lastTry.elapsed();
         const int endsMs = c.signalAtMs > 0 ? std::min(c.deadlineMs, c.signalledDeadlineMs) : c.deadlineMs;
-        held.release();
-        ASSERT_TRUE(Waits::until([&] { return held.over(); }, kLateMs));
+        held->release();
+        ASSERT_TRUE(Waits::until([&] { return held->over(); }, kLateMs));
         processEvents();
         QStringList warned;
         for (const PrintedLines::Entry &line : printed.entries()) {
@@ -482,6 +503,51 @@ TEST_F(SettingsStoreHeldFileTest, TheQuitsDeadlineIsNotReadAfterItsLastTry)
     held.release();
     EXPECT_EQ(reads, readsInTheLastTry) << "the deadline was read after the last try";
     printed.take();
+}
+
+// A choice lost at the quit's last try, and then what the application's quit writes after a
+// loss: the week armed again on what the file holds, which asks for the re-arm and raises
+// the home's refresh counter. The file is still held as the store closes: one warning, the
+// last try's, names the user's choice, and nothing the quit wrote is named. Before, the close
+// named the refresh counter in a second warning. Also for a file in rollback-journal mode
+// held since before the store opened it.
+TEST_F(SettingsStoreHeldFileTest, TheCloseNamesNothingTheQuitWroteAfterItsLastTry)
+{
+    for (const bool heldSinceOpen : {false, true}) {
+        SCOPED_TRACE(heldSinceOpen ? "held since the open, rollback journal" : "held after the open");
+        const QString path = londonFileIn(tempPath(heldSinceOpen ? "after-rollback" : "after-wal"));
+        ASSERT_FALSE(path.isEmpty());
+        if (heldSinceOpen) {
+            SQLite::Database file(path.toStdString(), SQLite::OPEN_READWRITE);
+            ASSERT_EQ(file.execAndGet("PRAGMA journal_mode = DELETE").getString(), "delete");
+        }
+        PrintedLines printed;
+        std::optional<ForeignWriteLock> held;
+        if (heldSinceOpen)
+            held.emplace(path, 3600 * 1000);
+        auto store = std::make_unique<SettingsStore>(path);
+        processEvents();
+        if (!heldSinceOpen)
+            held.emplace(path, 3600 * 1000);
+        ASSERT_EQ(held->takeFailure(), QString());
+        store->setString("maghrib_mode_volume", "OFF");
+        processEvents();
+        EXPECT_EQ(store->finishWriting(QDeadlineTimer(300)), QStringList{"maghrib_mode_volume"});
+        store->setInt("save_alarm_state", 1);
+        store->setInt("permission_auto_refresh_home_value", store->intValue("permission_auto_refresh_home_value") + 1);
+        processEvents();
+        store.reset();
+        held->release();
+        QStringList warned;
+        for (const PrintedLines::Entry &line : printed.entries()) {
+            if (line.type == QtWarningMsg && line.category == "tuvalek.settings"
+                && line.message.contains("could not be saved"))
+                warned << line.message;
+        }
+        ASSERT_EQ(warned.size(), 1) << printed.lines().join('\n').toStdString();
+        EXPECT_TRUE(warned[0].contains("\"maghrib_mode_volume\"")) << warned[0].toStdString();
+        printed.take();
+    }
 }
 
 // A store closed while the file is held, without the quit's last try: its close waits for

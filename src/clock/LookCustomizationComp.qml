@@ -37,8 +37,11 @@ Item {
         fillMode: Image.Stretch
     }
 
+    // At the leading side, as on the home tab: anchored, so that it follows the mirrored
+    // layout of a right-to-left language.
     ButtonMenu {
-        x: 5
+        objectName: "cardMenuButton"
+        anchors { left: parent.left; leftMargin: 5 }
         y: root.topPadding
         fillColor: root.textColor
     }

@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -116,6 +117,10 @@ SingleInstance::Claim SingleInstance::claim()
     QElapsedTimer waited;
     waited.start();
     bool toldGoing = false;
+    // The process that held the folder when it said it quits, and whether the start said
+    // that this copy has been silent since.
+    qint64 goingCopy = 0;
+    bool toldSilent = false;
     for (;;) {
         // A quit signal to this start ends it, as one that found the copy ends: the folder
         // is not opened.
@@ -145,24 +150,41 @@ SingleInstance::Claim SingleInstance::claim()
             return Claim::Running;
         }
         releaseLocks();
-        const Answer answer = askRunningCopy();
+        // A copy that said it quits is waited for as long as its quit may take, however
+        // long it then stays silent (held still, or not given the processor): the asks
+        // share that wait.
+        const int askMsecs = toldGoing ? int(std::clamp<qint64>(SingleInstance::kQuittingWaitMsecs - waited.elapsed(),
+                                                                InstanceRetryMsecs, InstanceAnswerMsecs))
+                                       : InstanceAnswerMsecs;
+        const Answer answer = askRunningCopy(askMsecs);
         if (answer == Answer::Stays) {
             qCInfo(lcApp).noquote() << "Tuvalek already runs on" << m_folder << "and brought its window to the front.";
             return Claim::AnotherRuns;
         }
-        if (answer == Answer::NotYet) {
+        // The copy that said it quits, silent since: its quit is still waited for. A copy
+        // that took the folder after it is one that stays.
+        const bool silentWhileGoing = answer == Answer::NotYet && toldGoing && lockHolder() == goingCopy;
+        if (silentWhileGoing && !toldSilent) {
+            toldSilent = true;
+            qCInfo(lcApp).noquote() << QStringLiteral("The copy on %1 said it is quitting and has not answered since, "
+                                                      "for %2 s: this start waits on for its end.")
+                                           .arg(m_folder)
+                                           .arg((askMsecs + 999) / 1000);
+        }
+        if (answer == Answer::NotYet && !silentWhileGoing) {
             // A copy that is quitting says so at once, whatever it is doing: this one stays,
             // and takes the request when its start or its work lets it.
             printInstanceLine(
                 QStringLiteral("Tuvalek is already running on %1 and has not answered within %2 s; its window "
                                "comes to the front once it answers.")
                     .arg(m_folder)
-                    .arg(InstanceAnswerMsecs / 1000));
+                    .arg((askMsecs + 999) / 1000));
             return Claim::AnotherRuns;
         }
         if (answer == Answer::Going && !toldGoing) {
             // It closes its stores before it lets the folder go.
             toldGoing = true;
+            goingCopy = lockHolder();
             waited.restart();
             qCInfo(lcApp).noquote() << "The copy on" << m_folder << "is quitting; this start runs once it has ended.";
         }
@@ -327,6 +349,17 @@ void SingleInstance::releaseLocks()
         ::close(m_folderHandle);
         m_folderHandle = -1;
     }
+}
+
+qint64 SingleInstance::lockHolder() const
+{
+    // 0 where the lock file names nobody (none there, or unreadable).
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!QLockFile(m_lockFilePath).getLockInfo(&pid, &host, &application))
+        return 0;
+    return pid;
 }
 
 bool SingleInstance::removeAbandonedLockFile()
@@ -543,7 +576,7 @@ void SingleInstanceDoor::reply(const Request &request, bool going)
     }
 }
 
-SingleInstance::Answer SingleInstance::askOverBus()
+SingleInstance::Answer SingleInstance::askOverBus(int msecs)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -552,7 +585,7 @@ SingleInstance::Answer SingleInstance::askOverBus()
     QDBusMessage call = QDBusMessage::createMethodCall(name, kInstanceBusPath, kInstanceBusInterface,
                                                        QStringLiteral("Activate"));
     call << QVariantMap();
-    const QDBusMessage reply = bus.call(call, QDBus::Block, InstanceAnswerMsecs);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, msecs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return Answer::Stays;
     const QString error = reply.errorName();
@@ -570,20 +603,20 @@ SingleInstance::Answer SingleInstance::askOverBus()
     return Answer::Unreachable;
 }
 
-SingleInstance::Answer SingleInstance::askOverSocket(const QString &path)
+SingleInstance::Answer SingleInstance::askOverSocket(const QString &path, int msecs)
 {
     if (path.isEmpty())
         return Answer::Unreachable;
     QLocalSocket socket;
     socket.connectToServer(path);
-    if (!socket.waitForConnected(InstanceAnswerMsecs))
+    if (!socket.waitForConnected(msecs))
         return Answer::Unreachable;
     // Connecting is the request; the answer says whether the copy stays.
     QByteArray answer;
     QElapsedTimer waited;
     waited.start();
-    while (!answer.contains('\n') && waited.elapsed() < InstanceAnswerMsecs
-           && socket.waitForReadyRead(int(InstanceAnswerMsecs - waited.elapsed())))
+    while (!answer.contains('\n') && waited.elapsed() < msecs
+           && socket.waitForReadyRead(int(msecs - waited.elapsed())))
         answer += socket.readAll();
     answer += socket.readAll();
     if (answer == kInstanceAnswered)
@@ -594,13 +627,13 @@ SingleInstance::Answer SingleInstance::askOverSocket(const QString &path)
     return Answer::NotYet;
 }
 
-SingleInstance::Answer SingleInstance::askRunningCopy()
+SingleInstance::Answer SingleInstance::askRunningCopy(int msecs)
 {
-    const Answer overBus = askOverBus();
+    const Answer overBus = askOverBus(msecs);
     if (overBus != Answer::Unreachable)
         return overBus;
     for (const QString &path : {m_folderSocketPath, m_runtimeSocketPath}) {
-        const Answer overSocket = askOverSocket(path);
+        const Answer overSocket = askOverSocket(path, msecs);
         if (overSocket != Answer::Unreachable)
             return overSocket;
     }

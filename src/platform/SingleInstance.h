@@ -57,7 +57,8 @@ public:
     // stays. The start that waits shows nothing, so waiting long costs the user nothing,
     // while giving up early on a copy that then quits would leave no window at all. A copy
     // that never answers (held still) is left after this wait, over the bus or over its
-    // socket, not both: the start then ends.
+    // socket, not both: the start then ends. A copy that has said it quits and is silent
+    // since is waited for all the same, up to kQuittingWaitMsecs from its answer.
     static constexpr int kAnswerMsecs = 10000;
     // How long a start that a copy told it is quitting waits for the folder: as long as a
     // quit signal's watchdogs keep a copy (a quit from the window closes within them too),
@@ -110,9 +111,12 @@ private:
         // Nothing answers there.
         Unreachable,
     };
-    Answer askOverBus();
-    Answer askOverSocket(const QString &path);
-    Answer askRunningCopy();
+    // Each waits at most `msecs` for the copy's answer.
+    Answer askOverBus(int msecs);
+    Answer askOverSocket(const QString &path, int msecs);
+    Answer askRunningCopy(int msecs);
+    // The process the lock file names (the copy that holds the folder), 0 when none.
+    qint64 lockHolder() const;
     bool quitting() const;
     void requestHandedOver();
     void answerWaiting();

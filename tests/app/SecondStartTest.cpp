@@ -402,6 +402,66 @@ TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
     EXPECT_EQ(next.process().exitCode(), 0) << next.log().toStdString();
 }
 
+// What a start told that the copy quits says when the copy is silent since, and the start
+// waits on for its end.
+const QByteArray kWaitsOnForTheEnd = "said it is quitting and has not answered since";
+// The start's ask of a silent copy ends within its answer's wait, said within a start's time.
+static_assert(SingleInstance::kAnswerMsecs + kKernelMsecs <= kStartMsecs);
+
+// A start told that the copy quits waits for the copy's end as long as a quit may take,
+// also when the copy stops answering after it said so: here it is held still during its
+// quit, as a machine may leave a process without the processor, for longer than a start
+// waits for an answer. Before, the start ended after that wait, saying the copy's window
+// would come to the front once it answered; the copy then quit, and no window came.
+TEST_P(StartDuringQuitTest, ACopyHeldStillAfterSayingItQuitsIsWaitedFor)
+{
+    const BusRow &row = GetParam();
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(home.isValid() && runtime.isValid());
+    writeMakkahHome(realAppDataDir(home));
+    PrivateSessionBus bus;
+    if (row.bus && !bus.start()) {
+        GTEST_SKIP() << "no dbus-daemon here";
+    }
+    // The copy's quit cannot end while the fonts are held: the start is told it quits
+    // before the copy is held still.
+    HeldFontCache fontCache(home.filePath(QStringLiteral("fontconfig")));
+    ASSERT_TRUE(fontCache.held());
+    QProcessEnvironment env = copyEnvironment(home, runtime.path(), row.bus ? &bus : nullptr);
+    fontCache.addTo(env);
+
+    StartedCopy first(env);
+    ASSERT_TRUE(first.waitFor(kHoldsTheFolder)) << first.log().toStdString();
+    const auto firstPid = pid_t(first.process().processId());
+    QElapsedTimer waited;
+    waited.start();
+    while (!fontCache.waitedOnBy(firstPid) && first.process().state() == QProcess::Running
+           && waited.elapsed() < kStartMsecs)
+        first.process().waitForFinished(20);
+    ASSERT_TRUE(fontCache.waitedOnBy(firstPid)) << first.log().toStdString();
+    ::kill(firstPid, SIGTERM);
+    StartedCopy next(env);
+    ASSERT_TRUE(next.waitFor(kToldQuitting))
+        << next.log().toStdString() << next.process().readAllStandardOutput().toStdString();
+
+    holdStill(firstPid);
+    EXPECT_TRUE(next.waitFor(kWaitsOnForTheEnd))
+        << next.log().toStdString() << next.process().readAllStandardOutput().toStdString();
+    EXPECT_EQ(next.process().state(), QProcess::Running) << next.process().readAllStandardOutput().toStdString();
+    ::kill(firstPid, SIGCONT);
+    fontCache.release();
+
+    ASSERT_TRUE(first.process().state() == QProcess::NotRunning || first.process().waitForFinished(kQuitMsecs));
+    EXPECT_EQ(first.process().exitCode(), 0) << first.log().toStdString();
+    EXPECT_TRUE(next.waitFor(kHoldsTheFolder))
+        << next.log().toStdString() << next.process().readAllStandardOutput().toStdString();
+    ASSERT_EQ(next.process().state(), QProcess::Running) << next.log().toStdString();
+    next.process().terminate();
+    EXPECT_TRUE(next.process().waitForFinished(kQuitMsecs));
+    EXPECT_EQ(next.process().exitCode(), 0) << next.log().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Starts, StartDuringQuitTest,
                          ::testing::Values(BusRow{"PrivateBus", true}, BusRow{"NoBus", false}),
                          [](const ::testing::TestParamInfo<BusRow> &info) { return std::string(info.param.name); });

@@ -4,7 +4,11 @@
 #include "AppQmlEngine.h"
 #include "about/Links.h"
 #include "coordinators/StartupSettings.h"
+#include "clock/LookCustomizationCompViewModel.h"
 #include "clock/LookCustomizationViewModel.h"
+#include "components/ButtonToggleViewModel.h"
+#include "components/ShowingIconPlayerComViewModel.h"
+#include "shell/FirstScreenViewModel.h"
 #include "settings/AdjustPrayerTimesViewModel.h"
 #include "settings/DarkModeViewModel.h"
 #include "qibla/QiblaViewModel.h"
@@ -44,6 +48,7 @@
 #include <QGuiApplication>
 #include <QMetaProperty>
 #include <QStyleHints>
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <functional>
@@ -646,8 +651,12 @@ TEST_F(DesktopInputTest, EscapeLeavesTheRecomputationCoverToEndByItself)
         SCOPED_TRACE(round);
         store().setBool("is_time_calculation_progress", true);
         ASSERT_TRUE(waitFor([&] { return find<TimesCalculationProgressViewModel>() != nullptr; }));
+        const QPointer<TimesCalculationProgressViewModel> cover = find<TimesCalculationProgressViewModel>();
+        QSignalSpy endedByItself(cover.data(), &TimesCalculationProgressViewModel::finished);
         pressKey(Qt::Key_Escape);
-        EXPECT_NE(find<TimesCalculationProgressViewModel>(), nullptr) << "Escape closed the cover";
+        // Gone only at its own end: a busy machine may let its three seconds pass during
+        // the key.
+        EXPECT_TRUE(cover || endedByItself.count() == 1) << "Escape closed the cover";
         // Its three steps of a second, then the tab's flag and the cover follow.
         const auto ended = [&] {
             return !store().boolValue("is_time_calculation_progress") && home && !home->progressCoverShown()
@@ -1573,13 +1582,47 @@ void PrintTo(const OpenInWindow &open, std::ostream *os)
     *os << (open.dropDown ? ", drop-down" : "");
 }
 
-// Every readable property of a view model, for two showings of one screen to be compared.
+// Properties that move on timers of their own while their screen is shown, whatever the
+// clock says: two showings read at different moments, which a busy machine decides, show
+// them apart by the time between. What follows the clock is judged as it is, with the
+// test's clock held (TuvalekTest's FixedClock).
+struct MovingProperty
+{
+    const QMetaObject *type;
+    const char *name;
+};
+const MovingProperty kMovingOnTheirOwn[] = {
+    // The look card's count-up: a second more at each tick of its own 1 s timer.
+    {&LookCustomizationCompViewModel::staticMetaObject, "countUpText"},
+    // An on/off mark's ring: grey until the first tick of its 1 s timer finds it on.
+    {&ButtonToggleViewModel::staticMetaObject, "fillColor"},
+    // The playing-sound icon: a frame each 0.6 s while it is shown.
+    {&ShowingIconPlayerComViewModel::staticMetaObject, "imagePlayAthan"},
+    {&ShowingIconPlayerComViewModel::staticMetaObject, "count"},
+    // The recomputation cover's bar: a step each second.
+    {&TimesCalculationProgressViewModel::staticMetaObject, "progress"},
+    // The splash screen's bar: a step each 0.1 s.
+    {&FirstScreenViewModel::staticMetaObject, "downloadAmount"},
+    {&FirstScreenViewModel::staticMetaObject, "shownProgress"},
+};
+
+bool movesOnItsOwn(const QMetaObject *meta, const char *name)
+{
+    return std::any_of(std::begin(kMovingOnTheirOwn), std::end(kMovingOnTheirOwn), [&](const MovingProperty &p) {
+        return meta->inherits(p.type) && qstrcmp(p.name, name) == 0;
+    });
+}
+
+// Every readable property of a view model but those that move on their own, for two
+// showings of one screen to be compared.
 QVariantMap propertiesOf(const QObject *object)
 {
     QVariantMap values;
     const QMetaObject *meta = object->metaObject();
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
+        if (movesOnItsOwn(meta, property.name()))
+            continue;
         const QVariant value = property.read(object);
         // Objects (list models, other view models) are their own; their address is no state.
         if (value.metaType().flags().testFlag(QMetaType::PointerToQObject))
@@ -1717,6 +1760,8 @@ void DoubleClicksOnOpeners::aimAt(const Opener &c, bool homeLooks, QPoint &at)
 
 void DoubleClicksOnOpeners::expectOpenedOnceAndNothingChanged(const QList<Opener> &openers)
 {
+    for (const MovingProperty &p : kMovingOnTheirOwn)
+        ASSERT_GE(p.type->indexOfProperty(p.name), 0) << p.type->className() << " has no " << p.name;
     // Two reminders, one with Fajr and Dhuhr; the world cities every user starts with.
     StartupSettings::writeFirstOpenDefaults(store());
     store().setBool("show_important_notice", false);

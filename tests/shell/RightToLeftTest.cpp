@@ -129,6 +129,27 @@ TEST_F(RightToLeftTest, BackControlsLeadFromTheReadingStart)
     }
 }
 
+// The look editor's preview card has its menu button at the leading side, as the home tab
+// has: at the card's left in English, at its right in Arabic.
+TEST_F(RightToLeftTest, TheLookCardsMenuButtonLeads)
+{
+    for (int language : {2, 1}) {
+        SCOPED_TRACE(testing::Message() << "language " << language);
+        QQuickItem *root = show(language, QStringLiteral(R"(LookCustomizationComp { objectName: "card"; x: 45; y: 100 })"));
+        ASSERT_NE(root, nullptr) << m_warnings.join('\n').toStdString();
+        QQuickItem *card = find(root, "card");
+        QQuickItem *button = find(root, "cardMenuButton");
+        ASSERT_NE(card, nullptr);
+        ASSERT_NE(button, nullptr);
+        const QRectF box = button->mapRectToItem(card, QRectF(0, 0, button->width(), button->height()));
+        if (language == 1)
+            EXPECT_NEAR(card->width() - box.right(), 5.0, 0.5) << "from the card's right";
+        else
+            EXPECT_NEAR(box.left(), 5.0, 0.5) << "from the card's left";
+    }
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+}
+
 // The first item under `root` (itself included) that is a `type`.
 QQuickItem *firstOfType(QQuickItem *root, const char *type)
 {

@@ -4,6 +4,7 @@
 #include "shell/MainViewViewModel.h"
 #include "ShellAppFixture.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -195,12 +196,20 @@ TEST_F(AppWindowTest, LanguageChosenFromTheMenuStartsTheContentAgain)
     grab("2_language");
     LanguageSettingsViewModel *languages = find<LanguageSettingsViewModel>();
     ASSERT_NE(languages, nullptr) << "the language screen went while it settled";
+    const QPointer<FirstScreenViewModel> firstSplash = find<FirstScreenViewModel>();
+    ASSERT_TRUE(firstSplash);
+    QElapsedTimer sinceChoice;
+    sinceChoice.start();
     languages->choose(1);
 
     ASSERT_TRUE(waitFor([&] { return firstMainView.isNull(); }));
     FirstScreenViewModel *splash = find<FirstScreenViewModel>();
     ASSERT_NE(splash, nullptr);
-    EXPECT_LT(splash->downloadAmount(), 100.0);
+    EXPECT_TRUE(firstSplash.isNull()) << "the first splash screen stayed";
+    // From an empty bar: one step at most each tick since the choice, however many ticks
+    // a busy machine let pass before this look (the bar fills in under a second).
+    EXPECT_LE(splash->downloadAmount(),
+              FirstScreenViewModel::kStep * double(sinceChoice.elapsed() / FirstScreenViewModel::kTickMs + 1));
     EXPECT_TRUE(LanguageManager::instance()->rightToLeft());
     ASSERT_TRUE(waitFor([&] { return find<MainViewViewModel>() && find<MainViewViewModel>()->shown(); }));
     EXPECT_EQ(findAll<MainViewViewModel>().size(), 1);

@@ -248,7 +248,7 @@ public:
     static constexpr qint64 kRetryGapMs = 1000;
     static constexpr int kRetryIntervalMs = 60 * 1000;
     static constexpr int kBriefHoldMs = 200;
-    static constexpr int kHeldRetryMs = 500;
+    static constexpr int kHeldRetryMs = SettingsStore::kHeldRetryMs;
     static constexpr int kHeldTryMs = 10;
     // Half the quit's watchdog: the rest is left to what comes before the close and after.
     static constexpr int kClosingWaitMs = int(QuitOnSignals::kWatchdogSeconds) * 1000 / 2;
@@ -1206,11 +1206,17 @@ void SettingsStoreBackend::saveAgainSoon()
     }
     if (reopen == Reopen::Never)
         return;
+    if (heldByAnother) {
+        // Opened again, the file met another program's hold: as with an open file, a change
+        // does not try it, and the timer does twice a second.
+        armRetry(kHeldRetryMs);
+        return;
+    }
     const qint64 since = lastTry.isValid() ? lastTry.elapsed() : kRetryGapMs;
     if (since < kRetryGapMs)
         armRetry(int(kRetryGapMs - since));
     else if (!saveAgain())
-        armRetry(kRetryIntervalMs);
+        armRetry(heldByAnother ? kHeldRetryMs : kRetryIntervalMs);
 }
 
 void SettingsStoreBackend::retryFromTimer()
@@ -1220,7 +1226,7 @@ void SettingsStoreBackend::retryFromTimer()
     if ((unsaved.isEmpty() && reopen != Reopen::DamagedFile) || !canTryAgain())
         return;
     if (!saveAgain() && canTryAgain())
-        armRetry(heldByAnother && db ? kHeldRetryMs : kRetryIntervalMs);
+        armRetry(heldByAnother ? kHeldRetryMs : kRetryIntervalMs);
 }
 
 void SettingsStoreBackend::waitForLocksAtMost(int ms)
@@ -1254,8 +1260,11 @@ void SettingsStoreBackend::armRetry(int delayMs)
 bool SettingsStoreBackend::saveAgain()
 {
     lastTry.start();
-    if (!db && reopen == Reopen::DamagedFile)
+    if (!db && reopen == Reopen::DamagedFile) {
+        // Not a hold: a replacement is tried at the slow pace.
+        heldByAnother = false;
         return replaceDamagedAgain();
+    }
     if (!db && !reopenForWriting())
         return false;
     return writeUnsaved(true);

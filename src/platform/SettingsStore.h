@@ -57,7 +57,11 @@ public:
     // writer (the window's thread) never stops for that program, and what waits reaches the
     // file in one commit within half a second of its release. Only the last try, as the
     // application quits (finishWriting()) or the store closes, waits longer for it, seconds.
+    // The same holds for a file that was held when the store opened it, read then without
+    // writing: once a try to open it for writing meets the hold, it is tried twice a second.
     static constexpr int kFirstRetryMs = 3000;
+    // How often a file that another program holds is tried.
+    static constexpr int kHeldRetryMs = 500;
 
     enum class SaveState {
         Saving = 0,

@@ -258,29 +258,49 @@ TEST_F(SettingsStoreHeldFileTest, TheWindowTicksThroughAThirtySecondHoldAndThePi
 // and done while the file was held is asked again once the file holds what it armed on.
 // Before, the first write waited for the release and the others were written one by one: a
 // reader found Paris's name beside London's country and zone.
+// A file in rollback-journal mode held since before the store opened it (read without
+// writing) is tried as often as one held later, and the pick reaches it within a retry of the
+// release: before, after the first try met the hold, the next came a minute later, or at
+// the next change.
 TEST_F(SettingsStoreHeldFileTest, APickMadeWhileTheFileIsHeldReachesItWholeOnceFree)
 {
+    // A try of the held file every kHeldRetryMs, and a busy machine's delay to the
+    // store's timer and to the test's wait: a try a minute later is well past it.
+    constexpr int kReachedMs = SettingsStore::kHeldRetryMs + 5000;
     struct Case
     {
         const char *name;
         int holdMs;
         bool closeWhileHeld;
+        bool heldSinceOpen = false;
     } cases[] = {
         {"freed while the application runs", 3000, false},
         {"freed while the application closes", 1500, true},
+        {"held since the open, freed while the application runs", 3000, false, true},
     };
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = londonFileIn(tempPath(QStringLiteral("brief%1").arg(n++)));
         ASSERT_FALSE(path.isEmpty());
+        if (c.heldSinceOpen) {
+            SQLite::Database rollback(path.toStdString(), SQLite::OPEN_READWRITE);
+            ASSERT_EQ(rollback.execAndGet("PRAGMA journal_mode = DELETE").getString(), "delete");
+        }
         CommittedStates file(path, kPickedPlaceKeys);
         PrintedLines printed;
+        std::optional<ForeignWriteLock> held;
+        if (c.heldSinceOpen)
+            held.emplace(path, c.holdMs);
         auto store = std::make_unique<SettingsStore>(path);
         processEvents();
-
-        ForeignWriteLock held(path, c.holdMs);
-        ASSERT_EQ(held.takeFailure(), QString());
+        if (!c.heldSinceOpen)
+            held.emplace(path, c.holdMs);
+        ASSERT_EQ(held->takeFailure(), QString());
+        if (c.heldSinceOpen) {
+            ASSERT_NE(store->saveState(), SettingsStore::SaveState::Saving)
+                << "the store opened the held file for writing; no such hold was tested";
+        }
         QElapsedTimer writing;
         writing.start();
         file.record(true);
@@ -288,17 +308,18 @@ TEST_F(SettingsStoreHeldFileTest, APickMadeWhileTheFileIsHeldReachesItWholeOnceF
         store->setInt("save_alarm_state", 1);
         store->setInt("save_alarm_state", 0);
         EXPECT_LT(writing.elapsed(), 1000) << "the writes waited for the file";
-        EXPECT_FALSE(held.over()) << "the test's hold ended before the writes; no hold was tested";
+        EXPECT_FALSE(held->over()) << "the test's hold ended before the writes; no hold was tested";
         if (c.closeWhileHeld) {
             store.reset();
         } else {
-            ASSERT_TRUE(Waits::until([&] { return held.over(); }, c.holdMs + 60000));
-            ASSERT_TRUE(Waits::until([&] { return store->saveState() == SettingsStore::SaveState::Saving; }, 10000))
-                << store->saveProblem().toStdString();
+            ASSERT_TRUE(Waits::until([&] { return held->over(); }, c.holdMs + 60000));
+            ASSERT_TRUE(Waits::until([&] { return store->saveState() == SettingsStore::SaveState::Saving; },
+                                     kReachedMs))
+                << "not saved within " << kReachedMs << " ms of the release: " << store->saveProblem().toStdString();
         }
         file.record(false);
         processEvents();
-        EXPECT_EQ(held.failure(), QString());
+        EXPECT_EQ(held->failure(), QString());
         EXPECT_EQ(file.states(), QStringList{kParisAsStored}) << "not one commit of the whole pick";
         SettingsStore reader(path);
         EXPECT_EQ(reader.intValue("save_alarm_state"), 1) << "the re-arm was not asked again";

@@ -11,11 +11,12 @@ TEST_JOBS   ?= $(shell echo $$(( $(JOBS) * 2 )))
 # load average (one minute) would pass TEST_LOAD, twice the cores, as most tests wait
 # rather than compute; on a machine already loaded past it, the limit is the load found at
 # the start plus TEST_HEADROOM, the cores: the tests add one machine's worth to the other
-# work, not TEST_JOBS processes at once. TEST_HEADROOM is at least the PROCESSORS of any
-# test, or ctest would never start that one. A test that starts the application or draws with
-# OpenGL counts for two (tests/HeavyTests.cmake), and the OpenGL ones run one at a time.
-# ctest would wait for ever while the load stays above its limit, even with no test of
-# its own running: scripts/run-tests.sh then resumes it with the limit taken anew.
+# work, not TEST_JOBS processes at once. A test that starts the application or draws with
+# OpenGL counts for two (tests/HeavyTests.cmake), and the OpenGL ones run one at a time;
+# scripts/run-tests.sh counts TEST_HEADROOM for at least the most any test counts for, or
+# ctest would never start that one on one core. ctest would wait for ever while the load
+# stays above its limit, even with no test of its own running: scripts/run-tests.sh then
+# resumes it with the limit taken anew.
 TEST_LOAD     ?= $(shell echo $$(( $(JOBS) * 2 )))
 TEST_HEADROOM ?= $(JOBS)
 # Line tables only (-g1): backtraces keep file and line, and the build is much cheaper

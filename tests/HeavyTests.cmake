@@ -3,10 +3,10 @@
 # test` does not start many of them at once (see the Makefile). Each one counts for two of
 # ctest's -j slots and two of the load it leaves room for.
 #
-# The longest a drawing test may run before ctest ends it as hung (the others have
-# TUVALEK_TEST_TIMEOUT, tests/CMakeLists.txt): about twice the slowest run seen, 925 s of
-# DropDownMenuBorderTest under the sanitizers beside other work (load 5 to 45 on 8 cores),
-# where it takes 33 s in a plain build at a load of 10 to 30.
+# The longest a drawing test may run before ctest ends it as hung (the others have the
+# limit scripts/run-tests.sh gives every test that names none): about twice the slowest run
+# seen, 925 s of DropDownMenuBorderTest under the sanitizers beside other work (load 5 to 45
+# on 8 cores), where it takes 33 s in a plain build at a load of 10 to 30.
 set(drawing_test_timeout 1800)
 foreach(test IN LISTS tuvalek_tests_TESTS)
   if(test MATCHES "^(Starts/|QuitSignalTest\\.|WindowQuitTest\\.|ConsoleTest\\.|EdsEndToEndTest\\.)")

@@ -10,6 +10,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -22,6 +23,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <sys/types.h>
@@ -54,28 +56,52 @@ constexpr int kQuitMsecs = int(QuitOnSignals::kLongestQuitSeconds) * 1000 + 5000
 // that gives none (held still), and its end, which opens nothing.
 constexpr int kSecondStartMsecs = kStartMsecs + SingleInstance::kAnswerMsecs + 5000;
 
+// How long dbus-daemon is given to start and say its address: what a start of the
+// application is given (kStartMsecs), which loads far more; past it the bus is taken for hung.
+constexpr int kBusStartMsecs = kStartMsecs;
+
 // A session bus of the test's own (dbus-daemon), never the desktop's.
 class PrivateSessionBus
 {
 public:
-    bool start()
+    explicit PrivateSessionBus(const QString &program = QStringLiteral("dbus-daemon")) : m_program(program) {}
+
+    // Starts the bus. Where there is no dbus-daemon to start, `missing()` says so (the test
+    // is skipped); where one started but gave no address within kBusStartMsecs, `failure()`
+    // says so (the test fails: a slow machine is no reason to skip it).
+    void start()
     {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
-            return false;
+        const QString daemon = QStandardPaths::findExecutable(m_program);
+        if (daemon.isEmpty()) {
+            m_missing = QStringLiteral("no dbus-daemon here");
+            return;
+        }
+        const QDeadlineTimer deadline(kBusStartMsecs);
         m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForStarted(kKernelMsecs))
-            return false;
+        if (!m_daemon.waitForStarted(kBusStartMsecs)) {
+            if (m_daemon.error() == QProcess::FailedToStart)
+                m_missing = QStringLiteral("dbus-daemon cannot be started here: %1").arg(m_daemon.errorString());
+            else
+                m_failure = QStringLiteral("dbus-daemon did not start within %1 s: %2")
+                                .arg(kBusStartMsecs / 1000)
+                                .arg(m_daemon.errorString());
+            return;
+        }
         QByteArray out;
-        QElapsedTimer waited;
-        waited.start();
-        // A loaded machine may take more than a moment to start it.
-        while (!out.contains('\n') && waited.elapsed() < kKernelMsecs && m_daemon.state() == QProcess::Running) {
-            m_daemon.waitForReadyRead(200);
+        while (!out.contains('\n') && m_daemon.state() == QProcess::Running && !deadline.hasExpired()) {
+            m_daemon.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 0)));
             out += m_daemon.readAllStandardOutput();
         }
+        out += m_daemon.readAllStandardOutput();
+        if (!out.contains('\n')) {
+            m_failure = QStringLiteral("dbus-daemon gave no address within %1 s (%2): %3")
+                            .arg(kBusStartMsecs / 1000)
+                            .arg(m_daemon.state() == QProcess::NotRunning ? QStringLiteral("it ended")
+                                                                          : QStringLiteral("still running"))
+                            .arg(QString::fromLocal8Bit(m_daemon.readAllStandardError()));
+            return;
+        }
         m_address = QString::fromUtf8(out).trimmed();
-        return !m_address.isEmpty();
     }
     ~PrivateSessionBus()
     {
@@ -94,9 +120,15 @@ public:
         return pid.isValid() ? qint64(pid.value()) : 0;
     }
 
+    QString missing() const { return m_missing; }
+    QString failure() const { return m_failure; }
+
 private:
+    QString m_program;
     QProcess m_daemon;
     QString m_address;
+    QString m_missing;
+    QString m_failure;
 };
 
 class StartedCopy
@@ -265,8 +297,11 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
     }
 
     PrivateSessionBus bus;
-    if (row.bus && !bus.start()) {
-        GTEST_SKIP() << "no dbus-daemon here";
+    if (row.bus) {
+        bus.start();
+        ASSERT_TRUE(bus.failure().isEmpty()) << bus.failure().toStdString();
+        if (!bus.missing().isEmpty())
+            GTEST_SKIP() << bus.missing().toStdString();
     }
     const auto environmentOf = [&](const QTemporaryDir &where) {
         return copyEnvironment(where, runtime.path(), row.bus ? &bus : nullptr);
@@ -358,8 +393,11 @@ TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
     ASSERT_TRUE(home.isValid() && runtime.isValid());
     writeMakkahHome(realAppDataDir(home));
     PrivateSessionBus bus;
-    if (row.bus && !bus.start()) {
-        GTEST_SKIP() << "no dbus-daemon here";
+    if (row.bus) {
+        bus.start();
+        ASSERT_TRUE(bus.failure().isEmpty()) << bus.failure().toStdString();
+        if (!bus.missing().isEmpty())
+            GTEST_SKIP() << bus.missing().toStdString();
     }
     HeldFontCache fontCache(home.filePath(QStringLiteral("fontconfig")));
     ASSERT_TRUE(fontCache.held());
@@ -598,8 +636,11 @@ TEST_P(AbandonedLockTest, TheNextStartRunsAtOnce)
     ASSERT_TRUE(home.isValid() && otherHome.isValid() && runtime.isValid());
     writeMakkahHome(realAppDataDir(home));
     PrivateSessionBus bus;
-    if (row.bus && !bus.start()) {
-        GTEST_SKIP() << "no dbus-daemon here";
+    if (row.bus) {
+        bus.start();
+        ASSERT_TRUE(bus.failure().isEmpty()) << bus.failure().toStdString();
+        if (!bus.missing().isEmpty())
+            GTEST_SKIP() << bus.missing().toStdString();
     }
     const auto environmentOf = [&](const QTemporaryDir &where) {
         return copyEnvironment(where, runtime.path(), row.bus ? &bus : nullptr);
@@ -646,6 +687,52 @@ TEST_P(AbandonedLockTest, TheNextStartRunsAtOnce)
         EXPECT_EQ(copy->process().exitCode(), 0) << copy->log().toStdString();
     }
 }
+
+// What the bus of a test gives, by what its program does: only a program that is not there
+// skips the test; one that ends without an address fails it, and one that takes a while
+// to say its address (here 12 s, as on a busy machine) is waited for.
+struct BusStartRow
+{
+    const char *name;
+    QByteArray script;  // the program, a shell script; empty: no such program
+    bool missing;
+    bool failure;
+    QString address;
+};
+
+class PrivateSessionBusTest : public ::testing::TestWithParam<BusStartRow>
+{
+};
+
+TEST_P(PrivateSessionBusTest, OnlyAMissingBusSkips)
+{
+    const BusStartRow &row = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString program = dir.filePath(QStringLiteral("no-such-bus-daemon"));
+    if (!row.script.isEmpty()) {
+        program = dir.filePath(QStringLiteral("bus-daemon"));
+        QFile file(program);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + row.script + "\n");
+        file.close();
+        ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+
+    PrivateSessionBus bus(program);
+    bus.start();
+    EXPECT_EQ(!bus.missing().isEmpty(), row.missing) << bus.missing().toStdString();
+    EXPECT_EQ(!bus.failure().isEmpty(), row.failure) << bus.failure().toStdString();
+    EXPECT_EQ(bus.address(), row.address);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buses, PrivateSessionBusTest,
+    ::testing::Values(BusStartRow{"NotInstalled", {}, true, false, {}},
+                      BusStartRow{"EndsWithoutAnAddress", "echo 'no configuration' >&2; exit 1", false, true, {}},
+                      BusStartRow{"SlowToSayItsAddress", "sleep 12; echo unix:path=/nowhere; exec sleep 100000", false,
+                                  false, QStringLiteral("unix:path=/nowhere")}),
+    [](const ::testing::TestParamInfo<BusStartRow> &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Starts, AbandonedLockTest,
                          ::testing::Values(BusRow{"PrivateBus", true}, BusRow{"NoBus", false}),

@@ -459,8 +459,11 @@ TEST_P(StartDuringQuitTest, ACopyHeldStillAfterSayingItQuitsIsWaitedFor)
     ASSERT_TRUE(home.isValid() && runtime.isValid());
     writeMakkahHome(realAppDataDir(home));
     PrivateSessionBus bus;
-    if (row.bus && !bus.start()) {
-        GTEST_SKIP() << "no dbus-daemon here";
+    if (row.bus) {
+        bus.start();
+        ASSERT_TRUE(bus.failure().isEmpty()) << bus.failure().toStdString();
+        if (!bus.missing().isEmpty())
+            GTEST_SKIP() << bus.missing().toStdString();
     }
     // The copy's quit cannot end while the fonts are held: the start is told it quits
     // before the copy is held still.

@@ -1394,5 +1394,9 @@
         <source>NOTIFICATIONS_NOT_ARMED_EITHER</source>
         <translation>ولا يمكن كذلك ضبط الأذان والتذكيرات للأيام القادمة: ستُضبط حالما تمكن الكتابة في الملفات، وإلى ذلك الحين لن يُسمع الأذان إلا ما دام توفالك مفتوحًا.</translation>
     </message>
+    <message id="WORLD_CITY_NO_SLOT_LEFT">
+        <source>WORLD_CITY_NO_SLOT_LEFT</source>
+        <translation>تعذّرت إضافة %1: لم يعد في ملف الإعدادات متّسع لمدينة عالمية أخرى.</translation>
+    </message>
 </context>
 </TS>

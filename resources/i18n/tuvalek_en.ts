@@ -1390,5 +1390,9 @@
         <source>NOTIFICATIONS_NOT_ARMED_EITHER</source>
         <translation>The athans and reminders of the coming days cannot be set either: they will be set as soon as the files can be written; until then, athans sound only while Tuvalek is open.</translation>
     </message>
+    <message id="WORLD_CITY_NO_SLOT_LEFT">
+        <source>WORLD_CITY_NO_SLOT_LEFT</source>
+        <translation>%1 could not be added: your settings file has no room left for another world city.</translation>
+    </message>
 </context>
 </TS>

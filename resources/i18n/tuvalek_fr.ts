@@ -1390,5 +1390,9 @@
         <source>NOTIFICATIONS_NOT_ARMED_EITHER</source>
         <translation>Les adhans et les rappels des prochains jours ne peuvent pas non plus être programmés : ils le seront dès que les fichiers pourront être écrits ; d’ici là, l’adhan ne retentit que lorsque Tuvalek est ouvert.</translation>
     </message>
+    <message id="WORLD_CITY_NO_SLOT_LEFT">
+        <source>WORLD_CITY_NO_SLOT_LEFT</source>
+        <translation>Impossible d’ajouter %1 : le fichier des réglages n’a plus de place pour une autre ville du monde.</translation>
+    </message>
 </context>
 </TS>

@@ -1389,5 +1389,9 @@
         <source>NOTIFICATIONS_NOT_ARMED_EITHER</source>
         <translation>Azan dan pengingat untuk hari-hari mendatang juga tidak dapat diatur: semuanya akan diatur begitu berkas-berkas itu dapat ditulisi; sampai saat itu, azan hanya berbunyi selama Tuvalek terbuka.</translation>
     </message>
+    <message id="WORLD_CITY_NO_SLOT_LEFT">
+        <source>WORLD_CITY_NO_SLOT_LEFT</source>
+        <translation>%1 tidak dapat ditambahkan: berkas pengaturan Anda tidak punya ruang lagi untuk kota dunia lain.</translation>
+    </message>
 </context>
 </TS>

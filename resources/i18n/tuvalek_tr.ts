@@ -1389,5 +1389,9 @@
         <source>NOTIFICATIONS_NOT_ARMED_EITHER</source>
         <translation>Önümüzdeki günlerin ezanları ve hatırlatıcıları da kurulamıyor: dosyalara yazılabildiği anda kurulacaklar; o zamana kadar ezan yalnızca Tuvalek açıkken okunur.</translation>
     </message>
+    <message id="WORLD_CITY_NO_SLOT_LEFT">
+        <source>WORLD_CITY_NO_SLOT_LEFT</source>
+        <translation>%1 eklenemedi: ayar dosyanızda başka bir dünya şehri için yer kalmadı.</translation>
+    </message>
 </context>
 </TS>

@@ -8,7 +8,6 @@
 #include "location/HomeFunctions.h"
 #include "location/LocationDataManager.h"
 #include "location/NetworkManager.h"
-#include "location/RecentLocations.h"
 #include "platform/SettingsStore.h"
 #include "location/SharedLocationObjects.h"
 #include "location/StoredPlace.h"
@@ -332,19 +331,16 @@ void AutomaticLocationPanelViewModel::saveAutomaticLocation()
     }
     emit automaticSaveStarted();
 
-    // The place about to be replaced is filed first, once per showing, so that the
-    // recent slot keeps its own offset.
-    if (m_indexRecentLocation == 0) {
-        RecentLocations(&s).fileCurrentPlace();
-        m_indexRecentLocation = 1;
-    }
     StoredPlace::AutomaticFix fix;
     fix.latitude = m_yourLatitude;
     fix.longitude = m_yourLongitude;
     fix.altitude = m_yourAltitude;
     fix.cityName = m_cityNameLocation;
     fix.countryName = substituteCountryName(m_countryNameLocation);
-    fix.fileReplacedPlace = false;
+    // The place about to be replaced is filed once per showing, with its own offset, in the
+    // commit of the new place.
+    fix.fileReplacedPlace = m_indexRecentLocation == 0;
+    m_indexRecentLocation = 1;
     if (StoredPlace(&s).saveAutomaticLocation(fix, saveManager()) == PlaceChange::Finished)
         emit placeSaved();
 }

@@ -5,6 +5,7 @@
 #include "location/CitiesController.h"
 #include "location/PlaceCalculationMethod.h"
 #include "location/PlaceRecord.h"
+#include "platform/NumberedKeys.h"
 #include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 
@@ -35,6 +36,21 @@ void removeRecentSlot(SettingsChanges &changes, int n)
         changes.remove(slotKey(prefix, n));
 }
 
+constexpr qint64 kLastSlotNumber = std::numeric_limits<int>::max();
+
+// The numbers of the slots the file holds any key of, ascending, a slot in part included.
+QList<int> heldSlots(const SettingsChanges &record)
+{
+    return numbersHeld(record, RecentLocations::slotKeyPrefixes());
+}
+
+// The stored index, none when the key is absent. A damaged file may hold any number there.
+std::optional<qint64> storedIndex(const SettingsChanges &record)
+{
+    const QString indexKey = key(RecentLocations::kIndexKey);
+    return record.contains(indexKey) ? std::optional<qint64>(record.intValue(indexKey)) : std::nullopt;
+}
+
 } // namespace
 
 QStringList RecentLocations::slotKeyPrefixes()
@@ -57,32 +73,55 @@ RecentLocations::~RecentLocations() = default;
 void RecentLocations::saveRecentLocation()
 {
     SettingsChanges copy(*m_store);
-    if (addCopyOfPlace(copy))
-        m_store->write(copy);
+    const QList<int> held = heldSlots(copy);
+    qint64 newest = held.isEmpty() ? -1 : held.last();
+    // The index stays on the newest number when that slot is deleted.
+    if (const std::optional<qint64> index = storedIndex(copy); index && *index <= kLastSlotNumber)
+        newest = std::max(newest, *index);
+    if (newest < 0) {
+        qCWarning(lcLocation) << "No recent place to copy the place into: none is filed, and the index names none.";
+        return;
+    }
+    addCopyOfPlace(copy, int(newest));
+    m_store->write(copy);
 }
 
 void RecentLocations::fileCurrentPlace()
 {
-    // The count and the slot it covers are one commit: the list never finds the count on a
-    // slot written in part (read as empty, or as a place the database must make whole).
     SettingsChanges filed(*m_store);
-    const qint64 index = filed.intValue(key(kIndexKey));
-    // A missing index reads 0 here, as everywhere; the first-open value is -1.
-    filed.setInt(key(kIndexKey), std::max<qint64>(index, -1) + 1);
-    if (addCopyOfPlace(filed))
+    if (fileCurrentPlace(filed))
         m_store->write(filed);
 }
 
-bool RecentLocations::addCopyOfPlace(SettingsChanges &changes) const
+bool RecentLocations::fileCurrentPlace(SettingsChanges &changes) const
 {
-    using namespace PlaceKeys;
-    const qint64 index = changes.intValue(key(kIndexKey));
-    // Slot numbers are ints everywhere else; an index beyond that range is corrupt.
-    if (index < 0 || index > std::numeric_limits<int>::max()) {
-        qCWarning(lcLocation) << "Invalid recent location index, place not saved";
+    const QList<int> held = heldSlots(changes);
+    qint64 next = held.isEmpty() ? 0 : qint64(held.last()) + 1;
+    // The index keeps its numbers from being taken again after the newest slot is deleted;
+    // one that a damage lost, lowered or raised past every slot number only loses that.
+    const std::optional<qint64> index = storedIndex(changes);
+    if (index && *index < kLastSlotNumber)
+        next = std::max(next, *index + 1);
+    if (next > kLastSlotNumber) {
+        qCWarning(lcLocation).noquote()
+            << QStringLiteral("The place %1 is not filed among the recent places: the settings file holds recent "
+                              "place %2, and no number is left after it.")
+                   .arg(m_store->string(key(PlaceKeys::cityCountry)))
+                   .arg(held.last());
         return false;
     }
-    const int n = int(index);
+    // The index and the slot it names are one commit: the list never finds either without the
+    // other. The index is the newest slot's number for older readers, and never goes down.
+    if (!index || next > *index)
+        changes.setInt(key(kIndexKey), next);
+    addCopyOfPlace(changes, int(next));
+    return true;
+}
+
+void RecentLocations::addCopyOfPlace(SettingsChanges &changes, int n) const
+{
+    using namespace PlaceKeys;
+    // The place the store holds: the changes may already hold the place that replaces it.
     changes.setString(slotKey(kCity, n), m_store->string(key(cityCountry)));
     changes.setString(slotKey(kCode, n), m_store->string(key(codeCountry)));
     changes.setDouble(slotKey(kLatitude, n), m_store->doubleValue(key(PlaceKeys::latitude)));
@@ -91,7 +130,6 @@ bool RecentLocations::addCopyOfPlace(SettingsChanges &changes) const
     changes.setDouble(slotKey(kAltitude, n), m_store->doubleValue(key(PlaceKeys::altitude)));
     changes.setString(slotKey(kTimeZone, n), m_store->string(key(PlaceKeys::timeZone)));
     changes.setBool(slotKey(kIsDst, n), m_store->boolValue(key(isDstOffset)));
-    return true;
 }
 
 CitiesController &RecentLocations::cities() const
@@ -172,13 +210,13 @@ std::optional<RecentPlace> RecentLocations::slot(int n) const
 QList<RecentPlace> RecentLocations::recentPlaces() const
 {
     QList<RecentPlace> places;
-    const qint64 newest = std::min<qint64>(m_store->intValue(key(kIndexKey)),
-                                           std::numeric_limits<int>::max());
+    const QList<int> held = heldSlots(SettingsChanges(*m_store));
     QSet<QPair<QString, QString>> seen;
-    for (qint64 n = newest; n >= 0 && places.size() < kMaxListed; --n) {
-        const std::optional<RecentPlace> place = slot(int(n));
+    for (auto it = held.crbegin(); it != held.crend() && places.size() < kMaxListed; ++it) {
+        const int n = *it;
+        const std::optional<RecentPlace> place = slot(n);
         if (!place) {
-            if (m_store->doubleValue(slotKey(kLatitude, int(n))) != 0.0)
+            if (m_store->doubleValue(slotKey(kLatitude, n)) != 0.0)
                 qCInfo(lcLocation).noquote()
                     << QStringLiteral("Recent place %1 is not listed: a damaged settings file left it in part, and "
                                       "nothing makes it whole.").arg(n);
@@ -260,12 +298,10 @@ void RecentLocations::deleteRecentPlace(int n)
     // Every copy goes in one commit: a kill part-way would leave a slot in part, or an older
     // copy that the list then shows.
     SettingsChanges deletion(*m_store);
-    const qint64 newest = std::min<qint64>(m_store->intValue(key(kIndexKey)),
-                                           std::numeric_limits<int>::max());
-    for (qint64 other = std::max<qint64>(newest, n); other >= 0; --other) {
-        const std::optional<RecentPlace> copy = slot(int(other));
+    for (int other : heldSlots(deletion)) {
+        const std::optional<RecentPlace> copy = slot(other);
         if (copy && copy->city == place->city && copy->countryCode == place->countryCode)
-            removeRecentSlot(deletion, int(other));
+            removeRecentSlot(deletion, other);
     }
     m_store->write(deletion);
 }

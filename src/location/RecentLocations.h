@@ -33,6 +33,11 @@ struct RecentPlace
 // (-1 before the first) and only grows, so numbers are never reused. A slot whose
 // latitude reads 0 (never written or deleted) is empty.
 //
+// The list and the delete read the slots whose keys the file holds, not the range the index
+// gives: a damaged file may have lost the index while keeping its places, or raised it to
+// two thousand million. A new slot takes the number after every slot held and after the
+// index, never one held; an index that leaves no number after it is passed over.
+//
 // Every copy writes all eight keys; only a damaged settings file leaves a slot in part.
 // Such a slot is made whole as the current place is (PlaceRecord): a place chosen from the
 // cities database lies at exactly a row's coordinates, and that row gives a lost name,
@@ -54,12 +59,16 @@ public:
     RecentLocations(RecentLocations &&) noexcept;
     ~RecentLocations();
 
-    // Copies the stored place into the slot numbered "index_recent_location", whatever
-    // the place holds, in one commit. The index is not changed.
+    // Copies the stored place into the newest slot, whatever the place holds, in one commit:
+    // the one "index_recent_location" names, or a slot held past it. The index is not changed.
     void saveRecentLocation();
-    // Files the place about to be replaced: "index_recent_location" + 1 and the copy into
-    // that slot, in one commit.
+    // Files the place about to be replaced: the copy into a new slot and the index raised to
+    // it, in one commit.
     void fileCurrentPlace();
+    // The same added to `changes`, which a change of place writes with the new place in one
+    // commit: the copy is of the place the store holds. False, nothing added and a log line,
+    // when a slot at the top of int leaves no number for a new one.
+    bool fileCurrentPlace(SettingsChanges &changes) const;
 
     // The slots to list, newest first: one per place (same city name and country code),
     // the newest copy of each, empty slots left out, at most kMaxListed.
@@ -87,9 +96,8 @@ public:
     static QStringList slotKeyPrefixes();
 
 private:
-    // Adds the copy of the stored place into the slot the changes' "index_recent_location"
-    // names; false (nothing added) when that index is no slot number.
-    bool addCopyOfPlace(SettingsChanges &changes) const;
+    // Adds the copy of the stored place into slot n.
+    void addCopyOfPlace(SettingsChanges &changes, int n) const;
     // A slot's values with what a damage took of them, by key prefix.
     RecentPlace read(int n, QStringList *lost) const;
     // The slot's lost values, from its database row and its zone; false when they cannot be.

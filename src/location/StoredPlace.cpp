@@ -159,13 +159,14 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
     m_store->setBool(key(locationPermissionDenied), false);
     m_store->setString(key(msgLocationRedNot), QStringLiteral("not"));
 
-    if (fix.fileReplacedPlace)
-        RecentLocations(m_store).fileCurrentPlace();
-
     std::unique_ptr<CitiesController> cities = makeCities();
 
-    // The place and its method are written together, once all of it is known.
+    // The new place, its method and the place it replaces filed among the recent ones are one
+    // commit, written once all of it is known: a kill between two commits left the old place
+    // filed and still the place, the new one lost.
     SettingsChanges place(*m_store);
+    if (fix.fileReplacedPlace)
+        RecentLocations(m_store).fileCurrentPlace(place);
     place.setDouble(key(PlaceKeys::latitude), fix.latitude);
     place.setDouble(key(firstLatitude), fix.latitude);
     place.setDouble(key(PlaceKeys::longitude), fix.longitude);
@@ -240,11 +241,11 @@ PlaceChange StoredPlace::saveAutomaticLocation(const AutomaticFix &fix,
 PlaceChange StoredPlace::saveChosenCity(const Cities &city, bool fileReplacedPlace)
 {
     using namespace PlaceKeys;
-    if (fileReplacedPlace)
-        RecentLocations(m_store).fileCurrentPlace();
-
-    // The place and its method are written together, once all of it is known.
+    // The new place, its method and the place it replaces filed among the recent ones are one
+    // commit, written once all of it is known.
     SettingsChanges place(*m_store);
+    if (fileReplacedPlace)
+        RecentLocations(m_store).fileCurrentPlace(place);
     place.setString(key(cityCountry), city.city_name);
     place.setDouble(key(PlaceKeys::latitude), city.latitude);
     place.setDouble(key(PlaceKeys::longitude), city.longitude);

@@ -87,8 +87,9 @@ struct Place
 // Reads and writes the stored place. The writers here are those of the location screen:
 // the automatic save, the choice of a city in the search; the restore of a recent place
 // is RecentLocations::restoreRecentLocation. Each writes the place first, with the
-// calculation method it is computed with (PlaceCalculationMethod::addForPlace) in the same
-// commit, and then either finishes the change or raises the reset question.
+// calculation method it is computed with (PlaceCalculationMethod::addForPlace) and the
+// place it replaces filed among the recent ones in the same commit, and then either
+// finishes the change or raises the reset question.
 class StoredPlace
 {
 public:
@@ -107,7 +108,7 @@ public:
         QString cityName;       // from reverse geocoding, may be empty
         QString countryName;    // from reverse geocoding, may be empty
         // True for the first save from one showing of the screen: the place it replaces
-        // is filed as a recent place first.
+        // is filed as a recent place, in the commit of the new place.
         bool fileReplacedPlace = false;
     };
 

@@ -62,3 +62,6 @@ list(APPEND TUVALEK_PLATFORM_SOURCES
 # The system's time-zone database, asked by name.
 list(APPEND TUVALEK_PLATFORM_SOURCES
   platform/ZoneDatabase.h platform/ZoneDatabase.cpp)
+# The numbers a numbered family of keys holds, which its lists are read by.
+list(APPEND TUVALEK_PLATFORM_SOURCES
+  platform/NumberedKeys.h platform/NumberedKeys.cpp)

@@ -150,7 +150,7 @@ Item {
     DismissAlert {
         shown: vm.alertShown
         titleKey: "Error"
-        message: qsTrId("ALREADY_USED_WORLD_CITY").arg(vm.alertCityName)
+        message: vm.alertMessageKey !== "" ? qsTrId(vm.alertMessageKey).arg(vm.alertCityName) : ""
         onDismissed: vm.dismissAlert()
     }
 }

@@ -72,8 +72,10 @@ void AddCitiesViewModel::rebuildRecents()
 {
     WorldCitySlots record(m_store);
     QList<QPair<int, QString>> rows;
-    for (int number : record.recentNumbers())
-        rows.append({number, record.recentCity(number)->name});
+    for (int number : record.recentNumbers()) {
+        if (const std::optional<WorldCity> city = record.recentCity(number))
+            rows.append({number, city->name});
+    }
     m_recents.setRows(rows);
     emit recentsChanged();
 }
@@ -107,8 +109,9 @@ bool AddCitiesViewModel::accepting() const
     return !m_sinceAccepted.isValid() || m_sinceAccepted.elapsed() >= kQuietMs;
 }
 
-void AddCitiesViewModel::refuse(const QString &cityName)
+void AddCitiesViewModel::refuse(const char *messageKey, const QString &cityName)
 {
+    m_alertMessageKey = QString::fromLatin1(messageKey);
     m_alertCityName = cityName;
     m_alertShown = true;
     emit alertChanged();
@@ -150,23 +153,22 @@ bool AddCitiesViewModel::selectResult(int row)
         return false;
     WorldCitySlots record(m_store);
     if (record.isDuplicate(found->latitude, found->longitude)) {
-        refuse(found->city_name);
+        refuse(kAlreadyAdded, found->city_name);
         return false;
     }
-    WorldCityKeys::CalculationProgress.write(true, m_store);
     const WorldCity city = cityFromSearch(*found);
     // The recent entry, the slot with its count and place in the list, and the signal that
-    // the list has a city more are one commit.
+    // the list has a city more are one commit; a city refused writes nothing.
     SettingsChanges addition(*m_store);
+    WorldCityKeys::CalculationProgress.write(true, addition);
     record.addRecentCity(addition, city);
-    const std::optional<int> slot = record.appendCity(addition, city, true);
+    if (!record.appendCity(addition, city, true)) {
+        refuse(kNoSlotLeft, city.name);
+        return false;
+    }
     qCInfo(lcLocation).noquote() << QStringLiteral("World city saved: %1 (%2) %3, %4, zone %5")
                                         .arg(city.name, city.countryCode, QString::number(city.latitude),
                                              QString::number(city.longitude), city.timeZone);
-    if (!slot) {
-        m_store->write(addition);
-        return false;
-    }
     accepted(addition);
     return true;
 }
@@ -180,7 +182,7 @@ bool AddCitiesViewModel::selectRecentCity(int number)
     if (!city)
         return false;
     if (record.isDuplicate(city->latitude, city->longitude)) {
-        refuse(city->name);
+        refuse(kAlreadyAdded, city->name);
         return false;
     }
     if (city->timeZone.isEmpty()) {
@@ -189,8 +191,10 @@ bool AddCitiesViewModel::selectRecentCity(int number)
         city->timeZone = cities.timezone();
     }
     SettingsChanges addition(*m_store);
-    if (!record.appendCity(addition, *city, false))
+    if (!record.appendCity(addition, *city, false)) {
+        refuse(kNoSlotLeft, city->name);
         return false;
+    }
     accepted(addition);
     return true;
 }

@@ -37,7 +37,9 @@ private:
 // The add-a-world-city screen: a search of the cities database and the recent cities.
 // A tap decides at once: a city already saved (same coordinates) shows the alert; any
 // other is saved as the last world city and the screen closes. Further taps in the next
-// few seconds (a double click) add nothing.
+// few seconds (a double click) add nothing. A city that no slot number is left for (a
+// damaged file holds a slot at the top of int) shows an alert that says so, and nothing
+// is written.
 class AddCitiesViewModel : public QObject
 {
     Q_OBJECT
@@ -48,9 +50,14 @@ class AddCitiesViewModel : public QObject
     Q_PROPERTY(bool showRecent READ showRecent NOTIFY recentsChanged)
     Q_PROPERTY(bool alertShown READ alertShown NOTIFY alertChanged)
     Q_PROPERTY(QString alertCityName READ alertCityName NOTIFY alertChanged)
+    // The alert's text: kAlreadyAdded or kNoSlotLeft, with the city's name for its %1.
+    Q_PROPERTY(QString alertMessageKey READ alertMessageKey NOTIFY alertChanged)
     Q_PROPERTY(bool fieldActive READ fieldActive WRITE setFieldActive NOTIFY fieldActiveChanged)
 public:
     static constexpr int kAlertMs = 3000;
+    // The texts of the alert.
+    static constexpr char kAlreadyAdded[] = QT_TRID_NOOP("ALREADY_USED_WORLD_CITY");
+    static constexpr char kNoSlotLeft[] = QT_TRID_NOOP("WORLD_CITY_NO_SLOT_LEFT");
     // How long after an accepted tap further taps are ignored.
     static constexpr int kQuietMs = 3000;
 
@@ -63,6 +70,7 @@ public:
     bool showRecent() const;
     bool alertShown() const { return m_alertShown; }
     QString alertCityName() const { return m_alertCityName; }
+    QString alertMessageKey() const { return m_alertMessageKey; }
     bool fieldActive() const { return m_fieldActive; }
     void setFieldActive(bool active);
 
@@ -85,7 +93,7 @@ signals:
 
 private:
     bool accepting() const;
-    void refuse(const QString &cityName);
+    void refuse(const char *messageKey, const QString &cityName);
     // Commits the addition with the signal that the list has a city more.
     void accepted(SettingsChanges &addition);
     void rebuildRecents();
@@ -99,5 +107,6 @@ private:
     QElapsedTimer m_sinceAccepted;
     bool m_alertShown = false;
     QString m_alertCityName;
+    QString m_alertMessageKey;
     bool m_fieldActive = false;
 };

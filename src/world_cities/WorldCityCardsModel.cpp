@@ -118,7 +118,7 @@ void WorldCityCardsModel::setSlots(const QList<int> &slotList)
     const QDateTime now = Clock::instance().now();
     const WorldCityContext c = context();
     for (int slot : slotList) {
-        if (!record.isOccupied(slot))
+        if (!record.city(slot))
             continue;
         Row row = makeRow(slot);
         computeRow(row, now, c);

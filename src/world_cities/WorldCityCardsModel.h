@@ -48,7 +48,7 @@ public:
     bool active() const { return m_active; }
     void setActive(bool active);
 
-    // The rows become these slots (those in use), computed for now.
+    // The rows become these slots (those a card can show), computed for now.
     void setSlots(const QList<int> &slotNumbers);
     QList<int> slotList() const;
     // Every card computed anew (settings or the user's place may have changed).

@@ -5,8 +5,11 @@
 #include "location/Cities.h"
 #include "location/StoredPlace.h"
 #include "engine/EffectiveOffset.h"
+#include "platform/DeviceLocationManager.h"
+#include "platform/PositionSource.h"
 
 #include <QHash>
+#include <limits>
 
 namespace {
 
@@ -149,6 +152,82 @@ TEST_F(RecentLocationsTest, DeletingForgetsExactlyThatSlot)
     EXPECT_EQ(store().string(u"city_country"_qs), u"Paris"_qs);
     // The older copy of the same place comes back.
     EXPECT_EQ(recent().recentLocationSlots(), (QList<int>{6, 2}));
+}
+
+// A file that holds twelve places (slots 0 to 11) beside an index a damage lost, zeroed, made
+// negative or raised to two thousand million or to the top of int: the list shows the twelve,
+// the place filed next takes a slot past them and past the index (when a number is left
+// after it) and lists first, the index is never lowered, and a row's delete forgets its slot.
+// The list and the delete read the slots the file holds: they walked every number from the
+// index down to 0, two thousand million of them (minutes with the window frozen), and a lost
+// index listed nothing and had the next place filed over slot 1. A place in the slot at the
+// top of int leaves no number after it: the next place is not filed, and the log says so.
+TEST_F(RecentLocationsTest, ADamagedIndexNeitherHoldsUpTheListNorTakesAPlace)
+{
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const struct
+    {
+        const char *damage;
+        std::optional<qint64> index;
+        bool placeAtTheTop;      // a place filed in slot kTop
+        std::optional<int> filedIn;
+        qint64 indexAfter;
+    } rows[] = {
+        {"the index lost", std::nullopt, false, 12, 12},
+        {"the index at 0", 0, false, 12, 12},
+        {"a negative index", -5, false, 12, 12},
+        {"an index of two thousand million", 2000000000, false, 2000000001, 2000000001},
+        {"the index at the top of int", kTop, false, 12, kTop},
+        {"a place in the slot at the top of int", kTop, true, std::nullopt, kTop},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.damage);
+        for (const QString &key : store().keys())
+            store().remove(key);
+        clearLines();
+        QList<int> listed;
+        for (int n = 0; n < 12; ++n) {
+            putSlot(n, u"City "_qs + QString::number(n), u"FR"_qs, 40.0 + n * 0.1);
+            listed.prepend(n);
+        }
+        if (row.placeAtTheTop) {
+            putSlot(kTop, u"Oslo"_qs, u"NO"_qs, 59.9);
+            listed.prepend(kTop);
+        }
+        if (row.index)
+            store().setInt(u"index_recent_location"_qs, *row.index);
+        else
+            store().remove(u"index_recent_location"_qs);
+        EXPECT_EQ(recent().recentLocationSlots(), listed);
+
+        // Lyon is the place about to be replaced.
+        store().setString(u"city_country"_qs, u"Lyon"_qs);
+        store().setString(u"code_country"_qs, u"FR"_qs);
+        store().setDouble(u"latitude"_qs, 45.75);
+        store().setDouble(u"longitude"_qs, 4.85);
+        QStringList keysBefore = store().keys();
+        keysBefore.sort();
+        recent().fileCurrentPlace();
+        for (int n = 0; n < 12; ++n)
+            EXPECT_EQ(recent().slot(n).value_or(RecentPlace{}).city, u"City "_qs + QString::number(n)) << n;
+        if (row.filedIn) {
+            EXPECT_EQ(recent().slot(*row.filedIn).value_or(RecentPlace{}).city, u"Lyon"_qs);
+            listed.prepend(*row.filedIn);
+        } else {
+            QStringList keysAfter = store().keys();
+            keysAfter.sort();
+            EXPECT_EQ(keysAfter, keysBefore) << "nothing is written";
+            EXPECT_EQ(lines().filter(u"The place Lyon is not filed among the recent places"_qs).size(), 1)
+                << lines().join(u'\n').toStdString();
+        }
+        EXPECT_EQ(store().intValue(u"index_recent_location"_qs), row.indexAfter);
+        EXPECT_EQ(recent().recentLocationSlots(), listed);
+
+        recent().deleteRecentPlace(5);
+        EXPECT_FALSE(store().contains(u"latitude_recent_5"_qs));
+        listed.removeOne(5);
+        EXPECT_EQ(recent().recentLocationSlots(), listed);
+    }
 }
 
 TEST_F(RecentLocationsTest, RestoringMakesTheSlotThePlaceAndRearms)
@@ -365,7 +444,10 @@ TEST_F(RecentLocationsTest, RestoringWithHandSetSettingsAsksFirst)
 // A place filed among the recent ones reaches the settings file in one commit with the count
 // that covers its slot: the list reads the count and then each slot, so a kill at any moment
 // leaves the places before or the place filed, never the count on a slot written in part
-// (read as empty, the place lost) or a slot holding part of two places.
+// (read as empty, the place lost) or a slot holding part of two places. A change of place
+// files the place it replaces in the commit of the new place: the filing was a commit of its
+// own, and a kill after it left the old place filed among the recent ones while still the
+// place, the user's pick lost.
 TEST_F(RecentLocationsTest, AFiledPlaceReachesTheFileWithItsCountInOneCommit)
 {
     const auto slotKeys = [](int n) {
@@ -398,11 +480,12 @@ TEST_F(RecentLocationsTest, AFiledPlaceReachesTheFileWithItsCountInOneCommit)
          [](SettingsStore &s) { RecentLocations(&s).fileCurrentPlace(); },
          u"-1|"_qs + empty,
          u"0|"_qs + paris},
-        {"the place before a city chosen in the search",
-         slotKeys(1),
+        {"the place before a city chosen in the search, with the city",
+         slotKeys(1) << u"city_country"_qs << u"latitude"_qs << u"time_zone"_qs,
          [parisStored](SettingsStore &s) {
              parisStored(s);
              putSlot(s, 0, u"Lyon"_qs, u"FR"_qs, 45.75);
+             s.setInt(u"index_recent_location"_qs, 0);
          },
          [cities](SettingsStore &s) {
              Cities kathmandu;
@@ -412,8 +495,22 @@ TEST_F(RecentLocationsTest, AFiledPlaceReachesTheFileWithItsCountInOneCommit)
              kathmandu.country_code = u"NP"_qs;
              StoredPlace(&s, cities).saveChosenCity(kathmandu, true);
          },
-         u"0|"_qs + empty,
-         u"1|"_qs + paris},
+         u"0|"_qs + empty + u"|Paris|48.85341|Europe/Paris"_qs,
+         u"1|"_qs + paris + u"|Kathmandu|27.70169|Asia/Kathmandu"_qs},
+        {"the place before the place found by position, with that place",
+         slotKeys(1) << u"city_country"_qs << u"latitude"_qs << u"kind_location"_qs,
+         [parisStored](SettingsStore &s) {
+             parisStored(s);
+             putSlot(s, 0, u"Lyon"_qs, u"FR"_qs, 45.75);
+             s.setInt(u"index_recent_location"_qs, 0);
+         },
+         [cities](SettingsStore &s) {
+             DeviceLocationManager device(nullptr, std::make_unique<FakePositionSource>());
+             StoredPlace(&s, cities).saveAutomaticLocation(
+                 {40.71427, -74.00597, 10.0, u"New York"_qs, u"United States"_qs, true}, device);
+         },
+         u"0|"_qs + empty + u"|Paris|48.85341|-"_qs,
+         u"1|"_qs + paris + u"|New York|40.71427|Location Automatically"_qs},
         {"the place copied over the newest slot",
          slotKeys(1),
          [parisStored](SettingsStore &s) {

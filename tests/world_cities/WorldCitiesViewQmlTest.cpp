@@ -6,6 +6,7 @@
 #include "components/FontMap.h"
 #include "components/LanguageManager.h"
 #include "coordinators/StartupSettings.h"
+#include "world_cities/AddCitiesViewModel.h"
 
 #include <QImage>
 #include <QQmlComponent>
@@ -13,6 +14,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 // The world cities tab drawn in a window and used with the mouse, as on a desktop.
@@ -194,5 +196,51 @@ TEST_F(WorldCitiesViewQmlTest, TheAddButtonKeepsItsCircleInTheDark)
             differing += std::abs(qAlpha(shape[0].pixel(x, y)) - qAlpha(shape[1].pixel(x, y))) > 64 ? 1 : 0;
     }
     EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
+}
+
+// An add that no slot number is left for (a damaged file holds a city in the slot at the top
+// of int) is said on the add screen, in each language, with the city's name: the screen used
+// to stay as it was, without a word.
+TEST_F(WorldCitiesViewQmlTest, AnAddWithNoSlotLeftIsSaidInEveryLanguage)
+{
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const struct
+    {
+        int language;
+        const char *said;
+    } rows[] = {
+        {1, "تعذّرت إضافة Istanbul: لم يعد في ملف الإعدادات متّسع لمدينة عالمية أخرى."},
+        {2, "Istanbul could not be added: your settings file has no room left for another world city."},
+        {3, "Impossible d’ajouter Istanbul : le fichier des réglages n’a plus de place pour une autre ville du monde."},
+        {4, "Istanbul tidak dapat ditambahkan: berkas pengaturan Anda tidak punya ruang lagi untuk kota dunia lain."},
+        {5, "Istanbul eklenemedi: ayar dosyanızda başka bir dünya şehri için yer kalmadı."},
+    };
+    store().setString(QStringLiteral("city_world_%1").arg(kTop), QStringLiteral("Reykjavik"));
+    store().setDouble(QStringLiteral("latitude_world_city_%1").arg(kTop), 64.13548);
+    store().setDouble(QStringLiteral("longitude_world_city_%1").arg(kTop), -21.89541);
+    store().setString(QStringLiteral("time_zone_world_city_%1").arg(kTop), QStringLiteral("Atlantic/Reykjavik"));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        LanguageManager::instance()->apply(row.language);
+        QQuickItem *root = showDocument("import QtQuick\nimport Tuvalek\nAddCitiesView { width: 390; height: 844 }",
+                                        QStringLiteral("qrc:/world-cities-tests/Add.qml"), QSize(390, 844));
+        ASSERT_NE(root, nullptr) << m_warnings.join(u'\n').toStdString();
+        auto *vm = m_window->findChild<AddCitiesViewModel *>();
+        ASSERT_NE(vm, nullptr);
+        vm->setEnterNameCity(QStringLiteral("Istanbul"));
+        ASSERT_GT(vm->results()->count(), 0);
+        EXPECT_FALSE(vm->selectResult(0));
+        const QString said = QString::fromUtf8(row.said);
+        const auto drawn = [&] {
+            for (QQuickItem *item : drawnItems(*m_window)) {
+                if (item->inherits("QQuickText") && item->property("text").toString() == said)
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(Settle::until(drawn)) << "not drawn: " << said.toStdString();
+        vm->dismissAlert();
+    }
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u'\n').toStdString();
 }

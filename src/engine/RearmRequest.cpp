@@ -31,7 +31,7 @@ void RearmRequest::request()
 
 void RearmRequest::raiseRefreshCounter()
 {
-    Keys::PermissionAutoRefreshHomeValue.write(Keys::PermissionAutoRefreshHomeValue.read() + 1);
+    Keys::PermissionAutoRefreshHomeValue.write(nextCount(Keys::PermissionAutoRefreshHomeValue.read()));
 }
 
 void RearmRequest::setHandler(std::function<void()> h)

@@ -107,7 +107,7 @@ void HijriCorrectionPanelViewModel::panelDisappeared()
     store->setInt(HijriKeys::HijriCorrectionPanelDisplayOpacity.key, 10);
     HijriKeys::HijriCorrectionPanelDisplayOnAppear.write(false, store);
     if (m_pressed) {
-        HijriKeys::PermissionAutoRefreshHomeValue.write(HijriKeys::PermissionAutoRefreshHomeValue.read(store) + 1, store);
+        HijriKeys::PermissionAutoRefreshHomeValue.write(nextCount(HijriKeys::PermissionAutoRefreshHomeValue.read(store)), store);
         HijriKeys::IsChangedDateHijriClicked.write(true, store);
     }
 }

@@ -51,7 +51,7 @@ void HomeFunctions::deleteAllOldAlarms()
     // so a kill before it leaves the previous week armed.
     qCInfo(lcNotifications) << "Re-arm requested; what is armed stays until the save replaces it.";
     const QString counter = Keys::PermissionAutoRefreshHomeValue.key;
-    m_store->setInt(counter, m_store->intValue(counter) + 1);
+    m_store->setInt(counter, nextCount(m_store->intValue(counter)));
     m_store->setInt(Keys::SaveAlarmState.key, 1);
 }
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-QMutex factoryMutex;
-HeadingSource::Factory &installedFactory()
+QMutex headingFactoryMutex;
+HeadingSource::Factory &installedHeadingFactory()
 {
     static HeadingSource::Factory factory;
     return factory;
@@ -21,8 +21,8 @@ std::unique_ptr<HeadingSource> HeadingSource::create(QObject *parent)
 {
     Factory factory;
     {
-        QMutexLocker lock(&factoryMutex);
-        factory = installedFactory();
+        QMutexLocker lock(&headingFactoryMutex);
+        factory = installedHeadingFactory();
     }
     if (factory)
         return factory(parent);
@@ -31,8 +31,8 @@ std::unique_ptr<HeadingSource> HeadingSource::create(QObject *parent)
 
 void HeadingSource::setFactory(Factory factory)
 {
-    QMutexLocker lock(&factoryMutex);
-    installedFactory() = std::move(factory);
+    QMutexLocker lock(&headingFactoryMutex);
+    installedHeadingFactory() = std::move(factory);
 }
 
 QtSensorsHeadingSource::QtSensorsHeadingSource(QObject *parent)

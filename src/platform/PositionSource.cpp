@@ -13,8 +13,8 @@
 
 namespace {
 
-QMutex factoryMutex;
-PositionSource::Factory &installedFactory()
+QMutex positionFactoryMutex;
+PositionSource::Factory &installedPositionFactory()
 {
     static PositionSource::Factory factory;
     return factory;
@@ -30,8 +30,8 @@ std::unique_ptr<PositionSource> PositionSource::create(QObject *parent)
 {
     Factory factory;
     {
-        QMutexLocker lock(&factoryMutex);
-        factory = installedFactory();
+        QMutexLocker lock(&positionFactoryMutex);
+        factory = installedPositionFactory();
     }
     if (factory)
         return factory(parent);
@@ -40,8 +40,8 @@ std::unique_ptr<PositionSource> PositionSource::create(QObject *parent)
 
 void PositionSource::setFactory(Factory factory)
 {
-    QMutexLocker lock(&factoryMutex);
-    installedFactory() = std::move(factory);
+    QMutexLocker lock(&positionFactoryMutex);
+    installedPositionFactory() = std::move(factory);
 }
 
 // --- QtPositionSource ------------------------------------------------------------

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 #include <type_traits>
 
 // One settings key, declared once with its type and its default.
@@ -35,6 +37,14 @@ bool registerKey(const char *key, bool family);
 QStringList declaredSettingKeys();
 QStringList declaredSettingFamilies();
 
+// A change signal's counter one step on: past the largest value it holds (a damaged file's)
+// it starts again at 0, which is a change all the same, rather than overflowing.
+template<typename N>
+constexpr N nextCount(N count)
+{
+    return count >= std::numeric_limits<N>::max() ? N(0) : N(count + 1);
+}
+
 template<typename T>
 struct Setting
 {
@@ -57,6 +67,13 @@ struct Setting
         return store && store->contains(key);
     }
 
+    // A stored number past the range of an int reads at the range's end: wrapped into it
+    // (2^32 + 5 as 5), a damaged count or slot number would pass for a sound one.
+    static int toIntRange(qint64 stored)
+    {
+        return int(std::clamp<qint64>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+
     // The stored value with the store's conversions, or the default when absent.
     T read(const SettingsStore *store = SettingsStore::standard()) const
     {
@@ -65,7 +82,7 @@ struct Setting
         if constexpr (std::is_same_v<T, bool>)
             return store->boolValue(key);
         else if constexpr (std::is_same_v<T, int>)
-            return static_cast<int>(store->intValue(key));
+            return toIntRange(store->intValue(key));
         else if constexpr (std::is_same_v<T, qint64>)
             return store->intValue(key);
         else if constexpr (std::is_same_v<T, double>)
@@ -82,7 +99,7 @@ struct Setting
         if constexpr (std::is_same_v<T, bool>)
             return changes.boolValue(key);
         else if constexpr (std::is_same_v<T, int>)
-            return static_cast<int>(changes.intValue(key));
+            return toIntRange(changes.intValue(key));
         else if constexpr (std::is_same_v<T, qint64>)
             return changes.intValue(key);
         else if constexpr (std::is_same_v<T, double>)

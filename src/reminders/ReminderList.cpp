@@ -234,7 +234,7 @@ void requestRearm(SettingsChanges &changes, NotificationCenter &center, bool rai
     qCInfo(lcNotifications) << "Re-arm requested; what is armed stays until the save replaces it.";
     RemindersKeys::SaveAlarmState.write(1, changes);
     if (raiseUpdated)
-        RemindersKeys::IsUpdatedReminder.write(RemindersKeys::IsUpdatedReminder.read(changes) + 1, changes);
+        RemindersKeys::IsUpdatedReminder.write(nextCount(RemindersKeys::IsUpdatedReminder.read(changes)), changes);
     RemindersKeys::IsTimeCalculationProgress.write(true, changes);
 }
 

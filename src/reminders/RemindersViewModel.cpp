@@ -50,7 +50,7 @@ void RemindersViewModel::appear()
     ReminderList::repairOrder(*m_store);
     if (!ReminderList::alignSwitches(*m_store).isEmpty()) {
         ReminderList::requestRearm(*m_store, *m_center, false);
-        RemindersKeys::CountOnOffReminders.write(RemindersKeys::CountOnOffReminders.read(m_store) + 1, m_store);
+        RemindersKeys::CountOnOffReminders.write(nextCount(RemindersKeys::CountOnOffReminders.read(m_store)), m_store);
     }
     refresh();
     RemindersKeys::StateChangeOrder.write(QStringLiteral("reminders"), m_store);

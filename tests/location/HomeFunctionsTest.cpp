@@ -1,6 +1,9 @@
 #include "LocationServicesFixture.h"
 
+#include "engine/RearmRequest.h"
 #include "location/HomeFunctions.h"
+
+#include <limits>
 
 namespace {
 
@@ -24,6 +27,38 @@ TEST_F(HomeFunctionsTest, ReArmRequest)
     EXPECT_EQ(notifications().removeAllCount(), 0);
     EXPECT_EQ(notifications().pendingRequests().size(), 1);
     EXPECT_EQ(lines().count(u"Re-arm requested; what is armed stays until the save replaces it."_qs), 2);
+}
+
+// The home's refresh counter raised from what a damaged file may hold: at the largest value
+// its reader takes it starts again at 0, a change all the same, where a raise by one
+// overflowed (undefined, and a halt under the sanitizers).
+TEST_F(HomeFunctionsTest, ARefreshCounterAtItsLargestStartsAgain)
+{
+    const QString counter = u"permission_auto_refresh_home_value"_qs;
+    constexpr qint64 intMax = std::numeric_limits<int>::max();
+    constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
+    const struct
+    {
+        const char *name;
+        qint64 stored;
+        qint64 afterRequest;   // the re-arm request, which reads the stored number
+        qint64 afterRefresh;   // the features' raise, which reads it as an int
+    } rows[] = {
+        {"small", 7, 8, 8},
+        {"the largest int", intMax, intMax + 1, 0},
+        {"past the largest int", qint64(1) << 40, (qint64(1) << 40) + 1, 0},
+        {"the largest number stored", int64Max, 0, 0},
+        {"negative", -5, -4, -4},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        store().setInt(counter, row.stored);
+        home().deleteAllOldAlarms();
+        EXPECT_EQ(store().intValue(counter), row.afterRequest);
+        store().setInt(counter, row.stored);
+        RearmRequest::raiseRefreshCounter();
+        EXPECT_EQ(store().intValue(counter), row.afterRefresh);
+    }
 }
 
 // Friday is the weekday number, whatever language the device speaks and whatever day

@@ -1,4 +1,6 @@
 #include "platform/AppStorage.h"
+#include "platform/Setting.h"
+#include "platform/SettingsChanges.h"
 #include "KilledWriter.h"
 #include "platform/SettingsStore.h"
 #include "platform/SettingsStore_p.h"
@@ -71,6 +73,9 @@ const ConversionCase conversionCases[] = {
      int64Max},
     {"int min", storedInt(int64Min), true, int64Min, -9223372036854775808.0,
      "-9223372036854775808", int64Min},
+    // Past the range of an int: 2^32 + 5 and -(2^32 + 5).
+    {"int 2^32+5", storedInt(4294967301), true, 4294967301, 4294967301.0, "4294967301", 4294967301},
+    {"int -(2^32+5)", storedInt(-4294967301), true, -4294967301, -4294967301.0, "-4294967301", -4294967301},
     {"double 12.9", storedDouble(12.9), true, 12, 12.9, "12.9", std::nullopt},
     {"double -7.5", storedDouble(-7.5), true, -7, -7.5, "-7.5", std::nullopt},
     {"double 0.5", storedDouble(0.5), true, 0, 0.5, "0.5", std::nullopt},
@@ -117,6 +122,16 @@ TEST_F(SettingsStoreTest, ReadsConvertBetweenKinds)
 
         AppStorage asInt(key, AppStorage::Int, 5, nullptr, &store());
         EXPECT_EQ(asInt.value(), QVariant(c.asIntBinding.value_or(5)));
+        // An int setting reads a number past its range at the range's end, never wrapped
+        // into it: 2^32 + 5 read as 5 would pass for a sound count or slot number.
+        const Setting<int> intSetting(key, 5, 0);
+        const int asIntSetting = c.stored.kind == Kind::None
+                                     ? 5
+                                     : int(std::clamp<qint64>(c.asInt, std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max()));
+        EXPECT_EQ(intSetting.read(&store()), asIntSetting);
+        SettingsChanges changes(store());
+        EXPECT_EQ(intSetting.read(changes), asIntSetting);
         AppStorage asDouble(key, AppStorage::Double, 10.0, nullptr, &store());
         if (c.stored.kind == Kind::None)
             EXPECT_EQ(asDouble.value(), QVariant(10.0));

@@ -108,7 +108,7 @@ void PermissionPrompts::checkLocationAuthorization(bool fromTick)
         if (m_refusal == Refusal::Location)
             setRefusal(Refusal::None);
         if (fromTick)
-            RefreshHomeCounter.write(RefreshHomeCounter.read() + 1);
+            RefreshHomeCounter.write(nextCount(RefreshHomeCounter.read()));
         break;
     case Authorization::AuthorizedAlways:
         break;

@@ -199,7 +199,7 @@ void RemainingPrayerTimeViewModel::followDesktopAppearance()
 
 void RemainingPrayerTimeViewModel::raiseRefreshCounter()
 {
-    RefreshHomeCounter.write(RefreshHomeCounter.read() + 1);
+    RefreshHomeCounter.write(nextCount(RefreshHomeCounter.read()));
 }
 
 // ---- the home refresh -------------------------------------------------------------

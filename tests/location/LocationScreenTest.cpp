@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, PlaceWriterTest, ::testing::Values(false, tru
                          });
 
 // The automatic save, with and without calculation settings changed by hand: the
-// replaced place is filed first, the place follows with the offset of the device's zone,
-// and the change is finished (screen closed) or waits for the reset question.
+// replaced place is filed in the commit of the place, which has the offset of the device's
+// zone, and the change is finished (screen closed) or waits for the reset question.
 TEST_P(PlaceWriterTest, AutomaticSaveWritesThePlaceThenFinishesOrAsks)
 {
     const bool settingsChangedByHand = this->settingsChangedByHand();
@@ -86,8 +86,8 @@ TEST_P(PlaceWriterTest, AutomaticSaveWritesThePlaceThenFinishesOrAsks)
     settle();
 
     // "location_permission_denied" was already cleared when the screen appeared.
-    QStringList expected = {u"index_recent_location"_s};
-    expected << slotKeys(0) << u"msg_location_red_not"_s
+    QStringList expected = {u"msg_location_red_not"_s, u"index_recent_location"_s};
+    expected << slotKeys(0)
              << u"latitude"_s << u"first_latitude"_s << u"longitude"_s << u"first_longitude"_s
              << u"city_country"_s << u"code_country"_s << u"time_zone"_s << u"is_dst_offset"_s
              << u"utc_offset"_s << u"altitude"_s << u"image_position"_s << u"kind_location"_s

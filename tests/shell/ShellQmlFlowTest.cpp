@@ -4,6 +4,7 @@
 #include "shell/MainViewViewModel.h"
 #include "ShellAppFixture.h"
 
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -507,7 +508,12 @@ TEST_P(QuickClicksOnASearchRow, StoresOneCityAndOpensNothingBeneath)
     QQuickItem *languageRow = itemWith(m_window->contentItem(), "text", QStringLiteral("LANGUAGE"));
     ASSERT_NE(languageRow, nullptr);
     const QPoint onTheRow = centreOf(languageRow);
-    const qint64 index = store().intValue("index_recent_location");
+    // The recent places filed, and the place the pick replaces.
+    const auto filedPlaces = [this] {
+        return store().keys().filter(QRegularExpression(QStringLiteral("^city_country_recent_\\d+$"))).size();
+    };
+    const qsizetype filedBefore = filedPlaces();
+    const QString replaced = store().string("city_country");
     QObject *const beneath = PresentationStack::instance()->top();
 
     menu->present(MenuBarViewModel::Location);
@@ -518,7 +524,10 @@ TEST_P(QuickClicksOnASearchRow, StoresOneCityAndOpensNothingBeneath)
     restAfterClicks();
 
     EXPECT_EQ(store().string("city_country"), QString::fromUtf8(c.stored));
-    EXPECT_EQ(store().intValue("index_recent_location"), index + 1);
+    // Filed once, in the newest slot.
+    EXPECT_EQ(filedPlaces(), filedBefore + 1);
+    EXPECT_EQ(store().string(QStringLiteral("city_country_recent_%1").arg(store().intValue("index_recent_location"))),
+              replaced);
     ASSERT_TRUE(menu) << "the clicks started the window's content again";
     EXPECT_EQ(menu->presented(), MenuBarViewModel::None);
     EXPECT_EQ(find<LanguageSettingsViewModel>(), nullptr);

@@ -131,6 +131,22 @@ private:
     QString m_failure;
 };
 
+// Starts `bus` for a test that runs on one: false when the test is to end there, failed
+// when a bus that is there did not start in time, skipped when there is none to start.
+bool startedOrSkipped(PrivateSessionBus &bus)
+{
+    bus.start();
+    if (!bus.failure().isEmpty()) {
+        ADD_FAILURE() << bus.failure().toStdString();
+        return false;
+    }
+    if (!bus.missing().isEmpty()) {
+        [&bus] { GTEST_SKIP() << bus.missing().toStdString(); }();
+        return false;
+    }
+    return true;
+}
+
 class StartedCopy
 {
 public:
@@ -172,6 +188,19 @@ private:
     QProcess m_process;
     QByteArray m_log;
 };
+
+// Waits, within a start's time, until the copy's start waits on the held font cache (its
+// quit cannot end before the cache is let go); false when it did not come to that.
+bool waitUntilTheFontsHold(const HeldFontCache &fontCache, StartedCopy &copy)
+{
+    const auto pid = pid_t(copy.process().processId());
+    QElapsedTimer waited;
+    waited.start();
+    while (!fontCache.waitedOnBy(pid) && copy.process().state() == QProcess::Running
+           && waited.elapsed() < kStartMsecs)
+        copy.process().waitForFinished(20);
+    return fontCache.waitedOnBy(pid);
+}
 
 // Every file under `folder` with its size, time of change and a hash of its bytes.
 QMap<QString, QString> folderFiles(const QString &folder)
@@ -297,12 +326,8 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
     }
 
     PrivateSessionBus bus;
-    if (row.bus) {
-        bus.start();
-        ASSERT_TRUE(bus.failure().isEmpty()) << bus.failure().toStdString();
-        if (!bus.missing().isEmpty())
-            GTEST_SKIP() << bus.missing().toStdString();
-    }
+    if (row.bus && !startedOrSkipped(bus))
+        return;
     const auto environmentOf = [&](const QTemporaryDir &where) {
         return copyEnvironment(where, runtime.path(), row.bus ? &bus : nullptr);
     };
@@ -393,12 +418,8 @@ TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
     ASSERT_TRUE(home.isValid() && runtime.isValid());
     writeMakkahHome(realAppDataDir(home));
     PrivateSessionBus bus;
-    if (row.bus) {
-        bus.start();
-        ASSERT_TRUE(bus.failure().isEmpty()) << bus.failure().toStdString();
-        if (!bus.missing().isEmpty())
-            GTEST_SKIP() << bus.missing().toStdString();
-    }
+    if (row.bus && !startedOrSkipped(bus))
+        return;
     HeldFontCache fontCache(home.filePath(QStringLiteral("fontconfig")));
     ASSERT_TRUE(fontCache.held());
     QProcessEnvironment env = copyEnvironment(home, runtime.path(), row.bus ? &bus : nullptr);
@@ -407,12 +428,7 @@ TEST_P(StartDuringQuitTest, ACopyRunsAfterwards)
     StartedCopy first(env);
     ASSERT_TRUE(first.waitFor(kHoldsTheFolder)) << first.log().toStdString();
     const auto firstPid = pid_t(first.process().processId());
-    QElapsedTimer waited;
-    waited.start();
-    while (!fontCache.waitedOnBy(firstPid) && first.process().state() == QProcess::Running
-           && waited.elapsed() < kStartMsecs)
-        first.process().waitForFinished(20);
-    ASSERT_TRUE(fontCache.waitedOnBy(firstPid)) << first.log().toStdString();
+    ASSERT_TRUE(waitUntilTheFontsHold(fontCache, first)) << first.log().toStdString();
     holdStill(firstPid);
     ::kill(firstPid, SIGTERM);
     StartedCopy next(env);
@@ -459,12 +475,8 @@ TEST_P(StartDuringQuitTest, ACopyHeldStillAfterSayingItQuitsIsWaitedFor)
     ASSERT_TRUE(home.isValid() && runtime.isValid());
     writeMakkahHome(realAppDataDir(home));
     PrivateSessionBus bus;
-    if (row.bus) {
-        bus.start();
-        ASSERT_TRUE(bus.failure().isEmpty()) << bus.failure().toStdString();
-        if (!bus.missing().isEmpty())
-            GTEST_SKIP() << bus.missing().toStdString();
-    }
+    if (row.bus && !startedOrSkipped(bus))
+        return;
     // The copy's quit cannot end while the fonts are held: the start is told it quits
     // before the copy is held still.
     HeldFontCache fontCache(home.filePath(QStringLiteral("fontconfig")));
@@ -475,12 +487,7 @@ TEST_P(StartDuringQuitTest, ACopyHeldStillAfterSayingItQuitsIsWaitedFor)
     StartedCopy first(env);
     ASSERT_TRUE(first.waitFor(kHoldsTheFolder)) << first.log().toStdString();
     const auto firstPid = pid_t(first.process().processId());
-    QElapsedTimer waited;
-    waited.start();
-    while (!fontCache.waitedOnBy(firstPid) && first.process().state() == QProcess::Running
-           && waited.elapsed() < kStartMsecs)
-        first.process().waitForFinished(20);
-    ASSERT_TRUE(fontCache.waitedOnBy(firstPid)) << first.log().toStdString();
+    ASSERT_TRUE(waitUntilTheFontsHold(fontCache, first)) << first.log().toStdString();
     ::kill(firstPid, SIGTERM);
     StartedCopy next(env);
     ASSERT_TRUE(next.waitFor(kToldQuitting))
@@ -639,12 +646,8 @@ TEST_P(AbandonedLockTest, TheNextStartRunsAtOnce)
     ASSERT_TRUE(home.isValid() && otherHome.isValid() && runtime.isValid());
     writeMakkahHome(realAppDataDir(home));
     PrivateSessionBus bus;
-    if (row.bus) {
-        bus.start();
-        ASSERT_TRUE(bus.failure().isEmpty()) << bus.failure().toStdString();
-        if (!bus.missing().isEmpty())
-            GTEST_SKIP() << bus.missing().toStdString();
-    }
+    if (row.bus && !startedOrSkipped(bus))
+        return;
     const auto environmentOf = [&](const QTemporaryDir &where) {
         return copyEnvironment(where, runtime.path(), row.bus ? &bus : nullptr);
     };

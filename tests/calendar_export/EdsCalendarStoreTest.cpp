@@ -1,3 +1,4 @@
+#include "RelayedOutput.h"
 #include "calendar_export/CalendarExporter.h"
 #include "platform/EdsCalendarStore.h"
 #include "calendar_export/CalendarExportViewModel.h"
@@ -218,9 +219,9 @@ TEST_F(EdsEndToEndTest, ExportsSevenDaysIntoAPrivateCalendarStore)
         ASSERT_TRUE(run.failure.empty()) << run.failure;
         if (!run.skipped.empty())
             GTEST_SKIP() << run.skipped;
-        ASSERT_TRUE(run.finished) << run.output.toStdString();
-        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
-        EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << run.output.toStdString();
+        ASSERT_TRUE(run.finished) << relayedOutput(run.output.toUtf8());
+        EXPECT_EQ(run.exitCode, 0) << relayedOutput(run.output.toUtf8());
+        EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << relayedOutput(run.output.toUtf8());
         // The calendar is a file of the temporary folder, nowhere else.
         EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("xdg_data_home/evolution/calendar/system/calendar.ics"))));
         return;
@@ -293,11 +294,11 @@ TEST_F(EdsEndToEndTest, WithoutACalendarServerTheFileIsSavedQuietly)
         ASSERT_TRUE(run.failure.empty()) << run.failure;
         if (!run.skipped.empty())
             GTEST_SKIP() << run.skipped;
-        ASSERT_TRUE(run.finished) << run.output.toStdString();
-        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
-        EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << run.output.toStdString();
-        EXPECT_FALSE(run.output.contains(QStringLiteral("CRITICAL"))) << run.output.toStdString();
-        EXPECT_FALSE(run.output.contains(QStringLiteral("e-data-server"))) << run.output.toStdString();
+        ASSERT_TRUE(run.finished) << relayedOutput(run.output.toUtf8());
+        EXPECT_EQ(run.exitCode, 0) << relayedOutput(run.output.toUtf8());
+        EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << relayedOutput(run.output.toUtf8());
+        EXPECT_FALSE(run.output.contains(QStringLiteral("CRITICAL"))) << relayedOutput(run.output.toUtf8());
+        EXPECT_FALSE(run.output.contains(QStringLiteral("e-data-server"))) << relayedOutput(run.output.toUtf8());
         return;
     }
 

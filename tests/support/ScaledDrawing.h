@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RelayedOutput.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -194,7 +196,7 @@ inline bool runAt(double scale, const QString &file, const OpenGLDisplay *openGL
     if (!passed)
         ADD_FAILURE() << "the drawing at " << scale << (openGL ? " with OpenGL" : "")
                       << (finished ? " failed" : " did not end within its limit")
-                      << " (" << took.elapsed() << " ms):\n" << output.toStdString();
+                      << " (" << took.elapsed() << " ms):\n" << relayedOutput(output);
     return passed;
 }
 

@@ -60,14 +60,12 @@ idle_seconds=${IDLE_SECONDS:-330}
 # lists made): nothing running for this long is ctest holding back for the load alone (its
 # one-minute average answers within a minute).
 stall_seconds=${STALL_SECONDS:-60}
-# The longest a test may run before ctest ends it as hung, so that one test that never
-# ends cannot hold `make test` or CI for ever: twice the longest any test other than the
-# drawing ones (tests/HeavyTests.cmake gives those their own) is known to need. The
-# disk-full and D-Bus checks, the longest, take two to three minutes in a calm plain build
-# and ended within their former limit of 600 s in every whole run beside other work, also
-# under the sanitizers (load up to 47 on 8 cores); the slowest test starting the
-# application seen in a plain build on such a machine took 165 s.
-test_timeout=${TEST_TIMEOUT:-1200}
+# The longest a test that names no TIMEOUT of its own may run before ctest ends it as hung:
+# TEST_TIMEOUT, or the build folder's limit, which tests/CMakeLists.txt writes where ctest
+# reads it (DartConfiguration.tcl, so that a plain ctest in the folder applies it too), or,
+# in a folder made without it, the same 1200 s.
+test_timeout=${TEST_TIMEOUT:-$(sed -n 's/^TimeOut: *\([0-9][0-9]*\) *$/\1/p' "$build/DartConfiguration.tcl" 2>/dev/null | head -n 1)}
+test_timeout=${test_timeout:-1200}
 # How long the processes of a run that is stopped are given to end on TERM before they are
 # killed: a test's child, such as the application, ends on TERM within moments.
 term_seconds=${TERM_SECONDS:-5}

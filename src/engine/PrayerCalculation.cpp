@@ -6,6 +6,7 @@
 #include "engine/hijri/HijriDates.h"
 #include "platform/Clock.h"
 #include "engine/EffectiveOffset.h"
+#include "platform/SettingsChanges.h"
 #include "platform/SettingsStore.h"
 #include "prayer_calc/tptl.h"
 
@@ -33,9 +34,10 @@ bool placeInRange(double latitude, double longitude)
         && std::abs(longitude) <= 180.0;
 }
 
-} // namespace
-
-std::optional<double> PrayerCalculation::storedCoordinate(const SettingsStore &s, const QString &key, double limit)
+// The degrees a stored value holds: a number, or the text of one, within +-limit; 0 when
+// the key is absent. The store and a choice's changes through to it read alike.
+template<typename StoredValues>
+std::optional<double> degreesHeld(const StoredValues &s, const QString &key, double limit)
 {
     double value = 0.0;
     switch (s.kind(key)) {
@@ -58,6 +60,18 @@ std::optional<double> PrayerCalculation::storedCoordinate(const SettingsStore &s
     if (!std::isfinite(value) || std::abs(value) > limit)
         return std::nullopt;
     return value;
+}
+
+} // namespace
+
+std::optional<double> PrayerCalculation::storedCoordinate(const SettingsStore &s, const QString &key, double limit)
+{
+    return degreesHeld(s, key, limit);
+}
+
+std::optional<double> PrayerCalculation::storedCoordinate(const SettingsChanges &s, const QString &key, double limit)
+{
+    return degreesHeld(s, key, limit);
 }
 
 bool PrayerCalculation::storedPlaceReadable(const SettingsStore *store)

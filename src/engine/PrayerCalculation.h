@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+class SettingsChanges;
 class SettingsStore;
 
 // One day's six clock texts as the calculation library gives them: "HH:mm", 24-hour,
@@ -76,6 +77,8 @@ public:
     // One stored coordinate as the calculation reads it: 0 when absent; none when it is
     // not a finite number (or the text of one) within ±limit degrees.
     static std::optional<double> storedCoordinate(const SettingsStore &store, const QString &key, double limit);
+    // The same through a choice's changes, as a city kept beside the place is read.
+    static std::optional<double> storedCoordinate(const SettingsChanges &changes, const QString &key, double limit);
 
     // The stored "time_format_value".
     static QString storedTimeFormat(const SettingsStore *store = nullptr);

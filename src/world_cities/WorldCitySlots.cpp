@@ -1,6 +1,7 @@
 #include "world_cities/WorldCitySlots.h"
 
 #include "engine/EffectiveOffset.h"
+#include "engine/PrayerCalculation.h"
 #include "location/CitiesController.h"
 #include "platform/LogCategories.h"
 #include "platform/NumberedKeys.h"
@@ -75,27 +76,12 @@ std::optional<int> nextRecentNumber(const SettingsChanges &record)
     return nextNumber(numbersHeld(record, recentCityPrefixes()), next, kLastRecentNumber);
 }
 
-// A coordinate the key holds, as the place's are read (PrayerCalculation::storedCoordinate):
-// a number, or the text of one, within +-limit degrees.
+// A coordinate the key holds, read as the place's are: a number, or the text of one, within
+// +-limit degrees. An absent one, which the place reads as 0, is none here.
 bool holdsCoordinate(const SettingsChanges &record, const QString &key, double limit)
 {
-    double value = 0.0;
-    switch (record.kind(key)) {
-    case SettingsStore::Kind::Int:
-    case SettingsStore::Kind::Double:
-        value = record.doubleValue(key);
-        break;
-    case SettingsStore::Kind::String: {
-        bool ok = false;
-        value = record.string(key).trimmed().toDouble(&ok);
-        if (!ok)
-            return false;
-        break;
-    }
-    default:
-        return false;
-    }
-    return std::isfinite(value) && std::abs(value) <= limit;
+    return record.kind(key) != SettingsStore::Kind::None
+        && PrayerCalculation::storedCoordinate(record, key, limit).has_value();
 }
 
 bool holdsOffset(const SettingsChanges &record, const QString &key)

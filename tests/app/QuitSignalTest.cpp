@@ -1,5 +1,6 @@
 #include "FakeSchemeRegistry.h"
 #include "HeldFontCache.h"
+#include "HeldSettingsFile.h"
 #include "RealAppHome.h"
 #include "SignalProgram.h"
 
@@ -16,7 +17,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -435,15 +435,9 @@ TEST(QuitSignalTest, AHeldSettingsFileIsWaitedForWithinTheQuitsWatchdog)
         ASSERT_TRUE(home.isValid());
         const QString dataDir = realAppDataDir(home);
         prepareHome(dataDir);
-        NotificationStore(QDir(dataDir).filePath(QStringLiteral("notifications.sqlite")))
-            .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
-        const std::string settingsPath = QDir(dataDir).filePath(QStringLiteral("settings.sqlite")).toStdString();
-        SQLite::Database other(settingsPath, SQLite::OPEN_READWRITE);
-        if (row.rollbackJournal) {
-            ASSERT_EQ(other.execAndGet("PRAGMA journal_mode = DELETE").getString(), "delete");
-        }
-        other.exec("BEGIN IMMEDIATE");
-        bool holding = true;
+        allowNotifications(dataDir);
+        HeldSettingsFile held(dataDir, row.rollbackJournal);
+        ASSERT_TRUE(held.inMode());
 
         QProcess app;
         QByteArray out;
@@ -457,15 +451,13 @@ TEST(QuitSignalTest, AHeldSettingsFileIsWaitedForWithinTheQuitsWatchdog)
         qint64 releasedAfterMs = -1;
         if (row.releaseAfterMs >= 0) {
             app.waitForFinished(int(std::max<qint64>(1, row.releaseAfterMs - sinceSignal.elapsed())));
-            other.exec("ROLLBACK");
-            holding = false;
+            held.release();
             releasedAfterMs = sinceSignal.elapsed();
         }
         const bool ended = app.state() == QProcess::NotRunning
             || app.waitForFinished(int(std::max<qint64>(1, kWatchdogMs + kLateMs - sinceSignal.elapsed())));
         const qint64 endedAfterMs = sinceSignal.elapsed();
-        if (holding)
-            other.exec("ROLLBACK");
+        held.release();
         out += app.readAllStandardError();
         ASSERT_TRUE(ended) << out.toStdString();
         std::cout << row.name << ": freed " << releasedAfterMs << " ms and ended " << endedAfterMs
@@ -480,8 +472,7 @@ TEST(QuitSignalTest, AHeldSettingsFileIsWaitedForWithinTheQuitsWatchdog)
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << out.toStdString();
         EXPECT_EQ(app.exitCode(), 0) << out.toStdString();
 
-        SQLite::Statement nextSave(other, "SELECT value FROM settings WHERE key = 'save_last_day'");
-        const bool saved = nextSave.executeStep();
+        const bool saved = held.holds("save_last_day");
         if (row.releaseAfterMs >= 0) {
             EXPECT_TRUE(saved) << "what the start wrote was lost\n" << out.toStdString();
             EXPECT_FALSE(out.contains("could not be saved")) << out.toStdString();

@@ -2,7 +2,6 @@
 #include "RealAppHome.h"
 #include "SignalProgram.h"
 
-#include "platform/NotificationStore.h"
 #include "platform/QuitOnSignals.h"
 #include "platform/SingleInstance.h"
 
@@ -321,8 +320,7 @@ TEST_P(SecondStartTest, RaisesTheFirstWindowAndLeavesTheFolderAsItWas)
     const QString dataDir = realAppDataDir(home);
     if (row.placeChosen) {
         writeMakkahHome(dataDir);
-        NotificationStore(QDir(dataDir).filePath(QStringLiteral("notifications.sqlite")))
-            .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
+        allowNotifications(dataDir);
     }
 
     PrivateSessionBus bus;

@@ -1,7 +1,7 @@
+#include "HeldSettingsFile.h"
 #include "RealAppHome.h"
 #include "SignalProgram.h"
 
-#include "platform/NotificationStore.h"
 #include "platform/QuitOnSignals.h"
 #include "shell/TuvalekApp.h"
 
@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,15 +59,9 @@ TEST(WindowQuitTest, AHeldSettingsFileIsWaitedForLongerThanAQuitSignalWaits)
         ASSERT_TRUE(home.isValid());
         const QString dataDir = realAppDataDir(home);
         writeMakkahHome(dataDir);
-        // A user who allowed notifications long ago: the week is armed without a question.
-        NotificationStore(QDir(dataDir).filePath(QStringLiteral("notifications.sqlite")))
-            .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
-        const std::string settingsPath = QDir(dataDir).filePath(QStringLiteral("settings.sqlite")).toStdString();
-        SQLite::Database other(settingsPath, SQLite::OPEN_READWRITE);
-        if (row.rollbackJournal) {
-            ASSERT_EQ(other.execAndGet("PRAGMA journal_mode = DELETE").getString(), "delete");
-        }
-        other.exec("BEGIN IMMEDIATE");
+        allowNotifications(dataDir);
+        HeldSettingsFile held(dataDir, row.rollbackJournal);
+        ASSERT_TRUE(held.inMode());
 
         QProcess app;
         app.setProcessEnvironment(realAppEnvironment(home, QString()));
@@ -92,7 +85,7 @@ TEST(WindowQuitTest, AHeldSettingsFileIsWaitedForLongerThanAQuitSignalWaits)
 
         app.waitForFinished(int(kSignalsLastTryMs + kPastASignalsWaitMs));
         const bool endedWhileHeld = app.state() == QProcess::NotRunning;
-        other.exec("ROLLBACK");
+        held.release();
         const qint64 releasedAfterMs = sinceQuit.elapsed();
         const bool ended = endedWhileHeld
             || app.waitForFinished(int(std::max<qint64>(1, kWindowQuitEndsMs - sinceQuit.elapsed())));
@@ -110,7 +103,6 @@ TEST(WindowQuitTest, AHeldSettingsFileIsWaitedForLongerThanAQuitSignalWaits)
         EXPECT_EQ(app.exitCode(), 0) << out.toStdString();
         EXPECT_FALSE(out.contains("could not be saved")) << out.toStdString();
 
-        SQLite::Statement nextSave(other, "SELECT value FROM settings WHERE key = 'save_last_day'");
-        EXPECT_TRUE(nextSave.executeStep()) << "what the start wrote was lost\n" << out.toStdString();
+        EXPECT_TRUE(held.holds("save_last_day")) << "what the start wrote was lost\n" << out.toStdString();
     }
 }

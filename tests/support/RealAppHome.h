@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coordinators/StartupSettings.h"
+#include "platform/NotificationStore.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
@@ -52,6 +53,13 @@ inline void writeHome(const QString &dataDir, const RealAppPlace &place)
 inline void writeMakkahHome(const QString &dataDir)
 {
     writeHome(dataDir, kRealAppMakkah);
+}
+
+// A user who allowed notifications long ago: the week is armed without a question.
+inline void allowNotifications(const QString &dataDir)
+{
+    NotificationStore(QDir(dataDir).filePath(QStringLiteral("notifications.sqlite")))
+        .setAuthorization(AuthorizationStatus::Authorized, AuthorizationOption::Alert | AuthorizationOption::Sound);
 }
 
 // `loggingRules` empty: the default rules, whatever the test runner's environment says.
